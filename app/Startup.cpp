@@ -10,6 +10,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
+#include "files/WorkingModelObjects.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
@@ -52,6 +53,7 @@ void ConnectLayers() {
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioRawDataModel scenarioRawDataModel;
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
+    static WorkingModelObjects workingModelObjects;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
     static JunctionFluidNames junctionFluidNames;
 
@@ -101,6 +103,7 @@ void ConnectLayers() {
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
+    Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());

@@ -7,6 +7,7 @@
 #include "foundation/Link.h"
 #include "foundation/Messages.h"
 #include "files/CScenarioManager.h"
+#include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctType.h"
@@ -54,6 +55,7 @@ struct LinksRestored {
     Link<RawDataChangeQuestion>::Scoped rawDataQuestion{Link<RawDataChangeQuestion>::get()};
     Link<ScenarioModel>::Scoped scenarios{Link<ScenarioModel>::get()};
     Link<JctDeltaTagChanger>::Scoped deltaTags{Link<JctDeltaTagChanger>::get()};
+    Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -98,6 +100,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<RawDataChangeOptionsQuestion*>(Link<RawDataChangeQuestion>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioRawDataModel*>(Link<ScenarioModel>::get()), nullptr);
     EXPECT_NE(Link<JctDeltaTagChanger>::get(), nullptr);
+    EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);

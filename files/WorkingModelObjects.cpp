@@ -1,0 +1,69 @@
+#include "files/WorkingModelObjects.h"
+
+#include "files/CScenarioManager.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+std::string currentScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+
+}  // namespace
+
+std::vector<std::string> WorkingModelObjects::JunctionRecords() const {
+    std::vector<std::string> records;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (Junctions[static_cast<size_t>(i)]) records.push_back(Junctions[static_cast<size_t>(i)]->BuildData(false));
+    return records;
+}
+
+std::vector<std::string> WorkingModelObjects::PipeRecords() const {
+    std::vector<std::string> records;
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        records.push_back(Pipes[static_cast<size_t>(i)].BuildData());
+    return records;
+}
+
+std::string WorkingModelObjects::LoadObjects(const std::vector<std::string>& jctRecords,
+                                             const std::vector<std::string>& pipeRecords) {
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.resize(1);
+    NumPipes = 0;
+    const std::string path = currentScenarioPath();
+
+    for (const std::string& record : jctRecords) {
+        if (record.empty()) continue;
+        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const std::string stepText = "Reading Junction Data -- " + std::to_string(position);
+        int16_t jctType = 0, status = 0;
+        // A record whose type code cannot be read makes no junction: the load stops on it.
+        if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, status) != 0) return stepText;
+        NumJcts = position;
+        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        try {
+            jct.ParseData(record, false, 0);
+        } catch (const std::exception&) {
+            return stepText;
+        }
+        jct.ScenarioName = path;
+        jct.UpdateJctLabel(true);
+    }
+
+    for (const std::string& record : pipeRecords) {
+        if (record.empty()) continue;
+        const int16_t position = static_cast<int16_t>(NumPipes + 1);
+        Pipes.emplace_back();
+        NumPipes = position;
+        CPipe& pipe = Pipes.back();
+        pipe.PipeIndex = position;
+        pipe.ScenarioName = path;
+        try {
+            pipe.ParseData(record, 0);
+        } catch (const std::exception&) {
+            return "Reading Pipe Data -- " + std::to_string(position);
+        }
+        pipe.Selected = false;
+        pipe.UpdateLabel(true);
+    }
+    return {};
+}

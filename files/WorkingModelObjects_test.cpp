@@ -1,0 +1,101 @@
+#include "files/WorkingModelObjects.h"
+
+#include <gtest/gtest.h>
+
+#include "files/ScenarioTestFixture.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+class WorkingModelObjectsTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+    }
+    void TearDown() override {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+        ScenarioTest::TearDown();
+    }
+
+    void addJunction(JctTypeCode type, int16_t number, const std::string& name) {
+        int16_t jctType = code(type), status = 0;
+        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        NumJcts = position;
+        Junctions[static_cast<size_t>(position)]->Number(number);
+        Junctions[static_cast<size_t>(position)]->Name(name);
+    }
+    void addPipe(int16_t number, const std::string& name, float length) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().PipeIndex = NumPipes;
+        Pipes.back().Number(number);
+        Pipes.back().Name(name);
+        Pipes.back().AddLengthSegment(length, 0.0f);
+        // Loading places every label; the originals get theirs so the records compare.
+        Pipes.back().UpdateLabel(true);
+    }
+
+    JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
+    JctTypeFactory::Scoped branch_{code(JctTypeCode::Branch), &MakeJctBranch};
+    WorkingModelObjects objects;
+};
+
+TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain) {
+    addJunction(JctTypeCode::Tank, 1, "Supply");
+    addJunction(JctTypeCode::Branch, 7, "Split");
+    addPipe(3, "Main", 120.5f);
+    addPipe(4, "Spur", 40.0f);
+    const std::vector<std::string> jcts = objects.JunctionRecords();
+    const std::vector<std::string> pipes = objects.PipeRecords();
+    ASSERT_EQ(jcts.size(), 2u);
+    ASSERT_EQ(pipes.size(), 2u);
+
+    ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
+
+    ASSERT_EQ(NumJcts, 2);
+    ASSERT_EQ(NumPipes, 2);
+    EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
+    EXPECT_EQ(Junctions[2]->Number(), 7);
+    EXPECT_EQ(Junctions[2]->Name(), "Split");
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(Pipes[2].Number(), 4);
+    EXPECT_EQ(Pipes[2].PipeIndex, 2);
+    EXPECT_EQ(objects.JunctionRecords(), jcts);
+    EXPECT_EQ(objects.PipeRecords(), pipes);
+}
+
+TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel) {
+    addJunction(JctTypeCode::Tank, 1, "Supply");
+    addPipe(3, "Main", 10.0f);
+    const std::vector<std::string> jcts = objects.JunctionRecords();
+    ASSERT_EQ(objects.LoadObjects({"", jcts[0], ""}, {}), "");
+    EXPECT_EQ(NumJcts, 1);
+    EXPECT_EQ(NumPipes, 0);
+    ASSERT_EQ(objects.LoadObjects({}, {}), "");
+    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Tank)], 0);
+}
+
+TEST_F(WorkingModelObjectsTest, LoadedObjectsBelongToTheCurrentScenario) {
+    addJunction(JctTypeCode::Tank, 1, "Supply");
+    addPipe(3, "Main", 10.0f);
+    const std::vector<std::string> jcts = objects.JunctionRecords();
+    const std::vector<std::string> pipes = objects.PipeRecords();
+    manager().CurrentPathName("Base Scenario");
+    ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
+    EXPECT_EQ(Junctions[1]->ScenarioName, "Base Scenario");
+    EXPECT_EQ(Pipes[1].ScenarioName, "Base Scenario");
+    EXPECT_FALSE(Pipes[1].Selected);
+}
+
+}  // namespace
