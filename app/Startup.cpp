@@ -10,6 +10,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
+#include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctAreaChange.h"
@@ -54,6 +55,7 @@ void ConnectLayers() {
     static ScenarioRawDataModel scenarioRawDataModel;
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
+    static ModelRecordLayouts modelRecordLayouts;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
     static JunctionFluidNames junctionFluidNames;
 
@@ -104,6 +106,7 @@ void ConnectLayers() {
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
+    Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());

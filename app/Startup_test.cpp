@@ -7,6 +7,7 @@
 #include "foundation/Link.h"
 #include "foundation/Messages.h"
 #include "files/CScenarioManager.h"
+#include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
@@ -56,6 +57,7 @@ struct LinksRestored {
     Link<ScenarioModel>::Scoped scenarios{Link<ScenarioModel>::get()};
     Link<JctDeltaTagChanger>::Scoped deltaTags{Link<JctDeltaTagChanger>::get()};
     Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
+    Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -101,6 +103,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ScenarioRawDataModel*>(Link<ScenarioModel>::get()), nullptr);
     EXPECT_NE(Link<JctDeltaTagChanger>::get(), nullptr);
     EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ModelRecordLayouts*>(Link<ScenarioRecordModel>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);

@@ -61,6 +61,11 @@ void RecordWalk::append(const std::string& value, bool ownValue, int16_t slot) {
     if (ownValue) own(slot);
 }
 
+void RecordWalk::appendFields(const std::string& fields, bool ownValue, int16_t slot) {
+    result.line += fields;
+    if (ownValue) own(slot);
+}
+
 void RecordWalk::field(int16_t slot) {
     const Field child = readField(scenario_, scenarioPosition);
     const Field parent = readField(parent_, parentPosition);

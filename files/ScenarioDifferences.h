@@ -84,6 +84,9 @@ public:
     const std::string& parentText() const { return parent_; }
     // Appends a value the hook decided; own values count as the scenario's data for the slot.
     void append(const std::string& value, bool ownValue, int16_t slot);
+    // Appends fields another object built, each already preceded by its comma.
+    void appendFields(const std::string& fields, bool ownValue, int16_t slot);
+    const std::string& scenarioName() const { return name_; }
 
     // Every plain field read so far by slot, as read from each side (status as the field reader gives it).
     struct SideField {

@@ -61,6 +61,14 @@ private:
     int16_t status_ = 0;
 };
 
+// The next field, the position left where it was.
+std::string peekText(const std::string& record, int32_t position) {
+    std::string value;
+    int16_t status = 0;
+    READMOD::ParseNextStringField(record, position, 0, value, status, true);
+    return status == READMOD::kFieldRead ? value : std::string("0");
+}
+
 int32_t boundedCount(int64_t count, int64_t fieldsLeft, int64_t fieldsPerItem) {
     if (count <= 0) return 0;
     return static_cast<int32_t>(std::min<int64_t>(count, fieldsLeft / fieldsPerItem + 1));
@@ -149,8 +157,7 @@ std::string CJctCommon::BuildData(bool CustomJctDataOnly) {
         for (const std::string& description : energyCostDBs_) add(listText(description));
     }
     add(std::to_string(costMults_.size()));
-    // The reader takes the units only when there are multipliers.
-    if (!costMults_.empty()) add(costMultUnits_);
+    add(costMultUnits_);
     for (const CostMult& mult : costMults_) {
         add(std::to_string(mult.type));
         add(single(mult.value));
@@ -225,10 +232,15 @@ void CJctCommon::parseCostBlock(const std::string& record, int32_t& position) {
     int16_t multipliers = 0;
     read.integer(multipliers);
     const int32_t m = boundedCount(multipliers, read.fieldsLeft(), 2);
-    if (m > 0) {
+    // The units field is written whatever the count; records that left it out with no multipliers go
+    // straight on to the group count, which a units text never looks like.
+    const bool unitsFollow = m > 0 || !CommonNumbers::isNumericText(peekText(record, position));
+    if (unitsFollow) {
         std::string units;
         read.text(units);
         if (!units.empty()) costMultUnits_ = TextBasics::trimmed(units);
+    }
+    if (m > 0) {
         for (int32_t i = 0; i < m; ++i) {
             int32_t type = 0;
             float value = 0.0f;

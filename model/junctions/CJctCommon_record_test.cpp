@@ -165,6 +165,24 @@ TEST_F(JctRecordTest, CostBlockMergesMultipliersAndGroups) {
     EXPECT_EQ(copy->ServiceEnd, 10.0f);
 }
 
+// With no multipliers the units field is still written; records that left it out read the same.
+TEST_F(JctRecordTest, AnEmptyMultiplierListKeepsTheGroupsAndServiceWithOrWithoutItsUnits) {
+    auto jct = junction(1);
+    std::string record = jct->BuildData(false);
+    const size_t costBlock = record.find(",3,1,%ALL%,");
+    const size_t end = record.rfind(",-999");
+    const std::string head = record.substr(0, costBlock) + ",3,1,%ALL%,0";
+    const std::string tail = ",1,2,Pumps,2,years,3,12" + record.substr(end);
+    for (const std::string& form : {head + ",Decimal" + tail, head + tail}) {
+        auto copy = parsed(form, 1);
+        EXPECT_EQ(copy->NumMaxCostGroups(), 1) << form;
+        EXPECT_EQ(copy->GetMaxCostGroup(2), "Pumps") << form;
+        EXPECT_EQ(copy->ServiceUnits, "years") << form;
+        EXPECT_EQ(copy->ServiceEnd, 12.0f) << form;
+    }
+    EXPECT_EQ(parsed(head + ",Decimal" + tail, 1)->CostMultUnits(), "Decimal");
+}
+
 TEST_F(JctRecordTest, LabelFontAndColourFallBackToThePreferences) {
     WorkspacePrefs.LabelFontName = "Tahoma";
     WorkspacePrefs.LabelColor = 99;

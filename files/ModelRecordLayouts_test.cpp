@@ -1,0 +1,171 @@
+#include "files/ModelRecordLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "files/CScenarioManager.h"
+#include "files/ScenarioTestFixture.h"
+#include "foundation/Link.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+constexpr int16_t kMerge = 1, kDifference = 2, kMergeWithOrigins = 4;
+
+class ModelRecordLayoutsTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        CreateTemplateJct();
+    }
+    void TearDown() override {
+        TemplateJct.reset();
+        Pipes.resize(1);
+        ScenarioTest::TearDown();
+    }
+
+    static CPipe basePipe() {
+        CPipe pipe;
+        pipe.Number(12);
+        pipe.Name("Header");
+        pipe.AddLengthSegment(100.0f, 5.0f);
+        pipe.AddLengthSegment(40.0f, 7.0f);
+        pipe.AddVertex(0, 10.0f, 20.0f, 0.0f);
+        pipe.AddVertex(1, 30.0f, 20.0f, 0.0f);
+        pipe.Notes = "first, note";
+        return pipe;
+    }
+    std::string pipeDifference(const std::string& parent, const std::string& child) {
+        return manager().BuildPipeScenarioData(kDifference, parent, child, "", false, 0, 0);
+    }
+    std::string pipeMerge(const std::string& parent, const std::string& line) {
+        return manager().BuildPipeScenarioData(kMerge, parent, line, "", false, 0, 0);
+    }
+
+    ModelRecordLayouts layouts;
+    Link<ScenarioRecordModel>::Scoped layoutLink{&layouts};
+    JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
+};
+
+TEST_F(ModelRecordLayoutsTest, APipeEqualToItsParentStoresNothing) {
+    const std::string record = basePipe().BuildData();
+    EXPECT_EQ(pipeDifference(record, record), "");
+}
+
+// Each change made to a child pipe comes back whole when its difference is merged onto the parent's record.
+TEST_F(ModelRecordLayoutsTest, EveryKindOfPipeChangeSurvivesDifferenceAndMerge) {
+    const std::vector<std::pair<const char*, std::function<void(CPipe&)>>> changes{
+        {"name", [](CPipe& p) { p.Name("Renamed"); }},
+        {"negative elevation", [](CPipe& p) { p.BeginElevation(-5.0f); }},
+        {"one segment length", [](CPipe& p) {
+             p.ClearAllLengthSegments();
+             p.AddLengthSegment(100.0f, 5.0f);
+             p.AddLengthSegment(45.0f, 7.0f);
+         }},
+        {"fewer segments", [](CPipe& p) {
+             p.ClearAllLengthSegments();
+             p.AddLengthSegment(10.0f, 1.0f);
+         }},
+        {"vertex type", [](CPipe& p) { p.VertexType = 1; }},
+        {"another vertex", [](CPipe& p) { p.AddVertex(2, 50.0f, 25.0f, 0.0f); }},
+        {"fluid pressure appears", [](CPipe& p) {
+             p.FluidType = 2;
+             p.FluidPressure = 125.0f;
+             p.FluidPressureUnits = "psia";
+         }},
+        {"notes of the same length", [](CPipe& p) { p.Notes = "other, note"; }},
+        {"a wall layer", [](CPipe& p) {
+             CHTResistance layer;
+             layer.Thickness(2.0f);
+             layer.ThicknessUnits("inches");
+             p.SetHTResistance(2, layer);
+         }},
+        {"cost databases", [](CPipe& p) { p.CostDatabases = {"Carbon steel costs"}; }},
+    };
+    const std::string parent = basePipe().BuildData();
+    for (const auto& [what, change] : changes) {
+        CPipe child = basePipe();
+        change(child);
+        const std::string complete = child.BuildData();
+        ASSERT_NE(complete, parent) << what;
+        const std::string difference = pipeDifference(parent, complete);
+        EXPECT_FALSE(difference.empty()) << what;
+        EXPECT_EQ(pipeMerge(parent, difference), complete) << what;
+    }
+}
+
+TEST_F(ModelRecordLayoutsTest, ANameChangeMarksTheCountsAndFollowsTheParentsLaterSegments) {
+    CPipe child = basePipe();
+    child.Name("Renamed");
+    const std::string difference = pipeDifference(basePipe().BuildData(), child.BuildData());
+    EXPECT_EQ(difference.rfind("12,Renamed,,,,-2,,,,,", 0), 0u) << difference;
+
+    CPipe grownParent = basePipe();
+    grownParent.AddLengthSegment(60.0f, 9.0f);
+    CPipe expected = grownParent;
+    expected.Name("Renamed");
+    EXPECT_EQ(pipeMerge(grownParent.BuildData(), difference), expected.BuildData());
+}
+
+TEST_F(ModelRecordLayoutsTest, MergeWithOriginsShowsTheChildAsTheOriginOfItsOwnFields) {
+    CPipe child = basePipe();
+    child.Name("Renamed");
+    const std::string difference = pipeDifference(basePipe().BuildData(), child.BuildData());
+    EXPECT_EQ(manager().BuildPipeScenarioData(kMergeWithOrigins, basePipe().BuildData(), difference, "Child", false,
+                                              0, 0),
+              child.BuildData());
+}
+
+class TankRecords : public ModelRecordLayoutsTest {
+protected:
+    std::shared_ptr<CJctCommon> tank(const std::string& name) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->InitializeJctType(code(JctTypeCode::Tank));
+        jct->Number(3);
+        jct->Name(name);
+        return jct;
+    }
+};
+
+TEST_F(TankRecords, AJunctionEqualToItsParentStoresNothingAndANewNameComesBack) {
+    const std::string parent = tank("Supply")->BuildData(false);
+    EXPECT_EQ(manager().BuildJctScenarioData(kDifference, parent, parent, ""), "");
+
+    const std::string child = tank("Source")->BuildData(false);
+    const std::string difference = manager().BuildJctScenarioData(kDifference, parent, child, "");
+    EXPECT_EQ(difference.rfind("2,3,", 0), 0u) << difference;
+    EXPECT_NE(difference.find(",Source,"), std::string::npos) << difference;
+    EXPECT_EQ(manager().BuildJctScenarioData(kMerge, parent, difference, ""), child);
+}
+
+TEST_F(TankRecords, CommonAndTypePartChangesSurviveDifferenceAndMerge) {
+    auto parentJct = tank("Supply");
+    const std::string parent = parentJct->BuildData(false);
+    const std::vector<std::pair<const char*, std::function<void(CJctCommon&)>>> changes{
+        {"notes", [](CJctCommon& j) { j.Notes = "a, b"; }},
+        {"initial pressure", [](CJctCommon& j) {
+             j.InitialPressureType = 1;
+             j.InitialPressure = 50.0;
+             j.InitialPressureUnits = "psia";
+         }},
+        {"type part", [](CJctCommon& j) {
+             CJctTank& type = *dynamic_cast<CJctTank*>(j.SpecificJunctionType());
+             type.BalanceEnergy = !type.BalanceEnergy;
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto childJct = tank("Supply");
+        change(*childJct);
+        const std::string complete = childJct->BuildData(false);
+        ASSERT_NE(complete, parent) << what;
+        const std::string difference = manager().BuildJctScenarioData(kDifference, parent, complete, "");
+        EXPECT_FALSE(difference.empty()) << what;
+        EXPECT_EQ(manager().BuildJctScenarioData(kMerge, parent, difference, ""), complete) << what;
+    }
+}
+
+}  // namespace
