@@ -29,6 +29,21 @@ public:
     virtual void RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) = 0;
     // Panel 9 of the status bar ("Scenario: " and the path) and, when asked, the manager window's label.
     virtual void ShowCurrentScenario(const std::string& path, bool inScenarioManagerWindow) = 0;
+    // Selection, tool and edit states go back to rest after the working model was replaced.
+    virtual void ResetWorkspaceState() {}
+};
+
+// The design tools' results on the working model: the optimizer's pipe sizes and goal seek's final values.
+// Fallback: there are none, and nothing is applied.
+class ScenarioDesignResults {
+public:
+    virtual ~ScenarioDesignResults() = default;
+    // Every working pipe takes its optimum size, remembering the previous one (undo: takes it back).
+    virtual void ApplyOptimumPipeSizes(bool undo) = 0;
+    // True when goal seek and control are in use (the main window's mode 1).
+    virtual bool GoalSeekInUse() const = 0;
+    // The goal seek variables' final values become (undo: stop being) the input values.
+    virtual void ApplyGoalSeekValues(bool undo) = 0;
 };
 
 // The records of pipes and junctions as the model layer builds them. Fallback: a pipe record is its number

@@ -5,6 +5,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Link.h"
 #include "foundation/Version.h"
+#include "files/ModelFile.h"
+#include "files/SettingsRecords.h"
 
 namespace {
 
@@ -173,6 +175,61 @@ TEST(ScenarioRenumbering, RenumberedTagMovesToItsSortedPlace) {
     s.ChangeScenarioJctPipe(2, 9, 1, "P1", 0);
     EXPECT_EQ(s.GetPipeTagAndName(1, 1), "1");
     EXPECT_EQ(s.GetPipeTagAndName(4, 1), "4");
+}
+
+}  // namespace
+
+namespace {
+
+// The optimizer's sizes as a change of pipe 2's last field, applied and undone.
+class FakeDesignResults : public ScenarioDesignResults {
+public:
+    explicit FakeDesignResults(FakeObjects& objects) : objects_(objects) {}
+    std::vector<std::string> calls;
+    void ApplyOptimumPipeSizes(bool undo) override {
+        calls.push_back(undo ? "sizes back" : "sizes");
+        objects_.pipes[1] = undo ? "2,P2,11,10,200" : "2,P2,11,10,300";
+    }
+    bool GoalSeekInUse() const override { return false; }
+    void ApplyGoalSeekValues(bool) override { calls.push_back("goal seek"); }
+
+private:
+    FakeObjects& objects_;
+};
+
+TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsInputs) {
+    OptimizationControl.Level = 4;
+    FakeDesignResults design(objects);
+    Link<ScenarioDesignResults>::Scoped designGuard{&design};
+    DIALOG::ModelSavedFlag = -1;
+
+    std::string name = "Sized";
+    manager().MakeDisconnectedScenario(name);
+
+    EXPECT_EQ(name, "Sized (*)");
+    const int16_t index = manager().GetScenarioIndex("Base Scenario/Sized (*)");
+    ASSERT_GT(index, 0);
+    const CScenario& sized = *manager().Scenario(index);
+    EXPECT_TRUE(sized.DisconnectedFlag());
+    ASSERT_EQ(sized.NumScenarioPipes, 2);
+    EXPECT_EQ(sized.ScenarioPipeData(2, false), "2,P2,11,10,300");
+    EXPECT_EQ(design.calls, (std::vector<std::string>{"sizes", "sizes back"}));
+    // The base scenario and the working model keep the inputs.
+    EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
+    EXPECT_EQ(objects.pipes[1], "2,P2,11,10,200");
+    EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(2, false), "2,P2,11,10,200");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    OptimizationControl.Level = 0;
+}
+
+TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
+    OptimizationControl.Level = 0;
+    std::string name = "Copy (*)";
+    manager().MakeDisconnectedScenario(name);
+    EXPECT_EQ(name, "Copy (*)");
+    const CScenario& copy = *manager().Scenario(manager().GetScenarioIndex("Base Scenario/Copy (*)"));
+    EXPECT_EQ(copy.ScenarioPipeData(1, false), "1,P1,10,11,100");
+    EXPECT_EQ(copy.ScenarioPipeData(2, false), "2,P2,11,10,200");
 }
 
 }  // namespace

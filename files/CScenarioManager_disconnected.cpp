@@ -1,0 +1,61 @@
+// A disconnected child made from the working model with the design tools' results applied.
+#include "files/CScenarioManager.h"
+
+#include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "model/junctions/JctRunSettings.h"
+#include "model/junctions/JunctionList.h"
+
+namespace {
+
+const std::string kDisconnectedTag = " (*)";
+
+// The results go into the inputs (undo false) or come back out (undo true), in the same order both ways.
+void applyDesignResults(bool undo) {
+    ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
+    if (design && OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
+    if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
+    if (ModelAnalysisType() != kSteadyStateAnalysis) return;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (Junctions[static_cast<size_t>(i)]) Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
+}
+
+}  // namespace
+
+void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
+    CScenario* current = ActiveScenario();
+    if (current == nullptr) return;
+    const int16_t currentIndex = currentNumber_;
+    const std::string currentPath = currentPathName_;
+
+    applyDesignResults(false);
+    current->UpdateScenario(true);
+    if (newScenarioName.find(kDisconnectedTag) == std::string::npos) newScenarioName += kDisconnectedTag;
+
+    const int16_t childIndex = CloneScenario(static_cast<int16_t>(-currentIndex), currentPath, false, newScenarioName);
+    if (CScenario* child = Scenario(childIndex)) {
+        child->DisconnectedFlag(true);
+        child->UpdateCurrentScenarioSysProps(true);
+        child->UpdateCurrentScenarioSettings(true);
+        child->UpdateCurrentScenarioOutputData(true);
+        child->UpdateCurrentScenarioTransientControl(true);
+        child->UpdateCurrentScenarioVRControl(true);
+        child->UpdateCurrentScenarioOptCtrl(true);
+        child->UpdateCurrentScenarioCostSettings(true);
+        child->UpdateCurrentScenarioDBConnections(true);
+        child->UpdateCurrentScenarioVQKCtrl(true);
+        // The child's lines are complete records of what the current scenario now holds.
+        BuildParentData(childIndex, false);
+        child->GetDataToWriteToFile(false, true);
+        newScenarioName = child->Name;
+    }
+
+    applyDesignResults(true);
+    BuildParentData(currentIndex, false);
+    current->UpdateScenario(true);
+    if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
+    SetScenario(currentPath);
+    DIALOG::ModelSavedFlag = 0;
+}
