@@ -1,7 +1,9 @@
 // The output control record, the output parameter catalogues and the junction difference entries.
 #include "files/OutputControl.h"
 
+#include "foundation/CommonStrings.h"
 #include "foundation/Link.h"
+#include "foundation/NumberText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,14 +20,60 @@ std::vector<int16_t> OutputOrderList::ids() const {
     return result;
 }
 
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+std::string unitLine(const std::string& units) { return "(" + units + ")"; }
+
+}  // namespace
+
+std::string COutputParam::HeaderText() const {
+    return CommonStrings::IsStringDefined(Units) ? header_ + kCrLf + unitLine(Units) : header_;
+}
+
+void COutputParam::HeaderText(std::string bareHeader) { header_ = std::move(bareHeader); }
+
+std::string COutputParam::HeaderText2LineFeeds() const {
+    return CommonStrings::IsStringDefined(Units) ? header_ + kCrLf + kCrLf + unitLine(Units) : header_;
+}
+
+std::string COutputParam::HeaderText3Lines() const {
+    std::string first, second;
+    CommonStrings::SplitHeaderText(header_, first, second);
+    std::string text = first + kCrLf + second;
+    if (CommonStrings::IsStringDefined(Units)) text += kCrLf + unitLine(Units);
+    return text;
+}
+
 void COutputParam::SetTempVariables(int16_t action) {
-    if (action != 4) return;
-    DisplayOrder = ParentDisplayOrder;
-    Units = ParentUnits;
+    switch (action) {
+    case 1:
+        TempDisplayOrder = DisplayOrder;
+        TempUnits = Units;
+        break;
+    case 2:
+        DisplayOrder = TempDisplayOrder;
+        Units = TempUnits;
+        break;
+    case 3:
+        ParentDisplayOrder = DisplayOrder;
+        ParentUnits = Units;
+        break;
+    case 4:
+        DisplayOrder = ParentDisplayOrder;
+        Units = ParentUnits;
+        break;
+    case 5:
+        ParentDisplayOrder = 0;
+        ParentUnits = "None";
+        break;
+    default: break;
+    }
 }
 
 OutputParamCatalogue::OutputParamCatalogue(int16_t size) : Params(static_cast<size_t>(size) + 1) {
-    for (int16_t i = 0; i <= size; ++i) Params[i].Id = i;
+    for (int16_t i = 0; i <= size; ++i) Params[i].ID = i;
 }
 
 COutputParam* OutputParamCatalogue::param(int16_t id) {
@@ -37,14 +85,21 @@ const COutputParam* OutputParamCatalogue::param(int16_t id) const {
 }
 
 OutputParamCatalogue PipeOutputParams(152);
+OutputParamCatalogue PipeTransientOutputParams(152);
 OutputParamCatalogue JctOutputParams(63);
+OutputParamCatalogue JctTransientOutputParams(63);
 OutputParamCatalogue CompressorOutputParams(41);
+OutputParamCatalogue CompressorTransientOutputParams(41);
 OutputParamCatalogue ValveOutputParams(21);
+OutputParamCatalogue ValveTransientOutputParams(21);
 OutputParamCatalogue HeatExchOutputParams(22);
+OutputParamCatalogue HeatExchTransientOutputParams(22);
 OutputParamCatalogue TankOutputParams(7);
+OutputParamCatalogue TankTransientOutputParams(7);
 OutputParamCatalogue OptPipeOutputParams(16);
 OutputParamCatalogue CostReportOutputParams(14);
 OutputParamCatalogue PipeHeatTransferOutputParams(20);
+OutputParamCatalogue PipeSectionOutputParams(28);
 
 OutputControlRecord OutputControl;
 JctDeltaList JctDeltas;

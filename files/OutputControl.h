@@ -49,6 +49,7 @@ struct OutputControlRecord {
     std::string AnalysisTitle;
     std::string AnalysisReference;
     std::string TimeFormat = "1";
+    int16_t TimeFormatIndex = 0;  // 1..3 when TimeFormat names a clock form, else 0
     int16_t OutputExists = 0;
     int16_t MultiScenOutput = 0;
 
@@ -74,18 +75,51 @@ enum GeneralSectionFlag : int16_t {
     ShowThreeWayValveDetail = 15,
 };
 
-// One output parameter of a catalogue: the unit it is shown in and the one it had in the parent's data.
+// One output parameter of a catalogue: what it is (names, header, unit family, group, flags, what the
+// results file keeps of it) and how the current scenario shows it (display order and unit text).
+// Booleans are -1 true and 0 false, as model and settings files hold them.
 class COutputParam {
 public:
-    int16_t Id = 0;
-    std::string Units = "None";
-    std::string ParentUnits = "None";
-    int16_t ParentDisplayOrder = 0;
-    int16_t DisplayOrder = 0;
+    int16_t ID = 0;
+    int16_t ObjType = 0;
+    int16_t DisplayOrder = 0;  // -1 never offered, 0 offered but not shown, n shown as the n-th column
+    int16_t AppDefault = 0;    // position in the built-in default column order, 0 none
+    int16_t CanBeSorted = 0;
+    int16_t InputType = 0;
+    int16_t TextOnlyOutput = 0;
+    int16_t UsesUnits = 0;
+    int16_t UnitType = 0;      // unit family, -1 none
     int16_t GridColumn = 0;
+    int16_t TempDisplayOrder = 0;
+    int16_t ParentDisplayOrder = 0;
+    int32_t OutputGroup = 0;
+    int32_t ArchiveTransient = 0;  // 0 not kept, 1 and 3 every saved step, 4 accumulated, -1 once per file
+    std::string Units = "None";
+    std::string OutputCtrlName;
+    std::string VRText;
+    std::string Description;
+    std::string OutputCtrlNameENGLISH;
+    std::string HeaderTextENGLISH;
+    std::string VRTextENGLISH;
+    std::string DescriptionTextENGLISH;
+    std::string TempUnits;
+    std::string ParentUnits = "None";
 
-    // Action 4 takes back the parent's display order and unit text; others do nothing here.
+    // The bare header, then CR LF and the unit text in parentheses once a unit is chosen.
+    std::string HeaderText() const;
+    void HeaderText(std::string bareHeader);
+    const std::string& HeaderNoUnits() const { return header_; }
+    // Three lines with an empty middle one when a unit is chosen.
+    std::string HeaderText2LineFeeds() const;
+    // The bare header broken in two lines, then the unit line when a unit is chosen.
+    std::string HeaderText3Lines() const;
+
+    // 1 live to temporary, 2 temporary to live, 3 live to parent, 4 parent to live, 5 parent cleared;
+    // any other action changes nothing.
     void SetTempVariables(int16_t action);
+
+private:
+    std::string header_;
 };
 
 // A catalogue of parameters 1..size (element 0 unused).
@@ -98,15 +132,23 @@ struct OutputParamCatalogue {
     const COutputParam* param(int16_t id) const;
 };
 
-extern OutputParamCatalogue PipeOutputParams;             // 152
-extern OutputParamCatalogue JctOutputParams;              // 63
-extern OutputParamCatalogue CompressorOutputParams;       // 41
-extern OutputParamCatalogue ValveOutputParams;            // 21
-extern OutputParamCatalogue HeatExchOutputParams;         // 22
-extern OutputParamCatalogue TankOutputParams;             // 7
-extern OutputParamCatalogue OptPipeOutputParams;          // 16
-extern OutputParamCatalogue CostReportOutputParams;       // 14
-extern OutputParamCatalogue PipeHeatTransferOutputParams; // 20
+extern OutputParamCatalogue PipeOutputParams;                 // 152
+extern OutputParamCatalogue PipeTransientOutputParams;        // 152
+extern OutputParamCatalogue JctOutputParams;                  // 63
+extern OutputParamCatalogue JctTransientOutputParams;         // 63
+extern OutputParamCatalogue CompressorOutputParams;           // 41
+extern OutputParamCatalogue CompressorTransientOutputParams;  // 41
+extern OutputParamCatalogue ValveOutputParams;                // 21
+extern OutputParamCatalogue ValveTransientOutputParams;       // 21
+extern OutputParamCatalogue HeatExchOutputParams;             // 22
+extern OutputParamCatalogue HeatExchTransientOutputParams;    // 22
+extern OutputParamCatalogue TankOutputParams;                 // 7
+extern OutputParamCatalogue TankTransientOutputParams;        // 7
+extern OutputParamCatalogue OptPipeOutputParams;              // 16
+// Its entries carry their own ids (10 material cost, 20 flow volume, ...); consumers address it by row.
+extern OutputParamCatalogue CostReportOutputParams;           // 14
+extern OutputParamCatalogue PipeHeatTransferOutputParams;     // 20
+extern OutputParamCatalogue PipeSectionOutputParams;          // 28
 
 extern OutputControlRecord OutputControl;
 

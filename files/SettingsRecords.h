@@ -98,6 +98,8 @@ struct TransientControlRecord {
     std::string AbsoluteToleranceUnits;
     int32_t MaxIterations = 0;
     float Relaxation = 0.0f;
+    // Number mask of times shown in a time unit; derived from the time step and the output time format.
+    std::string TimeDisplayMask;
 
     bool operator==(const TransientControlRecord&) const = default;
 };

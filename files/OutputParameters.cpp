@@ -1,0 +1,151 @@
+// Display-order lists, selections, units and groups of the output parameters.
+#include "files/OutputParameters.h"
+
+#include <algorithm>
+
+#include "files/SettingsRecords.h"
+#include "foundation/NumberText.h"
+#include "units/Units.h"
+
+namespace OUTPUT {
+
+void BuildDisplayOrderList(OutputParamCatalogue& catalogue, int16_t size, std::vector<int16_t>& list, int16_t& count) {
+    size = std::min(size, catalogue.size());
+    list.assign(static_cast<size_t>(std::max<int16_t>(size, 0)) + 1, 0);
+    count = 0;
+    for (int16_t id = 1; id <= size; ++id) {
+        COutputParam& p = catalogue.Params[id];
+        if (p.DisplayOrder >= 1) {
+            int16_t at = 0;  // after the last entry with a strictly smaller order
+            for (int16_t k = 1; k <= count; ++k)
+                if (catalogue.Params[list[k]].DisplayOrder < p.DisplayOrder) at = k;
+            std::copy_backward(list.begin() + at + 1, list.begin() + count + 1, list.begin() + count + 2);
+            list[at + 1] = id;
+            ++count;
+        } else if (p.DisplayOrder == 0 && p.UsesUnits) {
+            p.Units = "None";
+        }
+    }
+    for (int16_t i = 1; i <= count; ++i) catalogue.Params[list[i]].DisplayOrder = i;
+}
+
+namespace {
+
+bool isShown(const OutputParamCatalogue& catalogue, int16_t id) {
+    const COutputParam* p = catalogue.param(id);
+    return p == nullptr || p->DisplayOrder > 0;
+}
+
+OutputParamCatalogue* const kSavedTables[] = {&PipeOutputParams,     &JctOutputParams,      &CompressorOutputParams,
+                                              &ValveOutputParams,    &HeatExchOutputParams, &OptPipeOutputParams,
+                                              &CostReportOutputParams, &PipeHeatTransferOutputParams};
+
+}  // namespace
+
+bool IsPipeParameterShown(int16_t id) { return isShown(PipeOutputParams, id); }
+bool IsJunctionParameterShown(int16_t id) { return isShown(JctOutputParams, id); }
+
+void SaveOrRestoreOutputSelections(int16_t action) {
+    for (OutputParamCatalogue* table : kSavedTables)
+        for (int16_t id = 1; id <= table->size(); ++id) table->Params[id].SetTempVariables(action);
+}
+
+void ValidateListedUnits(OutputParamCatalogue& catalogue, int16_t count, const std::vector<int16_t>& list) {
+    const ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
+    for (int16_t i = 1; i <= count && i < static_cast<int16_t>(list.size()); ++i) {
+        COutputParam* p = catalogue.param(list[i]);
+        if (p == nullptr) return;
+        if (p->UnitType == -1 || !p->UsesUnits) continue;
+        if (p->UnitType < 0 || p->UnitType >= Units::NumberOfUnitFamilies) continue;
+        if (CommonStrings::IsStringDefined(p->Units) && Units::IsUnitInFamily(p->UnitType, p->Units)) continue;
+        p->Units = preferences.PreferredUnits[static_cast<size_t>(p->UnitType)];
+    }
+}
+
+void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList& list) {
+    ValidateListedUnits(catalogue, list.Count, list.Ids);
+}
+
+void ValidateOutputParameterUnits() {
+    OutputControlRecord& o = OutputControl;
+    ValidateListedUnits(PipeOutputParams, o.PipeTableParams);
+    ValidateListedUnits(JctOutputParams, o.JctTableParams);
+    ValidateListedUnits(PipeTransientOutputParams, o.PipeTransientParams);
+    ValidateListedUnits(JctTransientOutputParams, o.JctTransientParams);
+    ValidateListedUnits(CompressorOutputParams, o.CompressorSummaryParams);
+    ValidateListedUnits(HeatExchOutputParams, o.HeatExchSummaryParams);
+    ValidateListedUnits(ValveOutputParams, o.ValveSummaryParams);
+    ValidateListedUnits(TankOutputParams, o.TankSummaryParams);
+    ValidateListedUnits(CompressorTransientOutputParams, o.CompressorTransientParams);
+    ValidateListedUnits(HeatExchTransientOutputParams, o.HeatExchTransientParams);
+    ValidateListedUnits(ValveTransientOutputParams, o.ValveTransientParams);
+    ValidateListedUnits(TankTransientOutputParams, o.TankTransientParams);
+    ValidateListedUnits(OptPipeOutputParams, o.PipeOptimizationParams);
+    ValidateListedUnits(CostReportOutputParams, o.CostReportParams);
+    ValidateListedUnits(PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
+}
+
+void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {
+    size = std::min(size, catalogue.size());
+    int16_t largest = 0;
+    for (int16_t i = 1; i <= size; ++i) largest = std::max(largest, catalogue.Params[i].AppDefault);
+    for (int16_t v = largest; v >= 1; --v) {
+        bool held = false;
+        for (int16_t i = 1; i <= size && !held; ++i) held = catalogue.Params[i].AppDefault == v;
+        if (held) continue;
+        for (int16_t i = 1; i <= size; ++i)
+            if (catalogue.Params[i].AppDefault > v) --catalogue.Params[i].AppDefault;
+    }
+}
+
+bool IsOutputGroupAvailable(int32_t group, int16_t objType) {
+    const OutputParamCatalogue& table = objType == 2 ? PipeOutputParams : JctOutputParams;
+    for (int16_t id = 1; id <= table.size(); ++id)
+        if (table.Params[id].OutputGroup == group && table.Params[id].DisplayOrder >= 0) return true;
+    return false;
+}
+
+std::string GetOutputGroupName(int32_t group) {
+    static const char* const kNames[] = {"",          "Pressure", "Flow",     "Temperature", "Enthalpy",
+                                         "Density",   "Entropy",  "Transport", "Fluid",      "Geometry",
+                                         "Thermal",   "Optimization", "Other"};
+    return group >= 1 && group <= 12 ? kNames[group] : std::string();
+}
+
+std::string GetPipeParamCtrlName(int16_t id) {
+    const COutputParam* p = PipeOutputParams.param(id);
+    return p ? p->OutputCtrlName : std::string();
+}
+
+std::string GetJunctionParamCtrlName(int16_t id) {
+    const COutputParam* p = JctOutputParams.param(id);
+    return p ? p->OutputCtrlName : std::string();
+}
+
+namespace {
+
+const ParameterIdList& visualReportList(int16_t objType, int16_t set) {
+    const VisualReportControlRecord& vr = VisualReportControl;
+    if (set == 0) return objType == 2 ? vr.PipeInput : vr.JctInput;
+    return objType == 2 ? vr.PipeOutput : vr.JctOutput;
+}
+
+}  // namespace
+
+int16_t FindParameterInVisualReportList(int16_t objType, int16_t set, int16_t id) {
+    const ParameterIdList& list = visualReportList(objType, set);
+    for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
+        if (list.Ids[i] == id) return i;
+    return 0;
+}
+
+int16_t CountVisualReportUnitEntries(int16_t objType, int16_t set) {
+    const ParameterIdList& list = visualReportList(objType, set);
+    const OutputParamCatalogue& table = objType == 2 ? PipeOutputParams : JctOutputParams;
+    int16_t count = 0;
+    for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
+        if (const COutputParam* p = table.param(list.Ids[i]); p && p->UsesUnits) ++count;
+    return count;
+}
+
+}  // namespace OUTPUT

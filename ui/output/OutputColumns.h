@@ -1,0 +1,37 @@
+// Column headers and widths of the output grids, and the units combo boxes of the parameter lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/OutputControl.h"
+
+namespace platform::ui {
+class Grid;
+class ComboBox;
+}  // namespace platform::ui
+
+namespace OUTPUT {
+
+constexpr int kDataRowHeight = 225;
+constexpr int kHeaderRowHeight = 425;
+constexpr int kWrappedHeaderRowHeight = 625;
+
+// Width in twips of a column: its widest header line, and unless headerOnly its widest data cell, each
+// with a pad of two letters "A", measured in the grid's font.
+float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool headerOnly);
+
+// Heads the parameter columns 1..n of an output grid (column 0 holds the row labels) and sizes them
+// to header and data. With wrapped headers a column whose data is narrower than its name breaks the
+// name in two lines; otherwise the unit line stands below an empty line.
+void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns);
+
+// The units of one parameter's family with the preferred one selected, then the given unit when it is
+// listed; empty for a dimensionless parameter or an id outside the table.
+void FillPipeUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillJunctionUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillPipeTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillJunctionTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+
+}  // namespace OUTPUT
