@@ -250,6 +250,8 @@ public:
     static std::string BuildVRShowOptionsText(const VisualReportControlRecord& record);
 
 private:
+    // The working pipes' and junctions' visual-report switches and label places back to the parent's data.
+    static void objectsSameAsParent(bool pipeShow, bool jctShow, bool labels);
     // The scenario whose lines an apply reads: this one for 0, else the manager's scenario at that index.
     const CScenario& linesOwner(int16_t scenarioIndex) const;
     // Stores complete records as differences from the manager's parent lists, with a deletion line for

@@ -5,8 +5,13 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "files/ScenarioDifferences.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 
 #include <algorithm>
+
+namespace SD = ScenarioDifferences;
 
 namespace {
 
@@ -525,5 +530,38 @@ void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {
     if (doLevel(6)) {
         w.ColorMapOptions = p.ColorMapOptions;
         w.ColorMaps[output ? 1 : 0] = p.ColorMaps[output ? 1 : 0];
+    }
+    if (doLevel(4) || doLevel(5) || doLevel(7)) objectsSameAsParent(doLevel(4), doLevel(5), doLevel(7));
+}
+
+void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
+    const CScenarioManager* manager = ScenarioManager.get();
+    if (manager == nullptr) return;
+    // An object the parent does not have keeps its own values.
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
+        CPipe& pipe = Pipes[static_cast<size_t>(i)];
+        const int16_t at = manager->FindParentArrayIndex(SD::kPipe, pipe.Number());
+        if (at == 0) continue;
+        int16_t tag = 0;
+        std::string record;
+        manager->GetParentPipeInfo(at, tag, record);
+        Pipes[0] = CPipe();
+        Pipes[0].ParseData(record, 0);
+        if (pipeShow) pipe.ShowOnVR = Pipes[0].ShowOnVR;
+        if (labels) pipe.VRLabelX = Pipes[0].VRLabelX, pipe.VRLabelY = Pipes[0].VRLabelY;
+    }
+    if (!TemplateJct || !(jctShow || labels)) return;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (jct == nullptr) continue;
+        const int16_t at = manager->FindParentArrayIndex(SD::kJunction, jct->Number());
+        if (at == 0) continue;
+        int16_t tag = 0;
+        std::string record;
+        manager->GetParentJctInfo(at, tag, record);
+        TemplateJct->SetInteralToJctType(jct->JctType, true);
+        TemplateJct->ParseData(record, false, 0);
+        if (jctShow) jct->ShowOnVR = TemplateJct->ShowOnVR;
+        if (labels) jct->VRLabelX = TemplateJct->VRLabelX, jct->VRLabelY = TemplateJct->VRLabelY;
     }
 }
