@@ -246,6 +246,12 @@ public:
     void WriteScenarioVRControl(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioVRControl(std::istream& file, int16_t scenarioNumber, std::string& errorLocation);
     void ApplyScenarioVRControl(int16_t scenarioIndex, VisualReportControlRecord& record, std::string& errorText) const;
+    // Compares the database fluids of the working system properties with the connected databases and asks
+    // whether to update those that differ: 0 nothing to do or the model's kept, 1 updated, -1 loading cancelled.
+    // Never asks in a batch run.
+    int16_t CheckDatabaseFluids();
+    // The explanation the fluid-update question shows for the out-of-date fluids.
+    static std::string FluidUpdateExplanation(const std::vector<std::string>& names);
     void SetVRDataSameAsParent(int16_t level, int16_t kind) const;
     static std::string BuildVRShowOptionsText(const VisualReportControlRecord& record);
 

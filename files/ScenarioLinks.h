@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,21 @@ public:
                                  const std::map<int16_t, std::string>& originBySlot) = 0;
     // The raw-data set keys that a junction record uses (its own and its compressor configurations').
     virtual std::vector<std::string> RawDataKeysOfRecord(int16_t jctType, const std::string& completeRecord) const = 0;
+};
+
+class CFluid;
+
+// The fluid library of the connected databases and the question about out-of-date fluids. Fallback: no
+// library, so no model fluid is ever out of date.
+class ScenarioFluidLibrary {
+public:
+    virtual ~ScenarioFluidLibrary() = default;
+    // The library fluid of that name (case ignored) with its current data read from its database; null when
+    // the library has none.
+    virtual std::shared_ptr<CFluid> FindLibraryFluid(const std::string& name) = 0;
+    // Asks whether to update the named fluids: 1 update from the databases, 2 keep the model's fluids,
+    // 3 cancel loading; 0 when the question is closed with Cancel.
+    virtual int16_t AskUpdateFluids(const std::vector<std::string>& names) = 0;
 };
 
 // The user's saved preferences read over a scenario's inherited records. Fallback: built-in defaults only.
