@@ -42,18 +42,21 @@ void CJctOrifice::SetLossType(int16_t value) {
 }
 
 void CJctOrifice::FlowAreaType(int16_t value) {
+    const bool changed = value != flowAreaType_;
     flowAreaType_ = value;
-    UpdateFlowAreaSqFt();
+    UpdateFlowAreaSqFt(changed);
 }
 
 void CJctOrifice::FlowArea(float value) {
+    const bool changed = value != flowArea_;
     flowArea_ = value;
-    UpdateFlowAreaSqFt();
+    UpdateFlowAreaSqFt(changed);
 }
 
 void CJctOrifice::FlowAreaUnits(const std::string& value) {
+    const bool changed = value != flowAreaUnits_;
     flowAreaUnits_ = value;
-    UpdateFlowAreaSqFt();
+    UpdateFlowAreaSqFt(changed);
 }
 
 void CJctOrifice::FlowAreaSolver(float value) {
@@ -63,7 +66,7 @@ void CJctOrifice::FlowAreaSolver(float value) {
     UpdateLossFactor(1);
 }
 
-void CJctOrifice::UpdateFlowAreaSqFt() {
+void CJctOrifice::UpdateFlowAreaSqFt(bool userValueChanged) {
     float area = 0.0f;
     if (CommonStrings::IsStringDefined(flowAreaUnits_)) {
         if (flowAreaType_ == 0 && Units::IsUnitInFamily(Units::AreaUnits, flowAreaUnits_)) {
@@ -73,7 +76,8 @@ void CJctOrifice::UpdateFlowAreaSqFt() {
             area = f * f * flowArea_ * flowArea_ * kPi / 4.0f;
         }
     }
-    if (area == flowAreaSqFt_) return;
+    // A goal-seek or optimizer area may already stand in the working area: a new user value still gets its K.
+    if (area == flowAreaSqFt_ && !userValueChanged) return;
     flowAreaSqFt_ = area;
     UpdateLossFactor(0);
 }

@@ -94,7 +94,7 @@ protected:
     bool usesUserLossValue() const override { return OrificeType == OrificeKind::UserSpecified; }
 
 private:
-    void UpdateFlowAreaSqFt();
+    void UpdateFlowAreaSqFt(bool userValueChanged = false);
     // The user's flow dimension for a flow area in ft2: the area, or the diameter for a diameter dimension.
     float userDimensionOf(float areaSqFt) const;
 

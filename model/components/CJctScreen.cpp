@@ -26,13 +26,15 @@ void CJctScreen::SetLossType(int16_t value) {
 }
 
 void CJctScreen::FlowArea(float value) {
+    const bool changed = value != flowArea_;
     flowArea_ = value;
-    UpdateFlowAreaSqFt();
+    UpdateFlowAreaSqFt(changed);
 }
 
 void CJctScreen::FlowAreaUnits(const std::string& value) {
+    const bool changed = value != flowAreaUnits_;
     flowAreaUnits_ = value;
-    UpdateFlowAreaSqFt();
+    UpdateFlowAreaSqFt(changed);
 }
 
 void CJctScreen::FlowAreaSolver(float value) {
@@ -42,11 +44,12 @@ void CJctScreen::FlowAreaSolver(float value) {
     UpdateLossFactor(1);
 }
 
-void CJctScreen::UpdateFlowAreaSqFt() {
+void CJctScreen::UpdateFlowAreaSqFt(bool userValueChanged) {
     const float area = CommonStrings::IsStringDefined(flowAreaUnits_)
                            ? flowArea_ * Units::GetAreaFactorToSquareFeet(flowAreaUnits_)
                            : 0.0f;
-    if (area == flowAreaSqFt_) return;
+    // A goal-seek or optimizer area may already stand in the working area: a new user value still gets its K.
+    if (area == flowAreaSqFt_ && !userValueChanged) return;
     flowAreaSqFt_ = area;
     UpdateLossFactor(0);
 }

@@ -84,7 +84,7 @@ protected:
     bool usesUserLossValue() const override { return ScreenType == ScreenKind::UserSpecified; }
 
 private:
-    void UpdateFlowAreaSqFt();
+    void UpdateFlowAreaSqFt(bool userValueChanged = false);
 
     float flowArea_ = 0.0f;
     std::string flowAreaUnits_ = "None";
