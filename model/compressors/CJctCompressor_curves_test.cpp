@@ -449,3 +449,43 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);
 }
+
+namespace {
+
+// Goal seek with one applied control-value variable on every compressor.
+class ControlValueGoalSeek : public CompressorGoalSeek {
+public:
+    mutable GoalSeekVariableBounds variable;
+    bool applied = true;
+    bool IsVQKVariableTypeUsed(const CJctCompressor&, int16_t code) const override { return applied && code == 4; }
+    float ComputeCompressorControlSpeed(const CJctCompressor&) const override { return 1.0f; }
+    GoalSeekVariableBounds* AppliedVariable(const CJctCompressor&, int16_t code) const override {
+        return applied && code == 4 ? &variable : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(CompressorControlTest, SetupMarksUnsetBoundsOfAControlValueVariable) {
+    ControlValueGoalSeek goalSeek;
+    Link<CompressorGoalSeek>::Scoped link(&goalSeek);
+    auto jct = placed();
+    CJctCompressor& c = compressorOf(*jct);
+    c.ControlType(CompressorControl::DischargePressure);
+    goalSeek.variable = {-0.9e30, 150.0, 7.0, 8.0};
+    c.SetupInitialSolverData(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundLowerSolver), CJctCompressor::kNoResult);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);  // a set bound is the goal seek's to convert
+
+    goalSeek.variable = {10.0, -0.5e30, 7.0, 8.0};
+    c.SetupInitialSolverData(1);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundUpperSolver), CJctCompressor::kNoResult);
+
+    // A fixed compressor has no control value to seek.
+    goalSeek.variable = {-0.9e30, -0.9e30, 7.0, 8.0};
+    c.CompressorType(CompressorModel::FixedMassFlow);
+    c.SetupInitialSolverData(1);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);
+}
