@@ -356,3 +356,39 @@ TEST_F(OrificeTest, SolverSetUpRecomputesTheSolverLossFactor) {
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
     EXPECT_NEAR(o.FlowAreaSqFt(), 0.5f, 1e-6);
 }
+
+TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
+    auto target = orificeBetween(1.0, 1.0, 72.0f);
+    auto source = placedWith(CJctOrifice::kTypeCode, {}, 2, 2);
+    CJctOrifice& from = typed<CJctOrifice>(*source);
+    from.OrificeType = OrificeKind::SharpEdged;
+    from.FlowAreaType(1);
+    from.FlowAreaUnits("inches");
+    from.FlowArea(6.0f);
+    from.ExitType(-1);
+    from.BackPressureUnits = "psia";
+    from.BackPressure = 20.0f;
+    from.BackTemperatureUnits = "deg. F";
+    from.BackTemperature = 90.0f;
+    CJctOrifice& o = typed<CJctOrifice>(*target);
+    o.SetLossType(ComponentLossModel::KVariable);
+    ASSERT_EQ(o.OrificeType, OrificeKind::UserSpecified);
+
+    // A standard type copied in takes the constant-K model back; the dimension comes with its kind.
+    o.CopyJctTypeDataFromGrid(*source, {106, 108});
+    EXPECT_EQ(o.OrificeType, OrificeKind::SharpEdged);
+    EXPECT_EQ(o.LossType, ComponentLossModel::KConstant);
+    EXPECT_EQ(o.FlowAreaType(), 1);
+    EXPECT_FLOAT_EQ(o.FlowArea(), 6.0f);
+    EXPECT_NEAR(o.FlowAreaSqFt(), 0.25f * 0.25f * 3.1415927f, 1e-6);
+    // The 6 in orifice in a 1 ft2 pipe: K of the area ratio 0.19635.
+    EXPECT_NEAR(o.LossValueUser(), sharpEdgedK(0.19635, 0.19635), 1e-2);
+    EXPECT_EQ(o.ExitType(), 0);
+
+    o.CopyJctTypeDataFromGrid(*source, {116});
+    EXPECT_EQ(o.ExitType(), -1);
+    EXPECT_FLOAT_EQ(o.BackPressure, 20.0f);
+    EXPECT_EQ(o.BackTemperatureUnits, "None");
+    o.CopyJctTypeDataFromGrid(*source, {117});
+    EXPECT_FLOAT_EQ(o.BackTemperature, 90.0f);
+}
