@@ -11,15 +11,6 @@ std::unique_ptr<CJctType> MakeJctGenComp() { return std::make_unique<CJctGenComp
 CJctGenComp::CJctGenComp() : LossComponentType(kTypeCode) {}
 
 void CJctGenComp::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = true;
-    JctHasEvents = false;
-    JctSupportsTransientData = false;
-    JctDirectionalType = -1;
-    JctSupportsReferencePressure = false;
     SuspendBaseAreaUpdate = false;
     InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
     GenCompType = 0;
@@ -27,10 +18,7 @@ void CJctGenComp::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, 
     OptimizeFlag = 0;
     ClearConstraints();
     JctCostDBDesc = "NA";
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipes = 2;
-    SpcCond = 0;
+    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
 }
 
 std::string CJctGenComp::BuildJctTypeData(bool CustomJctDataOnly) {
@@ -108,7 +96,7 @@ void CJctGenComp::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel)
 int32_t CJctGenComp::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                                              int16_t NewIntParam, const std::string&) {
     bool handled = false;
-    const int32_t status = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {0, 1}, handled);
+    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
     if (handled) return status;
     if (PrameterID != kLossValueParam) return ComponentCommon::kInvalidParameter;
     if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)

@@ -146,15 +146,6 @@ void CJctOrifice::SetSolverLossValue(float NewValue) {
 // ---------------------------------------------------------------- defaults and record
 
 void CJctOrifice::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = false;
-    JctHasEvents = false;
-    JctSupportsTransientData = false;
-    JctDirectionalType = -1;
-    JctSupportsReferencePressure = false;
     SuspendBaseAreaUpdate = false;
     InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
     OrificeType = OrificeKind::SharpEdged;
@@ -174,10 +165,7 @@ void CJctOrifice::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, 
     OptimizeFlag = 0;
     ClearConstraints();
     JctCostDBDesc = "NA";
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipes = 2;
-    SpcCond = -1;
+    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
 }
 
 std::string CJctOrifice::BuildJctTypeData(bool CustomJctDataOnly) {
@@ -316,7 +304,7 @@ void CJctOrifice::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel)
 int32_t CJctOrifice::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                                              int16_t NewIntParam, const std::string&) {
     bool handled = false;
-    const int32_t status = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {}, handled);
+    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
     if (handled) return status;
     if (PrameterID != kLossValueParam) return ComponentCommon::kInvalidParameter;
     if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)

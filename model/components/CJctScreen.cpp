@@ -107,15 +107,6 @@ void CJctScreen::SetSolverLossValue(float NewValue) {
 // ---------------------------------------------------------------- defaults and record
 
 void CJctScreen::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = false;
-    JctHasEvents = false;
-    JctSupportsTransientData = false;
-    JctDirectionalType = -1;
-    JctSupportsReferencePressure = false;
     SuspendBaseAreaUpdate = false;
     const float solver = LossValueSolver;
     InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
@@ -130,10 +121,7 @@ void CJctScreen::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     OptimizeFlag = 0;
     ClearConstraints();
     JctCostDBDesc = "NA";
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipes = 2;
-    SpcCond = -1;
+    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
 }
 
 std::string CJctScreen::BuildJctTypeData(bool CustomJctDataOnly) {
@@ -229,7 +217,7 @@ void CJctScreen::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) 
 int32_t CJctScreen::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                                             int16_t NewIntParam, const std::string&) {
     bool handled = false;
-    const int32_t status = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {0, 1}, handled);
+    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
     if (handled) return status;
     if (PrameterID != kLossValueParam) return ComponentCommon::kInvalidParameter;
     if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)

@@ -13,15 +13,6 @@ std::unique_ptr<CJctType> MakeJctVenturi() { return std::make_unique<CJctVenturi
 CJctVenturi::CJctVenturi() : LossComponentType(kTypeCode) {}
 
 void CJctVenturi::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = false;
-    JctHasEvents = false;
-    JctSupportsTransientData = false;
-    JctDirectionalType = -1;
-    JctSupportsReferencePressure = false;
     SuspendBaseAreaUpdate = false;
     InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
     LossType = ComponentLossModel::KConstant;
@@ -30,10 +21,7 @@ void CJctVenturi::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, 
     OptimizeFlag = 0;
     ClearConstraints();
     JctCostDBDesc = "NA";
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipes = 2;
-    SpcCond = -1;
+    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
 }
 
 std::string CJctVenturi::BuildJctTypeData(bool CustomJctDataOnly) {
@@ -110,7 +98,7 @@ void CJctVenturi::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel)
 int32_t CJctVenturi::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                                              int16_t NewIntParam, const std::string&) {
     bool handled = false;
-    const int32_t status = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {}, handled);
+    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
     if (handled) return status;
     if (PrameterID != kLossValueParam) return ComponentCommon::kInvalidParameter;
     if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)
