@@ -392,3 +392,27 @@ TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
     o.CopyJctTypeDataFromGrid(*source, {117});
     EXPECT_FLOAT_EQ(o.BackTemperature, 90.0f);
 }
+
+TEST_F(OrificeTest, PopUpOfAnExitOrifice) {
+    auto jct = placedWith(CJctOrifice::kTypeCode, {{1, 1.0}});
+    CJctOrifice& o = typed<CJctOrifice>(*jct);
+    o.ExitType(-1);
+    o.FlowAreaType(1);
+    o.FlowAreaUnits("inches");
+    o.FlowArea(3.0f);
+    o.BackPressureUnits = "psia";
+    o.BackPressure = 14.7f;
+    o.LossType = ComponentLossModel::CdConstant;
+    o.LossValueUser(0.61f);
+    const std::vector<std::string> expected = {"Orifice Type: Sharp-Edged", "Cd= 0.61", "Flow Dimension: 3 inches",
+                                               "Exit Pressure= 14.7 psia", "Optimization Level= None", "# Constraints= 0"};
+    EXPECT_EQ(o.FillJctTypePopUp(0, *jct), expected);
+    const auto full = o.FillJctTypePopUp(2, *jct);
+    EXPECT_NE(std::find(full.begin(), full.end(), "Exit Temperature= Unspecified"), full.end());
+    EXPECT_EQ(o.MDCells(115), std::vector<std::string>{"Yes"});
+    EXPECT_EQ(o.MDCells(108), (std::vector<std::string>{"Diameter", "3", "inches"}));
+    EXPECT_EQ(o.MDCells(102), std::vector<std::string>{"Cd Constant"});
+    EXPECT_EQ(o.MDCells(117), (std::vector<std::string>{"", ""}));
+    bool ok = false;
+    EXPECT_EQ(checks(o, *jct, false, &ok).front(), "Pipe Connections = Defined");
+}

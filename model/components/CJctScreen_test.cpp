@@ -186,3 +186,35 @@ TEST_F(ScreenTest, RecordRoundTripsAndTheLibraryComparison) {
     s->ScreenType = ScreenKind::UserSpecified;
     EXPECT_EQ(s->RemoveNonCustomData(difference), difference);
 }
+
+TEST_F(ScreenTest, PopUpAndModelDataOfAStandardScreen) {
+    auto jct = screenOf(ScreenKind::PerforatedPlateRoundEdged, 72.0f);
+    CJctScreen& s = typed<CJctScreen>(*jct);
+    s.R_D = 0.2f;
+    s.OptimizeFlag = 3;
+    s.JctCostDBDesc = "Plant";
+    const std::vector<std::string> lines = s.FillJctTypePopUp(0, *jct);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Screen Type: Perforated Plate (Round-Edged)");
+    EXPECT_EQ(lines[1], "r/D= 0.2");
+    EXPECT_EQ(lines[2].substr(0, 3), "K= ");
+    EXPECT_EQ(lines[3], "Flow Area: 72 inches2");
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Optimization Level= Cost in Objective", "Cost Database= Plant", "# Constraints= 0"}));
+    // The complete listing adds what is unset and the pipe base area.
+    const auto full = s.FillJctTypePopUp(2, *jct);
+    EXPECT_NE(std::find(full.begin(), full.end(), "CdA= Unspecified"), full.end());
+    EXPECT_NE(std::find(full.begin(), full.end(), "Base Area= Upstream Pipe Area"), full.end());
+    EXPECT_EQ(s.NumJctTypePopUpLines, static_cast<int16_t>(full.size()));
+
+    const std::pair<int16_t, const char*> kinds[] = {{0, "Sharp-Edged"}, {1, "Round-Edged"}, {2, "Wire Mesh"},
+                                                      {3, "Silk Thread"}, {4, "Custom"}};
+    for (const auto& [kind, text] : kinds) {
+        s.ScreenType = kind;
+        EXPECT_EQ(s.MDCells(106), std::vector<std::string>{text});
+    }
+    EXPECT_EQ(s.MDCells(108), (std::vector<std::string>{"72", "inches2"}));
+    EXPECT_EQ(s.MDCells(107), std::vector<std::string>{"0.2"});
+    EXPECT_EQ(s.MDCells(111), std::vector<std::string>{"Cost in Objective"});
+    EXPECT_TRUE(s.MDCells(115).empty());
+}
