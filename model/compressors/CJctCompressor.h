@@ -67,13 +67,23 @@ public:
     virtual double PipeEndStagnationPressure(const CJctCompressor& compressor, int16_t pipePosition, int16_t end) const = 0;
 };
 
+// The bounds of an applied goal-seek variable: the user's, and the solver-unit ones the run set-up writes.
+struct GoalSeekVariableBounds {
+    double BoundLower = 0.0, BoundUpper = 0.0;
+    double BoundLowerSolver = 0.0, BoundUpperSolver = 0.0;
+};
+
 // Goal seek and the control speed (Link<CompressorGoalSeek>): whether an applied goal-seek variable of a
-// parameter code acts on this junction, and the relative speed that meets the control point.
+// parameter code acts on this junction, that variable's bounds, and the relative speed that meets the control
+// point.
 class CompressorGoalSeek {
 public:
     virtual ~CompressorGoalSeek() = default;
     virtual bool IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const = 0;
     virtual float ComputeCompressorControlSpeed(const CJctCompressor& compressor) const = 0;
+    // The applied variable of a parameter code acting on this junction; null when the model uses no goal seek
+    // and control or no such variable acts on it.
+    virtual GoalSeekVariableBounds* AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const = 0;
 };
 
 // One row of the global-edit grid: a group heading, or a parameter with its value text and id (and the action

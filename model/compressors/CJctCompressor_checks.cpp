@@ -151,6 +151,14 @@ std::vector<std::string> CJctCompressor::FillJctTypePopUp(int16_t TypeFlag, cons
     if (all || (Speed > 0.0f && Speed != 1.0f))
         add(106, Speed > 0.0f ? "Speed= " + number(Speed * 100.0f) + "%" : std::string("Speed= Unspecified"));
     if (CommonStrings::IsStringDefined(ControlUnits)) {
+        // The set point itself, then when it applies: a user reading the pop-up needs both.
+        if (controlType_ > 0) {
+            std::string value = "Compressor/Fan Control= " + valueAndUnits(ControlValue, ControlUnits);
+            if (controlType_ >= 3 && controlType_ <= 6)
+                value += std::string(controlType_ <= 4 ? " (Discharge " : " (Suction ") +
+                         (ControlPressureStagnation != 0 ? "Static)" : "Stagnation)");
+            add(152, value);
+        }
         static const char* const kWhen[] = {"Always", "Only if value above", "Only if value below"};
         if (controlIfExceeded_ >= 0 && controlIfExceeded_ <= 2) add(107, std::string("Control Type: ") + kWhen[controlIfExceeded_]);
     } else if (all) {

@@ -327,3 +327,34 @@ TEST_F(CompressorTransientTest, MessagesOfFixedFlowAndControlledFlow) {
     EXPECT_FALSE(c.SteadyTransientConsistent(*jct, message));
     EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state Compressor is off with no flow. Initial transient mass flow rate is 12.");
 }
+
+TEST_F(CompressorCheckTest, PopUpShowsTheControlSetPointAndWhenItApplies) {
+    auto jct = placed();
+    CJctCompressor& c = compressorOf(*jct);
+    struct Case {
+        int16_t type, stagnation, ifExceeded;
+        const char* units;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {4, 1, 1, "psig", {"Compressor/Fan Control= 90 psig (Discharge Static)", "Control Type: Only if value above"}},
+        {6, 0, 0, "psia", {"Compressor/Fan Control= 90 psia (Suction Stagnation)", "Control Type: Always"}},
+        {2, 0, 0, "lbm/sec", {"Compressor/Fan Control= 90 lbm/sec", "Control Type: Always"}},
+        {4, 1, 0, "None", {}},
+    };
+    for (const Case& k : cases) {
+        c.ControlType(k.type);
+        c.ControlPressureStagnation = k.stagnation;
+        c.ControlIfExceeded(k.ifExceeded);
+        c.ControlUnits = k.units;
+        c.ControlValue = 90.0f;
+        const auto lines = c.FillJctTypePopUp(0, *jct);
+        std::vector<std::string> control;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (c.PopUpIds[i] == 152 || c.PopUpIds[i] == 107) control.push_back(lines[i]);
+        EXPECT_EQ(control, k.lines) << k.type << " " << k.units;
+    }
+    // The complete listing names a missing set point.
+    const auto all = c.FillJctTypePopUp(2, *jct);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Discharge Control= Unspecified"), all.end());
+}

@@ -333,6 +333,14 @@ void CJctCompressor::SetupInitialSolverData(int32_t SolverType) {
         TransientExists = TransientSpecialCondition <= 0 && TransientSetVaries(0);
         IntegralCheckValveClosed = CompressorState != 0;
     }
+    // A control-value variable without a bound is handed to the solver as unbounded on that side.
+    if (compressorType_ == CompressorModel::Curve) {
+        const CompressorGoalSeek* goalSeek = Link<CompressorGoalSeek>::get();
+        if (GoalSeekVariableBounds* variable = goalSeek ? goalSeek->AppliedVariable(*this, 4) : nullptr) {
+            if (variable->BoundLower < -0.1e30) variable->BoundLowerSolver = kNoResult;
+            if (variable->BoundUpper < -0.1e30) variable->BoundUpperSolver = kNoResult;
+        }
+    }
     // What the run set-up hands the solver beside: the curve's base density and neutral corrections.
     CompressorBaseDensity = AdjustCurveForDensity && CommonStrings::IsStringDefined(BaseFanDensityUnits)
                                 ? BaseFanDensity * Units::GetDensityFactorToLbmPerCubicFoot(BaseFanDensityUnits)

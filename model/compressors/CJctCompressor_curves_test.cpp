@@ -449,3 +449,87 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);
 }
+
+namespace {
+
+// Goal seek with one applied control-value variable on every compressor.
+class ControlValueGoalSeek : public CompressorGoalSeek {
+public:
+    mutable GoalSeekVariableBounds variable;
+    bool applied = true;
+    bool IsVQKVariableTypeUsed(const CJctCompressor&, int16_t code) const override { return applied && code == 4; }
+    float ComputeCompressorControlSpeed(const CJctCompressor&) const override { return 1.0f; }
+    GoalSeekVariableBounds* AppliedVariable(const CJctCompressor&, int16_t code) const override {
+        return applied && code == 4 ? &variable : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(CompressorControlTest, SetupMarksUnsetBoundsOfAControlValueVariable) {
+    ControlValueGoalSeek goalSeek;
+    Link<CompressorGoalSeek>::Scoped link(&goalSeek);
+    auto jct = placed();
+    CJctCompressor& c = compressorOf(*jct);
+    c.ControlType(CompressorControl::DischargePressure);
+    goalSeek.variable = {-0.9e30, 150.0, 7.0, 8.0};
+    c.SetupInitialSolverData(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundLowerSolver), CJctCompressor::kNoResult);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);  // a set bound is the goal seek's to convert
+
+    goalSeek.variable = {10.0, -0.5e30, 7.0, 8.0};
+    c.SetupInitialSolverData(1);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundUpperSolver), CJctCompressor::kNoResult);
+
+    // A fixed compressor has no control value to seek.
+    goalSeek.variable = {-0.9e30, -0.9e30, 7.0, 8.0};
+    c.CompressorType(CompressorModel::FixedMassFlow);
+    c.SetupInitialSolverData(1);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
+    EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);
+}
+
+TEST_F(ComponentCommonTest, ClassRulesOfTheSevenComponentTypes) {
+    struct Case {
+        int16_t type, maxPipes, condition;
+        bool supports, restricted, constraints, events;
+        std::vector<int16_t> accepted;
+    };
+    const Case cases[] = {
+        {12, 2, -1, false, true, true, false, {}},     {13, 2, -1, false, true, true, false, {}},
+        {14, 2, -1, false, true, true, false, {0, 1}}, {15, 2, 0, true, false, false, false, {0, 2}},
+        {16, 4, 0, true, true, true, true, {0, 1}},    {17, 2, 0, true, false, true, true, {0, 1}},
+        {20, 2, 0, true, true, true, false, {0, 1}},
+    };
+    for (const Case& k : cases) {
+        const ComponentCommon::ComponentClassRules* r = ComponentCommon::ClassRules(k.type);
+        ASSERT_NE(r, nullptr) << k.type;
+        EXPECT_EQ(r->MaxPipes, k.maxPipes);
+        EXPECT_EQ(r->InitialSpecialCondition, k.condition);
+        EXPECT_EQ(r->SupportsSpecialCondition, k.supports) << k.type;
+        EXPECT_EQ(r->RestrictedArea, k.restricted) << k.type;
+        EXPECT_EQ(r->Constraints, k.constraints) << k.type;
+        EXPECT_EQ(r->HasEvents, k.events) << k.type;
+        EXPECT_EQ(std::vector<int16_t>(r->Accepted().begin(), r->Accepted().end()), k.accepted) << k.type;
+    }
+    EXPECT_EQ(ComponentCommon::ClassRules(8), nullptr);
+
+    // The compressor's own defaults agree with its class.
+    auto c = loose();
+    const ComponentCommon::ComponentClassRules& r = *ComponentCommon::ClassRules(17);
+    EXPECT_EQ(c->JctHasRestrictedArea, r.RestrictedArea);
+    EXPECT_EQ(c->JctHasEvents, r.HasEvents);
+    EXPECT_EQ(c->JctSupportsTransientData, r.SupportsTransientData);
+    EXPECT_EQ(c->JctSupportsSpecialCondition, r.SupportsSpecialCondition);
+    EXPECT_EQ(c->TransientSpecialCondition, r.TransientSpecialCondition);
+
+    // A class's special conditions decide a global change: the heat exchanger takes 2, the others 1.
+    bool handled = false;
+    c->OptimizeFlag = 0;
+    EXPECT_EQ(ComponentCommon::ChangeClassCommonParam(*c, 4, 11, 1, handled), ComponentCommon::kApplied);
+    EXPECT_EQ(ComponentCommon::ChangeClassCommonParam(*c, 4, 11, 2, handled), ComponentCommon::kInvalidValue);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(ComponentCommon::ChangeClassCommonParam(*c, 1702, 1, 0, handled), ComponentCommon::kInvalidParameter);
+    EXPECT_FALSE(handled);
+}

@@ -85,8 +85,9 @@ public:
     float GetLossMultiplierFromDiameter(float LocalDiamFt) const { return fromDiameter(LocalDiamFt, 1); }
     float GetCdAMultiplierFromDiameter(float LocalDiamFt) const { return fromDiameter(LocalDiamFt, 3); }
 
-    // Puts the multiplied values where the solver reads them (the junction's CdA).
-    void UpdateLossFactor(int32_t diaChangeType);
+    // Puts the multiplied values where the solver reads them (the junction's CdA). Types that compute their
+    // loss factor from their geometry extend it; a base-area change reaches theirs.
+    virtual void UpdateLossFactor(int32_t diaChangeType);
 
     // Every member to its default (the loss value as given: the heat exchanger starts at -1).
     void InitializeLossData(int16_t preferredPressureType, int16_t preferredFlowType, float lossValue = 0.0f);
