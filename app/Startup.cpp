@@ -12,6 +12,10 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
+#include "model/components/CJctGenComp.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctVenturi.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
@@ -96,6 +100,10 @@ void ConnectLayers() {
         {JctTypeCode::CheckValve, &MakeJctCheckValve},
         {JctTypeCode::ReliefValve, &MakeJctReliefValve},
         {JctTypeCode::CompressorFan, &MakeJctCompressor},
+        {JctTypeCode::Orifice, &MakeJctOrifice},
+        {JctTypeCode::Venturi, &MakeJctVenturi},
+        {JctTypeCode::Screen, &MakeJctScreen},
+        {JctTypeCode::GeneralComponent, &MakeJctGenComp},
         {JctTypeCode::Separator, &MakeJctSeparator},
         {JctTypeCode::ThreeWayValve, &MakeJctThreeWayValve},
     };

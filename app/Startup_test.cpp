@@ -36,7 +36,8 @@ constexpr JctTypeCode kTypesWithClasses[] = {
     JctTypeCode::Branch,       JctTypeCode::Tank,         JctTypeCode::AssignedFlow, JctTypeCode::AssignedPressure,
     JctTypeCode::AreaChange,   JctTypeCode::Bend,         JctTypeCode::TeeWye,       JctTypeCode::Valve,
     JctTypeCode::DeadEnd,      JctTypeCode::ControlValve, JctTypeCode::CheckValve,   JctTypeCode::ReliefValve,
-    JctTypeCode::CompressorFan, JctTypeCode::Separator,   JctTypeCode::ThreeWayValve,
+    JctTypeCode::CompressorFan, JctTypeCode::Separator,   JctTypeCode::ThreeWayValve, JctTypeCode::Orifice,
+    JctTypeCode::Venturi,      JctTypeCode::Screen,       JctTypeCode::GeneralComponent,
 };
 
 // Restores every link the start-up sets, so that the test leaves the process as it found it.
