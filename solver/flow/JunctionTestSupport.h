@@ -86,8 +86,7 @@ protected:
         q.OutputMachNumber[e] = M;
         q.OutputGamma[e] = k;
         q.OutputZ[e] = Z;
-        q.OutputRg[e] = R;
-        if (e == 1) q.OutputRg[2] = R;
+        q.OutputRg[1] = q.OutputRg[2] = R;  // one gas per pipe
         const double b = 1 + (k - 1) / 2 * M * M;
         q.OutputTemperatureStatic[e] = T0 / b;
         q.OutputPressureStatic[e] = P0 * std::pow(b, -k / (k - 1));
