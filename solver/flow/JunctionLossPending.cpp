@@ -9,5 +9,4 @@ double GetJunctionSpecificHeatRatio(int32_t) { return 1.4; }
 void ApplyPipeLossDesignFactors() {}
 double GetControlValveLossFactor(int32_t) { return 0; }
 bool CheckControlValveLossOfControl(int32_t, int16_t&, int16_t&, double& s) { s = 0; return false; }
-double ComputeTeeLossFactor(int32_t, int32_t, int32_t) { return 0; }
 }  // namespace SOLVMOD
