@@ -23,6 +23,11 @@ protected:
         SOLVMOD::ResetJunctionLossData(0, 0);
         AirPipe::TearDown();
     }
+    // A fresh network inside one test (a table of cases).
+    void restart() {
+        TearDown();
+        SetUp();
+    }
     static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
     static SOLVMOD::SetupJct& topo(int32_t j) { return net().Jct(j); }
     static SOLVMOD::SolverJunction& jct(int32_t j) { return SOLVMOD::JctAt(j); }
