@@ -219,8 +219,8 @@ float ComputeValveReynoldsNumber(int32_t jct, double flow) {
 }
 
 double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
-    if (flow == 0.0) return 0.0;
     lastNewtonSteps = 0;
+    if (flow == 0.0) return 0.0;
     const ValveStates s = StatesFor(jct, flow > 0.0);
     if (PropertyFailed()) return 0.0;
     if (s.P01 == 0.0 || s.P02 == 0.0) return 0.0;
