@@ -409,3 +409,51 @@ TEST_F(JunctionLossTest, SprayAddsItsDischargeResistanceWithOneOpenLeg) {
     ComputeJunctionLoss(J, pOut, 10, -1, u);
     EXPECT_FLOAT_EQ(static_cast<float>(u), kInAtStart);
 }
+
+// Every type with its own models (Cv valves, restrictions, curves, a sharp tee), both flow directions and
+// both pressure orders: a finite factor, never negative but for branches and tees, and no failure recorded.
+TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
+    const std::vector<T> types = {T::Branch, T::Tank, T::AssignedFlow, T::AssignedPressure, T::AreaChange, T::Bend,
+                                  T::TeeWye, T::Valve, T::ControlValve, T::CheckValve, T::DeadEnd, T::Orifice,
+                                  T::Venturi, T::Screen, T::HeatExchanger, T::SprayDischarge, T::CompressorFan,
+                                  T::GeneralComponent, T::ReliefValve, T::Separator, T::ThreeWayValve};
+    for (T type : types) {
+        for (int16_t valveType : {1, 2, 3}) {
+            for (double P0out : {80.0, 120.0}) {
+                restart();
+                build(type);
+                if (type == T::TeeWye) addPipe(J, addJct(T::Branch), 4);
+                SolverJunction& j = jct(J);
+                j.LossType = type == T::Screen || type == T::HeatExchanger ? 3 : 0;
+                j.CurveFitType = 1;
+                j.JctLossCoefficients = {0.05f, 0.01f, 0.001f, 0, 0};
+                j.LossValueRun = j.LossValueUser = j.FullOpenLoss = j.FullyOpenCV = 400;
+                j.XT = j.XtSolver = j.FullOpenXt = 0.7f;
+                j.JctExitPressure = 14.7;
+                j.RSpray = 0.01;
+                topo(J).ValveType = valveType;
+                topo(J).State = type == T::ControlValve ? 2 : 0;
+                topo(J).ModelStatus = type == T::ControlValve ? 6 : 0;
+                topo(J).LegsAtJctSigned = {1};
+                PipeLossAt(pIn).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                PipeLossAt(pOut).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                setEnd(pIn, 2, 100, 530, machFor(10, pipeAt(pIn).Area, 100, 530));
+                setEnd(pOut, 1, P0out, 530, machFor(10, pipeAt(pOut).Area, P0out, 530));
+                for (int16_t p : {pIn, pOut}) {
+                    for (double W : {10.0, -10.0, 0.5}) {
+                        double u = 0;
+                        const double K = ComputeJunctionLoss(J, p, W, -1, u);
+                        SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " valve type " +
+                                     std::to_string(valveType) + " pipe " + std::to_string(p) + " flow " +
+                                     std::to_string(W) + " outlet " + std::to_string(P0out));
+                        EXPECT_TRUE(std::isfinite(K));
+                        if (type != T::Branch && type != T::TeeWye) {
+                            EXPECT_GE(K, 0.0);
+                        }
+                    }
+                }
+                EXPECT_TRUE(Flow().LocalIterationFailures.empty()) << static_cast<int>(type);
+            }
+        }
+    }
+}
