@@ -61,6 +61,8 @@ struct SolverJunction {
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
     double CdASolver = 0;  // ft², CdASolver(0)
+    // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
+    std::vector<double> OutputConc;
     // Tee or wye.
     int16_t TYType = 0;
     int16_t Angle = 90;
