@@ -273,3 +273,37 @@ TEST_F(ValveLossTest, PressureRatiosAcrossTheRangeAnswer) {
         }
     }
 }
+
+// The valve Reynolds number of the example from its SI form: Q in m³/h at 0 °C, ν = μ/ρ at the standard
+// state in m²/s, d in inches.
+TEST_F(ValveLossTest, ValveReynoldsNumberOfTheExample) {
+    jct(J).FD = 0.8f;
+    const double rhoNormal = 14.696 * 6894.757 * 0.04401 / (8.314462618 * 273.15);  // kg/m³
+    const double rhoStd = 14.696 * 6894.757 * 0.04401 / (8.314462618 * 527.67 / 1.8);
+    const double Q = 7461.0 / rhoNormal;                                               // m³/h
+    const double nu = 1.4e-5 * 1.48816394 / rhoStd;                                   // m²/s
+    const double d = 12.0, Cv = 72.4, FL = static_cast<double>(0.9f), FD = static_cast<double>(0.8f);
+    const double Re = 0.076 * FD * Q / (nu * std::sqrt(Cv * FL)) * std::pow(FL * FL * Cv * Cv / (890 * std::pow(d, 4)) + 1, 0.25);
+    EXPECT_NEAR(ComputeValveReynoldsNumber(J, flow), Re, 1e-4 * Re);
+    // Reverse flow reads pipe 2 at its upstream end: the same state gives the same number.
+    setStatic(pOut, 1, 680 * kPsiPerKPa, 433 * 1.8);
+    EXPECT_NEAR(ComputeValveReynoldsNumber(J, -flow), Re, 1e-4 * Re);
+}
+
+// A one-pipe valve fed from the junction side: the junction's state upstream, the derived Cv negative.
+TEST_F(ValveLossTest, DerivedCvWithTheJunctionUpstream) {
+    restart();
+    Flow().FluidComponentData[1].Viscosity.c[0] = 1.2e-5f;
+    J = addJct(T::Valve);
+    jct(J).LossType = 1;  // given by K: its Cv is derived
+    const int16_t p = addPipe(J, addJct(T::Branch), -4);
+    topo(J).OutputPressureStag = 100;
+    jct(J).OutputTemperatureStag = 530;
+    setEnd(p, 1, 80, 530, 0);
+    const double rho1 = 100 / (flowtest::kAirR * 530 * 5.40395279239963);
+    const double x = 0.2, k = 0.6;
+    const double want = -4 * 3600 / (63.3 * (1 - x / (3 * k)) * std::sqrt(x * 100 * rho1));
+    int16_t flag = 0;
+    EXPECT_NEAR(GetValveCv(J, 0.6, flag), want, 1e-6 * std::fabs(want));
+    EXPECT_EQ(flag, -1);
+}
