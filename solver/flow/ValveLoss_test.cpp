@@ -108,13 +108,13 @@ TEST_F(ValveLossTest, ChokedExpansionFactorIsTwoThirdsAndFlowIsContinuous) {
                                          0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
     EXPECT_TRUE(IsRestrictionFlowChoked(J, pIn, 0.9995 * choked, u.OutputTemperatureStag[2], u.OutputPressureStag[2],
                                         0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
-    // The loss just below and just above the choked flow: beyond it the outlet static pressure holds at
-    // P1 (1 − Fγ xT); below it the damped Newton pass settles within its own tolerance.
+    // The loss (as a pressure drop) just below and just above the choked flow: beyond it the outlet static
+    // pressure holds at P1 (1 − Fγ xT), below it the turbulent relation reaches the same pressure.
     setFlow(choked * (1 + 1e-7));
     const double above = ComputeValveLoss(J, flow) * flow * flow;
     setFlow(choked * (1 - 1e-7));
     const double below = ComputeValveLoss(J, flow) * flow * flow;
-    EXPECT_NEAR(below, above, 2e-3 * above);
+    EXPECT_NEAR(below, above, 1e-6 * above);
 }
 
 TEST_F(ValveLossTest, ZeroFlowAndReversedPressuresGiveNoLoss) {
