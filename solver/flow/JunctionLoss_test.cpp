@@ -457,3 +457,43 @@ TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
         }
     }
 }
+
+// An inline-exit relief valve takes its loss where its pipe flows into it only while it is no node of the
+// pressure matrix and in its normal state.
+TEST_F(JunctionLossTest, InlineExitReliefValveOnlyOutsideTheMatrix) {
+    build(T::ReliefValve);
+    topo(J).ValveType = 3;
+    jct(J).LossType = 1;
+    double u = 0;
+    ComputeJunctionLoss(J, pIn, 10, -1, u);
+    EXPECT_NEAR(u, kC0, 1e-6);
+    topo(J).JctEqnNumber = 4;
+    ComputeJunctionLoss(J, pIn, 10, -1, u);
+    EXPECT_EQ(u, 0.0);
+}
+
+// A spray discharge by Cd adds the restriction of its effective area with one open leg.
+TEST_F(JunctionLossTest, SprayByDischargeAreaAddsTheRestriction) {
+    build(T::SprayDischarge);
+    jct(J).LossType = 0;
+    jct(J).JctLossCoefficients[0] = static_cast<float>(pipeAt(pIn).Area / 3);
+    topo(J).LegsAtJctSigned = {1};
+    double u = 0;
+    ComputeJunctionLoss(J, pIn, 10, -1, u);
+    EXPECT_NEAR(u, kOutAtEnd + ComputeRestrictionLossFactor(J, 10, pIn), 1e-9);
+    EXPECT_GT(u - kOutAtEnd, 8.0);  // about (A / CdA)² = 9 at this low speed
+}
+
+TEST_F(JunctionLossTest, IndexesOutsideTheNetworkAnswerWithoutHarm) {
+    build(T::Valve);
+    for (int32_t j : {0, -3, 99}) {
+        for (int32_t p : {0, -1, 50}) {
+            double u = -1;
+            const double K = ComputeJunctionLoss(j, p, 10, -1, u);
+            EXPECT_TRUE(std::isfinite(K)) << j << " " << p;
+            EXPECT_EQ(GetPipeEndAtJunction(p, j), 0);
+        }
+        EXPECT_EQ(GetControlValveLossFactor(j), 0.0);
+        EXPECT_EQ(ComputeTeeLossFactor(j, 1, -1), 0.0);
+    }
+}
