@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/compressors/ComponentCommon.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/compressors/ComponentLossData.h"
 #include "model/junctions/JctType.h"
 
@@ -168,6 +169,8 @@ public:
     // The cell texts of one Model Data column group, one per header column; none for a code it does not know.
     std::vector<std::string> MDCells(int16_t ParamNum) const;
     void FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString) const;
+    // The heat exchanger's global-edit rows (group headings and parameter rows with their codes).
+    std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
     // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger.
     int16_t CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes);
 

@@ -9,6 +9,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PIPEMod.h"
 #include "units/UnitsPressureTemperature.h"
 
 using CommonStrings::IsStringDefined;
@@ -400,4 +401,97 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
 
 void CJctHeatExch::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString) const {
     for (const std::string& cell : MDCells(ParamNum)) ClipString += "\t" + cell;
+}
+
+// ---------------------------------------------------------------- global-edit rows
+
+std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Parent) const {
+    std::vector<CompressorGridRow> rows;
+    auto group = [&](const char* text) { rows.push_back({true, text, "", 0, ""}); };
+    auto row = [&](int16_t id, std::string name, std::string value) {
+        rows.push_back({false, std::move(name), std::move(value), id, ""});
+    };
+    auto valueText = [](float value, const std::string& units) {
+        return IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+    };
+
+    group("Loss Model");
+    if (LossType == HexLoss::KConstant && LossValueUser() >= 0.0f) {
+        row(102, "Constant Loss Type", "K = " + number(LossValueUser()));
+    } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
+        row(102, "Variable Loss Type", LossCurveTitles::CurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
+        if (CurveFitType == 1 || CurveFitType == -2) {
+            std::string constants;
+            for (int16_t i = 0; i < NumCurveFitConsts; ++i)
+                constants += (i ? LossCurveTitles::ListSeparator() : std::string()) + number(CurveFitConstant(i));
+            row(105, "Constants", constants.empty() ? "Unspecified" : constants);
+        } else if (CurveFitType == 2) {
+            row(105, "Values", "X-Y Interpolated");
+        }
+    } else if (LossType == HexLoss::TubeConfiguration) {
+        row(102, "Loss Model", "Tube Configuration");
+    }
+    if (LossMultipliers() && LossMultipliers()->NumDataPoints() > 0)
+        row(117, "Loss Multipliers", "Losses Change with Diameter");
+    switch (ComponentLossData::BaseAreaType()) {
+    case 0: row(115, "Base Area", "Upstream Pipe Area"); break;
+    case 1: row(115, "Base Area", "Downstream Pipe Area"); break;
+    case 2: row(115, "Base Area", valueText(ComponentLossData::BaseAreaValue(), ComponentLossData::BaseAreaUnits())); break;
+    case 3: row(115, "Base Diameter", valueText(ComponentLossData::BaseAreaValue(), ComponentLossData::BaseAreaUnits())); break;
+    case 4: row(115, "Base Area", "Upstream Pipe Area Reduced"); break;
+    case 5: row(115, "Base Area", "Downstream Pipe Area Reduced"); break;
+    default: break;
+    }
+    if (LossType == HexLoss::TubeConfiguration) {
+        row(119, "Tube Material", IsStringDefined(TubeMaterial) ? TubeMaterial : "Unspecified");
+        if (IsStringDefined(TubeSize)) row(119, "Tube Nominal Size", TubeSize);
+        if (IsStringDefined(TubeType)) row(119, "Tube Material Type", TubeType);
+        row(120, "Friction Data Set", IsStringDefined(RoughnessDB) ? RoughnessDB : "Unspecified");
+        switch (RoughnessType) {
+        case 0: case 10: row(120, "Roughness", valueText(Roughness, RoughnessUnits)); break;
+        case 1: row(120, "Roughness (e/D)", number(Roughness) + " (Relative)"); break;
+        case 2: case 5: case 6: row(120, "Roughness", PIPEMod::GetFrictionModelName(RoughnessType)); break;
+        case 3: row(120, "C Hazen Williams", number(Roughness)); break;
+        case 4: row(120, "Friction Factor", number(Roughness)); break;
+        case 7: row(120, "Roughness", "Frictionless"); break;
+        default: break;
+        }
+        row(121, "Scaling Factor", number(ScaleFactor) + "%");
+        row(122, "Total Number of Tubes", std::to_string(TotalNumTubes));
+        row(123, "Number of Tube Passes", std::to_string(NumPasses));
+        row(124, "Percent Blocked Tubes", number(PctBlockedTubes));
+        row(125, "Tube Length", valueText(TubeLengthPerPass, TubeLengthUnits));
+        row(126, "Tube Fittings & Losses", number(AdditionalLossFactor));
+    }
+
+    group("Thermal Data");
+    row(106, "Heat Exchanger Type", HexModel::ConfigurationText(HexType));
+    switch (HexType) {
+    case HexModel::SpecifiedHeatRate: row(107, "Heat Rate", valueText(HeatRate, HeatRateUnits)); break;
+    case HexModel::ControlledTemperature:
+    case HexModel::ControlledTemperatureStagnation: row(108, "Discharge Temperature", valueText(HeatRate, HeatRateUnits)); break;
+    case HexModel::TemperatureRise: row(127, "Temperature Rise", valueText(HeatRate, HeatRateUnits)); break;
+    case HexModel::EnthalpyRise: row(128, "Enthalpy Rise", valueText(HeatRate, HeatRateUnits)); break;
+    case HexModel::HeatRateCurve:
+        row(129, "Heat Rate Variable", IsStringDefined(HeatRateCurveUnits) ? "Apply New Heat Rate Data" : "Unspecified");
+        break;
+    default:
+        if (HexModel::UsesSecondaryFluid(HexType)) {
+            row(112, "Heat Transfer Area", valueText(SecondArea, SecondAreaUnits));
+            row(113, "Overall Heat Transfer Coef.", valueText(SecondConvCoefficient, SecondConvCoefficientUnits));
+            row(109, "Secondary Fluid Flow Rate", valueText(SecondFlowRate, SecondFlowRateUnits));
+            row(110, "Secondary Fluid Specific Heat", valueText(SecondSpecificHeat, SecondSpecificHeatUnits));
+            row(111, "Secondary Fluid Inlet Temp.", valueText(SecondInletTemp, SecondInletTempUnits));
+        }
+        break;
+    }
+
+    group("Optional");
+    if (Parent.SpecialCondition() == 2) row(101, "Special Condition", "No Heat Transfer");
+    else if (Parent.SpecialCondition() == 0) row(101, "Special Condition", "None");
+    row(114, "Design Factor Heat Transfer", number(DesignFactorHeatTransfer));
+
+    group("Optimization");
+    row(116, "Optimization Level", optimizationText(OptimizeFlag));
+    return rows;
 }

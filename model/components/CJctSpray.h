@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/compressors/ComponentCommon.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/compressors/ComponentLossData.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
@@ -118,6 +119,13 @@ public:
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+    // The spray's global-edit rows (group headings and parameter rows with their codes; the constraint row carries
+    // the action text of code 0).
+    std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
+    // Takes the data of every ticked global-edit row from the template junction's spray; the action of the
+    // constraint row (116) is given as a code. True when a transient data set was refused for its units.
+    bool CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes,
+                                 int16_t ConstraintAction = 0);
     std::vector<std::string> MDCells(int16_t ParamNum, const CJctCommon* Parent = nullptr) const;
     void FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString, const CJctCommon* Parent = nullptr) const;
 

@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "model/components/LossCurveTitles.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLinks.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -260,4 +261,202 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
 
 void CJctSpray::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString, const CJctCommon* Parent) const {
     for (const std::string& cell : MDCells(ParamNum, Parent)) ClipString += "\t" + cell;
+}
+
+// ---------------------------------------------------------------- global edit grid
+
+std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Parent) const {
+    std::vector<CompressorGridRow> rows;
+    auto group = [&](const char* text) { rows.push_back({true, text, "", 0, ""}); };
+    auto row = [&](int16_t id, std::string name, std::string value, std::string action = "") {
+        rows.push_back({false, std::move(name), std::move(value), id, std::move(action)});
+    };
+    auto valueText = [](float value, const std::string& units) {
+        return IsStringDefined(units) ? number(value) + " " + TextBasics::trimmed(units) : std::string("Unspecified");
+    };
+
+    group("Loss Model");
+    switch (LossType) {
+    case SprayLoss::SprinklerK:
+        row(111, "Constant Loss Type",
+            "K Sprinkler = " + number(LossValue) + " (" + FlowUnits + " per square root " + PressureUnits + ")");
+        break;
+    case SprayLoss::ResistanceCurve:
+        row(103, "Variable Loss Type", LossCurveTitles::CurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
+        if (CurveFitType == 1 || CurveFitType == -2) {
+            const std::string constants = joinedConstants(*this);
+            row(106, "Constants", NumCurveFitConsts == 0 ? "Unspecified" : constants);
+        } else if (CurveFitType == 2) {
+            row(106, "Values", "X-Y Interpolated");
+        }
+        break;
+    case SprayLoss::DischargeCoefficient: row(103, "Constant Loss Type", "Cd = " + number(LossValue)); break;
+    default: break;
+    }
+    row(107, "Exit Pressure/HGL", valueText(ExitPressure, ExitPressureUnits));
+    row(108, "Exit Temperature", valueText(ExitTemperature, ExitTemperatureUnits));
+    if (SprayType == SprayKind::Sparger && LossType == SprayLoss::SprinklerK) {
+        row(111, "Number of Sprinklers", std::to_string(SpargerHoles));
+    } else if (SprayType == SprayKind::Sparger) {
+        if (IsStringDefined(FlowAreaUnits)) row(109, "Flow Area Per Hole", valueText(FlowArea, FlowAreaUnits));
+        else row(109, "Flow Area", "Unspecified");
+        row(109, "Number of Sparger Holes", std::to_string(SpargerHoles));
+    } else if (SprayType == SprayKind::Nozzle) {
+        row(109, "Flow Area", valueText(FlowArea, FlowAreaUnits));
+    }
+    row(126, "CdA", valueText(ComponentLossData::RestrictedArea(), ComponentLossData::RestrictedAreaUnits()));
+
+    group("Pipe Losses");
+    row(110, "K Factor Data", "Apply New K Factor Data");
+    row(114, "Pipe Elevation Deltas", "Apply New Pipe Elevation Deltas");
+
+    group("Transient Data");
+    auto eventText = [&](int16_t i) {
+        const int16_t parameter = Event[static_cast<size_t>(i)].EventParameter;
+        return parameter < 0 ? std::string("Undefined") : ValveEvents::GetEventParameterText(parameter);
+    };
+    row(124, "First Event", eventText(0));
+    row(125, "Second Event", eventText(1));
+    static const char* const kStarts[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
+    if (AbsoluteTime >= 0 && AbsoluteTime <= 3) row(123, "Transient Initiation", kStarts[AbsoluteTime]);
+    row(118, "First Transient Data", TransientSetVaries(0) ? "Apply New Transient Data" : "None");
+    row(119, "Second Transient Data", TransientSetVaries(1) ? "Apply New Transient Data" : "None");
+    row(122, "Repeat Transient", RepeatTransient(0) || RepeatTransient(1) ? "Yes" : "No");
+    if (TransientSpecialCondition == 0) row(121, "Transient Special Condition", "None");
+    else if (TransientSpecialCondition == 1) row(121, "Transient Special Condition", "Ignore Transient Data");
+
+    group("Optional");
+    if (Parent.SpecialCondition() == 0) row(101, "Special Condition", "None");
+    else if (Parent.SpecialCondition() == 1) row(101, "Special Condition", "Closed");
+
+    group("Optimization");
+    row(115, "Optimization Level", optimizationText(OptimizeFlag));
+    std::string count = std::to_string(ConstraintCount());
+    if (ConstraintCount() == 1) count += " (" + ConstraintName(1) + ")";
+    row(116, "# Constraints", count, CommonStrings::GetGlobalEditActionText(0));
+    return rows;
+}
+
+bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& SourceJct,
+                                        const std::vector<int16_t>& TickedCodes, int16_t ConstraintAction) {
+    const auto* source = dynamic_cast<const CJctSpray*>(SourceJct.SpecificJunctionType());
+    if (!source || source == this) return false;
+    bool refused = false;
+    const int16_t pipes = std::min(NumJctTypePipes, kMaxPipes);
+    const bool samePipes = SourceJct.NumberOfPipes() == NumJctTypePipes;
+    auto fromPosition = [&](int16_t i) { return samePipes ? i : int16_t{1}; };
+    for (int16_t code : TickedCodes) {
+        switch (code) {
+        case 103: case 106: case 111: {
+            SprayType = source->SprayType;
+            LossType = source->LossType;
+            LossValue = source->LossValue;
+            copyLossCurve(*source);
+            FlowArea = source->FlowArea;
+            FlowAreaUnits = source->FlowAreaUnits;
+            if (code == 111) SpargerHoles = source->SpargerHoles;
+            if (Parent.RawDataFileName != SourceJct.RawDataFileName) {
+                const int16_t scenario = [] {
+                    const JctScenarios* s = Link<JctScenarios>::get();
+                    return s ? s->CurrentScenarioIndex() : int16_t{0};
+                }();
+                if (RawDataManager && IsStringDefined(Parent.RawDataFileName))
+                    RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
+                Parent.RawDataFileName = SourceJct.RawDataFileName;
+                if (IsStringDefined(Parent.RawDataFileName) &&
+                    (!RawDataManager ||
+                     RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
+                    Parent.RawDataFileName = "None";
+            }
+            break;
+        }
+        case 107:
+            ExitPressureType = source->ExitPressureType;
+            ExitPressure = source->ExitPressure;
+            ExitPressureUnits = source->ExitPressureUnits;
+            break;
+        case 108:
+            ExitTemperature = source->ExitTemperature;
+            ExitTemperatureUnits = source->ExitTemperatureUnits;
+            break;
+        case 109:
+            SprayType = source->SprayType;
+            FlowArea = source->FlowArea;
+            FlowAreaUnits = source->FlowAreaUnits;
+            SpargerHoles = source->SpargerHoles;
+            break;
+        case 110:
+            for (int16_t i = 1; i <= pipes; ++i) {
+                K_In(i, source->K_In(fromPosition(i)));
+                K_Out(i, source->K_Out(fromPosition(i)));
+            }
+            break;
+        case 114:
+            for (int16_t i = 1; i <= pipes; ++i) ElevationDelta(i, source->ElevationDelta(fromPosition(i)));
+            ElevationDeltaUnitsText = source->ElevationDeltaUnitsText;
+            break;
+        case 126:
+            ComponentLossData::RestrictedArea(source->ComponentLossData::RestrictedArea());
+            RestrictedAreaUnits(TextBasics::trimmed(source->ComponentLossData::RestrictedAreaUnits()));
+            break;
+        case 115: OptimizeFlag = source->OptimizeFlag; break;
+        case 116:
+            if (ConstraintAction == 0) {
+                ClearConstraints();
+                for (const std::string& name : source->ConstraintNames()) AddConstraint(name);
+            } else if (ConstraintAction == 2) {
+                int16_t at = 0;
+                for (const std::string& name : source->ConstraintNames())
+                    if (!FindConstraint(name, at)) AddConstraint(name);
+            } else if (ConstraintAction == 4) {
+                for (const std::string& name : source->ConstraintNames()) {
+                    int16_t at = 0;
+                    if (FindConstraint(name, at)) RemoveConstraint(name, at);
+                }
+            }
+            break;
+        case 118: case 119: {
+            const int16_t set = code == 118 ? 0 : 1;
+            const CRawDataSet* from = source->TransientData(set);
+            const std::string units = from ? from->YUnits(1) : std::string("None");
+            if (from && (units == FlowAreaUnits || units == "Percent")) {
+                ClearAllTransientData(set, false);
+                TransientData(set)->CopyMeFrom(*from);
+                PctDependentValues = source->PctDependentValues;
+            } else {
+                const std::string number = std::to_string(Parent.Number());
+                Parent.AddStringToErrorArray("Junction J" + number + " - New transient data units (" + units +
+                                             ") do not match original Flow Area units (" + FlowAreaUnits + ").");
+                Parent.AddStringToErrorArray("  -- Set the transient data units for J" + number +
+                                             " by selecting the correct Flow Area units");
+                Parent.AddStringToErrorArray("  -- on the Loss Model tab, or by applying changes to the J" + number +
+                                             " Flow Area.");
+                refused = true;
+            }
+            break;
+        }
+        case 121: TransientSpecialCondition = source->TransientSpecialCondition; break;
+        case 122:
+            RepeatTransient(0, source->RepeatTransient(0) != 0);
+            RepeatTransient(1, source->RepeatTransient(1) != 0);
+            break;
+        case 123: AbsoluteTime = source->AbsoluteTime; break;
+        case 124: case 125: {
+            const size_t i = code == 124 ? 0 : 1;
+            const TransientEvent& e = source->Event[i];
+            TransientEvent& mine = Event[i];
+            mine.EventParameter = e.EventParameter;
+            mine.EventOperator = e.EventOperator;
+            mine.EventValue = e.EventValue;
+            mine.EventValueUnits = e.EventValueUnits;
+            mine.EventFirstLocation = e.EventFirstLocation;
+            mine.EventFirstObject = e.EventFirstObject;
+            mine.EventSecondLocation = e.EventSecondLocation;
+            mine.EventSecondObject = e.EventSecondObject;
+            break;
+        }
+        default: break;
+        }
+    }
+    return refused;
 }
