@@ -404,6 +404,6 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel
     SetupHexTubeObj();
     SuspendBaseAreaUpdate = false;
     UpdateBaseAreaSqFt();
-    if (ParentJctIndex > 0) ComponentLossData::UpdateLossFactor(0);
+    if (ParentJctIndex > 0) UpdateLossFactor(0);
     SuspendBaseAreaUpdate = savedSuspend;
 }

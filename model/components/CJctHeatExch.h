@@ -134,7 +134,8 @@ public:
     void BaseAreaValue(float value) override { ComponentLossData::BaseAreaValue(value); }
     void BaseAreaUnits(const std::string& units) override { ComponentLossData::BaseAreaUnits(units); }
     void SetBaseAreaType(int16_t value) override { ComponentLossData::BaseAreaType(value); }
-    void UpdateLossFactor(int32_t diaChangeType) override { ComponentLossData::UpdateLossFactor(diaChangeType); }
+    // The multiplier by diameter; the heat exchanger has no CdA of its own, so the junction's is 0.
+    void UpdateLossFactor(int32_t diaChangeType) override;
     using ComponentLossData::BaseAreaSqFt;
     using ComponentLossData::BaseAreaType;
     using ComponentLossData::BaseAreaUnits;

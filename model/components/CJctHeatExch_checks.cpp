@@ -257,7 +257,7 @@ int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
     }
     SuspendBaseAreaUpdate = false;
     UpdateBaseAreaSqFt();
-    ComponentLossData::UpdateLossFactor(0);
+    UpdateLossFactor(0);
     SuspendBaseAreaUpdate = savedSuspend;
     return 0;
 }

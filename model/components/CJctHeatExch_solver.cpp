@@ -85,6 +85,12 @@ void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/) {
     SetSolverLossValue(LossValueUser());
 }
 
+void CJctHeatExch::UpdateLossFactor(int32_t diaChangeType) {
+    ComponentLossData::UpdateLossFactor(diaChangeType);
+    if (ComponentLossData::BaseAreaSqFt() > 0.0f)
+        if (CJctCommon* parent = parentJunction()) parent->CdASolverSet(0.0);
+}
+
 void CJctHeatExch::SetSolverLossValue(float NewValue) {
     if (LossType == HexLoss::KConstant) LossValueSolver = NewValue;
 }

@@ -403,3 +403,24 @@ TEST_F(HeatExchTest, HeatRateReferenceIsKeptForTheCurveThatReadsTheDataSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeatExchTest, LossFactorFollowsTheBaseDiameterAndClearsTheJunctionsCdA) {
+    auto jct = placed(CJctHeatExch::kTypeCode, 1, 1);
+    CJctHeatExch& hex = hexOf(*jct);
+    EXPECT_EQ(hex.GetCustomHeader(), "[Heat Exchanger List]");
+    jct->CdASolverSet(5.0);
+    hex.AddLossMultiplier(0.5f, 2.0f, 3.0f, 0.0f, 0.0f);
+    hex.AddLossMultiplier(1.5f, 4.0f, 6.0f, 0.0f, 0.0f);
+    hex.LossMultipliers()->XUnits = "feet";
+    hex.SetLossMultDiamUnitFactor();
+    hex.ComponentLossData::BaseAreaType(ComponentBaseArea::UserDiameter);
+    hex.ComponentLossData::BaseAreaUnits("feet");
+    hex.ComponentLossData::BaseAreaValue(1.0f);
+    hex.UpdateLossFactor(0);
+    EXPECT_NEAR(hex.LossMultiplierValue(), 3.0f, 1e-4f);
+    EXPECT_DOUBLE_EQ(jct->CdASolverStored(), 0.0);
+}
+
+}  // namespace

@@ -50,6 +50,13 @@ void CJctSpray::SetupTransientData() {
         ExitFlowrate = 0.0;
         return;
     }
+    if (parent->NumberOfPipes() >= 2) {
+        if (RSpray > 0.0f) {
+            const double d = parent->OutputPressureStag - ExitPressureSolver;
+            ExitFlowrate = (d < 0.0 ? -1.0 : 1.0) * std::sqrt(std::fabs(d) / RSpray);
+        }
+        return;
+    }
     const JctSolverFlow* flow = Link<JctSolverFlow>::get();
     if (parent->NumberOfPipes() != 1 || !flow) return;
     double q = flow->OutputFlowPipe(parent->PipeIndex(1));

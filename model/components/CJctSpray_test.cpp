@@ -1,6 +1,7 @@
 #include "model/components/CJctSpray.h"
 
 #include "model/components/HeatExchSprayTestSupport.h"
+#include "model/junctions/JctRunData.h"
 #include "model/junctions/JctRunSettings.h"
 
 #include <tuple>
@@ -438,6 +439,48 @@ TEST_F(SprayTest, GridCopyOfTransientDataChecksTheirUnits) {
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"C"}));
     t.CopyJctTypeDataFromGrid(*target, *source, {116}, 0);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+}  // namespace
+
+namespace {
+
+class FakeSolverFlow : public JctSolverFlow {
+public:
+    double flow = 0.0;
+    PipeEndState PipeEnd(int16_t, int16_t) const override { return {}; }
+    double OutputFlowPipe(int16_t) const override { return flow; }
+    double ComputeDensity(double, double, double, double) const override { return 0.0; }
+    double GetIsentropicFlowParameter(double, double, double) const override { return 0.0; }
+};
+
+TEST_F(SprayTest, TimeSimulationStartsFromTheSteadyDischarge) {
+    FakeSolverFlow solved;
+    Link<JctSolverFlow>::Scoped flowLink(&solved);
+    pipes.add(7);
+    pipes.add(8);
+    auto jct = placed(CJctSpray::kTypeCode, 1, 1);
+    jct->AddPipe(-7, false, true);  // the spray sits at the pipe's inlet
+    jct->PipeIndex(1, 1);
+    CJctSpray& spray = sprayOf(*jct);
+    spray.ExitPressure = 10.0f;
+    spray.ExitPressureUnits = "psia";
+    spray.RSpray = 0.5f;
+    spray.SetupInitialSolverData(0);
+    solved.flow = -2.0;
+    spray.SetupTransientData();
+    EXPECT_DOUBLE_EQ(spray.ExitFlowrate, 2.0);
+    EXPECT_DOUBLE_EQ(jct->TransientJctPressure, 12.0);
+
+    // With two pipes the flow follows from the junction's pressure and the resistance.
+    jct->AddPipe(8, false, true);
+    jct->OutputPressureStag = 8.0;
+    spray.SetupTransientData();
+    EXPECT_DOUBLE_EQ(spray.ExitFlowrate, -2.0);
+    spray.RSpray = 0.0f;
+    jct->OutputPressureStag = 30.0;
+    spray.SetupTransientData();
+    EXPECT_DOUBLE_EQ(spray.ExitFlowrate, -2.0) << "without a resistance the flow stays";
 }
 
 }  // namespace
