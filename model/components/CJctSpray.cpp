@@ -51,8 +51,8 @@ int16_t CJctSpray::parentSpecialCondition() const {
 
 // ---------------------------------------------------------------- per-pipe values
 
-float CJctSpray::pipeValue(const std::array<float, 5>& values, int16_t index) {
-    if (index < 1 || index > kMaxPipes) return 0.0f;
+float CJctSpray::pipeValue(const std::array<float, 5>& values, int16_t index, int16_t pipesInUse) {
+    if (index < 1 || index > kMaxPipes || index > pipesInUse) return 0.0f;
     return values[static_cast<size_t>(index)];
 }
 

@@ -72,9 +72,9 @@ public:
     void RestrictedAreaUnits(const std::string& value);
 
     // --- per-pipe values, positions 1..NumJctTypePipes; 0 and no write outside ---
-    float K_In(int16_t Index) const override { return pipeValue(kIn_, Index); }
-    float K_Out(int16_t Index) const override { return pipeValue(kOut_, Index); }
-    float ElevationDelta(int16_t Index) const override { return pipeValue(elev_, Index); }
+    float K_In(int16_t Index) const override { return pipeValue(kIn_, Index, NumJctTypePipes); }
+    float K_Out(int16_t Index) const override { return pipeValue(kOut_, Index, NumJctTypePipes); }
+    float ElevationDelta(int16_t Index) const override { return pipeValue(elev_, Index, NumJctTypePipes); }
     void K_In(int16_t Index, float value) { setPipeValue(kIn_, Index, value); }
     void K_Out(int16_t Index, float value) { setPipeValue(kOut_, Index, value); }
     void ElevationDelta(int16_t Index, float value) { setPipeValue(elev_, Index, value); }
@@ -134,7 +134,7 @@ protected:
     bool usesUserLossValue() const override { return false; }
 
 private:
-    static float pipeValue(const std::array<float, 5>& values, int16_t index);
+    static float pipeValue(const std::array<float, 5>& values, int16_t index, int16_t pipesInUse);
     void setPipeValue(std::array<float, 5>& values, int16_t index, float value);
     CJctCommon* parentJunction() const;
     int16_t parentSpecialCondition() const;
