@@ -288,6 +288,8 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
         else if (baseType == 3) lines.push_back("Base Diameter= " + value);
         else if (all && baseType == 1) lines.push_back("Base Area= Downstream Pipe Area");
         else if (all && baseType == 0) lines.push_back("Base Area= Upstream Pipe Area");
+        else if (all && baseType == 4) lines.push_back("Base Area= Upstream Pipe Area Reduced");
+        else if (all && baseType == 5) lines.push_back("Base Area= Downstream Pipe Area Reduced");
     }
     lines.push_back("Heat Exchanger Type: " + HexModel::ConfigurationText(HexType));
 

@@ -484,3 +484,50 @@ TEST_F(SprayTest, TimeSimulationStartsFromTheSteadyDischarge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SprayTest, AbsoluteTransientMessagesAndRepeats) {
+    auto jct = placed(CJctSpray::kTypeCode, 1, 1);
+    CJctSpray& spray = sprayOf(*jct);
+    spray.PctDependentValues = 0;
+    spray.LossValue = 0.8f;
+    spray.FlowArea = 2.0f;
+    spray.FlowAreaUnits = "inches2";
+    spray.AddTransientData(0, 0.0f, 1.0f);
+    spray.AddTransientData(0, 10.0f, 2.0f);
+    std::string message;
+    EXPECT_FALSE(spray.SteadyTransientConsistent(*jct, message));
+    EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state CdA is 1.6 inches2.\r\nInitial transient CdA is 1.");
+
+    spray.LossType = SprayLoss::SprinklerK;
+    spray.FlowUnits = "gal/min";
+    spray.PressureUnits = "psid";
+    EXPECT_FALSE(spray.SteadyTransientConsistent(*jct, message));
+    EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state Sprinkler K is 0.8 gal/min per square root of psid."
+                       "\r\nInitial transient Sprinkler K is 1.");
+
+    spray.LossType = SprayLoss::DischargeCoefficient;
+    spray.ClearAllTransientData(0, false);
+    spray.AddTransientData(0, 0.0f, 1.6f);
+    spray.AddTransientData(0, 10.0f, 2.0f);
+    EXPECT_TRUE(spray.SteadyTransientConsistent(*jct, message)) << message;
+    spray.RepeatTransient(0, true);
+    EXPECT_FALSE(spray.SteadyTransientConsistent(*jct, message));
+    EXPECT_EQ(message.rfind("The first transient is specified to repeat", 0), 0u) << message;
+
+    jct->SpecialCondition(1);
+    EXPECT_FALSE(spray.SteadyTransientConsistent(*jct, message));
+    EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state valve state is closed.\r\nInitial transient CdA is 1.6.");
+}
+
+TEST_F(SprayTest, GlobalEditOfHoles) {
+    auto spray = loose<CJctSpray>();
+    EXPECT_EQ(spray->ChangeJctSpecificParams(1602, 11, 0.0f, 4, ""), 3) << "a Cd nozzle has no holes to edit";
+    spray->SprayType = SprayKind::Sparger;
+    EXPECT_EQ(spray->ChangeJctSpecificParams(1602, 11, 0.0f, 4, ""), 0);
+    EXPECT_EQ(spray->ChangeJctSpecificParams(1602, 12, 0.0f, -4, ""), 4);
+    EXPECT_EQ(spray->SpargerHoles, 4);
+}
+
+}  // namespace
