@@ -531,3 +531,23 @@ TEST_F(SprayTest, GlobalEditOfHoles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SprayTest, TransientListingNamesTheDischargeQuantity) {
+    auto jct = placed(CJctSpray::kTypeCode, 3, 1);
+    CJctSpray& spray = sprayOf(*jct);
+    EXPECT_EQ(spray.GetTransientTextData(), "") << "no varying data, no listing";
+    spray.AddTransientData(0, 0.0f, 100.0f);
+    spray.AddTransientData(0, 2.0f, 40.0f);
+    const std::string percent = spray.GetTransientTextData();
+    EXPECT_NE(percent.find("\r\n\tTime\t CdA (Percent of Steady Value)"), std::string::npos) << percent;
+    EXPECT_NE(percent.find("\r\n\t2\t40"), std::string::npos) << percent;
+    spray.PctDependentValues = 0;
+    spray.LossType = SprayLoss::SprinklerK;
+    spray.FlowUnits = "gal/min";
+    spray.PressureUnits = "psid";
+    EXPECT_NE(spray.GetTransientTextData().find("Time\t K Sprinkler (gal/min per square root of psid)"), std::string::npos);
+}
+
+}  // namespace
