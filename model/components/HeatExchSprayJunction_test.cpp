@@ -53,3 +53,20 @@ TEST_F(ComponentJunctionRecordTest, HeatExchangerRecordRoundTripsThroughTheJunct
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComponentJunctionRecordTest, RemovingASpraysPipeMovesTheLaterPipesValues) {
+    for (int16_t n : {1, 2, 3}) pipes.add(n);
+    auto jct = junction(CJctSpray::kTypeCode, 4, 1);
+    for (int16_t tag : {-1, -2, -3}) jct->AddPipe(tag, false, true);
+    CJctSpray& spray = sprayOf(*jct);
+    for (int16_t i = 1; i <= 3; ++i) spray.K_In(i, 10.0f * i + 1);
+    jct->RemovePipe(-1);
+    ASSERT_EQ(jct->NumberOfPipes(), 2);
+    EXPECT_EQ(spray.NumJctTypePipes, 2);
+    EXPECT_FLOAT_EQ(spray.K_In(1), 21.0f);
+    EXPECT_FLOAT_EQ(spray.K_In(2), 31.0f);
+}
+
+}  // namespace
