@@ -101,7 +101,7 @@ void CJctCommon::Number(int16_t newNumber) {
             RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
             RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
-        if (JctType == kCompressor && specific_) specific_->UpdateRawDataLink(oldNumber, newNumber);
+        if (specific_) specific_->UpdateRawDataLink(oldNumber, newNumber);
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);

@@ -199,8 +199,11 @@ public:
     // Valve, Control Valve, Check Valve, Relief Valve answer their ValveState, Compressor/Fan its CompressorState.
     virtual int16_t GetJctState() const { return 0; }
     virtual void PutJctState(int16_t /*state*/) {}
-    // Compressor/Fan: its raw data link follows the junction's number.
+    // The junction was renumbered: data that hold its number (a compressor's raw data link, a heat exchanger's
+    // partner and heat-rate data) follow it.
     virtual void UpdateRawDataLink(int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
+    // The junction is being deleted from the model: a type that other junctions refer to releases them.
+    virtual void ReleaseFromModel() {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.
     virtual int16_t NumJctConfigs() const { return 0; }
     virtual std::string JctConfigRawDataFileName(int16_t /*config*/) const { return {}; }

@@ -77,6 +77,8 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
     if (position < 0 || static_cast<size_t>(position) >= Junctions.size() || !Junctions[static_cast<size_t>(position)])
         return;
     std::shared_ptr<CJctCommon> junction = Junctions[static_cast<size_t>(position)];
+    if (!typeListOnly && position >= 1)
+        if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel();
     const int16_t jctType = junction->JctType;
     const int16_t typePosition = junction->JctTypeIndex;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {

@@ -1,0 +1,71 @@
+// The type parts of the heat exchanger and spray discharge junction records: any bytes after a leading selector
+// byte (bit 0 custom-only, bit 1 spray instead of heat exchanger, bits 2-3 the spray's pipe count 1 to 4, bit 4 a
+// record converted from version 2), read into a junction's type object and written again. A text the program
+// wrote itself must then read back and write as the same text; the scenario walk of that text over itself must
+// not fail either.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "model/components/CJctHeatExch.h"
+#include "model/components/CJctSpray.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "units/Units.h"
+
+namespace {
+
+std::shared_ptr<CJctCommon> componentJunction(int16_t jctType, int16_t pipes) {
+    static const bool ready = [] {
+        Units::BuildUnitFamilies();
+        JctTypeFactory::set(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
+        JctTypeFactory::set(CJctSpray::kTypeCode, &MakeJctSpray);
+        return true;
+    }();
+    (void)ready;
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->JctIndex(1);
+    jct->SetLoadFlagForObj(false);
+    jct->SpecificJunctionType()->NumJctTypePipes = pipes;
+    Junctions.assign(2, nullptr);
+    Junctions[1] = jct;
+    return jct;
+}
+
+std::string readAndWrite(int16_t jctType, int16_t pipes, const std::string& record, int32_t start, bool custom,
+                         float convertFrom) {
+    auto jct = componentJunction(jctType, pipes);
+    CJctType& type = *jct->SpecificJunctionType();
+    int32_t position = start;
+    int16_t error = 0;
+    type.ParseJctTypeData(record, position, 0, custom, type.JctTypeVerNum, error, convertFrom);
+    return type.BuildJctTypeData(custom);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const bool custom = (data[0] & 1) != 0;
+    const int16_t jctType = (data[0] & 2) != 0 ? CJctSpray::kTypeCode : CJctHeatExch::kTypeCode;
+    const int16_t pipes = static_cast<int16_t>(((data[0] >> 2) & 3) + 1);
+    const float convertFrom = (data[0] & 16) != 0 ? 2.0f : 0.0f;
+    const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::string written = readAndWrite(jctType, pipes, record, 1, custom, convertFrom);
+    const std::string normalized = readAndWrite(jctType, pipes, written, 2, custom, 0.0f);
+    if (readAndWrite(jctType, pipes, normalized, 2, custom, 0.0f) != normalized) std::abort();
+
+    auto jct = componentJunction(jctType, pipes);
+    int32_t own = 2, parent = 2;
+    int16_t source = 2;
+    jct->SpecificJunctionType()->BuildJctTypeScenarioData(2, own, record, pipes, parent, normalized, pipes, 0, source,
+                                                          "Child", 16, 2, 16, 2);
+    jct->SpecificJunctionType()->RemoveNonCustomData(record);
+    Junctions.assign(2, nullptr);
+    return 0;
+}
