@@ -13,6 +13,8 @@
 #include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
 #include "model/components/CJctGenComp.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
@@ -104,6 +106,8 @@ void ConnectLayers() {
         {JctTypeCode::Venturi, &MakeJctVenturi},
         {JctTypeCode::Screen, &MakeJctScreen},
         {JctTypeCode::GeneralComponent, &MakeJctGenComp},
+        {JctTypeCode::HeatExchanger, &MakeJctHeatExch},
+        {JctTypeCode::SprayDischarge, &MakeJctSpray},
         {JctTypeCode::Separator, &MakeJctSeparator},
         {JctTypeCode::ThreeWayValve, &MakeJctThreeWayValve},
     };

@@ -37,7 +37,8 @@ constexpr JctTypeCode kTypesWithClasses[] = {
     JctTypeCode::AreaChange,   JctTypeCode::Bend,         JctTypeCode::TeeWye,       JctTypeCode::Valve,
     JctTypeCode::DeadEnd,      JctTypeCode::ControlValve, JctTypeCode::CheckValve,   JctTypeCode::ReliefValve,
     JctTypeCode::CompressorFan, JctTypeCode::Separator,   JctTypeCode::ThreeWayValve, JctTypeCode::Orifice,
-    JctTypeCode::Venturi,      JctTypeCode::Screen,       JctTypeCode::GeneralComponent,
+    JctTypeCode::Venturi,      JctTypeCode::Screen,       JctTypeCode::GeneralComponent, JctTypeCode::HeatExchanger,
+    JctTypeCode::SprayDischarge,
 };
 
 // Restores every link the start-up sets, so that the test leaves the process as it found it.
