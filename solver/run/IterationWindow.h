@@ -30,6 +30,12 @@ public:
     // Unloads the window (batch runs after a failure, quiet ends).
     virtual void Unload() = 0;
     virtual void ProcessEvents() = 0;
+    // Loads the window for a run: Paused and Cancelled cleared, the message list emptied.
+    virtual void Load() = 0;
+    // Shows the window modally; its first activation runs the driver in mode 1.
+    virtual void ShowModal(int16_t& errorFlag, std::string& text) = 0;
+    // True when the window was closed with View Output (pressed or by the auto-close timer).
+    virtual bool ViewOutputChosen() = 0;
 };
 
 // The window's state kept in memory: what a user would see, for batch runs and tests.
@@ -51,11 +57,17 @@ public:
     void SetSolverCalls(int32_t calls) override { SolverCalls = calls; }
     void Unload() override { Unloaded = true; }
     void ProcessEvents() override {}
+    void Load() override;
+    // Runs the driver at once, as the window's first activation would.
+    void ShowModal(int16_t& errorFlag, std::string& text) override;
+    // A window left up at the end of a run whose View Output is enabled is taken as closed with it: what a
+    // user looking at a finished run does, and what the auto-close timer does.
+    bool ViewOutputChosen() override { return !Unloaded && !CancelledFlag && IsEnabled(RunButton::ViewOutput); }
 
     bool IsEnabled(RunButton button) const { return Enabled[static_cast<int>(button)]; }
 
     std::string Caption;
-    bool Enabled[6] = {true, true, true, false, true, false};
+    bool Enabled[6] = {false, false, true, false, true, false};
     bool CancelledFlag = false;
     bool PausedFlag = false;
     bool UseTimer = false;

@@ -29,6 +29,9 @@ inline float LoweredRelaxation = -1.0f;
 inline float LoweredFlowTolerance = -1.0f;
 // The last run was cancelled by the user (taken from the iteration window when it closes).
 inline bool RunCancelled = false;
+// The last run was stopped by a check that showed its own message (relief valve paths, reference pressures,
+// compressor curves declined).
+inline bool RunEndedQuietly = false;
 // The solver's "Keep Iteration History" setting (1 keeps it; the History button is enabled then).
 inline int16_t KeepIterationHistory = 0;
 
