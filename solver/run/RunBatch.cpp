@@ -43,7 +43,9 @@ std::string withoutExtension(const std::string& name) {
 // Batch mode for the whole batch, switched off however the batch ends.
 class BatchModeScope {
 public:
-    BatchModeScope() : answers_(std::make_shared<platform::DefaultAnswerer>()) { BatchMode = true; }
+    explicit BatchModeScope(std::shared_ptr<platform::Answerer> answerer) : answers_(std::move(answerer)) {
+        BatchMode = true;
+    }
     ~BatchModeScope() { BatchMode = false; }
 
 private:
@@ -116,11 +118,11 @@ void SendAutomaticOutput(bool toPrinter, bool toFile) {
     else COMMON::ShowMessage("Output sent to file " + name + " .", platform::vbInformation);
 }
 
-bool RunBatch() {
+bool RunBatch(std::shared_ptr<platform::Answerer> answerer) {
     BatchShell* shell = Link<BatchShell>::get();
     bool failed = false;
     {
-        BatchModeScope batch;
+        BatchModeScope batch(std::move(answerer));
         InfoLines().clear();
         BatchExportCsv = false;
         const bool fileMode = BatchRunType == BatchRunKind::ModelFiles;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "foundation/Link.h"
+#include "platform/Prompt.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,9 @@ public:
 };
 
 // Runs every item of BatchItems by BatchRunType with the output switches of RunDriver.h, fills the information
-// lines, shows them in the "Batch Run Status" window and returns true when no item failed.
-bool RunBatch();
+// lines, shows them in the "Batch Run Status" window and returns true when no item failed. Boxes asked during
+// the batch go to the answerer (by default one that answers every box with its default button).
+bool RunBatch(std::shared_ptr<platform::Answerer> answerer = std::make_shared<platform::DefaultAnswerer>());
 
 // The entries of a batch list file: one per line as it stands (a line break of CR LF, LF or CR), an empty line
 // an empty entry; the line break after the last line makes no entry of its own.
