@@ -1,0 +1,93 @@
+// The event tests of an extended-time run and the time-dependent junction values: which event of a junction
+// is tested, what it measures, when it starts, and a junction's value of its transient table at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace SOLVMOD {
+
+// Event comparison operators as stored with the event.
+enum class EventOperator : int16_t { Greater = 0, GreaterOrEqual = 1, Equal = 2, LessOrEqual = 3, Less = 4, WholeNumbersEqual = 5 };
+
+// measured against value with the stored operator; any other operator is false.
+bool CompareEventValue(double measured, double value, int16_t op);
+
+// Which event (1 first, 2 second, 0 none) to test next, from TransEventFlag and AbsoluteTime.
+int16_t EventToTest(int16_t transEventFlag, int16_t absoluteTime);
+
+// A time-dependent data table of a junction: X in seconds, Y in solver units.
+struct TransientTable {
+    std::vector<double> X, Y;
+    bool RepeatTransient = false;
+};
+
+struct JunctionEvent {
+    int16_t Parameter = 0;
+    int16_t Operator = 0;
+    double ValueSolver = 0.0;
+    int32_t FirstObjectIndex = 0;
+    int16_t FirstLocation = 0;
+    int32_t SecondObjectIndex = 0;
+    int16_t SecondLocation = 0;
+};
+
+// What the event tests and the transient values read and write of a junction.
+struct EventJunction {
+    int32_t Index = 0;
+    std::string TypeName;
+    std::string NumberAndName;  // without "J"
+    bool JctHasEvents = false;
+    int16_t AbsoluteTime = 0;  // 0 time data, 1 one event, 2 two events
+    int16_t TransientSpecialCondition = 0;
+    int16_t TransEventFlag = 0;
+    float EventStartTime = 0.0f;
+    float TimeLastEvent = 0.0f;
+    JunctionEvent Events[2];
+    bool TransientExists = false;
+    bool PctDependentValues = false;
+    TransientTable TransientData[3];
+    bool TransientDataExtrapolated = false;
+    // The junction's extended-time messages with their times.
+    std::vector<std::pair<float, std::string>> Messages;
+};
+
+// Values an event measures in the current solution (solver units).
+class EventMeasurements {
+public:
+    virtual ~EventMeasurements() = default;
+    // Location 1 the pipe's inlet, any other its outlet.
+    virtual double PipeStaticPressure(int32_t pipe, int16_t location) = 0;
+    virtual double PipeStagnationPressure(int32_t pipe, int16_t location) = 0;
+    virtual double PipeFlow(int32_t pipe) = 0;
+    // 0 when the junction is not a compressor.
+    virtual double CompressorSpeed(int32_t junction) = 0;
+    // Check valve state, relief valve state, control valve transient state.
+    virtual double JunctionState(int32_t junction) = 0;
+    // Outlet of the junction's pipe 1 minus inlet of its pipe 2, static or stagnation.
+    virtual double JunctionDifferential(int32_t junction, bool stagnation) = 0;
+    virtual double TankSurfacePressure(int32_t junction) = 0;
+    // The valve output value of parameter 9 in "Decimal".
+    virtual double ValveOpening(int32_t junction) = 0;
+    // The time into the event's table at which it holds the junction's present value.
+    virtual float EventTimeOffset(int32_t junction, int16_t eventIndex) = 0;
+};
+
+// "xxxx Junction yyyy <event> at Time: zzzz seconds" with the type name, number and name, and the time.
+std::string BuildJunctionTimeMessage(const EventJunction& junction, float time, const std::string& eventText);
+
+// Tests event e (1 or 2) of the junction at the current time and starts it when it holds; true when started.
+bool TestJunctionEvent(EventJunction& junction, int16_t e, float time, EventMeasurements& measurements);
+// Tests the next event of every junction.
+void CheckTransientEvents(std::vector<EventJunction>& junctions, float time, EventMeasurements& measurements);
+
+// A repeating table's time folded back into its range.
+double WrapRepeatingTime(double x, const TransientTable& table);
+// The junction's time-dependent value at t: the steady value S without data or before its event, else the
+// table's value (times S for relative data unless noScaling). `allowExtrapolation` is the general preference.
+double GetJunctionTransientValue(EventJunction& junction, float t, double steadyValue, bool noScaling,
+                                 float stopTime, bool allowExtrapolation = true);
+
+}  // namespace SOLVMOD
