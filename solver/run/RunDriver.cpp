@@ -62,6 +62,7 @@ public:
         file_ = Link<RunResultsFile>::get() ? Link<RunResultsFile>::get() : &noFile;
         steps_ = Link<StepJunctions>::get();
         trials_ = Link<RunTrials>::get();
+        optimizer_ = Link<RunOptimizer>::get();
     }
 
     void run();
@@ -71,6 +72,12 @@ private:
     AttemptEnd setUpGoalSeek();
     AttemptEnd attemptSetUp();
     AttemptEnd stepLoop();
+    AttemptEnd optimizationSetUp();
+    AttemptEnd afterStepLoop();
+    AttemptEnd continuousPhase();
+    AttemptEnd discretePhase();
+    AttemptEnd optimizerTrial(int16_t bestForm);
+    bool optimizing() const { return settings_.OptimizationType > 3 && optimizer_ != nullptr; }
     AttemptEnd solveStep(int32_t k, float time, int16_t& specialState);
     void endOfRun();
     void errorPath();
@@ -85,6 +92,7 @@ private:
     RunResultsFile* file_ = nullptr;
     StepJunctions* steps_ = nullptr;
     RunTrials* trials_ = nullptr;
+    RunOptimizer* optimizer_ = nullptr;
     RunSettings settings_;
     bool transient_ = false;
     int32_t stepLimit_ = 0;
@@ -218,9 +226,118 @@ AttemptEnd Driver::prepareAndSolve(bool resume) {
         if (SolverStatus != 0 || quiet != 0) return AttemptEnd::ErrorPath;
         return AttemptEnd::Returned;
     }
+    if (GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
+    if (resume && RunPhase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
+    if (resume && RunPhase == RunPhaseCode::DiscreteOptimization) return discretePhase();
     RunPhase = RunPhaseCode::SolverLoop;
     AddIterationMessage("Running Solver...");
-    return stepLoop();
+    const AttemptEnd loop = stepLoop();
+    if (loop != AttemptEnd::Returned) return loop;
+    return afterStepLoop();
+}
+
+AttemptEnd Driver::afterStepLoop() {
+    if (optimizer_ == nullptr || settings_.OptimizationType < 1) return AttemptEnd::EndOfRun;
+    optimizer_->EvaluateTrial(true, 0);
+    if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost();
+    if (!optimizing()) return AttemptEnd::EndOfRun;
+    optimizer_->ScaleObjectiveConvergence();
+    AddIterationMessage(std::string("Initial design is") + (optimizer_->IsDesignInfeasible() ? " infeasible." : " feasible.") +
+                        " Cost of initial design is " + optimizer_->FormatObjectiveValue(2) + " (" +
+                        optimizer_->ObjectiveUnitText() + ") ...");
+    const int16_t method = settings_.OptimizationMethod;
+    const bool continuousFirst = method < 4 || method >= 6 || (settings_.OptimizationType == 4 && method == 4);
+    if (continuousFirst) {
+        const AttemptEnd phase = continuousPhase();
+        if (phase != AttemptEnd::Returned) return phase;
+    }
+    if (settings_.OptimizationType == 5) return discretePhase();
+    return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::optimizerTrial(int16_t bestForm) {
+    (void)bestForm;
+    optimizer_->ApplyTrialDesign();
+    net_.ResetRelaxation(true);
+    net_.ResetChokeStatus();
+    int16_t quiet = 0, special = 0;
+    std::string trialText;
+    SolverStatus = net_.SolveNetwork(1, quiet, trialText, -1, special);
+    ++solverCalls_;
+    if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+    int16_t failure = SolverStatus;
+    if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+    optimizer_->EvaluateTrial(false, failure);
+    SolverStatus = 0;  // a failed trial is scored, not fatal
+    window_.SetSolverCalls(solverCalls_);
+    return AttemptEnd::Returned;
+}
+
+AttemptEnd Driver::continuousPhase() {
+    if (RunPhase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    RunPhase = RunPhaseCode::ContinuousOptimization;
+    for (;;) {
+        const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
+        if (step != 0) {
+            SolverStatus = step;
+            return AttemptEnd::EndOfRun;
+        }
+        if (trialAction_ == 3) return AttemptEnd::ErrorPath;
+        if (trialAction_ <= 0) break;
+        const AttemptEnd trial = optimizerTrial(1);
+        if (trial != AttemptEnd::Returned) return trial;
+    }
+    if (optimizer_->IsDesignInfeasible()) {
+        SolverStatus = code(RunStatusCode::ContinuousInfeasible);
+        return AttemptEnd::EndOfRun;
+    }
+    return AttemptEnd::Returned;
+}
+
+AttemptEnd Driver::discretePhase() {
+    trialAction_ = 0;
+    const int16_t method = settings_.OptimizationMethod;
+    const bool genetic = method > 4;
+    if (RunPhase != RunPhaseCode::DiscreteOptimization) {
+        if (method < 4 || method >= 6) {
+            AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
+                                optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
+                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(secondsSince(RunStartTime))) +
+                                ") ...");
+        }
+        AddIterationMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
+        if (genetic) optimizer_->SetupDiscreteSizes();
+        else optimizer_->SaveContinuousOptimum();
+        window_.ProcessEvents();
+    }
+    RunPhase = RunPhaseCode::DiscreteOptimization;
+    bool announced = false;
+    for (;;) {
+        int16_t step = 0;
+        if (genetic) {
+            step = optimizer_->StepGeneticOptimizer(trialAction_);
+        } else {
+            bool continuousEnded = false;
+            step = optimizer_->StepDiscreteOptimizer(trialAction_, continuousEnded);
+            if (continuousEnded && !announced) {
+                announced = true;
+                AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
+                                    std::to_string(solverCalls_) + ", Time = " +
+                                    std::to_string(static_cast<int>(secondsSince(RunStartTime))) + ") ...");
+                AddIterationMessage("Performing discrete optimization...");
+            }
+        }
+        if (step == code(RunStatusCode::Cancelled)) {
+            SolverStatus = step;
+            return AttemptEnd::EndOfRun;
+        }
+        if (trialAction_ == 3) return AttemptEnd::ErrorPath;
+        if (trialAction_ <= 0) break;
+        const AttemptEnd trial = optimizerTrial(2);
+        if (trial != AttemptEnd::Returned) return trial;
+    }
+    if (optimizer_->IsDesignInfeasible()) SolverStatus = code(RunStatusCode::DiscreteInfeasible);
+    return AttemptEnd::EndOfRun;
 }
 
 AttemptEnd Driver::attemptSetUp() {
@@ -250,17 +367,8 @@ AttemptEnd Driver::attemptSetUp() {
     }
 
     if (settings_.OptimizationType >= 1 && !silent) {
-        if (settings_.NumObjectiveCostTypes == 0) {
-            platform::Beep();
-            COMMON::ShowMessage("No objective has been set for the optimization. Please choose an objective from the "
-                                "Optimization Control on the Analysis Menu.",
-                                platform::vbCritical);
-            SolverStatus = code(RunStatusCode::OptimizationSetup);
-            return AttemptEnd::ErrorPath;
-        }
-        AddIterationMessage("Checking Optimization Setup...");
-        SolverStatus = CheckPipeMaterials(checkData_);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        const AttemptEnd setUp = optimizationSetUp();
+        if (setUp != AttemptEnd::EndOfRun) return setUp;
     }
 
     if (!net_.CheckReliefValvePaths(!silent)) return AttemptEnd::QuietEnd;
@@ -284,7 +392,56 @@ AttemptEnd Driver::attemptSetUp() {
         return AttemptEnd::Returned;
     }
     trialAction_ = 0;
+    if (optimizing() && (settings_.OptimizationType == 4 || settings_.OptimizationType == 5)) {
+        const bool noVariables = optimizer_->InitOptimizer() == 0;
+        const bool penaltyWithoutConstraints = !noVariables && optimizer_->NumConstraints() == 0 &&
+                                               settings_.OptimizationMethod == 4;
+        if (noVariables || penaltyWithoutConstraints) {
+            platform::Beep();
+            COMMON::ShowMessage(noVariables ? "Cannot optimize. There are no pipes selected to optimize."
+                                            : "Cannot optimize. There are no constraints. The Modern Penalty Method "
+                                              "requires at least one constraint.",
+                                platform::vbExclamation);
+            SolverStatus = code(RunStatusCode::OptimizationSetup);
+            return AttemptEnd::ErrorPath;
+        }
+    }
+    if (!silent && optimizer_ != nullptr && settings_.OptimizationType >= 1) {
+        const float before = static_cast<float>(platform::Timer());
+        if (optimizer_->ShouldAbortOptimization()) SolverStatus = code(RunStatusCode::ModelTooLarge);
+        RunStartTime += secondsSince(before);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    }
     return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::optimizationSetUp() {
+    if (settings_.NumObjectiveCostTypes == 0) {
+        platform::Beep();
+        COMMON::ShowMessage("No objective has been set for the optimization. Please choose an objective from the "
+                            "Optimization Control on the Analysis Menu.",
+                            platform::vbCritical);
+        SolverStatus = code(RunStatusCode::OptimizationSetup);
+        return AttemptEnd::ErrorPath;
+    }
+    AddIterationMessage("Checking Optimization Setup...");
+    SolverStatus = CheckPipeMaterials(checkData_);
+    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    if (optimizer_ == nullptr) return AttemptEnd::EndOfRun;
+    SolverStatus = optimizer_->CheckPipeSizeRanges();
+    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    optimizer_->PrepareUniquePipeCosts();
+    const float before = static_cast<float>(platform::Timer());
+    net_.SortObjectIndicesByNumber();
+    SolverStatus = optimizer_->CheckPipeCostData();
+    if (SolverStatus == 0) SolverStatus = optimizer_->CheckJunctionCostData();
+    if (SolverStatus == 0 && optimizer_->CheckPipeLinks() != 0) SolverStatus = code(RunStatusCode::OptimizationSetup);
+    if (SolverStatus == 0) {
+        optimizer_->CheckLinkedPipeStart();
+        optimizer_->SetupObjectiveOutput();
+    }
+    RunStartTime += secondsSince(before);
+    return SolverStatus == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
 }
 
 AttemptEnd Driver::solveStep(int32_t k, float time, int16_t& specialState) {
@@ -405,7 +562,7 @@ AttemptEnd Driver::stepLoop() {
         }
         if (k + 1 <= stepLimit_) ShowTransientProgress(k + 1, stepLimit_);
     }
-    return AttemptEnd::EndOfRun;
+    return AttemptEnd::Returned;
 }
 
 void Driver::endOfRun() {
@@ -413,6 +570,7 @@ void Driver::endOfRun() {
     ShowRunResult(window_);
     const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
     if (!cancelled && SolverStatus == 0) {
+        if (optimizing()) optimizer_->ApplyFinalDesign();
         net_.ComputePipeEndStateArrays();
         if (fileOpen_) file_->WriteCurrentOutput();
     }
@@ -425,11 +583,13 @@ void Driver::endOfRun() {
         if (BatchMode) window_.StartAutoCloseTimer(1);
         else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
     }
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
 }
 
 void Driver::errorPath() {
     closeFile(false);
     RunPhase = RunPhaseCode::SolverLoop;
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
     if (isWaitingStatus(SolverStatus)) {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
         // batch log, the window closes and the batch goes on.
@@ -459,6 +619,7 @@ void Driver::quietEnd() {
     RunPhase = RunPhaseCode::SolverLoop;
     window_.Unload();
     closeFile(false);
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
 }
 
 }  // namespace

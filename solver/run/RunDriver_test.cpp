@@ -345,6 +345,95 @@ TEST_F(GoalSeekRunTest, DeclinedSetUpLeavesTheWindowOpenInteractively) {
     EXPECT_TRUE(net.solveModes.empty());
 }
 
+class OptimizationRunTest : public RunDriverTest {
+protected:
+    void SetUp() override {
+        RunDriverTest::SetUp();
+        net.settings.OptimizationType = 4;
+        net.settings.NumObjectiveCostTypes = 1;
+        net.settings.OptimizationMethod = 1;
+    }
+    ScriptedOptimizer optimizer;
+    Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
+};
+
+TEST_F(OptimizationRunTest, ContinuousOptimumIsFoundAfterItsTrials) {
+    optimizer.continuousActions = {1, 1, 0};
+    net.chokedAfterSolve = {false, false, true};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solveModes.size(), 3u);  // the first solve and two trials
+    EXPECT_EQ(optimizer.failureCodes, (std::vector<int16_t>{0, 4}));
+    EXPECT_EQ(window.Caption, "Continuous Optimum Obtained");
+    EXPECT_EQ(window.SolverCalls, 3);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Initial design is feasible. Cost of initial design is 1,234 ($) ..."));
+    EXPECT_THAT(optimizer.calls, Contains("final design"));
+    EXPECT_THAT(net.calls, Contains("sort"));
+    EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
+    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);
+}
+
+TEST_F(OptimizationRunTest, FailedTrialIsScoredNotFatal) {
+    optimizer.continuousActions = {1, 0};
+    net.solveStatuses = {0, -1};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(optimizer.failureCodes, std::vector<int16_t>{-1});
+}
+
+TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
+    optimizer.infeasible = true;
+    optimizer.continuousActions = {1, 0};
+    EXPECT_EQ(run().Status, -105);
+    EXPECT_EQ(window.Caption, "Convergence Failed");
+
+    net.settings.OptimizationType = 5;
+    optimizer.infeasible = false;
+    optimizer.continuousActions = {0};
+    optimizer.discreteActions = {1, 1, 0};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
+    EXPECT_THAT(optimizer.calls, Contains("save continuous"));
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Performing discrete optimization..."));
+}
+
+TEST_F(OptimizationRunTest, NoDesignVariablesOrNoObjectiveStopWithMinus32) {
+    optimizer.designVariables = 0;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_EQ(answers->lastMessage(), "Cannot optimize. There are no pipes selected to optimize.");
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_THAT(optimizer.calls, Contains("close"));
+
+    optimizer.designVariables = 2;
+    optimizer.constraints = 0;
+    net.settings.OptimizationMethod = 4;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("The Modern Penalty Method requires at least one constraint."));
+
+    net.settings.NumObjectiveCostTypes = 0;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("No objective has been set for the optimization."));
+}
+
+TEST_F(OptimizationRunTest, AbortActionTakesTheErrorPathAndCancelStopsThePhase) {
+    optimizer.continuousActions = {1, 3};
+    run();
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\n");
+    EXPECT_EQ(file.deletes, 1);
+
+    optimizer.continuousActions = {1, 1};
+    net.solveStatuses = {0, -3};
+    const RunOutcome outcome = run();
+    EXPECT_TRUE(outcome.Cancelled);
+    EXPECT_EQ(net.solveModes.size(), 2u + 2u);
+}
+
+TEST_F(OptimizationRunTest, CostsOnlyComputesTheInitialCost) {
+    net.settings.OptimizationType = 2;
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_THAT(optimizer.calls, Contains("initial cost"));
+    EXPECT_EQ(net.solveModes.size(), 1u);
+    EXPECT_EQ(window.Caption, "Converged");
+}
+
 TEST(TransientProgress, PercentIsCappedAndShownAsAWholeNumber) {
     HeadlessIterationWindow window;
     Link<IterationWindow>::Scoped link(&window);

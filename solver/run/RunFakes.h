@@ -41,9 +41,11 @@ public:
     int16_t InitializeModel(bool) override { return 0; }
     void SetupLegs() override { calls.push_back("legs"); }
     void RebuildLegs() override { calls.push_back("rebuild"); }
+    void SortObjectIndicesByNumber() override { calls.push_back("sort"); }
     void ClearRunData() override {}
     void ResetValveStates(bool) override {}
     void ResetRelaxation(bool) override {}
+    void ResetChokeStatus() override {}
     void ApplySetPressuresToJcts() override {}
     int16_t SolveNetwork(int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
         solveModes.push_back(mode);
@@ -147,6 +149,56 @@ public:
         return action;
     }
     void UpdateFinalValues() override { ++finals; }
+};
+
+// The sizing optimizer: each step returns the next scripted action; the design is infeasible when told.
+class ScriptedOptimizer : public RunOptimizer {
+public:
+    int32_t designVariables = 2, constraints = 1;
+    int16_t pipeLinks = 0;
+    std::deque<int32_t> continuousActions, discreteActions;  // 0 once used up
+    int16_t continuousStatus = 0;
+    bool infeasible = false;
+    std::vector<std::string> calls;
+    std::vector<int16_t> failureCodes;
+
+    int16_t CheckPipeSizeRanges() override { return 0; }
+    void PrepareUniquePipeCosts() override {}
+    int16_t CheckPipeCostData() override { return 0; }
+    int16_t CheckJunctionCostData() override { return 0; }
+    int16_t CheckPipeLinks() override { return pipeLinks; }
+    void CheckLinkedPipeStart() override {}
+    void SetupObjectiveOutput() override {}
+    int32_t InitOptimizer() override { return designVariables; }
+    int32_t NumConstraints() override { return constraints; }
+    bool ShouldAbortOptimization() override { return false; }
+    void ScaleObjectiveConvergence() override {}
+    void EvaluateTrial(bool firstCall, int16_t failureCode) override {
+        calls.push_back(firstCall ? "evaluate first" : "evaluate");
+        if (!firstCall) failureCodes.push_back(failureCode);
+    }
+    bool IsDesignInfeasible() override { return infeasible; }
+    std::string FormatObjectiveValue(int16_t) override { return "1,234"; }
+    std::string ObjectiveUnitText() override { return "$"; }
+    void CalcInitialCost() override { calls.push_back("initial cost"); }
+    int16_t StepContinuousOptimizer(int32_t& action) override { return next(continuousActions, action, continuousStatus); }
+    int16_t StepDiscreteOptimizer(int32_t& action, bool&) override { return next(discreteActions, action, 0); }
+    int16_t StepGeneticOptimizer(int32_t& action) override { return next(discreteActions, action, 0); }
+    void SetupDiscreteSizes() override { calls.push_back("discrete sizes"); }
+    void SaveContinuousOptimum() override { calls.push_back("save continuous"); }
+    void ApplyTrialDesign() override { calls.push_back("apply"); }
+    void ApplyFinalDesign() override { calls.push_back("final design"); }
+    void CloseOptimizerOutput() override { calls.push_back("close"); }
+
+private:
+    static int16_t next(std::deque<int32_t>& actions, int32_t& action, int16_t status) {
+        action = 0;
+        if (!actions.empty()) {
+            action = actions.front();
+            actions.pop_front();
+        }
+        return status;
+    }
 };
 
 // The shell of the Run command: records the output it was asked to send.

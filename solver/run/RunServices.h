@@ -24,6 +24,9 @@ struct RunSettings {
     // 0 do not optimize, 2 calculate costs only, 4 continuous, 5 discrete.
     int16_t OptimizationType = 0;
     int16_t NumObjectiveCostTypes = 0;
+    // Optimization method 1..9: 4 the Modern Penalty Method, 5..9 the genetic variants (6..9 start from a
+    // continuous solution).
+    int16_t OptimizationMethod = 1;
     // Goal seek and control is used by the model.
     bool GoalSeekUsed = false;
     bool AutoTransferResults = false;
@@ -59,9 +62,12 @@ public:
     // fixed-flow groups.
     virtual void SetupLegs() = 0;
     virtual void RebuildLegs() = 0;
+    // The pipe and junction indexes sorted by number, for the optimizer's listings.
+    virtual void SortObjectIndicesByNumber() = 0;
     virtual void ClearRunData() = 0;
     virtual void ResetValveStates(bool clearClosedBy) = 0;
     virtual void ResetRelaxation(bool trial) = 0;
+    virtual void ResetChokeStatus() = 0;
     virtual void ApplySetPressuresToJcts() = 0;
     // One network solve; returns the status code.
     virtual int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
@@ -123,6 +129,46 @@ public:
     // returns the next action: above 0 another trial, 0 or below finished, 3 abort the run.
     virtual int32_t EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
     virtual void UpdateFinalValues() = 0;
+};
+
+// The sizing optimizer through its reverse-communication steps. Each step returns a status and sets the
+// action: above 0 another trial, 0 or below finished, 3 abort the run.
+class RunOptimizer {
+public:
+    virtual ~RunOptimizer() = default;
+    // The set-up checks, each a status (0 passed): size ranges, pipe costs, junction costs; pipe links give
+    // a non-zero result on problems.
+    virtual int16_t CheckPipeSizeRanges() = 0;
+    // Unique pipes collected and their costs prepared.
+    virtual void PrepareUniquePipeCosts() = 0;
+    virtual int16_t CheckPipeCostData() = 0;
+    virtual int16_t CheckJunctionCostData() = 0;
+    virtual int16_t CheckPipeLinks() = 0;
+    virtual void CheckLinkedPipeStart() = 0;
+    virtual void SetupObjectiveOutput() = 0;
+    // Design variables and constraints of the optimizer once initialised.
+    virtual int32_t InitOptimizer() = 0;
+    virtual int32_t NumConstraints() = 0;
+    virtual bool ShouldAbortOptimization() = 0;
+    virtual void ScaleObjectiveConvergence() = 0;
+    // Failure code, constraints, objective and trace line of a trial.
+    virtual void EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
+    virtual bool IsDesignInfeasible() = 0;
+    // The objective in its display form (1 or 2) and its unit text.
+    virtual std::string FormatObjectiveValue(int16_t form) = 0;
+    virtual std::string ObjectiveUnitText() = 0;
+    virtual void CalcInitialCost() = 0;
+    virtual int16_t StepContinuousOptimizer(int32_t& action) = 0;
+    // `continuousPartEnded` reports the end of the penalty method's continuous part (once).
+    virtual int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) = 0;
+    virtual int16_t StepGeneticOptimizer(int32_t& action) = 0;
+    virtual void SetupDiscreteSizes() = 0;
+    virtual void SaveContinuousOptimum() = 0;
+    // The trial's design written into the model, pipe data prepared.
+    virtual void ApplyTrialDesign() = 0;
+    // The final design applied, the pipes' optimized parameters and diameter ranges updated.
+    virtual void ApplyFinalDesign() = 0;
+    virtual void CloseOptimizerOutput() = 0;
 };
 
 // The shell around a run: the model's name, Save As, results clearing and the output.
