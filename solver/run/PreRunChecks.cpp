@@ -194,3 +194,26 @@ bool CheckCompressorCurves(const RunCheckModel& model) {
 }
 
 }  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+void CheckOptimizationSetup(int16_t optimizationType, int16_t numObjectiveCostTypes, OptimizationListings* listings) {
+    constexpr int32_t kAssistantHelpTopic = 2523;
+    InfoListing listing{"Optimization Assistant", "Items found analyzing model:", {}, false, kAssistantHelpTopic};
+    if (optimizationType == 0) {
+        listing.Lines = {"The model is not being optimized. ",
+                         "You can choose the optimization type from the Optimization Control on the Analysis Menu."};
+    } else if (numObjectiveCostTypes == 0) {
+        listing.Lines = {"No objective has been set for the optimization. ",
+                         "Please choose an objective from the Optimization Control on the Analysis Menu."};
+    } else if (listings != nullptr) {
+        listings->Prepare();
+        for (const auto& found : {listings->PipeCostProblems(), listings->JunctionCostProblems(),
+                                  listings->PipeLinkProblems(), listings->LinkedPipeStartProblems()})
+            listing.Lines.insert(listing.Lines.end(), found.begin(), found.end());
+    }
+    if (listing.Lines.empty()) listing.Lines.push_back("No problems found with model.");
+    Info::Show(listing);
+}
+
+}  // namespace SOLVMOD

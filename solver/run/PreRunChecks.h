@@ -80,3 +80,22 @@ int16_t CheckPipeMaterials(const RunCheckModel& model);
 bool CheckCompressorCurves(const RunCheckModel& model);
 
 }  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+// The optimizer's set-up checks in their listing form: each returns the lines of what it found.
+class OptimizationListings {
+public:
+    virtual ~OptimizationListings() = default;
+    // Unique pipes collected, their costs prepared and the objects sorted by number.
+    virtual void Prepare() = 0;
+    virtual std::vector<std::string> PipeCostProblems() = 0;
+    virtual std::vector<std::string> JunctionCostProblems() = 0;
+    virtual std::vector<std::string> PipeLinkProblems() = 0;
+    virtual std::vector<std::string> LinkedPipeStartProblems() = 0;
+};
+
+// The Optimization Assistant: lists what keeps the model's optimization from running.
+void CheckOptimizationSetup(int16_t optimizationType, int16_t numObjectiveCostTypes, OptimizationListings* listings);
+
+}  // namespace SOLVMOD

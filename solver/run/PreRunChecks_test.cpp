@@ -233,3 +233,42 @@ TEST_F(PreRunChecks, CompressorCurvesAskInteractivelyAndStopQuietlyInBatch) {
 
 }  // namespace
 }  // namespace SOLVMOD
+
+namespace SOLVMOD {
+namespace {
+
+class Listings : public OptimizationListings {
+public:
+    std::vector<std::string> pipeCosts, links;
+    int prepared = 0;
+    void Prepare() override { ++prepared; }
+    std::vector<std::string> PipeCostProblems() override { return pipeCosts; }
+    std::vector<std::string> JunctionCostProblems() override { return {}; }
+    std::vector<std::string> PipeLinkProblems() override { return links; }
+    std::vector<std::string> LinkedPipeStartProblems() override { return {}; }
+};
+
+TEST(CheckOptimizationSetup, ListsWhatKeepsTheOptimizationFromRunning) {
+    Info::Recorded().clear();
+    Listings listings;
+    CheckOptimizationSetup(0, 1, &listings);
+    CheckOptimizationSetup(4, 0, &listings);
+    EXPECT_EQ(listings.prepared, 0);
+    CheckOptimizationSetup(4, 2, &listings);
+    listings.pipeCosts = {"Pipe 3 has no cost data."};
+    listings.links = {"Pipe 5 is linked to itself."};
+    CheckOptimizationSetup(5, 2, &listings);
+    ASSERT_EQ(Info::Recorded().size(), 4u);
+    EXPECT_EQ(Info::Recorded()[0].Caption, "Optimization Assistant");
+    EXPECT_EQ(Info::Recorded()[0].Header, "Items found analyzing model:");
+    EXPECT_EQ(Info::Recorded()[0].Lines.front(), "The model is not being optimized. ");
+    EXPECT_EQ(Info::Recorded()[1].Lines.front(), "No objective has been set for the optimization. ");
+    EXPECT_EQ(Info::Recorded()[2].Lines, std::vector<std::string>{"No problems found with model."});
+    EXPECT_EQ(Info::Recorded()[3].Lines,
+              (std::vector<std::string>{"Pipe 3 has no cost data.", "Pipe 5 is linked to itself."}));
+    EXPECT_EQ(listings.prepared, 2);
+    Info::Recorded().clear();
+}
+
+}  // namespace
+}  // namespace SOLVMOD
