@@ -675,6 +675,7 @@ RunOutcome RunModel() {
     outcome.EndedQuietly = RunEndedQuietly;
     const bool viewOutput = window.ViewOutputChosen();
     window.Unload();
+    if (NetworkSolver* net = Link<NetworkSolver>::get()) net->RestoreSolutionMethod();
     if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
     if (RunCancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();

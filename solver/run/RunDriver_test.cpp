@@ -76,6 +76,7 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
     EXPECT_EQ(window.Caption, "Converged");
     EXPECT_EQ(steps.reviewTimes, std::vector<float>{-1.0f});
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
+    EXPECT_EQ(net.calls.back(), "restore method");
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -424,6 +425,28 @@ TEST_F(OptimizationRunTest, AbortActionTakesTheErrorPathAndCancelStopsThePhase) 
     const RunOutcome outcome = run();
     EXPECT_TRUE(outcome.Cancelled);
     EXPECT_EQ(net.solveModes.size(), 2u + 2u);
+}
+
+TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
+    net.settings.OptimizationType = 5;
+    net.settings.OptimizationMethod = 5;  // a genetic method from the start: no continuous phase
+    optimizer.discreteActions = {1};
+    optimizer.infeasible = true;
+    EXPECT_EQ(run().Status, -205);
+    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);  // every end of a run sets it back
+
+    // The window's Continue after the failure: the phase reached is resumed.
+    RunPhase = RunPhaseCode::DiscreteOptimization;
+    optimizer.infeasible = false;
+    optimizer.discreteActions = {1, 0};
+    const size_t solves = net.solveModes.size();
+    int16_t errorFlag = 0;
+    std::string text;
+    RunSolver(0, errorFlag, text);
+    EXPECT_EQ(SolverStatus, 0);
+    EXPECT_EQ(net.solveModes.size(), solves + 1);  // one trial, no step-loop solve
+    EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
+    EXPECT_THAT(optimizer.calls, Contains("discrete sizes"));
 }
 
 TEST_F(OptimizationRunTest, CostsOnlyComputesTheInitialCost) {

@@ -75,6 +75,7 @@ public:
         solvedValue = keptValue;
     }
     void ExtendedModelCheck() override { ++extendedChecks; }
+    void RestoreSolutionMethod() override { calls.push_back("restore method"); }
 
 private:
     bool choked_ = false;
