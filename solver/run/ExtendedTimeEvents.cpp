@@ -96,7 +96,7 @@ bool TestJunctionEvent(EventJunction& junction, int16_t e, float time, EventMeas
     }
     if (!CompareEventValue(*measured, event.ValueSolver, op)) return false;
     junction.TransEventFlag = e;
-    const float offset = m.EventTimeOffset(junction.Index, static_cast<int16_t>(e - 1));
+    const float offset = GetEventTimeOffset(junction, static_cast<int16_t>(e - 1), m.PresentEventValue(junction.Index));
     junction.EventStartTime = time - offset;
     junction.TimeLastEvent = time;
     junction.Messages.emplace_back(
@@ -109,6 +109,22 @@ void CheckTransientEvents(std::vector<EventJunction>& junctions, float time, Eve
         const int16_t e = EventToTest(junction.TransEventFlag, junction.AbsoluteTime);
         if (e != 0) TestJunctionEvent(junction, e, time, measurements);
     }
+}
+
+double GetInterpolatedXValueFromY(const TransientTable& table, double y) {
+    const size_t n = std::min(table.X.size(), table.Y.size());
+    if (n == 0) return 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        if (table.Y[i] == y) return table.X[i];
+        if (i + 1 < n && (table.Y[i] - y) * (table.Y[i + 1] - y) < 0.0)
+            return table.X[i] + (table.X[i + 1] - table.X[i]) * (y - table.Y[i]) / (table.Y[i + 1] - table.Y[i]);
+    }
+    return table.X[0];
+}
+
+float GetEventTimeOffset(const EventJunction& junction, int16_t eventIndex, std::optional<double> presentValue) {
+    if (!presentValue || eventIndex < 0 || eventIndex > 2) return 0.0f;
+    return static_cast<float>(GetInterpolatedXValueFromY(junction.TransientData[eventIndex], *presentValue));
 }
 
 double WrapRepeatingTime(double x, const TransientTable& table) {

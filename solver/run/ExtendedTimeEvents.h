@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,9 +72,17 @@ public:
     virtual double TankSurfacePressure(int32_t junction) = 0;
     // The valve output value of parameter 9 in "Decimal".
     virtual double ValveOpening(int32_t junction) = 0;
-    // The time into the event's table at which it holds the junction's present value.
-    virtual float EventTimeOffset(int32_t junction, int16_t eventIndex) = 0;
+    // The junction's present value that its event tables continue from (already divided by the steady value
+    // for relative data); nothing when the junction has none (the event then starts at the table's time 0).
+    virtual std::optional<double> PresentEventValue(int32_t junction) = 0;
 };
+
+// The time at which the table first reaches the value, interpolating linearly between its points; the first
+// point's time when the value is never reached.
+double GetInterpolatedXValueFromY(const TransientTable& table, double y);
+// The time into table 0, 1 or 2 of the junction at which it holds the present value, so that the event
+// continues smoothly from where the junction stands.
+float GetEventTimeOffset(const EventJunction& junction, int16_t eventIndex, std::optional<double> presentValue);
 
 // "xxxx Junction yyyy <event> at Time: zzzz seconds" with the type name, number and name, and the time.
 std::string BuildJunctionTimeMessage(const EventJunction& junction, float time, const std::string& eventText);

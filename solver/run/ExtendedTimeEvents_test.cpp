@@ -39,7 +39,8 @@ public:
     double JunctionDifferential(int32_t, bool) override { return 0; }
     double TankSurfacePressure(int32_t) override { return 0; }
     double ValveOpening(int32_t) override { return 0; }
-    float EventTimeOffset(int32_t, int16_t) override { return 1.5f; }
+    std::optional<double> present = 1.5;
+    std::optional<double> PresentEventValue(int32_t) override { return present; }
 };
 
 EventJunction twoEventValve() {
@@ -55,6 +56,9 @@ EventJunction twoEventValve() {
     j.Events[1].Parameter = 23;  // time since the last event
     j.Events[1].Operator = 1;
     j.Events[1].ValueSolver = 10.0;
+    // Both event tables run from 0 to 3 over 3 s: the present value 1.5 is reached after 1.5 s.
+    j.TransientData[0] = {{0, 3}, {0, 3}, false};
+    j.TransientData[1] = {{0, 3}, {0, 3}, false};
     return j;
 }
 
@@ -101,6 +105,16 @@ TEST(TestJunctionEvent, TwoPipeDifferenceUsesEachPipesLocation) {
     Measurements m;
     m.staticPressure = 50;
     EXPECT_TRUE(TestJunctionEvent(j, 1, 1.0f, m));
+}
+
+TEST(GetEventTimeOffset, TheTableIsEnteredWhereItHoldsThePresentValue) {
+    EventJunction j;
+    j.TransientData[0] = {{0, 10, 20}, {100, 50, 80}, false};
+    EXPECT_NEAR(GetEventTimeOffset(j, 0, 75.0), 5.0, 1e-6);   // first crossing, falling
+    EXPECT_NEAR(GetEventTimeOffset(j, 0, 50.0), 10.0, 1e-6);  // a point itself
+    EXPECT_NEAR(GetEventTimeOffset(j, 0, 200.0), 0.0, 1e-6);  // never reached
+    EXPECT_EQ(GetEventTimeOffset(j, 0, std::nullopt), 0.0f);
+    EXPECT_EQ(GetEventTimeOffset(j, 1, 75.0), 0.0f);          // an empty table
 }
 
 TEST(GetJunctionTransientValue, RepeatingDataFoldIntoTheirRange) {
