@@ -66,6 +66,9 @@ public:
     void LoadScenario(const std::string&) override {}
     void UpdateCurrentScenarioSettings() override {}
     void SwitchOffAutomaticOutput() override {}
+    // No printer without windows.
+    std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
+    void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
 
 private:
     static void releaseModel() {

@@ -87,6 +87,8 @@ TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
         void LoadScenario(const std::string&) override {}
         void UpdateCurrentScenarioSettings() override {}
         void SwitchOffAutomaticOutput() override {}
+        std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
+        void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
     } models;
     SOLVMOD::testing::ScriptedNetwork net;
     Link<SOLVMOD::BatchShell>::Scoped shellLink(&models);

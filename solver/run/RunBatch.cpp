@@ -128,6 +128,7 @@ bool RunBatch(std::shared_ptr<platform::Answerer> answerer) {
         const bool fileMode = BatchRunType == BatchRunKind::ModelFiles;
         try {
             if (shell == nullptr) throw RunTimeError{91};
+            const std::optional<PrinterFont> font = shell->ReadPrinterFont();
             shell->ClearBatchFlags();
             for (const std::string& item : BatchItems) {
                 const std::string modelName = fileMode ? TextBasics::trimmed(item) : item;
@@ -141,6 +142,7 @@ bool RunBatch(std::shared_ptr<platform::Answerer> answerer) {
                 if (fileMode) opened = shell->OpenStartupProject(modelName);
                 else shell->LoadScenario(item);
                 if (BatchExportCsv) shell->SwitchOffAutomaticOutput();
+                if (font) shell->RestorePrinterFont(*font);
 
                 bool itemFailed = false;
                 const std::string name = TextBasics::trimmed(shell->ModelName());

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace SOLVMOD {
 enum class BatchRunKind : int16_t { Scenarios = 0, ModelFiles = 1 };
 inline std::vector<std::string> BatchItems;
 inline BatchRunKind BatchRunType = BatchRunKind::ModelFiles;
+
+// The printer's font, kept for the whole batch so that opening a model does not change it.
+struct PrinterFont {
+    std::string Name;
+    float Size = 0.0f;
+    bool Bold = false;
+    bool Italic = false;
+};
 
 // The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end.
 class BatchShell {
@@ -36,6 +45,10 @@ public:
     virtual void UpdateCurrentScenarioSettings() = 0;
     // Output To Printer and Output To File of the loaded model switched off.
     virtual void SwitchOffAutomaticOutput() = 0;
+    // The printer's font, nothing when there is no printer; and the font given back to the printer and
+    // stored as the print settings' font.
+    virtual std::optional<PrinterFont> ReadPrinterFont() = 0;
+    virtual void RestorePrinterFont(const PrinterFont& font) = 0;
 };
 
 // Runs every item of BatchItems by BatchRunType with the output switches of RunDriver.h, fills the information

@@ -62,6 +62,10 @@ public:
     }
     void UpdateCurrentScenarioSettings() override { ++scenarioUpdates; }
     void SwitchOffAutomaticOutput() override { ++automaticOff; }
+    std::optional<PrinterFont> printerFont;
+    std::vector<std::string> restoredFonts;
+    std::optional<PrinterFont> ReadPrinterFont() override { return printerFont; }
+    void RestorePrinterFont(const PrinterFont& font) override { restoredFonts.push_back(font.Name); }
 };
 
 class BatchRunTest : public ::testing::Test {
@@ -146,10 +150,12 @@ TEST_F(BatchRunTest, FailedRunMarksItsItemAndTheBatchGoesOn) {
     EXPECT_EQ(file.closes, 1);
 }
 
-TEST_F(BatchRunTest, ASameFileTwiceRunsTwice) {
+TEST_F(BatchRunTest, ASameFileTwiceRunsTwiceWithThePrinterFontKept) {
+    batch.printerFont = PrinterFont{"Courier New", 9.0f, true, false};
     BatchItems = {"C:\\m\\a.svx", "C:\\m\\a.svx"};
     EXPECT_TRUE(RunBatch());
     EXPECT_EQ(net.solveModes.size(), 2u);
+    EXPECT_EQ(batch.restoredFonts, (std::vector<std::string>{"Courier New", "Courier New"}));
 }
 
 TEST_F(BatchRunTest, ExportItemSwitchesCommaSeparatedExportOnForTheItemsAfterIt) {

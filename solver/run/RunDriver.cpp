@@ -659,6 +659,15 @@ RunOutcome RunModel() {
         if (shell == nullptr || !shell->SaveModelAs()) return outcome;
     }
     if (shell) shell->PrepareModelForRun();
+    NetworkSolver* network = Link<NetworkSolver>::get();
+    if (network) network->AllocateIterationHistory();
+    // The buffer goes however the run ends.
+    struct HistoryRelease {
+        NetworkSolver* net;
+        ~HistoryRelease() {
+            if (net) net->EraseIterationHistory();
+        }
+    } historyRelease{network};
 
     IterationWindow& window = iterationWindow();
     window.Load();
@@ -675,7 +684,7 @@ RunOutcome RunModel() {
     outcome.EndedQuietly = RunEndedQuietly;
     const bool viewOutput = window.ViewOutputChosen();
     window.Unload();
-    if (NetworkSolver* net = Link<NetworkSolver>::get()) net->RestoreSolutionMethod();
+    if (network) network->RestoreSolutionMethod();
     if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
     if (RunCancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();
@@ -685,8 +694,7 @@ RunOutcome RunModel() {
         if (BatchExportCsv) shell->ExportOutputToFile(ExportFileNameFor(ModelPathName));
         SendBatchOutput();
     } else {
-        NetworkSolver* net = Link<NetworkSolver>::get();
-        const RunSettings settings = net ? net->ReadRunSettings() : RunSettings{};
+        const RunSettings settings = network ? network->ReadRunSettings() : RunSettings{};
         SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
     }
     return outcome;

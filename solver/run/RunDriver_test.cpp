@@ -76,7 +76,9 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
     EXPECT_EQ(window.Caption, "Converged");
     EXPECT_EQ(steps.reviewTimes, std::vector<float>{-1.0f});
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
-    EXPECT_EQ(net.calls.back(), "restore method");
+    EXPECT_EQ(net.calls.front(), "allocate history");
+    EXPECT_EQ(net.calls.back(), "erase history");
+    EXPECT_THAT(net.calls, Contains("restore method"));
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_TRUE(answers->messages.empty());
 }

@@ -76,6 +76,8 @@ public:
     }
     void ExtendedModelCheck() override { ++extendedChecks; }
     void RestoreSolutionMethod() override { calls.push_back("restore method"); }
+    void AllocateIterationHistory() override { calls.push_back("allocate history"); }
+    void EraseIterationHistory() override { calls.push_back("erase history"); }
 
 private:
     bool choked_ = false;

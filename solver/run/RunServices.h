@@ -81,6 +81,9 @@ public:
     // Every object keeps (restores) its solved values: the last good solution of goal-seek trials.
     virtual void SaveAllRecentOutput() = 0;
     virtual void RestoreAllRecentOutput() = 0;
+    // The iteration history buffer of the run: allocated (10000 records) before the window opens, erased after.
+    virtual void AllocateIterationHistory() = 0;
+    virtual void EraseIterationHistory() = 0;
     // Puts the user's solution method back when the solve switched to the lumped method to initialise.
     virtual void RestoreSolutionMethod() = 0;
     // The silent extended model check made before an attempt is repeated after a run-time error 9.

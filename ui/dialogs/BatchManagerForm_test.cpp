@@ -51,6 +51,8 @@ public:
     void LoadScenario(const std::string& pathName) override { scenarios.push_back(pathName); }
     void UpdateCurrentScenarioSettings() override {}
     void SwitchOffAutomaticOutput() override {}
+    std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
+    void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
 };
 
 class BatchManagerFormTest : public ::testing::Test {
