@@ -193,10 +193,6 @@ bool CheckCompressorCurves(const RunCheckModel& model) {
            platform::vbOK;
 }
 
-}  // namespace SOLVMOD
-
-namespace SOLVMOD {
-
 void CheckOptimizationSetup(int16_t optimizationType, int16_t numObjectiveCostTypes, OptimizationListings* listings) {
     constexpr int32_t kAssistantHelpTopic = 2523;
     InfoListing listing{"Optimization Assistant", "Items found analyzing model:", {}, false, kAssistantHelpTopic};

@@ -79,10 +79,6 @@ int16_t CheckPipeMaterials(const RunCheckModel& model);
 // True when the run may go on: every curve fit closes off the first quadrant, or the user runs anyway.
 bool CheckCompressorCurves(const RunCheckModel& model);
 
-}  // namespace SOLVMOD
-
-namespace SOLVMOD {
-
 // The optimizer's set-up checks in their listing form: each returns the lines of what it found.
 class OptimizationListings {
 public:

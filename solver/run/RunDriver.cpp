@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace SOLVMOD {
 
@@ -76,9 +77,9 @@ private:
     AttemptEnd afterStepLoop();
     AttemptEnd continuousPhase();
     AttemptEnd discretePhase();
-    AttemptEnd optimizerTrial(int16_t bestForm);
+    AttemptEnd optimizerTrial();
     bool optimizing() const { return settings_.OptimizationType > 3 && optimizer_ != nullptr; }
-    AttemptEnd solveStep(int32_t k, float time, int16_t& specialState);
+    AttemptEnd solveStep(int32_t k, int16_t& specialState);
     void endOfRun();
     void errorPath();
     void quietEnd();
@@ -160,6 +161,12 @@ void Driver::run() {
             end = prepareAndSolve(resume);
         } catch (const RunTimeError& error) {
             SolverStatus = error.Number;
+            end = AttemptEnd::ErrorPath;
+        } catch (const std::out_of_range&) {
+            SolverStatus = kErrorSubscriptOutOfRange;
+            end = AttemptEnd::ErrorPath;
+        } catch (const std::exception&) {
+            SolverStatus = kErrorInvalidArgument;
             end = AttemptEnd::ErrorPath;
         }
         switch (end) {
@@ -255,8 +262,7 @@ AttemptEnd Driver::afterStepLoop() {
     return AttemptEnd::EndOfRun;
 }
 
-AttemptEnd Driver::optimizerTrial(int16_t bestForm) {
-    (void)bestForm;
+AttemptEnd Driver::optimizerTrial() {
     optimizer_->ApplyTrialDesign();
     net_.ResetRelaxation(true);
     net_.ResetChokeStatus();
@@ -284,7 +290,7 @@ AttemptEnd Driver::continuousPhase() {
         }
         if (trialAction_ == 3) return AttemptEnd::ErrorPath;
         if (trialAction_ <= 0) break;
-        const AttemptEnd trial = optimizerTrial(1);
+        const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
     }
     if (optimizer_->IsDesignInfeasible()) {
@@ -333,7 +339,7 @@ AttemptEnd Driver::discretePhase() {
         }
         if (trialAction_ == 3) return AttemptEnd::ErrorPath;
         if (trialAction_ <= 0) break;
-        const AttemptEnd trial = optimizerTrial(2);
+        const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
     }
     if (optimizer_->IsDesignInfeasible()) SolverStatus = code(RunStatusCode::DiscreteInfeasible);
@@ -444,7 +450,7 @@ AttemptEnd Driver::optimizationSetUp() {
     return SolverStatus == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
 }
 
-AttemptEnd Driver::solveStep(int32_t k, float time, int16_t& specialState) {
+AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
         if (GoalSeekActive) {
@@ -486,7 +492,6 @@ AttemptEnd Driver::solveStep(int32_t k, float time, int16_t& specialState) {
         if (!GoalSeekActive || trialAction_ <= 0) break;
     }
     if (GoalSeekActive) trials_->UpdateFinalValues();
-    (void)time;
     return AttemptEnd::Returned;
 }
 
@@ -506,7 +511,7 @@ AttemptEnd Driver::stepLoop() {
             if (k > 0) net_.ResetRelaxation(false);
         }
         for (;;) {  // tank passes of this step
-            const AttemptEnd solved = solveStep(k, time, specialState);
+            const AttemptEnd solved = solveStep(k, specialState);
             if (solved != AttemptEnd::Returned) return solved;
             if (SolverStatus > 0) return AttemptEnd::ErrorPath;  // a run-time error inside the solve
             if (SolverStatus != 0) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace SOLVMOD {
 namespace {
@@ -182,6 +183,23 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
     EXPECT_EQ(std::count(net.calls.begin(), net.calls.end(), "setup"), static_cast<long>(setups));
     EXPECT_EQ(file.creates, 1);
     EXPECT_EQ(window.Caption, "Converged");
+}
+
+TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
+    struct ThrowingOnce : ScriptedNetwork {
+        int throws = 1;
+        int16_t InitializeModel(bool) override {
+            if (throws-- > 0) throw std::out_of_range("leg 12 of 11");
+            return 0;
+        }
+    } throwing;
+    Link<NetworkSolver>::Scoped link(&throwing);
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(throwing.extendedChecks, 1);
+
+    throwing.throws = 2;
+    EXPECT_EQ(run().Status, 9);
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nSubscript out of range (error 9)");
 }
 
 TEST_F(RunDriverTest, SetUpFailuresTakeTheErrorPath) {

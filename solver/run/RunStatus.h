@@ -32,6 +32,7 @@ constexpr int16_t code(RunStatusCode s) { return static_cast<int16_t>(s); }
 
 // Run-time error numbers the driver itself raises or retries on.
 inline constexpr int16_t kErrorSubscriptOutOfRange = 9;
+inline constexpr int16_t kErrorInvalidArgument = 5;
 
 // The solver status code of the run in progress (0 all is well, -3 cancelled, negative a failure, positive
 // a run-time error number).
