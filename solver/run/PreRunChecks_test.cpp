@@ -170,6 +170,18 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     CheckCustomFluidReference(model, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(answers->messages.size(), 1u);
+
+    // A batch waits for nobody: the warning goes to the batch log and the run still fails.
+    BatchMode = true;
+    ModelPathName = "fluid.svx";
+    model.Fluids = {{"Mine", 520.0, false}};
+    CheckCustomFluidReference(model, status);
+    EXPECT_EQ(status, -22);
+    EXPECT_EQ(answers->messages.size(), 1u);
+    EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"),
+                HasSubstr("fluid.svx: This model uses a user specified custom fluid. This fluid is not properly "
+                          "specified. No reference enthalpy was entered."));
+    ModelPathName.clear();
 }
 
 TEST_F(PreRunChecks, PipeMaterialsListMissingSizesNotUndefinedMaterials) {

@@ -262,6 +262,24 @@ TEST_F(RunDriverTest, AutomaticOutputAfterAnInteractiveRun) {
     EXPECT_EQ(answers->lastMessage(), "Output sent to printer and to file C:\\out\\plant.dat .");
 }
 
+TEST_F(RunDriverTest, AutomaticOutputTellsWhatWasSent) {
+    const struct {
+        bool printer, file;
+        std::string text;
+    } cases[] = {
+        {true, false, "Output sent to printer."},
+        {false, true, "Output sent to file C:\\out\\plant.dat ."},
+    };
+    for (const auto& c : cases) {
+        shell.programOutputName.clear();
+        SendAutomaticOutput(c.printer, c.file);
+        EXPECT_EQ(answers->lastMessage(), c.text);
+    }
+    const size_t shown = answers->messages.size();
+    SendAutomaticOutput(false, false);
+    EXPECT_EQ(answers->messages.size(), shown);
+}
+
 TEST_F(RunDriverTest, WithoutANetworkSolverTheRunFailsWithAStatus) {
     Link<NetworkSolver>::Scoped none(nullptr);
     EXPECT_EQ(run().Status, -5);
