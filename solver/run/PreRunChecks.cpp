@@ -100,7 +100,7 @@ bool CheckTransientEventReferences(const RunCheckModel& model) {
     return false;
 }
 
-void CheckSteadyTransientConsistency(const RunCheckModel& model, int16_t& status) {
+void CheckSteadyTransientConsistency(const RunCheckModel& model, int32_t& status) {
     InfoListing listing{"Inconsistent Input", "Inconsistencies exist between steady-state and initial transient input:",
                         {}, false, 0};
     int findings = 0;
@@ -116,7 +116,7 @@ void CheckSteadyTransientConsistency(const RunCheckModel& model, int16_t& status
     status = code(RunStatusCode::SteadyTransientInconsistent);
 }
 
-void CheckChemLibFluids(const RunCheckModel& model, int16_t& status) {
+void CheckChemLibFluids(const RunCheckModel& model, int32_t& status) {
     if (model.FluidPropertyMode != kFluidModeChemLib) return;
     std::string problems;
     for (const auto& jct : model.Junctions) {
@@ -140,7 +140,7 @@ void CheckChemLibFluids(const RunCheckModel& model, int16_t& status) {
     else Info::Show(listing);
 }
 
-void CheckCustomFluidReference(const RunCheckModel& model, int16_t& status) {
+void CheckCustomFluidReference(const RunCheckModel& model, int32_t& status) {
     if (model.FluidPropertyMode != kFluidModeCustom || model.Fluids.empty()) return;
     const CheckFluid& fluid = model.Fluids.front();
     std::string missing;

@@ -68,12 +68,12 @@ struct RunCheckModel {
 // information lines) and false is returned.
 bool CheckTransientEventReferences(const RunCheckModel& model);
 // Sets status to -27 when a tank's steady and initial extended-time input disagree.
-void CheckSteadyTransientConsistency(const RunCheckModel& model, int16_t& status);
+void CheckSteadyTransientConsistency(const RunCheckModel& model, int32_t& status);
 // Chemical-library mode: sets status to -5 when a tank, assigned flow or assigned pressure names a fluid the
 // system does not hold.
-void CheckChemLibFluids(const RunCheckModel& model, int16_t& status);
+void CheckChemLibFluids(const RunCheckModel& model, int32_t& status);
 // Custom-fluid mode: sets status to -22 when the fluid lacks its reference temperature or enthalpy.
-void CheckCustomFluidReference(const RunCheckModel& model, int16_t& status);
+void CheckCustomFluidReference(const RunCheckModel& model, int32_t& status);
 // 0, or -35 when pipes were listed whose material, size or type is not in the databases (0 in batch mode).
 int16_t CheckPipeMaterials(const RunCheckModel& model);
 // True when the run may go on: every curve fit closes off the first quadrant, or the user runs anyway.

@@ -108,7 +108,7 @@ TEST_F(PreRunChecks, InconsistentTanksSetStatusWithSeparatedFindings) {
     b.SteadyTransientConsistent = false;
     b.ConsistencyMessage = "Temperature differs.";
     model.Junctions = {a, junction(3, kJctTank), b};
-    int16_t status = 0;
+    int32_t status = 0;
     CheckSteadyTransientConsistency(model, status);
     EXPECT_EQ(status, -27);
     ASSERT_EQ(Info::Recorded().size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(PreRunChecks, ChemLibFluidsIgnoreCaseAndParenthesesAndListUnknownOnes) {
     CheckJunction flow = junction(2, kJctAssignedFlow);
     flow.Fluidname = "Ethane";
     model.Junctions = {tank, flow};
-    int16_t status = 0;
+    int32_t status = 0;
     CheckChemLibFluids(model, status);
     EXPECT_EQ(status, -5);
     ASSERT_EQ(Info::Recorded().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     CheckJunction tank = junction(1, kJctTank);
     tank.Fluidname = "Argon";
     model.Junctions = {tank};
-    int16_t status = 0;
+    int32_t status = 0;
     CheckChemLibFluids(model, status);
     EXPECT_EQ(status, -5);
     EXPECT_TRUE(Info::Recorded().empty());
@@ -156,7 +156,7 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     RunCheckModel model;
     model.FluidPropertyMode = kFluidModeCustom;
     model.Fluids = {{"Mine", -99999.0, false}};
-    int16_t status = 0;
+    int32_t status = 0;
     CheckCustomFluidReference(model, status);
     EXPECT_EQ(status, -22);
     ASSERT_EQ(answers->messages.size(), 1u);

@@ -47,7 +47,7 @@ float secondsSince(float start) {
     return elapsed;
 }
 
-bool isWaitingStatus(int16_t status) {
+bool isWaitingStatus(int32_t status) {
     return status == code(RunStatusCode::GoalSeekSetup) || status == code(RunStatusCode::OptimizationSetup) ||
            status == code(RunStatusCode::Cancelled);
 }
@@ -271,7 +271,7 @@ AttemptEnd Driver::optimizerTrial() {
     SolverStatus = net_.SolveNetwork(1, quiet, trialText, -1, special);
     ++solverCalls_;
     if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
-    int16_t failure = SolverStatus;
+    auto failure = static_cast<int16_t>(SolverStatus);
     if (failure == 0 && net_.HasChokedLeg()) failure = 4;
     optimizer_->EvaluateTrial(false, failure);
     SolverStatus = 0;  // a failed trial is scored, not fatal
@@ -472,7 +472,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
         ++solverCalls_;
         if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
         if (GoalSeekActive) {
-            int16_t failure = SolverStatus;
+            auto failure = static_cast<int16_t>(SolverStatus);
             if (failure == 0 && net_.HasChokedLeg()) failure = 4;
             if (pass == 1) {
                 trials_->InitializeGoals();

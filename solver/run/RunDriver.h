@@ -13,7 +13,7 @@ enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 
 // How a run ended, for the batch driver.
 struct RunOutcome {
     bool Ran = false;            // false: nothing ran (an untitled model whose Save As was cancelled)
-    int16_t Status = 0;
+    int32_t Status = 0;
     bool Cancelled = false;
     bool EndedQuietly = false;   // a check stopped the run after showing its own message
     bool OutputExists = false;

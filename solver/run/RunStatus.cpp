@@ -10,8 +10,8 @@ namespace SOLVMOD {
 
 namespace {
 
-const std::map<int16_t, std::string>& messageTable() {
-    static const std::map<int16_t, std::string> table = {
+const std::map<int32_t, std::string>& messageTable() {
+    static const std::map<int32_t, std::string> table = {
         {-1, "Flow rate did not converge. Check Help for suggestions."},
         {-2, "Pressure did not converge. Check Help for suggestions."},
         {-4, "Temperature did not converge. Check Help for suggestions."},
@@ -74,9 +74,9 @@ const std::map<int16_t, std::string>& messageTable() {
 
 }  // namespace
 
-std::string RunTimeErrorDescription(int16_t errorNumber) {
+std::string RunTimeErrorDescription(int32_t errorNumber) {
     // The descriptions of the run-time errors the program can raise; the number always reaches the user.
-    static const std::map<int16_t, std::string> descriptions = {
+    static const std::map<int32_t, std::string> descriptions = {
         {5, "Invalid procedure call or argument"},
         {6, "Overflow"},
         {7, "Out of memory"},
@@ -97,7 +97,7 @@ std::string RunTimeErrorDescription(int16_t errorNumber) {
     return text + " (error " + std::to_string(errorNumber) + ")";
 }
 
-std::string GetSolverErrorText(int16_t status) {
+std::string GetSolverErrorText(int32_t status) {
     if (status == 0 || status == code(RunStatusCode::Cancelled)) return {};
     if (status > 0) return RunTimeErrorDescription(status);
     const auto& table = messageTable();

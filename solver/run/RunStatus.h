@@ -2,6 +2,7 @@
 // the information lines of batch runs, and the end-of-run display.
 #pragma once
 
+#include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
 
 #include <cstdint>
@@ -35,16 +36,16 @@ inline constexpr int16_t kErrorSubscriptOutOfRange = 9;
 inline constexpr int16_t kErrorInvalidArgument = 5;
 
 // The solver status code of the run in progress (0 all is well, -3 cancelled, negative a failure, positive
-// a run-time error number).
-inline int16_t SolverStatus = 0;
+// a run-time error number): the one status the network solve and the flow routines set as well.
+inline int32_t& SolverStatus = Flow().SolverStatus;
 
 // The message for a status code: empty for 0 and -3, the run-time error's description for a positive code,
 // the table's text for a listed negative code and "Unknown error." for any other.
-std::string GetSolverErrorText(int16_t status);
+std::string GetSolverErrorText(int32_t status);
 // The message for the current SolverStatus.
 std::string GetSolverErrorText();
 // The readable description of a run-time error number.
-std::string RunTimeErrorDescription(int16_t errorNumber);
+std::string RunTimeErrorDescription(int32_t errorNumber);
 
 // A line of the iteration window's message list (recorded by the run report when no window is up).
 void AddIterationMessage(const std::string& text);
