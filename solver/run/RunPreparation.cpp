@@ -1,6 +1,8 @@
 // Sorted object indexes, matrix junction trimming and the transfer of results to initial guesses.
 #include "solver/run/RunPreparation.h"
 
+#include "foundation/TextBasics.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -45,6 +47,56 @@ void DropFixedFlowMatrixJunctions(SetupNetwork& net) {
         --net.NumJctEqns;
     }
     if (net.NumJctEqns == 0) net.EqnJctIndex.assign(1, 0);
+}
+
+void ResetValveStates(SetupNetwork& net, bool clearClosedBy) {
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) {
+        SetupJct& j = net.Jct(i);
+        j.ModelStatus = 0;
+        if (j.Is(SetupJctType::ControlValve) || j.Is(SetupJctType::CheckValve)) j.State = 0;
+        else if (j.Is(SetupJctType::ReliefValve)) j.State = 1;
+        if (clearClosedBy && !j.Is(SetupJctType::DeadEnd)) j.JctClosedBy.clear();
+    }
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        net.Pipe(p).ModelStatus = 0;
+        if (clearClosedBy) net.Pipe(p).PipeClosedBy.clear();
+    }
+}
+
+void CopyLegState(SetupNetwork& net, int32_t source, int32_t target) {
+    if (source < 0 || target < 0 || source > net.NumLegs() || target > net.NumLegs()) return;
+    const CLegObject& from = net.Leg(source);
+    CLegObject& to = net.Leg(target);
+    to.LegType = from.LegType;
+    to.RLeg = from.RLeg;
+    to.RLegChoke = from.RLegChoke;
+    to.FlowLeg = from.FlowLeg;
+    to.FlowLegUserUnits = from.FlowLegUserUnits;
+    to.CompressorDPArray = from.CompressorDPArray;
+    to.JetPumpDPArray = from.JetPumpDPArray;
+    to.LegDP_Hydro = from.LegDP_Hydro;
+    to.AddedTYPressureInLeg = from.AddedTYPressureInLeg;
+    to.FlowGroup = from.FlowGroup;
+    to.IsAPumpInLeg = from.IsAPumpInLeg;
+    to.ChokeStatus = from.ChokeStatus;
+}
+
+void GetLocalIterationOptions(int16_t& first, int16_t& second) {
+    first = 2;
+    second = -1;
+}
+
+bool CheckConcentrationBalance(const SetupNetwork& net, bool balanceOn, const std::vector<bool>& supplies,
+                               const std::vector<std::string>& fluidNames) {
+    if (!balanceOn || net.NumLegs() == 1) return false;
+    const std::string* first = nullptr;
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (at >= supplies.size() || at >= fluidNames.size() || !supplies[at]) continue;
+        if (first == nullptr) first = &fluidNames[at];
+        else if (!TextBasics::equalsIgnoringCase(*first, fluidNames[at])) return true;
+    }
+    return false;  // one fluid everywhere: nothing to balance
 }
 
 bool TransferResultsToInitialGuesses(std::vector<TransferPipe>& pipes, std::vector<TransferJunction>& junctions,

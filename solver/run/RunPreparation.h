@@ -19,6 +19,19 @@ void SortObjectIndicesByNumber(const SetupNetwork& net);
 // Removes from the matrix junction list every junction at which no leg has flow group 0.
 void DropFixedFlowMatrixJunctions(SetupNetwork& net);
 
+// Every junction's model status back to 0 and its valve state to the run's start (control and check valves 0,
+// relief valves 1 closed); with the flag the closed-by texts go too (dead ends keep theirs). Pipes likewise.
+void ResetValveStates(SetupNetwork& net, bool clearClosedBy);
+// The solver state of one leg copied onto another (the scratch leg of a rebuild).
+void CopyLegState(SetupNetwork& net, int32_t source, int32_t target);
+// The solver's two local-iteration options, for the settings writer.
+void GetLocalIterationOptions(int16_t& first, int16_t& second);
+// Whether the concentration balance stays on: only when it is on, the model has more than one leg and the
+// junctions that supply fluid carry different fluids. `supplies` says which junctions supply fluid to the run
+// and `fluidNames` their fluids (both indexed like the junctions).
+bool CheckConcentrationBalance(const SetupNetwork& net, bool balanceOn, const std::vector<bool>& supplies,
+                               const std::vector<std::string>& fluidNames);
+
 // The initial guesses of one pipe or junction and its solved state, for the transfer of results.
 struct TransferPipe {
     int16_t InitialFlowType = 0;  // 0 mass, 1 volumetric

@@ -44,6 +44,70 @@ TEST(DropFixedFlowMatrixJunctions, RemovesJunctionsWithOnlyFixedFlowLegsAndRenum
     EXPECT_EQ(net.EqnJctIndex, std::vector<int16_t>{0});
 }
 
+TEST(ResetValveStates, StatesBackToTheRunStartAndClosedByTextsCleared) {
+    SetupNetwork net;
+    const int16_t cv = net.AddJct(1, SetupJctType::ControlValve);
+    const int16_t relief = net.AddJct(2, SetupJctType::ReliefValve);
+    const int16_t dead = net.AddJct(3, SetupJctType::DeadEnd);
+    net.AddPipe(1, cv, relief);
+    net.Jct(cv).State = 2;
+    net.Jct(cv).ModelStatus = 6;
+    net.Jct(cv).JctClosedBy = "J9";
+    net.Jct(relief).State = 0;
+    net.Jct(dead).JctClosedBy = "itself";
+    net.Pipe(1).ModelStatus = 3;
+    net.Pipe(1).PipeClosedBy = "J1";
+    ResetValveStates(net, false);
+    EXPECT_EQ(net.Jct(cv).State, 0);
+    EXPECT_EQ(net.Jct(cv).ModelStatus, 0);
+    EXPECT_EQ(net.Jct(relief).State, 1);
+    EXPECT_EQ(net.Jct(cv).JctClosedBy, "J9");
+    ResetValveStates(net, true);
+    EXPECT_TRUE(net.Jct(cv).JctClosedBy.empty());
+    EXPECT_EQ(net.Jct(dead).JctClosedBy, "itself");
+    EXPECT_TRUE(net.Pipe(1).PipeClosedBy.empty());
+    EXPECT_EQ(net.Pipe(1).ModelStatus, 0);
+}
+
+TEST(CopyLegState, EverySolverMemberOfTheLeg) {
+    SetupNetwork net;
+    net.Legs.resize(3);
+    CLegObject& from = net.Leg(2);
+    from.LegType = 4;
+    from.RLeg = 1.5;
+    from.FlowLeg = -3.0;
+    from.FlowGroup = 2;
+    from.ChokeStatus = 4;
+    from.AddedTYPressureInLeg = 0.7;
+    from.IsAPumpInLeg = true;
+    CopyLegState(net, 2, 0);
+    EXPECT_EQ(net.Leg(0).LegType, 4);
+    EXPECT_EQ(net.Leg(0).RLeg, 1.5);
+    EXPECT_EQ(net.Leg(0).FlowLeg, -3.0);
+    EXPECT_EQ(net.Leg(0).FlowGroup, 2);
+    EXPECT_EQ(net.Leg(0).ChokeStatus, 4);
+    EXPECT_EQ(net.Leg(0).AddedTYPressureInLeg, 0.7);
+    EXPECT_TRUE(net.Leg(0).IsAPumpInLeg);
+    CopyLegState(net, 7, 0);  // no such leg: nothing happens
+    EXPECT_EQ(net.Leg(0).LegType, 4);
+}
+
+TEST(CheckConcentrationBalance, OnlyDifferentSupplyingFluidsKeepItOn) {
+    SetupNetwork net;
+    for (int16_t n = 1; n <= 3; ++n) net.AddJct(n, SetupJctType::Tank);
+    net.Legs.resize(3);
+    const std::vector<bool> supplies{false, true, false, true};
+    EXPECT_TRUE(CheckConcentrationBalance(net, true, supplies, {"", "Methane", "Air", "Ethane"}));
+    EXPECT_FALSE(CheckConcentrationBalance(net, true, supplies, {"", "Methane", "Air", "METHANE"}));
+    EXPECT_FALSE(CheckConcentrationBalance(net, false, supplies, {"", "Methane", "Air", "Ethane"}));
+    net.Legs.resize(2);  // one leg
+    EXPECT_FALSE(CheckConcentrationBalance(net, true, supplies, {"", "Methane", "Air", "Ethane"}));
+    int16_t first = 0, second = 0;
+    GetLocalIterationOptions(first, second);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, -1);
+}
+
 class Preferences : public TransferPreferences {
 public:
     bool volumetric = false, head = false;
