@@ -127,6 +127,49 @@ float GetEventTimeOffset(const EventJunction& junction, int16_t eventIndex, std:
     return static_cast<float>(GetInterpolatedXValueFromY(junction.TransientData[eventIndex], *presentValue));
 }
 
+std::optional<double> PresentEventValue(const EventPresentState& j, ValveLossFromCv* valveLoss) {
+    const auto relative = [&](double value, double steady) -> double {
+        return j.PctDependentValues ? (steady != 0.0 ? value / steady : 0.0) : value;
+    };
+    switch (j.JctType) {
+    case 1:  // branch
+    case 3:  // assigned flow
+        return relative(j.BoundaryFlow, j.SteadyFlow);
+    case 4:  // assigned pressure
+        return relative(j.LastPressure, j.PressureSolver);
+    case 8: {  // valve
+        const double cv = relative(j.LastCv, j.SteadyCv);
+        if (j.LossType == 1) {
+            if (cv == 0.0) return -1.0;
+            return valveLoss ? valveLoss->ComputeValveLoss(cv) : cv;
+        }
+        return cv;
+    }
+    case 9:  // control valve
+        return j.ValveType == 2 ? relative(j.LastFlow, j.FlowSetpoint) : relative(j.LastPressure, j.PressureSetpoint);
+    case 16:  // spray
+        return relative(j.LastCdA, j.SteadyCdA);
+    case 17:  // compressor
+        if (j.CompressorType == 1 || j.CompressorType == 2) {
+            double flow = j.CompressorFlow;
+            if (j.CompressorType == 1) flow = j.OutletStaticDensity > 0.0 ? flow / j.OutletStaticDensity : 0.0;
+            return relative(flow, j.SteadyFlow);
+        }
+        if (j.CompressorType == 0) {
+            if (j.PressureControlNotControlling) return std::nullopt;  // the event starts at its table's time 0
+            switch (j.ControlType) {
+            case 0: return relative(j.Speed, j.SteadySpeed);
+            case 4: return relative(j.DischargePressure, j.SteadyDischargePressure);
+            case 2: return relative(j.CompressorFlow, j.ControlFlow);
+            case 6: return relative(j.SuctionPressure, j.SteadySuctionPressure);
+            default: return 0.0;
+            }
+        }
+        return 0.0;
+    default: return 0.0;
+    }
+}
+
 double WrapRepeatingTime(double x, const TransientTable& table) {
     if (table.X.empty()) return x;
     const double xMin = table.X.front(), xMax = table.X.back();

@@ -84,6 +84,39 @@ double GetInterpolatedXValueFromY(const TransientTable& table, double y);
 // continues smoothly from where the junction stands.
 float GetEventTimeOffset(const EventJunction& junction, int16_t eventIndex, std::optional<double> presentValue);
 
+// What a junction stands at when one of its events starts, by junction type (solver units).
+struct EventPresentState {
+    int16_t JctType = 0;
+    bool PctDependentValues = false;
+    double BoundaryFlow = 0.0, SteadyFlow = 0.0;  // branches and assigned flows (FlowJct for the latter)
+    double LastPressure = 0.0, PressureSolver = 0.0;  // assigned pressures
+    double LastCv = 0.0, SteadyCv = 0.0;
+    int16_t LossType = 0;
+    int16_t ValveType = 0;  // control valves: 2 flow control, otherwise pressure control
+    double LastFlow = 0.0, FlowSetpoint = 0.0, PressureSetpoint = 0.0;
+    double LastCdA = 0.0, SteadyCdA = 0.0;
+    // Compressors: a flow-type definition (1 volumetric, 2 mass) or a curve with its control type.
+    int16_t CompressorType = 0;
+    int16_t ControlType = 0;
+    bool PressureControlNotControlling = false;
+    double CompressorFlow = 0.0, OutletStaticDensity = 0.0;
+    double Speed = 0.0, SteadySpeed = 0.0;
+    double DischargePressure = 0.0, SteadyDischargePressure = 0.0;
+    double SuctionPressure = 0.0, SteadySuctionPressure = 0.0;
+    double ControlFlow = 0.0;
+};
+
+// The valve loss factor a Cv gives at the valve's present flow (-1 for a Cv of 0).
+class ValveLossFromCv {
+public:
+    virtual ~ValveLossFromCv() = default;
+    virtual double ComputeValveLoss(double cv) = 0;
+};
+
+// The value a junction's event tables continue from (0 for junction types without one); nothing for a
+// pressure-controlling compressor that is not controlling, whose events start at their table's time 0.
+std::optional<double> PresentEventValue(const EventPresentState& j, ValveLossFromCv* valveLoss);
+
 // "xxxx Junction yyyy <event> at Time: zzzz seconds" with the type name, number and name, and the time.
 std::string BuildJunctionTimeMessage(const EventJunction& junction, float time, const std::string& eventText);
 

@@ -117,6 +117,45 @@ TEST(GetEventTimeOffset, TheTableIsEnteredWhereItHoldsThePresentValue) {
     EXPECT_EQ(GetEventTimeOffset(j, 1, 75.0), 0.0f);          // an empty table
 }
 
+TEST(PresentEventValue, ByJunctionTypeAndRelativeToTheSteadyValue) {
+    struct Loss : ValveLossFromCv {
+        double ComputeValveLoss(double cv) override { return 100.0 / (cv * cv); }
+    } loss;
+    EventPresentState branch;
+    branch.JctType = 1;
+    branch.BoundaryFlow = 6.0;
+    branch.SteadyFlow = 12.0;
+    EXPECT_EQ(PresentEventValue(branch, &loss), 6.0);
+    branch.PctDependentValues = true;
+    EXPECT_EQ(PresentEventValue(branch, &loss), 0.5);
+
+    EventPresentState valve;
+    valve.JctType = 8;
+    valve.LastCv = 5.0;
+    EXPECT_EQ(PresentEventValue(valve, &loss), 5.0);
+    valve.LossType = 1;
+    EXPECT_EQ(PresentEventValue(valve, &loss), 4.0);
+    valve.LastCv = 0.0;
+    EXPECT_EQ(PresentEventValue(valve, &loss), -1.0);
+
+    EventPresentState fan;
+    fan.JctType = 17;
+    fan.CompressorType = 1;
+    fan.CompressorFlow = 3.0;
+    fan.OutletStaticDensity = 0.5;
+    EXPECT_EQ(PresentEventValue(fan, &loss), 6.0);
+    fan.CompressorType = 0;
+    fan.ControlType = 4;
+    fan.DischargePressure = 80.0;
+    EXPECT_EQ(PresentEventValue(fan, &loss), 80.0);
+    fan.PressureControlNotControlling = true;
+    EXPECT_FALSE(PresentEventValue(fan, &loss).has_value());
+
+    EventPresentState tee;
+    tee.JctType = 7;
+    EXPECT_EQ(PresentEventValue(tee, &loss), 0.0);
+}
+
 TEST(GetJunctionTransientValue, RepeatingDataFoldIntoTheirRange) {
     EventJunction j;
     j.TransientExists = true;
