@@ -66,6 +66,7 @@ TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
     EXPECT_THAT(printed, HasSubstr(bad.string() + "\n"));
     EXPECT_THAT(printed, HasSubstr((folder_ / "gone.svx").string() + "\n"));
     EXPECT_THAT(log(), HasSubstr("gone.svx: An error occurred reading file into"));
+    EXPECT_EQ(log().find("Error occurred while running Solver."), std::string::npos);  // nothing was run
     // The refused file's own message is in the log and on standard error as well.
     const std::string logged = log();
     const std::string badLine = bad.string() + ": ";

@@ -139,7 +139,10 @@ bool RunBatch(std::shared_ptr<platform::Answerer> answerer) {
                 }
                 BatchMode = true;
                 bool opened = true;
-                if (fileMode) opened = shell->OpenStartupProject(modelName);
+                if (fileMode) {
+                    ModelPathName = modelName;  // the batch log names the model being opened
+                    opened = shell->OpenStartupProject(modelName);
+                }
                 else shell->LoadScenario(item);
                 if (BatchExportCsv) shell->SwitchOffAutomaticOutput();
                 if (font) shell->RestorePrinterFont(*font);

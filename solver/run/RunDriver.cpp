@@ -634,7 +634,10 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
     NetworkSolver* net = Link<NetworkSolver>::get();
     if (net == nullptr) {
         SolverStatus = code(RunStatusCode::GeneralError);
+        // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
         AddIterationMessage("Error occurred: no network solver is available.");
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+                            platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
         else iterationWindow().SetCaption("Error");
         if (BatchMode) iterationWindow().Unload();

@@ -284,6 +284,7 @@ TEST_F(RunDriverTest, WithoutANetworkSolverTheRunFailsWithAStatus) {
     Link<NetworkSolver>::Scoped none(nullptr);
     EXPECT_EQ(run().Status, -5);
     EXPECT_EQ(window.Caption, "Error");
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nGeneral error.");
 }
 
 TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
