@@ -112,6 +112,7 @@ void Driver::closeFile(bool keep) {
 }
 
 void Driver::run() {
+    SolverStatus = 0;
     settings_ = net_.ReadRunSettings();
     KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant();
@@ -644,7 +645,17 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
         return;
     }
     Driver driver(mode, errorFlag, text, *net);
-    driver.run();
+    try {
+        driver.run();
+    } catch (const std::exception& error) {
+        // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
+        SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+                            platform::vbInformation);
+        if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
+        else if (BatchMode) iterationWindow().Unload();
+        else iterationWindow().SetCaption("Error");
+    }
 }
 
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {

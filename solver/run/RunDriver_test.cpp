@@ -202,6 +202,17 @@ TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
     EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nSubscript out of range (error 9)");
 }
 
+TEST_F(RunDriverTest, AFailureBeforeTheAttemptsIsReportedNotThrown) {
+    struct BadSettings : ScriptedNetwork {
+        RunSettings ReadRunSettings() override { throw std::invalid_argument("time step"); }
+    } bad;
+    Link<NetworkSolver>::Scoped link(&bad);
+    EXPECT_EQ(run().Status, 5);
+    EXPECT_EQ(window.Caption, "Error");
+    EXPECT_EQ(answers->lastMessage(),
+              "Error occurred while running Solver.\r\nInvalid procedure call or argument (error 5)");
+}
+
 TEST_F(RunDriverTest, SetUpFailuresTakeTheErrorPath) {
     net.setupStatus = -5;
     EXPECT_EQ(run().Status, -5);
