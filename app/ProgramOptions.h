@@ -11,13 +11,14 @@ enum class ProgramRequest {
     Help,     // "--help": print the usage and end
     Version,  // "--version": print the version texts and end
     Unknown,  // an option the program does not know: an error, the usage and exit status 2
+    Batch,    // "--batch": run the model file or list file that follows as a batch, then end
 };
 
 struct ProgramOptions {
     ProgramRequest request = ProgramRequest::Run;
     // The option that was not understood (ProgramRequest::Unknown).
     std::string unknownOption;
-    // The arguments that are not options, in order: the model to open.
+    // The arguments that are not options, in order: the model to open (after "--batch": its arguments).
     std::vector<std::string> rest;
 };
 

@@ -18,7 +18,9 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}},  // one dash is a file name
         {{"--help"}, ProgramRequest::Help, "", {}},
         {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}},
-        {{"--batch", "--help"}, ProgramRequest::Unknown, "--batch", {}},
+        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}},
+        {{"--batch"}, ProgramRequest::Batch, "", {}},
+        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}},  // what follows is the batch's
         {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}},
         {{"--"}, ProgramRequest::Unknown, "--", {}},
     };
@@ -35,6 +37,7 @@ TEST(ProgramOptions, UsageNamesTheProgramAndEveryOption) {
     EXPECT_EQ(usage.rfind("Usage: stravo [MODEL]\n", 0), 0u);
     EXPECT_NE(usage.find("--help"), std::string::npos);
     EXPECT_NE(usage.find("--version"), std::string::npos);
+    EXPECT_NE(usage.find("--batch MODEL.svx | LIST"), std::string::npos);
     EXPECT_EQ(usage.back(), '\n');
 }
 

@@ -1,4 +1,5 @@
 // The stravo executable.
+#include "app/BatchCommandLine.h"
 #include "app/CommandLine.h"
 #include "app/ProgramOptions.h"
 #include "app/Startup.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     case StartUp::ProgramRequest::Unknown:
         std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
+    case StartUp::ProgramRequest::Batch:
+        return StartUp::RunBatchCommandLine(options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
 

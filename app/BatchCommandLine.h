@@ -1,0 +1,20 @@
+// `stravo --batch <model.svx | list.lst>`: runs one model file, or every line of a list file, as a batch of
+// model files without windows, with "Save All Results to File" on.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace StartUp {
+
+// Exit statuses of a batch from the command line.
+inline constexpr int kBatchSucceeded = 0;
+inline constexpr int kBatchItemFailed = 1;
+
+// The arguments that follow "--batch". Prints the batch's information lines to `out`; a model that cannot be
+// read has its message on `err` too. 0 after "All batch runs completed without errors!", 1 when an item failed,
+// 2 (with the usage on `err`) for a missing argument or a list that cannot be read.
+int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace StartUp

@@ -1,0 +1,106 @@
+#include "app/BatchCommandLine.h"
+
+#include "app/ProgramOptions.h"
+#include "app/Startup.h"
+#include "foundation/AppGlobals.h"
+#include "solver/run/RunBatch.h"
+#include "solver/run/RunFakes.h"
+#include "testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class BatchCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectLayers();
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+    }
+    void TearDown() override { fs::current_path(previousFolder_); }
+    int run(const std::vector<std::string>& arguments) { return RunBatchCommandLine(arguments, out, err); }
+    std::string log() const { return testsupport::readWholeFile(folder_ / "BATCH.LOG"); }
+
+    std::ostringstream out, err;
+    testsupport::TempFolder folder_{"stravo-batch-cli"};
+    fs::path previousFolder_;
+};
+
+TEST_F(BatchCommandLine, MissingArgumentOrUnreadableListIsAUsageError) {
+    EXPECT_EQ(run({}), kUsageExitStatus);
+    EXPECT_THAT(err.str(), HasSubstr("--batch needs one model file"));
+    EXPECT_THAT(err.str(), HasSubstr("Usage: stravo"));
+    EXPECT_TRUE(out.str().empty());
+
+    err.str("");
+    EXPECT_EQ(run({(folder_ / "absent.lst").string()}), kUsageExitStatus);
+    EXPECT_THAT(err.str(), HasSubstr("cannot read the batch list file"));
+    EXPECT_FALSE(BatchMode);
+}
+
+TEST_F(BatchCommandLine, MissingModelIsLoggedAndPrintedAndFailsItsItem) {
+    const std::string model = (folder_ / "gone.svx").string();
+    EXPECT_EQ(run({model}), kBatchItemFailed);
+    EXPECT_THAT(err.str(), HasSubstr("An error occurred reading file into"));
+    EXPECT_THAT(err.str(), HasSubstr("File not found"));
+    EXPECT_THAT(log(), HasSubstr(model + ": An error occurred reading file into"));
+    EXPECT_THAT(out.str(), HasSubstr(model + "\n  - Model could not be run because it is not defined.\n"));
+    EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs...\n"));
+    EXPECT_FALSE(BatchMode);
+}
+
+TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
+    const auto bad = folder_.write("bad.svx", "this is not a model file\n");
+    const auto list = folder_.write("runs.lst", bad.string() + "\r\n" + (folder_ / "gone.svx").string() + "\r\n");
+    EXPECT_EQ(run({list.string()}), kBatchItemFailed);
+    const std::string printed = out.str();
+    EXPECT_THAT(printed, HasSubstr(bad.string() + "\n"));
+    EXPECT_THAT(printed, HasSubstr((folder_ / "gone.svx").string() + "\n"));
+    EXPECT_THAT(log(), HasSubstr("gone.svx: An error occurred reading file into"));
+    EXPECT_EQ(log().find("Error occurred while running Solver."), std::string::npos);  // nothing was run
+    // The refused file's own message is in the log and on standard error as well.
+    const std::string logged = log();
+    const std::string badLine = bad.string() + ": ";
+    ASSERT_NE(logged.find(badLine), std::string::npos);
+    const std::string badMessage = logged.substr(logged.find(badLine) + badLine.size(), 20);
+    EXPECT_THAT(err.str(), HasSubstr(badMessage));
+}
+
+TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
+    struct ReadyModels : SOLVMOD::BatchShell {
+        bool OpenStartupProject(const std::string& path) override {
+            ModelPathName = path;
+            return true;
+        }
+        bool ModelReady() override { return true; }
+        std::string ModelName() override { return ModelPathName; }
+        void NewUntitledModel() override {}
+        void ClearBatchFlags() override {}
+        void LoadScenario(const std::string&) override {}
+        void UpdateCurrentScenarioSettings() override {}
+        void SwitchOffAutomaticOutput() override {}
+        std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
+        void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
+    } models;
+    SOLVMOD::testing::ScriptedNetwork net;
+    Link<SOLVMOD::BatchShell>::Scoped shellLink(&models);
+    Link<SOLVMOD::NetworkSolver>::Scoped netLink(&net);
+    const auto list = folder_.write("runs.lst", "a.svx\nb.svx\n");
+    EXPECT_EQ(run({list.string()}), kBatchSucceeded);
+    EXPECT_EQ(out.str(), "a.svx\n  - Run Completed Successfully\n \nb.svx\n  - Run Completed Successfully\n \n \n"
+                         "All batch runs completed without errors!\n");
+    EXPECT_EQ(net.solveModes.size(), 2u);
+    ModelPathName.clear();
+}
+
+}  // namespace
+}  // namespace StartUp

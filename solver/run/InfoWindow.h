@@ -1,0 +1,44 @@
+// The information window the checks list their findings in: a caption, a header, a list of lines and OK (or
+// OK and Cancel). The window layer registers through Link<SOLVMOD::InfoWindow>; without one the last listing
+// is kept here and answered with OK, so a run without windows never waits.
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+struct InfoListing {
+    std::string Caption;
+    std::string Header;
+    std::vector<std::string> Lines;
+    bool OkCancel = false;
+    int32_t HelpTopic = 0;
+};
+
+class InfoWindow {
+public:
+    virtual ~InfoWindow() = default;
+    // Shows the listing modally; true when closed with OK.
+    virtual bool Show(const InfoListing& listing) = 0;
+};
+
+namespace Info {
+
+// Shows through the registered window, or records the listing and answers OK.
+bool Show(const InfoListing& listing);
+// The listings shown while no window was registered.
+std::vector<InfoListing>& Recorded();
+
+}  // namespace Info
+
+// Splits a text at its line breaks (CR LF, LF or CR), dropping empty lines.
+std::vector<std::string> SplitNonEmptyLines(const std::string& text);
+
+// The line break of message texts.
+inline constexpr const char* kLineBreak = "\r\n";
+
+}  // namespace SOLVMOD

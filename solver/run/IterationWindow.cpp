@@ -1,0 +1,18 @@
+// The headless iteration window: the run happens at once, without waiting for anyone.
+#include "solver/run/IterationWindow.h"
+
+#include "solver/run/RunDriver.h"
+#include "solver/setup/RunReport.h"
+
+namespace SOLVMOD {
+
+void HeadlessIterationWindow::Load() {
+    *this = HeadlessIterationWindow();
+    RunReport::ClearRecorded();
+}
+
+void HeadlessIterationWindow::ShowModal(int16_t& errorFlag, std::string& text) {
+    RunSolver(static_cast<int32_t>(RunMode::Fresh), errorFlag, text);
+}
+
+}  // namespace SOLVMOD

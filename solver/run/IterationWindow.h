@@ -1,0 +1,81 @@
+// What the run driver needs of the iteration window: captions, button states, the Pause and Cancel flags, the
+// auto-close timer and the progress display. The window registers itself through Link<SOLVMOD::IterationWindow>;
+// batch runs and tests use the headless record below.
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+#include <string>
+
+namespace SOLVMOD {
+
+// The buttons whose states the end of a run sets.
+enum class RunButton { ViewOutput, ViewVisualReport, Pause, History, Help, SolutionControl };
+
+class IterationWindow {
+public:
+    virtual ~IterationWindow() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void EnableButton(RunButton button, bool enabled) = 0;
+    virtual bool Cancelled() = 0;
+    virtual void SetCancelled(bool cancelled) = 0;
+    virtual bool Paused() = 0;
+    // Sets UseTimer and starts the auto-close timer, which closes the window after the given seconds.
+    virtual void StartAutoCloseTimer(int seconds) = 0;
+    // The progress bar's percent and the label beside it.
+    virtual void ShowProgress(int percent, const std::string& label) = 0;
+    // The optimizer's counters: solver calls so far.
+    virtual void SetSolverCalls(int32_t calls) = 0;
+    // Unloads the window (batch runs after a failure, quiet ends).
+    virtual void Unload() = 0;
+    virtual void ProcessEvents() = 0;
+    // Loads the window for a run: Paused and Cancelled cleared, the message list emptied.
+    virtual void Load() = 0;
+    // Shows the window modally; its first activation runs the driver in mode 1.
+    virtual void ShowModal(int16_t& errorFlag, std::string& text) = 0;
+    // True when the window was closed with View Output (pressed or by the auto-close timer).
+    virtual bool ViewOutputChosen() = 0;
+};
+
+// The window's state kept in memory: what a user would see, for batch runs and tests.
+class HeadlessIterationWindow : public IterationWindow {
+public:
+    void SetCaption(const std::string& caption) override { Caption = caption; }
+    void EnableButton(RunButton button, bool enabled) override { Enabled[static_cast<int>(button)] = enabled; }
+    bool Cancelled() override { return CancelledFlag; }
+    void SetCancelled(bool cancelled) override { CancelledFlag = cancelled; }
+    bool Paused() override { return PausedFlag; }
+    void StartAutoCloseTimer(int seconds) override {
+        UseTimer = true;
+        TimerSeconds = seconds;
+    }
+    void ShowProgress(int percent, const std::string& label) override {
+        ProgressPercent = percent;
+        ProgressLabel = label;
+    }
+    void SetSolverCalls(int32_t calls) override { SolverCalls = calls; }
+    void Unload() override { Unloaded = true; }
+    void ProcessEvents() override {}
+    void Load() override;
+    // Runs the driver at once, as the window's first activation would.
+    void ShowModal(int16_t& errorFlag, std::string& text) override;
+    // A window left up at the end of a run whose View Output is enabled is taken as closed with it: what a
+    // user looking at a finished run does, and what the auto-close timer does.
+    bool ViewOutputChosen() override { return !Unloaded && !CancelledFlag && IsEnabled(RunButton::ViewOutput); }
+
+    bool IsEnabled(RunButton button) const { return Enabled[static_cast<int>(button)]; }
+
+    std::string Caption;
+    bool Enabled[6] = {false, false, true, false, true, false};
+    bool CancelledFlag = false;
+    bool PausedFlag = false;
+    bool UseTimer = false;
+    int TimerSeconds = 0;
+    int ProgressPercent = 0;
+    std::string ProgressLabel;
+    int32_t SolverCalls = 0;
+    bool Unloaded = false;
+};
+
+}  // namespace SOLVMOD

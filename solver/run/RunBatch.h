@@ -1,0 +1,64 @@
+// Batch runs: a list of model files or of scenarios of the open model, each run without questions, its output
+// printed or saved, and a status line for each in the information lines; and the list file of model paths.
+#pragma once
+
+#include "foundation/Link.h"
+#include "platform/Prompt.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// What the batch window fills for the batch driver.
+enum class BatchRunKind : int16_t { Scenarios = 0, ModelFiles = 1 };
+inline std::vector<std::string> BatchItems;
+inline BatchRunKind BatchRunType = BatchRunKind::ModelFiles;
+
+// The printer's font, kept for the whole batch so that opening a model does not change it.
+struct PrinterFont {
+    std::string Name;
+    float Size = 0.0f;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+// The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end.
+class BatchShell {
+public:
+    virtual ~BatchShell() = default;
+    // Opens the model file as at start-up; false when it could not be read (its message went to the batch log).
+    virtual bool OpenStartupProject(const std::string& path) = 0;
+    // The model can be run: system properties complete, at least one pipe, every object defined.
+    virtual bool ModelReady() = 0;
+    virtual std::string ModelName() = 0;
+    // Releases all model objects, clears results and sets up a new empty "Untitled" model.
+    virtual void NewUntitledModel() = 0;
+    virtual void ClearBatchFlags() = 0;
+    // Makes the scenario current (the workspace's stored view cleared) and marks it as included in the batch.
+    virtual void LoadScenario(const std::string& pathName) = 0;
+    // The active scenario stores the working model's settings as differences from its parent.
+    virtual void UpdateCurrentScenarioSettings() = 0;
+    // Output To Printer and Output To File of the loaded model switched off.
+    virtual void SwitchOffAutomaticOutput() = 0;
+    // The printer's font, nothing when there is no printer; and the font given back to the printer and
+    // stored as the print settings' font.
+    virtual std::optional<PrinterFont> ReadPrinterFont() = 0;
+    virtual void RestorePrinterFont(const PrinterFont& font) = 0;
+};
+
+// Runs every item of BatchItems by BatchRunType with the output switches of RunDriver.h, fills the information
+// lines, shows them in the "Batch Run Status" window and returns true when no item failed. Boxes asked during
+// the batch go to the answerer (by default one that answers every box with its default button).
+bool RunBatch(std::shared_ptr<platform::Answerer> answerer = std::make_shared<platform::DefaultAnswerer>());
+
+// The entries of a batch list file: one per line as it stands (a line break of CR LF, LF or CR), an empty line
+// an empty entry; the line break after the last line makes no entry of its own.
+std::vector<std::string> ReadBatchList(std::istream& file);
+std::vector<std::string> ReadBatchListText(const std::string& text);
+
+}  // namespace SOLVMOD

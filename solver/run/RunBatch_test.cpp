@@ -1,0 +1,235 @@
+#include "solver/run/RunBatch.h"
+
+#include "foundation/AppGlobals.h"
+#include "platform/Clock.h"
+#include "platform/DateFormats.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunFakes.h"
+#include "solver/run/RunStatus.h"
+#include "testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace SOLVMOD {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using namespace SOLVMOD::testing;
+
+// Model files by path: whether each reads, whether it is ready, its name.
+class FakeBatchShell : public BatchShell {
+public:
+    struct Model {
+        bool readable = true;
+        bool ready = true;
+        std::string name;
+    };
+    std::map<std::string, Model> models;
+    std::vector<std::string> opened, scenariosLoaded;
+    std::string current;
+    int newModels = 0, flagClears = 0, automaticOff = 0, scenarioUpdates = 0;
+    ScriptedNetwork* network = nullptr;
+    // Status of the run of each model, given to the network when it is opened.
+    std::map<std::string, int16_t> runStatus;
+
+    bool OpenStartupProject(const std::string& path) override {
+        opened.push_back(path);
+        const auto found = models.find(path);
+        if (found == models.end() || !found->second.readable) {
+            current.clear();
+            return false;
+        }
+        current = path;
+        ModelPathName = path;
+        if (network && runStatus.count(path)) network->solveStatuses = {runStatus[path]};
+        return true;
+    }
+    bool ModelReady() override { return models.count(current) && models[current].ready; }
+    std::string ModelName() override { return models.count(current) ? models[current].name : "Untitled"; }
+    void NewUntitledModel() override { ++newModels; }
+    void ClearBatchFlags() override { ++flagClears; }
+    void LoadScenario(const std::string& pathName) override {
+        scenariosLoaded.push_back(pathName);
+        current = "model.svx";
+    }
+    void UpdateCurrentScenarioSettings() override { ++scenarioUpdates; }
+    void SwitchOffAutomaticOutput() override { ++automaticOff; }
+    std::optional<PrinterFont> printerFont;
+    std::vector<std::string> restoredFonts;
+    std::optional<PrinterFont> ReadPrinterFont() override { return printerFont; }
+    void RestorePrinterFont(const PrinterFont& font) override { restoredFonts.push_back(font.Name); }
+};
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        Info::Recorded().clear();
+        BatchToPrinter = BatchToFile = BatchToPdf = false;
+        BatchRunType = BatchRunKind::ModelFiles;
+        batch.network = &net;
+        batch.models["C:\\m\\a.svx"] = {true, true, "C:\\m\\a.svx"};
+        batch.models["C:\\m\\b.svx"] = {true, true, "C:\\m\\b.svx"};
+        batch.models["C:\\m\\new.svx"] = {true, true, "Untitled"};
+        batch.models["C:\\m\\bad.svx"] = {false, false, ""};
+        batch.models["model.svx"] = {true, true, "model.svx"};
+    }
+    void TearDown() override {
+        fs::current_path(previousFolder_);
+        BatchItems.clear();
+        ModelPathName.clear();
+        BatchToPrinter = BatchToFile = BatchToPdf = false;
+        Info::Recorded().clear();
+    }
+    // The information lines without the item names and blank separators.
+    std::vector<std::string> statusLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : InfoLines())
+            if (line.rfind("  - ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    ScriptedNetwork net;
+    RecordingResultsFile file;
+    RecordingRunShell shell;
+    FakeBatchShell batch;
+    HeadlessIterationWindow window;
+    Link<NetworkSolver>::Scoped netLink{&net};
+    Link<RunResultsFile>::Scoped fileLink{&file};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Link<BatchShell>::Scoped batchLink{&batch};
+    Link<IterationWindow>::Scoped windowLink{&window};
+    platform::ScopedClock clock{std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 4, 13, 5, 9})};
+    platform::ScopedDateTimePatterns patterns{platform::DateTimePatterns{}};
+    testsupport::TempFolder folder_{"stravo-batch"};
+    fs::path previousFolder_;
+};
+
+TEST_F(BatchRunTest, AllItemsRunEndsWithTheSuccessLineAndAnEmptyModel) {
+    BatchItems = {" C:\\m\\a.svx ", "C:\\m\\b.svx"};
+    EXPECT_TRUE(RunBatch());
+    EXPECT_FALSE(BatchMode);
+    EXPECT_EQ(batch.opened, (std::vector<std::string>{"C:\\m\\a.svx", "C:\\m\\b.svx"}));
+    EXPECT_EQ(InfoLines(), (std::vector<std::string>{" C:\\m\\a.svx ", "  - Run Completed Successfully", " ", "C:\\m\\b.svx",
+                                                     "  - Run Completed Successfully", " ", " ",
+                                                     "All batch runs completed without errors!"}));
+    EXPECT_EQ(batch.newModels, 1);
+    EXPECT_EQ(window.TimerSeconds, 1);
+    ASSERT_EQ(Info::Recorded().size(), 1u);
+    EXPECT_EQ(Info::Recorded()[0].Caption, "Batch Run Status");
+    EXPECT_EQ(Info::Recorded()[0].Header, "Batch Run Status Messages:");
+    EXPECT_EQ(Info::Recorded()[0].Lines, InfoLines());
+}
+
+TEST_F(BatchRunTest, UntitledAndUnreadableItemsFailAndTheNextRuns) {
+    BatchItems = {"C:\\m\\new.svx", "C:\\m\\bad.svx", "C:\\m\\a.svx", ""};
+    EXPECT_FALSE(RunBatch());
+    EXPECT_THAT(statusLines(), ElementsAre("  - Model must be saved before running in Batch Mode - unable to run model.",
+                                           "  - Model could not be run because it is not defined.",
+                                           "  - Run Completed Successfully",
+                                           "  - Model could not be run because it is not defined."));
+    EXPECT_EQ(InfoLines().back(), "Errors encountered during batch runs...");
+    EXPECT_EQ(net.solveModes.size(), 1u);
+}
+
+TEST_F(BatchRunTest, FailedRunMarksItsItemAndTheBatchGoesOn) {
+    batch.runStatus["C:\\m\\a.svx"] = -2;
+    BatchItems = {"C:\\m\\a.svx", "C:\\m\\b.svx"};
+    EXPECT_FALSE(RunBatch());
+    EXPECT_THAT(statusLines(), ElementsAre("  - Run Completed Successfully"));
+    EXPECT_EQ(file.deletes, 1);
+    EXPECT_EQ(file.closes, 1);
+}
+
+TEST_F(BatchRunTest, ASameFileTwiceRunsTwiceWithThePrinterFontKept) {
+    batch.printerFont = PrinterFont{"Courier New", 9.0f, true, false};
+    BatchItems = {"C:\\m\\a.svx", "C:\\m\\a.svx"};
+    EXPECT_TRUE(RunBatch());
+    EXPECT_EQ(net.solveModes.size(), 2u);
+    EXPECT_EQ(batch.restoredFonts, (std::vector<std::string>{"Courier New", "Courier New"}));
+}
+
+TEST_F(BatchRunTest, ExportItemSwitchesCommaSeparatedExportOnForTheItemsAfterIt) {
+    BatchToFile = true;
+    BatchItems = {"C:\\m\\a.svx", "  Export ", "C:\\m\\b.svx"};
+    EXPECT_TRUE(RunBatch());
+    EXPECT_EQ(net.solveModes.size(), 2u);
+    EXPECT_EQ(shell.exported, std::vector<std::string>{"C:\\m\\b.TXT"});
+    EXPECT_EQ(batch.automaticOff, 1);
+    const auto exportLine = std::find(InfoLines().begin(), InfoLines().end(), "  Export ");
+    ASSERT_NE(exportLine, InfoLines().end());
+    EXPECT_EQ(*(exportLine + 1), "C:\\m\\b.svx");  // the export item itself has no status line
+}
+
+TEST_F(BatchRunTest, OutputStatusLinesCarryTheDateAndTime) {
+    const std::string date = "3/4/2026 1:05:09 PM";
+    BatchToPrinter = true;
+    BatchItems = {"C:\\m\\a.svx"};
+    RunBatch();
+    EXPECT_THAT(statusLines(), ElementsAre("  - Output sent to printer," + date, "  - Run Completed Successfully"));
+
+    BatchToFile = true;
+    shell.scenarioOutputName = "Base";
+    RunBatch();
+    EXPECT_EQ(InfoLines()[1], "  - Output sent to printer and to file C:\\m\\Base.dat, " + date);
+
+    BatchToPrinter = false;
+    BatchToPdf = true;
+    shell.textSaveWorks = false;  // the scenario's name cannot be written: a default name is used
+    RunBatch();
+    EXPECT_EQ(InfoLines()[1], "  - Output sent to file C:\\m\\plant.dat, " + date);
+    EXPECT_EQ(InfoLines()[2], "  - Output sent to file C:\\m\\plant.pdf, " + date);
+    EXPECT_EQ(shell.scenarioOutputName, "plant");
+}
+
+TEST_F(BatchRunTest, CancelStopsTheBatch) {
+    batch.runStatus["C:\\m\\a.svx"] = -3;
+    BatchItems = {"C:\\m\\a.svx", "C:\\m\\b.svx"};
+    EXPECT_FALSE(RunBatch());
+    EXPECT_EQ(batch.opened.size(), 1u);
+    EXPECT_THAT(statusLines(), ElementsAre("  - Cancelled"));
+}
+
+TEST_F(BatchRunTest, QuietlyStoppedRunIsNotReportedAsCompleted) {
+    net.reliefPathsOk = false;
+    BatchItems = {"C:\\m\\a.svx"};
+    EXPECT_FALSE(RunBatch());
+    EXPECT_TRUE(statusLines().empty());
+}
+
+TEST_F(BatchRunTest, ScenarioBatchLoadsEachScenarioAndStoresItsSettings) {
+    BatchRunType = BatchRunKind::Scenarios;
+    BatchItems = {"Base", "Base\\High Flow"};
+    EXPECT_TRUE(RunBatch());
+    EXPECT_EQ(batch.scenariosLoaded, (std::vector<std::string>{"Base", "Base\\High Flow"}));
+    EXPECT_EQ(batch.scenarioUpdates, 2);
+    EXPECT_EQ(batch.newModels, 0);
+    EXPECT_TRUE(batch.opened.empty());
+}
+
+TEST(BatchList, LinesAsTheyStandWithEmptyEntries) {
+    const struct {
+        std::string text;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"", {}},
+        {"a.svx", {"a.svx"}},
+        {"a.svx\r\nb.svx\r\n", {"a.svx", "b.svx"}},
+        {"a.svx\n\nb.svx\n\n", {"a.svx", "", "b.svx", ""}},
+        {" c:\\x y.svx \rexport", {" c:\\x y.svx ", "export"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadBatchListText(c.text), c.entries) << c.text;
+}
+
+}  // namespace
+}  // namespace SOLVMOD

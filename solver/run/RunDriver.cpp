@@ -1,0 +1,722 @@
+// The run driver's attempt, step loop, error path and quiet end, and the Run command around it.
+#include "solver/run/RunDriver.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/Messages.h"
+#include "foundation/TextBasics.h"
+#include "platform/Clock.h"
+#include "platform/DateFormats.h"
+#include "platform/Prompt.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace SOLVMOD {
+
+namespace {
+
+// Fallbacks for the services a run can do without.
+class NoResultsFile : public RunResultsFile {
+public:
+    bool CreateAndOpenFile() override { return true; }
+    void WriteCurrentOutput() override {}
+    void UpdateReservoirOutput(int32_t) override {}
+    void CloseFile() override {}
+    void CloseAndDeleteFile() override {}
+};
+
+HeadlessIterationWindow& headlessWindow() {
+    static HeadlessIterationWindow window;
+    return window;
+}
+
+IterationWindow& iterationWindow() {
+    if (IterationWindow* window = Link<IterationWindow>::get()) return *window;
+    return headlessWindow();
+}
+
+float secondsSince(float start) {
+    float elapsed = static_cast<float>(platform::Timer()) - start;
+    if (elapsed < 0.0f) elapsed += 86400.0f;  // midnight passed
+    return elapsed;
+}
+
+bool isWaitingStatus(int32_t status) {
+    return status == code(RunStatusCode::GoalSeekSetup) || status == code(RunStatusCode::OptimizationSetup) ||
+           status == code(RunStatusCode::Cancelled);
+}
+
+// How an attempt ended.
+enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
+
+class Driver {
+public:
+    Driver(int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
+        : mode_(mode), errorFlag_(errorFlag), text_(text), net_(net), window_(iterationWindow()) {
+        static NoResultsFile noFile;
+        file_ = Link<RunResultsFile>::get() ? Link<RunResultsFile>::get() : &noFile;
+        steps_ = Link<StepJunctions>::get();
+        trials_ = Link<RunTrials>::get();
+        optimizer_ = Link<RunOptimizer>::get();
+    }
+
+    void run();
+
+private:
+    AttemptEnd prepareAndSolve(bool resume);
+    AttemptEnd setUpGoalSeek();
+    AttemptEnd attemptSetUp();
+    AttemptEnd stepLoop();
+    AttemptEnd optimizationSetUp();
+    AttemptEnd afterStepLoop();
+    AttemptEnd continuousPhase();
+    AttemptEnd discretePhase();
+    AttemptEnd optimizerTrial();
+    bool optimizing() const { return settings_.OptimizationType > 3 && optimizer_ != nullptr; }
+    AttemptEnd solveStep(int32_t k, int16_t& specialState);
+    void endOfRun();
+    void errorPath();
+    void quietEnd();
+    void closeFile(bool keep);
+
+    int32_t mode_;
+    int16_t& errorFlag_;
+    std::string& text_;
+    NetworkSolver& net_;
+    IterationWindow& window_;
+    RunResultsFile* file_ = nullptr;
+    StepJunctions* steps_ = nullptr;
+    RunTrials* trials_ = nullptr;
+    RunOptimizer* optimizer_ = nullptr;
+    RunSettings settings_;
+    bool transient_ = false;
+    int32_t stepLimit_ = 0;
+    int16_t attempt_ = 0;
+    int32_t trialAction_ = 0;
+    int32_t solverCalls_ = 0;
+    bool fileOpen_ = false;
+    RunCheckModel checkData_;
+};
+
+void Driver::closeFile(bool keep) {
+    if (!fileOpen_) return;
+    fileOpen_ = false;
+    if (keep) file_->CloseFile();
+    else file_->CloseAndDeleteFile();
+}
+
+void Driver::run() {
+    SolverStatus = 0;
+    settings_ = net_.ReadRunSettings();
+    KeepIterationHistory = settings_.KeepIterationHistory;
+    net_.SetGravitationalConstant();
+    transient_ = ::AnalysisType == 0;
+    stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
+    net_.SetupInitialSolverData(transient_ ? 0 : 1, true);
+    checkData_ = net_.CheckData();
+    if (transient_ && !CheckTransientEventReferences(checkData_)) {
+        // Invalid events must not leave the run without a status: a batch would count the item as run.
+        SolverStatus = code(RunStatusCode::GeneralError);
+        errorPath();
+        return;
+    }
+
+    GoalSeekActive = settings_.GoalSeekUsed && mode_ != static_cast<int32_t>(RunMode::Silent) && trials_ != nullptr;
+    if (GoalSeekActive) {
+        GoalSeekEvaluationMode = 1;
+        if (setUpGoalSeek() == AttemptEnd::ErrorPath) {
+            errorPath();
+            return;
+        }
+    }
+    // Optimization takes precedence over goal seek.
+    if (settings_.OptimizationType > 3) {
+        GoalSeekEvaluationMode = 0;
+        GoalSeekActive = false;
+    }
+    attempt_ = 0;
+    solverCalls_ = 0;
+    RunCancelled = window_.Cancelled();
+
+    const bool resume = mode_ == static_cast<int32_t>(RunMode::Resume);
+    if (resume) {
+        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime;
+    } else {
+        LoweredRelaxation = -1.0f;
+        LoweredFlowTolerance = -1.0f;
+        SpecialStateChangeCount = 0;
+        SpecialStateMessages.clear();
+        RunStartTime = static_cast<float>(platform::Timer());
+        window_.SetCancelled(false);
+    }
+
+    for (;;) {
+        AttemptEnd end = AttemptEnd::ErrorPath;
+        try {
+            end = prepareAndSolve(resume);
+        } catch (const RunTimeError& error) {
+            SolverStatus = error.Number;
+            end = AttemptEnd::ErrorPath;
+        } catch (const std::out_of_range&) {
+            SolverStatus = kErrorSubscriptOutOfRange;
+            end = AttemptEnd::ErrorPath;
+        } catch (const std::exception&) {
+            SolverStatus = kErrorInvalidArgument;
+            end = AttemptEnd::ErrorPath;
+        }
+        switch (end) {
+        case AttemptEnd::Returned: return;
+        case AttemptEnd::QuietEnd: quietEnd(); return;
+        case AttemptEnd::EndOfRun: endOfRun(); return;
+        case AttemptEnd::ErrorPath:
+            if (SolverStatus == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
+                net_.ExtendedModelCheck();
+                continue;  // one more attempt
+            }
+            if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
+                errorFlag_ = -1;
+                platform::Beep();
+                COMMON::ShowMessage("Error occurred while running Solver." + text_, platform::vbInformation);
+                return;
+            }
+            errorPath();
+            return;
+        }
+    }
+}
+
+AttemptEnd Driver::setUpGoalSeek() {
+    const auto problems = trials_->SetupSolver();
+    if (!problems.empty()) {
+        InfoListing listing{"Goal Seek and Control Initialization Problems",
+                            "The information listed below describes potential problems with the Goal Seek and "
+                            "Control input data. Do you want to continue the run?",
+                            problems, true, 0};
+        const bool goOn = BatchMode ? false : Info::Show(listing);
+        if (BatchMode) COMMON::ShowMessage(listing.Caption + kLineBreak + listing.Header);
+        if (!goOn) {
+            SolverStatus = code(RunStatusCode::GoalSeekSetup);
+            return AttemptEnd::ErrorPath;
+        }
+    }
+    const auto inconsistencies = trials_->CheckVariablesAndGoals();
+    if (!inconsistencies.empty()) {
+        InfoListing listing{"Goal Seek and Control Inconsistencies", "", inconsistencies, false, 0};
+        if (BatchMode) {
+            std::string text = listing.Caption;
+            for (const auto& line : inconsistencies) text += kLineBreak + line;
+            COMMON::ShowMessage(text);
+        } else {
+            Info::Show(listing);
+        }
+        SolverStatus = code(RunStatusCode::GoalSeekSetup);
+        return AttemptEnd::ErrorPath;
+    }
+    return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::prepareAndSolve(bool resume) {
+    if (!resume) {
+        ++attempt_;
+        SolverStatus = 0;
+        const AttemptEnd setUp = attemptSetUp();
+        if (setUp != AttemptEnd::EndOfRun) return setUp;
+    }
+    if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
+        int16_t quiet = 0, special = 0;
+        SolverStatus = net_.SolveNetwork(mode_, quiet, text_, -1, special);
+        if (SolverStatus != 0 || quiet != 0) return AttemptEnd::ErrorPath;
+        return AttemptEnd::Returned;
+    }
+    if (GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
+    if (resume && RunPhase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
+    if (resume && RunPhase == RunPhaseCode::DiscreteOptimization) return discretePhase();
+    RunPhase = RunPhaseCode::SolverLoop;
+    AddIterationMessage("Running Solver...");
+    const AttemptEnd loop = stepLoop();
+    if (loop != AttemptEnd::Returned) return loop;
+    return afterStepLoop();
+}
+
+AttemptEnd Driver::afterStepLoop() {
+    if (optimizer_ == nullptr || settings_.OptimizationType < 1) return AttemptEnd::EndOfRun;
+    optimizer_->EvaluateTrial(true, 0);
+    if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost();
+    if (!optimizing()) return AttemptEnd::EndOfRun;
+    optimizer_->ScaleObjectiveConvergence();
+    AddIterationMessage(std::string("Initial design is") + (optimizer_->IsDesignInfeasible() ? " infeasible." : " feasible.") +
+                        " Cost of initial design is " + optimizer_->FormatObjectiveValue(2) + " (" +
+                        optimizer_->ObjectiveUnitText() + ") ...");
+    const int16_t method = settings_.OptimizationMethod;
+    const bool continuousFirst = method < 4 || method >= 6 || (settings_.OptimizationType == 4 && method == 4);
+    if (continuousFirst) {
+        const AttemptEnd phase = continuousPhase();
+        if (phase != AttemptEnd::Returned) return phase;
+    }
+    if (settings_.OptimizationType == 5) return discretePhase();
+    return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::optimizerTrial() {
+    optimizer_->ApplyTrialDesign();
+    net_.ResetRelaxation(true);
+    net_.ResetChokeStatus();
+    int16_t quiet = 0, special = 0;
+    std::string trialText;
+    SolverStatus = net_.SolveNetwork(1, quiet, trialText, -1, special);
+    ++solverCalls_;
+    if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+    auto failure = static_cast<int16_t>(SolverStatus);
+    if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+    optimizer_->EvaluateTrial(false, failure);
+    SolverStatus = 0;  // a failed trial is scored, not fatal
+    window_.SetSolverCalls(solverCalls_);
+    return AttemptEnd::Returned;
+}
+
+AttemptEnd Driver::continuousPhase() {
+    if (RunPhase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    RunPhase = RunPhaseCode::ContinuousOptimization;
+    for (;;) {
+        const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
+        if (step != 0) {
+            SolverStatus = step;
+            return AttemptEnd::EndOfRun;
+        }
+        if (trialAction_ == 3) return AttemptEnd::ErrorPath;
+        if (trialAction_ <= 0) break;
+        const AttemptEnd trial = optimizerTrial();
+        if (trial != AttemptEnd::Returned) return trial;
+    }
+    if (optimizer_->IsDesignInfeasible()) {
+        SolverStatus = code(RunStatusCode::ContinuousInfeasible);
+        return AttemptEnd::EndOfRun;
+    }
+    return AttemptEnd::Returned;
+}
+
+AttemptEnd Driver::discretePhase() {
+    trialAction_ = 0;
+    const int16_t method = settings_.OptimizationMethod;
+    const bool genetic = method > 4;
+    if (RunPhase != RunPhaseCode::DiscreteOptimization) {
+        if (method < 4 || method >= 6) {
+            AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
+                                optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
+                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(secondsSince(RunStartTime))) +
+                                ") ...");
+        }
+        AddIterationMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
+        if (genetic) optimizer_->SetupDiscreteSizes();
+        else optimizer_->SaveContinuousOptimum();
+        window_.ProcessEvents();
+    }
+    RunPhase = RunPhaseCode::DiscreteOptimization;
+    bool announced = false;
+    for (;;) {
+        int16_t step = 0;
+        if (genetic) {
+            step = optimizer_->StepGeneticOptimizer(trialAction_);
+        } else {
+            bool continuousEnded = false;
+            step = optimizer_->StepDiscreteOptimizer(trialAction_, continuousEnded);
+            if (continuousEnded && !announced) {
+                announced = true;
+                AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
+                                    std::to_string(solverCalls_) + ", Time = " +
+                                    std::to_string(static_cast<int>(secondsSince(RunStartTime))) + ") ...");
+                AddIterationMessage("Performing discrete optimization...");
+            }
+        }
+        if (step == code(RunStatusCode::Cancelled)) {
+            SolverStatus = step;
+            return AttemptEnd::EndOfRun;
+        }
+        if (trialAction_ == 3) return AttemptEnd::ErrorPath;
+        if (trialAction_ <= 0) break;
+        const AttemptEnd trial = optimizerTrial();
+        if (trial != AttemptEnd::Returned) return trial;
+    }
+    if (optimizer_->IsDesignInfeasible()) SolverStatus = code(RunStatusCode::DiscreteInfeasible);
+    return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::attemptSetUp() {
+    const bool silent = mode_ == static_cast<int32_t>(RunMode::Silent);
+    if (!silent) {
+        text_.clear();
+        net_.ResetPipeIDandArea();
+        if (transient_) CheckSteadyTransientConsistency(checkData_, SolverStatus);
+        if (SolverStatus == 0) CheckChemLibFluids(checkData_, SolverStatus);
+        if (SolverStatus == 0) CheckCustomFluidReference(checkData_, SolverStatus);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        SolverStatus = net_.SetupModel(true);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        if (attempt_ == 1) {
+            if (!file_->CreateAndOpenFile()) {
+                SolverStatus = code(RunStatusCode::ResultsFileNotWritable);
+                return AttemptEnd::ErrorPath;
+            }
+            fileOpen_ = true;
+        }
+    } else {
+        errorFlag_ = 0;
+        net_.ClearRunData();
+        net_.ResetValveStates(true);
+        SolverStatus = net_.SetupModel(false);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    }
+
+    if (settings_.OptimizationType >= 1 && !silent) {
+        const AttemptEnd setUp = optimizationSetUp();
+        if (setUp != AttemptEnd::EndOfRun) return setUp;
+    }
+
+    if (!net_.CheckReliefValvePaths(!silent)) return AttemptEnd::QuietEnd;
+    if (silent) {
+        SolverStatus = net_.InitializeModel(false);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        if (!net_.CheckUndefinedPressures(false)) return AttemptEnd::QuietEnd;
+    } else {
+        const float before = static_cast<float>(platform::Timer());
+        const bool runAnyway = CheckCompressorCurves(checkData_);
+        RunStartTime += secondsSince(before);
+        if (!runAnyway) return AttemptEnd::QuietEnd;
+        if (!net_.CheckUndefinedPressures(true)) return AttemptEnd::QuietEnd;
+        AddIterationMessage("Initializing model...");
+        SolverStatus = net_.InitializeModel(true);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    }
+    net_.SetupLegs();
+    if (mode_ == static_cast<int32_t>(RunMode::RebuildLegs)) {
+        net_.RebuildLegs();
+        return AttemptEnd::Returned;
+    }
+    trialAction_ = 0;
+    if (optimizing() && (settings_.OptimizationType == 4 || settings_.OptimizationType == 5)) {
+        const bool noVariables = optimizer_->InitOptimizer() == 0;
+        const bool penaltyWithoutConstraints = !noVariables && optimizer_->NumConstraints() == 0 &&
+                                               settings_.OptimizationMethod == 4;
+        if (noVariables || penaltyWithoutConstraints) {
+            platform::Beep();
+            COMMON::ShowMessage(noVariables ? "Cannot optimize. There are no pipes selected to optimize."
+                                            : "Cannot optimize. There are no constraints. The Modern Penalty Method "
+                                              "requires at least one constraint.",
+                                platform::vbExclamation);
+            SolverStatus = code(RunStatusCode::OptimizationSetup);
+            return AttemptEnd::ErrorPath;
+        }
+    }
+    if (!silent && optimizer_ != nullptr && settings_.OptimizationType >= 1) {
+        const float before = static_cast<float>(platform::Timer());
+        if (optimizer_->ShouldAbortOptimization()) SolverStatus = code(RunStatusCode::ModelTooLarge);
+        RunStartTime += secondsSince(before);
+        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    }
+    return AttemptEnd::EndOfRun;
+}
+
+AttemptEnd Driver::optimizationSetUp() {
+    if (settings_.NumObjectiveCostTypes == 0) {
+        platform::Beep();
+        COMMON::ShowMessage("No objective has been set for the optimization. Please choose an objective from the "
+                            "Optimization Control on the Analysis Menu.",
+                            platform::vbCritical);
+        SolverStatus = code(RunStatusCode::OptimizationSetup);
+        return AttemptEnd::ErrorPath;
+    }
+    AddIterationMessage("Checking Optimization Setup...");
+    SolverStatus = CheckPipeMaterials(checkData_);
+    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    if (optimizer_ == nullptr) return AttemptEnd::EndOfRun;
+    SolverStatus = optimizer_->CheckPipeSizeRanges();
+    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    optimizer_->PrepareUniquePipeCosts();
+    const float before = static_cast<float>(platform::Timer());
+    net_.SortObjectIndicesByNumber();
+    SolverStatus = optimizer_->CheckPipeCostData();
+    if (SolverStatus == 0) SolverStatus = optimizer_->CheckJunctionCostData();
+    if (SolverStatus == 0 && optimizer_->CheckPipeLinks() != 0) SolverStatus = code(RunStatusCode::OptimizationSetup);
+    if (SolverStatus == 0) {
+        optimizer_->CheckLinkedPipeStart();
+        optimizer_->SetupObjectiveOutput();
+    }
+    RunStartTime += secondsSince(before);
+    return SolverStatus == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
+}
+
+AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
+    // Goal-seek passes: one pass when goal seek is not active.
+    for (int pass = 1;; ++pass) {
+        if (GoalSeekActive) {
+            if (pass == 1) {
+                trialAction_ = 1;
+            } else {
+                if (pass == 2) trialAction_ = 0;
+                if (trials_->StepContinuousOptimizer() != 0) break;
+                trials_->ApplyDesignVariables();
+                net_.ReapplyJunctionData(0, false, false);
+                net_.ResetRelaxation(true);
+                net_.ApplySetPressuresToJcts();
+            }
+        }
+        const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
+        int16_t quiet = 0;
+        std::string stepText;
+        SolverStatus = net_.SolveNetwork(solveMode, quiet, stepText, k, specialState);
+        ++solverCalls_;
+        if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+        if (GoalSeekActive) {
+            auto failure = static_cast<int16_t>(SolverStatus);
+            if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+            if (pass == 1) {
+                trials_->InitializeGoals();
+                trialAction_ = trials_->EvaluateTrial(true, failure);
+            } else {
+                if (SolverStatus == 0) net_.SaveAllRecentOutput();
+                trialAction_ = trials_->EvaluateTrial(false, failure);
+            }
+            // A failed trial is scored, not fatal: the model goes back to the last good solution.
+            if (SolverStatus != 0) {
+                SolverStatus = 0;
+                net_.RestoreAllRecentOutput();
+            }
+            window_.SetSolverCalls(solverCalls_);
+            if (trialAction_ == 3) return AttemptEnd::ErrorPath;
+        }
+        if (!GoalSeekActive || trialAction_ <= 0) break;
+    }
+    if (GoalSeekActive) trials_->UpdateFinalValues();
+    return AttemptEnd::Returned;
+}
+
+AttemptEnd Driver::stepLoop() {
+    int32_t stepsSinceWrite = 0;
+    for (int32_t k = 0; k <= stepLimit_; ++k) {
+        if (GoalSeekActive) {
+            trialAction_ = 0;
+            trials_->ResetBestObjective();
+        }
+        float time = -1.0f;
+        int32_t tankPass = 1;
+        int16_t specialState = 0;
+        if (transient_) {
+            time = settings_.StartTime + static_cast<float>(k) * settings_.TimeStep;
+            ++stepsSinceWrite;
+            if (k > 0) net_.ResetRelaxation(false);
+        }
+        for (;;) {  // tank passes of this step
+            const AttemptEnd solved = solveStep(k, specialState);
+            if (solved != AttemptEnd::Returned) return solved;
+            if (SolverStatus > 0) return AttemptEnd::ErrorPath;  // a run-time error inside the solve
+            if (SolverStatus != 0) {
+                closeFile(false);
+                return AttemptEnd::EndOfRun;
+            }
+            if (!steps_) break;
+            const int16_t review = steps_->ReviewControlValveConditions(transient_ ? time : -1.0f);
+            if (review != 0) {
+                SolverStatus = review;
+                closeFile(false);
+                return AttemptEnd::EndOfRun;
+            }
+            if (!transient_) break;
+            if (k == 0) steps_->SetupJunctionTransientData();
+            if (k > 0 && settings_.TankIteration) {
+                if (steps_->HasVariableTanks()) steps_->ClampTankPressures(0);
+                if (!steps_->CheckTankConvergence() || tankPass < 2) {
+                    ++tankPass;
+                    if (tankPass < settings_.MaxPassesPerStep) {
+                        net_.ResetRelaxation(false);
+                        continue;
+                    }
+                    closeFile(false);
+                    SolverStatus = code(RunStatusCode::TankPassesExhausted);
+                    return AttemptEnd::EndOfRun;
+                }
+            }
+            break;
+        }
+        if (!transient_) continue;
+
+        bool written = false;
+        if (steps_ && k > 0) steps_->AccumulateTimeIntegrals();
+        if (k == 0 || stepsSinceWrite >= settings_.OutputFrequency) {
+            net_.ComputePipeEndStateArrays();
+            if (fileOpen_) file_->WriteCurrentOutput();
+            stepsSinceWrite = 0;
+            written = true;
+        }
+        if (steps_) {
+            if (steps_->EventTestsNeeded()) steps_->CheckTransientEvents(time);
+            if (k < stepLimit_) {
+                SolverStatus = steps_->UpdateSpecialJunctionStates(time, k);
+                net_.ApplySetPressuresToJcts();
+            }
+            if (written && k > 0 && settings_.TankIteration && steps_->HasVariableTanks() && fileOpen_)
+                file_->UpdateReservoirOutput(k);
+        }
+        if (SolverStatus != 0) {
+            closeFile(false);
+            return AttemptEnd::EndOfRun;
+        }
+        if (k + 1 <= stepLimit_) ShowTransientProgress(k + 1, stepLimit_);
+    }
+    return AttemptEnd::Returned;
+}
+
+void Driver::endOfRun() {
+    if (SolverStatus == 0) ElapsedRunTime = secondsSince(RunStartTime);
+    ShowRunResult(window_);
+    const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
+    if (!cancelled && SolverStatus == 0) {
+        if (optimizing()) optimizer_->ApplyFinalDesign();
+        net_.ComputePipeEndStateArrays();
+        if (fileOpen_) file_->WriteCurrentOutput();
+    }
+    // A failure has already deleted the file; a cancel keeps the steps written before it.
+    closeFile(true);
+    if (SolverStatus == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
+        net_.TransferResultsToInitialGuesses(0);
+    RunPhase = RunPhaseCode::SolverLoop;
+    if (!cancelled) {
+        if (BatchMode) window_.StartAutoCloseTimer(1);
+        else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
+    }
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
+}
+
+void Driver::errorPath() {
+    closeFile(false);
+    RunPhase = RunPhaseCode::SolverLoop;
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
+    if (isWaitingStatus(SolverStatus)) {
+        // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
+        // batch log, the window closes and the batch goes on.
+        if (BatchMode && SolverStatus != code(RunStatusCode::Cancelled)) {
+            COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText());
+            window_.Unload();
+        }
+        return;
+    }
+    ElapsedRunTime = secondsSince(RunStartTime);
+    platform::Beep();
+    COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+                        platform::vbInformation);
+    if (BatchMode) {
+        window_.Unload();
+        return;
+    }
+    window_.SetCaption("Error");
+    window_.EnableButton(RunButton::Pause, false);
+    window_.EnableButton(RunButton::History, KeepIterationHistory == 1);
+    window_.EnableButton(RunButton::Help, true);
+    window_.ProcessEvents();
+}
+
+void Driver::quietEnd() {
+    RunEndedQuietly = true;
+    RunPhase = RunPhaseCode::SolverLoop;
+    window_.Unload();
+    closeFile(false);
+    if (optimizer_) optimizer_->CloseOptimizerOutput();
+}
+
+}  // namespace
+
+void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
+    RunEndedQuietly = false;
+    NetworkSolver* net = Link<NetworkSolver>::get();
+    if (net == nullptr) {
+        SolverStatus = code(RunStatusCode::GeneralError);
+        // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
+        AddIterationMessage("Error occurred: no network solver is available.");
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+                            platform::vbInformation);
+        if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
+        else iterationWindow().SetCaption("Error");
+        if (BatchMode) iterationWindow().Unload();
+        return;
+    }
+    Driver driver(mode, errorFlag, text, *net);
+    try {
+        driver.run();
+    } catch (const std::exception& error) {
+        // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
+        SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+                            platform::vbInformation);
+        if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
+        else if (BatchMode) iterationWindow().Unload();
+        else iterationWindow().SetCaption("Error");
+    }
+}
+
+void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
+    if (step < 0 || numberOfSteps <= 0) return;
+    double percent = std::min(100.0, static_cast<double>(step) / numberOfSteps * 100.0);
+    const long whole = std::clamp<long>(std::lround(percent), -32766, 32767);
+    iterationWindow().ShowProgress(static_cast<int>(percent), std::to_string(whole) + "%");
+}
+
+std::string ExportFileNameFor(const std::string& modelPath) {
+    if (modelPath.size() < 3) return "TXT";
+    return modelPath.substr(0, modelPath.size() - 3) + "TXT";
+}
+
+RunOutcome RunModel() {
+    RunOutcome outcome;
+    RunShell* shell = Link<RunShell>::get();
+    const std::string name = shell ? shell->ModelName() : ModelPathName;
+    if (TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED") {
+        if (shell == nullptr || !shell->SaveModelAs()) return outcome;
+    }
+    if (shell) shell->PrepareModelForRun();
+    NetworkSolver* network = Link<NetworkSolver>::get();
+    if (network) network->AllocateIterationHistory();
+    // The buffer goes however the run ends.
+    struct HistoryRelease {
+        NetworkSolver* net;
+        ~HistoryRelease() {
+            if (net) net->EraseIterationHistory();
+        }
+    } historyRelease{network};
+
+    IterationWindow& window = iterationWindow();
+    window.Load();
+    RunDateText = platform::GeneralDateText(platform::Now());
+    SolverStatus = 0;
+    outcome.Ran = true;
+    int16_t errorFlag = 0;
+    std::string text;
+    window.ShowModal(errorFlag, text);
+
+    RunCancelled = window.Cancelled() || SolverStatus == code(RunStatusCode::Cancelled);
+    outcome.Status = SolverStatus;
+    outcome.Cancelled = RunCancelled;
+    outcome.EndedQuietly = RunEndedQuietly;
+    const bool viewOutput = window.ViewOutputChosen();
+    window.Unload();
+    if (network) network->RestoreSolutionMethod();
+    if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
+    if (RunCancelled || !outcome.OutputExists) {
+        if (shell) shell->ClearOutput();
+        return outcome;
+    }
+    if (BatchMode) {
+        if (BatchExportCsv) shell->ExportOutputToFile(ExportFileNameFor(ModelPathName));
+        SendBatchOutput();
+    } else {
+        const RunSettings settings = network ? network->ReadRunSettings() : RunSettings{};
+        SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
+    }
+    return outcome;
+}
+
+}  // namespace SOLVMOD

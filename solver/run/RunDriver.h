@@ -1,0 +1,45 @@
+// The Run command and the run driver: checks, set-up, one solve for a steady state or one per time step of an
+// extended-time run, goal-seek trials around each solve, the results file, and one status at the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace SOLVMOD {
+
+// Driver modes.
+enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 3 };
+
+// How a run ended, for the batch driver.
+struct RunOutcome {
+    bool Ran = false;            // false: nothing ran (an untitled model whose Save As was cancelled)
+    int32_t Status = 0;
+    bool Cancelled = false;
+    bool EndedQuietly = false;   // a check stopped the run after showing its own message
+    bool OutputExists = false;
+};
+
+// The run driver (called by the iteration window on its first activation with mode 1, by Continue with 0).
+void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text);
+// The Run command: one complete interactive or batch run.
+RunOutcome RunModel();
+
+// Progress of an extended-time run at step k (0..number of steps).
+void ShowTransientProgress(int32_t step, int32_t numberOfSteps);
+
+// The comma-separated export switch of a batch run (set by an "export" item).
+inline bool BatchExportCsv = false;
+// The batch output switches, copied from the batch window at the start of a batch.
+inline bool BatchToPrinter = false;
+inline bool BatchToFile = false;
+inline bool BatchToPdf = false;
+
+// The output of one batch item; adds its status lines to the information lines.
+void SendBatchOutput();
+// The output an interactive run sends when the output settings ask for it.
+void SendAutomaticOutput(bool toPrinter, bool toFile);
+
+// The model path with its last three characters replaced by "TXT": the comma-separated export's file.
+std::string ExportFileNameFor(const std::string& modelPath);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,521 @@
+#include "solver/run/RunDriver.h"
+
+#include "foundation/AppGlobals.h"
+#include "platform/Prompt.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/RunFakes.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RunReport.h"
+#include "testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace SOLVMOD {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using namespace SOLVMOD::testing;
+
+class RunDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::AnalysisType = 1;
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        Info::Recorded().clear();
+    }
+    void TearDown() override {
+        ::AnalysisType = 1;
+        BatchMode = false;
+        SolverStatus = 0;
+        ModelPathName.clear();
+        fs::current_path(previousFolder_);
+        Info::Recorded().clear();
+    }
+    void extendedTime(int32_t steps, int32_t frequency) {
+        ::AnalysisType = 0;
+        net.settings.NumberOfTimeSteps = steps;
+        net.settings.OutputFrequency = frequency;
+        net.settings.StartTime = 0.0f;
+        net.settings.TimeStep = 2.0f;
+    }
+    RunOutcome run() { return RunModel(); }
+
+    ScriptedNetwork net;
+    RecordingResultsFile file;
+    RecordingSteps steps;
+    RecordingRunShell shell;
+    HeadlessIterationWindow window;
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerGuard{answers};
+    Link<NetworkSolver>::Scoped netLink{&net};
+    Link<RunResultsFile>::Scoped fileLink{&file};
+    Link<StepJunctions>::Scoped stepLink{&steps};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Link<IterationWindow>::Scoped windowLink{&window};
+    testsupport::TempFolder folder_{"stravo-run"};
+    fs::path previousFolder_;
+};
+
+TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
+    const RunOutcome outcome = run();
+    EXPECT_TRUE(outcome.Ran);
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(net.solveModes, std::vector<int32_t>{1});
+    EXPECT_EQ(file.creates, 1);
+    EXPECT_EQ(file.writes, 1);
+    EXPECT_EQ(file.closes, 1);
+    EXPECT_EQ(file.deletes, 0);
+    EXPECT_EQ(window.Caption, "Converged");
+    EXPECT_EQ(steps.reviewTimes, std::vector<float>{-1.0f});
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
+    EXPECT_EQ(net.calls.front(), "allocate history");
+    EXPECT_EQ(net.calls.back(), "erase history");
+    EXPECT_THAT(net.calls, Contains("restore method"));
+    EXPECT_TRUE(outcome.OutputExists);
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(RunDriverTest, UntitledModelAsksForANameAndCancellingRunsNothing) {
+    shell.modelName = "  untitled ";
+    const RunOutcome outcome = run();
+    EXPECT_FALSE(outcome.Ran);
+    EXPECT_EQ(shell.saveAsAsked, 1);
+    EXPECT_EQ(shell.prepared, 0);
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_EQ(file.creates, 0);
+
+    shell.saveAsAccepted = true;
+    EXPECT_TRUE(run().Ran);
+    EXPECT_EQ(net.solveModes.size(), 1u);
+}
+
+TEST_F(RunDriverTest, ExtendedTimeSolvesEveryStepAndWritesAtTheOutputFrequency) {
+    extendedTime(10, 3);
+    steps.eventTests = true;
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solveModes.size(), 11u);
+    EXPECT_EQ(net.solveModes.front(), 1);
+    EXPECT_THAT(std::vector<int32_t>(net.solveModes.begin() + 1, net.solveModes.end()), ::testing::Each(4));
+    EXPECT_EQ(net.solveSteps.back(), 10);
+    EXPECT_EQ(file.writes, 5);  // steps 0, 3, 6, 9 and the final state
+    EXPECT_EQ(steps.setups, 1);
+    EXPECT_EQ(steps.accumulations, 10);
+    EXPECT_EQ(steps.updates.size(), 10u);  // not after the last step
+    EXPECT_FLOAT_EQ(steps.eventTimes.back(), 20.0f);
+    EXPECT_EQ(window.ProgressLabel, "100%");
+}
+
+TEST_F(RunDriverTest, CancelDuringExtendedTimeKeepsTheWrittenSteps) {
+    extendedTime(10, 1);
+    net.solveStatuses = {0, 0, 0, 0, -3};
+    const RunOutcome outcome = run();
+    EXPECT_TRUE(outcome.Cancelled);
+    EXPECT_EQ(file.writes, 4);
+    EXPECT_EQ(file.closes, 1);
+    EXPECT_EQ(file.deletes, 0);
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_FALSE(window.UseTimer);
+    EXPECT_EQ(shell.generated, 0);
+}
+
+TEST_F(RunDriverTest, RunTimeErrorNineIsRetriedOnceAfterTheExtendedCheck) {
+    net.solveStatuses = {9};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.extendedChecks, 1);
+    EXPECT_EQ(net.solveModes.size(), 2u);
+    EXPECT_EQ(file.creates, 1);
+    EXPECT_EQ(file.writes, 1);
+
+    net.solveStatuses = {9, 9};
+    EXPECT_EQ(run().Status, 9);
+    EXPECT_EQ(net.extendedChecks, 2);
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nSubscript out of range (error 9)");
+    EXPECT_EQ(window.Caption, "Error");
+    EXPECT_EQ(file.deletes, 1);
+}
+
+TEST_F(RunDriverTest, ExhaustedTankPassesEndWithUnknownError) {
+    extendedTime(3, 1);
+    net.settings.TankIteration = true;
+    net.settings.MaxPassesPerStep = 4;
+    steps.variableTanks = true;
+    steps.tankConvergence = {false};
+    EXPECT_EQ(run().Status, -51);
+    EXPECT_EQ(net.solveModes.size(), 1u + 3u);  // step 0 once, step 1 until the passes run out
+    EXPECT_EQ(file.deletes, 1);
+    EXPECT_EQ(window.Caption, "Convergence Failed");
+    EXPECT_EQ(RunReport::RecordedMessages().back(), "Unknown error.");
+}
+
+TEST_F(RunDriverTest, TankIterationSolvesEveryLaterStepAtLeastTwice) {
+    extendedTime(2, 1);
+    net.settings.TankIteration = true;
+    steps.variableTanks = true;
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solveSteps, (std::vector<int32_t>{0, 1, 1, 2, 2}));
+    EXPECT_EQ(file.reservoirUpdates, (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
+    net.solveStatuses = {-1};
+    EXPECT_EQ(run().Status, -1);
+    EXPECT_EQ(file.deletes, 1);
+    EXPECT_EQ(file.closes, 0);
+    EXPECT_EQ(window.Caption, "Convergence Failed");
+    EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
+
+    // Continue: no checks, no set-up, no new results file; the step loop starts again.
+    ElapsedRunTime = 12.0f;
+    const size_t setups = std::count(net.calls.begin(), net.calls.end(), "setup");
+    int16_t errorFlag = 0;
+    std::string text;
+    RunSolver(0, errorFlag, text);
+    EXPECT_EQ(SolverStatus, 0);
+    EXPECT_EQ(std::count(net.calls.begin(), net.calls.end(), "setup"), static_cast<long>(setups));
+    EXPECT_EQ(file.creates, 1);
+    EXPECT_EQ(window.Caption, "Converged");
+}
+
+TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
+    struct ThrowingOnce : ScriptedNetwork {
+        int throws = 1;
+        int16_t InitializeModel(bool) override {
+            if (throws-- > 0) throw std::out_of_range("leg 12 of 11");
+            return 0;
+        }
+    } throwing;
+    Link<NetworkSolver>::Scoped link(&throwing);
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(throwing.extendedChecks, 1);
+
+    throwing.throws = 2;
+    EXPECT_EQ(run().Status, 9);
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nSubscript out of range (error 9)");
+}
+
+TEST_F(RunDriverTest, AFailureBeforeTheAttemptsIsReportedNotThrown) {
+    struct BadSettings : ScriptedNetwork {
+        RunSettings ReadRunSettings() override { throw std::invalid_argument("time step"); }
+    } bad;
+    Link<NetworkSolver>::Scoped link(&bad);
+    EXPECT_EQ(run().Status, 5);
+    EXPECT_EQ(window.Caption, "Error");
+    EXPECT_EQ(answers->lastMessage(),
+              "Error occurred while running Solver.\r\nInvalid procedure call or argument (error 5)");
+}
+
+TEST_F(RunDriverTest, SetUpFailuresTakeTheErrorPath) {
+    net.setupStatus = -5;
+    EXPECT_EQ(run().Status, -5);
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nGeneral error.");
+    EXPECT_TRUE(net.solveModes.empty());
+
+    net.setupStatus = 0;
+    file.writable = false;
+    EXPECT_EQ(run().Status, -54);
+    EXPECT_TRUE(net.solveModes.empty());
+}
+
+TEST_F(RunDriverTest, ChecksThatShowTheirOwnMessageEndQuietly) {
+    net.reliefPathsOk = false;
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_TRUE(outcome.EndedQuietly);
+    EXPECT_TRUE(window.Unloaded);
+    EXPECT_EQ(file.deletes, 1);
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_EQ(shell.generated, 0);
+}
+
+TEST_F(RunDriverTest, InvalidEventsEndWithAStatusAndAMessage) {
+    extendedTime(5, 1);
+    CheckJunction j;
+    j.Number = 3;
+    j.NumberAndName = "3";
+    j.JctHasEvents = true;
+    j.AbsoluteTime = 1;
+    j.Events[0] = {1, 77, 0};
+    net.checks.Junctions = {j};
+    const RunOutcome outcome = run();
+    EXPECT_NE(outcome.Status, 0);
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_EQ(Info::Recorded().size(), 1u);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("Error occurred while running Solver."));
+}
+
+TEST_F(RunDriverTest, AutoTransferOnlyAfterASuccessfulRun) {
+    net.settings.AutoTransferResults = true;
+    run();
+    EXPECT_THAT(net.calls, Contains("transfer 0"));
+    net.calls.clear();
+    net.solveStatuses = {-2};
+    run();
+    EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
+}
+
+TEST_F(RunDriverTest, AutomaticOutputAfterAnInteractiveRun) {
+    net.settings.OutputToPrinter = true;
+    net.settings.OutputToFile = true;
+    run();
+    EXPECT_TRUE(window.UseTimer);
+    EXPECT_EQ(window.TimerSeconds, 5);
+    EXPECT_EQ(shell.printed, 1);
+    EXPECT_EQ(shell.savedText, std::vector<std::string>{"C:\\out\\plant.dat"});
+    EXPECT_EQ(answers->lastMessage(), "Output sent to printer and to file C:\\out\\plant.dat .");
+}
+
+TEST_F(RunDriverTest, AutomaticOutputTellsWhatWasSent) {
+    const struct {
+        bool printer, file;
+        std::string text;
+    } cases[] = {
+        {true, false, "Output sent to printer."},
+        {false, true, "Output sent to file C:\\out\\plant.dat ."},
+    };
+    for (const auto& c : cases) {
+        shell.programOutputName.clear();
+        SendAutomaticOutput(c.printer, c.file);
+        EXPECT_EQ(answers->lastMessage(), c.text);
+    }
+    const size_t shown = answers->messages.size();
+    SendAutomaticOutput(false, false);
+    EXPECT_EQ(answers->messages.size(), shown);
+}
+
+TEST_F(RunDriverTest, WithoutANetworkSolverTheRunFailsWithAStatus) {
+    Link<NetworkSolver>::Scoped none(nullptr);
+    EXPECT_EQ(run().Status, -5);
+    EXPECT_EQ(window.Caption, "Error");
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\nGeneral error.");
+}
+
+TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
+    net.solveStatuses = {-1};
+    int16_t errorFlag = 0;
+    std::string text = " (system curve)";
+    RunSolver(3, errorFlag, text);
+    EXPECT_EQ(errorFlag, -1);
+    EXPECT_EQ(file.creates, 0);
+    EXPECT_EQ(net.solveModes, std::vector<int32_t>{3});
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver. (system curve)");
+}
+
+TEST_F(RunDriverTest, RebuildModeSetsUpTheLegsWithoutSolving) {
+    int16_t errorFlag = 0;
+    std::string text;
+    RunSolver(2, errorFlag, text);
+    EXPECT_THAT(net.calls, Contains("rebuild"));
+    EXPECT_TRUE(net.solveModes.empty());
+}
+
+class GoalSeekRunTest : public RunDriverTest {
+protected:
+    void SetUp() override {
+        RunDriverTest::SetUp();
+        net.settings.GoalSeekUsed = true;
+    }
+    ScriptedTrials trials;
+    Link<RunTrials>::Scoped trialsLink{&trials};
+};
+
+TEST_F(GoalSeekRunTest, FailedTrialRestoresTheLastGoodSolution) {
+    trials.actions = {1, 1, 1, 0};
+    net.solveStatuses = {0, 0, -1, 0};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solveModes.size(), 4u);
+    EXPECT_EQ(trials.failureCodes, (std::vector<int16_t>{0, 0, -1, 0}));
+    EXPECT_EQ(net.restores, 1);
+    EXPECT_EQ(net.solvedValue, 4);  // the trial after the failure started from the good values and solved
+    EXPECT_EQ(trials.applied, 3);
+    EXPECT_EQ(trials.finals, 1);
+}
+
+TEST_F(GoalSeekRunTest, FailedTrialLeavesTheValuesOfTheLastGoodTrial) {
+    trials.actions = {1, 1, 0};
+    net.solveStatuses = {0, 0, -2};
+    run();
+    EXPECT_EQ(net.solvedValue, 2);
+}
+
+TEST_F(GoalSeekRunTest, ChokedLegScoresTheTrialWithCodeFour) {
+    trials.actions = {1, 0};
+    net.chokedAfterSolve = {false, true};
+    run();
+    EXPECT_EQ(trials.failureCodes, (std::vector<int16_t>{0, 4}));
+}
+
+TEST_F(GoalSeekRunTest, AbortActionWithStatusZeroTakesTheErrorPath) {
+    trials.actions = {3};
+    run();
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\n");
+    EXPECT_EQ(file.deletes, 1);
+}
+
+TEST_F(GoalSeekRunTest, OptimizationTakesPrecedence) {
+    net.settings.OptimizationType = 4;
+    net.settings.NumObjectiveCostTypes = 1;
+    trials.actions = {1, 1, 0};
+    run();
+    EXPECT_TRUE(trials.failureCodes.empty());
+    EXPECT_EQ(net.solveModes.size(), 1u);
+}
+
+TEST_F(GoalSeekRunTest, SetUpProblemsInBatchModeGoToTheLogAndCloseTheWindow) {
+    BatchMode = true;
+    ModelPathName = "plant.svx";
+    trials.inconsistencies = {"Goal 1 has no variable."};
+    EXPECT_EQ(run().Status, -40);
+    EXPECT_TRUE(window.Unloaded);
+    EXPECT_FALSE(window.UseTimer);
+    EXPECT_TRUE(Info::Recorded().empty());
+    const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
+    EXPECT_THAT(log, HasSubstr("plant.svx: Goal Seek and Control Inconsistencies"));
+    EXPECT_THAT(log, HasSubstr("Error occurred when setting up goal seeking variables."));
+}
+
+TEST_F(GoalSeekRunTest, DeclinedSetUpLeavesTheWindowOpenInteractively) {
+    trials.setupProblems = {"Variable 2 is not applied."};
+    Info::Recorded().clear();
+    struct Decline : InfoWindow {
+        bool Show(const InfoListing&) override { return false; }
+    } decline;
+    Link<InfoWindow>::Scoped infoLink(&decline);
+    EXPECT_EQ(run().Status, -40);
+    EXPECT_FALSE(window.UseTimer);
+    EXPECT_TRUE(window.Caption.empty());
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_TRUE(net.solveModes.empty());
+}
+
+class OptimizationRunTest : public RunDriverTest {
+protected:
+    void SetUp() override {
+        RunDriverTest::SetUp();
+        net.settings.OptimizationType = 4;
+        net.settings.NumObjectiveCostTypes = 1;
+        net.settings.OptimizationMethod = 1;
+    }
+    ScriptedOptimizer optimizer;
+    Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
+};
+
+TEST_F(OptimizationRunTest, ContinuousOptimumIsFoundAfterItsTrials) {
+    optimizer.continuousActions = {1, 1, 0};
+    net.chokedAfterSolve = {false, false, true};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solveModes.size(), 3u);  // the first solve and two trials
+    EXPECT_EQ(optimizer.failureCodes, (std::vector<int16_t>{0, 4}));
+    EXPECT_EQ(window.Caption, "Continuous Optimum Obtained");
+    EXPECT_EQ(window.SolverCalls, 3);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Initial design is feasible. Cost of initial design is 1,234 ($) ..."));
+    EXPECT_THAT(optimizer.calls, Contains("final design"));
+    EXPECT_THAT(net.calls, Contains("sort"));
+    EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
+    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);
+}
+
+TEST_F(OptimizationRunTest, FailedTrialIsScoredNotFatal) {
+    optimizer.continuousActions = {1, 0};
+    net.solveStatuses = {0, -1};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(optimizer.failureCodes, std::vector<int16_t>{-1});
+}
+
+TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
+    optimizer.infeasible = true;
+    optimizer.continuousActions = {1, 0};
+    EXPECT_EQ(run().Status, -105);
+    EXPECT_EQ(window.Caption, "Convergence Failed");
+
+    net.settings.OptimizationType = 5;
+    optimizer.infeasible = false;
+    optimizer.continuousActions = {0};
+    optimizer.discreteActions = {1, 1, 0};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
+    EXPECT_THAT(optimizer.calls, Contains("save continuous"));
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Performing discrete optimization..."));
+}
+
+TEST_F(OptimizationRunTest, NoDesignVariablesOrNoObjectiveStopWithMinus32) {
+    optimizer.designVariables = 0;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_EQ(answers->lastMessage(), "Cannot optimize. There are no pipes selected to optimize.");
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_THAT(optimizer.calls, Contains("close"));
+
+    optimizer.designVariables = 2;
+    optimizer.constraints = 0;
+    net.settings.OptimizationMethod = 4;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("The Modern Penalty Method requires at least one constraint."));
+
+    net.settings.NumObjectiveCostTypes = 0;
+    EXPECT_EQ(run().Status, -32);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("No objective has been set for the optimization."));
+}
+
+TEST_F(OptimizationRunTest, AbortActionTakesTheErrorPathAndCancelStopsThePhase) {
+    optimizer.continuousActions = {1, 3};
+    run();
+    EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver.\r\n");
+    EXPECT_EQ(file.deletes, 1);
+
+    optimizer.continuousActions = {1, 1};
+    net.solveStatuses = {0, -3};
+    const RunOutcome outcome = run();
+    EXPECT_TRUE(outcome.Cancelled);
+    EXPECT_EQ(net.solveModes.size(), 2u + 2u);
+}
+
+TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
+    net.settings.OptimizationType = 5;
+    net.settings.OptimizationMethod = 5;  // a genetic method from the start: no continuous phase
+    optimizer.discreteActions = {1};
+    optimizer.infeasible = true;
+    EXPECT_EQ(run().Status, -205);
+    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);  // every end of a run sets it back
+
+    // The window's Continue after the failure: the phase reached is resumed.
+    RunPhase = RunPhaseCode::DiscreteOptimization;
+    optimizer.infeasible = false;
+    optimizer.discreteActions = {1, 0};
+    const size_t solves = net.solveModes.size();
+    int16_t errorFlag = 0;
+    std::string text;
+    RunSolver(0, errorFlag, text);
+    EXPECT_EQ(SolverStatus, 0);
+    EXPECT_EQ(net.solveModes.size(), solves + 1);  // one trial, no step-loop solve
+    EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
+    EXPECT_THAT(optimizer.calls, Contains("discrete sizes"));
+}
+
+TEST_F(OptimizationRunTest, CostsOnlyComputesTheInitialCost) {
+    net.settings.OptimizationType = 2;
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_THAT(optimizer.calls, Contains("initial cost"));
+    EXPECT_EQ(net.solveModes.size(), 1u);
+    EXPECT_EQ(window.Caption, "Converged");
+}
+
+TEST(TransientProgress, PercentIsCappedAndShownAsAWholeNumber) {
+    HeadlessIterationWindow window;
+    Link<IterationWindow>::Scoped link(&window);
+    ShowTransientProgress(1, 3);
+    EXPECT_EQ(window.ProgressLabel, "33%");
+    EXPECT_EQ(window.ProgressPercent, 33);
+    ShowTransientProgress(5, 3);
+    EXPECT_EQ(window.ProgressLabel, "100%");
+}
+
+}  // namespace
+}  // namespace SOLVMOD

@@ -1,0 +1,245 @@
+// Scripted stand-ins for the services around the run driver, shared by the driver and batch tests.
+#pragma once
+
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunServices.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD::testing {
+
+// A network whose solves return scripted statuses (0 once the script is used up) and which logs every call.
+class ScriptedNetwork : public NetworkSolver {
+public:
+    RunSettings settings;
+    RunCheckModel checks;
+    std::deque<int16_t> solveStatuses;
+    std::deque<bool> chokedAfterSolve;
+    int16_t setupStatus = 0;
+    bool reliefPathsOk = true;
+    std::vector<std::string> calls;
+    std::vector<int32_t> solveModes;
+    std::vector<int32_t> solveSteps;
+    int extendedChecks = 0;
+    int saves = 0, restores = 0;
+    // The value the model holds: set by a good solve, taken back by a restore.
+    int solvedValue = 0, keptValue = 0;
+
+    RunSettings ReadRunSettings() override { return settings; }
+    RunCheckModel CheckData() override { return checks; }
+    void SetGravitationalConstant() override { calls.push_back("gravity"); }
+    void SetupInitialSolverData(int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
+    void ResetPipeIDandArea() override {}
+    int16_t SetupModel(bool) override {
+        calls.push_back("setup");
+        return setupStatus;
+    }
+    bool CheckReliefValvePaths(bool) override { return reliefPathsOk; }
+    bool CheckUndefinedPressures(bool) override { return true; }
+    int16_t InitializeModel(bool) override { return 0; }
+    void SetupLegs() override { calls.push_back("legs"); }
+    void RebuildLegs() override { calls.push_back("rebuild"); }
+    void SortObjectIndicesByNumber() override { calls.push_back("sort"); }
+    void ClearRunData() override {}
+    void ResetValveStates(bool) override {}
+    void ResetRelaxation(bool) override {}
+    void ResetChokeStatus() override {}
+    void ApplySetPressuresToJcts() override {}
+    int16_t SolveNetwork(int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
+        solveModes.push_back(mode);
+        solveSteps.push_back(step);
+        int16_t status = 0;
+        if (!solveStatuses.empty()) {
+            status = solveStatuses.front();
+            solveStatuses.pop_front();
+        }
+        if (!chokedAfterSolve.empty()) {
+            choked_ = chokedAfterSolve.front();
+            chokedAfterSolve.pop_front();
+        }
+        solvedValue = status == 0 ? static_cast<int>(solveModes.size()) : -1;
+        return status;
+    }
+    bool HasChokedLeg() override { return choked_; }
+    void ComputePipeEndStateArrays() override {}
+    void TransferResultsToInitialGuesses(int16_t flag) override { calls.push_back("transfer " + std::to_string(flag)); }
+    void ReapplyJunctionData(int32_t, bool, bool) override { calls.push_back("reapply"); }
+    void SaveAllRecentOutput() override {
+        ++saves;
+        keptValue = solvedValue;
+    }
+    void RestoreAllRecentOutput() override {
+        ++restores;
+        solvedValue = keptValue;
+    }
+    void ExtendedModelCheck() override { ++extendedChecks; }
+    void RestoreSolutionMethod() override { calls.push_back("restore method"); }
+    void AllocateIterationHistory() override { calls.push_back("allocate history"); }
+    void EraseIterationHistory() override { calls.push_back("erase history"); }
+
+private:
+    bool choked_ = false;
+};
+
+// The results file as a list of what happened to it.
+class RecordingResultsFile : public RunResultsFile {
+public:
+    bool writable = true;
+    int creates = 0, writes = 0, closes = 0, deletes = 0;
+    std::vector<int32_t> reservoirUpdates;
+    bool CreateAndOpenFile() override {
+        ++creates;
+        return writable;
+    }
+    void WriteCurrentOutput() override { ++writes; }
+    void UpdateReservoirOutput(int32_t step) override { reservoirUpdates.push_back(step); }
+    void CloseFile() override { ++closes; }
+    void CloseAndDeleteFile() override { ++deletes; }
+};
+
+class RecordingSteps : public StepJunctions {
+public:
+    bool variableTanks = false;
+    std::deque<bool> tankConvergence;  // true once used up
+    bool eventTests = false;
+    int16_t reviewStatus = 0;
+    std::vector<float> reviewTimes, eventTimes;
+    std::vector<int32_t> updates;
+    int setups = 0, accumulations = 0, clamps = 0;
+
+    int16_t ReviewControlValveConditions(float time) override {
+        reviewTimes.push_back(time);
+        return reviewStatus;
+    }
+    void SetupJunctionTransientData() override { ++setups; }
+    bool HasVariableTanks() override { return variableTanks; }
+    void ClampTankPressures(int32_t) override { ++clamps; }
+    bool CheckTankConvergence() override {
+        if (tankConvergence.empty()) return true;
+        const bool converged = tankConvergence.front();
+        if (tankConvergence.size() > 1) tankConvergence.pop_front();
+        return converged;
+    }
+    void AccumulateTimeIntegrals() override { ++accumulations; }
+    bool EventTestsNeeded() override { return eventTests; }
+    void CheckTransientEvents(float time) override { eventTimes.push_back(time); }
+    int16_t UpdateSpecialJunctionStates(float, int32_t step) override {
+        updates.push_back(step);
+        return 0;
+    }
+};
+
+// Goal seek whose evaluations return scripted actions and record the failure codes they were given.
+class ScriptedTrials : public RunTrials {
+public:
+    std::vector<std::string> setupProblems, inconsistencies;
+    std::deque<int32_t> actions;  // 0 once used up
+    std::vector<int16_t> failureCodes;
+    int applied = 0, finals = 0;
+    std::vector<std::string> SetupSolver() override { return setupProblems; }
+    std::vector<std::string> CheckVariablesAndGoals() override { return inconsistencies; }
+    void ResetBestObjective() override {}
+    void InitializeGoals() override {}
+    int16_t StepContinuousOptimizer() override { return 0; }
+    void ApplyDesignVariables() override { ++applied; }
+    int32_t EvaluateTrial(bool, int16_t failureCode) override {
+        failureCodes.push_back(failureCode);
+        if (actions.empty()) return 0;
+        const int32_t action = actions.front();
+        actions.pop_front();
+        return action;
+    }
+    void UpdateFinalValues() override { ++finals; }
+};
+
+// The sizing optimizer: each step returns the next scripted action; the design is infeasible when told.
+class ScriptedOptimizer : public RunOptimizer {
+public:
+    int32_t designVariables = 2, constraints = 1;
+    int16_t pipeLinks = 0;
+    std::deque<int32_t> continuousActions, discreteActions;  // 0 once used up
+    int16_t continuousStatus = 0;
+    bool infeasible = false;
+    std::vector<std::string> calls;
+    std::vector<int16_t> failureCodes;
+
+    int16_t CheckPipeSizeRanges() override { return 0; }
+    void PrepareUniquePipeCosts() override {}
+    int16_t CheckPipeCostData() override { return 0; }
+    int16_t CheckJunctionCostData() override { return 0; }
+    int16_t CheckPipeLinks() override { return pipeLinks; }
+    void CheckLinkedPipeStart() override {}
+    void SetupObjectiveOutput() override {}
+    int32_t InitOptimizer() override { return designVariables; }
+    int32_t NumConstraints() override { return constraints; }
+    bool ShouldAbortOptimization() override { return false; }
+    void ScaleObjectiveConvergence() override {}
+    void EvaluateTrial(bool firstCall, int16_t failureCode) override {
+        calls.push_back(firstCall ? "evaluate first" : "evaluate");
+        if (!firstCall) failureCodes.push_back(failureCode);
+    }
+    bool IsDesignInfeasible() override { return infeasible; }
+    std::string FormatObjectiveValue(int16_t) override { return "1,234"; }
+    std::string ObjectiveUnitText() override { return "$"; }
+    void CalcInitialCost() override { calls.push_back("initial cost"); }
+    int16_t StepContinuousOptimizer(int32_t& action) override { return next(continuousActions, action, continuousStatus); }
+    int16_t StepDiscreteOptimizer(int32_t& action, bool&) override { return next(discreteActions, action, 0); }
+    int16_t StepGeneticOptimizer(int32_t& action) override { return next(discreteActions, action, 0); }
+    void SetupDiscreteSizes() override { calls.push_back("discrete sizes"); }
+    void SaveContinuousOptimum() override { calls.push_back("save continuous"); }
+    void ApplyTrialDesign() override { calls.push_back("apply"); }
+    void ApplyFinalDesign() override { calls.push_back("final design"); }
+    void CloseOptimizerOutput() override { calls.push_back("close"); }
+
+private:
+    static int16_t next(std::deque<int32_t>& actions, int32_t& action, int16_t status) {
+        action = 0;
+        if (!actions.empty()) {
+            action = actions.front();
+            actions.pop_front();
+        }
+        return status;
+    }
+};
+
+// The shell of the Run command: records the output it was asked to send.
+class RecordingRunShell : public RunShell {
+public:
+    std::string modelName = "C:\\models\\plant.svx";
+    bool saveAsAccepted = false;
+    int saveAsAsked = 0, prepared = 0, generated = 0, cleared = 0, printed = 0;
+    std::vector<std::string> exported, savedText, savedPdf;
+    std::string scenarioOutputName, programOutputName;
+    bool textSaveWorks = true;
+
+    std::string ModelName() override { return modelName; }
+    bool SaveModelAs() override {
+        ++saveAsAsked;
+        return saveAsAccepted;
+    }
+    void PrepareModelForRun() override { ++prepared; }
+    bool GenerateOutput() override {
+        ++generated;
+        return true;
+    }
+    void ClearOutput() override { ++cleared; }
+    void ExportOutputToFile(const std::string& path) override { exported.push_back(path); }
+    void PrintOutput() override { ++printed; }
+    bool SaveOutputText(const std::string& path) override {
+        savedText.push_back(path);
+        return textSaveWorks;
+    }
+    bool SaveOutputPdf(const std::string& path) override {
+        savedPdf.push_back(path);
+        return true;
+    }
+    std::string ScenarioOutputFileName() override { return scenarioOutputName; }
+    void SetScenarioOutputFileName(const std::string& name) override { scenarioOutputName = name; }
+    std::string DefaultOutputFileName(const std::string& extension) override { return "C:\\out\\plant." + extension; }
+    std::string ProgramOutputFileName() override { return programOutputName; }
+    void SetProgramOutputFileName(const std::string& name) override { programOutputName = name; }
+};
+
+}  // namespace SOLVMOD::testing

@@ -1,0 +1,206 @@
+// What the run driver asks of the layers around it. Each is registered through Link<…>: the network solve and
+// the model set-up, the per-step junction updates of an extended-time run, the scenario's results file, goal
+// seek, and the shell (model name, Save As, results clearing, output). A missing network solver fails the
+// run with "General error."; the others have documented fallbacks.
+#pragma once
+
+#include "foundation/Link.h"
+#include "solver/run/PreRunChecks.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// Settings read at the start of every driver call.
+struct RunSettings {
+    float StartTime = 0.0f;  // seconds
+    float TimeStep = 0.0f;   // seconds
+    int32_t NumberOfTimeSteps = 0;
+    int32_t OutputFrequency = 1;
+    bool TankIteration = false;
+    int32_t MaxPassesPerStep = 10000;
+    // 0 do not optimize, 2 calculate costs only, 4 continuous, 5 discrete.
+    int16_t OptimizationType = 0;
+    int16_t NumObjectiveCostTypes = 0;
+    // Optimization method 1..9: 4 the Modern Penalty Method, 5..9 the genetic variants (6..9 start from a
+    // continuous solution).
+    int16_t OptimizationMethod = 1;
+    // Goal seek and control is used by the model.
+    bool GoalSeekUsed = false;
+    bool AutoTransferResults = false;
+    bool OutputToPrinter = false;
+    bool OutputToFile = false;
+    int16_t KeepIterationHistory = 0;
+};
+
+// A run-time error raised inside a service; the driver takes it as a positive status.
+struct RunTimeError {
+    int16_t Number = 0;
+};
+
+// The network solve and the run set-up of the model.
+class NetworkSolver {
+public:
+    virtual ~NetworkSolver() = default;
+    virtual RunSettings ReadRunSettings() = 0;
+    // The model as the pre-run checks read it.
+    virtual RunCheckModel CheckData() = 0;
+    virtual void SetGravitationalConstant() = 0;
+    // kind 1 steady state, 0 extended time.
+    virtual void SetupInitialSolverData(int16_t kind, bool clearMessages) = 0;
+    virtual void ResetPipeIDandArea() = 0;
+    // Connections, inputs, compressor control, model and junction status; the status (-5 on failure).
+    virtual int16_t SetupModel(bool showSummary) = 0;
+    // False when the check showed its own message and the run must stop quietly.
+    virtual bool CheckReliefValvePaths(bool showMessages) = 0;
+    virtual bool CheckUndefinedPressures(bool interactive) = 0;
+    // The status of the initialisation ("Initializing model...").
+    virtual int16_t InitializeModel(bool showMessages) = 0;
+    // Leg types, flow groups, matrix junctions without an equation dropped, concentration balance decided,
+    // fixed-flow groups.
+    virtual void SetupLegs() = 0;
+    virtual void RebuildLegs() = 0;
+    // The pipe and junction indexes sorted by number, for the optimizer's listings.
+    virtual void SortObjectIndicesByNumber() = 0;
+    virtual void ClearRunData() = 0;
+    virtual void ResetValveStates(bool clearClosedBy) = 0;
+    virtual void ResetRelaxation(bool trial) = 0;
+    virtual void ResetChokeStatus() = 0;
+    virtual void ApplySetPressuresToJcts() = 0;
+    // One network solve; returns the status code.
+    virtual int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+                                 int16_t& specialState) = 0;
+    // True when a leg ended the last solve choked with choke status 4.
+    virtual bool HasChokedLeg() = 0;
+    virtual void ComputePipeEndStateArrays() = 0;
+    // flag -1 the Edit Transfer command, 0 after a run.
+    virtual void TransferResultsToInitialGuesses(int16_t flag) = 0;
+    virtual void ReapplyJunctionData(int32_t junction, bool reset, bool skipRefresh) = 0;
+    // Every object keeps (restores) its solved values: the last good solution of goal-seek trials.
+    virtual void SaveAllRecentOutput() = 0;
+    virtual void RestoreAllRecentOutput() = 0;
+    // The iteration history buffer of the run: allocated (10000 records) before the window opens, erased after.
+    virtual void AllocateIterationHistory() = 0;
+    virtual void EraseIterationHistory() = 0;
+    // Puts the user's solution method back when the solve switched to the lumped method to initialise.
+    virtual void RestoreSolutionMethod() = 0;
+    // The silent extended model check made before an attempt is repeated after a run-time error 9.
+    virtual void ExtendedModelCheck() = 0;
+};
+
+// The junction updates around each solve of a run.
+class StepJunctions {
+public:
+    virtual ~StepJunctions() = default;
+    // Every control valve reviews its condition at the time (-1 steady state); a non-zero status fails the run.
+    virtual int16_t ReviewControlValveConditions(float time) = 0;
+    virtual void SetupJunctionTransientData() = 0;
+    virtual bool HasVariableTanks() = 0;
+    virtual void ClampTankPressures(int32_t junction) = 0;
+    virtual bool CheckTankConvergence() = 0;
+    virtual void AccumulateTimeIntegrals() = 0;
+    virtual bool EventTestsNeeded() = 0;
+    virtual void CheckTransientEvents(float time) = 0;
+    // The special junction states for the next step; a non-zero status fails the run.
+    virtual int16_t UpdateSpecialJunctionStates(float time, int32_t step) = 0;
+};
+
+// The scenario's results file.
+class RunResultsFile {
+public:
+    virtual ~RunResultsFile() = default;
+    virtual bool CreateAndOpenFile() = 0;
+    virtual void WriteCurrentOutput() = 0;
+    virtual void UpdateReservoirOutput(int32_t step) = 0;
+    virtual void CloseFile() = 0;
+    virtual void CloseAndDeleteFile() = 0;
+};
+
+// Goal seek and control through its reverse-communication steps.
+class RunTrials {
+public:
+    virtual ~RunTrials() = default;
+    // Problem lines of the goal-seek set-up and of the consistency check (empty: none).
+    virtual std::vector<std::string> SetupSolver() = 0;
+    virtual std::vector<std::string> CheckVariablesAndGoals() = 0;
+    virtual void ResetBestObjective() = 0;
+    virtual void InitializeGoals() = 0;
+    // The next trial; a non-zero status ends the trials.
+    virtual int16_t StepContinuousOptimizer() = 0;
+    virtual void ApplyDesignVariables() = 0;
+    // Scores the trial (failure code 0 a good trial, else the solve's status or 4 for a choked leg) and
+    // returns the next action: above 0 another trial, 0 or below finished, 3 abort the run.
+    virtual int32_t EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
+    virtual void UpdateFinalValues() = 0;
+};
+
+// The sizing optimizer through its reverse-communication steps. Each step returns a status and sets the
+// action: above 0 another trial, 0 or below finished, 3 abort the run.
+class RunOptimizer {
+public:
+    virtual ~RunOptimizer() = default;
+    // The set-up checks, each a status (0 passed): size ranges, pipe costs, junction costs; pipe links give
+    // a non-zero result on problems.
+    virtual int16_t CheckPipeSizeRanges() = 0;
+    // Unique pipes collected and their costs prepared.
+    virtual void PrepareUniquePipeCosts() = 0;
+    virtual int16_t CheckPipeCostData() = 0;
+    virtual int16_t CheckJunctionCostData() = 0;
+    virtual int16_t CheckPipeLinks() = 0;
+    virtual void CheckLinkedPipeStart() = 0;
+    virtual void SetupObjectiveOutput() = 0;
+    // Design variables and constraints of the optimizer once initialised.
+    virtual int32_t InitOptimizer() = 0;
+    virtual int32_t NumConstraints() = 0;
+    virtual bool ShouldAbortOptimization() = 0;
+    virtual void ScaleObjectiveConvergence() = 0;
+    // Failure code, constraints, objective and trace line of a trial.
+    virtual void EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
+    virtual bool IsDesignInfeasible() = 0;
+    // The objective in its display form (1 or 2) and its unit text.
+    virtual std::string FormatObjectiveValue(int16_t form) = 0;
+    virtual std::string ObjectiveUnitText() = 0;
+    virtual void CalcInitialCost() = 0;
+    virtual int16_t StepContinuousOptimizer(int32_t& action) = 0;
+    // `continuousPartEnded` reports the end of the penalty method's continuous part (once).
+    virtual int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) = 0;
+    virtual int16_t StepGeneticOptimizer(int32_t& action) = 0;
+    virtual void SetupDiscreteSizes() = 0;
+    virtual void SaveContinuousOptimum() = 0;
+    // The trial's design written into the model, pipe data prepared.
+    virtual void ApplyTrialDesign() = 0;
+    // The final design applied, the pipes' optimized parameters and diameter ranges updated.
+    virtual void ApplyFinalDesign() = 0;
+    virtual void CloseOptimizerOutput() = 0;
+};
+
+// The shell around a run: the model's name, Save As, results clearing and the output.
+class RunShell {
+public:
+    virtual ~RunShell() = default;
+    virtual std::string ModelName() = 0;
+    // The Save As dialog; false when the user cancelled.
+    virtual bool SaveModelAs() = 0;
+    // Undo and redo cleared, results cleared, unused tags dropped.
+    virtual void PrepareModelForRun() = 0;
+    // Builds the output of the run (View Output); true when output exists.
+    virtual bool GenerateOutput() = 0;
+    virtual void ClearOutput() = 0;
+    // Exports the output as comma-separated text to the file.
+    virtual void ExportOutputToFile(const std::string& path) = 0;
+    virtual void PrintOutput() = 0;
+    // Saves the Output window's text (or its PDF); false when it could not be saved.
+    virtual bool SaveOutputText(const std::string& path) = 0;
+    virtual bool SaveOutputPdf(const std::string& path) = 0;
+    // The active scenario's output file name ("" none), and a default name with the extension.
+    virtual std::string ScenarioOutputFileName() = 0;
+    virtual void SetScenarioOutputFileName(const std::string& name) = 0;
+    virtual std::string DefaultOutputFileName(const std::string& extension) = 0;
+    // The program's output file name of the interactive automatic output.
+    virtual std::string ProgramOutputFileName() = 0;
+    virtual void SetProgramOutputFileName(const std::string& name) = 0;
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,61 @@
+// The run's status code and its words: the one table of solver messages, the iteration window's message list,
+// the information lines of batch runs, and the end-of-run display.
+#pragma once
+
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/IterationWindow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// Status codes the run itself sets (the others come from the network solve and the property routines).
+enum class RunStatusCode : int16_t {
+    Ok = 0,
+    Cancelled = -3,
+    GeneralError = -5,
+    CustomFluidReference = -22,
+    SteadyTransientInconsistent = -27,
+    PipeCostsMissing = -30,
+    JunctionCostsMissing = -31,
+    OptimizationSetup = -32,
+    ModelTooLarge = -33,
+    PipeMaterialMissing = -35,
+    GoalSeekSetup = -40,
+    TankPassesExhausted = -51,
+    ResultsFileNotWritable = -54,
+    ContinuousInfeasible = -105,
+    DiscreteInfeasible = -205,
+};
+constexpr int16_t code(RunStatusCode s) { return static_cast<int16_t>(s); }
+
+// Run-time error numbers the driver itself raises or retries on.
+inline constexpr int16_t kErrorSubscriptOutOfRange = 9;
+inline constexpr int16_t kErrorInvalidArgument = 5;
+
+// The solver status code of the run in progress (0 all is well, -3 cancelled, negative a failure, positive
+// a run-time error number): the one status the network solve and the flow routines set as well.
+inline int32_t& SolverStatus = Flow().SolverStatus;
+
+// The message for a status code: empty for 0 and -3, the run-time error's description for a positive code,
+// the table's text for a listed negative code and "Unknown error." for any other.
+std::string GetSolverErrorText(int32_t status);
+// The message for the current SolverStatus.
+std::string GetSolverErrorText();
+// The readable description of a run-time error number.
+std::string RunTimeErrorDescription(int32_t errorNumber);
+
+// A line of the iteration window's message list (recorded by the run report when no window is up).
+void AddIterationMessage(const std::string& text);
+
+// The information lines: status lines of a batch run and the findings of checks made in batch mode.
+void AddInfoLine(const std::string& text);
+std::vector<std::string>& InfoLines();
+
+// End-of-run display in the iteration window from SolverStatus.
+void ShowRunResult(IterationWindow& window);
+void ShowConvergedResult(IterationWindow& window);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,251 @@
+// The batch window: building the list, the list file, and starting the batch driver.
+#include "ui/dialogs/BatchManagerForm.h"
+
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "solver/run/RunBatch.h"
+#include "solver/run/RunDriver.h"
+
+#include <fstream>
+
+using namespace platform::ui;
+
+namespace {
+
+// Open dialog: file must exist, read-only box hidden, help button, overwrite prompt; save dialog: overwrite
+// prompt, read-only box hidden, help button, path must exist.
+constexpr int kOpenFlags = 4118;
+constexpr int kSaveFlags = 2070;
+constexpr int kHelpTopic = 578;
+constexpr int kSaveHelpTopic = 574;
+constexpr const char* kCrLf = "\r\n";
+
+void showError(const std::string& opening, const std::string& text) {
+    platform::Beep();
+    platform::MsgBox(opening + kCrLf + kCrLf + "      " + text, platform::vbExclamation, Version::AppTitle);
+}
+
+}  // namespace
+
+BatchManagerForm::BatchManagerForm() : Form("BatchManagerForm", "Batch Run") {
+    FRM_BatchRunType.setCaption("Batch Run Type");
+    OPT_BatchRunType0.setCaption("Sc&enarios In Current Model");
+    OPT_BatchRunType1.setCaption("&Models in Different Files");
+    LST_Files.setMultiSelect(vbMultiSelectExtended);
+    BTN_Remove.setCaption("Remove Selec&tions");
+    BTN_Remove.setToolTipText("Removes selected items from batch list");
+    BTN_ClearList.setCaption("&Clear List");
+    BTN_ClearList.setToolTipText("Clears all items in batch list");
+    BTN_LoadListFile.setCaption("&Load Existing Batch File...");
+    BTN_SaveListFile.setCaption("Sa&ve List To File...");
+    BTN_SaveListFile.setToolTipText("Saves Project file list to file");
+    LBL_ListFile.setCaption("Batch List File:");
+    FRM_PrintOptions.setCaption("Output Options");
+    CHK_Printer.setCaption("Send All Results to &Printer");
+    CHK_File.setCaption("Save All Results to &File");
+    CHK_PDFFile.setCaption("Save All Results to P&DF");
+    BTN_PrintFormat.setToolTipText("Output Contents");
+    CHK_CloseWindow.setCaption("Close &Window When Batch Run Is Finished");
+    BTN_Start.setCaption("&Start Run");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
+    BTN_Help.setCaption("&Help");
+
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    OPT_BatchRunType0.on(Event::Click, [this](EventArgs&) { OPT_BatchRunType_Click(0); });
+    OPT_BatchRunType1.on(Event::Click, [this](EventArgs&) { OPT_BatchRunType_Click(1); });
+    LST_Files.on(Event::Click, [this](EventArgs&) { BTN_Remove.setEnabled(LST_Files.selCount() > 0); });
+    BTN_Add.on(Event::Click, [this](EventArgs&) { BTN_Add_Click(); });
+    BTN_Remove.on(Event::Click, [this](EventArgs&) { BTN_Remove_Click(); });
+    BTN_ClearList.on(Event::Click, [this](EventArgs&) { BTN_ClearList_Click(); });
+    BTN_LoadListFile.on(Event::Click, [this](EventArgs&) { BTN_LoadListFile_Click(); });
+    BTN_SaveListFile.on(Event::Click, [this](EventArgs&) { BTN_SaveListFile_Click(); });
+    BTN_Start.on(Event::Click, [this](EventArgs&) { BTN_Start_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
+}
+
+std::vector<std::string> BatchManagerForm::listedItems() const {
+    std::vector<std::string> items;
+    for (const auto& entry : LST_Files.entries()) items.push_back(entry.text);
+    return items;
+}
+
+void BatchManagerForm::fillList(const std::vector<std::string>& items) {
+    LST_Files.Clear();
+    for (const auto& item : items) LST_Files.AddItem(item);
+}
+
+void BatchManagerForm::setOutputOptionsEnabled(bool on) {
+    CHK_Printer.setEnabled(on);
+    CHK_File.setEnabled(on);
+    CHK_PDFFile.setEnabled(on);
+    BTN_PrintFormat.setEnabled(on);
+}
+
+void BatchManagerForm::setButtonsByList() {
+    const bool any = LST_Files.listCount() > 0;
+    BTN_Start.setEnabled(any);
+    BTN_ClearList.setEnabled(any);
+    setOutputOptionsEnabled(any);
+    if (any) CHK_File.setValue(0);
+    else BTN_SaveListFile.setEnabled(false);
+    BTN_Remove.setEnabled(LST_Files.selCount() > 0);
+}
+
+void BatchManagerForm::Form_Load() {
+    if (BatchScenarios* scenarios = Link<BatchScenarios>::get()) scenarios->UpdateCurrentScenario();
+    OPT_BatchRunType0.setValue(true);
+    OPT_BatchRunType_Click(0);
+    BatchScenarios* scenarios = Link<BatchScenarios>::get();
+    if (scenarios == nullptr || scenarios->NumScenarios() <= 1) {
+        OPT_BatchRunType0.setEnabled(false);
+        OPT_BatchRunType1.setValue(true);
+        OPT_BatchRunType_Click(1);
+    } else {
+        fillList(scenarios->ScenariosInBatch());
+    }
+    setButtonsByList();
+}
+
+void BatchManagerForm::OPT_BatchRunType_Click(int index) {
+    LST_Files.Clear();
+    BTN_ClearList.setEnabled(false);
+    BTN_Remove.setEnabled(false);
+    BTN_SaveListFile.setEnabled(false);
+    setOutputOptionsEnabled(false);
+    BTN_Cancel.setCaption("Cancel");
+    const bool files = index == 1;
+    BTN_LoadListFile.setEnabled(files);
+    LBL_ListFile.setEnabled(files);
+    if (files) {
+        BTN_Add.setCaption("&Add Model Files...");
+        BTN_Add.setToolTipText("Add models files to batch list");
+        BTN_Add.setPicture("IMG_AddFiles");
+        LBL_ItemsToRun.setCaption("Model Files to &Run:");
+        SOLVMOD::BatchRunType = SOLVMOD::BatchRunKind::ModelFiles;
+    } else {
+        LBL_ListFile.setCaption("Batch List File: ");
+        BTN_Add.setCaption("&Add Scenarios...");
+        BTN_Add.setToolTipText("Add scenarios to batch list");
+        BTN_Add.setPicture("IMG_AddScenario");
+        LBL_ItemsToRun.setCaption("Scenarios to &Run:");
+        SOLVMOD::BatchRunType = SOLVMOD::BatchRunKind::Scenarios;
+    }
+}
+
+void BatchManagerForm::BTN_Add_Click() {
+    if (runType() == 0) {
+        BatchScenarios* scenarios = Link<BatchScenarios>::get();
+        if (scenarios == nullptr) return;
+        SOLVMOD::BatchItems = listedItems();
+        const auto chosen = scenarios->SelectScenarios(SOLVMOD::BatchItems);
+        if (!chosen) return;
+        fillList(*chosen);
+    } else {
+        CMDialog.Flags = kOpenFlags;
+        CMDialog.DialogTitle = "Select Batch Model File";
+        CMDialog.Filter = "Stravo (*.svx)|*.svx| All Files (*.*)|*.*";
+        CMDialog.DefaultExt = ".svx";
+        CMDialog.FilterIndex = 1;
+        CMDialog.FileName = "*.svx";
+        CMDialog.HelpContext = kHelpTopic;
+        if (!CMDialog.ShowOpen()) return;
+        LST_Files.AddItem(CMDialog.FileName);  // a path already listed is added again
+    }
+    setButtonsByList();
+    BTN_SaveListFile.setEnabled(LST_Files.listCount() > 0 && runType() == 1);
+}
+
+void BatchManagerForm::BTN_Remove_Click() {
+    for (int i = LST_Files.listCount() - 1; i >= 0; --i)
+        if (LST_Files.selected(i)) LST_Files.RemoveItem(i);
+    setButtonsByList();
+    BTN_SaveListFile.setEnabled(LST_Files.listCount() > 0);
+    BTN_Remove.setEnabled(false);
+}
+
+void BatchManagerForm::BTN_ClearList_Click() {
+    LST_Files.Clear();
+    BTN_Start.setEnabled(false);
+    BTN_ClearList.setEnabled(false);
+    BTN_SaveListFile.setEnabled(false);
+    BTN_Remove.setEnabled(false);
+    setOutputOptionsEnabled(false);
+}
+
+void BatchManagerForm::BTN_SaveListFile_Click() {
+    CMDialog.Flags = kSaveFlags;
+    CMDialog.DialogTitle = "Save Batch List File As";
+    CMDialog.Filter = "List File (*.lst)|*.lst";
+    CMDialog.FilterIndex = 1;
+    CMDialog.DefaultExt = "lst";
+    CMDialog.FileName = "*.lst";
+    CMDialog.HelpContext = kSaveHelpTopic;
+    CMDialog.InitDir = ".";
+    if (!CMDialog.ShowSave()) return;
+    std::ofstream file(CMDialog.FileName, std::ios::binary | std::ios::trunc);
+    for (const auto& item : listedItems()) file << item << kCrLf;
+    file.flush();
+    if (!file) showError("The following error occurred while saving to file:", "Path/File access error");
+}
+
+void BatchManagerForm::ReadListFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        showError("The following error occurred while opening the file:", "File not found");
+        return;
+    }
+    for (const auto& entry : SOLVMOD::ReadBatchList(file)) LST_Files.AddItem(entry);
+}
+
+void BatchManagerForm::BTN_LoadListFile_Click() {
+    CMDialog.Flags = kOpenFlags;
+    CMDialog.DialogTitle = "Select Batch List File";
+    CMDialog.Filter = "List (*.lst)|*.lst|Text (*.txt)|*.txt|Data (*.dat)|*.dat|All Files (*.*)|*.*";
+    CMDialog.DefaultExt = ".lst";
+    CMDialog.FilterIndex = 1;
+    CMDialog.FileName = "*.lst";
+    CMDialog.HelpContext = kHelpTopic;
+    if (!CMDialog.ShowOpen()) return;
+    const std::string path = CMDialog.FileName;
+    LBL_ListFile.setCaption("Batch List File: " + path);
+    if (LST_Files.listCount() > 0) {
+        const auto answer = platform::MsgBox("Clear existing list before loading?",
+                                             platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+        if (answer == platform::vbCancel) return;
+        if (answer == platform::vbYes) LST_Files.Clear();
+    }
+    ReadListFile(path);
+    setButtonsByList();
+    BTN_SaveListFile.setEnabled(LST_Files.listCount() > 0);
+}
+
+void BatchManagerForm::BTN_Start_Click() {
+    BTN_Cancel.setCaption("&Close");
+    BatchScenarios* scenarios = Link<BatchScenarios>::get();
+    const bool scenarioRun = runType() == 0;
+    if (scenarioRun && scenarios && scenarios->ModelName() == "Untitled") {
+        const auto answer = platform::MsgBox(
+            "The model must be saved before running in Batch Mode. Do you want to save the model now?",
+            platform::vbYesNo + platform::vbExclamation, Version::AppTitle);
+        if (answer != platform::vbYes || !scenarios->SaveModelAs()) return;
+    }
+    SOLVMOD::BatchItems = listedItems();
+    if (SOLVMOD::BatchItems.empty()) {
+        platform::MsgBox(scenarioRun ? "No Scenarios have been added to the batch list. Please specify the Scenarios "
+                                       "you wish to run."
+                                     : "No Model Files have been added to the batch list. Please specify the Project "
+                                       "Files you wish to run.",
+                         platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    const std::string remembered = scenarioRun && scenarios ? scenarios->CurrentPathName() : std::string();
+    SOLVMOD::BatchRunType = scenarioRun ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
+    SOLVMOD::BatchToPrinter = CHK_Printer.value() == 1;
+    SOLVMOD::BatchToFile = CHK_File.value() == 1;
+    SOLVMOD::BatchToPdf = CHK_PDFFile.value() == 1;
+    SOLVMOD::RunBatch();
+    // The scenario current before the batch is current again.
+    if (scenarioRun && scenarios) scenarios->ReloadScenario(remembered);
+    if (CHK_CloseWindow.value() == 1) Unload();
+}
