@@ -656,6 +656,9 @@ bool CTransientOutput::readHeaderAndLists() {
     const int64_t trans = int64_t{startingStaticRecord_} + int64_t{tables_[0].objects} * pipeStatic +
                           int64_t{tables_[1].objects} * jctStatic;
     if (points > std::numeric_limits<int32_t>::max() || trans > std::numeric_limits<int32_t>::max()) return false;
+    // Every saved step's data set must be in the file; a cut file holds nothing that can be trusted.
+    const int64_t savedSteps = numTimeSteps_ / std::max<int32_t>(1, frequency_) + 1;
+    if (points > 0 && trans - 1 + points * savedSteps > records) return false;
     NumPointsPerCalculationStep = static_cast<int32_t>(points);
     startingTransRecord_ = static_cast<int32_t>(trans);
     return true;

@@ -433,6 +433,8 @@ TEST_F(ResultsFileTest, DamagedFilesGiveMarkers) {
         {"empty", ""},
         {"header only", good.substr(0, 43 * 4)},
         {"cut inside the first data set", good.substr(0, 100 * 4)},
+        {"cut before the last saved step", good.substr(0, (90 + 3 * 72 + 10) * 4)},
+        {"more steps than data sets", setRecord(good, 27, 1e9f)},
         {"huge pipe count", setRecord(good, 5, 1e30f)},
         {"negative junction count", setRecord(good, 8, -4.0f)},
         {"not a number", setRecord(good, 7, std::numeric_limits<float>::quiet_NaN())},
@@ -450,13 +452,13 @@ TEST_F(ResultsFileTest, DamagedFilesGiveMarkers) {
             for (int16_t object : {1, 2, 3})
                 for (int16_t param : {1, 2, 5, 10, 22, 56, 152})
                     for (int32_t step : {0, 3, 9}) {
-                        const float value = output.GetSingleValue(type, object, param, 0, step, "", true, 3);
-                        // The cut file still holds its header and lists: values before the cut are read.
-                        if (std::string(c.what) != "cut inside the first data set") {
-                            EXPECT_EQ(value, kNotInFile) << c.what << " type " << type;
-                        }
+                        EXPECT_EQ(output.GetSingleValue(type, object, param, 0, step, "", true, 3), kNotInFile)
+                            << c.what << " type " << type;
                     }
-        EXPECT_EQ(output.GetSingleValue(0, 1, 1, 0, 3, "", true, 0), kNotInFile) << c.what;
+        int32_t points = 0;
+        std::vector<float> values;
+        output.GetRangeValues(0, 1, 1, points, values, 0, 0, 0, 1000000000, "", true);
+        EXPECT_EQ(points, 0) << c.what;
         output.CloseFile(true);
     }
 }
