@@ -1,0 +1,115 @@
+// Row resolution for the output columns and the lookups into the scenarios' results files.
+#include "solver/results/OutputRows.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+
+std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs(1);
+std::vector<int16_t> ScenarioOutputFileIndexes(1, 0);
+
+int16_t NumScenarioOutputs() { return static_cast<int16_t>(ScenarioTransientOutputs.size()) - 1; }
+
+namespace SOLVMOD {
+
+namespace {
+
+const OutputRowContext* context() { return Link<OutputRowContext>::get(); }
+
+// A file holds markers as singles; the output compares them with the exact markers.
+double exactMarker(float stored) {
+    for (int16_t kind = 0; kind <= 6; ++kind)
+        if (static_cast<float>(COMMON::GetSentinelValue(kind, false)) == stored) return COMMON::GetSentinelValue(kind, false);
+    return stored;
+}
+
+CTransientOutput* scenarioFile(int16_t index) {
+    if (index < 1 || index > NumScenarioOutputs()) return nullptr;
+    return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+}
+
+void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                bool fromResults, int16_t& objIndex, double& value) {
+    const OutputRowContext* rows = context();
+    int16_t fileIndex = 0;
+    if (rowSelection == -1) {
+        objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
+        const int16_t entry = rows ? rows->MSOutScenIndex(table, row) : int16_t{0};
+        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                        ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                        : int16_t{-1};
+    } else {
+        objIndex = row;
+    }
+    if (objIndex <= 0) {
+        value = COMMON::GetSentinelValue(3, false);
+        objIndex = 0;
+        return;
+    }
+    if (fromResults) {
+        if (rowSelection >= 0) {
+            fileIndex = FindTransientOutputForScenario();
+            if (fileIndex > 0 && !(scenarioFile(fileIndex) && scenarioFile(fileIndex)->FileIsOpen)) fileIndex = 0;
+            if (fileIndex == 0 && !TransientOutput.FileIsOpen) fileIndex = -1;
+        }
+        CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+        value = file ? exactMarker(file->GetSingleValue(static_cast<int32_t>(table), objIndex, paramId, 0, step,
+                                                        "None", true, 0))
+                     : COMMON::GetSentinelValue(3, false);
+        objIndex = 0;
+        return;
+    }
+    value = 0;
+    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && ScenarioManager &&
+        rows->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+        objIndex = -1;
+}
+
+}  // namespace
+
+int16_t OutputAnalysisType() { return context() ? context()->AnalysisType() : int16_t{1}; }
+
+void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester) {
+    if (OutputAnalysisType() == 0) {
+        if (step == -1 && fromResults) {
+            const OutputRowContext* rows = context();
+            step = !rows ? 0 : requester == 5 ? rows->VisualReportCurrentStep() : rows->OutputCurrentStep();
+        }
+        if (step >= 0) fromResults = true;
+        return;
+    }
+    // A steady run's result is step 0 of each scenario's file; one object or all objects read the solution.
+    if (rowSelection == -1) {
+        step = fromResults ? 0 : -1;
+    } else {
+        fromResults = false;
+        step = -1;
+    }
+}
+
+void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                    int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Pipe, rowSelection, row, paramId, step, fromResults, objIndex, value);
+}
+
+void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                        int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Junction, rowSelection, row, paramId, step, fromResults, objIndex, value);
+}
+
+int16_t FindTransientOutputForScenario() {
+    if (!ScenarioManager) return 0;
+    for (int16_t i = 1; i <= NumScenarioOutputs(); ++i) {
+        const CTransientOutput* file = scenarioFile(i);
+        if (file && file->ScenarioIndexForFile == ScenarioManager->CurrentNumber()) return i;
+    }
+    return 0;
+}
+
+int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag) {
+    if (fileIndex == 0) return TransientOutput.GetObjIndexFromTag(objectType, tag);
+    const CTransientOutput* file = scenarioFile(fileIndex);
+    return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,55 @@
+// Which rows of an output column are computed from the solved model and which are read from a results file:
+// the step and results-file rules, the row resolvers, and the lookups into the scenarios' results files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/results/CTransientOutput.h"
+
+namespace SOLVMOD {
+
+enum class OutputRowTable : int16_t { Pipe = 0, Junction = 1 };
+
+// What the column routines read of the windows above them: the analysis type (1 steady, 0 extended time),
+// the steps the Output and Visual Report windows show, and each table's multi-scenario row index (CMSOutput)
+// with the catalogue's text-only flag.
+class OutputRowContext {
+public:
+    virtual ~OutputRowContext() = default;
+    virtual int16_t AnalysisType() const = 0;
+    virtual int32_t OutputCurrentStep() const = 0;
+    virtual int32_t VisualReportCurrentStep() const = 0;
+    virtual int16_t NumItems(OutputRowTable table) const = 0;
+    virtual int16_t ObjIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual int16_t MSOutScenIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual int16_t ScenIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual bool TextOnlyOutput(OutputRowTable table, int16_t paramId) const = 0;
+};
+
+// Without a registered context: a steady-state model with no multi-scenario rows.
+int16_t OutputAnalysisType();
+
+// The step and results-file flag a column reads, settled by the analysis type. requester 5 is the visual report.
+void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester);
+
+// Row resolution: an out object index of 1 or above is an object to compute from the model; 0 or -1 means the
+// out value (base units, or a marker) stands for the row.
+void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                    int16_t& objIndex, double& value);
+void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                        int16_t& objIndex, double& value);
+
+// The scenario output entry whose file holds the current scenario; 0 when none does.
+int16_t FindTransientOutputForScenario();
+// An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
+int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag);
+
+}  // namespace SOLVMOD
+
+// The results-file objects of the scenario output list: entries 1 to NumScenarioOutputs (element 0 unused),
+// and the file object index of each scenario output list entry.
+extern std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs;
+extern std::vector<int16_t> ScenarioOutputFileIndexes;
+int16_t NumScenarioOutputs();
