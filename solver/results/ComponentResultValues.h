@@ -1,0 +1,30 @@
+// Values that belong to one kind of junction: a compressor's polytropic exponent and head, a valve's equivalent
+// orifice area, a heat exchanger's log mean temperature difference. Base units (ft, ft², deg. R).
+#pragma once
+
+#include <cstdint>
+
+namespace SOLVMOD {
+
+// The heat exchanger and compressor data these values read, which the junction models hold.
+struct HeatExchangerSolverValues {
+    int16_t HexType = 0;
+    double HeatRateSolver = 0;          // Btu/s, positive into the system fluid
+    double SecondInletTempSolver = 0;   // deg. R
+    double HexCSecond = 0;              // Btu/s per deg. R; 0 or below when not given
+};
+
+class ComponentResultData {
+public:
+    virtual ~ComponentResultData() = default;
+    virtual float CompressorEfficiencyDecimal(int32_t jct) const = 0;
+    virtual HeatExchangerSolverValues HeatExchanger(int32_t jct) const = 0;
+};
+
+double GetCompressorPolytropicExponent(int32_t jct);
+double GetCompressorPolytropicHead(int32_t jct);
+// pipe 0 takes the junction's first pipe and hands it back; "N/A" when the area does not settle.
+double GetValveEquivalentOrificeArea(int32_t jct, double K, int32_t& pipe, double Cd);
+double GetHeatExchangerLMTD(int32_t jct);
+
+}  // namespace SOLVMOD
