@@ -19,6 +19,11 @@ public:
     virtual ~ComponentResultData() = default;
     virtual float CompressorEfficiencyDecimal(int32_t jct) const = 0;
     virtual HeatExchangerSolverValues HeatExchanger(int32_t jct) const = 0;
+    // Spray discharge: choked at its exit, and its resistance RSpray (psi per (lbm/s)²).
+    virtual bool SprayIsChoked(int32_t jct) const = 0;
+    virtual double RSpray(int32_t jct) const = 0;
+    // Tee or wye: its LossType (2: the tee takes no loss).
+    virtual int16_t TeeLossType(int32_t jct) const = 0;
 };
 
 double GetCompressorPolytropicExponent(int32_t jct);

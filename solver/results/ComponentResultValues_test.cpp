@@ -20,6 +20,9 @@ class Components : public SOLVMOD::ComponentResultData {
 public:
     float CompressorEfficiencyDecimal(int32_t) const override { return efficiency; }
     SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return hex; }
+    bool SprayIsChoked(int32_t) const override { return false; }
+    double RSpray(int32_t) const override { return 0; }
+    int16_t TeeLossType(int32_t) const override { return 0; }
     float efficiency = 0;
     SOLVMOD::HeatExchangerSolverValues hex;
 };

@@ -1,0 +1,30 @@
+// Junction values that need the junction's node state and its pipes' end states: closed and flow tests, the
+// dynamic pressure at the inlet or outlet, and the static and stagnation pressure losses. Solver units (psia, psid).
+#pragma once
+
+#include <cstdint>
+
+namespace SOLVMOD {
+
+// True while the junction passes flow: not closed by its special condition, failed open, or in an open state.
+bool IsJunctionClosed(int32_t jct);
+// The pipe's solved flow enters the junction (pipe 0: the junction's first pipe).
+bool IsPipeFlowIntoJunction(int32_t jct, int32_t pipe);
+bool AreJunctionPipeLossesZero(int32_t jct);
+// P0 - P of the pipe end on that side (1 inlet, 2 outlet); 0 for tanks and without flow.
+double GetJunctionDynamicPressure(int32_t jct, int16_t side);
+double GetJunctionMixedDynamicPressure(int32_t jct);
+double GetJunctionStaticPressureLoss(int32_t jct);
+double GetJunctionStagnationPressureLoss(int32_t jct);
+// The end (1 or 2) of a pipe that touches the junction.
+int16_t GetPipeEndAtJunction(int32_t pipe, int32_t jct);
+
+}  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+// The junction's pressure on either side, psia: kind 1 static inlet, 2 static outlet, 3 stagnation inlet,
+// 4 stagnation outlet; any other kind 0. "No Solution" on a side without solution; markers of the loss pass on.
+float GetJunctionInletOutletPressure(int32_t jct, int16_t kind);
+
+}  // namespace SOLVMOD
