@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace SOLVMOD {
 
@@ -26,5 +27,18 @@ namespace SOLVMOD {
 // The junction's pressure on either side, psia: kind 1 static inlet, 2 static outlet, 3 stagnation inlet,
 // 4 stagnation outlet; any other kind 0. "No Solution" on a side without solution; markers of the loss pass on.
 float GetJunctionInletOutletPressure(int32_t jct, int16_t kind);
+
+}  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+// Selector texts "Inlet", "Outlet" and "Across", case ignored. Values need the junction's node state, which the
+// model's junction (Junctions) holds after a run; without it they are "N/A".
+double GetJunctionTemperature(int32_t jct, const std::string& selector, bool staticValue);
+double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue);
+double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
+double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
+// A flow below -1e29 asks for the reference pipe's solved flow and receives it.
+double GetJunctionSonicFlowArea(int32_t jct, double& flow);
 
 }  // namespace SOLVMOD

@@ -16,13 +16,6 @@ namespace {
 
 const OutputRowContext* context() { return Link<OutputRowContext>::get(); }
 
-// A file holds markers as singles; the output compares them with the exact markers.
-double exactMarker(float stored) {
-    for (int16_t kind = 0; kind <= 6; ++kind)
-        if (static_cast<float>(COMMON::GetSentinelValue(kind, false)) == stored) return COMMON::GetSentinelValue(kind, false);
-    return stored;
-}
-
 CTransientOutput* scenarioFile(int16_t index) {
     if (index < 1 || index > NumScenarioOutputs()) return nullptr;
     return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
@@ -53,7 +46,7 @@ void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t
             if (fileIndex == 0 && !TransientOutput.FileIsOpen) fileIndex = -1;
         }
         CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
-        value = file ? exactMarker(file->GetSingleValue(static_cast<int32_t>(table), objIndex, paramId, 0, step,
+        value = file ? ExactOutputMarker(file->GetSingleValue(static_cast<int32_t>(table), objIndex, paramId, 0, step,
                                                         "None", true, 0))
                      : COMMON::GetSentinelValue(3, false);
         objIndex = 0;
@@ -66,6 +59,13 @@ void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t
 }
 
 }  // namespace
+
+double ExactOutputMarker(float value) {
+    // Files and single-precision routines hold markers as singles; the output compares them with the exact ones.
+    for (int16_t kind = 0; kind <= 6; ++kind)
+        if (static_cast<float>(COMMON::GetSentinelValue(kind, false)) == value) return COMMON::GetSentinelValue(kind, false);
+    return value;
+}
 
 int16_t OutputAnalysisType() { return context() ? context()->AnalysisType() : int16_t{1}; }
 

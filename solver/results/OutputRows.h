@@ -41,6 +41,9 @@ void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t 
 void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
                         int16_t& objIndex, double& value);
 
+// A marker that passed through single precision, given back as the exact marker; any other value unchanged.
+double ExactOutputMarker(float value);
+
 // The scenario output entry whose file holds the current scenario; 0 when none does.
 int16_t FindTransientOutputForScenario();
 // An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
