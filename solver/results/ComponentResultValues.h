@@ -12,6 +12,8 @@ struct HeatExchangerSolverValues {
     double HeatRateSolver = 0;          // Btu/s, positive into the system fluid
     double SecondInletTempSolver = 0;   // deg. R
     double HexCSecond = 0;              // Btu/s per deg. R; 0 or below when not given
+    int16_t LossType = 0;               // 4 "Tube Configuration"
+    double OutputEnergyAcc = 0;         // Btu of heat into the fluid since the run's start
 };
 
 class ComponentResultData {

@@ -4,6 +4,9 @@
 #include "files/CScenarioManager.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <cstdlib>
 
 std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs(1);
 std::vector<int16_t> ScenarioOutputFileIndexes(1, 0);
@@ -95,6 +98,49 @@ void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t 
 void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
                         int16_t& objIndex, double& value) {
     resolveRow(OutputRowTable::Junction, rowSelection, row, paramId, step, fromResults, objIndex, value);
+}
+
+void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
+                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value) {
+    const OutputRowContext* list = context();
+    const int32_t type = static_cast<int32_t>(table);
+    int16_t archivedIndex = 0;
+    CTransientOutput* file = nullptr;
+    if (rowSelection == -1) {
+        jctIndex = list ? list->ObjIndex(table, row) : int16_t{0};
+        archivedIndex = list ? list->ObjTypeIndex(table, row) : int16_t{0};
+        const int16_t entry = list ? list->MSOutScenIndex(table, row) : int16_t{0};
+        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                                      ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                                      : int16_t{-1};
+        file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+    } else {
+        jctIndex = row >= 1 && static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)] : int16_t{0};
+    }
+    if (table == OutputRowTable::Valve) jctIndex = static_cast<int16_t>(std::abs(jctIndex));
+    if (jctIndex <= 0) {
+        value = COMMON::GetSentinelValue(3, false);
+        jctIndex = 0;
+        return;
+    }
+    if (fromResults) {
+        if (rowSelection != -1) {
+            const int16_t entry = FindTransientOutputForScenario();
+            if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
+            else if (TransientOutput.FileIsOpen) file = &TransientOutput;
+            const SetupNetwork& net = Network();
+            const int16_t number = jctIndex <= net.NumJcts() ? net.Jct(jctIndex).Number : int16_t{0};
+            if (file) archivedIndex = file->GetObjIndexFromTag(type, number);
+        }
+        value = file ? ExactOutputMarker(file->GetSingleValue(type, archivedIndex, paramId, 0, step, "None", true, 0))
+                     : COMMON::GetSentinelValue(3, false);
+        jctIndex = 0;
+        return;
+    }
+    value = 0;
+    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && ScenarioManager &&
+        list->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+        jctIndex = -1;
 }
 
 int16_t FindTransientOutputForScenario() {

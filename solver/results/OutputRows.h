@@ -10,7 +10,9 @@
 
 namespace SOLVMOD {
 
-enum class OutputRowTable : int16_t { Pipe = 0, Junction = 1 };
+// The row lists by the results-file table of their objects: pipes, junctions, compressors, valves, heat
+// exchangers, tanks.
+enum class OutputRowTable : int16_t { Pipe = 0, Junction = 1, Compressor = 2, Valve = 3, HeatExchanger = 4, Tank = 5 };
 
 // What the column routines read of the windows above them: the analysis type (1 steady, 0 extended time),
 // the steps the Output and Visual Report windows show, and each table's multi-scenario row index (CMSOutput)
@@ -26,6 +28,8 @@ public:
     virtual int16_t MSOutScenIndex(OutputRowTable table, int16_t row) const = 0;
     virtual int16_t ScenIndex(OutputRowTable table, int16_t row) const = 0;
     virtual bool TextOnlyOutput(OutputRowTable table, int16_t paramId) const = 0;
+    // A component row's object index among its results file's objects of that table (CMSOutput.ObjTypeIndex).
+    virtual int16_t ObjTypeIndex(OutputRowTable, int16_t) const { return 0; }
 };
 
 // Without a registered context: a steady-state model with no multi-scenario rows.
@@ -43,6 +47,11 @@ void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int3
 
 // A marker that passed through single precision, given back as the exact marker; any other value unchanged.
 double ExactOutputMarker(float value);
+
+// A compressor, valve, heat exchanger or tank row: rows[row - 1] names the junction (valves by absolute value)
+// unless rowSelection is -1, when the table's row list does.
+void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
+                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value);
 
 // The scenario output entry whose file holds the current scenario; 0 when none does.
 int16_t FindTransientOutputForScenario();
