@@ -49,6 +49,7 @@ constexpr JunctionParameter kJunctionParameters[] = {
     {29, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {36, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {38, Conversion::None, nullptr},
     {51, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {52, Conversion::Pressure, nullptr},
     {54, Conversion::None, nullptr},
@@ -128,6 +129,10 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
             return scaled(GetJunctionSonicFlowArea(jct, flow), f);
         }
         case 36: return model ? f.factor * model->JctElevation(1) : notApplicable();
+        case 38: {
+            const double k = GetJunctionLossFactor(jct);
+            return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
+        }
         case 51: return model ? f.factor * model->JctElevation(2) : notApplicable();
         case 54: return model ? model->DesignFactor : notApplicable();
         case 57:

@@ -226,4 +226,70 @@ double GetJunctionStagnationPressureLoss(int32_t jct) {
     return endP0(inPipe, GetPipeEndAtJunction(inPipe, jct)) - endP0(outPipe, GetPipeEndAtJunction(outPipe, jct));
 }
 
+double GetJunctionLossFactor(int32_t jct) {
+    const SetupJct* j = junctionAt(jct);
+    if (!j) return notApplicable();
+    JunctionLossValues* losses = Link<JunctionLossValues>::get();
+    auto loss = [&](int32_t pipe, double& unscaled) {
+        unscaled = 0;
+        const double flow = validPipe(pipe) ? PipeAt(pipe).OutputFlowPipe : 0.0;
+        return losses && validPipe(pipe) ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
+    };
+    const int32_t n = pipeCount(*j);
+    int32_t inflowing = 0, outflowing = 0;
+    for (size_t place : {size_t{1}, size_t{2}}) {
+        const int32_t s = signedAt(*j, place);
+        if (s > 0 && inflowing == 0) inflowing = s;
+        if (s < 0 && outflowing == 0) outflowing = -s;
+    }
+    double k0 = -1, unscaled = 0;
+    if (n == 1 && (inflowing > 0 || outflowing > 0)) {
+        k0 = loss(inflowing > 0 ? inflowing : outflowing, unscaled);
+    } else if (n == 2 && inflowing > 0 && outflowing > 0) {
+        double unscaledOut = 0;
+        loss(inflowing, unscaled);
+        loss(outflowing, unscaledOut);
+        // The solver view holds one flow area per pipe, so the area ratio of the reference pipe is 1.
+        k0 = unscaled + unscaledOut;
+    }
+    const bool lossless = AreJunctionPipeLossesZero(jct);
+    switch (static_cast<SetupJctType>(j->JctType)) {
+        case SetupJctType::Branch:
+        case SetupJctType::Tank:
+        case SetupJctType::AssignedPressure:
+        case SetupJctType::DeadEnd:
+        case SetupJctType::SprayDischarge: {
+            if (lossless) return 0;
+            if (k0 == -1 || (n > 1 && std::fabs(j->FlowJct) > 1e-8)) return seeLosses();
+            if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
+                const int32_t pipe = std::abs(signedAt(*j, 1));
+                const double m = validPipe(pipe) ? PipeAt(pipe).OutputFlowPipe : 0.0;
+                if (m == 0) return 0;
+                const double density = GetPipeEndDensity(pipe, 2, kNoFlowGiven);
+                const double area = PipeAt(pipe).Area;
+                const double dP = endP0(pipe, GetPipeEndAtJunction(pipe, jct)) - j->OutputPressureStag;
+                return std::fabs(2 * 32.17404 / (0.08333333 * 0.08333333) * dP * density * area * area / (m * m));
+            }
+            double ignored = 0;
+            if (n == 2) return loss(outflowing, ignored) + loss(inflowing, ignored);
+            if (inflowing > 0) return loss(inflowing, ignored);
+            if (outflowing > 0) return loss(outflowing, ignored);
+            return k0;
+        }
+        case SetupJctType::ThreeWayValve: return seeLosses();
+        case SetupJctType::TeeWye: {
+            const ComponentResultData* data = Link<ComponentResultData>::get();
+            return lossless && data && data->TeeLossType(jct) == 2 ? 0.0 : seeLosses();
+        }
+        case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(jct) : notApplicable();
+        case SetupJctType::ReliefValve: {
+            double ignored = 0;
+            if (j->ValveType == 2) return loss(inflowing, ignored);
+            if (j->ValveType == 1) return loss(inflowing, ignored) + loss(outflowing, ignored);
+            return k0;
+        }
+        default: return k0;
+    }
+}
+
 }  // namespace SOLVMOD

@@ -38,6 +38,8 @@ double GetJunctionTemperature(int32_t jct, const std::string& selector, bool sta
 double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue);
 double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
 double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
+// The junction's loss factor K at the solved flows; "See Losses" where one K cannot describe the junction.
+double GetJunctionLossFactor(int32_t jct);
 // A flow below -1e29 asks for the reference pipe's solved flow and receives it.
 double GetJunctionSonicFlowArea(int32_t jct, double& flow);
 

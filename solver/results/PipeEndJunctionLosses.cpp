@@ -19,7 +19,8 @@ constexpr int32_t kChoked = static_cast<int32_t>(LegChokeStatus::Choked);
 
 double junctionLoss(int32_t jct, int32_t pipe, double flow) {
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
-    return losses ? losses->ComputeJunctionLoss(jct, pipe, flow) : 0.0;
+    double unscaled = 0;
+    return losses ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
 }
 
 double exitPressure(int32_t jct) {

@@ -12,13 +12,18 @@ namespace SOLVMOD {
 extern std::vector<float> PipeInletJctLoss;
 extern std::vector<float> PipeOutletJctLoss;
 
-// What the pipe-end losses read of the junction losses: the loss factor K a junction gives a pipe at a flow
-// (ComputeJunctionLoss) and the back pressure (psia) a discharging junction flows into (JctExitPressure).
+// What the result values read of the junction losses: the loss factor K a junction gives a pipe at a flow, with
+// its design factor, and through unscaledK the factor before it (ComputeJunctionLoss); the back pressure (psia)
+// a discharging junction flows into (JctExitPressure); the factor a control valve takes at the solved state
+// (GetControlValveLossFactor); and the K a valve junction's loss model gives for a given Cv at a mass flow,
+// for that junction alone (ComputeValveLoss with the Cv of one path of a three-way valve).
 class JunctionLossValues {
 public:
     virtual ~JunctionLossValues() = default;
-    virtual double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow) = 0;
+    virtual double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) = 0;
     virtual double JctExitPressure(int32_t jct) = 0;
+    virtual double GetControlValveLossFactor(int32_t jct) = 0;
+    virtual double ComputeValveLossForCv(int32_t jct, double cv, double flow) = 0;
 };
 
 // Fills both arrays for every pipe of the current network. Without junction losses registered every junction
