@@ -26,6 +26,9 @@ public:
     virtual double RSpray(int32_t jct) const = 0;
     // Tee or wye: its LossType (2: the tee takes no loss).
     virtual int16_t TeeLossType(int32_t jct) const = 0;
+    // Compressor or fan: the pressure rise (psid) of its curve at its first pipe's mass flow (a negative flow
+    // counts as 0), on the static or the stagnation basis.
+    virtual double CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const = 0;
 };
 
 double GetCompressorPolytropicExponent(int32_t jct);

@@ -28,6 +28,7 @@ public:
     bool SprayIsChoked(int32_t) const override { return false; }
     double RSpray(int32_t) const override { return 0; }
     int16_t TeeLossType(int32_t) const override { return 0; }
+    double CompressorCurveValue(int32_t, double, bool) const override { return 0; }
     SOLVMOD::HeatExchangerSolverValues hex;
 };
 
