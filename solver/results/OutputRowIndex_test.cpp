@@ -125,7 +125,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     const int16_t tank = net.AddJct(30, SetupJctType::Tank);
     const int16_t control = net.AddJct(3, SetupJctType::ControlValve);
     const int16_t valve = net.AddJct(20, SetupJctType::Valve);
-    net.AddJct(1, SetupJctType::CheckValve);  // left out: its detail is off
+    const int16_t check = net.AddJct(1, SetupJctType::CheckValve);  // left out: its detail is off
     const int16_t threeWay = net.AddJct(12, SetupJctType::ThreeWayValve);
     net.AddPipe(1, tank, threeWay);
     net.AddPipe(5, threeWay, control);
