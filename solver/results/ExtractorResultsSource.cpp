@@ -7,6 +7,7 @@
 #include "solver/results/HeatExchangerOutputValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/TankOutputValues.h"
 #include "solver/results/ValveOutputValues.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -42,8 +43,12 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
             values.assign(rows.size() + 1, 0.0);
             GetHeatExchangerOutputValues(count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
+        case TransientObjectType::Tank:
+            values.assign(rows.size() + 1, 0.0);
+            GetTankOutputValues(count, rows, values, id, "", 0, false, -1, false);
+            break;
         default:
-            // Tanks, goal seek and optimized pipes come from extractors that are not in this module yet.
+            // Goal seek and optimized pipes come from extractors that are not in this module yet.
             return std::vector<double>(objectIndexes.size(), COMMON::GetSentinelValue(3, false));
     }
     // The extractors fill rows 1..n; the file takes them from element 0.

@@ -78,7 +78,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     EXPECT_EQ(file.GetSingleValue(1, 2, 60, 0, 0, "", true, 0), 9.0f);
     EXPECT_EQ(file.GetSingleValue(1, 1, 60, 0, 0, "", true, 0), 0.0f);
     EXPECT_EQ(file.GetSingleValue(3, 1, 3, 0, 0, "", true, 0), 2.5f);
-    // Tank values are not extracted here yet: the file holds "N/A" for them.
+    // A tank's pressure is its model object's; this network's tanks have none.
     EXPECT_EQ(file.GetSingleValue(5, 1, 3, 0, 0, "", true, 0), static_cast<float>(COMMON::GetSentinelValue(3, false)));
     file.CloseFile(true);
 

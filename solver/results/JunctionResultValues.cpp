@@ -6,6 +6,8 @@
 
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "model/valves/CJctReliefValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/ComponentResultValues.h"
@@ -290,6 +292,64 @@ double GetJunctionLossFactor(int32_t jct) {
         }
         default: return k0;
     }
+}
+
+}  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress) {
+    const SetupJct* j = junctionAt(jct);
+    if (!j) return 0;
+    const SetupNetwork& net = Network();
+    const FlowBalanceSource* source = Link<FlowBalanceSource>::get();
+    const FlowBalanceSettings settings = source ? source->Settings() : FlowBalanceSettings{};
+    const double relative =
+        settings.LoweredRelativeTolerance > 0 ? settings.LoweredRelativeTolerance : settings.RelativeTolerance;
+    double absoluteSum = 0, relativeSum = 0;
+    auto count = [&](double flow) {
+        if (settings.FlowTolType != 1 && flow != 0) absoluteSum += settings.AbsoluteTolerance;
+        if (settings.FlowTolType != 0) relativeSum += relative * std::fabs(flow);
+    };
+    for (int16_t signedIndex : j->Pipes) {
+        const int32_t pipe = std::abs(signedIndex);
+        if (validPipe(pipe)) count(PipeAt(pipe).OutputFlowPipe);
+    }
+    double own = 0;
+    if (j->Is(SetupJctType::Branch) || j->Is(SetupJctType::AssignedFlow) || j->Is(SetupJctType::Separator)) {
+        own = j->FlowJct;
+    } else if (j->Is(SetupJctType::SprayDischarge)) {
+        const ComponentResultData* data = Link<ComponentResultData>::get();
+        JunctionLossValues* losses = Link<JunctionLossValues>::get();
+        const double resistance = data ? data->RSpray(jct) : 0.0;
+        const double dP = (losses ? losses->JctExitPressure(jct) : 0.0) - j->OutputPressureStag;
+        if (resistance != 0 && IsJunctionOpen(net, jct) && j->JctEqnNumber > 0)
+            own = (dP > 0 ? 1.0 : dP < 0 ? -1.0 : 0.0) * std::sqrt(std::fabs(dP) / resistance);
+    } else if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3) {
+        const auto i = static_cast<size_t>(jct);
+        const CJctReliefValve* relief = i < Junctions.size() && Junctions[i]
+                                            ? dynamic_cast<const CJctReliefValve*>(Junctions[i]->SpecificJunctionType())
+                                            : nullptr;
+        if (relief && relief->RSpray != 0 && IsJunctionClosed(jct) && j->JctEqnNumber > 0) own = -relief->MDotSpray;
+    }
+    count(own);
+    const double relaxation = settings.LoweredRelaxation > 0 ? settings.LoweredRelaxation
+                              : settings.Relaxation > 0       ? settings.Relaxation
+                                                              : 1.0;
+    absoluteSum /= relaxation;
+    relativeSum /= relaxation;
+    const double legSum = GetJctLegFlowSum(net, jct);
+    const double imbalance = std::fabs(legSum - own);
+    bool outOfBalance = false;
+    switch (settings.FlowTolType) {
+        case 0: outOfBalance = imbalance > absoluteSum; break;
+        case 1: outOfBalance = imbalance > relativeSum; break;
+        case 2: outOfBalance = imbalance > absoluteSum && imbalance > relativeSum; break;
+        default: outOfBalance = imbalance > absoluteSum || imbalance > relativeSum; break;
+    }
+    double result = outOfBalance ? legSum : 0.0;
+    if (result == 0 && !suppress && ownFlow == 1) result = own;
+    return result;
 }
 
 }  // namespace SOLVMOD

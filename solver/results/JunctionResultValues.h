@@ -44,3 +44,29 @@ double GetJunctionLossFactor(int32_t jct);
 double GetJunctionSonicFlowArea(int32_t jct, double& flow);
 
 }  // namespace SOLVMOD
+
+namespace SOLVMOD {
+
+// The run's flow-balance settings that the net flow test uses: absolute tolerance (lbm/s), relative tolerance,
+// flow relaxation, the lowered tolerance and relaxation the solve recorded (-1 when it lowered none), and
+// FlowTolType (0 absolute, 1 relative, 2 both, 3 either).
+struct FlowBalanceSettings {
+    double AbsoluteTolerance = 0;
+    double RelativeTolerance = 0;
+    double Relaxation = 1;
+    double LoweredRelativeTolerance = -1;
+    double LoweredRelaxation = -1;
+    int16_t FlowTolType = 0;
+};
+
+class FlowBalanceSource {
+public:
+    virtual ~FlowBalanceSource() = default;
+    virtual FlowBalanceSettings Settings() const = 0;
+};
+
+// The junction's flow imbalance when it is out of balance; else 0, or its own flow with ownFlow 1 and not
+// suppressed. Without registered settings every imbalance counts.
+double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress);
+
+}  // namespace SOLVMOD
