@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
@@ -46,10 +47,17 @@ constexpr JunctionParameter kJunctionParameters[] = {
     {18, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {19, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {20, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {27, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {29, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {36, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {38, Conversion::None, nullptr},
+    {45, Conversion::Pressure, nullptr},
+    {46, Conversion::Temperature, nullptr},
+    {47, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {48, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {49, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {50, Conversion::None, nullptr},
     {51, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {52, Conversion::Pressure, nullptr},
     {54, Conversion::None, nullptr},
@@ -101,6 +109,31 @@ double throughFlow(const SetupJct& j, const CallFrame& f) {
     return f.factor * PipeAt(pipe).OutputFlowPipe;
 }
 
+// The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
+double restrictionValue(int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
+    double Z = 1;
+    const double mach = GetJunctionRestrictionMach(jct, Z);
+    if (!isSet(mach)) return notApplicable();
+    if (id == 50) return mach;
+    const SetupJct& j = Network().Jct(jct);
+    const int32_t pipe = std::abs(j.Pipes[0]);
+    const SolverPipe& p = PipeAt(pipe);
+    const double P0 = p.OutputPressureStag[2], T0 = p.OutputTemperatureStag[2], k = p.OutputGamma[2];
+    const double R = p.OutputRg[2];
+    float cp = -1.0f;
+    const double pressureThere = ComputeStaticPressure(pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
+    if (id == 45) return isSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
+    const double temperatureThere = ComputeStaticTemperature(pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
+    if (id == 46) return isSet(temperatureThere) ? temperature(temperatureThere, f) : notApplicable();
+    const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
+    if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
+    if (id == 49) return f.factor * velocity;
+    const double area = model ? model->CdASolver(true) : 0.0;
+    if (area == 0) return notApplicable();
+    if (mach == 0) return f.factor * GetPipeEndDensity(pipe, 2, kNoFlowGiven);
+    return f.factor * p.OutputFlowPipe / (velocity * area);
+}
+
 double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
     const SetupNetwork& net = Network();
     const SetupJct& j = net.Jct(jct);
@@ -123,7 +156,9 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         case 18: return scaled(GetJunctionEnthalpy(jct, "Outlet", true), f);
         case 19: return scaled(GetJunctionEnthalpy(jct, "Inlet", false), f);
         case 20: return scaled(GetJunctionEnthalpy(jct, "Outlet", false), f);
+        case 27: return -f.factor * GetJunctionNetMassFlow(jct, 1, false);
         case 29: return throughFlow(j, f);
+        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(jct, id, model, f);
         case 34: {
             double flow = -1e30;
             return scaled(GetJunctionSonicFlowArea(jct, flow), f);

@@ -199,3 +199,30 @@ TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A restriction of 0.02 ft² at the area change: its Mach number passes the solved flow through that area.
+TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
+    Junctions[2]->CdASolverSet(0.02);
+    const double mach = one(50);
+    ASSERT_GT(mach, 0.0);
+    ASSERT_LT(mach, 1.0);
+    const double parameter = SOLVMOD::GetIsentropicFlowParameter(mach, 1.4, 1, flowtest::kAirR);
+    EXPECT_NEAR(parameter * 0.02 * 82 / std::sqrt(528.0), 2.5, 2.5e-3);
+    // Ideal gas at k 1.4: P = P0 (1 + 0.2 M^2)^-3.5 and T = T0 / (1 + 0.2 M^2), V = M a.
+    EXPECT_NEAR(one(45), 82 * std::pow(1 + 0.2 * mach * mach, -3.5), 0.05);
+    const double T = 528 / (1 + 0.2 * mach * mach);
+    EXPECT_NEAR(one(46), T, 0.5);
+    const double a = std::sqrt(1.4 * 32.174 * 1545.349 / 28.97 * T);
+    EXPECT_NEAR(one(49), mach * a, mach * a * 0.005);
+    EXPECT_NEAR(one(48), 2.5 / (one(49) * 0.02), 1e-6);
+    // No restriction area, or a closed junction: no restriction values.
+    Junctions[2]->CdASolverSet(0);
+    for (int16_t id : {45, 46, 47, 48, 49, 50}) EXPECT_EQ(one(id), kNotApplicable) << id;
+    Junctions[2]->CdASolverSet(0.02);
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    EXPECT_EQ(one(50), kNotApplicable);
+}
+
+}  // namespace

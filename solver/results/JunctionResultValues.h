@@ -40,6 +40,9 @@ double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
 double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
 // The junction's loss factor K at the solved flows; "See Losses" where one K cannot describe the junction.
 double GetJunctionLossFactor(int32_t jct);
+// Mach number at the junction's flow restriction (its CdA) for its first pipe's flow; Z receives that pipe's
+// compressibility at the junction. "N/A" for a closed junction or one with three or more pipes.
+double GetJunctionRestrictionMach(int32_t jct, double& Z);
 // A flow below -1e29 asks for the reference pipe's solved flow and receives it.
 double GetJunctionSonicFlowArea(int32_t jct, double& flow);
 

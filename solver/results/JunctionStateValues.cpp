@@ -242,4 +242,25 @@ double GetJunctionSonicFlowArea(int32_t jct, double& flow) {
     return area;
 }
 
+double GetJunctionRestrictionMach(int32_t jct, double& Z) {
+    const SetupJct* j = setupJunction(jct);
+    const CJctCommon* model = modelJunction(jct);
+    if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return notApplicable();
+    const int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
+    if (!validPipe(pipe)) return notApplicable();
+    const SolverPipe& p = PipeAt(pipe);
+    const int16_t end = GetPipeEndAtJunction(pipe, jct);
+    const size_t e = static_cast<size_t>(end);
+    double area = model ? model->CdASolver(true) : 0.0;
+    // A pipe choked into the junction passes its flow through the sonic area, whatever the restriction.
+    if (end != 1 && Network().Pipe(pipe).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) && area > 0) {
+        double flow = -1e30;
+        area = GetJunctionSonicFlowArea(jct, flow);
+    }
+    Z = p.OutputZ[e];
+    if (j->Pipes.size() >= 3 || area == 0 || !(area > COMMON::GetSentinelValue(0, true))) return notApplicable();
+    const float phi = ComputeFlowParameter(p.OutputPressureStag[e], p.OutputTemperatureStag[e], std::fabs(p.OutputFlowPipe), area);
+    return ComputeMachFromFlowParameter(phi, Z, p.OutputGamma[e], p.OutputRg[e]);
+}
+
 }  // namespace SOLVMOD
