@@ -8,7 +8,10 @@
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveType.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/ComponentResultValues.h"
@@ -41,7 +44,7 @@ float (*factorOf(int16_t id))(const std::string&) {
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 13, 14, 16, 17};
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 13, 14, 16, 17, 18, 19, 20};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -116,6 +119,21 @@ public:
                     accumulated = Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
                 }
                 return isSet(accumulated) ? f_.factor * accumulated : accumulated;
+            }
+            case 18: {
+                if (shut) return notApplicable();
+                if (const auto* valve = typeObject<CJctValve>(jct_)) return valve->FP;
+                if (const auto* control = typeObject<CJctControlValve>(jct_)) return control->FP;
+                if (const auto* cvValve = typeObject<CvLossValveType>(jct_)) return cvValve->FP;
+                return notApplicable();
+            }
+            case 19:
+            case 20: {
+                // Check and relief valves keep their Reynolds corrections; a control valve has none.
+                if (shut || j_.Is(SetupJctType::ControlValve) || threeWay()) return notApplicable();
+                const auto* cvValve = typeObject<CvLossValveType>(jct_);
+                if (!cvValve) return notApplicable();
+                return id == 19 ? cvValve->FR : cvValve->ReV;
             }
             default: return notApplicable();
         }
@@ -209,7 +227,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
     if (!isSet(base)) return base;
     switch (id) {
         case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
-        case 8: return base;
+        case 8: case 18: case 19: case 20: return base;
         default: return base * f.factor;
     }
 }

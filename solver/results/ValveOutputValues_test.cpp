@@ -10,7 +10,10 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CJctValve.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -177,6 +180,44 @@ TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
     EXPECT_EQ(values[3], 3.0);
     EXPECT_EQ(values[2], 123.0);
     EXPECT_EQ(values[4], 123.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<CJctCommon> typed(int16_t jctType) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->SetLoadFlagForObj(false);
+    return jct;
+}
+
+TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
+    JctTypeFactory::Scoped checkMaker(10, &MakeJctCheckValve);
+    JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
+    model(SetupJctType::CheckValve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(10);
+    auto* check = dynamic_cast<CJctCheckValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(check, nullptr);
+    check->FP = 0.9f;
+    check->FR = 0.8f;
+    check->ReV = 12345;
+    EXPECT_NEAR(column(18)[1], 0.9, 1e-6);
+    EXPECT_NEAR(column(19)[1], 0.8, 1e-6);
+    EXPECT_NEAR(column(20)[1], 12345, 1e-3);
+
+    // A control valve has its FP but no FR.
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(control, nullptr);
+    control->FP = 0.7f;
+    EXPECT_NEAR(column(18)[1], 0.7, 1e-6);
+    EXPECT_EQ(column(19)[1], kNotApplicable);
+    EXPECT_EQ(column(20)[1], kNotApplicable);
 }
 
 }  // namespace
