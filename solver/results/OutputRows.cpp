@@ -4,8 +4,11 @@
 #include "files/CScenarioManager.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/pipes/Preferences.h"
 #include "solver/setup/SetupNetwork.h"
 
+#include <cmath>
 #include <cstdlib>
 
 std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs(1);
@@ -141,6 +144,66 @@ void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row
     if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && ScenarioManager &&
         list->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
         jctIndex = -1;
+}
+
+namespace {
+
+// The row list and results-file table of each grid type; false for a type without rows here.
+bool tablesOfGrid(int16_t gridType, OutputRowTable& list, int32_t& fileTable) {
+    switch (gridType) {
+        case 1: list = OutputRowTable::Junction; fileTable = 1; return true;
+        case 2: list = OutputRowTable::Pipe; fileTable = 0; return true;
+        case 12: list = OutputRowTable::OptimizedPipe; fileTable = 0; return true;
+        case 21: list = OutputRowTable::Compressor; fileTable = 1; return true;
+        case 22: list = OutputRowTable::HeatExchanger; fileTable = 1; return true;
+        case 23: list = OutputRowTable::Valve; fileTable = 1; return true;
+        case 26: list = OutputRowTable::Tank; fileTable = 1; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step) {
+    OutputRowTable list = OutputRowTable::Pipe;
+    int32_t fileTable = 0;
+    const OutputRowContext* rows = context();
+    if (step < 0) step = 0;
+    if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
+    const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
+    const int16_t entry = rows->MSOutScenIndex(list, row);
+    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                                  ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                                  : int16_t{0};
+    CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &TransientOutput;
+    if (!file) return 0;
+    const double value = file->GetSingleValue(fileTable, objIndex, paramId, 0, step, "None", true, 0);
+    return value > COMMON::GetSentinelValue(0, true) ? static_cast<int16_t>(std::nearbyint(value)) : int16_t{0};
+}
+
+std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step) {
+    const std::string spacer = multiScenario ? "   " : "";
+    OutputRowTable list = OutputRowTable::Pipe;
+    int32_t fileTable = 0;
+    const OutputRowContext* rows = context();
+    if (!rows || !tablesOfGrid(gridType, list, fileTable)) return spacer;
+    const bool pipeRow = gridType == 2 || gridType == 12;
+    const bool valveRow = gridType == 23;
+    const int16_t objIndex = rows->ObjIndex(list, row);
+    const SetupNetwork& net = Network();
+    int16_t condition = 0;
+    if (step < 0 && !multiScenario) {
+        const int16_t current = valveRow ? static_cast<int16_t>(std::abs(objIndex)) : rows->CurrentScenarioObjIndex(list, row);
+        if (pipeRow && current >= 1 && current <= net.NumPipes()) condition = net.Pipe(current).SpecialConditionSolver;
+        if (!pipeRow && current >= 1 && current <= net.NumJcts()) condition = net.Jct(current).SpecialConditionSolver;
+    } else {
+        condition = GetArchivedRowCode(gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
+    }
+    // A three-way valve marks only the row of its closed path.
+    const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
+    const std::string marker =
+        marked ? TextBasics::trimmed(pipeRow ? WorkspacePrefs.ClosedSymbolPipes : WorkspacePrefs.ClosedSymbolJunctions) : "";
+    return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 
 int16_t FindTransientOutputForScenario() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "solver/results/CTransientOutput.h"
@@ -12,7 +13,9 @@ namespace SOLVMOD {
 
 // The row lists by the results-file table of their objects: pipes, junctions, compressors, valves, heat
 // exchangers, tanks.
-enum class OutputRowTable : int16_t { Pipe = 0, Junction = 1, Compressor = 2, Valve = 3, HeatExchanger = 4, Tank = 5 };
+enum class OutputRowTable : int16_t {
+    Pipe = 0, Junction = 1, Compressor = 2, Valve = 3, HeatExchanger = 4, Tank = 5, OptimizedPipe = 8,
+};
 
 // What the column routines read of the windows above them: the analysis type (1 steady, 0 extended time),
 // the steps the Output and Visual Report windows show, and each table's multi-scenario row index (CMSOutput)
@@ -30,6 +33,10 @@ public:
     virtual bool TextOnlyOutput(OutputRowTable table, int16_t paramId) const = 0;
     // A component row's object index among its results file's objects of that table (CMSOutput.ObjTypeIndex).
     virtual int16_t ObjTypeIndex(OutputRowTable, int16_t) const { return 0; }
+    // The row's label text and its object's index in the current scenario (CMSOutput.DispText and
+    // CurrentScenarioObjIndex).
+    virtual std::string DispText(OutputRowTable, int16_t) const { return {}; }
+    virtual int16_t CurrentScenarioObjIndex(OutputRowTable, int16_t) const { return 0; }
 };
 
 // Without a registered context: a steady-state model with no multi-scenario rows.
@@ -52,6 +59,13 @@ double ExactOutputMarker(float value);
 // unless rowSelection is -1, when the table's row list does.
 void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
                          int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value);
+
+// An integer code archived for a row of a table (grid type 1, 2, 12, 21, 22, 23 or 26): the value of the
+// parameter at the step in the row's scenario's results file, to the nearest integer; 0 when unset.
+int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step);
+// A row's label: three blanks in multi-scenario display, the closed-object marker when its object is closed,
+// and the row's text.
+std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step);
 
 // The scenario output entry whose file holds the current scenario; 0 when none does.
 int16_t FindTransientOutputForScenario();
