@@ -100,7 +100,13 @@ float ConvertFromBaseUnits(float value, const std::string& units) {
 
 }  // namespace
 
-CTransientOutput::~CTransientOutput() { platform::CloseFile(fileNumber_); }
+// Asking the file table once makes it outlive every results-file object, the global one included, so that the
+// destructor may still close a file at the program's end.
+CTransientOutput::CTransientOutput() { platform::IsFileOpen(platform::kLowestFileNumber); }
+
+CTransientOutput::~CTransientOutput() {
+    if (fileNumber_ > 0) platform::CloseFile(fileNumber_);
+}
 
 // --- header information ---
 

@@ -14,7 +14,7 @@ inline constexpr int32_t kResultsFileWriteStatus = -54;
 
 class CTransientOutput {
 public:
-    CTransientOutput() = default;
+    CTransientOutput();
     ~CTransientOutput();
     CTransientOutput(const CTransientOutput&) = delete;
     CTransientOutput& operator=(const CTransientOutput&) = delete;
