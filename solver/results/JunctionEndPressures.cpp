@@ -6,11 +6,11 @@
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
-#include "solver/setup/SolverPhysics.h"
 
 namespace SOLVMOD {
 
@@ -143,11 +143,11 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
             if (IsFlowSetCompressor(net, jct) || j.SpecialConditionSolver != 0) {
                 s.out = jp0 - lossOf(PipeInletJctLoss, pipe2);
             } else {
-                JunctionPhysics* physics = Link<JunctionPhysics>::get();
+                const ComponentResultData* data = Link<ComponentResultData>::get();
                 const double flow = pipe1 >= 1 && pipe1 < static_cast<int32_t>(Flow().Pipes.size())
                                         ? PipeAt(pipe1).OutputFlowPipe
                                         : 0.0;
-                s.out = jp0 + (physics ? physics->GetCompressorCurveValue(jct, flow) : 0.0);
+                s.out = jp0 + (data ? data->CompressorCurveValue(jct, flow, false) : 0.0);
             }
             break;
         case SetupJctType::ReliefValve:

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "solver/results/ComponentResultValues.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -169,6 +171,35 @@ TEST_F(JunctionPressureTest, StagnationLossAcrossAnInlineJunctionAndItsStaticLos
     EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
     net().Jct(area).SolutionStatus = 8;
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(area), COMMON::GetSentinelValue(4, false));
+}
+
+}  // namespace
+
+namespace {
+
+class RisingCurve : public SOLVMOD::ComponentResultData {
+public:
+    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
+    bool SprayIsChoked(int32_t) const override { return false; }
+    double RSpray(int32_t) const override { return 0; }
+    int16_t TeeLossType(int32_t) const override { return 0; }
+    double CompressorCurveValue(int32_t, double massFlow, bool staticBasis) const override {
+        return staticBasis ? -1.0 : 40 - massFlow;
+    }
+};
+
+// The outlet of a compressor on its curve is its node pressure plus the curve's stagnation rise at its flow.
+TEST_F(JunctionPressureTest, ACompressorOnItsCurveRaisesItsOutletByTheCurve) {
+    RisingCurve curve;
+    Link<SOLVMOD::ComponentResultData>::Scoped link(&curve);
+    const int16_t a = jct(SetupJctType::Tank, 15);
+    const int16_t compressor = jct(SetupJctType::CompressorFan, 14.5);
+    const int16_t b = jct(SetupJctType::Tank, 50);
+    pipe(a, compressor, 14.9, 14.6, 0.2, 4.0);
+    pipe(compressor, b, 50.5, 50.1, 0.2, 4.0);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationInlet), 14.5f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationOutlet), 14.5f + 36.0f);
 }
 
 }  // namespace
