@@ -44,7 +44,7 @@ float (*factorOf(int16_t id))(const std::string&) {
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 13, 14, 16, 17, 18, 19, 20};
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 9, 13, 14, 16, 17, 18, 19, 20};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -119,6 +119,16 @@ public:
                     accumulated = Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
                 }
                 return isSet(accumulated) ? f_.factor * accumulated : accumulated;
+            }
+            case 9: {
+                if (shut || j_.ModelStatus == 11) return notApplicable();
+                const double pct = openPercentage();
+                if (!isSet(pct)) return notApplicable();
+                // A percentage shown without a unit text is shown as a percentage.
+                double factor = 1;
+                if (f_.convert)
+                    factor = CommonStrings::IsStringDefined(f_.units) ? Units::GetPercentFactorFromDecimal(f_.units) : 100.0;
+                return factor * pct / 100;
             }
             case 18: {
                 if (shut) return notApplicable();
@@ -210,6 +220,19 @@ private:
         return shown < 0 ? notApplicable() : shown;
     }
 
+    // The open percentage of a valve set from its open-percentage table, or of a three-way valve path from its
+    // solver Cv; the other valves' percentages need the Cv of the loss routines, which are not reached here.
+    double openPercentage() const {
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return notApplicable();
+            return entry_ > 0 ? valve->GetOpenPctFromCV(valve->Cv1Solver, 1) : valve->GetOpenPctFromCV(valve->Cv2Solver, 3);
+        }
+        const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr;
+        if (valve && valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
+        return notApplicable();
+    }
+
     double orificeArea() const {
         const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(jct_);
         if (!isSet(k) || k <= 0) return notApplicable();
@@ -228,6 +251,9 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
     switch (id) {
         case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
         case 8: case 18: case 19: case 20: return base;
+        case 9:
+            if (!f.convert) return base;
+            return base * (CommonStrings::IsStringDefined(f.units) ? Units::GetPercentFactorFromDecimal(f.units) : 100.0);
         default: return base * f.factor;
     }
 }

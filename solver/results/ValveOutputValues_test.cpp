@@ -220,4 +220,20 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
     EXPECT_EQ(column(20)[1], kNotApplicable);
 }
 
+TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
+    JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
+    model(SetupJctType::Valve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    valve->LossType = ValveLossModel::CvFromOpenPctTable;
+    valve->OpenPctSolver(45);
+    EXPECT_NEAR(column(9)[1], 0.45, 1e-6);
+    EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 45, 1e-4);
+    EXPECT_NEAR(column(9, {2}, "", -1)[1], 45, 1e-4);
+    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    EXPECT_EQ(column(9)[1], kNotApplicable);
+}
+
 }  // namespace
