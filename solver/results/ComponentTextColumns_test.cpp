@@ -1,0 +1,97 @@
+#include "solver/results/ComponentTextColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "foundation/Link.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+
+class OtherScenarioRows : public SOLVMOD::OutputRowContext {
+public:
+    int16_t AnalysisType() const override { return 1; }
+    int32_t OutputCurrentStep() const override { return 0; }
+    int32_t VisualReportCurrentStep() const override { return 0; }
+    int16_t NumItems(SOLVMOD::OutputRowTable) const override { return 2; }
+    int16_t ObjIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    int16_t MSOutScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    int16_t ScenIndex(SOLVMOD::OutputRowTable, int16_t row) const override { return row == 1 ? 1 : 2; }
+    bool TextOnlyOutput(SOLVMOD::OutputRowTable, int16_t) const override { return true; }
+};
+
+class CompressorTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::Network().AddJct(4, SetupJctType::CompressorFan);
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(CJctCompressor::kTypeCode);
+        jct->SetLoadFlagForObj(false);
+        jct->Name("Booster");
+        machine_ = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+        ASSERT_NE(machine_, nullptr);
+        Junctions.assign(2, nullptr);
+        Junctions[1] = jct;
+    }
+    void TearDown() override {
+        Junctions.assign(2, nullptr);
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    }
+    static std::string text(int16_t id) {
+        std::vector<std::string> texts(2);
+        SOLVMOD::GetCompressorTextValues(1, {1}, texts, id, 0);
+        return texts[1];
+    }
+
+    JctTypeFactory::Scoped maker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
+    CJctCompressor* machine_ = nullptr;
+};
+
+TEST_F(CompressorTextTest, NameMachinesImpellerAndModel) {
+    EXPECT_EQ(text(15), "Booster");
+    const std::pair<int16_t, const char*> machines[] = {{3, "3 parallel"}, {-3, "3 series"}, {-2, "2 series"}, {1, "1"}, {0, "1"}};
+    for (const auto& [pumps, shown] : machines) {
+        machine_->NumPumps = pumps;
+        EXPECT_EQ(text(29), shown) << pumps;
+    }
+    EXPECT_EQ(text(30), "N/A");
+    machine_->AddPumpConfig();
+    machine_->CurrentConfig = 1;
+    machine_->CompConfig(1)->ImpellerDia = 12.5f;
+    machine_->CompConfig(1)->ImpellerDiaUnits = "inches";
+    EXPECT_EQ(text(30), "12.5 inches");
+    const std::pair<int16_t, const char*> models[] = {
+        {0, "Compressor/Fan Curve"}, {1, "Fixed Vol. Flow"}, {2, "Fixed Mass Flow"}, {3, "Fixed Head Rise"},
+        {4, "Fixed Pressure Rise"},
+    };
+    for (const auto& [type, shown] : models) {
+        machine_->CompressorType(type);
+        EXPECT_EQ(text(31), shown) << type;
+    }
+    EXPECT_EQ(text(28), "N/A");
+}
+
+TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    OtherScenarioRows rows;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    std::vector<std::string> texts;
+    SOLVMOD::GetCompressorTextValues(0, {}, texts, 15, -1);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Booster");
+    EXPECT_EQ(texts[2], "N/A");
+    ScenarioManager.reset();
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "solver/results/CompressorOutputValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/ComponentResultValues.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/Units.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+
+const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+
+// A curve that rises 30 psid at no flow and falls 1 psid per lbm/s; a negative flow counts as none.
+class Curve : public SOLVMOD::ComponentResultData {
+public:
+    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
+    bool SprayIsChoked(int32_t) const override { return false; }
+    double RSpray(int32_t) const override { return 0; }
+    int16_t TeeLossType(int32_t) const override { return 0; }
+    double CompressorCurveValue(int32_t, double massFlow, bool staticBasis) const override {
+        return (staticBasis ? 30.0 : 31.0) - (massFlow > 0 ? massFlow : 0.0);
+    }
+};
+
+// Tank -> pipe 1 -> compressor J2 -> pipe 2 -> tank; 4 lbm/s at 0.5 lbm/ft3 into the machine, 8 ft3/s, with a
+// best efficiency point of 10 ft3/s at full speed.
+class CompressorOutputTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        Units::BuildUnitFamilies();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        net.AddJct(1, SetupJctType::Tank);
+        net.AddJct(2, SetupJctType::CompressorFan);
+        net.AddJct(3, SetupJctType::Tank);
+        net.AddPipe(1, 1, 2);
+        net.AddPipe(2, 2, 3);
+        const SOLVMOD::SolverPipe air = pipe();
+        SOLVMOD::SetPipeCount(2);
+        for (int p = 1; p <= 2; ++p) {
+            SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+            s = air;
+            s.OutputFlowPipe = 4;
+            s.OutputRhoStatic = {0, 0.5, 0.5};
+            s.OutputPressureStag = p == 1 ? std::array<double, 3>{0, 15, 14.7} : std::array<double, 3>{0, 44.1, 40};
+            s.OutputTemperatureStag = p == 1 ? std::array<double, 3>{0, 530, 530} : std::array<double, 3>{0, 700, 690};
+            s.OutputGamma = {0, 1.4, 1.4};
+            s.OutputZ = {0, 1, 1};
+            s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+        }
+        SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+        jct_ = std::make_shared<CJctCommon>();
+        jct_->SetLoadFlagForObj(true);
+        jct_->InitializeJctType(CJctCompressor::kTypeCode);
+        jct_->SetLoadFlagForObj(false);
+        machine_ = dynamic_cast<CJctCompressor*>(jct_->SpecificJunctionType());
+        ASSERT_NE(machine_, nullptr);
+        machine_->FlowType = 0;
+        machine_->FlowUnits = "ft3/sec";
+        machine_->SpeedSolver = 1;
+        machine_->AddPumpConfig();
+        machine_->CompConfig(1)->BEPUser = 10;
+        machine_->CompConfig(1)->BEPUserUnits = "ft3/sec";
+        machine_->UpdateBEP(1, 0, 0);
+        Junctions.assign(4, nullptr);
+        Junctions[2] = jct_;
+    }
+    void TearDown() override {
+        Junctions.assign(2, nullptr);
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        flowtest::AirPipe::TearDown();
+    }
+    static double one(int32_t id, const std::string& units = "", int16_t convert = 0) {
+        std::vector<double> values(2, 123.0);
+        int16_t fromResults = 0;
+        SOLVMOD::GetCompressorOutputValues(1, {2}, values, id, units, 0, convert, -1, fromResults);
+        return values[1];
+    }
+
+    JctTypeFactory::Scoped maker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
+    Curve curve_;
+    Link<SOLVMOD::ComponentResultData>::Scoped link_{&curve_};
+    std::shared_ptr<CJctCommon> jct_;
+    CJctCompressor* machine_ = nullptr;
+};
+
+TEST_F(CompressorOutputTest, RunningOnItsCurve) {
+    ASSERT_EQ(machine_->BEP_Flow(), 10.0);
+    EXPECT_EQ(one(2), 4.0);
+    EXPECT_EQ(one(1), 8.0);
+    EXPECT_NEAR(one(3), 26.0, 1e-9);
+    EXPECT_NEAR(one(32), 27.0, 1e-9);
+    EXPECT_EQ(one(6), 1.0);
+    EXPECT_NEAR(one(8), 10.0, 1e-9);
+    EXPECT_NEAR(one(34), 5.0, 1e-9);
+    // 8 ft3/s at a best efficiency point of 10: 80 %.
+    EXPECT_NEAR(one(9), 0.8, 1e-9);
+    EXPECT_NEAR(one(9, "Percent", -1), 80.0, 1e-4);
+    EXPECT_NEAR(one(33), 44.1 / 14.7, 1e-9);
+    EXPECT_GT(one(35), 1.0);
+    // At half speed the same flow is 160 % of the slower machine's best point.
+    machine_->SpeedSolver = 0.5f;
+    EXPECT_NEAR(one(9), 1.6, 1e-9);
+}
+
+TEST_F(CompressorOutputTest, ReverseFlowTakesTheCurveAtNoFlowWithANegativeSign) {
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = -4;
+    EXPECT_NEAR(one(3), -30.0, 1e-9);
+}
+
+TEST_F(CompressorOutputTest, OffAndOffWithFlowThrough) {
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    EXPECT_EQ(one(2), 0.0);
+    EXPECT_EQ(one(6), 0.0);
+    for (int32_t id : {3, 4, 5, 7, 8, 9, 33}) EXPECT_EQ(one(id), kNotApplicable) << "off, id " << id;
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 2;
+    EXPECT_EQ(one(2), 4.0);
+    EXPECT_EQ(one(3), 0.0);
+    EXPECT_EQ(one(6), 0.0);
+    for (int32_t id : {4, 5, 7}) EXPECT_EQ(one(id), kNotApplicable) << "flow through, id " << id;
+}
+
+TEST_F(CompressorOutputTest, NoSolvedDensityFallsBackToTheGasLaw) {
+    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0, 0};
+    SOLVMOD::Flow().Pipes[1].OutputPressureStatic = {0, 14.7, 14.7};
+    SOLVMOD::Flow().Pipes[1].OutputTemperatureStatic = {0, 530, 530};
+    // Ideal gas: rho = P / (R T) with R in ft-lbf/lbm-R and P in lbf/ft2.
+    const double rho = 14.7 * 144 / (1545.349 / 28.97 * 530);
+    EXPECT_NEAR(one(1), 4 / rho, 0.05);
+}
+
+TEST_F(CompressorOutputTest, AccumulatedAndUnknownIds) {
+    EXPECT_EQ(one(23), kNotApplicable);
+    for (int32_t id : {0, 15, 28, 29, 30, 31, 37}) EXPECT_EQ(one(id), kNotApplicable) << id;
+}
+
+}  // namespace

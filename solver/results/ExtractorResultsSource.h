@@ -1,0 +1,17 @@
+// The values a results file stores, taken from this module's extractors for the current solution in base units.
+#pragma once
+
+#include "solver/results/TransientOutputSource.h"
+
+namespace SOLVMOD {
+
+// The run description, the catalogue's archive codes, the step look-up and the goal seek manager belong to the
+// layers above; the run driver's source derives from this class and adds them.
+class ExtractorResultsSource : public TransientOutputSource {
+public:
+    std::vector<double> Values(TransientObjectType table, int16_t id, const std::vector<int32_t>& objectIndexes) override;
+    // Per-fluid values are not extracted yet: every object is "N/A".
+    std::vector<double> PerFluidValues(TransientObjectType table, int16_t id, int16_t fluidPosition) override;
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,91 @@
+#include "solver/results/ExtractorResultsSource.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/results/CTransientOutput.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+using SOLVMOD::TransientObjectType;
+
+// The run driver's part of the source: this network, steady state, and a few parameters kept.
+class RunSource : public SOLVMOD::ExtractorResultsSource {
+public:
+    SOLVMOD::TransientRunDescription DescribeRun() const override {
+        SOLVMOD::TransientRunDescription run;
+        const SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        for (int16_t p = 1; p <= net.NumPipes(); ++p) run.PipeNumbers.push_back(net.Pipe(p).Number);
+        run.PipeDiscreteOrDependent.assign(run.PipeNumbers.size(), false);
+        for (int16_t j = 1; j <= net.NumJcts(); ++j) {
+            run.JunctionNumbers.push_back(net.Jct(j).Number);
+            run.JunctionTypes.push_back(net.Jct(j).JctType);
+        }
+        return run;
+    }
+    int16_t ArchiveTransient(TransientObjectType table, int16_t id) const override {
+        const bool kept = (table == TransientObjectType::Pipe && id == 4) ||
+                          (table == TransientObjectType::Junction && id == 60) ||
+                          (table == TransientObjectType::Valve && id == 3) ||
+                          (table == TransientObjectType::Tank && id == 3);
+        return kept ? 1 : 0;
+    }
+    int32_t TimeToStepIndex(float) const override { return 0; }
+    bool GoalSeekInUse() const override { return false; }
+    std::vector<int32_t> ManagerVariableIds() const override { return {}; }
+    std::vector<int32_t> ManagerGoalIds() const override { return {}; }
+};
+
+// Tank 1 -> pipe 1 -> valve 2 -> pipe 2 -> tank 3, solved by hand, written to a results file and read back.
+TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
+    testsupport::TempFolder folder("stravo-extractor-source");
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    const std::string savedModel = DIALOG::ModelFilePath;
+    DIALOG::ModelFilePath = (folder / "run.sfm").string();
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    SOLVMOD::ResetFlowSolverData();
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    net.AddJct(10, SetupJctType::Tank);
+    net.AddJct(20, SetupJctType::Valve);
+    net.AddJct(30, SetupJctType::Tank);
+    net.AddPipe(1, 1, 2);
+    net.AddPipe(2, 2, 3);
+    net.Jct(2).SolutionStatus = 9;
+    SOLVMOD::SetPipeCount(2);
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 2.5;
+    SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 2.5;
+    SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
+    SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+
+    RunSource source;
+    Link<SOLVMOD::TransientOutputSource>::Scoped link(&source);
+    CTransientOutput file;
+    ASSERT_EQ(file.CreateAndOpenFile(), 0);
+    ASSERT_EQ(file.WriteCurrentOutput(), 0);
+    file.CloseFile(false);
+    file.OpenFile(true, 0, true);
+    EXPECT_EQ(file.GetSingleValue(0, 2, 4, 0, 0, "", true, 0), 2.5f);
+    EXPECT_EQ(file.GetSingleValue(1, 2, 60, 0, 0, "", true, 0), 9.0f);
+    EXPECT_EQ(file.GetSingleValue(1, 1, 60, 0, 0, "", true, 0), 0.0f);
+    EXPECT_EQ(file.GetSingleValue(3, 1, 3, 0, 0, "", true, 0), 2.5f);
+    // A tank's pressure is its model object's; this network's tanks have none.
+    EXPECT_EQ(file.GetSingleValue(5, 1, 3, 0, 0, "", true, 0), static_cast<float>(COMMON::GetSentinelValue(3, false)));
+    file.CloseFile(true);
+
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    SOLVMOD::ResetFlowSolverData();
+    ScenarioManager.reset();
+    DIALOG::ModelFilePath = savedModel;
+}
+
+}  // namespace

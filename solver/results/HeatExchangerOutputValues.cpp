@@ -1,0 +1,196 @@
+// Heat exchanger values: flows, pressure and temperature drops, the temperatures on either side, the heat rate,
+// the secondary fluid and the accumulated quantities.
+#include "solver/results/HeatExchangerOutputValues.h"
+
+#include <cstdlib>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/ComponentResultValues.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+bool hasSecondaryFluid(int16_t hexType) { return (hexType >= 1 && hexType <= 6) || hexType == 9; }
+
+float (*factorOf(int16_t id))(const std::string&) {
+    switch (id) {
+        case 2: return Units::GetMassFlowFactorFromLbmPerSec;
+        case 3: case 19: return Units::GetPressureDifferenceFactorFromPsid;
+        case 5: case 20: case 17: return Units::GetTemperatureDifferenceFactorFromDegF;
+        case 7: return Units::GetPowerFactorFromBtuPerSec;
+        case 9: return Units::GetVelocityFactorFromFeetPerSec;
+        case 11: return Units::GetVolumeFactorFromCubicFeet;
+        case 12: return Units::GetMassFactorFromLbm;
+        case 13: return Units::GetEnergyFactorFromKilowattHour;
+        default: return nullptr;
+    }
+}
+
+constexpr int16_t kAnsweredIds[] = {2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22};
+
+bool answered(int16_t id) {
+    for (int16_t a : kAnsweredIds)
+        if (a == id) return true;
+    return false;
+}
+
+struct CallFrame {
+    std::string units;
+    bool convert = false;
+    int32_t step = -1;
+    float factor = 1.0f;
+};
+
+double temperature(double degR, const CallFrame& f) {
+    return f.convert && isSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
+}
+double pressureDifference(double psid, const CallFrame& f) {
+    if (!isSet(psid)) return notApplicable();
+    return f.convert ? Units::ConvertPressure(static_cast<float>(psid), "", f.units) : psid;
+}
+
+// One junction parameter of this junction, in the call's unit.
+double junctionValue(int32_t jct, int16_t id, const CallFrame& f) {
+    std::vector<double> values(static_cast<size_t>(jct) + 1, 0.0);
+    GetJunctionOutputValues(values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
+    return values[static_cast<size_t>(jct)];
+}
+
+double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
+    const SetupNetwork& net = Network();
+    const SetupJct& j = net.Jct(jct);
+    const bool closed = !j.JctClosedBy.empty() || j.SpecialConditionSolver == 1;
+    const int32_t first = j.Pipes.size() >= 1 ? std::abs(j.Pipes[0]) : 0;
+    const int32_t second = j.Pipes.size() >= 2 ? std::abs(j.Pipes[1]) : 0;
+    const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const bool haveFirst = first >= 1 && first <= pipes, haveSecond = second >= 1 && second <= pipes;
+    const double flow = haveFirst ? PipeAt(first).OutputFlowPipe : 0.0;
+    const ComponentResultData* data = Link<ComponentResultData>::get();
+    const HeatExchangerSolverValues hex = data ? data->HeatExchanger(jct) : HeatExchangerSolverValues{};
+    const CJctCommon* model =
+        static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    // With reverse flow the exchanger's inlet is the second pipe's inlet end.
+    auto sideValue = [&](bool inlet, bool staticValue) {
+        const bool firstPipeSide = (flow >= 0) == inlet;
+        const int32_t pipe = firstPipeSide ? first : second;
+        const bool present = firstPipeSide ? haveFirst : haveSecond;
+        if (!present) return notApplicable();
+        const size_t end = firstPipeSide ? 2 : 1;
+        const SolverPipe& p = PipeAt(pipe);
+        return temperature(staticValue ? p.OutputTemperatureStatic[end] : p.OutputTemperatureStag[end], f);
+    };
+    auto accumulated = [&](double base) {
+        if (OutputAnalysisType() == 1) return notApplicable();
+        if (f.step == 0) return 0.0;
+        return isSet(base) ? f.factor * base : base;
+    };
+    switch (id) {
+        case 2: return closed ? 0.0 : f.factor * flow;
+        case 3: {
+            if (closed) return 0;
+            if (!haveFirst || !haveSecond) return notApplicable();
+            const double out1 = PipeAt(first).OutputPressureStatic[2], in2 = PipeAt(second).OutputPressureStatic[1];
+            return pressureDifference(flow > 0 ? out1 - in2 : in2 - out1, f);
+        }
+        case 19: return closed ? 0.0 : pressureDifference(GetJunctionStagnationPressureLoss(jct), f);
+        case 5: return junctionValue(jct, 16, f);
+        case 20: {
+            const double in = junctionValue(jct, 12, f), out = junctionValue(jct, 13, f);
+            return isSet(in) && isSet(out) ? in - out : notApplicable();
+        }
+        case 14: return sideValue(true, true);
+        case 6: return sideValue(false, true);
+        case 22: return sideValue(true, false);
+        case 21: return sideValue(false, false);
+        case 7:
+            if (flow == 0 || !haveSecond) return notApplicable();
+            return f.factor * flow * (PipeAt(second).OutputEnthalpyStag[1] - PipeAt(first).OutputEnthalpyStag[2]);
+        case 9:
+            if (hex.LossType != 4 || !haveFirst) return notApplicable();
+            return f.factor * GetPipeEndVelocity(first, GetPipeEndAtJunction(first, jct));
+        case 10:
+            if (!hasSecondaryFluid(hex.HexType)) return notApplicable();
+            return temperature(flow != 0 && hex.HexCSecond != 0
+                                   ? hex.SecondInletTempSolver - hex.HeatRateSolver / hex.HexCSecond
+                                   : hex.SecondInletTempSolver,
+                               f);
+        case 15: return hasSecondaryFluid(hex.HexType) ? temperature(hex.SecondInletTempSolver, f) : notApplicable();
+        case 17: return hasSecondaryFluid(hex.HexType) ? f.factor * GetHeatExchangerLMTD(jct) : notApplicable();
+        case 11: return accumulated(model ? model->OutputVolFlowAcc : notApplicable());
+        case 12: return accumulated(model ? model->OutputMassFlowAcc : notApplicable());
+        // The accumulator holds Btu; the energy family's base is the kilowatt-hour.
+        case 13: return accumulated(hex.OutputEnergyAcc / kBtuPerKilowattHour);
+        default: return notApplicable();
+    }
+}
+
+double storedValue(double base, int16_t id, const CallFrame& f) {
+    if (!isSet(base)) return base;
+    switch (id) {
+        case 14: case 6: case 22: case 21: return temperature(base, f);
+        case 10: case 15: return Units::ConvertTemperature(static_cast<float>(base), "", f.units);
+        case 17: return f.convert ? base * f.factor : base;
+        case 3: case 19: return pressureDifference(base, f);
+        default: return base * f.factor;
+    }
+}
+
+}  // namespace
+
+void GetHeatExchangerOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
+                                  int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert,
+                                  int32_t step, int16_t& fromResults) {
+    bool fromFile = fromResults != 0;
+    SettleOutputStep(objIndex, step, fromFile, 3);
+    fromResults = fromFile ? -1 : 0;
+    const OutputRowContext* list = Link<OutputRowContext>::get();
+    int32_t first = 1, last = count;
+    if (objIndex >= 1) first = last = objIndex;
+    if (objIndex == -1) last = list ? list->NumItems(OutputRowTable::HeatExchanger) : 0;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
+    // A row that finds no value must not show the previous call's number.
+    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
+    // Accumulated quantities do not exist in a steady run.
+    if (!answered(paramId) || (paramId >= 11 && paramId <= 13 && OutputAnalysisType() == 1)) return;
+
+    CallFrame frame;
+    frame.units = units;
+    frame.convert = convert != 0;
+    frame.step = step;
+    if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
+
+    const int32_t jcts = Network().NumJcts();
+    for (int32_t row = first; row <= last; ++row) {
+        double& out = values[static_cast<size_t>(row)];
+        if (paramId >= 11 && paramId <= 13 && step == 0) {
+            out = 0;
+            continue;
+        }
+        int16_t jct = 0;
+        double stored = notApplicable();
+        ResolveComponentRow(OutputRowTable::HeatExchanger, objIndex, static_cast<int16_t>(row), rows, paramId, step,
+                            fromFile, jct, stored);
+        if (jct < 1) {
+            out = storedValue(stored, paramId, frame);
+            continue;
+        }
+        if (jct > jcts) continue;
+        out = liveValue(jct, paramId, frame);
+    }
+}
+
+}  // namespace SOLVMOD

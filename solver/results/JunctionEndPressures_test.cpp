@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "solver/results/ComponentResultValues.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace {
+
+using SOLVMOD::GetJunctionInletOutletPressure;
+using SOLVMOD::SetupJctType;
+
+const float kNotApplicable = static_cast<float>(COMMON::GetSentinelValue(3, false));
+const float kNoSolution = static_cast<float>(COMMON::GetSentinelValue(4, false));
+enum Kind : int16_t { StaticInlet = 1, StaticOutlet = 2, StagnationInlet = 3, StagnationOutlet = 4 };
+
+// Air pipes between junctions; each pipe end at rest unless a Mach number is given.
+class JunctionPressureTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
+    }
+    void TearDown() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        flowtest::AirPipe::TearDown();
+    }
+    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
+    int16_t jct(SetupJctType type, double p0) {
+        const int16_t j = net().AddJct(static_cast<int16_t>(net().NumJcts() + 1), type);
+        net().Jct(j).OutputPressureStag = p0;
+        return j;
+    }
+    int16_t pipe(int16_t from, int16_t to, double p1, double p2, double mach = 0.2, double flow = 1.0) {
+        const int16_t p = net().AddPipe(static_cast<int16_t>(net().NumPipes() + 1), from, to);
+        SOLVMOD::SetPipeCount(p);
+        SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        s = pipeTemplate();
+        s.OutputFlowPipe = flow;
+        s.OutputPressureStag = {0, p1, p2};
+        s.OutputTemperatureStag = {0, 530, 530};
+        s.OutputTemperatureStatic = {0, 530 / (1 + 0.2 * mach * mach), 530 / (1 + 0.2 * mach * mach)};
+        s.OutputMachNumber = {0, mach, mach};
+        s.OutputGamma = {0, 1.4, 1.4};
+        s.OutputZ = {0, 1, 1};
+        s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+        SOLVMOD::PipeInletJctLoss.resize(static_cast<size_t>(p) + 1, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.resize(static_cast<size_t>(p) + 1, 0.0f);
+        return p;
+    }
+    SOLVMOD::SolverPipe pipeTemplate() const { return SOLVMOD::Flow().Pipes[1]; }
+    // P0 - P of an ideal gas at Mach M, k 1.4.
+    static double dynamic(double p0, double mach) { return p0 - p0 * std::pow(1 + 0.2 * mach * mach, -3.5); }
+};
+
+TEST_F(JunctionPressureTest, ATankFeedingOnePipeLosesItsEntranceLossOnTheOutlet) {
+    const int16_t tank = jct(SetupJctType::Tank, 100);
+    const int16_t end = jct(SetupJctType::Tank, 50);
+    const int16_t p = pipe(tank, end, 97, 55);
+    SOLVMOD::PipeInletJctLoss[static_cast<size_t>(p)] = 3;
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationOutlet), 97);
+    // The dynamic pressure a tank's static values subtract is 0.
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), 97);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), 100);
+    EXPECT_EQ(SOLVMOD::GetJunctionDynamicPressure(tank, 2), 0.0);
+}
+
+TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
+    const int16_t tank = jct(SetupJctType::Tank, 100);
+    const int16_t a = jct(SetupJctType::Tank, 50);
+    pipe(tank, a, 99, 60);
+    pipe(tank, a, 99, 60);
+    pipe(tank, a, 99, 60);
+    SOLVMOD::PipeInletJctLoss.assign(4, 1.0f);
+    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), kNotApplicable);
+    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), kNotApplicable);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationOutlet), 100);
+}
+
+TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
+    const int16_t tank = jct(SetupJctType::Tank, 100);
+    const int16_t valve = jct(SetupJctType::Valve, 40);
+    net().Jct(valve).ExitType = true;
+    const int16_t p = pipe(tank, valve, 99, 45);
+    SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(p)] = 5;
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StagnationInlet), 45);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StagnationOutlet), 40);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StaticOutlet), 40);
+}
+
+TEST_F(JunctionPressureTest, ABranchWithTwoPipesDrawnIntoItTakesItsInletFromPipeOne) {
+    const int16_t a = jct(SetupJctType::Tank, 100);
+    const int16_t b = jct(SetupJctType::Tank, 20);
+    const int16_t branch = jct(SetupJctType::Branch, 60);
+    pipe(a, branch, 99, 62);
+    pipe(b, branch, 21, 58, 0.2, -1.0);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(branch, StagnationInlet), 62);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(branch, StagnationOutlet), 58);
+}
+
+TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
+    const int16_t a = jct(SetupJctType::Tank, 100);
+    const int16_t area = jct(SetupJctType::AreaChange, 80);
+    const int16_t b = jct(SetupJctType::Tank, 20);
+    pipe(a, area, 99, 82);
+    pipe(area, b, 78, 22);
+    struct Case {
+        int16_t status;
+        bool inlet, outlet;
+    };
+    for (const Case c : {Case{0, true, true}, Case{10, false, true}, Case{9, true, false}, Case{8, false, false}}) {
+        net().Jct(area).SolutionStatus = c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet) != kNoSolution, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticInlet) != kNoSolution, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet) != kNoSolution, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticOutlet) != kNoSolution, c.outlet) << c.status;
+    }
+    net().Jct(area).SolutionStatus = 0;
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet), 82);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet), 78);
+    EXPECT_NEAR(GetJunctionInletOutletPressure(area, StaticInlet), 82 - dynamic(82, 0.2), 1e-3);
+    EXPECT_EQ(GetJunctionInletOutletPressure(area, 5), 0.0f);
+}
+
+TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutletPipe) {
+    const int16_t a = jct(SetupJctType::Tank, 100);
+    const int16_t prv = jct(SetupJctType::ControlValve, 80);
+    const int16_t b = jct(SetupJctType::Tank, 20);
+    pipe(a, prv, 99, 82);
+    const int16_t after = pipe(prv, b, 50, 22);
+    net().Jct(prv).ValveType = SOLVMOD::kControlValvePRV;
+    net().Jct(prv).State = 0;
+    net().Pipe(after).SolutionStatus = 8;
+    EXPECT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), kNoSolution);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(prv, StagnationInlet), 82);
+    // Fully open it no longer controls: the pipe's end pressure is shown.
+    net().Jct(prv).State = 2;
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), 50);
+}
+
+TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
+    const int16_t a = jct(SetupJctType::Tank, 100);
+    const int16_t branch = jct(SetupJctType::Branch, 60);
+    const int16_t b = jct(SetupJctType::Tank, 20);
+    const int16_t in = pipe(a, branch, 99, 62);
+    pipe(branch, b, 58, 22);
+    pipe(branch, b, 58, 22);
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(branch), 0.0);
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), 0.0);
+    SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(in)] = 2;
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(branch), COMMON::GetSentinelValue(3, false));
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), COMMON::GetSentinelValue(2, false));
+}
+
+TEST_F(JunctionPressureTest, StagnationLossAcrossAnInlineJunctionAndItsStaticLoss) {
+    const int16_t a = jct(SetupJctType::Tank, 100);
+    const int16_t area = jct(SetupJctType::AreaChange, 80);
+    const int16_t b = jct(SetupJctType::Tank, 20);
+    pipe(a, area, 99, 82, 0.2);
+    pipe(area, b, 78, 22, 0.3);
+    EXPECT_NEAR(SOLVMOD::GetJunctionStagnationPressureLoss(area), 4, 1e-9);
+    EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
+    net().Jct(area).SolutionStatus = 8;
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(area), COMMON::GetSentinelValue(4, false));
+}
+
+}  // namespace
+
+namespace {
+
+class RisingCurve : public SOLVMOD::ComponentResultData {
+public:
+    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
+    bool SprayIsChoked(int32_t) const override { return false; }
+    double RSpray(int32_t) const override { return 0; }
+    int16_t TeeLossType(int32_t) const override { return 0; }
+    double CompressorCurveValue(int32_t, double massFlow, bool staticBasis) const override {
+        return staticBasis ? -1.0 : 40 - massFlow;
+    }
+};
+
+// The outlet of a compressor on its curve is its node pressure plus the curve's stagnation rise at its flow.
+TEST_F(JunctionPressureTest, ACompressorOnItsCurveRaisesItsOutletByTheCurve) {
+    RisingCurve curve;
+    Link<SOLVMOD::ComponentResultData>::Scoped link(&curve);
+    const int16_t a = jct(SetupJctType::Tank, 15);
+    const int16_t compressor = jct(SetupJctType::CompressorFan, 14.5);
+    const int16_t b = jct(SetupJctType::Tank, 50);
+    pipe(a, compressor, 14.9, 14.6, 0.2, 4.0);
+    pipe(compressor, b, 50.5, 50.1, 0.2, 4.0);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationInlet), 14.5f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationOutlet), 14.5f + 36.0f);
+}
+
+}  // namespace

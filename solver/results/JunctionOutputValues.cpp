@@ -1,0 +1,241 @@
+// Junction output parameter values: the calling frame and the value of each id for a solved junction.
+#include "solver/results/JunctionOutputValues.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+enum class Conversion { None, Factor, Pressure, Temperature, TemperatureLoss };
+
+struct JunctionParameter {
+    int16_t id;
+    Conversion conversion;
+    float (*factor)(const std::string&);
+};
+
+// Every id with a value here; any other id is "N/A" in every row.
+constexpr JunctionParameter kJunctionParameters[] = {
+    {1, Conversion::Pressure, nullptr},
+    {2, Conversion::Pressure, nullptr},
+    {3, Conversion::Pressure, nullptr},
+    {4, Conversion::Pressure, nullptr},
+    {5, Conversion::Pressure, nullptr},
+    {6, Conversion::Pressure, nullptr},
+    {12, Conversion::Temperature, nullptr},
+    {13, Conversion::Temperature, nullptr},
+    {14, Conversion::Temperature, nullptr},
+    {15, Conversion::Temperature, nullptr},
+    {16, Conversion::TemperatureLoss, Units::GetTemperatureDifferenceFactorFromDegF},
+    {17, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {18, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {19, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {20, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {27, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
+    {29, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
+    {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
+    {36, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {38, Conversion::None, nullptr},
+    {45, Conversion::Pressure, nullptr},
+    {46, Conversion::Temperature, nullptr},
+    {47, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {48, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {49, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {50, Conversion::None, nullptr},
+    {51, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {52, Conversion::Pressure, nullptr},
+    {54, Conversion::None, nullptr},
+    {57, Conversion::Factor, Units::GetMassFactorFromLbm},
+    {59, Conversion::None, nullptr},
+    {60, Conversion::None, nullptr},
+    {61, Conversion::None, nullptr},
+    {62, Conversion::None, nullptr},
+    {63, Conversion::None, nullptr},
+};
+
+const JunctionParameter* findParameter(int16_t id) {
+    for (const JunctionParameter& p : kJunctionParameters)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+struct CallFrame {
+    std::string units;
+    bool convert = false;
+    int32_t step = -1;
+    float factor = 1.0f;
+};
+
+double pressure(double psia, const CallFrame& f) {
+    return f.convert && isSet(psia) ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
+}
+double temperature(double degR, const CallFrame& f) {
+    return f.convert && isSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
+}
+double scaled(double base, const CallFrame& f) { return isSet(base) ? base * f.factor : base; }
+
+// The static loss shows "N/A" for the milder markers ("See Losses" and above); "No Solution" and lower stay.
+double staticLossMarkerRule(double value) {
+    return !isSet(value) && value > COMMON::GetSentinelValue(2, true) ? notApplicable() : value;
+}
+
+double throughFlow(const SetupJct& j, const CallFrame& f) {
+    const size_t n = j.Pipes.size();
+    if (!j.JctClosedBy.empty()) return 0;
+    if (n > 2) return notApplicable();
+    if ((j.Is(SetupJctType::Tank) || j.Is(SetupJctType::AssignedPressure)) && n == 2) return notApplicable();
+    if ((j.Is(SetupJctType::SprayDischarge) || j.Is(SetupJctType::ReliefValve)) && j.JctEqnNumber >= 1)
+        return notApplicable();
+    if (j.Is(SetupJctType::Branch) && n == 2 && j.FlowJct != 0) return notApplicable();
+    if (j.Is(SetupJctType::Separator) && j.FlowJct != 0) return notApplicable();
+    const int32_t pipe = n >= 1 ? std::abs(j.Pipes[0]) : 0;
+    if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return notApplicable();
+    return f.factor * PipeAt(pipe).OutputFlowPipe;
+}
+
+// The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
+double restrictionValue(int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
+    double Z = 1;
+    const double mach = GetJunctionRestrictionMach(jct, Z);
+    if (!isSet(mach)) return notApplicable();
+    if (id == 50) return mach;
+    const SetupJct& j = Network().Jct(jct);
+    const int32_t pipe = std::abs(j.Pipes[0]);
+    const SolverPipe& p = PipeAt(pipe);
+    const double P0 = p.OutputPressureStag[2], T0 = p.OutputTemperatureStag[2], k = p.OutputGamma[2];
+    const double R = p.OutputRg[2];
+    float cp = -1.0f;
+    const double pressureThere = ComputeStaticPressure(pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
+    if (id == 45) return isSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
+    const double temperatureThere = ComputeStaticTemperature(pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
+    if (id == 46) return isSet(temperatureThere) ? temperature(temperatureThere, f) : notApplicable();
+    const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
+    if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
+    if (id == 49) return f.factor * velocity;
+    const double area = model ? model->CdASolver(true) : 0.0;
+    if (area == 0) return notApplicable();
+    if (mach == 0) return f.factor * GetPipeEndDensity(pipe, 2, kNoFlowGiven);
+    return f.factor * p.OutputFlowPipe / (velocity * area);
+}
+
+double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
+    const SetupNetwork& net = Network();
+    const SetupJct& j = net.Jct(jct);
+    const CJctCommon* model =
+        static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    switch (id) {
+        case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(jct, id)), f);
+        case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(jct)), f);
+        case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(jct), f);
+        case 12: case 13: return temperature(GetJunctionTemperature(jct, id == 12 ? "Inlet" : "Outlet", true), f);
+        case 14: case 15: return temperature(GetJunctionTemperature(jct, id == 14 ? "Inlet" : "Outlet", false), f);
+        case 16: {
+            const double in = temperature(GetJunctionTemperature(jct, "Inlet", false), f);
+            const double out = temperature(GetJunctionTemperature(jct, "Outlet", false), f);
+            if (!isSet(in)) return in;
+            if (!isSet(out)) return out;
+            return in - out;
+        }
+        case 17: return scaled(GetJunctionEnthalpy(jct, "Inlet", true), f);
+        case 18: return scaled(GetJunctionEnthalpy(jct, "Outlet", true), f);
+        case 19: return scaled(GetJunctionEnthalpy(jct, "Inlet", false), f);
+        case 20: return scaled(GetJunctionEnthalpy(jct, "Outlet", false), f);
+        case 27: return -f.factor * GetJunctionNetMassFlow(jct, 1, false);
+        case 29: return throughFlow(j, f);
+        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(jct, id, model, f);
+        case 34: {
+            double flow = -1e30;
+            return scaled(GetJunctionSonicFlowArea(jct, flow), f);
+        }
+        case 36: return model ? f.factor * model->JctElevation(1) : notApplicable();
+        case 38: {
+            const double k = GetJunctionLossFactor(jct);
+            return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
+        }
+        case 51: return model ? f.factor * model->JctElevation(2) : notApplicable();
+        case 54: return model ? model->DesignFactor : notApplicable();
+        case 57:
+            if (OutputAnalysisType() == 1) return notApplicable();
+            if (f.step == 0) return 0;
+            return model && isSet(model->OutputMassFlowThruAcc) ? f.factor * model->OutputMassFlowThruAcc : notApplicable();
+        case 59: return j.ModelStatus;
+        case 60: return j.SolutionStatus;
+        case 61: return j.SpecialConditionSolver;
+        case 62: return j.State;
+        case 63: return j.Is(SetupJctType::ControlValve) ? j.ValveType : 0;
+        default: return notApplicable();
+    }
+}
+
+double storedValue(double base, int16_t id, const JunctionParameter& parameter, const CallFrame& f) {
+    if (id == 5) base = staticLossMarkerRule(base);
+    if (!isSet(base) || !f.convert) return base;
+    switch (parameter.conversion) {
+        case Conversion::Pressure: return Units::ConvertPressure(static_cast<float>(base), "", f.units);
+        case Conversion::Temperature: return Units::ConvertTemperature(static_cast<float>(base), "", f.units);
+        case Conversion::Factor:
+        case Conversion::TemperatureLoss: return base * f.factor;
+        case Conversion::None: return base;
+    }
+    return base;
+}
+
+}  // namespace
+
+void GetJunctionOutputValues(std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
+                             int16_t convert, int32_t step, int16_t fromResults, int16_t requester) {
+    bool fromFile = fromResults != 0;
+    SettleOutputStep(objIndex, step, fromFile, requester);
+    const int32_t jcts = Network().NumJcts();
+    const OutputRowContext* rows = Link<OutputRowContext>::get();
+    int32_t first = 1, last = jcts;
+    if (objIndex >= 1) first = last = objIndex;
+    if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Junction) : 0;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
+    // A row that finds no value must not show the previous call's number.
+    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
+
+    const JunctionParameter* parameter = findParameter(paramId);
+    // Nothing accumulates in a steady run.
+    if (!parameter || (paramId == 57 && OutputAnalysisType() == 1)) return;
+    CallFrame frame;
+    frame.units = units;
+    frame.convert = convert != 0;
+    frame.step = step;
+    if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
+
+    for (int32_t row = first; row <= last; ++row) {
+        double& out = values[static_cast<size_t>(row)];
+        if (paramId == 57 && OutputAnalysisType() == 0 && step == 0) {
+            out = 0;
+            continue;
+        }
+        int16_t jct = 0;
+        double stored = notApplicable();
+        ResolveJunctionRow(objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        if (jct < 1) {
+            out = storedValue(stored, paramId, *parameter, frame);
+            continue;
+        }
+        if (jct > jcts) continue;
+        out = liveValue(jct, paramId, frame);
+    }
+}
+
+}  // namespace SOLVMOD

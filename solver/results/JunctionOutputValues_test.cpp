@@ -1,0 +1,228 @@
+#include "solver/results/JunctionOutputValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/Units.h"
+
+namespace {
+
+using SOLVMOD::GetJunctionOutputValues;
+using SOLVMOD::SetupJctType;
+
+const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+const double kNoSolution = COMMON::GetSentinelValue(4, false);
+
+class ExtendedTime : public SOLVMOD::OutputRowContext {
+public:
+    int16_t AnalysisType() const override { return 0; }
+    int32_t OutputCurrentStep() const override { return 0; }
+    int32_t VisualReportCurrentStep() const override { return 0; }
+    int16_t NumItems(SOLVMOD::OutputRowTable) const override { return 0; }
+    int16_t ObjIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 0; }
+    int16_t MSOutScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 0; }
+    int16_t ScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 0; }
+    bool TextOnlyOutput(SOLVMOD::OutputRowTable, int16_t) const override { return false; }
+};
+
+// Tank J1 (100 psia) -> pipe 1 -> area change J2 (80 psia) -> pipe 2 -> tank J3 (20 psia); air at rest-like
+// Mach numbers, pipe ends and junction node states filled by hand.
+class JunctionOutputTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        Units::BuildUnitFamilies();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        const SOLVMOD::SolverPipe air = pipe();
+        for (auto [number, type, p0, t0, h0] : {std::tuple{1, SetupJctType::Tank, 100.0, 530.0, 127.0},
+                                                std::tuple{2, SetupJctType::AreaChange, 80.0, 528.0, 126.5},
+                                                std::tuple{3, SetupJctType::Tank, 20.0, 520.0, 125.0}}) {
+            const int16_t j = net.AddJct(static_cast<int16_t>(number), type);
+            net.Jct(j).OutputPressureStag = p0;
+            auto model = std::make_shared<CJctCommon>();
+            model->OutputPressureStag = p0;
+            model->OutputTemperatureStag = t0;
+            model->OutputTemperatureStatic = t0;
+            model->OutputEnthalpyStag = h0;
+            model->OutputRg = flowtest::kAirR;
+            model->ElevationUnits("feet");
+            model->Elevation(static_cast<float>(10 * number));
+            model->DesignFactor = 1.5f;
+            if (Junctions.size() <= static_cast<size_t>(j)) Junctions.resize(static_cast<size_t>(j) + 1);
+            Junctions[static_cast<size_t>(j)] = model;
+        }
+        addPipe(1, 2, {0, 99, 82}, {0, 530, 528}, {0, 127, 126.5});
+        addPipe(2, 3, {0, 78, 22}, {0, 528, 520}, {0, 126.5, 125});
+        SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+        (void)air;
+    }
+    void TearDown() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        Junctions.assign(2, nullptr);
+        flowtest::AirPipe::TearDown();
+    }
+    void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
+        const SOLVMOD::SolverPipe air = SOLVMOD::Flow().Pipes[1];
+        const int16_t p = SOLVMOD::Network().AddPipe(static_cast<int16_t>(SOLVMOD::Network().NumPipes() + 1), from, to);
+        SOLVMOD::SetPipeCount(p);
+        SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        s = air;
+        s.OutputFlowPipe = 2.5;
+        s.OutputPressureStag = p0;
+        s.OutputTemperatureStag = t0;
+        s.OutputTemperatureStatic = t0;
+        s.OutputEnthalpyStag = h0;
+        s.OutputMachNumber = {0, 0.1, 0.1};
+        s.OutputGamma = {0, 1.4, 1.4};
+        s.OutputZ = {0, 1, 1};
+        s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+    }
+    static double one(int16_t id, int16_t jct = 2, const std::string& units = "", int16_t convert = 0) {
+        std::vector<double> values(4, 123.0);
+        GetJunctionOutputValues(values, id, units, jct, convert, -1, 0, 3);
+        return values[static_cast<size_t>(jct)];
+    }
+};
+
+TEST_F(JunctionOutputTest, LiveValuesInBaseUnits) {
+    struct Case {
+        int16_t id;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {3, 82, 1e-4},  {4, 78, 1e-4},      {6, 4, 1e-9},   {52, 4, 1e-9},  {14, 528, 1e-9}, {15, 528, 1e-9},
+        {16, 0, 1e-9},  {19, 126.5, 1e-9},  {20, 126.5, 1e-9}, {29, 2.5, 1e-12}, {36, 20, 1e-5}, {51, 20, 1e-5},
+        {54, 1.5, 1e-6}, {59, 0, 0},        {60, 0, 0},     {61, 0, 0},     {62, 0, 0},      {63, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(one(c.id), c.expected, c.tolerance) << "id " << c.id;
+    // Static inlet pressure: the pipe's end P0 less its dynamic pressure at Mach 0.1.
+    EXPECT_NEAR(one(1), 82 * std::pow(1 + 0.2 * 0.01, -3.5), 1e-3);
+    // A tank's through-flow is its one pipe's flow; its temperatures are its own.
+    EXPECT_NEAR(one(29, 1), 2.5, 1e-12);
+    EXPECT_NEAR(one(14, 1), 530, 1e-9);
+    EXPECT_NEAR(one(16, 1), 0, 1e-9);
+}
+
+TEST_F(JunctionOutputTest, ConvertedIntoOneSIUnitPerFamily) {
+    struct Case {
+        int16_t id;
+        const char* units;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {3, "kPa", 82 / 0.1450377, 0.01},        {6, "kPa", 4 / 0.1450377, 0.01},
+        {14, "deg. C", 528 / 1.8 - 273.15, 0.01}, {19, "kJ/kg", 126.5 / 0.42992255, 1e-3},
+        {29, "kg/sec", 2.5 / 2.204623, 1e-5},     {36, "meters", 20 / 3.28084, 1e-4},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(one(c.id, 2, c.units, -1), c.expected, c.tolerance) << "id " << c.id;
+    // A stagnation temperature loss across two pipe ends of different temperature, in degrees C.
+    SOLVMOD::Flow().Pipes[2].OutputTemperatureStag[1] = 519;
+    EXPECT_NEAR(one(16, 2, "deg. C", -1), 9 / 1.8, 1e-3);
+}
+
+TEST_F(JunctionOutputTest, SolutionStatusWithholdsOneSide) {
+    for (int16_t status : {8, 9, 10}) {
+        SOLVMOD::Network().Jct(2).SolutionStatus = status;
+        const bool noInlet = status != 9, noOutlet = status != 10;
+        for (int16_t id : {1, 3, 12, 14, 17, 19})
+            EXPECT_EQ(one(id) == kNoSolution, noInlet) << "status " << status << " id " << id;
+        for (int16_t id : {2, 4, 13, 15, 18, 20})
+            EXPECT_EQ(one(id) == kNoSolution, noOutlet) << "status " << status << " id " << id;
+        EXPECT_EQ(one(16, 2, "deg. C", -1), kNoSolution);
+        EXPECT_EQ(one(60), status);
+    }
+}
+
+TEST_F(JunctionOutputTest, ThroughFlowRules) {
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    net.Jct(2).JctClosedBy = "J5";
+    EXPECT_EQ(one(29), 0.0);
+    net.Jct(2).JctClosedBy.clear();
+    // A tank with two pipes has no through-flow.
+    net.AddPipe(3, 1, 3);
+    SOLVMOD::SetPipeCount(3);
+    EXPECT_EQ(one(29, 1), kNotApplicable);
+}
+
+TEST_F(JunctionOutputTest, LossMarkersByParameter) {
+    // A branch with three pipes and a pipe-end loss: its static loss is "N/A", its stagnation loss "See Losses".
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
+    net.AddPipe(3, 2, 3);
+    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[2];
+    SOLVMOD::PipeInletJctLoss.assign(4, 0.0f);
+    SOLVMOD::PipeOutletJctLoss.assign(4, 0.0f);
+    SOLVMOD::PipeOutletJctLoss[1] = 2;
+    EXPECT_EQ(one(5), kNotApplicable);
+    EXPECT_EQ(one(6), COMMON::GetSentinelValue(2, false));
+    EXPECT_EQ(one(6, 2, "kPa", -1), COMMON::GetSentinelValue(2, false));
+}
+
+TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneElement) {
+    for (int16_t id : {0, 31, 32, 35, 37, 64}) {
+        std::vector<double> values(4, 123.0);
+        GetJunctionOutputValues(values, id, "", 0, 0, -1, 0, 3);
+        EXPECT_EQ(values[0], 123.0);
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
+    }
+    std::vector<double> values(4, 123.0);
+    GetJunctionOutputValues(values, 60, "", 2, 0, -1, 0, 3);
+    EXPECT_EQ(values[1], 123.0);
+    EXPECT_EQ(values[2], 0.0);
+    EXPECT_EQ(values[3], 123.0);
+}
+
+TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    SOLVMOD::Network().Jct(2).ValveType = SOLVMOD::kControlValvePSV;
+    EXPECT_EQ(one(63), 1.0);
+    EXPECT_EQ(one(63, 1), 0.0);
+    EXPECT_EQ(one(57), kNotApplicable);
+    ExtendedTime extended;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&extended);
+    std::vector<double> values(4, 123.0);
+    GetJunctionOutputValues(values, 57, "", 0, 0, 0, 0, 3);
+    EXPECT_EQ(values[1], 0.0);
+    EXPECT_EQ(values[3], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A restriction of 0.02 ft² at the area change: its Mach number passes the solved flow through that area.
+TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
+    Junctions[2]->CdASolverSet(0.02);
+    const double mach = one(50);
+    ASSERT_GT(mach, 0.0);
+    ASSERT_LT(mach, 1.0);
+    const double parameter = SOLVMOD::GetIsentropicFlowParameter(mach, 1.4, 1, flowtest::kAirR);
+    EXPECT_NEAR(parameter * 0.02 * 82 / std::sqrt(528.0), 2.5, 2.5e-3);
+    // Ideal gas at k 1.4: P = P0 (1 + 0.2 M^2)^-3.5 and T = T0 / (1 + 0.2 M^2), V = M a.
+    EXPECT_NEAR(one(45), 82 * std::pow(1 + 0.2 * mach * mach, -3.5), 0.05);
+    const double T = 528 / (1 + 0.2 * mach * mach);
+    EXPECT_NEAR(one(46), T, 0.5);
+    const double a = std::sqrt(1.4 * 32.174 * 1545.349 / 28.97 * T);
+    EXPECT_NEAR(one(49), mach * a, mach * a * 0.005);
+    EXPECT_NEAR(one(48), 2.5 / (one(49) * 0.02), 1e-6);
+    // No restriction area, or a closed junction: no restriction values.
+    Junctions[2]->CdASolverSet(0);
+    for (int16_t id : {45, 46, 47, 48, 49, 50}) EXPECT_EQ(one(id), kNotApplicable) << id;
+    Junctions[2]->CdASolverSet(0.02);
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    EXPECT_EQ(one(50), kNotApplicable);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Junction temperatures, enthalpies and the sonic flow area from the junction's node state and its pipes' ends.
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+enum class Side { Inlet, Outlet, Across, Other };
+
+Side sideOf(const std::string& selector) {
+    if (TextBasics::equalsIgnoringCase(selector, "Inlet")) return Side::Inlet;
+    if (TextBasics::equalsIgnoringCase(selector, "Outlet")) return Side::Outlet;
+    if (TextBasics::equalsIgnoringCase(selector, "Across")) return Side::Across;
+    return Side::Other;
+}
+
+const CJctCommon* modelJunction(int32_t jct) {
+    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(jct)].get();
+}
+
+const SetupJct* setupJunction(int32_t jct) {
+    const SetupNetwork& net = Network();
+    return jct >= 1 && jct <= net.NumJcts() ? &net.Jct(jct) : nullptr;
+}
+
+bool validPipe(int32_t pipe) {
+    return pipe >= 1 && pipe <= Network().NumPipes() && pipe < static_cast<int32_t>(Flow().Pipes.size());
+}
+
+int32_t pipeAtPlace(const SetupJct& j, size_t place) { return place <= j.Pipes.size() ? std::abs(j.Pipes[place - 1]) : 0; }
+
+// The pipe whose end state stands for one side of a junction with at most two pipes; 0 when none.
+int32_t sidePipe(const SetupJct& j, bool inlet) {
+    if (j.Pipes.size() == 1) return std::abs(j.Pipes[0]);
+    for (int16_t signedIndex : j.Pipes)
+        if ((inlet && signedIndex > 0) || (!inlet && signedIndex < 0)) return std::abs(signedIndex);
+    return 0;
+}
+
+bool firstPipeChokedIntoIt(int32_t jct, const SetupJct& j) {
+    const int32_t first = pipeAtPlace(j, 1);
+    return validPipe(first) && Network().Pipe(first).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) &&
+           IsPipeFlowIntoJunction(jct, first);
+}
+
+// The dynamic part of a junction value: a single pipe's Mach number, or the flow-weighted one of all its pipes.
+struct DynamicState {
+    bool none = true;
+    double mach = 0, k = 1.4, Z = 1;
+    int32_t pipe = 0;  // the pipe whose properties are used
+};
+
+DynamicState dynamicState(int32_t jct, const std::string& selector) {
+    DynamicState d;
+    const SetupJct* j = setupJunction(jct);
+    if (!j || j->Is(SetupJctType::Tank)) return d;
+    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(jct, *j)) return d;
+    if (j->Pipes.size() <= 2) {
+        const int32_t pipe = sidePipe(*j, sideOf(selector) == Side::Inlet);
+        if (!validPipe(pipe) || PipeAt(pipe).OutputFlowPipe == 0) return d;
+        const SolverPipe& p = PipeAt(pipe);
+        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+        d = {false, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputZ[end], pipe};
+        return d;
+    }
+    double s1 = 0, s2 = 0, k = 0, Z = 0;
+    int32_t counted = 0;
+    for (int16_t signedIndex : j->Pipes) {
+        const int32_t pipe = std::abs(signedIndex);
+        if (!validPipe(pipe)) continue;
+        const SolverPipe& p = PipeAt(pipe);
+        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+        s1 += std::fabs(p.OutputMachNumber[end] * p.OutputFlowPipe);
+        s2 += std::fabs(p.OutputFlowPipe);
+        k += p.OutputGamma[end];
+        Z += p.OutputZ[end];
+        d.pipe = pipe;
+        ++counted;
+    }
+    if (s2 == 0 || counted == 0) return d;
+    d.none = false;
+    d.mach = static_cast<float>(s1 / s2);
+    d.k = k / counted;
+    d.Z = Z / counted;
+    return d;
+}
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+// b (inlet) and c (outlet), then the selector and the solution status.
+double bySelector(const SetupJct& j, const std::string& selector, double b, double c) {
+    const int16_t status = j.SolutionStatus;
+    const double unset = COMMON::GetSentinelValue(4, false);
+    switch (sideOf(selector)) {
+        case Side::Inlet: return status == 8 || status == 10 ? unset : b;
+        case Side::Outlet: return status == 8 || status == 9 ? unset : c;
+        case Side::Across: return status == 8 || status == 9 || status == 10 ? unset : c - b;
+        default: return 0;
+    }
+}
+
+// Static temperature at a pipe end from its stagnation state.
+double endStaticTemperature(int32_t pipe, size_t end) {
+    const SolverPipe& p = PipeAt(pipe);
+    return ComputeStaticTemperature(pipe, p.OutputTemperatureStag[end], p.OutputPressureStag[end], p.OutputMachNumber[end],
+                                    p.OutputGamma[end], -1.0);
+}
+
+// h0 less the kinetic energy at a pipe end.
+double endStaticEnthalpy(int32_t pipe, size_t end) {
+    const SolverPipe& p = PipeAt(pipe);
+    double P = 0, T = 0;
+    ComputeStaticState(pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
+                       p.OutputGamma[end], P, T, -1.0);
+    const double a = ComputeSonicVelocity(pipe, T, P, p.OutputZ[end], p.OutputGamma[end], p.OutputRg[end]);
+    if (Flow().SolverStatus == -50) return 0;
+    const double v = a * p.OutputMachNumber[end];
+    return p.OutputEnthalpyStag[end] - v * v / 2 / kGcJ;
+}
+
+}  // namespace
+
+double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector) {
+    const CJctCommon* model = modelJunction(jct);
+    const DynamicState d = dynamicState(jct, selector);
+    if (!model || d.none) return 0;
+    const double T0 = model->OutputTemperatureStag;
+    return T0 - ComputeStaticTemperature(d.pipe, T0, model->OutputPressureStag, d.mach, d.k, -1.0);
+}
+
+double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector) {
+    const CJctCommon* model = modelJunction(jct);
+    const SetupJct* j = setupJunction(jct);
+    const DynamicState d = dynamicState(jct, selector);
+    if (!model || !j || d.none) return 0;
+    double P = 0, T = 0;
+    ComputeStaticState(d.pipe, model->OutputPressureStag, model->OutputTemperatureStag, d.mach, d.k, P, T, -1.0);
+    const int32_t first = validPipe(pipeAtPlace(*j, 1)) ? pipeAtPlace(*j, 1) : d.pipe;
+    const double a = ComputeSonicVelocity(first, T, P, d.Z, d.k, model->OutputRg);
+    if (Flow().SolverStatus == -50) return 0;
+    const double v = d.mach * a;
+    return v * v / 2 / kGcJ;
+}
+
+double GetJunctionTemperature(int32_t jct, const std::string& selector, bool staticValue) {
+    const CJctCommon* model = modelJunction(jct);
+    const SetupJct* j = setupJunction(jct);
+    if (!model || !j) return notApplicable();
+    const double T0 = model->OutputTemperatureStag;
+    double b = 0, c = 0;
+    auto both = [&](double value) { b = c = value; };
+    switch (static_cast<SetupJctType>(j->JctType)) {
+        case SetupJctType::Tank:
+        case SetupJctType::DeadEnd: both(T0); break;
+        case SetupJctType::AssignedPressure: both(staticValue ? model->OutputTemperatureStatic : T0); break;
+        case SetupJctType::AssignedFlow:
+            if (j->FlowPosition == 1) {
+                const int32_t pipe = pipeAtPlace(*j, 1);
+                if (validPipe(pipe)) {
+                    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+                    both(staticValue ? PipeAt(pipe).OutputTemperatureStatic[end] : PipeAt(pipe).OutputTemperatureStag[end]);
+                }
+            } else if (j->FlowPosition == 0) {
+                both(staticValue ? T0 - GetJunctionDynamicTemperature(jct, selector) : T0);
+            }
+            break;
+        case SetupJctType::Branch:
+        case SetupJctType::TeeWye: both(staticValue ? T0 - GetJunctionDynamicTemperature(jct, selector) : T0); break;
+        default: {
+            const int32_t first = pipeAtPlace(*j, 1);
+            const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
+            auto endValue = [&](int32_t pipe) {
+                if (!validPipe(pipe)) return 0.0;
+                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+                return staticValue ? endStaticTemperature(pipe, end) : PipeAt(pipe).OutputTemperatureStag[end];
+            };
+            b = endValue(first);
+            c = endValue(second);
+            break;
+        }
+    }
+    return bySelector(*j, selector, b, c);
+}
+
+double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue) {
+    const CJctCommon* model = modelJunction(jct);
+    const SetupJct* j = setupJunction(jct);
+    if (!model || !j) return notApplicable();
+    const double h0 = model->OutputEnthalpyStag;
+    double b = 0, c = 0;
+    switch (static_cast<SetupJctType>(j->JctType)) {
+        case SetupJctType::Tank:
+        case SetupJctType::AssignedPressure:
+        case SetupJctType::DeadEnd: b = c = h0; break;
+        case SetupJctType::AssignedFlow:
+        case SetupJctType::Branch:
+        case SetupJctType::TeeWye: b = c = staticValue ? h0 - GetJunctionDynamicEnthalpy(jct, selector) : h0; break;
+        default: {
+            const int32_t first = pipeAtPlace(*j, 1);
+            const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
+            auto endValue = [&](int32_t pipe) {
+                if (!validPipe(pipe)) return 0.0;
+                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+                return staticValue ? endStaticEnthalpy(pipe, end) : PipeAt(pipe).OutputEnthalpyStag[end];
+            };
+            b = endValue(first);
+            c = endValue(second);
+            if (Flow().SolverStatus == -50) return 0;
+            break;
+        }
+    }
+    return bySelector(*j, selector, b, c);
+}
+
+double GetJunctionSonicFlowArea(int32_t jct, double& flow) {
+    const SetupJct* j = setupJunction(jct);
+    if (!j) return notApplicable();
+    // Position 1 touches the junction at its end 2 (inflowing) or end 1 (outflowing); an empty place 1 defers to 2.
+    int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
+    if (pipe == 0 && j->Pipes.size() >= 2) pipe = std::abs(j->Pipes[1]);
+    if (!validPipe(pipe)) return notApplicable();
+    const SolverPipe& p = PipeAt(pipe);
+    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+    const double P0 = p.OutputPressureStag[end];
+    if (P0 <= 0) return notApplicable();
+    if (static_cast<float>(flow) < -1e29f) flow = std::fabs(p.OutputFlowPipe);
+    const float area = static_cast<float>(flow * std::sqrt(p.OutputTemperatureStag[end]) / P0 /
+                                          GetIsentropicFlowParameter(1.0, p.OutputGamma[end], p.OutputZ[end], p.OutputRg[end]));
+    if (j->Is(SetupJctType::Branch) || j->Is(SetupJctType::Tank))
+        return j->Pipes.size() <= 1 && std::fabs(j->FlowJct) <= 1e-8 ? area : notApplicable();
+    if (j->Is(SetupJctType::TeeWye)) return notApplicable();
+    return area;
+}
+
+double GetJunctionRestrictionMach(int32_t jct, double& Z) {
+    const SetupJct* j = setupJunction(jct);
+    const CJctCommon* model = modelJunction(jct);
+    if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return notApplicable();
+    const int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
+    if (!validPipe(pipe)) return notApplicable();
+    const SolverPipe& p = PipeAt(pipe);
+    const int16_t end = GetPipeEndAtJunction(pipe, jct);
+    const size_t e = static_cast<size_t>(end);
+    double area = model ? model->CdASolver(true) : 0.0;
+    // A pipe choked into the junction passes its flow through the sonic area, whatever the restriction.
+    if (end != 1 && Network().Pipe(pipe).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) && area > 0) {
+        double flow = -1e30;
+        area = GetJunctionSonicFlowArea(jct, flow);
+    }
+    Z = p.OutputZ[e];
+    if (j->Pipes.size() >= 3 || area == 0 || !(area > COMMON::GetSentinelValue(0, true))) return notApplicable();
+    const float phi = ComputeFlowParameter(p.OutputPressureStag[e], p.OutputTemperatureStag[e], std::fabs(p.OutputFlowPipe), area);
+    return ComputeMachFromFlowParameter(phi, Z, p.OutputGamma[e], p.OutputRg[e]);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,151 @@
+#include "solver/results/JunctionTextColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/Link.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+using SOLVMOD::GetJunctionStatusValues;
+using SOLVMOD::SetupJctType;
+
+class Rows : public SOLVMOD::OutputRowContext {
+public:
+    int16_t AnalysisType() const override { return analysisType; }
+    int32_t OutputCurrentStep() const override { return outputStep; }
+    int32_t VisualReportCurrentStep() const override { return 0; }
+    int16_t NumItems(SOLVMOD::OutputRowTable) const override { return static_cast<int16_t>(objects.size()); }
+    int16_t ObjIndex(SOLVMOD::OutputRowTable, int16_t row) const override { return objects.at(row - 1); }
+    int16_t MSOutScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    int16_t ScenIndex(SOLVMOD::OutputRowTable, int16_t row) const override { return scenarios.at(row - 1); }
+    bool TextOnlyOutput(SOLVMOD::OutputRowTable, int16_t id) const override { return id >= 37 && id <= 41; }
+
+    int16_t analysisType = 1;
+    int32_t outputStep = 0;
+    std::vector<int16_t> objects, scenarios;
+};
+
+class JunctionTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        const int16_t tank = net.AddJct(1, SetupJctType::Tank);
+        const int16_t valve = net.AddJct(4, SetupJctType::Valve);
+        const int16_t end = net.AddJct(9, SetupJctType::Tank);
+        net.AddPipe(3, tank, valve);
+        net.AddPipe(7, valve, end);
+        net.Jct(valve).Name = "Inlet valve";
+        net.Jct(valve).ModelStatus = 3;
+        net.Jct(valve).JctClosedBy = "J4J9";
+    }
+    void TearDown() override { SOLVMOD::Network() = SOLVMOD::SetupNetwork{}; }
+};
+
+TEST(JunctionStatusText, WordsOfEveryModelStatusCode) {
+    struct Case {
+        int16_t code;
+        const char* closedBy;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "", "Normal"},           {1, "", "Closed By User"},          {2, "", "Opened By User"},
+        {3, "J4J9", "Closed By J4+"}, {4, "", "Closed By Another Object"}, {5, "", "Failed Closed"},
+        {6, "", "Failed Open"},      {7, "", "Cracked Open"},            {8, "", "Indeterminent"},
+        {9, "", "Unavailable"},      {10, "", "Unavailable"},            {11, "", "Failed - Added Pressure"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SOLVMOD::JunctionStatusText(c.code, c.closedBy), c.text) << c.code;
+}
+
+TEST(JunctionStatusText, ClosedByListsShortenAtTheSecondObject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"J4J9", "J4+"}, {"J4P9", "J4+"}, {"P3P5", "P3+"}, {"j4j9", "j4+"}, {"J12", "J12"}, {"X", "X"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(SOLVMOD::ShortenClosedByText(text), shown) << text;
+}
+
+TEST_F(JunctionTextTest, TextsOfEveryJunction) {
+    EXPECT_EQ(SOLVMOD::GetConnectedPipesText(2), "3,-7");
+    std::vector<std::string> texts;
+    GetJunctionStatusValues(texts, 37, 0, -1);
+    EXPECT_EQ(texts.at(1), "Tank");
+    EXPECT_EQ(texts.at(2), "Valve");
+    GetJunctionStatusValues(texts, 39, 0, -1);
+    EXPECT_EQ(texts.at(1), "-3");
+    EXPECT_EQ(texts.at(3), "7");
+    GetJunctionStatusValues(texts, 40, 2, -1);
+    EXPECT_EQ(texts.at(2), "Inlet valve");
+    EXPECT_EQ(texts.at(1), "-3");  // one row asked: the others keep their texts
+    GetJunctionStatusValues(texts, 41, 0, -1);
+    EXPECT_EQ(texts.at(1), "Normal");
+    EXPECT_EQ(texts.at(2), "Closed By J4+");
+    // Parameters that are not texts leave the array alone.
+    GetJunctionStatusValues(texts, 38, 0, -1);
+    EXPECT_EQ(texts.at(2), "Closed By J4+");
+}
+
+TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicable) {
+    Rows rows;
+    rows.objects = {2, 0, 2};
+    rows.scenarios = {1, 1, 2};
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    std::vector<std::string> texts;
+    GetJunctionStatusValues(texts, 40, -1, -1);
+    EXPECT_EQ(texts.at(1), "Inlet valve");
+    EXPECT_EQ(texts.at(2), "N/A");
+    EXPECT_EQ(texts.at(3), "N/A");
+    ScenarioManager.reset();
+}
+
+// The results file holds a status code per junction and step; this run closes junction 2 at step 3.
+class StatusRun : public resultstest::FakeRun {
+public:
+    StatusRun() : FakeRun(true) { archive[1][59] = 1; }
+    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+                               const std::vector<int32_t>& indexes) override {
+        if (table == SOLVMOD::TransientObjectType::Junction && id == 59)
+            return dataSet == 1 ? std::vector<double>{0, 3, 5, 8} : std::vector<double>{0, 0, 0, 0};
+        return FakeRun::Values(table, id, indexes);
+    }
+};
+
+TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
+    testsupport::TempFolder folder("stravo-jct-text");
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    const std::string savedModel = DIALOG::ModelFilePath;
+    DIALOG::ModelFilePath = (folder / "texts.sfm").string();
+    StatusRun run;
+    Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
+    ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+    for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+    TransientOutput.CloseFile(false);
+    TransientOutput.OpenFile(false, 0, false);
+
+    Rows rows;
+    rows.analysisType = 0;
+    rows.outputStep = 3;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    std::vector<std::string> texts;
+    GetJunctionStatusValues(texts, 41, 0, -1);
+    EXPECT_EQ(texts.at(1), "Normal");
+    EXPECT_EQ(texts.at(2), "Closed By Another Object");
+    EXPECT_EQ(texts.at(3), "Failed Closed");
+    rows.outputStep = 6;
+    GetJunctionStatusValues(texts, 41, 0, -1);
+    EXPECT_EQ(texts.at(2), "Normal");
+
+    TransientOutput.CloseFile(true);
+    ScenarioManager.reset();
+    DIALOG::ModelFilePath = savedModel;
+}
+
+}  // namespace

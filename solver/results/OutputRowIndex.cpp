@@ -1,0 +1,184 @@
+// Row index building for the pipe, junction and component output tables.
+#include "solver/results/OutputRowIndex.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "foundation/CommonStrings.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+struct ShownObject {
+    int16_t index = 0;
+    int16_t number = 0;
+    int16_t jctType = 0;
+};
+
+bool pipeShown(int16_t index) {
+    return static_cast<size_t>(index) >= Pipes.size() || Pipes[static_cast<size_t>(index)].ShowInOutput;
+}
+bool jctShown(int16_t index) {
+    const auto i = static_cast<size_t>(index);
+    return i >= Junctions.size() || !Junctions[i] || Junctions[i]->ShowInOutput;
+}
+
+std::vector<ShownObject> sortedByNumber(std::vector<ShownObject> objects) {
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const ShownObject& a, const ShownObject& b) { return a.number < b.number; });
+    return objects;
+}
+
+std::vector<ShownObject> shownPipes(bool optimizedOnly) {
+    const SetupNetwork& net = Network();
+    std::vector<ShownObject> objects;
+    for (int16_t i = 1; i <= net.NumPipes(); ++i) {
+        if (!pipeShown(i)) continue;
+        const bool optimized = static_cast<size_t>(i) < Pipes.size() && Pipes[static_cast<size_t>(i)].IsPipeDiscreteOrDependent();
+        if (optimizedOnly && !optimized) continue;
+        objects.push_back({i, net.Pipe(i).Number, 0});
+    }
+    return sortedByNumber(objects);
+}
+
+std::vector<ShownObject> shownJunctions(const std::vector<SetupJctType>& types) {
+    const SetupNetwork& net = Network();
+    std::vector<ShownObject> objects;
+    for (int16_t i = 1; i <= net.NumJcts(); ++i) {
+        const SetupJct& j = net.Jct(i);
+        const bool wanted = types.empty() || std::any_of(types.begin(), types.end(), [&](SetupJctType t) { return j.Is(t); });
+        if (wanted && jctShown(i)) objects.push_back({i, j.Number, j.JctType});
+    }
+    return sortedByNumber(objects);
+}
+
+bool generalOption(GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; }
+
+// Valves grouped by kind, each kind only when its detail is shown in the general output.
+std::vector<ShownObject> shownValves() {
+    const struct {
+        SetupJctType type;
+        GeneralSectionFlag option;
+    } kinds[] = {
+        {SetupJctType::Valve, ShowValveDetail},
+        {SetupJctType::ControlValve, ShowControlValveDetail},
+        {SetupJctType::CheckValve, ShowCheckValveDetail},
+        {SetupJctType::ReliefValve, ShowReliefValveDetail},
+        {SetupJctType::ThreeWayValve, ShowThreeWayValveDetail},
+    };
+    std::vector<ShownObject> objects;
+    for (const auto& kind : kinds) {
+        if (!generalOption(kind.option)) continue;
+        const std::vector<ShownObject> ofKind = shownJunctions({kind.type});
+        objects.insert(objects.end(), ofKind.begin(), ofKind.end());
+    }
+    return objects;
+}
+
+// The results-file table of a grid type, and the table an object is found in by number.
+int32_t fileTableOf(OutputGridType type) {
+    switch (type) {
+        case OutputGridType::Pipes: return 0;
+        case OutputGridType::Junctions: return 1;
+        case OutputGridType::Compressors: return 2;
+        case OutputGridType::Valves: return 3;
+        case OutputGridType::HeatExchangers: return 4;
+        case OutputGridType::Tanks: return 5;
+        case OutputGridType::OptimizedPipes: return 8;
+    }
+    return 0;
+}
+
+const CTransientOutput* fileObject(int16_t entry) {
+    if (entry < 1 || entry > NumScenarioOutputs()) return nullptr;
+    return ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+}
+
+std::string branchPipeText(int16_t jct, size_t connection) {
+    const SetupNetwork& net = Network();
+    const std::vector<int16_t>& list = net.Jct(jct).Pipes;
+    const int32_t pipe = connection <= list.size() ? std::abs(list[connection - 1]) : 0;
+    const int16_t number = pipe >= 1 && pipe <= net.NumPipes() ? net.Pipe(pipe).Number : int16_t{0};
+    return CommonStrings::Bracket("P" + std::to_string(number));
+}
+
+}  // namespace
+
+void BuildOutputRowIndex(OutputRowSink& rowIndex) {
+    rowIndex.ClearAll();
+    const auto type = static_cast<OutputGridType>(rowIndex.GridType());
+    std::vector<ShownObject> objects;
+    switch (type) {
+        case OutputGridType::Pipes: objects = shownPipes(false); break;
+        case OutputGridType::OptimizedPipes: objects = shownPipes(true); break;
+        case OutputGridType::Junctions: objects = shownJunctions({}); break;
+        case OutputGridType::Compressors: objects = shownJunctions({SetupJctType::CompressorFan}); break;
+        case OutputGridType::HeatExchangers: objects = shownJunctions({SetupJctType::HeatExchanger}); break;
+        case OutputGridType::Tanks: objects = shownJunctions({SetupJctType::Tank}); break;
+        case OutputGridType::Valves: objects = shownValves(); break;
+        default: return;
+    }
+    const bool pipeTable = type == OutputGridType::Pipes || type == OutputGridType::OptimizedPipes;
+    const bool plainTable = type == OutputGridType::Pipes || type == OutputGridType::Junctions;
+    const int32_t fileTable = fileTableOf(type);
+    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    auto noteGridRow = [&](const ShownObject& object) {
+        if (type != OutputGridType::Junctions) return;
+        const auto i = static_cast<size_t>(object.index);
+        if (i < Junctions.size() && Junctions[i]) Junctions[i]->OutputGridRow = rowIndex.NumItems();
+    };
+    // One row, or two for a three-way valve (its second path marked by negated index and tag).
+    auto addRows = [&](const ShownObject& object, int16_t objIndex, int16_t scenario, int16_t slot,
+                       const std::string& suffix, int16_t typeIndex) {
+        const std::string number = std::to_string(object.number);
+        if (type == OutputGridType::Valves && object.jctType == static_cast<int16_t>(SetupJctType::ThreeWayValve)) {
+            rowIndex.AddGridItem(objIndex, object.index, object.number, scenario, slot,
+                                 number + " " + branchPipeText(object.index, 2) + suffix, typeIndex);
+            rowIndex.AddGridItem(static_cast<int16_t>(-objIndex), object.index, static_cast<int16_t>(-object.number),
+                                 scenario, slot, number + " " + branchPipeText(object.index, 3) + suffix,
+                                 typeIndex > 0 ? static_cast<int16_t>(typeIndex + 1) : int16_t{0});
+            return;
+        }
+        rowIndex.AddGridItem(objIndex, object.index, object.number, scenario, slot, number + suffix, typeIndex);
+    };
+
+    if (OutputControl.MultiScenOutput == 0) {
+        const CTransientOutput* file = fileObject(1);
+        for (const ShownObject& object : objects) {
+            const int16_t typeIndex =
+                plainTable || !file ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
+            addRows(object, object.index, current, 1, "", typeIndex);
+            noteGridRow(object);
+        }
+        return;
+    }
+    const int16_t slots = ScenarioManager ? ScenarioManager->NumMSOutputScenarios() : int16_t{0};
+    for (const ShownObject& object : objects) {
+        for (int16_t slot = 1; slot <= slots; ++slot) {
+            const int16_t scenario = ScenarioManager->MSOutputScenarios[static_cast<size_t>(slot)];
+            const int16_t entry = static_cast<size_t>(slot) < ScenarioOutputFileIndexes.size()
+                                      ? ScenarioOutputFileIndexes[static_cast<size_t>(slot)]
+                                      : int16_t{0};
+            const CTransientOutput* file = fileObject(entry);
+            const CScenario* owner = ScenarioManager->Scenario(scenario);
+            if (!file || !owner) continue;
+            const int16_t index = file->GetObjIndexFromTag(pipeTable ? 0 : 1, object.number);
+            if (index < 1) continue;
+            const int16_t typeIndex = plainTable ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
+            if (type == OutputGridType::OptimizedPipes && typeIndex < 1) continue;
+            const std::string name = ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
+            addRows(object, index, scenario, slot, " - " + name, typeIndex);
+            if (scenario == current) noteGridRow(object);
+        }
+    }
+}
+
+}  // namespace SOLVMOD

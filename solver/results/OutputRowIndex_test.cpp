@@ -1,0 +1,161 @@
+#include "solver/results/OutputRowIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "foundation/Link.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+using SOLVMOD::OutputGridType;
+using SOLVMOD::SetupJctType;
+
+struct Row {
+    int16_t objIndex, currentIndex, tag, scenario, slot;
+    std::string text;
+    int16_t typeIndex;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& r) {
+    return out << "{" << r.objIndex << "," << r.currentIndex << "," << r.tag << "," << r.scenario << "," << r.slot
+               << ",\"" << r.text << "\"," << r.typeIndex << "}";
+}
+
+class Rows : public SOLVMOD::OutputRowSink {
+public:
+    explicit Rows(OutputGridType type) : type_(type) {}
+    void ClearAll() override { rows.clear(); }
+    int16_t GridType() const override { return static_cast<int16_t>(type_); }
+    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
+    void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t tag, int16_t scenario, int16_t slot,
+                     const std::string& text, int16_t typeIndex) override {
+        rows.push_back({objIndex, currentIndex, tag, scenario, slot, text, typeIndex});
+    }
+    std::vector<Row> rows;
+
+private:
+    OutputGridType type_;
+};
+
+class RowIndexTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        savedModel_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "rows.sfm").string();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        OutputControl = OutputControlRecord{};
+        OutputControl.GeneralSection.fill(-1);
+        Junctions.assign(2, nullptr);
+    }
+    void TearDown() override {
+        ScenarioTransientOutputs.resize(1);
+        ScenarioOutputFileIndexes = {0};
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        OutputControl = OutputControlRecord{};
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModel_;
+    }
+    int16_t addScenario(const std::string& name) {
+        ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+    }
+    // A results file of the scenario holding the given pipe numbers, as its run would leave it.
+    void resultsOf(int16_t scenario, std::vector<int16_t> pipeNumbers) {
+        ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
+        resultstest::FakeRun run(false);
+        run.run.PipeNumbers = pipeNumbers;
+        run.run.PipeDiscreteOrDependent.assign(pipeNumbers.size(), false);
+        run.run.JunctionNumbers.clear();
+        run.run.JunctionTypes.clear();
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
+        auto file = std::make_unique<CTransientOutput>();
+        ASSERT_EQ(file->CreateAndOpenFile(), 0);
+        file->CloseFile(false);
+        ScenarioTransientOutputs.push_back(std::move(file));
+        ScenarioManager->CurrentPathName("Base Scenario");
+    }
+
+    testsupport::TempFolder folder_{"stravo-row-index"};
+    std::string savedModel_;
+};
+
+TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    const int16_t a = net.AddJct(1, SetupJctType::Tank), b = net.AddJct(2, SetupJctType::Tank);
+    net.AddPipe(7, a, b);
+    net.AddPipe(3, a, b);
+    const int16_t sa = addScenario("A"), sb = addScenario("B"), sc = addScenario("C");
+    resultsOf(sa, {3, 7});
+    resultsOf(sb, {3});
+    resultsOf(sc, {7});
+    ScenarioManager->MSOutputScenarios = {0, sa, sb, sc};
+    ScenarioOutputFileIndexes = {0, 1, 2, 3};
+    OutputControl.MultiScenOutput = 1;
+
+    Rows rows(OutputGridType::Pipes);
+    SOLVMOD::BuildOutputRowIndex(rows);
+    const std::vector<Row> expected = {
+        {1, 2, 3, sa, 1, "3 - A", 0},
+        {1, 2, 3, sb, 2, "3 - B", 0},
+        {2, 1, 7, sa, 1, "7 - A", 0},
+        {1, 1, 7, sc, 3, "7 - C", 0},
+    };
+    EXPECT_EQ(rows.rows, expected);
+
+    ScenarioManager->MSOutputNameFormat = 1;
+    SOLVMOD::BuildOutputRowIndex(rows);
+    ASSERT_EQ(rows.rows.size(), 4u);
+    EXPECT_EQ(rows.rows[3].text, "7 - Base Scenario/C");
+}
+
+TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    const int16_t tank = net.AddJct(30, SetupJctType::Tank);
+    const int16_t control = net.AddJct(3, SetupJctType::ControlValve);
+    const int16_t valve = net.AddJct(20, SetupJctType::Valve);
+    const int16_t check = net.AddJct(1, SetupJctType::CheckValve);  // left out: its detail is off
+    const int16_t threeWay = net.AddJct(12, SetupJctType::ThreeWayValve);
+    net.AddPipe(1, tank, threeWay);
+    net.AddPipe(5, threeWay, control);
+    net.AddPipe(9, threeWay, valve);
+    net.AddPipe(2, control, check);
+    OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
+
+    Rows rows(OutputGridType::Valves);
+    SOLVMOD::BuildOutputRowIndex(rows);
+    std::vector<std::string> texts;
+    for (const Row& r : rows.rows) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"20", "3", "12 [P5]", "12 [P9]"}));
+    ASSERT_EQ(rows.rows.size(), 4u);
+    EXPECT_EQ(rows.rows[2].objIndex, threeWay);
+    EXPECT_EQ(rows.rows[3].objIndex, -threeWay);
+    EXPECT_EQ(rows.rows[3].tag, -12);
+    EXPECT_EQ(rows.rows[1].objIndex, control);
+}
+
+TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    net.AddJct(1, SetupJctType::Tank);
+    Rows rows(OutputGridType::Compressors);
+    rows.rows.push_back({9, 9, 9, 9, 9, "stale", 9});
+    SOLVMOD::BuildOutputRowIndex(rows);
+    EXPECT_TRUE(rows.rows.empty());
+    Rows tanks(OutputGridType::Tanks);
+    SOLVMOD::BuildOutputRowIndex(tanks);
+    ASSERT_EQ(tanks.rows.size(), 1u);
+    EXPECT_EQ(tanks.rows[0], (Row{1, 1, 1, 1, 1, "1", 0}));
+}
+
+}  // namespace

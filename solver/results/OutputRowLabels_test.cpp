@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/Link.h"
+#include "model/pipes/Preferences.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+
+// Rows of one table: object index, its index in the current scenario and its text.
+class Rows : public SOLVMOD::OutputRowContext {
+public:
+    struct Row {
+        int16_t objIndex, currentIndex;
+        std::string text;
+    };
+    int16_t AnalysisType() const override { return 1; }
+    int32_t OutputCurrentStep() const override { return 0; }
+    int32_t VisualReportCurrentStep() const override { return 0; }
+    int16_t NumItems(SOLVMOD::OutputRowTable) const override { return static_cast<int16_t>(rows.size()); }
+    int16_t ObjIndex(SOLVMOD::OutputRowTable, int16_t row) const override { return rows.at(row - 1).objIndex; }
+    int16_t MSOutScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    int16_t ScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    bool TextOnlyOutput(SOLVMOD::OutputRowTable, int16_t) const override { return false; }
+    std::string DispText(SOLVMOD::OutputRowTable, int16_t row) const override { return rows.at(row - 1).text; }
+    int16_t CurrentScenarioObjIndex(SOLVMOD::OutputRowTable, int16_t row) const override {
+        return rows.at(row - 1).currentIndex;
+    }
+    std::vector<Row> rows;
+};
+
+class RowLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        net.AddJct(5, SetupJctType::Tank);
+        net.AddJct(6, SetupJctType::Branch);
+        net.AddJct(12, SetupJctType::ThreeWayValve);
+        WorkspacePrefs.ClosedSymbolJunctions = " X ";
+        ScenarioOutputFileIndexes = {0, 0};
+    }
+    void TearDown() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        WorkspacePrefs = WorkspacePreferences{};
+        ScenarioOutputFileIndexes = {0};
+    }
+    Rows rows;
+    Link<SOLVMOD::OutputRowContext>::Scoped link{&rows};
+};
+
+TEST_F(RowLabelTest, AClosedJunctionIsMarkedInSteadyStateSingleScenarioDisplay) {
+    rows.rows = {{1, 1, " 5 "}, {2, 2, "6"}};
+    SOLVMOD::Network().Jct(1).SpecialConditionSolver = 1;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, -1), "X5");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 2, false, -1), "6");
+    // Multi-scenario display starts every label with three blanks; the marker then comes from the results file,
+    // and none is open here.
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, true, -1), "   5");
+    // A table without such rows gets the spacer alone.
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(99, 1, true, -1), "   ");
+}
+
+TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
+    rows.rows = {{3, 3, "12 [P5]"}, {-3, 3, "12 [P9]"}};
+    SOLVMOD::Network().Jct(3).SpecialConditionSolver = 4;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 1, false, -1), "12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 2, false, -1), "X12 [P9]");
+    SOLVMOD::Network().Jct(3).SpecialConditionSolver = 3;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 1, false, -1), "X12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 2, false, -1), "12 [P9]");
+}
+
+// A run that closed junction 2 at its step 3: the archived special condition marks it in extended time.
+class ClosedAtStepThree : public resultstest::FakeRun {
+public:
+    ClosedAtStepThree() : FakeRun(true) { archive[1][61] = 1; }
+    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+                               const std::vector<int32_t>& indexes) override {
+        if (table == SOLVMOD::TransientObjectType::Junction && id == 61)
+            return {0, dataSet == 1 ? 1.0 : 0.0, 0, 0};
+        return FakeRun::Values(table, id, indexes);
+    }
+};
+
+TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
+    testsupport::TempFolder folder("stravo-row-labels");
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    const std::string savedModel = DIALOG::ModelFilePath;
+    DIALOG::ModelFilePath = (folder / "labels.sfm").string();
+    ClosedAtStepThree run;
+    {
+        Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
+        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+        for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+        TransientOutput.CloseFile(false);
+        TransientOutput.OpenFile(false, 0, false);
+    }
+    rows.rows = {{2, 2, "6"}};
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 1, 61, 3), 1);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 1, 61, 6), 0);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 0, 61, 3), 0);
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, 3), "X6");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, 6), "6");
+    TransientOutput.CloseFile(true);
+    ScenarioManager.reset();
+    DIALOG::ModelFilePath = savedModel;
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Row resolution for the output columns and the lookups into the scenarios' results files.
+#include "solver/results/OutputRows.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/pipes/Preferences.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <cmath>
+#include <cstdlib>
+
+std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs(1);
+std::vector<int16_t> ScenarioOutputFileIndexes(1, 0);
+
+int16_t NumScenarioOutputs() { return static_cast<int16_t>(ScenarioTransientOutputs.size()) - 1; }
+
+namespace SOLVMOD {
+
+namespace {
+
+const OutputRowContext* context() { return Link<OutputRowContext>::get(); }
+
+CTransientOutput* scenarioFile(int16_t index) {
+    if (index < 1 || index > NumScenarioOutputs()) return nullptr;
+    return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+}
+
+void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                bool fromResults, int16_t& objIndex, double& value) {
+    const OutputRowContext* rows = context();
+    int16_t fileIndex = 0;
+    if (rowSelection == -1) {
+        objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
+        const int16_t entry = rows ? rows->MSOutScenIndex(table, row) : int16_t{0};
+        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                        ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                        : int16_t{-1};
+    } else {
+        objIndex = row;
+    }
+    if (objIndex <= 0) {
+        value = COMMON::GetSentinelValue(3, false);
+        objIndex = 0;
+        return;
+    }
+    if (fromResults) {
+        if (rowSelection >= 0) {
+            fileIndex = FindTransientOutputForScenario();
+            if (fileIndex > 0 && !(scenarioFile(fileIndex) && scenarioFile(fileIndex)->FileIsOpen)) fileIndex = 0;
+            if (fileIndex == 0 && !TransientOutput.FileIsOpen) fileIndex = -1;
+        }
+        CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+        value = file ? ExactOutputMarker(file->GetSingleValue(static_cast<int32_t>(table), objIndex, paramId, 0, step,
+                                                        "None", true, 0))
+                     : COMMON::GetSentinelValue(3, false);
+        objIndex = 0;
+        return;
+    }
+    value = 0;
+    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && ScenarioManager &&
+        rows->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+        objIndex = -1;
+}
+
+}  // namespace
+
+double ExactOutputMarker(float value) {
+    // Files and single-precision routines hold markers as singles; the output compares them with the exact ones.
+    for (int16_t kind = 0; kind <= 6; ++kind)
+        if (static_cast<float>(COMMON::GetSentinelValue(kind, false)) == value) return COMMON::GetSentinelValue(kind, false);
+    return value;
+}
+
+int16_t OutputAnalysisType() { return context() ? context()->AnalysisType() : int16_t{1}; }
+
+void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester) {
+    if (OutputAnalysisType() == 0) {
+        if (step == -1 && fromResults) {
+            const OutputRowContext* rows = context();
+            step = !rows ? 0 : requester == 5 ? rows->VisualReportCurrentStep() : rows->OutputCurrentStep();
+        }
+        if (step >= 0) fromResults = true;
+        return;
+    }
+    // A steady run's result is step 0 of each scenario's file; one object or all objects read the solution.
+    if (rowSelection == -1) {
+        step = fromResults ? 0 : -1;
+    } else {
+        fromResults = false;
+        step = -1;
+    }
+}
+
+void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                    int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Pipe, rowSelection, row, paramId, step, fromResults, objIndex, value);
+}
+
+void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                        int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Junction, rowSelection, row, paramId, step, fromResults, objIndex, value);
+}
+
+void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
+                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value) {
+    const OutputRowContext* list = context();
+    const int32_t type = static_cast<int32_t>(table);
+    int16_t archivedIndex = 0;
+    CTransientOutput* file = nullptr;
+    if (rowSelection == -1) {
+        jctIndex = list ? list->ObjIndex(table, row) : int16_t{0};
+        archivedIndex = list ? list->ObjTypeIndex(table, row) : int16_t{0};
+        const int16_t entry = list ? list->MSOutScenIndex(table, row) : int16_t{0};
+        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                                      ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                                      : int16_t{-1};
+        file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+    } else {
+        jctIndex = row >= 1 && static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)] : int16_t{0};
+    }
+    if (table == OutputRowTable::Valve) jctIndex = static_cast<int16_t>(std::abs(jctIndex));
+    if (jctIndex <= 0) {
+        value = COMMON::GetSentinelValue(3, false);
+        jctIndex = 0;
+        return;
+    }
+    if (fromResults) {
+        if (rowSelection != -1) {
+            const int16_t entry = FindTransientOutputForScenario();
+            if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
+            else if (TransientOutput.FileIsOpen) file = &TransientOutput;
+            const SetupNetwork& net = Network();
+            const int16_t number = jctIndex <= net.NumJcts() ? net.Jct(jctIndex).Number : int16_t{0};
+            if (file) archivedIndex = file->GetObjIndexFromTag(type, number);
+        }
+        value = file ? ExactOutputMarker(file->GetSingleValue(type, archivedIndex, paramId, 0, step, "None", true, 0))
+                     : COMMON::GetSentinelValue(3, false);
+        jctIndex = 0;
+        return;
+    }
+    value = 0;
+    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && ScenarioManager &&
+        list->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+        jctIndex = -1;
+}
+
+namespace {
+
+// The row list and results-file table of each grid type; false for a type without rows here.
+bool tablesOfGrid(int16_t gridType, OutputRowTable& list, int32_t& fileTable) {
+    switch (gridType) {
+        case 1: list = OutputRowTable::Junction; fileTable = 1; return true;
+        case 2: list = OutputRowTable::Pipe; fileTable = 0; return true;
+        case 12: list = OutputRowTable::OptimizedPipe; fileTable = 0; return true;
+        case 21: list = OutputRowTable::Compressor; fileTable = 1; return true;
+        case 22: list = OutputRowTable::HeatExchanger; fileTable = 1; return true;
+        case 23: list = OutputRowTable::Valve; fileTable = 1; return true;
+        case 26: list = OutputRowTable::Tank; fileTable = 1; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step) {
+    OutputRowTable list = OutputRowTable::Pipe;
+    int32_t fileTable = 0;
+    const OutputRowContext* rows = context();
+    if (step < 0) step = 0;
+    if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
+    const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
+    const int16_t entry = rows->MSOutScenIndex(list, row);
+    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
+                                  ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+                                  : int16_t{0};
+    CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &TransientOutput;
+    if (!file) return 0;
+    const double value = file->GetSingleValue(fileTable, objIndex, paramId, 0, step, "None", true, 0);
+    return value > COMMON::GetSentinelValue(0, true) ? static_cast<int16_t>(std::nearbyint(value)) : int16_t{0};
+}
+
+std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step) {
+    const std::string spacer = multiScenario ? "   " : "";
+    OutputRowTable list = OutputRowTable::Pipe;
+    int32_t fileTable = 0;
+    const OutputRowContext* rows = context();
+    if (!rows || !tablesOfGrid(gridType, list, fileTable)) return spacer;
+    const bool pipeRow = gridType == 2 || gridType == 12;
+    const bool valveRow = gridType == 23;
+    const int16_t objIndex = rows->ObjIndex(list, row);
+    const SetupNetwork& net = Network();
+    int16_t condition = 0;
+    if (step < 0 && !multiScenario) {
+        const int16_t current = valveRow ? static_cast<int16_t>(std::abs(objIndex)) : rows->CurrentScenarioObjIndex(list, row);
+        if (pipeRow && current >= 1 && current <= net.NumPipes()) condition = net.Pipe(current).SpecialConditionSolver;
+        if (!pipeRow && current >= 1 && current <= net.NumJcts()) condition = net.Jct(current).SpecialConditionSolver;
+    } else {
+        condition = GetArchivedRowCode(gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
+    }
+    // A three-way valve marks only the row of its closed path.
+    const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
+    const std::string marker =
+        marked ? TextBasics::trimmed(pipeRow ? WorkspacePrefs.ClosedSymbolPipes : WorkspacePrefs.ClosedSymbolJunctions) : "";
+    return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
+}
+
+int16_t FindTransientOutputForScenario() {
+    if (!ScenarioManager) return 0;
+    for (int16_t i = 1; i <= NumScenarioOutputs(); ++i) {
+        const CTransientOutput* file = scenarioFile(i);
+        if (file && file->ScenarioIndexForFile == ScenarioManager->CurrentNumber()) return i;
+    }
+    return 0;
+}
+
+int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag) {
+    if (fileIndex == 0) return TransientOutput.GetObjIndexFromTag(objectType, tag);
+    const CTransientOutput* file = scenarioFile(fileIndex);
+    return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,81 @@
+// Which rows of an output column are computed from the solved model and which are read from a results file:
+// the step and results-file rules, the row resolvers, and the lookups into the scenarios' results files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/results/CTransientOutput.h"
+
+namespace SOLVMOD {
+
+// The row lists by the results-file table of their objects: pipes, junctions, compressors, valves, heat
+// exchangers, tanks.
+enum class OutputRowTable : int16_t {
+    Pipe = 0, Junction = 1, Compressor = 2, Valve = 3, HeatExchanger = 4, Tank = 5, OptimizedPipe = 8,
+};
+
+// What the column routines read of the windows above them: the analysis type (1 steady, 0 extended time),
+// the steps the Output and Visual Report windows show, and each table's multi-scenario row index (CMSOutput)
+// with the catalogue's text-only flag.
+class OutputRowContext {
+public:
+    virtual ~OutputRowContext() = default;
+    virtual int16_t AnalysisType() const = 0;
+    virtual int32_t OutputCurrentStep() const = 0;
+    virtual int32_t VisualReportCurrentStep() const = 0;
+    virtual int16_t NumItems(OutputRowTable table) const = 0;
+    virtual int16_t ObjIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual int16_t MSOutScenIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual int16_t ScenIndex(OutputRowTable table, int16_t row) const = 0;
+    virtual bool TextOnlyOutput(OutputRowTable table, int16_t paramId) const = 0;
+    // A component row's object index among its results file's objects of that table (CMSOutput.ObjTypeIndex).
+    virtual int16_t ObjTypeIndex(OutputRowTable, int16_t) const { return 0; }
+    // The row's label text and its object's index in the current scenario (CMSOutput.DispText and
+    // CurrentScenarioObjIndex).
+    virtual std::string DispText(OutputRowTable, int16_t) const { return {}; }
+    virtual int16_t CurrentScenarioObjIndex(OutputRowTable, int16_t) const { return 0; }
+};
+
+// Without a registered context: a steady-state model with no multi-scenario rows.
+int16_t OutputAnalysisType();
+
+// The step and results-file flag a column reads, settled by the analysis type. requester 5 is the visual report.
+void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester);
+
+// Row resolution: an out object index of 1 or above is an object to compute from the model; 0 or -1 means the
+// out value (base units, or a marker) stands for the row.
+void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                    int16_t& objIndex, double& value);
+void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
+                        int16_t& objIndex, double& value);
+
+// A marker that passed through single precision, given back as the exact marker; any other value unchanged.
+double ExactOutputMarker(float value);
+
+// A compressor, valve, heat exchanger or tank row: rows[row - 1] names the junction (valves by absolute value)
+// unless rowSelection is -1, when the table's row list does.
+void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
+                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value);
+
+// An integer code archived for a row of a table (grid type 1, 2, 12, 21, 22, 23 or 26): the value of the
+// parameter at the step in the row's scenario's results file, to the nearest integer; 0 when unset.
+int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step);
+// A row's label: three blanks in multi-scenario display, the closed-object marker when its object is closed,
+// and the row's text.
+std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step);
+
+// The scenario output entry whose file holds the current scenario; 0 when none does.
+int16_t FindTransientOutputForScenario();
+// An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
+int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag);
+
+}  // namespace SOLVMOD
+
+// The results-file objects of the scenario output list: entries 1 to NumScenarioOutputs (element 0 unused),
+// and the file object index of each scenario output list entry.
+extern std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs;
+extern std::vector<int16_t> ScenarioOutputFileIndexes;
+int16_t NumScenarioOutputs();

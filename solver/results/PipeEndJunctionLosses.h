@@ -1,0 +1,36 @@
+// The stagnation pressure change between each pipe end and the junction at that end, computed once per output
+// build from the solved pipes and junctions; the choked exit loss of a pipe.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace SOLVMOD {
+
+// Per pipe 1..NumPipes (element 0 unused), psid: junction at the first end minus the pipe's inlet, and the
+// pipe's outlet minus the junction at its second end.
+extern std::vector<float> PipeInletJctLoss;
+extern std::vector<float> PipeOutletJctLoss;
+
+// What the result values read of the junction losses: the loss factor K a junction gives a pipe at a flow, with
+// its design factor, and through unscaledK the factor before it (ComputeJunctionLoss); the back pressure (psia)
+// a discharging junction flows into (JctExitPressure); the factor a control valve takes at the solved state
+// (GetControlValveLossFactor); and the K a valve junction's loss model gives for a given Cv at a mass flow,
+// for that junction alone (ComputeValveLoss with the Cv of one path of a three-way valve).
+class JunctionLossValues {
+public:
+    virtual ~JunctionLossValues() = default;
+    virtual double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) = 0;
+    virtual double JctExitPressure(int32_t jct) = 0;
+    virtual double GetControlValveLossFactor(int32_t jct) = 0;
+    virtual double ComputeValveLossForCv(int32_t jct, double cv, double flow) = 0;
+};
+
+// Fills both arrays for every pipe of the current network. Without junction losses registered every junction
+// counts as lossless and every exit pressure as 0.
+void ComputePipeEndJunctionLosses();
+double GetChokedPipeExitLoss(int32_t pipe);
+// The junctions at the pipe's two ends; an unconnected end (0 or less) comes second.
+void GetPipeJunctionIndexes(int32_t pipe, int16_t& first, int16_t& second);
+
+}  // namespace SOLVMOD

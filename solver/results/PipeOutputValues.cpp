@@ -1,0 +1,430 @@
+// Pipe output parameter values: the calling frame (rows, results-file rows, markers) and the value of each id
+// for a solved pipe.
+#include "solver/results/PipeOutputValues.h"
+
+#include <cmath>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+double noSolution() { return COMMON::GetSentinelValue(4, false); }
+bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+// How a value of an id turns into the call's unit: a factor, a pressure or temperature scale, a pressure
+// difference in psid, or not at all.
+enum class Conversion { None, Factor, Pressure, Temperature, PressureDifference };
+
+struct PipeParameter {
+    int16_t id;
+    Conversion conversion;
+    float (*factor)(const std::string&);
+};
+
+float psidFactor(const std::string& units) { return Units::ConvertPressure(1.0f, "psid", units); }
+
+// Every id with a value; any other id is "N/A" in every row.
+constexpr PipeParameter kPipeParameters[] = {
+    {1, Conversion::Factor, Units::GetVolumetricFlowFactorFromCubicFeetPerSec},
+    {2, Conversion::Factor, Units::GetVolumetricFlowFactorFromCubicFeetPerSec},
+    {3, Conversion::Factor, Units::GetVolumetricFlowFactorFromCubicFeetPerSec},
+    {4, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
+    {5, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {6, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {7, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {8, Conversion::Pressure, nullptr},
+    {9, Conversion::Pressure, nullptr},
+    {10, Conversion::Pressure, nullptr},
+    {11, Conversion::Pressure, nullptr},
+    {12, Conversion::Pressure, nullptr},
+    {13, Conversion::Pressure, nullptr},
+    {14, Conversion::Pressure, nullptr},
+    {15, Conversion::Pressure, nullptr},
+    {17, Conversion::Factor, psidFactor},
+    {18, Conversion::Factor, psidFactor},
+    {19, Conversion::Factor, psidFactor},
+    {20, Conversion::Factor, psidFactor},
+    {21, Conversion::Factor, psidFactor},
+    {22, Conversion::PressureDifference, nullptr},
+    {23, Conversion::Factor, Units::GetPressureGradientFactorFromPsiPerFoot},
+    {24, Conversion::Factor, Units::GetPressureGradientFactorFromPsiPerFoot},
+    {25, Conversion::Factor, Units::GetPressureGradientFactorFromPsiPerFoot},
+    {32, Conversion::Temperature, nullptr},
+    {33, Conversion::Temperature, nullptr},
+    {34, Conversion::Temperature, nullptr},
+    {35, Conversion::Temperature, nullptr},
+    {36, Conversion::Temperature, nullptr},
+    {37, Conversion::Temperature, nullptr},
+    {38, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
+    {39, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {40, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {41, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {42, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {43, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {44, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {45, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {50, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {51, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {52, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {53, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {54, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {55, Conversion::Factor, Units::GetDensityFactorFromLbmPerCubicFoot},
+    {59, Conversion::Factor, Units::GetViscosityFactorFromLbmPerSecFt},
+    {60, Conversion::Factor, Units::GetViscosityFactorFromLbmPerSecFt},
+    {61, Conversion::Factor, Units::GetViscosityFactorFromLbmPerSecFt},
+    {62, Conversion::Factor, Units::GetConductivityFactorFromBtuPerHrFtR},
+    {63, Conversion::Factor, Units::GetConductivityFactorFromBtuPerHrFtR},
+    {64, Conversion::Factor, Units::GetConductivityFactorFromBtuPerHrFtR},
+    {65, Conversion::Factor, Units::GetSpecificHeatFactorFromBtuPerLbmR},
+    {66, Conversion::Factor, Units::GetSpecificHeatFactorFromBtuPerLbmR},
+    {67, Conversion::Factor, Units::GetSpecificHeatFactorFromBtuPerLbmR},
+    {69, Conversion::Factor, Units::GetPowerFactorFromBtuPerSec},
+    {70, Conversion::Factor, Units::GetHeatFluxFactorFromBtuPerSecSqFt},
+    {71, Conversion::Temperature, nullptr},
+    {72, Conversion::Temperature, nullptr},
+    {73, Conversion::Temperature, nullptr},
+    {75, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {76, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {77, Conversion::Factor, Units::GetVelocityFactorFromFeetPerSec},
+    {78, Conversion::Factor, Units::GetPowerFactorFromBtuPerSec},
+    {79, Conversion::Factor, Units::GetPowerFactorFromBtuPerSec},
+    {80, Conversion::Factor, Units::GetConvectionCoefficientFactorFromBase},
+    {81, Conversion::Factor, Units::GetConvectionCoefficientFactorFromBase},
+    {83, Conversion::None, nullptr},
+    {84, Conversion::None, nullptr},
+    {85, Conversion::None, nullptr},
+    {86, Conversion::None, nullptr},
+    {87, Conversion::None, nullptr},
+    {88, Conversion::None, nullptr},
+    {89, Conversion::None, nullptr},
+    {93, Conversion::None, nullptr},
+    {94, Conversion::None, nullptr},
+    {95, Conversion::None, nullptr},
+    {96, Conversion::None, nullptr},
+    {97, Conversion::None, nullptr},
+    {98, Conversion::None, nullptr},
+    {99, Conversion::None, nullptr},
+    {100, Conversion::None, nullptr},
+    {101, Conversion::None, nullptr},
+    {102, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {103, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {104, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
+    {107, Conversion::Temperature, nullptr},
+    {123, Conversion::Temperature, nullptr},
+    {124, Conversion::Temperature, nullptr},
+    {125, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
+    {126, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
+    {128, Conversion::Factor, Units::GetTimeFactorFromSeconds},
+    {129, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {130, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {131, Conversion::Factor, Units::GetLengthFactorFromFeet},
+    {132, Conversion::None, nullptr},
+    {133, Conversion::None, nullptr},
+    {134, Conversion::None, nullptr},
+    {135, Conversion::Factor, Units::GetSpecificVolumeFactorFromCubicFeetPerLbm},
+    {136, Conversion::Factor, Units::GetSpecificVolumeFactorFromCubicFeetPerLbm},
+    {137, Conversion::Factor, Units::GetSpecificVolumeFactorFromCubicFeetPerLbm},
+    {139, Conversion::Factor, Units::GetMassFactorFromLbm},
+    {142, Conversion::Factor, psidFactor},
+    {143, Conversion::None, nullptr},
+    {144, Conversion::None, nullptr},
+    {145, Conversion::None, nullptr},
+    {152, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
+};
+
+const PipeParameter* findParameter(int16_t id) {
+    for (const PipeParameter& p : kPipeParameters)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+// Which ends a status withholds: 8 both, 9 the outlet, 10 the inlet.
+bool withheld(int16_t status, int16_t location) {
+    if (location == 1) return status == 8 || status == 10;
+    if (location == 2) return status == 8 || status == 9;
+    return status == 8 || status == 9 || status == 10;
+}
+
+// Everything one call needs to compute live values.
+struct CallFrame {
+    std::string units;
+    bool convert = false;
+    bool ownGeometry = false;
+    int32_t step = -1;
+    float factor = 1.0f;
+};
+
+class LivePipe {
+public:
+    LivePipe(int32_t index, const CallFrame& frame) : i(index), p(PipeAt(index)), f(frame) {}
+
+    double value(int16_t id) const;
+
+private:
+    double T(int16_t loc) const { return GetPipeStaticTemperature(i, loc); }
+    double P(int16_t loc) const { return GetPipeStaticPressure(i, loc); }
+    double temperature(double degR) const {
+        return f.convert ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
+    }
+    double pressure(double psia) const {
+        return f.convert ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
+    }
+    double scaled(double base) const { return isSet(base) ? base * f.factor : base; }
+    double statusChecked(int16_t loc, double degR) const {
+        return withheld(p.SolutionStatus, loc) ? noSolution() : temperature(degR);
+    }
+    double reynolds(double flow, int16_t loc) const {
+        double density = 0, k = 0, a = 0;
+        float viscosity = 0;
+        return ComputeReynoldsNumber(i, flow, T(loc), P(loc), 0, 0, density, k, a, viscosity);
+    }
+    double frictionFactor() const { return ComputeFrictionFactor(i, static_cast<float>(reynolds(p.OutputFlowPipe, 0))); }
+    double wallTemperature(int16_t loc) const;
+    const SetupPipe* setupPipe() const {
+        const SetupNetwork& net = Network();
+        return i >= 1 && i <= net.NumPipes() ? &net.Pipe(i) : nullptr;
+    }
+
+    int32_t i;
+    const SolverPipe& p;
+    const CallFrame& f;
+};
+
+double LivePipe::wallTemperature(int16_t loc) const {
+    switch (p.HeatTransferModel) {
+        case 0:
+        case 1: {
+            const double t = loc == 0 ? 0.5 * (p.OutputTemperatureStag[1] + p.OutputTemperatureStag[2])
+                                      : p.OutputTemperatureStag[static_cast<size_t>(loc)];
+            return statusChecked(loc, t);
+        }
+        case 2: {
+            const int32_t n = p.PipeWallHT.NumSections();
+            if (n < 0 || withheld(p.SolutionStatus, loc)) return notApplicable();
+            const double inlet = p.PipeWallHT.TempProfile(1, 0);
+            const double outlet = p.PipeWallHT.TempProfile(1, n);
+            const double t = loc == 1 ? inlet : loc == 2 ? outlet : 0.5 * (inlet + outlet);
+            return t < 0 ? notApplicable() : temperature(t);
+        }
+        default: return notApplicable();
+    }
+}
+
+double LivePipe::value(int16_t id) const {
+    const double flow = p.OutputFlowPipe;
+    const double F = f.factor;
+    auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };
+    switch (id) {
+        case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(i, id == 3 ? 0 : id);
+        case 4: return F * flow;
+        case 5: case 6: case 7: return F * GetPipeEndVelocity(i, id == 7 ? 0 : at(5, id));
+        case 75: case 76: {
+            const size_t e = static_cast<size_t>(at(75, id));
+            return F * ComputeSonicVelocity(i, T(at(75, id)), P(at(75, id)), p.OutputZ[e], p.OutputGamma[e], p.OutputRg[e]);
+        }
+        case 77: return 0.5 * (value(75) + value(76));
+        case 78: case 79: return F * flow * p.OutputEnthalpyStag[static_cast<size_t>(at(78, id))];
+        case 128: {
+            if (flow == 0) return 0;
+            const double speed = 0.5 * (GetPipeEndVelocity(i, 0) + GetPipeEndVelocity(i, 1));
+            return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
+        }
+        case 139:
+            // The accumulated flow is not in the solver's view of the pipe; only step 0 is known.
+            if (OutputAnalysisType() == 1) return notApplicable();
+            return f.step == 0 ? 0.0 : notApplicable();
+        case 8: return pressure(GetPipePressure(i, 1));
+        case 9: return pressure(GetPipePressure(i, 2));
+        case 10: return pressure(GetPipePressure(i, 7));
+        case 11: return pressure(GetPipePressure(i, 3));
+        case 12: return pressure(GetPipePressure(i, 4));
+        case 13: return pressure(GetPipePressure(i, 8));
+        case 14: return pressure(GetPipePressure(i, 5));
+        case 15: return pressure(GetPipePressure(i, 6));
+        case 17: return F * GetPipeSectionPressureLoss(i, 10);
+        case 18: case 19: case 20: case 21: case 142: return F * -GetPipeSectionPressureLoss(i, id);
+        case 22: case 23: {
+            const double in = GetPipePressure(i, 3), out = GetPipePressure(i, 4);
+            if (!isSet(in) || !isSet(out)) return noSolution();
+            if (id == 23) return F * (in - out) / p.LengthTotalFeet;
+            return f.convert ? Units::ConvertPressure(static_cast<float>(in - out), "psid", f.units) : in - out;
+        }
+        case 24: return F * -GetPipeSectionPressureLoss(i, 24) / p.LengthTotalFeet;
+        case 25: return F * -GetPipeSectionPressureLoss(i, 21) / p.LengthTotalFeet;
+        case 32: case 33: case 34: {
+            const int16_t loc = id == 34 ? 0 : at(32, id);
+            return withheld(p.SolutionStatus, loc) ? noSolution() : temperature(T(loc));
+        }
+        case 35: case 36: return statusChecked(at(35, id), p.OutputTemperatureStag[static_cast<size_t>(at(35, id))]);
+        case 37: return statusChecked(0, 0.5 * (p.OutputTemperatureStag[1] + p.OutputTemperatureStag[2]));
+        case 71: case 72: case 73: return wallTemperature(id == 73 ? 0 : at(71, id));
+        case 107: return p.HeatTransferModel == 2 ? temperature(p.AmbientTemperatureDegR) : notApplicable();
+        case 123: case 124: {
+            double partial = 0;
+            const double t = ComputeSaturationTemperature(i, 0, at(123, id), partial);
+            return isSet(t) ? temperature(t) : t;
+        }
+        case 38: case 152: {
+            const auto& t = id == 38 ? p.OutputTemperatureStag : p.OutputTemperatureStatic;
+            return f.convert ? temperature(t[1]) - temperature(t[2]) : t[1] - t[2];
+        }
+        case 125: case 126: {
+            double partial = 0;
+            const double saturation = ComputeSaturationTemperature(i, 0, at(125, id), partial);
+            return isSet(saturation) ? F * (T(at(125, id)) - saturation) : saturation;
+        }
+        case 39: case 40: case 41: return F * GetPipeStaticEnthalpy(i, id == 41 ? 0 : at(39, id));
+        case 42: case 43: return F * p.OutputEnthalpyStag[static_cast<size_t>(at(42, id))];
+        case 44: return F * 0.5 * (p.OutputEnthalpyStag[1] + p.OutputEnthalpyStag[2]);
+        case 45: return F * (p.OutputEnthalpyStag[1] - p.OutputEnthalpyStag[2]);
+        case 50: case 51: case 52: return F * GetPipeEndDensity(i, id == 52 ? 0 : at(50, id), kNoFlowGiven);
+        case 53: case 54: case 55: return F * GetPipeStagnationDensity(i, id == 55 ? 0 : at(53, id));
+        case 135: case 136: case 137: {
+            const double density = GetPipeEndDensity(i, id == 137 ? 0 : at(135, id), kNoFlowGiven);
+            return density > 0 ? F / density : notApplicable();
+        }
+        case 59: case 60: return F * ComputeViscosity(i, T(at(59, id)), P(at(59, id)));
+        case 61: return 0.5 * (value(59) + value(60));
+        case 62: case 63: case 64: {
+            const int16_t loc = id == 64 ? 0 : at(62, id);
+            return F * ComputeThermalConductivity(i, T(loc), P(loc));
+        }
+        case 65: case 66: case 67: {
+            const int16_t loc = id == 67 ? 0 : at(65, id);
+            return F * ComputeSpecificHeat(i, T(loc), P(loc));
+        }
+        case 69: return F * GetPipeHeatRate(i);
+        case 70: {
+            const double surface = p.LengthTotalFeet * p.Perimeter * p.HTAreaRatio;
+            return surface > 0 ? F * GetPipeHeatRate(i) / surface : notApplicable();
+        }
+        case 80: {
+            double h = 0;
+            if (p.HeatTransferModel == 2) {
+                const double t = Flow().Settings.NusseltCorrelation == 1
+                                     ? 0.5 * (p.OutputTemperatureStag[1] + p.OutputTemperatureStag[2])
+                                     : T(0);
+                h = ComputeInternalConvectionCoefficient(i, flow, t, P(0));
+            }
+            return h >= 0 ? F * h : notApplicable();
+        }
+        case 81: return p.HeatTransferModel == 2 ? scaled(GetPipeAverageOverallCoefficient(i)) : notApplicable();
+        case 83: case 84: return p.OutputMachNumber[static_cast<size_t>(at(83, id))];
+        case 85: return 0.5 * (p.OutputMachNumber[1] + p.OutputMachNumber[2]);
+        case 86: return flow == 0 ? 0.0 : frictionFactor();
+        case 87: case 88: case 89: return reynolds(std::fabs(flow), id == 89 ? 0 : at(87, id));
+        case 93: case 94: return p.OutputZ[static_cast<size_t>(at(93, id))];
+        case 95: return 0.5 * (p.OutputZ[1] + p.OutputZ[2]);
+        case 96: case 97: return p.OutputGamma[static_cast<size_t>(at(96, id))];
+        case 98: return 0.5 * (p.OutputGamma[1] + p.OutputGamma[2]);
+        case 99: return flow == 0 ? 0.0 : frictionFactor() * p.LengthTotalFeet / p.IDFeet;
+        case 100: return flow == 0 ? 0.0 : GetPipeComponentLossFactor(i);
+        case 101: return flow == 0 ? 0.0 : value(99) + value(100);
+        case 102: return F * p.LengthTotalFeet;
+        case 103: return F * p.IDFeet;
+        case 104: return F * p.Area;
+        case 129: {
+            if (flow == 0) return 0;
+            const double friction = frictionFactor();
+            if (friction == 0) return 0;
+            return F * (p.LengthTotalFeet + GetPipeComponentLossFactor(i) * p.IDFeet / friction);
+        }
+        case 130: return F * p.ElevationFeetAt[1];
+        case 131: return F * p.ElevationFeetAt[2];
+        case 132: return p.DesignFactor;
+        case 133: return p.DesignFactorLosses;
+        case 134: return p.DesignFactorHeatTransfer;
+        case 143: return setupPipe() ? setupPipe()->ModelStatus : 0;
+        case 144: return p.SolutionStatus;
+        case 145: return setupPipe() ? setupPipe()->SpecialConditionSolver : 0;
+        default: return notApplicable();
+    }
+}
+
+// A value read from a results file, in base units, turned into the call's unit.
+double storedValue(double base, const PipeParameter& parameter, const CallFrame& f) {
+    if (!isSet(base) || !f.convert) return base;
+    switch (parameter.conversion) {
+        case Conversion::Factor: return base * f.factor;
+        case Conversion::Pressure: return Units::ConvertPressure(static_cast<float>(base), "", f.units);
+        case Conversion::Temperature: return Units::ConvertTemperature(static_cast<float>(base), "", f.units);
+        case Conversion::PressureDifference: return Units::ConvertPressure(static_cast<float>(base), "psid", f.units);
+        case Conversion::None: return base;
+    }
+    return base;
+}
+
+}  // namespace
+
+void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
+                         int16_t ownGeometry, int16_t convert, int32_t step, int16_t fromResults, int16_t requester) {
+    bool fromFile = fromResults != 0;
+    SettleOutputStep(objIndex, step, fromFile, requester);
+
+    const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const OutputRowContext* rows = Link<OutputRowContext>::get();
+    int32_t first = 1, last = pipes;
+    if (objIndex >= 1) first = last = objIndex;
+    if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Pipe) : 0;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
+    // A row that finds no value must not show the previous call's number.
+    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
+
+    const PipeParameter* parameter = findParameter(paramId);
+    if (!parameter) return;
+    CallFrame frame;
+    frame.units = units;
+    frame.convert = convert != 0;
+    frame.ownGeometry = ownGeometry != 0;
+    frame.step = step;
+    // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
+    const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
+    if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
+
+    for (int32_t row = first; row <= last; ++row) {
+        const int16_t r = static_cast<int16_t>(row);
+        double& out = values[static_cast<size_t>(row)];
+        if (paramId == 139 && step == 0 && OutputAnalysisType() == 0) {
+            out = 0;
+            continue;
+        }
+        int16_t pipe = 0;
+        double stored = notApplicable();
+        if (paramId == 101) {
+            double friction = 0, components = 0;
+            ResolvePipeRow(objIndex, r, 99, step, fromFile, pipe, friction);
+            if (pipe < 1) {
+                ResolvePipeRow(objIndex, r, 100, step, fromFile, pipe, components);
+                out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
+                continue;
+            }
+        } else if (paramId >= 135 && paramId <= 137) {
+            double density = 0;
+            ResolvePipeRow(objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            if (pipe < 1) {
+                out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
+                continue;
+            }
+        } else {
+            ResolvePipeRow(objIndex, r, paramId, step, fromFile, pipe, stored);
+            if (pipe < 1) {
+                out = storedValue(stored, *parameter, frame);
+                continue;
+            }
+        }
+        if (pipe > pipes) continue;
+        out = LivePipe(pipe, frame).value(paramId);
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,17 @@
+// The single source of pipe result numbers: one pipe output parameter for one pipe, all pipes or the rows of the
+// multi-scenario pipe table, from the solved model or a results file, in base units or a unit text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// values[row] for the rows of objIndex (>= 1 that pipe, 0 all pipes, -1 the multi-scenario rows); every row of
+// the range is "N/A" unless a value is found for it; other elements keep their content (the array grows to
+// hold the range). convert 0 leaves base units; step -1 the final or steady state; requester 5 the visual report.
+void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
+                         int16_t ownGeometry, int16_t convert, int32_t step, int16_t fromResults, int16_t requester);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,226 @@
+#include "solver/results/PipeOutputValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+#include "units/Units.h"
+
+namespace {
+
+using SOLVMOD::GetPipeOutputValues;
+
+const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+const double kNoSolution = COMMON::GetSentinelValue(4, false);
+// ft-lbf/lbm-R of air and gc: the sonic velocity a = sqrt(k gc R T).
+constexpr double kAirRft = 1545.349 / 28.97;
+constexpr double kGc = 32.174;
+
+// Steady, or extended time with the Output window at a step; multi-scenario rows as given.
+class FakeOutputRows : public SOLVMOD::OutputRowContext {
+public:
+    int16_t AnalysisType() const override { return analysisType; }
+    int32_t OutputCurrentStep() const override { return outputStep; }
+    int32_t VisualReportCurrentStep() const override { return visualStep; }
+    int16_t NumItems(SOLVMOD::OutputRowTable) const override { return static_cast<int16_t>(objects.size()); }
+    int16_t ObjIndex(SOLVMOD::OutputRowTable, int16_t row) const override { return objects.at(row - 1); }
+    int16_t MSOutScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    int16_t ScenIndex(SOLVMOD::OutputRowTable, int16_t) const override { return 1; }
+    bool TextOnlyOutput(SOLVMOD::OutputRowTable, int16_t) const override { return false; }
+
+    int16_t analysisType = 1;
+    int32_t outputStep = 0, visualStep = 0;
+    std::vector<int16_t> objects;
+};
+
+// Two solved air pipes of known end states; pipe 2 is a copy of pipe 1 with its own status.
+class PipeOutputValuesTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        Units::BuildUnitFamilies();
+        SOLVMOD::SolverPipe& p = pipe();
+        p.OutputFlowPipe = 2.0;
+        p.OutputPressureStag = {0, 100, 90};
+        p.OutputTemperatureStag = {0, 530, 520};
+        p.OutputTemperatureStatic = {0, 528, 517};
+        p.OutputMachNumber = {0, 0.1, 0.12};
+        p.OutputGamma = {0, 1.4, 1.4};
+        p.OutputZ = {0, 1, 1};
+        p.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+        p.OutputEnthalpyStag = {0, 130, 128};
+        p.ElevationFeetAt = {0, 10, 30};
+        p.DesignFactor = 1.1f;
+        p.DesignFactorLosses = 1.2f;
+        p.DesignFactorHeatTransfer = 1.3f;
+        SOLVMOD::SetPipeCount(2);
+        SOLVMOD::Flow().Pipes[2] = pipe();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    }
+    void TearDown() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        flowtest::AirPipe::TearDown();
+    }
+    static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int16_t pipeIndex = 1) {
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, id, units, pipeIndex, 0, convert, -1, 0, 3);
+        return values[static_cast<size_t>(pipeIndex)];
+    }
+};
+
+TEST_F(PipeOutputValuesTest, LiveValuesInBaseUnits) {
+    const double area = pipe().Area;
+    // Ideal gas, k 1.4: T = T0 / (1 + 0.2 M^2), P = P0 (T / T0)^3.5.
+    const double t1 = 530 / (1 + 0.2 * 0.01), t2 = 520 / (1 + 0.2 * 0.0144);
+    const double p1 = 100 * std::pow(t1 / 530, 3.5), p2 = 90 * std::pow(t2 / 520, 3.5);
+    const double v1 = 0.1 * std::sqrt(1.4 * kGc * kAirRft * t1), v2 = 0.12 * std::sqrt(1.4 * kGc * kAirRft * t2);
+    struct Case {
+        int16_t id;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {4, 2, 1e-12},          {11, 100, 1e-4},         {12, 90, 1e-4},           {13, 95, 1e-4},
+        {22, 10, 1e-4},         {23, 0.01, 1e-7},        {35, 530, 1e-9},          {36, 520, 1e-9},
+        {37, 525, 1e-9},        {38, 10, 1e-9},          {152, 11, 1e-9},          {42, 130, 1e-9},
+        {43, 128, 1e-9},        {44, 129, 1e-9},         {45, 2, 1e-9},            {78, 260, 1e-9},
+        {79, 256, 1e-9},        {83, 0.1, 1e-12},        {84, 0.12, 1e-12},        {85, 0.11, 1e-12},
+        {93, 1, 1e-12},         {97, 1.4, 1e-12},        {98, 1.4, 1e-12},         {102, 1000, 1e-9},
+        {103, 0.5, 1e-9},       {104, area, 1e-9},       {130, 10, 1e-6},          {131, 30, 1e-6},
+        {132, 1.1, 1e-6},       {133, 1.2, 1e-6},        {134, 1.3, 1e-6},         {144, 0, 0},
+        {8, p1, 0.01},          {9, p2, 0.01},           {10, (p1 + p2) / 2, 0.01}, {14, p1, 0.01},
+        {15, p2, 0.01},         {32, t1, 0.05},          {33, t2, 0.05},           {5, v1, v1 * 0.003},
+        {6, v2, v2 * 0.003},    {7, (v1 + v2) / 2, v1 * 0.003},                    {1, area * v1, area * v1 * 0.003},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(one(c.id), c.expected, c.tolerance) << "id " << c.id;
+}
+
+TEST_F(PipeOutputValuesTest, ConvertedIntoOneSIUnitPerFamily) {
+    struct Case {
+        int16_t id;
+        const char* units;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {4, "kg/sec", 2 / 2.204623, 1e-5},   {11, "kPa", 100 / 0.1450377, 0.01},
+        {22, "kPa", 10 / 0.1450377, 0.01},   {35, "deg. C", 530 / 1.8 - 273.15, 0.01},
+        {102, "meters", 1000 / 3.28084, 1e-3}, {42, "kJ/kg", 130 / 0.42992255, 1e-3},
+        {23, "kPa/m", 0.01 / 0.04420749, 1e-4}, {130, "meters", 10 / 3.28084, 1e-5},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(one(c.id, c.units, -1), c.expected, c.tolerance) << "id " << c.id;
+}
+
+TEST_F(PipeOutputValuesTest, SolutionStatusWithholdsTheEndsWithoutSolution) {
+    const int16_t inlet[] = {8, 11, 32, 35, 71};
+    const int16_t outlet[] = {9, 12, 33, 36, 72};
+    const int16_t average[] = {10, 13, 34, 37, 73, 22};
+    for (int16_t status : {8, 9, 10}) {
+        pipe().SolutionStatus = status;
+        const bool noInlet = status != 9, noOutlet = status != 10;
+        for (int16_t id : inlet) EXPECT_EQ(one(id) == kNoSolution, noInlet) << "status " << status << " id " << id;
+        for (int16_t id : outlet) EXPECT_EQ(one(id) == kNoSolution, noOutlet) << "status " << status << " id " << id;
+        for (int16_t id : average) EXPECT_EQ(one(id), kNoSolution) << "status " << status << " id " << id;
+        // Markers are never converted.
+        EXPECT_EQ(one(22, "kPa", -1), kNoSolution);
+        EXPECT_EQ(one(35, "deg. C", -1) == kNoSolution, noInlet);
+        // Properties that need no end state are shown as usual.
+        EXPECT_EQ(one(4), 2.0);
+    }
+}
+
+TEST_F(PipeOutputValuesTest, NoFlowGivesZeroLossFactorsAndHeatTransferRulesByModel) {
+    pipe().OutputFlowPipe = 0;
+    for (int16_t id : {86, 99, 100, 101, 128, 129}) EXPECT_EQ(one(id), 0.0) << id;
+    pipe().OutputFlowPipe = 2;
+    pipe().HeatTransferModel = 0;
+    EXPECT_EQ(one(71), 530.0);
+    EXPECT_EQ(one(80), 0.0);
+    EXPECT_EQ(one(81), kNotApplicable);
+    EXPECT_EQ(one(107), kNotApplicable);
+    pipe().HeatTransferModel = 3;
+    EXPECT_EQ(one(71), kNotApplicable);
+    EXPECT_EQ(one(73), kNotApplicable);
+}
+
+TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouchesOneElement) {
+    for (int16_t id : {0, 16, 26, 56, 105, 138, 140, 153}) {
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, id, "", 0, 0, 0, -1, 0, 3);
+        EXPECT_EQ(values[0], 123.0);
+        EXPECT_EQ(values[1], kNotApplicable) << id;
+        EXPECT_EQ(values[2], kNotApplicable) << id;
+    }
+    std::vector<double> values(3, 123.0);
+    GetPipeOutputValues(values, 4, "", 2, 0, 0, -1, 0, 3);
+    EXPECT_EQ(values[1], 123.0);
+    EXPECT_EQ(values[2], 2.0);
+    // A steady model asked for a saved step of all pipes reads the solution.
+    GetPipeOutputValues(values, 4, "", 0, 0, 0, 5, -1, 3);
+    EXPECT_EQ(values[1], 2.0);
+    EXPECT_EQ(values[2], 2.0);
+}
+
+// Rows of a multi-scenario table read step 0 of their scenario's results file; a pipe missing from its
+// scenario is "N/A" whatever the unit.
+TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
+    testsupport::TempFolder folder("stravo-pipe-rows");
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    const std::string savedModel = DIALOG::ModelFilePath;
+    DIALOG::ModelFilePath = (folder / "rows.sfm").string();
+    resultstest::FakeRun run(false);
+    {
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
+        CTransientOutput writer;
+        ASSERT_EQ(writer.CreateAndOpenFile(), 0);
+        ASSERT_EQ(writer.WriteCurrentOutput(), 0);
+        writer.CloseFile(true);
+    }
+    ScenarioTransientOutputs.resize(2);
+    ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
+    ScenarioOutputFileIndexes = {0, 1};
+
+    FakeOutputRows rows;
+    rows.objects = {1, 0, 2};
+    Link<SOLVMOD::OutputRowContext>::Scoped rowsLink(&rows);
+    std::vector<double> values(4, 123.0);
+    GetPipeOutputValues(values, 1, "gal/min", -1, 0, -1, -1, -1, 3);
+    EXPECT_NEAR(values[1], resultstest::madeUpValue(0, 1, 1, 0) / 0.00222801, 1.0);
+    EXPECT_EQ(values[2], kNotApplicable);
+    EXPECT_NEAR(values[3], resultstest::madeUpValue(0, 1, 2, 0) / 0.00222801, 1.0);
+    // Ids the file does not hold, and the sum of two missing values, are "N/A".
+    for (int16_t id : {35, 101}) {
+        GetPipeOutputValues(values, id, "deg. C", -1, 0, -1, -1, -1, 3);
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
+    }
+    // Without the results-file flag the rows are computed from the solution.
+    GetPipeOutputValues(values, 4, "", -1, 0, 0, -1, 0, 3);
+    EXPECT_EQ(values[1], 2.0);
+    EXPECT_EQ(values[2], kNotApplicable);
+
+    ScenarioTransientOutputs.resize(1);
+    ScenarioOutputFileIndexes = {0};
+    ScenarioManager.reset();
+    DIALOG::ModelFilePath = savedModel;
+}
+
+TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZeroAtStepZero) {
+    EXPECT_EQ(one(139), kNotApplicable);
+    FakeOutputRows rows;
+    rows.analysisType = 0;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    std::vector<double> values(3, 123.0);
+    GetPipeOutputValues(values, 139, "", 1, 0, 0, 0, 0, 3);
+    EXPECT_EQ(values[1], 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// What the extended-time results file reads of the run it records: the model's objects and run settings, the
+// catalogue's archive codes, the result extractors' values in base units and the goal seek manager.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// The results file's object type codes; the readers take them as 32-bit numbers.
+enum class TransientObjectType : int32_t {
+    Pipe = 0,
+    Junction = 1,
+    Compressor = 2,
+    Valve = 3,
+    HeatExchanger = 4,
+    Tank = 5,
+    GoalSeekVariable = 6,
+    Goal = 7,
+    OptimizedPipe = 8,
+    OptimizedCompressor = 9,
+    OptimizedControlValve = 10,
+    OptimizedGeneralJunction = 11,
+    TableFluid = 12,
+    PipePerFluid = 13,
+    JunctionPerFluid = 14,
+};
+
+// Junction type codes the results file sorts into its component tables.
+inline constexpr int16_t kTankJctType = 2;
+inline constexpr int16_t kValveJctType = 8;
+inline constexpr int16_t kControlValveJctType = 9;
+inline constexpr int16_t kCheckValveJctType = 10;
+inline constexpr int16_t kHeatExchangerJctType = 15;
+inline constexpr int16_t kCompressorJctType = 17;
+inline constexpr int16_t kReliefValveJctType = 21;
+inline constexpr int16_t kThreeWayValveJctType = 27;
+
+// The run as it stands when its results file is created. Objects in array order: element 0 is object 1.
+struct TransientRunDescription {
+    std::vector<int16_t> PipeNumbers;
+    std::vector<bool> PipeDiscreteOrDependent;
+    std::vector<int16_t> JunctionNumbers;
+    std::vector<int16_t> JunctionTypes;
+    // MDI_Form.AnalysisType 0; false for a steady-state run.
+    bool ExtendedTime = false;
+    // MDI_Form.vqkAccess 1.
+    bool GoalSeekInUse = false;
+    // The optimization mode is above 1.
+    bool Optimizing = false;
+    // VariableID / GoalID of the applied variables and goals, in the manager's order.
+    std::vector<int32_t> AppliedVariableIds;
+    std::vector<int32_t> AppliedGoalIds;
+    // TransientControl: TotalSteps, Frequency and the times converted to seconds.
+    int32_t TotalSteps = 0;
+    int32_t Frequency = 1;
+    float TimeStepSeconds = 1.0f;
+    float StartTimeSeconds = 0.0f;
+    float StopTimeSeconds = 0.0f;
+    float AtmosphericPressurePsia = 14.696f;
+    int16_t FluidSource = 0;
+    // SOLVMOD.GetTableFluidIndex of table fluids 1 to SOLVMOD.GetNumberOfTableFluids.
+    std::vector<int16_t> TableFluidIndexes;
+    // The program's version text ("AANNV...") and the creation time as a day number from 30 December 1899.
+    std::string VersionText;
+    double CreationDayNumber = 0.0;
+};
+
+class TransientOutputSource {
+public:
+    virtual ~TransientOutputSource() = default;
+
+    virtual TransientRunDescription DescribeRun() const = 0;
+    // COutputParam.ArchiveTransient of a catalogue entry of the table (codes 0 to 5 and 8).
+    virtual int16_t ArchiveTransient(TransientObjectType table, int16_t id) const = 0;
+    // The current solution's values of one parameter in base units, one per listed object. Pipes and
+    // junctions: every object in array order (objectIndexes empty). Component tables: indexes into
+    // Junctions, negated for a three-way valve's second flow path. Optimized pipes: indexes into Pipes.
+    // Goal seek variables and goals (id 0): VariableValueSolver / GoalActualSolver of the listed ids.
+    virtual std::vector<double> Values(TransientObjectType table, int16_t id,
+                                       const std::vector<int32_t>& objectIndexes) = 0;
+    // FillTransientParameterArray: every pipe's (junction's) value of a per-fluid id for table fluid position k.
+    virtual std::vector<double> PerFluidValues(TransientObjectType table, int16_t id, int16_t fluidPosition) = 0;
+
+    // Read-time state: OUTPUT.TimeToStepIndex(time, 0), MDI_Form.vqkAccess 1, and the ids of the current
+    // goal seek manager's variables (goals) 1 to NumVariables (NumGoals).
+    virtual int32_t TimeToStepIndex(float timeSeconds) const = 0;
+    virtual bool GoalSeekInUse() const = 0;
+    virtual std::vector<int32_t> ManagerVariableIds() const = 0;
+    virtual std::vector<int32_t> ManagerGoalIds() const = 0;
+};
+
+}  // namespace SOLVMOD

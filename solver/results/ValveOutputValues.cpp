@@ -1,0 +1,307 @@
+// Valve values: flow, pressure drops, inlet pressure, loss factor, equivalent orifice and accumulated mass.
+#include "solver/results/ValveOutputValues.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/CJctThreeWayValve.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/results/ComponentResultValues.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+// Orifice discharge coefficient of the equivalent orifice, and 4 / pi for its diameter.
+constexpr double kOrificeCd = 0.6;
+constexpr double kFourOverPi = 1.2732395259258147;
+
+float (*factorOf(int16_t id))(const std::string&) {
+    switch (id) {
+        case 3: return Units::GetMassFlowFactorFromLbmPerSec;
+        case 4: case 17: return Units::GetPressureDifferenceFactorFromPsid;
+        case 13: return Units::GetAreaFactorFromSquareFeet;
+        case 14: return Units::GetLengthFactorFromFeet;
+        case 16: return Units::GetMassFactorFromLbm;
+        default: return nullptr;
+    }
+}
+
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 9, 13, 14, 16, 17, 18, 19, 20};
+
+bool answered(int16_t id) {
+    for (int16_t a : kAnsweredIds)
+        if (a == id) return true;
+    return false;
+}
+
+struct CallFrame {
+    std::string units;
+    bool convert = false;
+    int32_t step = -1;
+    float factor = 1.0f;
+};
+
+double pressureDifference(double psid, const CallFrame& f) {
+    if (!isSet(psid)) return notApplicable();
+    return f.convert ? Units::ConvertPressure(static_cast<float>(psid), "", f.units) : psid;
+}
+
+// A single-precision K shown as its decimal text and read back, so that 0.1 stays 0.1.
+double asShown(float k) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(k));
+    return std::strtod(text, nullptr);
+}
+
+template <class T>
+const T* typeObject(int32_t jct) {
+    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<const T*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+}
+
+class LiveValve {
+public:
+    LiveValve(int32_t jct, int16_t entry, const CallFrame& f) : jct_(jct), entry_(entry), f_(f), j_(Network().Jct(jct)) {}
+
+    double value(int16_t id) const {
+        const bool closed = !j_.JctClosedBy.empty() || j_.SpecialConditionSolver == 1;
+        const bool splitClosed = threeWay() && ((j_.SpecialConditionSolver == 3 && entry_ > 0) ||
+                                                (j_.SpecialConditionSolver == 4 && entry_ < 0));
+        const bool shut = closed || splitClosed;
+        switch (id) {
+            case 3:
+                if (shut) return 0;
+                if (exitRelief()) {
+                    const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+                    return exitReliefOpen() && relief ? f_.factor * relief->MDotSpray : notApplicable();
+                }
+                return f_.factor * flowOf(threeWay() ? branchPipe() : pipeAt(1));
+            case 4: return shut ? notApplicable() : stagnationDrop();
+            case 17: return shut ? notApplicable() : pressureDifference(staticDrop(), f_);
+            case 6: {
+                const double p = ExactOutputMarker(GetJunctionInletOutletPressure(jct_, 1));
+                if (isSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
+                return j_.ModelStatus >= 8 ? COMMON::GetSentinelValue(4, false) : notApplicable();
+            }
+            case 8: return shut || j_.ModelStatus == 11 ? notApplicable() : lossFactor();
+            case 13:
+            case 14: {
+                if (shut) return notApplicable();
+                const double area = orificeArea();
+                if (!isSet(area)) return area;
+                return id == 13 ? f_.factor * area : f_.factor * std::sqrt(kFourOverPi * area);
+            }
+            case 16: {
+                if (f_.step == 0) return 0;
+                double accumulated = notApplicable();
+                if (threeWay()) {
+                    if (const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_))
+                        accumulated = entry_ > 0 ? valve->OutputMassFlowAcc1 : valve->OutputMassFlowAcc2;
+                } else if (Junctions.size() > static_cast<size_t>(jct_) && Junctions[static_cast<size_t>(jct_)]) {
+                    accumulated = Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
+                }
+                return isSet(accumulated) ? f_.factor * accumulated : accumulated;
+            }
+            case 9: {
+                if (shut || j_.ModelStatus == 11) return notApplicable();
+                const double pct = openPercentage();
+                if (!isSet(pct)) return notApplicable();
+                // A percentage shown without a unit text is shown as a percentage.
+                double factor = 1;
+                if (f_.convert)
+                    factor = CommonStrings::IsStringDefined(f_.units) ? Units::GetPercentFactorFromDecimal(f_.units) : 100.0;
+                return factor * pct / 100;
+            }
+            case 18: {
+                if (shut) return notApplicable();
+                if (const auto* valve = typeObject<CJctValve>(jct_)) return valve->FP;
+                if (const auto* control = typeObject<CJctControlValve>(jct_)) return control->FP;
+                if (const auto* cvValve = typeObject<CvLossValveType>(jct_)) return cvValve->FP;
+                return notApplicable();
+            }
+            case 19:
+            case 20: {
+                // Check and relief valves keep their Reynolds corrections; a control valve has none.
+                if (shut || j_.Is(SetupJctType::ControlValve) || threeWay()) return notApplicable();
+                const auto* cvValve = typeObject<CvLossValveType>(jct_);
+                if (!cvValve) return notApplicable();
+                return id == 19 ? cvValve->FR : cvValve->ReV;
+            }
+            default: return notApplicable();
+        }
+    }
+
+private:
+    bool threeWay() const { return j_.Is(SetupJctType::ThreeWayValve); }
+    bool exitRelief() const { return j_.Is(SetupJctType::ReliefValve) && j_.ValveType == 3; }
+    bool exitReliefOpen() const {
+        return j_.SpecialConditionSolver != 1 &&
+               (j_.SpecialConditionSolver == 2 || (j_.State != 1 && j_.JctClosedBy.empty()));
+    }
+    int32_t pipeAt(size_t connection) const {
+        const int32_t pipe = connection <= j_.Pipes.size() ? std::abs(j_.Pipes[connection - 1]) : 0;
+        return pipe >= 1 && pipe < static_cast<int32_t>(Flow().Pipes.size()) ? pipe : 0;
+    }
+    int32_t signedAt(size_t connection) const { return connection <= j_.Pipes.size() ? j_.Pipes[connection - 1] : 0; }
+    int32_t branchPipe() const { return pipeAt(entry_ > 0 ? 2 : 3); }
+    double flowOf(int32_t pipe) const { return pipe > 0 ? PipeAt(pipe).OutputFlowPipe : 0.0; }
+    double staticAt(int32_t pipe, size_t end) const { return pipe > 0 ? PipeAt(pipe).OutputPressureStatic[end] : 0.0; }
+
+    double stagnationDrop() const {
+        double drop = 0;
+        if (exitRelief()) {
+            if (!exitReliefOpen()) return notApplicable();
+            JunctionLossValues* losses = Link<JunctionLossValues>::get();
+            drop = j_.OutputPressureStag - (losses ? losses->JctExitPressure(jct_) : 0.0);
+            return isSet(drop) ? Units::ConvertPressure(static_cast<float>(drop), "", f_.units) : notApplicable();
+        }
+        if (threeWay()) {
+            const int32_t pipe = branchPipe();
+            if (pipe == 0) return notApplicable();
+            const int32_t s = signedAt(entry_ > 0 ? 2 : 3);
+            const SolverPipe& p = PipeAt(pipe);
+            drop = s >= 1 ? p.OutputPressureStag[2] - j_.OutputPressureStag : j_.OutputPressureStag - p.OutputPressureStag[1];
+            if (p.OutputFlowPipe < 0) drop = -drop;
+        } else {
+            drop = GetJunctionStagnationPressureLoss(jct_);
+        }
+        return pressureDifference(drop, f_);
+    }
+
+    double staticDrop() const {
+        const int32_t first = pipeAt(1);
+        const bool forward = flowOf(first) > 0;
+        if (threeWay()) {
+            const double a = staticAt(first, 2), b = staticAt(branchPipe(), 1);
+            return forward ? a - b : b - a;
+        }
+        if (j_.Pipes.size() >= 2) {
+            const double a = staticAt(first, 2), b = staticAt(pipeAt(2), 1);
+            return forward ? a - b : b - a;
+        }
+        const double a = staticAt(first, 2);
+        return forward ? a - j_.OutputPressureStag : j_.OutputPressureStag - a;
+    }
+
+    // A three-way valve path's K comes from that path's solver Cv and flow, for this valve alone.
+    double threeWayK() const {
+        const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+        JunctionLossValues* losses = Link<JunctionLossValues>::get();
+        if (!valve || !losses) return notApplicable();
+        const double cv = entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver;
+        if (cv < 0) return notApplicable();
+        return losses->ComputeValveLossForCv(jct_, cv, std::fabs(flowOf(branchPipe())));
+    }
+
+    double lossFactor() const {
+        if (exitRelief()) return notApplicable();
+        if (j_.State == 1) return notApplicable();
+        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(jct_);
+        if (!isSet(k)) return k;
+        const double shown = asShown(static_cast<float>(k));
+        return shown < 0 ? notApplicable() : shown;
+    }
+
+    // The open percentage of a valve set from its open-percentage table, or of a three-way valve path from its
+    // solver Cv; the other valves' percentages need the Cv of the loss routines, which are not reached here.
+    double openPercentage() const {
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return notApplicable();
+            return entry_ > 0 ? valve->GetOpenPctFromCV(valve->Cv1Solver, 1) : valve->GetOpenPctFromCV(valve->Cv2Solver, 3);
+        }
+        const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr;
+        if (valve && valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
+        return notApplicable();
+    }
+
+    double orificeArea() const {
+        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(jct_);
+        if (!isSet(k) || k <= 0) return notApplicable();
+        int32_t pipe = threeWay() ? branchPipe() : 0;
+        return GetValveEquivalentOrificeArea(jct_, k, pipe, kOrificeCd);
+    }
+
+    int32_t jct_;
+    int16_t entry_;
+    const CallFrame& f_;
+    const SetupJct& j_;
+};
+
+double storedValue(double base, int16_t id, const CallFrame& f) {
+    if (!isSet(base)) return base;
+    switch (id) {
+        case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
+        case 8: case 18: case 19: case 20: return base;
+        case 9:
+            if (!f.convert) return base;
+            return base * (CommonStrings::IsStringDefined(f.units) ? Units::GetPercentFactorFromDecimal(f.units) : 100.0);
+        default: return base * f.factor;
+    }
+}
+
+}  // namespace
+
+void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
+                          int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
+                          int16_t& fromResults) {
+    bool fromFile = fromResults != 0;
+    SettleOutputStep(objIndex, step, fromFile, 3);
+    fromResults = fromFile ? -1 : 0;
+    const OutputRowContext* list = Link<OutputRowContext>::get();
+    int32_t first = 1, last = count;
+    if (objIndex >= 1) first = last = objIndex;
+    if (objIndex == -1) last = list ? list->NumItems(OutputRowTable::Valve) : 0;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
+    // A row that finds no value must not show the previous call's number.
+    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
+    if (!answered(paramId) || (paramId == 16 && OutputAnalysisType() == 1)) return;
+
+    CallFrame frame;
+    frame.units = units;
+    frame.convert = convert != 0;
+    frame.step = step;
+    if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
+
+    const int32_t jcts = Network().NumJcts();
+    for (int32_t row = first; row <= last; ++row) {
+        double& out = values[static_cast<size_t>(row)];
+        if (paramId == 16 && step == 0) {
+            out = 0;
+            continue;
+        }
+        const int16_t r = static_cast<int16_t>(row);
+        const int16_t entry = objIndex == -1 ? (list ? list->ObjIndex(OutputRowTable::Valve, r) : int16_t{0})
+                              : row >= 1 && static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)]
+                                                                                     : int16_t{0};
+        int16_t jct = 0;
+        double stored = notApplicable();
+        ResolveComponentRow(OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
+        if (jct < 1) {
+            out = storedValue(stored, paramId, frame);
+            continue;
+        }
+        if (jct > jcts) continue;
+        out = LiveValve(jct, entry, frame).value(paramId);
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,239 @@
+#include "solver/results/ValveOutputValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CJctValve.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/ComponentResultValues.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/Units.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+
+const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+
+// K per pipe (unscaled and design-factored alike) and a K per Cv; every call is recorded.
+class Losses : public SOLVMOD::JunctionLossValues {
+public:
+    double ComputeJunctionLoss(int32_t jct, int32_t pipe, double, double& unscaled) override {
+        junctionCalls.push_back(jct);
+        unscaled = pipe == 1 ? kInletPipe : 0.0f;
+        return unscaled;
+    }
+    double JctExitPressure(int32_t) override { return 14.7; }
+    double GetControlValveLossFactor(int32_t) override { return -2; }
+    double ComputeValveLossForCv(int32_t jct, double cv, double flow) override {
+        cvCalls.emplace_back(jct, cv, flow);
+        return 1000 / (cv * cv);
+    }
+    float kInletPipe = 0.1f;
+    std::vector<int32_t> junctionCalls;
+    std::vector<std::tuple<int32_t, double, double>> cvCalls;
+};
+
+class ValveOutputTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        Units::BuildUnitFamilies();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
+        Junctions.assign(2, nullptr);
+    }
+    void TearDown() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        Junctions.assign(2, nullptr);
+        flowtest::AirPipe::TearDown();
+    }
+    // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 (and pipe 3 for a three-way valve) -> tank 3.
+    void model(SetupJctType type) {
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        net.AddJct(1, SetupJctType::Tank);
+        net.AddJct(2, type);
+        net.AddJct(3, SetupJctType::Tank);
+        net.Jct(2).OutputPressureStag = 80;
+        const SOLVMOD::SolverPipe air = pipe();
+        const int pipes = type == SetupJctType::ThreeWayValve ? 3 : 2;
+        net.AddPipe(1, 1, 2);
+        for (int p = 2; p <= pipes; ++p) net.AddPipe(static_cast<int16_t>(p), 2, 3);
+        SOLVMOD::SetPipeCount(pipes);
+        for (int p = 1; p <= pipes; ++p) {
+            SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+            s = air;
+            s.OutputFlowPipe = p == 1 ? 3.0 : 3.0 / (pipes - 1) + (p - 2);
+            s.OutputPressureStag = p == 1 ? std::array<double, 3>{0, 99, 84} : std::array<double, 3>{0, 79, 30};
+            s.OutputPressureStatic = p == 1 ? std::array<double, 3>{0, 98, 83} : std::array<double, 3>{0, 77, 29};
+            s.OutputTemperatureStag = {0, 530, 530};
+            s.OutputTemperatureStatic = {0, 529, 529};
+            s.OutputMachNumber = {0, 0.3, 0.3};
+            s.OutputGamma = {0, 1.4, 1.4};
+            s.OutputZ = {0, 1, 1};
+            s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+        }
+        SOLVMOD::PipeInletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
+        SOLVMOD::PipeOutletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
+    }
+    static std::vector<double> column(int16_t id, std::vector<int16_t> rows = {2}, const std::string& units = "",
+                                      int16_t convert = 0) {
+        std::vector<double> values(rows.size() + 1, 123.0);
+        int16_t fromResults = 0;
+        SOLVMOD::GetValveOutputValues(static_cast<int16_t>(rows.size()), rows, values, id, units, 0, convert, -1,
+                                      fromResults);
+        return values;
+    }
+
+    Losses losses;
+    Link<SOLVMOD::JunctionLossValues>::Scoped link{&losses};
+};
+
+TEST_F(ValveOutputTest, ValveValuesFromItsPipes) {
+    model(SetupJctType::Valve);
+    EXPECT_EQ(column(3)[1], 3.0);
+    EXPECT_NEAR(column(4)[1], 84 - 79, 1e-9);
+    EXPECT_NEAR(column(17)[1], 83 - 77, 1e-9);
+    EXPECT_NEAR(column(4, {2}, "kPa", -1)[1], 5 / 0.1450377, 1e-2);
+    // A K held in single precision is the decimal it shows.
+    EXPECT_EQ(column(8)[1], 0.1);
+    const double area = column(13)[1];
+    ASSERT_GT(area, 0);
+    EXPECT_NEAR(column(14)[1], std::sqrt(4 * area / 3.1415927), 1e-9);
+    losses.kInletPipe = 0;
+    EXPECT_EQ(column(13)[1], kNotApplicable);
+    EXPECT_EQ(column(14)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, AClosedValveShowsNoFlowAndNoDrops) {
+    model(SetupJctType::Valve);
+    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    EXPECT_EQ(column(3)[1], 0.0);
+    for (int16_t id : {4, 17, 8, 13, 14}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
+}
+
+TEST_F(ValveOutputTest, InletPressureWithoutSolutionByModelStatus) {
+    model(SetupJctType::Valve);
+    SOLVMOD::Network().Jct(2).SolutionStatus = 8;
+    SOLVMOD::Network().Jct(2).ModelStatus = 8;
+    EXPECT_EQ(column(6)[1], COMMON::GetSentinelValue(4, false));
+    SOLVMOD::Network().Jct(2).ModelStatus = 3;
+    EXPECT_EQ(column(6)[1], kNotApplicable);
+}
+
+// Each path's K comes from its own Cv and flow, computed for the three-way valve itself: no other junction's
+// loss is asked for or changed.
+TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
+    JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
+    model(SetupJctType::ThreeWayValve);
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(27);
+    jct->SetLoadFlagForObj(false);
+    auto* valve = dynamic_cast<CJctThreeWayValve*>(jct->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    valve->Cv1Solver = 50;
+    valve->Cv2Solver = 20;
+    Junctions.assign(4, nullptr);
+    Junctions[2] = jct;
+
+    const std::vector<double> k = column(8, {2, -2});
+    EXPECT_NEAR(k[1], 1000.0 / 2500, 1e-7);
+    EXPECT_NEAR(k[2], 1000.0 / 400, 1e-7);
+    ASSERT_EQ(losses.cvCalls.size(), 2u);
+    EXPECT_EQ(losses.cvCalls[0], std::make_tuple(2, 50.0, 1.5));
+    EXPECT_EQ(losses.cvCalls[1], std::make_tuple(2, 20.0, 2.5));
+    for (int32_t asked : losses.junctionCalls) EXPECT_EQ(asked, 2);
+    // The orifice of each path follows from that path's K.
+    const std::vector<double> area = column(13, {2, -2});
+    EXPECT_GT(area[1], 0);
+    EXPECT_GT(area[2], 0);
+    // Flows and drops of each path.
+    EXPECT_EQ(column(3, {2, -2})[2], 2.5);
+    EXPECT_NEAR(column(4, {2, -2})[1], 80 - 79, 1e-9);
+    // Split pipe #1 closed: only the positive rows are withheld.
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 3;
+    const std::vector<double> flows = column(3, {2, -2});
+    EXPECT_EQ(flows[1], 0.0);
+    EXPECT_EQ(flows[2], 2.5);
+    EXPECT_EQ(column(8, {2, -2})[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
+    model(SetupJctType::Valve);
+    for (int16_t id : {0, 1, 11, 12, 15, 16, 22}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
+    std::vector<double> values(11, 123.0);
+    int16_t fromResults = 0;
+    SOLVMOD::GetValveOutputValues(10, std::vector<int16_t>(10, 2), values, 3, "", 3, 0, -1, fromResults);
+    EXPECT_EQ(values[3], 3.0);
+    EXPECT_EQ(values[2], 123.0);
+    EXPECT_EQ(values[4], 123.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<CJctCommon> typed(int16_t jctType) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->SetLoadFlagForObj(false);
+    return jct;
+}
+
+TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
+    JctTypeFactory::Scoped checkMaker(10, &MakeJctCheckValve);
+    JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
+    model(SetupJctType::CheckValve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(10);
+    auto* check = dynamic_cast<CJctCheckValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(check, nullptr);
+    check->FP = 0.9f;
+    check->FR = 0.8f;
+    check->ReV = 12345;
+    EXPECT_NEAR(column(18)[1], 0.9, 1e-6);
+    EXPECT_NEAR(column(19)[1], 0.8, 1e-6);
+    EXPECT_NEAR(column(20)[1], 12345, 1e-3);
+
+    // A control valve has its FP but no FR.
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(control, nullptr);
+    control->FP = 0.7f;
+    EXPECT_NEAR(column(18)[1], 0.7, 1e-6);
+    EXPECT_EQ(column(19)[1], kNotApplicable);
+    EXPECT_EQ(column(20)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
+    JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
+    model(SetupJctType::Valve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    valve->LossType = ValveLossModel::CvFromOpenPctTable;
+    valve->OpenPctSolver(45);
+    EXPECT_NEAR(column(9)[1], 0.45, 1e-6);
+    EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 45, 1e-4);
+    EXPECT_NEAR(column(9, {2}, "", -1)[1], 45, 1e-4);
+    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    EXPECT_EQ(column(9)[1], kNotApplicable);
+}
+
+}  // namespace
