@@ -1,0 +1,41 @@
+#include "solver/network/NetworkSolveData.h"
+
+#include "solver/flow/FlowSolverData.h"
+
+namespace SOLVMOD {
+
+NetworkSolveData& NetSolve() {
+    static NetworkSolveData data;
+    return data;
+}
+
+void ResetNetworkSolveData(const SetupNetwork& net) {
+    const NetworkSolveSettings settings = NetSolve().Settings;
+    NetSolve() = NetworkSolveData{};
+    NetSolve().Settings = settings;
+    BindSolverPipes(net);
+}
+
+void BindSolverPipes(const SetupNetwork& net) {
+    NetworkSolveData& d = NetSolve();
+    d.Jcts.resize(static_cast<size_t>(net.NumJcts()) + 1);
+    if (static_cast<int32_t>(Flow().Pipes.size()) - 1 < net.NumPipes()) SetPipeCount(net.NumPipes());
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        SolverPipe& pipe = Flow().Pipes[static_cast<size_t>(p)];
+        pipe.Number = net.Pipe(p).Number;
+        pipe.JctIndexAtPipeEnd[1] = net.Pipe(p).UpstreamJctIndex;
+        pipe.JctIndexAtPipeEnd[2] = net.Pipe(p).DownstreamJctIndex;
+    }
+    const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
+    for (SolverJct& j : d.Jcts)
+        if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
+}
+
+int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct) {
+    if (pipe <= 0 || pipe > net.NumPipes()) return 0;
+    if (net.Pipe(pipe).UpstreamJctIndex == jct) return 1;
+    if (net.Pipe(pipe).DownstreamJctIndex == jct) return 2;
+    return 0;
+}
+
+}  // namespace SOLVMOD
