@@ -2,6 +2,7 @@
 // solution method's pipe routine, the states stored at both pipe ends for the passes that follow.
 #include "solver/network/NetworkSolve.h"
 
+#include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
@@ -55,17 +56,11 @@ double JunctionPressureLoss(SetupNetwork& net, int32_t jct, int32_t pipe, double
     if (jct <= 0 || pipe <= 0 || legFlow == 0.0) return 0.0;
     const double K = JunctionLossFactor(net, jct, pipe, legFlow);
     if (K == 0.0) return 0.0;
-    const int16_t end = GetPipeEndAtJunction(net, pipe, jct);
-    const SolverPipe& p = P(pipe);
-    double rho = end > 0 ? p.OutputRhoStatic[end] : 0.0;
-    if (!(rho > 0.0)) {
-        const double Tj = SJ(jct).OutputTemperatureStag, Pj = net.Jct(jct).OutputPressureStag;
-        const double R = p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(1).R;
-        rho = Tj > 0 && R > 0 ? Pj / (R * Tj * kDensityFactor) : 0.0;
-    }
-    if (!(rho > 0.0) || p.Area <= 0.0) return 0.0;
-    const double velocity = legFlow / (rho * p.Area);
-    return K * rho * velocity * velocity * 0.5 * kMomentumToPsi;
+    int32_t reference = pipe;
+    int16_t referenceEnd = 0;
+    GetLossReferencePipe(pipe, jct, reference, referenceEnd);
+    if (reference <= 0) reference = pipe;
+    return K * ComputePipeEndDynamicPressure(jct, reference, legFlow, 0, -1);
 }
 
 void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
@@ -164,7 +159,7 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
             M = ComputeMachFromFlowParameter(ComputeFlowParameter(P0, T0, absFlow, sp.Area), Z, k, R);
             if (method() == 7) {
                 Ts = isothermalTemperature(pipe);
-                Ps = ComputeStaticPressure(pipe, P0, M, k, T0, Ts);
+                Ps = ComputeStaticPressure(pipe, P0, M, k, T0, Ts, Cp);
             } else {
                 ComputeStaticState(pipe, P0, T0, M, k, Ps, Ts, sp.OutputTemperatureStatic[inEnd]);
             }

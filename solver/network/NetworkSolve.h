@@ -64,13 +64,24 @@ double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow);
 
 // ---- dependent and set-flow legs ----
 // Re-marches the legs of the flow groups up to highest for their end states; returns whether any was solved.
-bool UpdateDependentLegStates(SetupNetwork& net, int32_t highestGroup);
+bool UpdateDependentLegStates(SetupNetwork& net, int32_t lowestGroup, int32_t highestGroup);
+// Marches a leg whose flow is known and sets the end being solved (mode 0 the end at jct, 1 the inlet, 2 the
+// outlet), its choke status when the march fails, and its resistance.
+void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
 
 // ---- energy ----
 void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal);
 void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal);
 int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct);
+
+// ---- species ----
+// One concentration pass: mixes the concentrations where streams meet, removes what separators take out and
+// carries the mixtures along the legs; converged when no concentration moved beyond its tolerance.
+void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show);
+// The gas constants of junctions and pipes from their concentrations.
+void UpdateGasConstantsFromConcentrations(SetupNetwork& net);
+void UpdateDynamicMixtureFlags(SetupNetwork& net);
 
 // ---- solution status and lumped sections ----
 void SetJctSolutionStatus(SetupNetwork& net);

@@ -1,6 +1,7 @@
 #include "solver/network/NetworkSolveData.h"
 
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SolverJunction.h"
 
 namespace SOLVMOD {
 
@@ -26,9 +27,17 @@ void BindSolverPipes(const SetupNetwork& net) {
         pipe.JctIndexAtPipeEnd[1] = net.Pipe(p).UpstreamJctIndex;
         pipe.JctIndexAtPipeEnd[2] = net.Pipe(p).DownstreamJctIndex;
     }
+    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != net.NumJcts() + 1 ||
+        static_cast<int32_t>(JunctionLosses().Pipes.size()) != net.NumPipes() + 1)
+        ResetJunctionLossData(net.NumJcts(), net.NumPipes());
     const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
     for (SolverJct& j : d.Jcts)
         if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
+}
+
+void SyncPipeFlows(const SetupNetwork& net) {
+    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
+        Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
 }
 
 int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct) {

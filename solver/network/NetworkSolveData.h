@@ -142,6 +142,9 @@ void ResetNetworkSolveData(const SetupNetwork& net);
 // their end junctions and numbers.
 void BindSolverPipes(const SetupNetwork& net);
 
+// Copies the set-up view's pipe flows into the solver pipes.
+void SyncPipeFlows(const SetupNetwork& net);
+
 // The end (1 or 2) of the pipe at the junction; 0 when the pipe does not touch it.
 int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct);
 
