@@ -112,6 +112,7 @@ protected:
         NetSolve() = NetworkSolveData{};
         NetSolve().Settings = settings;
         ResetNetworkSolveData(n);
+        NetSolve().SparseFromEquations = sparseFromEquations;
         for (auto [j, T] : boundaryT_) sj(j).OutputTemperatureStag = sj(j).OutputTemperatureStatic = T;
         for (int32_t j = 1; j <= n.NumJcts(); ++j)
             if (n.Jct(j).Is(SetupJctType::AssignedFlow)) sj(j).OutputTemperatureStag = isothermalT;
@@ -136,6 +137,7 @@ protected:
         return s;
     }();
     double isothermalT = 530.0;
+    int32_t sparseFromEquations = 100;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
