@@ -11,7 +11,8 @@ double ConvertHeadToPressureRise(const CompressorMachine& c, const CompressorSuc
     if (!(s.P > 0.0) || !(s.T > 0.0) || !(s.k > 1.0)) return 0.0;
     const double eta = c.EfficiencyDecimal > 0.0 ? c.EfficiencyDecimal : 1.0;
     const double n = eta * s.k / (s.k - 1.0);
-    return s.P * (std::pow(H / (s.Z * s.Rg * s.T * n * (kGcJ / kGc)) + 1.0, n) - 1.0);
+    // Rg is in ft·lbf/(lbm·°R), so Z Rg T is already a head in feet.
+    return s.P * (std::pow(H / (s.Z * s.Rg * s.T * n) + 1.0, n) - 1.0);
 }
 
 double GetCompressorCurveValue(const CompressorMachine& c, double W, double speed, bool staticBasis,
