@@ -17,9 +17,7 @@ SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
 bool isLegClosedByJct(const SetupNetwork& net, int32_t leg) {
     const CLegObject& L = net.Leg(leg);
     if (L.LegType != 6) return false;
-    for (int32_t i = 0; i <= L.NumJcts(); ++i) {
-        const int32_t j = L.JctIndex(i);
-        if (j <= 0) continue;
+    for (int32_t j : LegJunctions(net, leg)) {
         const SetupJct& jct = net.Jct(j);
         if (jct.SpecialConditionSolver == 1) return true;
         if (jct.Is(T::ReliefValve) && jct.ValveType == 1 && jct.SpecialCondition == 0) return true;
@@ -205,9 +203,8 @@ void SetJctSolutionStatus(SetupNetwork& net) {
                         sp.OutputMachNumber[e] = 0.0;
                     }
                 }
-                for (int32_t i = 0; i <= L.NumJcts(); ++i) {
-                    const int32_t inner = L.JctIndex(i);
-                    if (inner <= 0 || inner == J || IsKnownPressureJct(net, inner)) continue;
+                for (int32_t inner : LegJunctions(net, k)) {
+                    if (inner == J || IsKnownPressureJct(net, inner)) continue;
                     net.Jct(inner).SolutionStatus = 0;
                     net.Jct(inner).OutputPressureStag = P;
                     SJ(inner).OutputTemperatureStag = T0;

@@ -123,6 +123,11 @@ double MixtureGasConstant(const std::vector<double>& conc) {
     return kUniversalGasConstant * sum / total;
 }
 
+NetworkJunctionPhysics& NetworkJunctionPhysics::Instance() {
+    static NetworkJunctionPhysics physics;
+    return physics;
+}
+
 double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) { return SOLVMOD::ComputeValveLoss(jct, flow); }
 
 double NetworkJunctionPhysics::GetCompressorCurveValue(int32_t jct, double volumetricFlow) {

@@ -33,6 +33,8 @@ double MixtureGasConstant(const std::vector<double>& conc);
 class NetworkJunctionPhysics : public JunctionPhysics {
 public:
     explicit NetworkJunctionPhysics(SetupNetwork& (*network)() = &Network) : network_(network) {}
+    // The instance registered at start-up for the run's network.
+    static NetworkJunctionPhysics& Instance();
     double ComputeValveLoss(int32_t jct, double flow) override;
     double GetCompressorCurveValue(int32_t jct, double volumetricFlow) override;
     double ComputeCompressorControlFlow(int32_t jct) override;

@@ -69,9 +69,9 @@ void SetLegPipeChokeStatus(SetupNetwork& net, int32_t leg, int32_t fromPipe, int
 double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow) {
     const CLegObject& L = net.Leg(leg);
     double rise = 0.0;
-    for (int32_t i = 0; i <= L.NumJcts(); ++i) {
-        const int32_t j = L.JctIndex(i);
-        if (j <= 0 || !net.Jct(j).Is(T::CompressorFan)) continue;
+    (void)L;
+    for (int32_t j : LegJunctions(net, leg)) {
+        if (!net.Jct(j).Is(T::CompressorFan)) continue;
         if (net.Jct(j).ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
         rise += (flow >= 0 ? 1.0 : -1.0) * CompressorRiseAt(net, j, std::fabs(flow));
     }

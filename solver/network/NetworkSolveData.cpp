@@ -35,6 +35,25 @@ void BindSolverPipes(const SetupNetwork& net) {
         if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
 }
 
+std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    std::vector<int32_t> inner;
+    for (int32_t i = 1; i < L.NumPipes(); ++i) {
+        const SetupPipe& p = net.Pipe(L.PipeIndex(i));
+        inner.push_back(L.PipeIndexSigned(i) > 0 ? p.DownstreamJctIndex : p.UpstreamJctIndex);
+    }
+    return inner;
+}
+
+std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    std::vector<int32_t> all;
+    if (L.FirstJctIndex() > 0) all.push_back(L.FirstJctIndex());
+    for (int32_t j : InteriorJunctions(net, leg)) all.push_back(j);
+    if (L.LastJctIndex() > 0) all.push_back(L.LastJctIndex());
+    return all;
+}
+
 void SyncPipeFlows(const SetupNetwork& net) {
     for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
         Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;

@@ -142,6 +142,11 @@ void ResetNetworkSolveData(const SetupNetwork& net);
 // their end junctions and numbers.
 void BindSolverPipes(const SetupNetwork& net);
 
+// The junctions between the leg's pipes, in leg order (the end junctions not included).
+std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg);
+// Every junction of the leg in order: first, interior, last (0 ends left out).
+std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg);
+
 // Copies the set-up view's pipe flows into the solver pipes.
 void SyncPipeFlows(const SetupNetwork& net);
 

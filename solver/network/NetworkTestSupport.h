@@ -126,6 +126,11 @@ protected:
         return Flow().SolverStatus;
     }
 
+    // Gives the leg holding the pipe the flow w along the pipe's own direction.
+    static void setPipeFlow(int16_t p, double w) {
+        SOLVMOD::CLegObject& L = net().Leg(net().Pipe(p).PipeInWhichLeg);
+        L.FlowLeg = L.PipeIndexSigned(L.LocationInLeg(p)) >= 0 ? w : -w;
+    }
     // Leg flow of the leg holding the pipe, signed along the pipe.
     static double pipeFlow(int16_t p) { return net().Pipe(p).OutputFlowPipe; }
 

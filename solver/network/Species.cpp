@@ -84,10 +84,8 @@ void carryAlongLeg(SetupNetwork& net, int32_t leg) {
     if (up <= 0) return;
     const std::vector<double> c = jctConc(up);
     for (int32_t i = 1; i <= L.NumPipes(); ++i) pipeConc(L.PipeIndex(i)) = c;
-    for (int32_t i = 1; i < L.NumJcts(); ++i) {
-        const int32_t inner = L.JctIndex(i);
+    for (int32_t inner : InteriorJunctions(net, leg))
         if (inner > 0 && inner != up) jctConc(inner) = c;
-    }
 }
 
 }  // namespace
