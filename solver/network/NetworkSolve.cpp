@@ -130,11 +130,8 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     if (s.Exhaustive) SaveOldJunctionPressures(net, false);
                     while (!pressureOk && k <= d.SolverMaxIterations) {
                         ++k;
-                        BuildMassImbalance(net, b);
-                        BuildMatrixDiagonal(net, A);
-                        BuildMatrixOffDiagonal(net, A);
                         std::string message;
-                        if (SolvePressureSystem(net, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
+                        if (SolvePressureStep(net, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
                         UpdateJunctionPressures(net, b, pressureOk, k, iter, !silentMode);
                         SetLegCriticalPressureStatus(net);
                         if (status != 0) {

@@ -31,10 +31,15 @@ void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<dou
 void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
                              int32_t iter, bool show);
 void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show);
-// Solves the assembled system by the matrix method (method 0 sparse for large systems); x replaces b.
-// Returns 0 or −20 with the reason in message.
+// Solves the system by the matrix method; x replaces b. Method 0 solves large systems (from
+// SparseFromEquations on) by the sparse entry, assembling straight into the pattern when A is left empty;
+// otherwise A holds the assembled dense matrix. Returns 0 or −20 with the reason in message.
 int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
                             std::vector<double>& b, std::string& message);
+// One Newton step's system: the imbalance in b and the matrix (dense or straight into the sparse pattern),
+// solved by the method; x replaces b.
+int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                          std::vector<double>& b, std::string& message);
 // Tolerances, relaxation, section counts and the iteration limit from the settings; may set −57 or −5.
 void SetupSolverTolerances(SetupNetwork& net);
 void ResetRelaxation(SetupNetwork& net, bool showLabel);

@@ -209,55 +209,68 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
     }
 }
 
+namespace {
+
+// Calls add(e, e, value) for every term of the diagonal of row e (before the zero-diagonal rule).
+template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+    const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+    const double P = pressure(net, J);
+    for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType != 0) continue;
+        const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
+        if (unchoked(L)) {
+            const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
+            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(-0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+        } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
+            add(-1.0 / L.RLegChoke);
+        }
+    }
+    const SetupJct& j = net.Jct(J);
+    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(net, J)) {
+        double unused = 0.0, diag = 0.0;
+        dischargeTerms(net, J, unused, diag);
+        add(diag);
+    }
+}
+
+// Calls add(h, value) for every off-diagonal term of row e in column h.
+template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+    const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+    const double P = pressure(net, J);
+    for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType != 0) continue;
+        const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
+        const int32_t K = otherEnd(L, s);
+        const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
+        if (h <= 0) continue;
+        if (unchoked(L)) {
+            const double dP = pressure(net, K) - P + s * L.dPAddLeg();
+            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(h, 0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+        } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
+            add(h, 1.0 / L.RLegChoke);
+        }
+    }
+}
+
+}  // namespace
+
 void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
     const size_t n = static_cast<size_t>(net.NumJctEqns) + 1;
     if (A.size() != n) A.assign(n, std::vector<double>(n, 0.0));
     else
         for (auto& row : A) std::fill(row.begin(), row.end(), 0.0);
     for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-        const double P = pressure(net, J);
         double diag = 0.0;
-        for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
-            const CLegObject& L = net.Leg(std::abs(signedLeg));
-            if (L.LegType != 0) continue;
-            const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
-            if (unchoked(L)) {
-                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
-                if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) diag -= 0.5 / std::sqrt(std::fabs(dP) * L.RLeg);
-            } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
-                diag -= 1.0 / L.RLegChoke;
-            }
-        }
-        const SetupJct& j = net.Jct(J);
-        if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(net, J)) {
-            double unused = 0.0;
-            dischargeTerms(net, J, unused, diag);
-        }
+        visitDiagonalTerms(net, e, [&](double v) { diag += v; });
         A[static_cast<size_t>(e)][static_cast<size_t>(e)] = diag == 0.0 ? 1.0 : diag;
     }
 }
 
 void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-        const double P = pressure(net, J);
-        for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
-            const CLegObject& L = net.Leg(std::abs(signedLeg));
-            if (L.LegType != 0) continue;
-            const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
-            const int32_t K = otherEnd(L, s);
-            const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
-            if (h <= 0) continue;
-            double& a = A[static_cast<size_t>(e)][static_cast<size_t>(h)];
-            if (unchoked(L)) {
-                const double dP = pressure(net, K) - P + s * L.dPAddLeg();
-                if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) a += 0.5 / std::sqrt(std::fabs(dP) * L.RLeg);
-            } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
-                a += 1.0 / L.RLegChoke;
-            }
-        }
-    }
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e)
+        visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { A[static_cast<size_t>(e)][static_cast<size_t>(h)] += v; });
 }
 
 int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
@@ -295,13 +308,40 @@ int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector
         ++d.PatternAnalyses;
     }
     std::vector<double> values(d.Pattern.column.size(), 0.0);
-    for (int32_t e = 1; e <= n; ++e)
-        for (int64_t slot = d.Pattern.rowStart[static_cast<size_t>(e - 1)]; slot < d.Pattern.rowStart[static_cast<size_t>(e)]; ++slot)
-            values[static_cast<size_t>(slot)] = A[static_cast<size_t>(e)][static_cast<size_t>(d.Pattern.column[static_cast<size_t>(slot)] + 1)];
+    if (A.size() == static_cast<size_t>(n) + 1) {
+        for (int32_t e = 1; e <= n; ++e)
+            for (int64_t slot = d.Pattern.rowStart[static_cast<size_t>(e - 1)]; slot < d.Pattern.rowStart[static_cast<size_t>(e)]; ++slot)
+                values[static_cast<size_t>(slot)] = A[static_cast<size_t>(e)][static_cast<size_t>(d.Pattern.column[static_cast<size_t>(slot)] + 1)];
+    } else {
+        // Assembled straight into the pattern's slots: a large system never exists as a dense array.
+        for (int32_t e = 1; e <= n; ++e) {
+            const auto rowBegin = d.Pattern.column.begin() + d.Pattern.rowStart[static_cast<size_t>(e - 1)];
+            const auto rowEnd = d.Pattern.column.begin() + d.Pattern.rowStart[static_cast<size_t>(e)];
+            auto slotOf = [&](int32_t column) {
+                return static_cast<size_t>(std::lower_bound(rowBegin, rowEnd, column) - d.Pattern.column.begin());
+            };
+            double diag = 0.0;
+            visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+            values[slotOf(e - 1)] = diag == 0.0 ? 1.0 : diag;
+            visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
+        }
+    }
     platform::LinearSolveReport report;
     const int32_t status = GaussElimMod::SolveLinearSystemSparse(d.Pattern, values, b, message, &report);
     if (status == 0 && report.sparsePatternReused) ++d.SparsePatternReuses;
     return status;
+}
+
+int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                          std::vector<double>& b, std::string& message) {
+    BuildMassImbalance(net, b);
+    if (method == 0 && net.NumJctEqns >= NetSolve().SparseFromEquations) {
+        A.clear();
+    } else {
+        BuildMatrixDiagonal(net, A);
+        BuildMatrixOffDiagonal(net, A);
+    }
+    return SolvePressureSystem(net, method, A, b, message);
 }
 
 void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
