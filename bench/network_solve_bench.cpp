@@ -1,7 +1,7 @@
 // Steady solves of generated networks under the default solution control: a tree fed from a few supply tanks
 // with assigned outflows at its leaves, and a meshed lattice with supplies at its corners and many assigned
 // outflows. Reports per size the outer and Newton (pressure) iterations, the time per Newton iteration and the
-// analyses of the sparse pattern (once per leg structure).
+// analyses of the sparse pattern (once per leg structure). Every branch starts from a user's pressure guess.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -132,7 +132,17 @@ void prepareAndSolve(benchmark::State& state) {
     AssignLegFlowGroups(net);
     NetSolve() = NetworkSolveData{};
     ResetNetworkSolveData(net);
-    for (int32_t j = 1; j <= net.NumJcts(); ++j) NetSolve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag = 530.0;
+    // The user's starting pressure at every branch: the default guesses spread 0.1 % per junction index around
+    // the mean boundary pressure, which for tens of thousands of junctions is no guess at all. The guesses
+    // differ a little from junction to junction: a Newton step between equal pressures has no derivative.
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        SolverJct& s = NetSolve().Jcts[static_cast<size_t>(j)];
+        s.OutputTemperatureStag = 530.0;
+        if (net.Jct(j).Is(SetupJctType::Branch)) {
+            s.InitialPressureDefined = true;
+            s.InitialPressure = 99.0 + 0.2 * ((j * 7919) % 101) / 101.0;
+        }
+    }
     SetupSolverTolerances(net);
     InitializeModel(net, false);
     int32_t mode = 1;
@@ -148,6 +158,7 @@ void prepareAndSolve(benchmark::State& state) {
     state.counters["newton"] = d.TotalPressureIterations;
     state.counters["s_per_newton"] = d.TotalPressureIterations > 0 ? seconds / d.TotalPressureIterations : 0.0;
     state.counters["pattern_analyses"] = d.PatternAnalyses;
+    if (Flow().SolverStatus != 0) state.SetLabel(d.FailureMessage + " " + d.MatrixErrorDetail);
 }
 
 template <void (*Build)(int)> void Solve(benchmark::State& state) {

@@ -311,8 +311,9 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
             restore();
             return;
         }
-    } catch (const MatrixError&) {
+    } catch (const MatrixError& e) {
         status = GaussElimMod::kMatrixSolutionError;
+        d.MatrixErrorDetail = e.what();
         reportFailure("An error occurred during matrix inversion. Try a different matrix method in Solution Control, such as " +
                       GaussElimMod::GetSolutionMethodName(1) + ".");
     } catch (const std::exception& e) {

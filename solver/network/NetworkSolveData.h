@@ -124,6 +124,7 @@ struct NetworkSolveData {
     int32_t IterationHistoryIndex = 0;
     std::string RelaxationCaption = "Automatic";
     std::string FailureMessage;  // the text of the last failure reported to the user
+    std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
     // Sparse solve of the pressure matrix: the pattern kept while the leg structure stays the same.
     platform::SparsePattern Pattern;
     std::vector<int64_t> DiagonalSlot;  // slot of each row's diagonal in the pattern

@@ -115,6 +115,11 @@ protected:
         NetSolve().SparseFromEquations = sparseFromEquations;
         for (auto [j, T] : boundaryT_) sj(j).OutputTemperatureStag = sj(j).OutputTemperatureStatic = T;
         for (int32_t j = 1; j <= n.NumJcts(); ++j)
+            if (initialPressure > 0 && n.Jct(j).Is(SetupJctType::Branch)) {
+                sj(j).InitialPressureDefined = true;
+                sj(j).InitialPressure = initialPressure;
+            }
+        for (int32_t j = 1; j <= n.NumJcts(); ++j)
             if (n.Jct(j).Is(SetupJctType::AssignedFlow)) sj(j).OutputTemperatureStag = isothermalT;
         SetupSolverTolerances(n);
         if (Flow().SolverStatus != 0) return Flow().SolverStatus;
@@ -143,6 +148,7 @@ protected:
     }();
     double isothermalT = 530.0;
     int32_t sparseFromEquations = 100;
+    double initialPressure = 0.0;  // the user's guess at every branch when above 0
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
