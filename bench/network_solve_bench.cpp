@@ -178,7 +178,7 @@ template <void (*Build)(int)> void Solve(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(Solve, buildTree)->Arg(1000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(1)->Complexity(benchmark::oAuto);
-BENCHMARK_TEMPLATE(Solve, buildLattice)->Arg(5000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK_TEMPLATE(Solve, buildLattice)->Arg(5000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(1)->Complexity(benchmark::oAuto);
 
 BENCHMARK_MAIN();
