@@ -86,3 +86,33 @@ TEST_F(EndStates, LumpedSectionsAreFilledAlongThePipe) {
     }
     EXPECT_GT(previous, net().Jct(out).OutputPressureStag);
 }
+
+// A static back pressure: the flow runs against it, and the junction's stagnation pressure is the static one
+// plus the dynamic pressure of the pipe end reaching it.
+TEST_F(EndStates, StaticBackPressureTakesTheArrivingDynamicPressure) {
+    tank(1, 100);
+    const int16_t ap = net().AddJct(2, SetupJctType::AssignedPressure);
+    net().Jct(ap).OutputPressureStag = net().Jct(ap).BoundaryPressure = 80.0;
+    pipe(1, 1, ap, 0.25, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    const double stagnationCase = pipeFlow(1);
+    SetUp();
+    tank(1, 100);
+    const int16_t ap2 = net().AddJct(2, SetupJctType::AssignedPressure);
+    net().Jct(ap2).OutputPressureStag = net().Jct(ap2).BoundaryPressure = 80.0;
+    pipe(1, 1, ap2, 0.25, 100, 0.02);
+    // Solved once as a stagnation pressure, then as a static one of the same value.
+    ASSERT_EQ(solve(7), 0);
+    sj(ap2).Stagnation = 1;
+    sj(ap2).OutputPressureStatic = 80.0;
+    int32_t mode = 1;
+    int16_t failed = 0;
+    SolveNetwork(net(), mode, failed, "");
+    ASSERT_EQ(Flow().SolverStatus, 0);
+    const double M = sp(1).OutputMachNumber[2], k = sp(1).OutputGamma[2];
+    ASSERT_GT(M, 0.05);
+    const double expected = 80.0 * std::pow(1 + (k - 1) / 2 * M * M, k / (k - 1));
+    EXPECT_NEAR(net().Jct(ap2).OutputPressureStag, expected, 0.01 * (expected - 80.0));
+    // A higher stagnation pressure at the outlet leaves less drop: less flow than against 80 psia stagnation.
+    EXPECT_LT(pipeFlow(1), stagnationCase);
+}

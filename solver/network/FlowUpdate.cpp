@@ -32,6 +32,35 @@ constexpr int32_t kMaxChangePasses = 1000;
 
 }  // namespace
 
+int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg) {
+    int32_t pipe = 0;
+    for (int16_t q : net.Jct(jct).Pipes)
+        if (q != 0 && pipe == 0) pipe = std::abs(q);
+    if (pipe <= 0) return Flow().SolverStatus;
+    const int16_t end = GetPipeEndAtJunction(net, pipe, jct);
+    SolverPipe& sp = PipeAt(pipe);
+    SolverJct& s = NetSolve().Jcts[static_cast<size_t>(jct)];
+    double P0 = sp.OutputPressureStag[end], T0 = sp.OutputTemperatureStag[end], T = sp.OutputTemperatureStatic[end];
+    double M = sp.OutputMachNumber[end], Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
+    double k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
+    const double h0 = sp.OutputEnthalpyStag[end];
+    const double flow = net.Leg(leg).FlowLeg;
+    SolvePipeEndStaticState(pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
+    if (Flow().SolverStatus != 0) return Flow().SolverStatus;
+    const bool isothermal = sp.HeatTransferModel == 1 || Flow().Settings.Method == 7 || NetSolve().AllPipesIsothermal;
+    const double limit = isothermal ? 0.99 / std::sqrt(k) : 0.99;
+    if (M < limit) {
+        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R;
+        const double a = ComputeSonicVelocity(pipe, T, s.OutputPressureStatic, Z, k, R);
+        const double h = ComputeEnthalpy(T, s.OutputPressureStatic, pipe);
+        if (Flow().SolverStatus == Status::kPropertyFailure) return Flow().SolverStatus;
+        net.Jct(jct).OutputPressureStag = P0;
+        s.OutputEnthalpyStag = h + (M * a) * (M * a) / 2.0 / kGcJ;
+        s.OutputTemperatureStag = ComputeStagnationTemperature(pipe, T, s.OutputPressureStatic, M, k, T0);
+    }
+    return Flow().SolverStatus;
+}
+
 void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& flow) {
     CLegObject& L = net.Leg(legIndex);
     const bool forward = L.FlowLeg >= 0.0;
@@ -44,6 +73,13 @@ void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& fl
     if (L.ChokeStatus == 3 || L.ChokeStatus == 4) {
         flow = L.FlowLeg;
         return;
+    }
+    if (down > 0 && net.Jct(down).Is(T::AssignedPressure) && NetSolve().Jcts[static_cast<size_t>(down)].Stagnation == 1 &&
+        L.FlowLeg != 0.0) {
+        if (SetStaticBoundaryStagnationPressure(net, down, legIndex) != 0) {
+            flow = L.FlowLeg;
+            return;
+        }
     }
     const double Pup = net.Jct(up).OutputPressureStag, Pdown = net.Jct(down).OutputPressureStag;
     if (L.ChokeStatus == 2) {

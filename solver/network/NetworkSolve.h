@@ -52,6 +52,9 @@ bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFaile
 
 // ---- flow update ----
 void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t leg, double& flow);
+// An assigned pressure given as static pressure at the end of the leg: its stagnation state from the pipe end's
+// Mach number at the leg flow. Returns the solver status.
+int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg);
 void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
                     bool showLabels);
 void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels);
