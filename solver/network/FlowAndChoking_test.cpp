@@ -146,26 +146,26 @@ TEST_F(InitialState, NoJunctionOutsideTheMatrixIsAnInitializationFailure) {
     EXPECT_EQ(NetSolve().FailureMessage, "The following error occurred during initialization:\r\n\r\n      ");
 }
 
-class CompressorLeg : public nettest::Network {};
+class CompressorLeg : public nettest::Network, public ::testing::WithParamInterface<bool> {};
 
 // A fan between two tanks at one pressure runs where its rise meets the losses of the two pipes: the
-// stagnation pressure across it is its curve at the flow, and the leg carries that rise.
-TEST_F(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
+// stagnation pressure across it is its curve at the flow. The machine pushes from its first pipe to its
+// second, whichever way the leg happens to run.
+TEST_P(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
+    const bool towardTankOne = GetParam();
     tank(1, 100);
     const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
     net().Jct(fan).ControlState = 1;
     tank(3, 100);
-    pipe(1, 1, fan, 0.5, 500, 0.02);
-    pipe(2, fan, 3, 0.5, 500, 0.02);
-    auto setMachine = [&] {
-        CompressorMachine& c = sj(fan).Compressor;
-        c.FlowType = 1;
-        c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // 2 psid at no flow, none at 10 lbm/s
-    };
+    const int16_t from = towardTankOne ? 3 : 1, to = towardTankOne ? 1 : 3;
+    pipe(1, from, fan, 0.5, 500, 0.02);
+    pipe(2, fan, to, 0.5, 500, 0.02);
     // The fixture's solve starts from fresh solver data: a machine without a curve adds nothing, so no flow.
     ASSERT_EQ(solve(7), 0);
     EXPECT_NEAR(pipeFlow(1), 0.0, 1e-6);
-    setMachine();
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // 2 psid at no flow, none at 10 lbm/s
     int32_t mode = 1;
     int16_t failed = 0;
     UpdateCompressorLegPressureRise(net());
@@ -176,5 +176,7 @@ TEST_F(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
     EXPECT_NEAR(pipeFlow(2), W, 1e-6 * W);
     const double rise = 2.0 - 0.02 * W * W;
     EXPECT_NEAR(sp(2).OutputPressureStag[1] - sp(1).OutputPressureStag[2], rise, 0.01 * rise);
-    EXPECT_NEAR(net().Leg(1).CompressorDPArray, rise, 0.01 * rise);
+    EXPECT_NEAR(std::fabs(net().Leg(1).CompressorDPArray), rise, 0.01 * rise);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, CompressorLeg, ::testing::Bool());

@@ -311,7 +311,7 @@ void UpdateCompressorLegPressureRise(SetupNetwork& net) {
         if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
         if (jct.JctInWhichLeg <= 0) continue;
         CLegObject& L = net.Leg(jct.JctInWhichLeg);
-        L.CompressorDPArray += (L.FlowLeg >= 0 ? 1.0 : -1.0) * CompressorRiseAt(net, j, std::fabs(L.FlowLeg));
+        L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, L.FlowLeg);
     }
 }
 

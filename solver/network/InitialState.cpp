@@ -239,7 +239,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         CLegObject& L = net.Leg(j.JctInWhichLeg);
         const double z = zeroRiseFlow(net, J);
         if (L.FlowLeg > z && z > 0.0 && L.LegType < 3) L.FlowLeg = z / 2.0;
-        L.CompressorDPArray += CompressorRiseAt(net, J, std::fabs(L.FlowLeg));
+        L.CompressorDPArray += CompressorRiseAlongLeg(net, J, j.JctInWhichLeg, L.FlowLeg);
     }
     // Isothermal runs.
     d.AllPipesIsothermal = Flow().Settings.Method == 7;

@@ -61,6 +61,23 @@ double CompressorRiseAt(SetupNetwork& net, int32_t jct, double massFlow) {
     return GetCompressorCurveValue(SJ(jct).Compressor, massFlow, -1.0, false, false, s);
 }
 
+int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+    const int32_t s = suction > 0 ? L.LocationInLeg(static_cast<int16_t>(suction)) : 0;
+    const int32_t d = discharge > 0 ? L.LocationInLeg(static_cast<int16_t>(discharge)) : 0;
+    if (s > 0 && d > 0) return s < d ? 1 : -1;
+    // A machine at the end of a leg: its discharge pipe in the leg means the leg starts at it.
+    if (d > 0) return L.FirstJctIndex() == jct ? 1 : -1;
+    if (s > 0) return L.LastJctIndex() == jct ? 1 : -1;
+    return 1;
+}
+
+double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, double legFlow) {
+    const int direction = CompressorDirectionInLeg(net, jct, leg);
+    return direction * CompressorRiseAt(net, jct, direction * legFlow);
+}
+
 void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                 double& h0, double& P, double& T, double& M, double& Z, double& k, bool store) {
     const int32_t suction = pipeAtPosition(net, jct, flow >= 0.0 ? 1 : 2);

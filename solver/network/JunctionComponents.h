@@ -25,6 +25,13 @@ void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, 
 // Pressure rise (psid) of the compressor at the junction for a mass flow (lbm/s), from the suction pipe's state.
 double CompressorRiseAt(SetupNetwork& net, int32_t jct, double massFlow);
 
+// +1 when the machine at the junction pushes along the leg's direction (its suction pipe comes first in the
+// leg), −1 against it.
+int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg);
+// The machine's pressure rise as the leg sees it at the leg flow: along the leg's direction, its curve at the
+// flow through it in its own direction (none for flow running back through it).
+double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, double legFlow);
+
 // Gas constant (Btu/(lbm·°R)) of a mixture of the run's components at the mass fractions conc(1..n); 0 when
 // the fractions are all 0.
 double MixtureGasConstant(const std::vector<double>& conc);

@@ -73,7 +73,7 @@ double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow) {
     for (int32_t j : LegJunctions(net, leg)) {
         if (!net.Jct(j).Is(T::CompressorFan)) continue;
         if (net.Jct(j).ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
-        rise += (flow >= 0 ? 1.0 : -1.0) * CompressorRiseAt(net, j, std::fabs(flow));
+        rise += CompressorRiseAlongLeg(net, j, leg, flow);
     }
     return rise;
 }
