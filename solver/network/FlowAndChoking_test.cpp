@@ -180,3 +180,25 @@ TEST_P(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, CompressorLeg, ::testing::Bool());
+
+// A machine whose starting flow lies beyond its zero-rise flow starts at half of it, and its leg carries the
+// rise at that flow.
+TEST_F(CompressorLeg, StartsAtHalfTheZeroRiseFlow) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    beforeInitialize = [&] {
+        CompressorMachine& c = sj(fan).Compressor;
+        c.FlowType = 1;
+        c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // zero rise at 10 lbm/s
+    };
+    initializeOnly = true;
+    ASSERT_EQ(solve(7), 0);
+    const CLegObject& L = net().Leg(1);
+    ASSERT_GT(std::fabs(net().Pipe(1).OutputFlowPipe), 0.0);
+    EXPECT_NEAR(std::fabs(L.FlowLeg), 5.0, 1e-6);
+    EXPECT_NEAR(std::fabs(L.CompressorDPArray), 2.0 - 0.02 * 25.0, 1e-6);
+}

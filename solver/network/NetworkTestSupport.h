@@ -16,6 +16,7 @@
 #include "solver/setup/RunReport.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace nettest {
@@ -121,10 +122,11 @@ protected:
             }
         for (int32_t j = 1; j <= n.NumJcts(); ++j)
             if (n.Jct(j).Is(SetupJctType::AssignedFlow)) sj(j).OutputTemperatureStag = isothermalT;
+        if (beforeInitialize) beforeInitialize();
         SetupSolverTolerances(n);
         if (Flow().SolverStatus != 0) return Flow().SolverStatus;
         InitializeModel(n, false);
-        if (Flow().SolverStatus != 0) return Flow().SolverStatus;
+        if (Flow().SolverStatus != 0 || initializeOnly) return Flow().SolverStatus;
         int32_t mode = 1;
         int16_t failed = 0;
         SolveNetwork(n, mode, failed, "");
@@ -149,6 +151,8 @@ protected:
     double isothermalT = 530.0;
     int32_t sparseFromEquations = 100;
     double initialPressure = 0.0;  // the user's guess at every branch when above 0
+    std::function<void()> beforeInitialize;  // junction data the start state needs
+    bool initializeOnly = false;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
