@@ -167,3 +167,36 @@ TEST_F(PressureMatrix, ResistancePlaceholders) {
         EXPECT_EQ(net().Leg(L).RLegChoke, 1.0) << L;
     }
 }
+
+// With the exhaustive criterion a pressure loop ends only at a hundredth of the relative tolerance; the change
+// over the whole outer iteration is then held to the full tolerance, with fixed relaxation pulling back.
+TEST_F(PressureMatrix, ExhaustiveCriterion) {
+    chain();
+    NetworkSolveData& d = NetSolve();
+    d.PresRelTolSolver = 1e-4;
+    d.PresRelaxSolver = 1.0;
+    d.Settings.PresTolType = 1;
+    std::vector<double> x(4, 0.0);
+    x[eq(3)] = 93.0 * 5e-6;  // a relative change of about 5e-6
+    for (const bool exhaustive : {false, true}) {
+        d.Settings.Exhaustive = exhaustive;
+        net().Jct(3).OutputPressureStag = 93.0;
+        bool converged = !exhaustive;
+        UpdateJunctionPressures(net(), x, converged, 1, 1, false);
+        EXPECT_EQ(converged, !exhaustive);
+    }
+    net().Jct(3).OutputPressureStag = 93.0;
+    SaveOldJunctionPressures(net(), false);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-4);
+    d.Settings.RelaxationType = 1;
+    d.PresRelaxSolver = 0.5;
+    bool converged = true;
+    CheckExhaustivePressureChange(net(), converged, false);
+    EXPECT_FALSE(converged);
+    EXPECT_NEAR(net().Jct(3).OutputPressureStag, 93.0 * (1 + 2.5e-4), 1e-9);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5);
+    SaveOldJunctionPressures(net(), false);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5) * (1 + 1e-4);
+    CheckExhaustivePressureChange(net(), converged, false);
+    EXPECT_TRUE(converged);
+}
