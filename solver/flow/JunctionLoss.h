@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/Link.h"
 #include "solver/flow/SolverJunction.h"
 
 namespace SOLVMOD {
@@ -52,6 +53,15 @@ double ComputeValveChokedFlow(int32_t jct, int32_t pipe, double T0, double P0, d
 int64_t LastValveLossNewtonSteps();
 
 // ---- discharge junctions ----
+// The loss data of junctions prepared from their raw data sets before a run; the network set-up registers it
+// through Link<LossDataPreparation>. Without one the prepared coefficients stand as they are.
+class LossDataPreparation {
+public:
+    virtual ~LossDataPreparation() = default;
+    // jct 0: every junction.
+    virtual void SetupLossDataFromRawData(int32_t jct) = 0;
+};
+
 void UpdateDischargeJunctionResistance();
 double ComputeDischargeJunctionDensity(int32_t jct);
 double GetJunctionCompressibility(int32_t jct);

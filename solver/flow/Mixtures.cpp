@@ -6,6 +6,8 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
 
@@ -28,11 +30,10 @@ void ConvertConcentrationBasis(int16_t direction, const std::vector<double>& in,
 }
 
 bool HasConcentrationChanged(int32_t object, int16_t kind) {
-    // Junctions have no solver copy here yet: only pipes carry concentrations into the test.
     const int32_t n = NumberOfComponents();
     auto& seen = Flow().LastSeenConcentrations;
     if (static_cast<int32_t>(seen.size()) < n + 1) seen.resize(static_cast<size_t>(n) + 1, 0.0);
-    const std::vector<double>* conc = kind == 2 ? &PipeAt(object).OutputConc : nullptr;
+    const std::vector<double>* conc = kind == 2 ? &PipeAt(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
     bool changed = false;
     for (int32_t i = 1; i <= n; ++i) {
         const double a = conc && i < static_cast<int32_t>(conc->size()) ? (*conc)[static_cast<size_t>(i)] : 0.0;
@@ -54,8 +55,38 @@ void SetPipePureFluidConc(int32_t pipe, int32_t component) {
     if (component >= 1 && component <= n) conc[static_cast<size_t>(component)] = 1.0;
 }
 
+void SetJunctionPureFluidConc(int32_t jct, int32_t component) {
+    const int32_t n = NumberOfComponents();
+    auto& conc = JctAt(jct).OutputConc;
+    conc.assign(static_cast<size_t>(n) + 1, 0.0);
+    if (component >= 1 && component <= n) conc[static_cast<size_t>(component)] = 1.0;
+}
+
+int32_t GetSingleInflowPipe(int32_t jct) {
+    SetupNetwork& net = Network();
+    if (jct < 1 || jct > net.NumJcts()) return 0;
+    int32_t found = 0, inflows = 0;
+    for (int32_t signedLeg : net.Jct(jct).LegsAtJctSigned) {
+        const int32_t index = std::abs(signedLeg);
+        if (index < 1 || index > net.NumLegs()) continue;
+        const CLegObject& leg = net.Leg(index);
+        const bool in = (signedLeg > 0 && leg.FlowLeg > 0.0) || (signedLeg < 0 && leg.FlowLeg < 0.0);
+        if (!in || leg.LegType >= code(LegTypeCode::Cls)) continue;
+        ++inflows;
+        found = signedLeg > 0 ? leg.LastPipeIndex(false) : leg.PipeIndex(1);
+    }
+    return inflows == 1 ? found : 0;
+}
+
 float ComputeSaturationTemperature(int32_t pipe, int32_t component, int16_t location, double& partialPressure) {
     const SolverPipe& p = PipeAt(pipe);
+    // A pipe in a leg that carries no flow has no saturation temperature.
+    {
+        SetupNetwork& net = Network();
+        const int32_t leg = pipe >= 1 && pipe <= net.NumPipes() ? net.Pipe(pipe).PipeInWhichLeg : 0;
+        if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType == code(LegTypeCode::Cls))
+            return static_cast<float>(COMMON::GetSentinelValue(3, false));
+    }
     const int e = location == 2 ? 2 : 1;
     if (IsSteam()) {
         const double P = ClampPressureToPropertyRange(p.OutputPressureStatic[static_cast<size_t>(e)]);

@@ -2,6 +2,8 @@
 
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
+#include "solver/flow/SolverJunction.h"
+#include "solver/setup/SetupNetwork.h"
 
 using namespace SOLVMOD;
 
@@ -43,6 +45,71 @@ TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {
     SetPipePureFluidConc(1, 2);
     EXPECT_EQ(Flow().Pipes[1].OutputConc, (std::vector<double>{0, 0, 1}));
     double partial = 0;
+    EXPECT_EQ(ComputeSaturationTemperature(1, 0, 1, partial), static_cast<float>(-0.9e30));
+}
+
+TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
+    ResetJunctionLossData(2, 2);
+    SetJunctionPureFluidConc(2, 1);
+    EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 1, 0}));
+    EXPECT_TRUE(HasConcentrationChanged(1, 2));   // pipe 1: half and half
+    EXPECT_TRUE(HasConcentrationChanged(2, 1));   // junction 2: pure component 1
+    EXPECT_FALSE(HasConcentrationChanged(2, 1));
+    EXPECT_FALSE(HasConcentrationChanged(2, 2));  // pipe 2 holds the same pure component
+    SolverChemLibConcentrations answers;
+    EXPECT_EQ(answers.OutputConcentration(2, 1, 1), 1.0);
+    EXPECT_EQ(answers.OutputConcentration(2, 1, 2), 0.0);
+    SetJunctionPureFluidConc(2, 9);  // no such component: nothing pure
+    EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 0, 0}));
+    ResetJunctionLossData(0, 0);
+}
+
+// Junction 1 with three legs: leg 1 (pipes 1, 2) ends there, legs 2 (pipes 3, 4) and 3 (pipe 5) start there.
+class SingleInflowTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        AirPipe::SetUp();
+        Network() = SetupNetwork{};
+        SetupNetwork& net = Network();
+        net.AddJct(1, SetupJctType::Branch);
+        auto leg = [&](std::vector<int16_t> pipes, double flow) {
+            CLegObject l;
+            for (int16_t p : pipes) l.AddPipe(p, p);
+            l.FlowLeg = flow;
+            net.Legs.push_back(l);
+        };
+        leg({1, 2}, 5);
+        leg({3, 4}, -3);
+        leg({5}, 2);
+        net.Jct(1).LegsAtJctSigned = {1, -2, -3};
+    }
+    void TearDown() override {
+        Network() = SetupNetwork{};
+        AirPipe::TearDown();
+    }
+    static CLegObject& leg(int32_t l) { return Network().Leg(l); }
+};
+
+TEST_F(SingleInflowTest, OnlyOneLegFlowingInNamesItsPipe) {
+    EXPECT_EQ(GetSingleInflowPipe(1), 0);  // legs 1 and 2 both flow in
+    leg(2).FlowLeg = 3;                    // leg 2 now leaves
+    EXPECT_EQ(GetSingleInflowPipe(1), 2);  // the last pipe of the leg ending here
+    leg(1).FlowLeg = 0;                    // a still leg never counts
+    leg(2).FlowLeg = -3;
+    EXPECT_EQ(GetSingleInflowPipe(1), 3);  // the first pipe of the leg starting here
+    leg(2).LegType = 6;                    // a closed leg does not feed
+    EXPECT_EQ(GetSingleInflowPipe(1), 0);
+    EXPECT_EQ(GetSingleInflowPipe(7), 0);
+}
+
+TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
+    SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
+    Network().Pipes.resize(2);
+    Network().Pipe(1).PipeInWhichLeg = 1;
+    pipe().OutputPressureStatic[1] = 100;
+    double partial = 0;
+    EXPECT_GT(ComputeSaturationTemperature(1, 0, 1, partial), 0.0f);
+    leg(1).LegType = 6;
     EXPECT_EQ(ComputeSaturationTemperature(1, 0, 1, partial), static_cast<float>(-0.9e30));
 }
 

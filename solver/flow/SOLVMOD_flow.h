@@ -52,6 +52,9 @@ double GetLibraryPropertyAtPressure(int16_t wanted, int16_t givenKind, double P,
 void ConvertConcentrationBasis(int16_t direction, const std::vector<double>& in, std::vector<double>& out);
 bool HasConcentrationChanged(int32_t object, int16_t kind);
 void SetPipePureFluidConc(int32_t pipe, int32_t component);
+void SetJunctionPureFluidConc(int32_t jct, int32_t component);
+// The one pipe that feeds a junction through the only leg flowing into it; 0 for none or several.
+int32_t GetSingleInflowPipe(int32_t jct);
 float ComputeSaturationTemperature(int32_t pipe, int32_t component, int16_t location, double& partialPressure);
 
 // ---- local iteration failures ----

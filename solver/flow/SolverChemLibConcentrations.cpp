@@ -1,7 +1,10 @@
 // The solver's answers to the chemical library about tracked object concentrations.
 #include "solver/flow/SolverChemLibConcentrations.h"
 
+#include <cstdlib>
+
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
 
 namespace SOLVMOD {
 
@@ -10,8 +13,7 @@ bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int1
 }
 
 double SolverChemLibConcentrations::OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) {
-    if (objectKind != 2) return 0.0;
-    const auto& conc = PipeAt(objectIndex).OutputConc;
+    const auto& conc = objectKind == 2 ? PipeAt(objectIndex).OutputConc : JctAt(std::abs(objectIndex)).OutputConc;
     return component >= 1 && component < static_cast<int>(conc.size()) ? conc[static_cast<size_t>(component)] : 0.0;
 }
 

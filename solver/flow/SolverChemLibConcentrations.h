@@ -12,7 +12,7 @@ class SolverChemLibConcentrations : public ChemLib::ObjectConcentrations {
 public:
     // The change test of the mixture refresh (pipes kind 2, junctions otherwise).
     bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override;
-    // OutputConc(component) of a pipe, a mass fraction; junction concentrations are not held here (0).
+    // OutputConc(component) of a pipe or a junction, a mass fraction.
     double OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) override;
     // The run set-up's standard densities; the set-up computes them itself until it is in place.
     void ComputeStandardDensity(int16_t objectIndex, int16_t objectKind) override;

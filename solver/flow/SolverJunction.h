@@ -52,17 +52,17 @@ struct SolverJunction {
     float IDMultiplier = 1;
     float FR = 0, ReV = 0;  // written by the valve loss
     // Control valves.
-    double FullOpenLoss = 0;  // Cv of the fully open valve (Cv loss types)
+    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
     double FullyOpenCV = 0;   // the Cv of the choke test
     float FullOpenXt = 0;
-    int16_t ValveState = 0;
-    float FullyOpenKValue = 0;  // the fully open K of a valve given by K
     std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
     // Discharges: spray and inline-exit relief valve.
     bool IsChoked = false;
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
     double CdASolver = 0;  // ft², CdASolver(0)
+    // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
+    std::vector<double> OutputConc;
     // Tee or wye.
     int16_t TYType = 0;
     int16_t Angle = 90;

@@ -1,0 +1,449 @@
+// Valves described by a flow coefficient Cv: the gas sizing relations of ANSI/ISA-75.01.01 (IEC 60534-2-1)
+// in US customary units (W lb/h, P psia, rho lbm/ft³, d inches), turned into a loss factor, a flow at given
+// pressures, the Cv a valve needs, and its choke test.
+#include <cmath>
+#include <exception>
+
+#include "solver/flow/FlowPropertySources.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/flow/JunctionLossInternal.h"
+#include "solver/flow/SOLVMOD_flow.h"
+
+namespace SOLVMOD {
+
+using namespace jl;
+using detail::PropertyFailed;
+
+namespace {
+
+constexpr double kTurbulentN = 63.3;
+// The expansion factor at choking. The relations' rounded 0.667 is taken as the exact 2/3 that the
+// expansion factor 1 − x/(3 Fγ xT) reaches at x = Fγ xT, so the flow and the loss are continuous there.
+constexpr double kChokedY = 2.0 / 3.0;
+constexpr double kNonTurbulentN = 13.7;
+constexpr double kFeetPerInch = 0.08333333;
+constexpr int32_t kMaxNewtonSteps = 100001;
+
+int64_t lastNewtonSteps = 0;
+
+struct ValveData {
+    double Cv = 0, xT = 0, FP = 1, FD = 1, FL = 1, dInches = 0;
+};
+
+bool IsValveType(int32_t jct, SetupJctType t) { return IsType(jct, t); }
+
+// The diameter of a valve without its own: the pipe feeding it, else the one it feeds.
+double ValveInletDiameterFeet(int32_t jct) {
+    int32_t upstream = 0, downstream = 0;
+    for (int32_t i = 1; i <= PositionCount(jct); ++i) {
+        const int32_t s = SignedPipeAtPosition(jct, i);
+        if (s > 0 && upstream == 0) upstream = s;
+        if (s < 0 && downstream == 0) downstream = -s;
+    }
+    if (upstream != 0) return PipeAt(upstream).IDFeet;
+    if (downstream != 0) return PipeAt(downstream).IDFeet;
+    return 0.0;
+}
+
+ValveData ValveDataOf(int32_t jct) {
+    const SolverJunction& j = JctAt(jct);
+    ValveData v;
+    v.FP = j.FP;
+    const bool control = IsValveType(jct, SetupJctType::ControlValve);
+    if (control) {
+        v.Cv = j.FullOpenLoss;
+        v.xT = j.FullOpenXt;
+    } else {
+        v.Cv = j.LossValueRun * j.LossMultiplierValue;
+        v.xT = IsValveType(jct, SetupJctType::Valve) ? j.XT : j.XtSolver;
+        v.FD = j.FD;
+        v.FL = j.FL * j.FLMultiplier;
+    }
+    if (v.FP != 1.0) v.xT = j.XtpSolver;
+    if (v.FD == 0.0) v.FD = 1.0;
+    double d = control ? j.IDSolver : j.IDSolver * j.IDMultiplier;
+    if (!(d > 0.0)) d = ValveInletDiameterFeet(jct);
+    v.dInches = d / kFeetPerInch;
+    return v;
+}
+
+bool IsCvValve(int32_t jct) {
+    const SetupJct& t = JctTopology(jct);
+    const int16_t lt = JctAt(jct).LossType;
+    switch (static_cast<SetupJctType>(t.JctType)) {
+    case SetupJctType::Valve: return lt == 0 || lt == 6;
+    case SetupJctType::CheckValve:
+    case SetupJctType::ReliefValve: return lt == 0;
+    case SetupJctType::ControlValve:
+        return (lt == 0 || lt == -2) && (t.ModelStatus == 2 || t.ModelStatus == 6);
+    default: return false;
+    }
+}
+
+// The states on both sides of a valve for a flow direction.
+struct ValveStates {
+    double P01 = 0, T01 = 0, P1 = 0, T1 = 0, rho1 = 0, Fg = 1, P02 = 0, P2 = 0;
+    int32_t upstreamPipe = 0, downstreamPipe = 0;
+    int16_t upstreamEnd = 1, downstreamEnd = 1;
+};
+
+void PipeSideUpstream(int32_t pipe, int16_t end, ValveStates& s) {
+    const SolverPipe& p = PipeAt(pipe);
+    s.upstreamPipe = pipe;
+    s.upstreamEnd = end;
+    s.P01 = p.OutputPressureStag[end];
+    s.T01 = p.OutputTemperatureStag[end];
+    ComputeStaticState(pipe, s.P01, s.T01, p.OutputMachNumber[end], p.OutputGamma[end], s.P1, s.T1, -1.0);
+    s.rho1 = ComputePipeDensity(pipe, end);
+    s.Fg = p.OutputGamma[end] / 1.4;
+}
+
+void PipeSideDownstream(int32_t pipe, int16_t end, ValveStates& s) {
+    const SolverPipe& p = PipeAt(pipe);
+    s.downstreamPipe = pipe;
+    s.downstreamEnd = end;
+    s.P02 = p.OutputPressureStag[end];
+    float Cp = 0.0f;
+    s.P2 = ComputeStaticPressure(pipe, s.P02, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputTemperatureStag[end],
+                                 -1.0, Cp);
+}
+
+ValveStates StatesFor(int32_t jct, bool positive) {
+    ValveStates s;
+    const int32_t p1 = PipeAtPosition(jct, 1), p2 = PipeAtPosition(jct, 2);
+    const bool twoPipes = p1 != 0 && p2 != 0;
+    const int32_t only = p1 != 0 ? p1 : p2;
+    if (positive) {
+        PipeSideUpstream(only, EndOf(only, jct), s);
+        if (GetReliefValveType(jct) == 3) {
+            s.P02 = s.P2 = JctAt(jct).JctExitPressure;
+            if (twoPipes) {
+                s.downstreamPipe = p2;
+                s.downstreamEnd = EndOf(p2, jct);
+            }
+        } else if (twoPipes) {
+            PipeSideDownstream(p2, EndOf(p2, jct), s);
+        } else {
+            s.P02 = s.P2 = JctPressureStag(jct);
+        }
+        return s;
+    }
+    if (twoPipes) {
+        PipeSideUpstream(p2, EndOf(p2, jct), s);
+        PipeSideDownstream(p1, EndOf(p1, jct), s);
+        return s;
+    }
+    const SolverPipe& p = PipeAt(only);
+    const int16_t e = EndOf(only, jct);
+    s.P01 = s.P1 = JctPressureStag(jct);
+    s.T01 = s.T1 = JctAt(jct).OutputTemperatureStag;
+    double R = p.OutputRg[e], Z = p.OutputZ[e];
+    s.rho1 = ComputeDensity(only, s.P1, s.T1, R, Z);
+    s.Fg = p.OutputGamma[e] / 1.4;
+    PipeSideDownstream(only, e, s);
+    return s;
+}
+
+double ReynoldsFactor(const ValveData& v, double Re) {
+    const double ratio = v.Cv / (v.dInches * v.dInches);
+    const double n = ratio > 0.016 * 645.0 ? 890.0 / (ratio * ratio) : 1.0 + 1.7 * std::pow(ratio, 2.0 / 3.0);
+    const double FL = v.FL == 0.0 ? 1.0 : v.FL;
+    double FR = std::min(1.0, 0.026 / FL * std::sqrt(n * Re));
+    if (Re > 10.0) FR = std::min(FR, 1.0 + 0.33 * std::sqrt(FL) / std::pow(n, 0.25) * std::log10(Re / 10000.0));
+    return FR;
+}
+
+double MolarMass(const ValveStates& s) {
+    const int32_t pipe = s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe;
+    const int16_t end = s.downstreamPipe != 0 ? s.downstreamEnd : s.upstreamEnd;
+    return kUniversalGasConstant / PipeAt(pipe).OutputRg[end];
+}
+
+// One damped Newton pass on the turbulent relation in P2; true when it converged.
+bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, double& P2) {
+    const double a0 = 1.0 - 2.0 / (3.0 * k) + 1.0 / ((3.0 * k) * (3.0 * k));
+    const double a1 = 4.0 / (3.0 * k) - 1.0 - 1.0 / (3.0 * k * k);
+    const double a2 = -2.0 / (3.0 * k * P1) + 1.0 / (3.0 * P1 * k * k);
+    const double a3 = -1.0 / ((3.0 * k * P1) * (3.0 * k * P1));
+    double P = start;
+    for (int32_t step = 1; step <= kMaxNewtonSteps; ++step) {
+        ++lastNewtonSteps;
+        const double f = rhoC2 * (a0 * P1 + P * (a1 + P * (a2 + P * a3))) - W2;
+        const double df = rhoC2 * (a1 + P * (2.0 * a2 + 3.0 * P * a3));
+        if (df == 0.0 || !std::isfinite(f / df)) break;
+        const double next = P + 0.1 * (P - f / df - P);
+        const double change = next - P;
+        P = next;
+        if (P != 0.0 && std::fabs(change / P) < 1e-4) {
+            P2 = P;
+            return true;
+        }
+    }
+    P2 = P;
+    return false;
+}
+
+}  // namespace
+
+int64_t LastValveLossNewtonSteps() { return lastNewtonSteps; }
+
+float ComputeValveReynoldsNumber(int32_t jct, double flow) {
+    const bool twoPipes = PipeAtPosition(jct, 1) != 0 && PipeAtPosition(jct, 2) != 0;
+    const int32_t pipe = twoPipes && flow < 0.0 ? PipeAtPosition(jct, 2) : PipeAtPosition(jct, 1);
+    const int16_t end = twoPipes && flow < 0.0 ? 1 : 2;
+    const SolverPipe& p = PipeAt(pipe);
+    double T = p.OutputTemperatureStatic[end], P = p.OutputPressureStatic[end];
+    if (!(T > 0.0) || !(P > 0.0))
+        ComputeStaticState(pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
+                           p.OutputGamma[end], P, T, -1.0);
+    const SolverJunction& j = JctAt(jct);
+    double FD = 1.0, FL = 1.0, Cv = 0.0;
+    if (IsValveType(jct, SetupJctType::ControlValve)) {
+        Cv = j.FullOpenLoss;
+    } else if (IsValveType(jct, SetupJctType::Valve) || IsValveType(jct, SetupJctType::CheckValve) ||
+               IsValveType(jct, SetupJctType::ReliefValve)) {
+        FD = j.FD > 0.0f ? j.FD : 1.0;
+        FL = j.FL * j.FLMultiplier;
+        if (!(FL > 0.0)) FL = 1.0;
+        Cv = j.LossValueUser * j.LossMultiplierValue;
+    }
+    const double mu = ComputeViscosity(pipe, T, P);
+    if (PropertyFailed()) return 0.0f;
+    const JunctionLossData& d = JunctionLosses();
+    const double Q = std::fabs(flow) / (d.NormalDensitySolver / 0.06242796548856326 * 0.0006123952777777778);
+    const double nu = mu / d.StdDensitySolver / (3.28084 * 3.28084);
+    const double D = p.IDFeet / kFeetPerInch;
+    const double Re = 0.076 * FD * Q / (nu * std::sqrt(Cv * FL)) *
+                      std::pow((FL * Cv) * (FL * Cv) / (890.0 * D * D * D * D) + 1.0, 0.25);
+    return static_cast<float>(Re);
+}
+
+double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
+    lastNewtonSteps = 0;
+    if (flow == 0.0) return 0.0;
+    const ValveStates s = StatesFor(jct, flow > 0.0);
+    if (PropertyFailed()) return 0.0;
+    if (s.P01 == 0.0 || s.P02 == 0.0) return 0.0;
+    ValveData v = ValveDataOf(jct);
+    // Values a caller gives stand for the valve's own (the control valve's fully open Cv and xT).
+    if (Cv > 0.0) v.Cv = Cv;
+    if (xT > 0.0) v.xT = xT;
+    const float Re = ComputeValveReynoldsNumber(jct, flow);
+    const double W = std::fabs(flow) * 3600.0;
+    double P1 = s.P1, P2 = s.P2, P02 = s.P02, FR = 0.0;
+    bool cannotPass = false;
+    if (Re > 10000.0f) {
+        const double k = s.Fg * v.xT;
+        const double C = kTurbulentN * v.FP * v.Cv;
+        // A downstream pressure that is not below the upstream one would start on the wrong side of the root.
+        const double start = P2 > 0.0 && P2 <= P1 ? P2 : 0.9 * P1;
+        bool converged = TurbulentPass(start, P1, s.rho1 * C * C, W * W, k, P2);
+        if (!converged || !(P2 > 0.0)) TurbulentPass(0.99 * P1, P1, s.rho1 * C * C, W * W, k, P2);
+        if (!std::isfinite(P2) || (P1 - P2) / P1 > k) P2 = P1 * (1.0 - k);
+    } else {
+        FR = ReynoldsFactor(v, Re);
+        const double M = MolarMass(s);
+        const double t = W / (kNonTurbulentN * v.Cv * FR);
+        const double P2sq = P1 * P1 - (s.T1 / M) * t * t;
+        if (P2sq > 0.0) {
+            P2 = std::sqrt(P2sq);
+        } else {
+            cannotPass = true;
+            P2 = P02 = 0.0;
+        }
+    }
+    if (!cannotPass) {
+        const int32_t pipe = s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe;
+        const int16_t end = s.downstreamPipe != 0 ? s.downstreamEnd : s.upstreamEnd;
+        const SolverPipe& p = PipeAt(pipe);
+        double T0 = p.OutputTemperatureStag[end], M = p.OutputMachNumber[end], Z = p.OutputZ[end],
+               k = p.OutputGamma[end];
+        const double h0 = ComputePipeStagnationEnthalpy(pipe, end);
+        double T = ComputeStaticTemperature(pipe, T0, P2, M, k, -1.0);
+        P02 = p.OutputPressureStag[end];
+        SolvePipeEndStaticState(pipe, std::fabs(flow), P02, T0, h0, P2, T, M, Z, k);
+    }
+    if (IsValveType(jct, SetupJctType::Valve) || IsValveType(jct, SetupJctType::CheckValve) ||
+        IsValveType(jct, SetupJctType::ReliefValve)) {
+        JctAt(jct).FR = static_cast<float>(FR);
+        JctAt(jct).ReV = Re;
+    }
+    int32_t ref = 0;
+    int16_t refEnd = 0;
+    GetLossReferencePipe(s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe, jct, ref, refEnd);
+    const double A = PipeAt(ref).Area;
+    double dP0;
+    if (!(P02 > 0.0)) {
+        dP0 = s.P01;  // the whole upstream pressure: drives the solver's flow down
+    } else if (P02 > s.P01) {
+        return 0.0;
+    } else {
+        dP0 = s.P01 - P02;
+    }
+    return 2.0 * s.rho1 * A * A * dP0 / (flow * flow) / kMomentumToPsi;
+}
+
+double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT) {
+    const ValveStates s = StatesFor(jct, PipeAt(PipeAtPosition(jct, 1)).OutputFlowPipe >= 0.0);
+    if (s.P01 == 0.0 || s.P02 == 0.0 || !(s.P1 > s.P2)) return 0.0;
+    ValveData v = ValveDataOf(jct);
+    v.Cv = Cv;
+    if (xT > 0.0) v.xT = xT;
+    const double k = s.Fg * v.xT;
+    double x = (s.P1 - s.P2) / s.P1, Y;
+    if (k >= x) {
+        Y = 1.0 - x / (3.0 * k);
+    } else {
+        Y = kChokedY;
+        x = k;
+    }
+    double W = Cv * kTurbulentN * v.FP * Y * std::sqrt(s.P1 * x * s.rho1) / 3600.0;
+    const float Re = ComputeValveReynoldsNumber(jct, W);
+    if (Re < 10000.0f) {
+        const double FR = ReynoldsFactor(v, Re);
+        W = Cv * kNonTurbulentN * FR * std::sqrt((s.P1 - s.P2) * (s.P1 + s.P2) * MolarMass(s) / s.T1) / 3600.0;
+    }
+    return W;
+}
+
+float GetValveCvFromOpenPercentTable(int32_t jct) {
+    if (!IsValveType(jct, SetupJctType::Valve) && !IsValveType(jct, SetupJctType::ControlValve)) return 0.0f;
+    const SolverJunction& j = JctAt(jct);
+    if (!j.OpenPctInfo || j.OpenPctInfo->NumValidYDataPoints(1) < 2) return 0.0f;
+    const CRawDataSet& table = *j.OpenPctInfo;
+    const double W = std::fabs(PipeAt(PipeAtPosition(jct, 1)).OutputFlowPipe);
+    double prevCv = 0, prevFlow = 0, cv = 0, flow = 0;
+    int32_t rows = 0;
+    for (int32_t i = 1; i <= table.NumDataPoints(); ++i) {
+        const float y = table.YValue(i, 1);
+        if (!(y > CRawDataSet::kPresentAbove)) continue;
+        prevCv = cv;
+        prevFlow = flow;
+        cv = y;
+        flow = 0.0;
+        if (cv != 0.0) {
+            double xt = -1.0;
+            if (j.XtSolver > 0.0f) {
+                xt = static_cast<double>(table.YValue(i, 3)) * j.XtpSolver / j.XtSolver;
+                if (!(xt > 0.0)) xt = -1.0;
+            }
+            flow = ComputeValveFlowFromCv(jct, cv, xt);
+        }
+        ++rows;
+        if (rows > 1 && flow > W) break;
+    }
+    if (flow == prevFlow) return static_cast<float>(std::min(prevCv, cv));
+    return static_cast<float>(prevCv + (W - prevFlow) * (cv - prevCv) / (flow - prevFlow));
+}
+
+double GetValveCv(int32_t jct, double xT, int16_t& computedFlag) {
+    if (IsCvValve(jct)) {
+        computedFlag = 0;
+        return ValveDataOf(jct).Cv;
+    }
+    computedFlag = -1;
+    try {
+        const int32_t p1 = PipeAtPosition(jct, 1), p2 = PipeAtPosition(jct, 2);
+        const double flow = PipeAt(p1).OutputFlowPipe;
+        if (flow == 0.0) return -0.9e30;
+        const bool twoPipes = p1 != 0 && p2 != 0;
+        int32_t up = 0, down = 0;
+        if (twoPipes) {
+            up = flow > 0.0 ? p1 : p2;
+            down = flow > 0.0 ? p2 : p1;
+        } else if (flow > 0.0) {
+            up = p1;
+        } else {
+            down = p1;
+        }
+        double P1, Pstar, rho1, Fg, P2, W;
+        if (up != 0) {
+            const SolverPipe& u = PipeAt(up);
+            const int16_t e = EndOf(up, jct);
+            if (IsRestrictionFlowChoked(jct, up, flow, u.OutputTemperatureStag[e], u.OutputPressureStag[e], u.Area,
+                                        u.OutputGamma[e], u.OutputZ[e], u.OutputRg[e], u.OutputMachNumber[e]))
+                return 0.0;
+            P1 = StaticPressureAt(up, e);
+            float Cp = 0.0f;
+            Pstar = ComputeStaticPressure(up, u.OutputPressureStag[e], 1.0, u.OutputGamma[e], u.OutputTemperatureStag[e],
+                                          -1.0, Cp);
+            rho1 = ComputePipeDensity(up, e);
+            Fg = u.OutputGamma[e] / 1.4;
+            W = u.OutputFlowPipe * 3600.0;
+        } else {
+            const SolverPipe& d = PipeAt(down);
+            const int16_t e = EndOf(down, jct);
+            P1 = JctPressureStag(jct);
+            const double T0 = JctAt(jct).OutputTemperatureStag;
+            float Cp = 0.0f;
+            Pstar = ComputeStaticPressure(-jct, P1, 1.0, d.OutputGamma[e], T0, -1.0, Cp);
+            double R = JctAt(jct).OutputRg, Z = d.OutputZ[e];
+            rho1 = ComputeDensity(-jct, P1, T0, R, Z);
+            Fg = d.OutputGamma[e] / 1.4;
+            W = d.OutputFlowPipe * 3600.0;
+        }
+        P2 = down != 0 ? StaticPressureAt(down, EndOf(down, jct)) : JctPressureStag(jct);
+        const double xt = xT > 0.0 ? xT : (P1 - Pstar) / P1 / Fg;
+        const double x = std::fabs((P1 - P2) / P1);
+        double Cv;
+        if (x <= Fg * xt) Cv = W / (kTurbulentN * (1.0 - x / (3.0 * Fg * xt)) * std::sqrt(x * P1 * rho1));
+        else Cv = W / (kTurbulentN * kChokedY * std::sqrt(Fg * xt * P1 * rho1));
+        return std::isfinite(Cv) ? Cv : 0.0;
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+bool IsRestrictionFlowChoked(int32_t jct, int32_t pipe, double flow, double T0, double P0, double CdA, double k,
+                             double Z, double Rg, double M) {
+    if (!IsCvValve(jct)) {
+        if (!(CdA > 9.99999993922529e-9)) return false;
+        return std::fabs(flow) > 0.999 * CdA * P0 / std::sqrt(std::fabs(T0)) * GetIsentropicFlowParameter(1.0, k, Z, Rg);
+    }
+    ValveData v = ValveDataOf(jct);
+    if (IsValveType(jct, SetupJctType::ControlValve)) v.Cv = JctAt(jct).FullyOpenCV;
+    const double Fg = k / 1.4;
+    if (!(v.xT > 0.0)) {
+        const int32_t p1 = PipeAtPosition(jct, 1);
+        double P1, P0ref, T0ref, kref;
+        int32_t object;
+        if (p1 != 0) {
+            const SolverPipe& a = PipeAt(p1);
+            object = p1;
+            P0ref = a.OutputPressureStag[2];
+            T0ref = a.OutputTemperatureStag[2];
+            kref = a.OutputGamma[2];
+            P1 = StaticPressureAt(p1, 2);
+        } else {
+            const int32_t p2 = PipeAtPosition(jct, 2);
+            object = p2;
+            P0ref = P1 = JctPressureStag(jct);
+            T0ref = JctAt(jct).OutputTemperatureStag;
+            kref = PipeAt(p2).OutputGamma[1];
+        }
+        float Cp = 0.0f;
+        const double Pstar = ComputeStaticPressure(object, P0ref, 1.0, kref, T0ref, -1.0, Cp);
+        v.xT = (P1 - Pstar) / P1 / Fg;
+    }
+    double P = 0.0, T = 0.0;
+    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    double R = Rg, z = Z;
+    const double rho = ComputeDensity(pipe, P, T, R, z);
+    if (PropertyFailed()) return false;
+    return std::fabs(flow) >
+           0.999 * v.Cv * kChokedY * kTurbulentN * v.FP * std::sqrt(Fg * v.xT * P * rho) / 3600.0;
+}
+
+double ComputeValveChokedFlow(int32_t jct, int32_t pipe, double T0, double P0, double k, double Z, double Rg,
+                              double M) {
+    if (!IsCvValve(jct)) return -1.0;
+    const ValveData v = ValveDataOf(jct);
+    double P = 0.0, T = 0.0;
+    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    double R = Rg, z = Z;
+    const double rho = ComputeDensity(pipe, P, T, R, z);
+    if (PropertyFailed()) return -1.0;
+    return v.Cv * kChokedY * kTurbulentN * v.FP * std::sqrt((k / 1.4) * v.xT * P * rho) / 3600.0;
+}
+
+}  // namespace SOLVMOD
