@@ -4,6 +4,7 @@
 
 #include "foundation/Messages.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
@@ -72,7 +73,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(net, J)) sum += P, ++count;
         else if (j.Is(T::ControlValve) && (IsControllingPRV(net, J) || IsControllingPSV(net, J)))
             sum += meanWithStatic(P, SJ(J).OutputPressureStatic), ++count;
-        else if (j.Is(T::SprayDischarge)) sum += SJ(J).ExitPressureSolver, ++count;
+        else if (j.Is(T::SprayDischarge)) sum += JctAt(J).JctExitPressure, ++count;
         else if (j.Is(T::CompressorFan) && (j.ControlState == 5 || j.ControlState == 6)) sum += j.CompressorControlPressure, ++count;
         else if (j.Is(T::ReliefValve) && IsExitJct(net, J) && (j.ValveType == 2 || j.ValveType == 3)) sum += P, ++count;
         if (j.ModelStatus == 1 || j.ModelStatus == 3 || j.ModelStatus == 4) j.FlowJct = 0.0;

@@ -3,6 +3,7 @@
 #include "solver/network/NetworkSolve.h"
 
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
 
@@ -89,7 +90,7 @@ double SolveLegFlow(SetupNetwork& net, int32_t legIndex) {
     double available = D0 + A * sign;
     if (available == 0.0) return 0.0;
     const int16_t method = Flow().Settings.Method;
-    if ((method == 6 || method == 7) && L.NumPipes() == 1 && NetSolve().Jcts[static_cast<size_t>(outlet)].CdASolver <= 0.0) {
+    if ((method == 6 || method == 7) && L.NumPipes() == 1 && JctAt(outlet).CdASolver <= 0.0) {
         const int32_t pipe = L.PipeIndex(1);
         const int16_t inletEnd = GetPipeEndAtJunction(net, pipe, inlet);
         bool choked = false;
@@ -280,8 +281,8 @@ void CheckLegChoking(SetupNetwork& net, int32_t legIndex, double& flow, bool& ch
         flow = L.FlowLeg;
         const SetupJct& out = net.Jct(outlet);
         bool stays = false;
-        if (out.Is(T::SprayDischarge) && out.NumOpenLegsAtJct() == 1 && NetSolve().Jcts[static_cast<size_t>(outlet)].CdASolver > 0)
-            stays = NetSolve().Jcts[static_cast<size_t>(outlet)].IsChoked;
+        if (out.Is(T::SprayDischarge) && out.NumOpenLegsAtJct() == 1 && JctAt(outlet).CdASolver > 0)
+            stays = JctAt(outlet).IsChoked;
         else if (IsExitJct(net, outlet) && out.NumOpenLegsAtJct() == 1)
             stays = PipeAt(outletPipe).OutputMachNumber[outletEnd > 0 ? outletEnd : 2] > machThreshold;
         else

@@ -4,6 +4,7 @@
 
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
 
@@ -42,12 +43,11 @@ void storeEnd(int32_t pipe, int end, double P0, double T0, double h0, double M, 
     p.OutputPressureStatic[end] = Ps;
 }
 
-// A restriction with an area chokes when the flow reaches the isentropic flow through it at Mach 1.
-bool isRestrictionFlowChoked(int32_t jct, double flow, double T0, double P0, double k, double Z, double R) {
-    const double cda = SJ(jct).CdASolver;
-    if (cda <= 0.0 || P0 <= 0.0 || T0 <= 0.0) return false;
-    const double critical = P0 * cda * GetIsentropicFlowParameter(1.0, k, Z, R) / std::sqrt(T0);
-    return std::fabs(flow) >= 0.999 * critical;
+// The junction's restriction (area or valve) passes no more than its critical flow.
+bool isRestrictionFlowChoked(int32_t jct, int32_t pipe, double flow, double T0, double P0, double k, double Z,
+                             double R, double M) {
+    if (jct <= 0 || static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
+    return IsRestrictionFlowChoked(jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
 }
 
 }  // namespace
@@ -257,7 +257,7 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
                 net.Jct(K).OutputPressureStag = NetSolve().MinPressureSolver;
                 return;
             }
-            if (isRestrictionFlowChoked(K, absFlow, SJ(K).OutputTemperatureStag, out.P0, out.k, out.Z, R)) {
+            if (isRestrictionFlowChoked(K, pipe, absFlow, SJ(K).OutputTemperatureStag, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 endP0 = out.P0;
                 pipeIndex = pipe;
@@ -285,7 +285,7 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
             }
             const bool discharge = K > 0 && (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
                                    kj.NumOpenLegsAtJct() > 1 && IsJunctionOpen(net, K);
-            if (K > 0 && !discharge && isRestrictionFlowChoked(K, absFlow, out.T0, out.P0, out.k, out.Z, R)) {
+            if (K > 0 && !discharge && isRestrictionFlowChoked(K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 return;
             }

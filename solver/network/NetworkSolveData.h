@@ -15,17 +15,14 @@
 
 namespace SOLVMOD {
 
-// The solver state of one junction beside SetupJct (pressure and equation number live there).
+// The solver state of one junction beside SetupJct (pressure and equation number live there) and beside the
+// junction loss data (restriction area, discharge resistance, exit pressure live there: JctAt).
 struct SolverJct {
     double OutputTemperatureStag = 0.0;    // °R
     double OutputEnthalpyStag = 0.0;       // Btu/lbm
     double OutputPressureStatic = 0.0;     // psia
     double OutputTemperatureStatic = 0.0;  // °R
     double OldOutputPressureStag = 0.0;
-    double CdASolver = 0.0;                // ft², 0 when the junction has no restriction area
-    double RSpray = 0.0;                   // discharge resistance of a spray or a discharging relief valve
-    bool IsChoked = false;                 // the discharge is choked
-    double ExitPressureSolver = 0.0;       // psia
     // Assigned pressure, control valve set pressure and compressor control pressure: 0 stagnation, 1 static.
     int16_t Stagnation = 0;
     bool IsDynamicMixture = false;

@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/GaussElimMod.h"
 #include "solver/setup/JunctionRoles.h"
@@ -25,7 +26,8 @@ double pressure(const SetupNetwork& net, int32_t jct) { return jct > 0 ? net.Jct
 // The junction discharges to its back pressure through RSpray.
 bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
     const SetupJct& j = net.Jct(jct);
-    const SolverJct& s = NetSolve().Jcts[static_cast<size_t>(jct)];
+    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return false;
+    const SolverJunction& s = JctAt(jct);
     if (s.RSpray == 0.0) return false;
     if (j.Is(T::SprayDischarge)) return IsJunctionOpen(net, jct);
     if (j.Is(T::ReliefValve) && j.ValveType == 3)
@@ -35,8 +37,8 @@ bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
 
 // Net inflow through a discharge junction's resistance, and its derivative by the junction pressure.
 void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbdP) {
-    const SolverJct& s = NetSolve().Jcts[static_cast<size_t>(jct)];
-    const double P = pressure(net, jct), dx = s.ExitPressureSolver - P;
+    const SolverJunction& s = JctAt(jct);
+    const double P = pressure(net, jct), dx = s.JctExitPressure - P;
     if (!s.IsChoked) {
         b += sgn(dx) * std::sqrt(std::fabs(dx / s.RSpray));
         if (std::fabs(dx) > 0) dbdP -= 0.5 / std::sqrt(std::fabs(dx * s.RSpray));
@@ -44,7 +46,7 @@ void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbd
         b -= P / s.RSpray;
         if (std::fabs(dx) > 0) dbdP -= 1.0 / s.RSpray;
     } else {
-        b += s.ExitPressureSolver / s.RSpray;
+        b += s.JctExitPressure / s.RSpray;
         if (dx > 0) dbdP += 1.0 / s.RSpray;
     }
 }
