@@ -164,3 +164,35 @@ TEST_F(SolveLoop, MixingWeighsTheInflowsByTheirFlows) {
     MixJunctionEnthalpies(net(), true);
     EXPECT_NEAR(sj(a).OutputEnthalpyStag, 175.0, 1e-12);
 }
+
+namespace {
+
+class CancelAfter : public RunPauseCancel {
+public:
+    explicit CancelAfter(int polls) : left_(polls) {}
+    bool Cancelled() override { return --left_ < 0; }
+    bool Paused() override { return false; }
+
+private:
+    int left_;
+};
+
+}  // namespace
+
+TEST_F(SolveLoop, CancelEndsTheSolveWithItsStatus) {
+    tank(1, 100);
+    tank(2, 90);
+    const int16_t a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 500, 0.02);
+    pipe(2, a, 2, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CancelAfter cancel(3);
+    Link<RunPauseCancel>::Scoped link(&cancel);
+    net().Jct(1).OutputPressureStag = 120;
+    int32_t mode = 1;
+    int16_t failed = 0;
+    SolveNetwork(net(), mode, failed, "");
+    EXPECT_EQ(Flow().SolverStatus, -3);
+    EXPECT_EQ(PollPauseCancel(), -1);
+}
