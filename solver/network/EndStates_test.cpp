@@ -116,3 +116,20 @@ TEST_F(EndStates, StaticBackPressureTakesTheArrivingDynamicPressure) {
     // A higher stagnation pressure at the outlet leaves less drop: less flow than against 80 psia stagnation.
     EXPECT_LT(pipeFlow(1), stagnationCase);
 }
+
+TEST_F(EndStates, MarchingAPipeOutsideTheLegMarchesNothing) {
+    tank(1, 100);
+    const int16_t out = outflow(2, 1.0);
+    const int16_t other = outflow(3, 1.0);
+    pipe(1, 1, out, 0.5, 100, 0.02);
+    pipe(2, 1, other, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    const int32_t leg = net().Pipe(1).PipeInWhichLeg;
+    const double before = sp(2).OutputPressureStag[2];
+    double endP0 = 0;
+    bool choked = false;
+    int32_t p = -2;
+    MarchLeg(net(), leg, 1.0, endP0, choked, p, 0.99f);
+    EXPECT_EQ(endP0, -1.0);
+    EXPECT_EQ(sp(2).OutputPressureStag[2], before);
+}

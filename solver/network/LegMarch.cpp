@@ -85,6 +85,11 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
         else if (entry > 0) start = std::max(leg.LocationInLeg(static_cast<int16_t>(entry)) - 1, 1), end = 1;
         else start = end = std::max(leg.LocationInLeg(static_cast<int16_t>(-entry)), 1);
     }
+    // A pipe that is not in the leg leaves nothing to march.
+    if (start < 1 || end < 1 || start > n || end > n) {
+        endP0 = -1.0;
+        return;
+    }
     const double absFlow = std::fabs(legFlow);
     int32_t& status = Flow().SolverStatus;
     double carriedH0 = 0.0;
