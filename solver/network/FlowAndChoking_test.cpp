@@ -202,3 +202,25 @@ TEST_F(CompressorLeg, StartsAtHalfTheZeroRiseFlow) {
     EXPECT_NEAR(std::fabs(L.FlowLeg), 5.0, 1e-6);
     EXPECT_NEAR(std::fabs(L.CompressorDPArray), 2.0 - 0.02 * 25.0, 1e-6);
 }
+
+// The set-up asks the junction models for a machine's rise at a volumetric flow: the suction density turns it
+// into the mass flow of a curve given against mass flow.
+TEST_F(CompressorLeg, PhysicsLinkGivesTheCurveAtTheSuctionDensity) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    const int16_t end = GetPipeEndAtJunction(net(), 1, fan);
+    const double rho = sp(1).OutputRhoStatic[end];
+    ASSERT_GT(rho, 0.0);
+    JunctionPhysics& physics = *Link<JunctionPhysics>::get();
+    EXPECT_NEAR(physics.GetCompressorCurveValue(fan, 10.0), 2.0 - 0.02 * (10.0 * rho) * (10.0 * rho), 1e-9);
+    EXPECT_EQ(physics.GetCompressorCurveValue(1, 10.0), 0.0);  // a tank has no curve
+    EXPECT_EQ(physics.ComputeCompressorControlFlow(1), 0.0);   // nor a control flow
+}
