@@ -90,7 +90,7 @@ protected:
         using namespace SOLVMOD;
         SetupNetwork& n = net();
         SetPipeCount(n.NumPipes());
-        for (const PipeSpec& s : pipes_) {
+        for (const PipeShape& s : pipes_) {
             SolverPipe& p = sp(s.index);
             p.Number = n.Pipe(s.index).Number;
             p.IDFeet = s.D;
@@ -160,11 +160,11 @@ protected:
     Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};
 
 private:
-    struct PipeSpec {
+    struct PipeShape {
         int16_t index;
         double D, L, f;
     };
-    std::vector<PipeSpec> pipes_;
+    std::vector<PipeShape> pipes_;
     std::vector<std::pair<int16_t, double>> boundaryT_;
     SystemPropertiesRecord saved_;
 };
