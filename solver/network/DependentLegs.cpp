@@ -1,0 +1,269 @@
+// Legs whose flow the matrix does not solve: their end pressures from a march at the known flow; the static
+// state of legs without flow; and the interior sections of pipes under the lumped methods.
+#include "solver/network/NetworkSolve.h"
+
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/JunctionRoles.h"
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+
+bool isLegClosedByJct(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    if (L.LegType != 6) return false;
+    for (int32_t j : LegJunctions(net, leg)) {
+        const SetupJct& jct = net.Jct(j);
+        if (jct.SpecialConditionSolver == 1) return true;
+        if (jct.Is(T::ReliefValve) && jct.ValveType == 1 && jct.SpecialCondition == 0) return true;
+    }
+    return false;
+}
+
+// A limit on the settling passes; a network whose legs settle needs a few per leg.
+int32_t passLimit(const SetupNetwork& net) { return 10 * net.NumLegs() + 100; }
+
+}  // namespace
+
+void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode, int32_t d) {
+    CLegObject& L = net.Leg(legIndex);
+    if (L.LegType == 0 || L.LegType == 6 || L.NumPipes() < 1) return;
+    if (L.FlowLeg == 0.0) {
+        const int32_t source = mode == 2 ? L.FirstJctIndex() : L.LastJctIndex();
+        const int32_t target = mode == 2 ? L.LastJctIndex() : L.FirstJctIndex();
+        const int32_t targetPipe = mode == 2 ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
+        if (source <= 0 || target <= 0) return;
+        net.Jct(target).OutputPressureStag = net.Jct(source).OutputPressureStag - L.LegDP_Hydro;
+        PipeAt(targetPipe).OutputPressureStag[GetPipeEndAtJunction(net, targetPipe, target)] = net.Jct(target).OutputPressureStag;
+        return;
+    }
+    const bool forward = L.FlowLeg >= 0.0;
+    const int32_t inlet = forward ? L.FirstJctIndex() : L.LastJctIndex();
+    const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
+    double endPressure = 0.0;
+    if (mode == 1 || (mode == 0 && d == inlet)) {
+        const double remembered = net.Jct(inlet).OutputPressureStag;
+        SetLegPipeChokeStatus(net, legIndex, 0, 0);
+        int32_t pipe = 0;
+        for (int32_t guard = 0; guard <= L.NumPipes(); ++guard) {
+            SolveLegBeyondChoke(net, L.FlowLeg, legIndex, pipe);
+            if (Flow().SolverStatus != 0) return;
+            if (pipe == 0) break;
+        }
+        const SetupJct& in = net.Jct(inlet);
+        if (IsFlowSetCompressor(net, inlet) ||
+            (forward && in.State == 0 && (IsControllingPSV(net, inlet) || IsControllingFCV(net, inlet))) ||
+            (forward && IsSuctionControlCompressorAt(net, inlet)))
+            net.Jct(inlet).OutputPressureStag = remembered;
+        endPressure = net.Jct(outlet).OutputPressureStag;
+    } else if (mode == 2 || (mode == 0 && d == outlet)) {
+        SetLegPipeChokeStatus(net, legIndex, 0, 0);
+        L.ChokeStatus = 0;
+        double Pout = 0.0;
+        bool choked = false;
+        int32_t pipe = 0;
+        MarchLeg(net, legIndex, L.FlowLeg, Pout, choked, pipe, 0.99f);
+        if (Flow().SolverStatus <= -5) return;
+        const SetupJct& out = net.Jct(outlet);
+        const bool keeps = IsControllingPRV(net, outlet) || (out.Is(T::CompressorFan) && out.ControlState >= 5);
+        if (Pout > 0.0 && !choked) {
+            if (!keeps) net.Jct(outlet).OutputPressureStag = Pout;
+        } else {
+            if (!keeps) net.Jct(outlet).OutputPressureStag = NetSolve().MinPressureSolver;
+            L.ChokeStatus = 4;
+        }
+        endPressure = Pout;
+    }
+    double Pin = net.Jct(inlet).OutputPressureStag;
+    if (IsControllingFCV(net, inlet) || IsFlowSetCompressor(net, inlet)) {
+        int found = 0;
+        for (int16_t p : net.Jct(inlet).Pipes)
+            if (p != 0 && ++found == 2) Pin = PipeAt(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(net, std::abs(p), inlet)];
+    }
+    L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
+}
+
+bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
+    const int32_t n = net.NumLegs();
+    std::vector<int16_t> mark(static_cast<size_t>(n) + 1, 1);
+    bool processed = false;
+    for (int32_t k = 1; k <= n; ++k) {
+        const CLegObject& L = net.Leg(k);
+        if ((L.LegType >= 1 && L.LegType <= 5 && L.FlowGroup >= g1 && L.FlowGroup <= g2) || L.ChokeStatus == 1) {
+            mark[static_cast<size_t>(k)] = 0;
+            processed = true;
+        } else if (L.FlowGroup <= g2 && L.LegType != 6) {
+            mark[static_cast<size_t>(k)] = -1;
+        }
+    }
+    if (!processed) return false;
+    auto solveEnd = [&](int32_t k, int endPoint, double& dp, double& dh) {
+        const CLegObject& L = net.Leg(k);
+        const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+        const int32_t pipe = endPoint == 1 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+        const int16_t end = GetPipeEndAtJunction(net, pipe, J);
+        const double oldP = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1];
+        const double oldH = PipeAt(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
+        SetLegEndStateFromChoking(net, k, 0, J);
+        const double newP = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1];
+        const double newH = PipeAt(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
+        dp = newP != 0.0 ? std::fabs((newP - oldP) / newP) : 0.0;
+        dh = newH != 0.0 ? std::fabs((newH - oldH) / newH) : (oldH != 0.0 ? 1.0 : 0.0);
+        if (J > 0 && net.Jct(J).NumOpenLegsAtJct() == 1) dp = dh = 0.0;
+    };
+    bool solvedAny = true;
+    int32_t passes = 0;
+    const int32_t limit = passLimit(net);
+    for (; solvedAny && passes < limit; ++passes) {
+        solvedAny = false;
+        for (int32_t k = 1; k <= n; ++k) {
+            CLegObject& L = net.Leg(k);
+            if (mark[static_cast<size_t>(k)] != 0 || (L.LegType == 0 && L.ChokeStatus != 1) || L.NumPipes() < 1) continue;
+            for (int endPoint = 1; endPoint <= 2 && mark[static_cast<size_t>(k)] == 0; ++endPoint) {
+                const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+                if (J <= 0) continue;
+                double dp = 0, dh = 0;
+                if (IsPressureKnownForLeg(net, k, J) && !isLegClosedByJct(net, k)) {
+                    solveEnd(k, endPoint == 1 ? 2 : 1, dp, dh);
+                    if (Flow().SolverStatus != 0) return processed;
+                    solvedAny = true;
+                    if (dp < 1e-4 && dh < 1e-4) mark[static_cast<size_t>(k)] = -1;
+                    break;
+                }
+                bool settledNeighbour = false;
+                for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+                    const int32_t M = std::abs(signedLeg);
+                    if (M != k && mark[static_cast<size_t>(M)] == -1) settledNeighbour = true;
+                }
+                if (!settledNeighbour) continue;
+                const int32_t other = endPoint == 1 ? 2 : 1;
+                bool maySettle = true;
+                int32_t solve = other;
+                const int32_t otherJ = L.JctIndexAtEndPoint(static_cast<int16_t>(other));
+                if (L.FlowLeg >= 0.0) {
+                    if (otherJ > 0 && IsPressureKnownForLeg(net, k, otherJ)) solve = endPoint;
+                    else if (IsControllingFCV(net, J) || IsFlowSetCompressor(net, J) ||
+                             (net.Jct(J).Is(T::CompressorFan) && net.Jct(J).ControlState == 4))
+                        solve = endPoint, maySettle = false;
+                    else if (isLegClosedByJct(net, k))
+                        solve = endPoint, maySettle = false;
+                } else if (J > 0 && IsPressureKnownForLeg(net, k, J)) {
+                    solve = other;
+                }
+                solveEnd(k, solve, dp, dh);
+                if (Flow().SolverStatus != 0) return processed;
+                solvedAny = true;
+                if (maySettle && dp < 1e-4 && dh < 1e-4) mark[static_cast<size_t>(k)] = -1;
+            }
+        }
+    }
+    if (solvedAny && passes >= limit) RecordLocalIterationFailure(0, "Dependent Leg States", 221, 0.0, 1e-4);
+    if (n == 1) processed = false;
+    if (NetSolve().Settings.ConcentrationBalance) UpdateDynamicMixtureFlags(net);
+    return processed;
+}
+
+void SetJctSolutionStatus(SetupNetwork& net) {
+    // Flowing legs are solved; legs without flow stand at the pressure of a source at one of their ends.
+    const int32_t n = net.NumLegs();
+    std::vector<bool> done(static_cast<size_t>(n) + 1, false);
+    for (int32_t k = 1; k <= n; ++k) {
+        const CLegObject& L = net.Leg(k);
+        done[static_cast<size_t>(k)] = !(L.LegType == 6 || L.LegType == 7 || (L.LegType == 3 && L.FlowLeg == 0.0));
+    }
+    bool changed = true;
+    for (int32_t pass = 0; changed && pass <= n; ++pass) {
+        changed = false;
+        for (int32_t k = 1; k <= n; ++k) {
+            if (done[static_cast<size_t>(k)]) continue;
+            CLegObject& L = net.Leg(k);
+            for (int endPoint = 1; endPoint <= 2 && !done[static_cast<size_t>(k)]; ++endPoint) {
+                const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+                if (J <= 0 || net.Jct(J).SpecialConditionSolver == 1) continue;
+                bool source = IsPressureKnownForLeg(net, k, J) || net.Jct(J).SolutionStatus == 0;
+                if (!source) continue;
+                net.Jct(J).SolutionStatus = 0;
+                // Walk the leg from J: every pipe and junction stands at J's state without flow.
+                const double P = net.Jct(J).OutputPressureStag;
+                const double T0 = SJ(J).OutputTemperatureStag, h0 = SJ(J).OutputEnthalpyStag;
+                for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+                    const int32_t p = L.PipeIndex(i);
+                    if (net.Pipe(p).ModelStatus == 1) break;
+                    net.Pipe(p).SolutionStatus = 0;
+                    for (int e = 1; e <= 2; ++e) {
+                        SolverPipe& sp = PipeAt(p);
+                        sp.OutputPressureStag[e] = sp.OutputPressureStatic[e] = P;
+                        sp.OutputTemperatureStag[e] = sp.OutputTemperatureStatic[e] = T0;
+                        sp.OutputEnthalpyStag[e] = h0;
+                        sp.OutputMachNumber[e] = 0.0;
+                    }
+                }
+                for (int32_t inner : LegJunctions(net, k)) {
+                    if (inner == J || IsKnownPressureJct(net, inner)) continue;
+                    net.Jct(inner).SolutionStatus = 0;
+                    net.Jct(inner).OutputPressureStag = P;
+                    SJ(inner).OutputTemperatureStag = T0;
+                    SJ(inner).OutputEnthalpyStag = h0;
+                }
+                done[static_cast<size_t>(k)] = true;
+                changed = true;
+            }
+        }
+    }
+}
+
+void SetLumpedPipeSections(SetupNetwork& net) {
+    const int16_t method = Flow().Settings.Method;
+    if (method != 6 && method != 7) return;
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        SolverPipe& sp = PipeAt(p);
+        if (sp.OutputFlowPipe == 0.0) {
+            sp.NumCompSections = 1;
+            continue;
+        }
+        const int e = sp.OutputFlowPipe >= 0.0 ? 1 : 2;
+        const double T0s = sp.OutputTemperatureStatic[e], Tt0 = sp.OutputTemperatureStag[e];
+        const double P0s = sp.OutputPressureStatic[e], M0 = sp.OutputMachNumber[e], ht0 = sp.OutputEnthalpyStag[e];
+        const double k = sp.OutputGamma[e] > 1 ? sp.OutputGamma[e] : 1.4;
+        const double theta0 = (k + 1) / (2 + (k - 1) * M0 * M0);
+        double density = 0, kk = k, a = 0;
+        float visc = 0;
+        const float Re = ComputeReynoldsNumber(p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
+        const double D = sp.IDFeet, L = sp.LengthTotalFeet;
+        const double F = ComputeFrictionFactor(p, Re) + (p < static_cast<int32_t>(Flow().PipeLossFactors.size())
+                                                             ? Flow().PipeLossFactors[static_cast<size_t>(p)] : 0.0) * D / L;
+        const int32_t N = sp.NumCompSections;
+        for (int32_t j = 1; j < N; ++j) {
+            const double x = static_cast<double>(j) / N * L;
+            const double phi = F * x / D;
+            bool choked = false;
+            double Mu = 0, M, Ts, Ps, Tt = Tt0, ht = ht0;
+            if (method == 6) {
+                M = SolveAdiabaticMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu);
+                const double theta = (k + 1) / (2 + (k - 1) * M * M);
+                Ps = P0s * M0 / M * std::sqrt(theta / theta0);
+                Ts = T0s * theta / theta0;
+            } else {
+                M = SolveIsothermalMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu, 1.0 / std::sqrt(k));
+                Ts = T0s;
+                Tt = ComputeStagnationTemperature(p, Ts, P0s * M0 / M, M, k, Tt0);
+                Ps = P0s * M0 / M;
+                const double h = ComputeEnthalpy(Ts, Ps, p);
+                const double av = ComputeSonicVelocity(p, Ts, Ps, sp.OutputZ[e], k, sp.OutputRg[e]);
+                if (Flow().SolverStatus == Status::kPropertyFailure) return;
+                ht = h + 0.5 * (av * M) * (av * M) / kGcJ;
+            }
+            float Cp = 0;
+            const double Pt = ComputeStagnationPressure(p, Ps, M, k, Tt, Ts, Cp);
+            double Z = sp.OutputZ[e];
+            RecordPipeSectionResults(j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0, static_cast<float>(F), 0.0, 0.0);
+        }
+    }
+}
+
+}  // namespace SOLVMOD

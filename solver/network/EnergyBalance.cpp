@@ -1,0 +1,188 @@
+// Junction mixing: the stagnation enthalpy where streams meet is the flow-weighted mean of what arrives, and
+// the fluid's composition is mixed the same way; an energy pass and a concentration pass test the change.
+#include "solver/network/NetworkSolve.h"
+
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/JunctionRoles.h"
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+int sgn(double x) { return (x > 0) - (x < 0); }
+
+SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+
+// The leg's pipe at the junction: its first pipe where the leg starts (signed number not positive), else its last.
+int32_t endPipeAt(const SetupNetwork& net, int32_t signedLeg) {
+    const CLegObject& L = net.Leg(std::abs(signedLeg));
+    if (L.NumPipes() < 1) return 0;
+    return signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+}
+
+bool legFlowsInto(const SetupNetwork& net, int32_t signedLeg) {
+    const CLegObject& L = net.Leg(std::abs(signedLeg));
+    return L.FlowLeg != 0.0 && sgn(signedLeg) == sgn(L.FlowLeg);
+}
+
+bool isTempSourceOtherThanBranch(const SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (j.Is(T::Branch)) return false;
+    if (j.Is(T::Tank) || j.Is(T::AssignedPressure)) return j.NumberOfPipes() <= 1 || !j.BalanceEnergy;
+    if (j.Is(T::AssignedFlow)) return j.FlowPosition == 0;
+    return false;
+}
+
+// Both pipes of a two-pipe junction carry one stagnation enthalpy within the enthalpy tolerance.
+bool checkEnergyBalanceJct(const SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (!j.JctClosedBy.empty()) return true;
+    int32_t pipes[2]{}, found = 0;
+    for (int16_t p : j.Pipes)
+        if (p != 0 && found < 2) pipes[found++] = std::abs(p);
+    if (found < 2) return true;
+    double h[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!net.Pipe(pipes[i]).PipeClosedBy.empty()) return true;
+        h[i] = PipeAt(pipes[i]).OutputEnthalpyStag[GetPipeEndAtJunction(net, pipes[i], jct)];
+    }
+    const NetworkSolveData& d = NetSolve();
+    const double diff = std::fabs(h[0] - h[1]);
+    const bool absFailed = diff > d.EnthAbsTolSolver;
+    const bool relFailed = h[0] != 0.0 ? diff / std::fabs(h[0]) > d.EnthRelTolSolver : diff > d.EnthRelTolSolver;
+    return PassesByToleranceType(d.Settings.EnthTolType, absFailed, relFailed);
+}
+
+}  // namespace
+
+int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (j.LegsAtJctSigned.empty()) return j.JctInWhichLeg > 0 ? net.Leg(j.JctInWhichLeg).FlowGroup : 3;
+    int32_t lowest = 3;
+    for (int32_t signedLeg : j.LegsAtJctSigned) lowest = std::min(lowest, net.Leg(std::abs(signedLeg)).FlowGroup);
+    return lowest;
+}
+
+void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal) {
+    if (NetSolve().AllPipesIsothermal && skipIsothermal) return;
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        const SetupJct& j = net.Jct(J);
+        if (j.NumOpenLegsAtJct() < 2 || SJ(J).IsDynamicMixture || isTempSourceOtherThanBranch(net, J)) continue;
+        double sum = 0.0, mass = 0.0;
+        int32_t count = 0, lastPipe = 0;
+        for (int32_t signedLeg : j.LegsAtJctSigned) {
+            const CLegObject& L = net.Leg(std::abs(signedLeg));
+            if (L.LegType >= 6 || !legFlowsInto(net, signedLeg)) continue;
+            const int32_t p = endPipeAt(net, signedLeg);
+            const double w = std::fabs(PipeAt(p).OutputFlowPipe != 0.0 ? PipeAt(p).OutputFlowPipe : L.FlowLeg);
+            sum += w * PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+            mass += w;
+            ++count;
+            lastPipe = p;
+        }
+        if (j.Is(T::Branch) && j.FlowJct > 0.0) {
+            mass += j.FlowJct;
+            ++count;
+            const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
+            const double h = SJ(J).BoundaryIsEnthalpy
+                                 ? SJ(J).BoundaryEnthalpy
+                                 : ComputeEnthalpy(SJ(J).BoundaryTemperature, j.OutputPressureStag, fluidPipe);
+            sum += j.FlowJct * h;
+        }
+        if (mass == 0.0) {
+            if (j.Is(T::DeadEnd)) continue;
+            double a = 0.0, b = 0.0;
+            for (int32_t signedLeg : j.LegsAtJctSigned) {
+                const CLegObject& L = net.Leg(std::abs(signedLeg));
+                if (L.LegType >= 6) continue;
+                const int32_t p = endPipeAt(net, signedLeg);
+                a += std::fabs(L.FlowLeg);
+                b += std::fabs(PipeAt(p).OutputFlowPipe) * PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+            }
+            if (a == 0.0) {
+                const int32_t first = j.LegsAtJctSigned.front();
+                if (net.Leg(std::abs(first)).LegType != 6) {
+                    const int32_t p = endPipeAt(net, first);
+                    if (p > 0) SJ(J).OutputEnthalpyStag = PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+                }
+            } else {
+                SJ(J).OutputEnthalpyStag = std::fabs(b / a);
+            }
+            continue;
+        }
+        SJ(J).OutputEnthalpyStag = sum / mass;
+        if (j.Is(T::ControlValve)) continue;
+        if (count == 1 && lastPipe > 0) {
+            SJ(J).OutputTemperatureStag = PipeAt(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(net, lastPipe, J)];
+        } else {
+            SJ(J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(SJ(J).OutputEnthalpyStag, j.OutputPressureStag,
+                                                                         lastPipe > 0 ? lastPipe : 1);
+            if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        }
+    }
+}
+
+void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
+                        bool skipIsothermal) {
+    (void)iter;
+    NetworkSolveData& d = NetSolve();
+    if (d.AllPipesIsothermal && skipIsothermal) {
+        converged = true;
+        return;
+    }
+    std::vector<double> old(static_cast<size_t>(net.NumJcts()) + 1);
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) old[static_cast<size_t>(J)] = SJ(J).OutputEnthalpyStag;
+    MixJunctionEnthalpies(net, skipIsothermal);
+    if (Flow().SolverStatus != 0) return;
+    bool absFailed = false, relFailed = false;
+    double maxAbs = 0.0, maxRel = 0.0;
+    int32_t absJct = 0, relJct = 0;
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        if (!net.Jct(J).JctClosedBy.empty() || GetJctLowestFlowGroup(net, J) > highestGroup) continue;
+        const double o = old[static_cast<size_t>(J)], now = SJ(J).OutputEnthalpyStag, change = std::fabs(now - o);
+        if (change > d.EnthAbsTolSolver) absFailed = true;
+        const double rel = o != 0.0 ? change / std::fabs(o) : change;
+        if (rel > d.EnthRelTolSolver) relFailed = true;
+        if (change > maxAbs) maxAbs = change, absJct = net.Jct(J).Number;
+        if (rel > maxRel) maxRel = rel, relJct = net.Jct(J).Number;
+    }
+    converged = PassesByToleranceType(d.Settings.EnthTolType, absFailed, relFailed);
+    if (converged) {
+        for (int32_t J = 1; J <= net.NumJcts() && converged; ++J) {
+            const SetupJct& j = net.Jct(J);
+            if (j.NumberOfPipes() != 2 || j.Is(T::CompressorFan) || j.Is(T::HeatExchanger) || j.Is(T::Separator) ||
+                (j.Is(T::Branch) && j.FlowJct != 0.0))
+                continue;
+            if (!checkEnergyBalanceJct(net, J)) converged = false;
+        }
+    }
+    if (show) {
+        if (PollPauseCancel()) return;
+        if (d.Settings.KeepIterationHistory) {
+            if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
+            const int32_t previous = d.IterationHistoryIndex;
+            if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
+            const IterationHistoryRecord before =
+                previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
+            IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
+            r = IterationHistoryRecord{};
+            r.Kind = 'H';
+            r.TotalIterations = d.TotalIterations + iter;
+            r.PressureIterations = d.TotalPressureIterations;
+            r.EnergyIterations = d.TotalEnergyIterations + 1;
+            r.ConcIterations = d.TotalConcIterations;
+            r.LocalCount = before.LocalCount;
+            r.RemainingCount = before.RemainingCount;
+            r.MaxRelChange = static_cast<float>(maxRel);
+            r.MaxAbsChange = static_cast<float>(maxAbs * d.EnthAbsDisplayFactor);
+            r.AbsObject = absJct;
+            r.RelObject = relJct;
+        }
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,226 @@
+#include "solver/network/NetworkTestSupport.h"
+
+using namespace SOLVMOD;
+
+class FlowUpdate : public nettest::Network {};
+
+// With automatic relaxation and 101 flow passes without a smaller change the flow relaxation falls from 0.5
+// to 0.1 and the caption tells why; a relative tolerance of 1e-4, below 0.1/100, stays.
+TEST_F(FlowUpdate, RelaxationFallsAfterPassesWithoutProgress) {
+    NetworkSolveData& d = NetSolve();
+    d.Settings.FlowTolType = 1;
+    d.Settings.AutoDetect = 100;
+    d.FlowRelaxSolver = 0.5;
+    d.FlowRelTolSolver = 1e-4;
+    CheckFlowProgress(net(), 1.0, 0.5, true);  // the first pass is the best so far
+    for (int pass = 0; pass < 100; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    EXPECT_EQ(d.FlowRelaxSolver, 0.5);
+    CheckFlowProgress(net(), 1.0, 0.5, true);
+    EXPECT_EQ(d.FlowRelaxSolver, 0.1);
+    EXPECT_EQ(d.RelaxationCaption, "Automatic: Flow rate relaxation lowered to 0.1");
+    EXPECT_EQ(d.FlowRelTolSolver, 1e-4);
+    EXPECT_EQ(d.NonProgressCount, 0);
+    // Fixed relaxation without the automatic reduction never changes.
+    d.Settings.RelaxationType = 1;
+    d.Settings.AutoRelax = false;
+    for (int pass = 0; pass < 300; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    EXPECT_EQ(d.FlowRelaxSolver, 0.1);
+}
+
+TEST_F(FlowUpdate, LegFlowFromPressuresResistanceAndChoke) {
+    tank(1, 100);
+    tank(2, 90);
+    pipe(1, 1, 2, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CLegObject& L = net().Leg(1);
+    const double sign = L.FirstJctIndex() == 1 ? 1.0 : -1.0;
+    L.FlowLeg = sign * 2.0;
+    L.RLeg = 2.5;
+    L.ChokeStatus = 0;
+    double q = 0.0;
+    ComputeLegFlowFromPressures(net(), 1, q);
+    EXPECT_NEAR(q, sign * 2.0, 1e-12);  // sqrt(10 / 2.5)
+    // Choked: the upstream pressure over RLegChoke, whatever the downstream pressure.
+    L.ChokeStatus = 2;
+    L.RLegChoke = 40.0;
+    net().Jct(2).OutputPressureStag = 10.0;
+    ComputeLegFlowFromPressures(net(), 1, q);
+    EXPECT_NEAR(q, sign * 2.5, 1e-12);
+    // Back flow not allowed: a negative flow becomes the leg's small flow.
+    L.ChokeStatus = 0;
+    L.FlowLeg = 1.0;
+    L.BackFlowAllowedInLeg = false;
+    net().Jct(L.FirstJctIndex()).OutputPressureStag = 80.0;
+    net().Jct(L.LastJctIndex()).OutputPressureStag = 90.0;
+    ComputeLegFlowFromPressures(net(), 1, q);
+    EXPECT_EQ(q, static_cast<double>(L.SmallFlow));
+}
+
+class Choking : public nettest::Network {};
+
+TEST_F(Choking, EqualPressuresWithoutAddedPressureGiveNoFlow) {
+    tank(1, 100);
+    tank(2, 100);
+    pipe(1, 1, 2, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    EXPECT_EQ(pipeFlow(1), 0.0);
+    net().Leg(1).FlowLeg = 3.0;
+    EXPECT_EQ(SolveLegFlow(net(), 1), 0.0);
+}
+
+// Three pipes, the middle one narrow: the flow chokes at its outlet, inside the leg; the leg is choked, that
+// pipe is marked, and the pipes after it are solved downstream of the choke.
+TEST_F(Choking, ChokeInsideTheLegMarksItsPipe) {
+    tank(1, 100);
+    const int16_t a = branch(2), b = branch(3);
+    tank(4, 10);
+    pipe(1, 1, a, 1.0, 10, 0.02);
+    pipe(2, a, b, 0.25, 50, 0.02);
+    pipe(3, b, 4, 1.0, 10, 0.02);
+    settings_.Segments = 20;
+    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(net().NumLegs(), 1);
+    const CLegObject& L = net().Leg(1);
+    EXPECT_GE(L.ChokeStatus, 2);
+    EXPECT_EQ(FindChokedPipeInLeg(net(), 1), 2);
+    EXPECT_EQ(net().Pipe(1).ChokeStatus, 0);
+    EXPECT_EQ(net().Pipe(3).ChokeStatus, 0);
+    // The narrow pipe ends at sonic speed; the flow is the most it can pass from the supply.
+    EXPECT_NEAR(sp(2).OutputMachNumber[2], 0.99, 0.011);
+    const double flow = std::fabs(pipeFlow(2));
+    net().Jct(4).OutputPressureStag = 5.0;
+    net().Leg(1).FlowLeg = flow;
+    const double lower = std::fabs(SolveLegFlow(net(), 1));
+    EXPECT_NEAR(lower, flow, 1e-3 * flow);
+}
+
+class InitialState : public nettest::Network {};
+
+// Junctions without a guess alternate 0.1 % per index below and above the mean known pressure; a junction
+// inside a leg then takes the pressure the first march of its leg reaches there.
+TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
+    tank(1, 100);
+    const int16_t a = branch(2), b = branch(3);
+    tank(4, 50);
+    const int16_t c = branch(5);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    net().Jct(b).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 100, 0.02);
+    pipe(2, a, b, 0.5, 100, 0.02);
+    pipe(3, b, c, 0.5, 300, 0.02);
+    pipe(4, c, 4, 0.5, 100, 0.02);
+    using namespace SOLVMOD;
+    SetPipeCount(4);
+    UpdateModelStatus(net(), true, false, true);
+    DetermineJunctionStatus(net(), false);
+    SetLegTypes(net());
+    AssignLegFlowGroups(net());
+    ResetNetworkSolveData(net());
+    sj(1).OutputTemperatureStag = sj(4).OutputTemperatureStag = 530;
+    for (int16_t p = 1; p <= 4; ++p) {
+        sp(p).Area = 0.196;
+        sp(p).IDFeet = 0.5;
+        sp(p).LengthTotalFeet = net().Pipe(p).LengthTotalFeet;
+        sp(p).OutputRg[1] = sp(p).OutputRg[2] = nettest::kAirR;
+    }
+    InitializeModel(net(), true);
+    ASSERT_EQ(Flow().SolverStatus, 0);
+    const double mean = 75.0;
+    EXPECT_NEAR(net().Jct(a).OutputPressureStag, mean * (1 - 0.002), 1e-9);
+    EXPECT_NEAR(net().Jct(b).OutputPressureStag, mean * (1 + 0.003), 1e-9);
+    // Junction 5 sits inside the leg from 3 to 4.
+    EXPECT_EQ(net().Jct(c).JctEqnNumber, 0);
+    EXPECT_LT(net().Jct(c).OutputPressureStag, net().Jct(b).OutputPressureStag);
+    EXPECT_GT(net().Jct(c).OutputPressureStag, 50.0);
+    EXPECT_EQ(RunReport::RecordedMessages().front(), "Initializing model...");
+    EXPECT_EQ(RunReport::RecordedMessages().back(), "Checking if sonic choking exists based on initial guesses...");
+}
+
+TEST_F(InitialState, NoJunctionOutsideTheMatrixIsAnInitializationFailure) {
+    const int16_t a = branch(1), b = branch(2), c = branch(3);
+    for (int16_t j : {a, b, c}) net().Jct(j).IsThereBoundaryFlow = true;
+    pipe(1, a, b, 0.5, 100, 0.02);
+    pipe(2, b, c, 0.5, 100, 0.02);
+    pipe(3, c, a, 0.5, 100, 0.02);
+    EXPECT_EQ(solve(7), -5);
+    EXPECT_EQ(NetSolve().FailureMessage, "The following error occurred during initialization:\r\n\r\n      ");
+}
+
+class CompressorLeg : public nettest::Network, public ::testing::WithParamInterface<bool> {};
+
+// A fan between two tanks at one pressure runs where its rise meets the losses of the two pipes: the
+// stagnation pressure across it is its curve at the flow. The machine pushes from its first pipe to its
+// second, whichever way the leg happens to run.
+TEST_P(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
+    const bool towardTankOne = GetParam();
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    const int16_t from = towardTankOne ? 3 : 1, to = towardTankOne ? 1 : 3;
+    pipe(1, from, fan, 0.5, 500, 0.02);
+    pipe(2, fan, to, 0.5, 500, 0.02);
+    // The fixture's solve starts from fresh solver data: a machine without a curve adds nothing, so no flow.
+    ASSERT_EQ(solve(7), 0);
+    EXPECT_NEAR(pipeFlow(1), 0.0, 1e-6);
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // 2 psid at no flow, none at 10 lbm/s
+    int32_t mode = 1;
+    int16_t failed = 0;
+    UpdateCompressorLegPressureRise(net());
+    SolveNetwork(net(), mode, failed, "");
+    ASSERT_EQ(Flow().SolverStatus, 0) << NetSolve().FailureMessage;
+    const double W = pipeFlow(1);
+    ASSERT_GT(W, 0.5);
+    EXPECT_NEAR(pipeFlow(2), W, 1e-6 * W);
+    const double rise = 2.0 - 0.02 * W * W;
+    EXPECT_NEAR(sp(2).OutputPressureStag[1] - sp(1).OutputPressureStag[2], rise, 0.01 * rise);
+    EXPECT_NEAR(std::fabs(net().Leg(1).CompressorDPArray), rise, 0.01 * rise);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, CompressorLeg, ::testing::Bool());
+
+// A machine whose starting flow lies beyond its zero-rise flow starts at half of it, and its leg carries the
+// rise at that flow.
+TEST_F(CompressorLeg, StartsAtHalfTheZeroRiseFlow) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    beforeInitialize = [&] {
+        CompressorMachine& c = sj(fan).Compressor;
+        c.FlowType = 1;
+        c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // zero rise at 10 lbm/s
+    };
+    initializeOnly = true;
+    ASSERT_EQ(solve(7), 0);
+    const CLegObject& L = net().Leg(1);
+    ASSERT_GT(std::fabs(net().Pipe(1).OutputFlowPipe), 0.0);
+    EXPECT_NEAR(std::fabs(L.FlowLeg), 5.0, 1e-6);
+    EXPECT_NEAR(std::fabs(L.CompressorDPArray), 2.0 - 0.02 * 25.0, 1e-6);
+}
+
+// The set-up asks the junction models for a machine's rise at a volumetric flow: the suction density turns it
+// into the mass flow of a curve given against mass flow.
+TEST_F(CompressorLeg, PhysicsLinkGivesTheCurveAtTheSuctionDensity) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    const int16_t end = GetPipeEndAtJunction(net(), 1, fan);
+    const double rho = sp(1).OutputRhoStatic[end];
+    ASSERT_GT(rho, 0.0);
+    JunctionPhysics& physics = *Link<JunctionPhysics>::get();
+    EXPECT_NEAR(physics.GetCompressorCurveValue(fan, 10.0), 2.0 - 0.02 * (10.0 * rho) * (10.0 * rho), 1e-9);
+    EXPECT_EQ(physics.GetCompressorCurveValue(1, 10.0), 0.0);  // a tank has no curve
+    EXPECT_EQ(physics.ComputeCompressorControlFlow(1), 0.0);   // nor a control flow
+}

@@ -1,0 +1,318 @@
+// Leg flows from the new junction pressures: each leg's flow through its resistance, relaxed against the
+// previous flow, checked for choking and tested against the flow tolerances; the legs that follow from
+// choked neighbours; the progress watch that lowers the flow relaxation; the compressor rises of the legs.
+#include "solver/network/NetworkSolve.h"
+
+#include "foundation/Messages.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/JunctionRoles.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/RunReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+int sgn(double x) { return (x > 0) - (x < 0); }
+
+bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
+    if (jct <= 0) return false;
+    const SetupJct& j = net.Jct(jct);
+    return (j.Is(T::CompressorFan) && j.ControlState > 4) || IsControllingPRV(net, jct);
+}
+
+// A limit on the passes of a loop that repeats while something changes; converged answers need far fewer.
+constexpr int32_t kMaxChangePasses = 1000;
+
+}  // namespace
+
+int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg) {
+    int32_t pipe = 0;
+    for (int16_t q : net.Jct(jct).Pipes)
+        if (q != 0 && pipe == 0) pipe = std::abs(q);
+    if (pipe <= 0) return Flow().SolverStatus;
+    const int16_t end = GetPipeEndAtJunction(net, pipe, jct);
+    SolverPipe& sp = PipeAt(pipe);
+    SolverJct& s = NetSolve().Jcts[static_cast<size_t>(jct)];
+    double P0 = sp.OutputPressureStag[end], T0 = sp.OutputTemperatureStag[end], T = sp.OutputTemperatureStatic[end];
+    double M = sp.OutputMachNumber[end], Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
+    double k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
+    const double h0 = sp.OutputEnthalpyStag[end];
+    const double flow = net.Leg(leg).FlowLeg;
+    SolvePipeEndStaticState(pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
+    if (Flow().SolverStatus != 0) return Flow().SolverStatus;
+    const bool isothermal = sp.HeatTransferModel == 1 || Flow().Settings.Method == 7 || NetSolve().AllPipesIsothermal;
+    const double limit = isothermal ? 0.99 / std::sqrt(k) : 0.99;
+    if (M < limit) {
+        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R;
+        const double a = ComputeSonicVelocity(pipe, T, s.OutputPressureStatic, Z, k, R);
+        const double h = ComputeEnthalpy(T, s.OutputPressureStatic, pipe);
+        if (Flow().SolverStatus == Status::kPropertyFailure) return Flow().SolverStatus;
+        net.Jct(jct).OutputPressureStag = P0;
+        s.OutputEnthalpyStag = h + (M * a) * (M * a) / 2.0 / kGcJ;
+        s.OutputTemperatureStag = ComputeStagnationTemperature(pipe, T, s.OutputPressureStatic, M, k, T0);
+    }
+    return Flow().SolverStatus;
+}
+
+void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& flow) {
+    CLegObject& L = net.Leg(legIndex);
+    const bool forward = L.FlowLeg >= 0.0;
+    const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
+    const int32_t down = forward ? L.LastJctIndex() : L.FirstJctIndex();
+    if (L.LegType != 0) {
+        flow = (L.LegType == 6 || L.LegType == 7) ? 0.0 : L.FlowLeg;
+        return;
+    }
+    if (L.ChokeStatus == 3 || L.ChokeStatus == 4) {
+        flow = L.FlowLeg;
+        return;
+    }
+    if (down > 0 && net.Jct(down).Is(T::AssignedPressure) && NetSolve().Jcts[static_cast<size_t>(down)].Stagnation == 1 &&
+        L.FlowLeg != 0.0) {
+        if (SetStaticBoundaryStagnationPressure(net, down, legIndex) != 0) {
+            flow = L.FlowLeg;
+            return;
+        }
+    }
+    const double Pup = net.Jct(up).OutputPressureStag, Pdown = net.Jct(down).OutputPressureStag;
+    if (L.ChokeStatus == 2) {
+        flow = L.RLegChoke != 0.0 ? sgn(L.FlowLeg == 0 ? 1.0 : L.FlowLeg) * Pup / L.RLegChoke : L.FlowLeg;
+    } else {
+        double e;
+        if (upstreamSetsItsOwnPressure(net, up)) {
+            const int32_t pipe = forward ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+            const int16_t end = GetPipeEndAtJunction(net, pipe, up);
+            e = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLeg();
+        } else {
+            e = forward ? Pup - Pdown + L.dPAddLeg() : Pup - Pdown - L.dPAddLeg();
+        }
+        const double magnitude = L.RLeg > 0.0 ? std::sqrt(std::fabs(e / L.RLeg)) : 0.0;
+        flow = L.FlowLeg == 0.0 ? sgn(e) * magnitude : sgn(e * L.FlowLeg) * magnitude;
+    }
+    if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
+}
+
+void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels) {
+    (void)net;
+    NetworkSolveData& d = NetSolve();
+    const NetworkSolveSettings& s = d.Settings;
+    ++d.NonProgressCount;
+    if ((s.FlowTolType != 1 && maxAbs < d.BestFlowAbsChange) || (s.FlowTolType != 0 && maxRel < d.BestFlowRelChange)) {
+        d.NonProgressCount = 0;
+        if (s.FlowTolType != 1 && maxAbs < d.BestFlowAbsChange) d.BestFlowAbsChange = maxAbs;
+        if (s.FlowTolType != 0 && maxRel < d.BestFlowRelChange) d.BestFlowRelChange = maxRel;
+        return;
+    }
+    const bool automatic = s.AutoRelax || s.RelaxationType == 0;
+    if (d.NonProgressCount > s.AutoDetect && automatic) {
+        struct Step { double above, to; const char* text; };
+        static const Step steps[] = {{0.1, 0.1, "Flow rate relaxation lowered to 0.1"},
+                                     {0.05, 0.05, "Flow rate relaxation lowered to 0.05"},
+                                     {0.01, 0.01, "Flow rate relaxation lowered to 0.01"},
+                                     {0.005, 0.005, "Flow rate relaxation lowered to 0.005"},
+                                     {0.001, 0.001, "Flow rate relaxation lowered to 0.001"}};
+        bool stepped = false;
+        for (const Step& st : steps) {
+            if (d.FlowRelaxSolver > st.above) {
+                d.FlowRelaxSolver = st.to;
+                if (st.to > 0.001) d.NonProgressCount = 0;
+                if (showLabels) d.RelaxationCaption = std::string("Automatic: ") + st.text;
+                stepped = true;
+                break;
+            }
+        }
+        if (!stepped) {
+            if (d.OptimizationMethod == 5 || (d.OptimizerPhase == 2 && d.OptimizationMethod >= 6 && d.OptimizationMethod <= 9))
+                d.AbandonSolve = true;
+            if (d.NonProgressCount > s.SolverNonProgress && d.OptimizerPhase > 0) {
+                Flow().SolverStatus = -106;
+                ResetRelaxation(net, true);
+            }
+        }
+        if (s.FlowTolType != 0 && d.FlowRelTolSolver > d.FlowRelaxSolver / 100.0) {
+            d.FlowRelTolSolver = d.FlowRelaxSolver / 100.0;
+            if (showLabels) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.6E", d.FlowRelTolSolver);
+                RunReport::AddMessage(std::string("Relative flow tolerance lowered to ") + text +
+                                      " because relaxation was reduced automatically.");
+            }
+        }
+    } else if (d.NonProgressCount > s.SolverNonProgress && d.OptimizerPhase > 0) {
+        Flow().SolverStatus = -106;
+    }
+}
+
+void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
+                    bool showLabels) {
+    NetworkSolveData& d = NetSolve();
+    chokedSeen = false;
+    const int32_t n = net.NumLegs();
+    std::vector<double> old(static_cast<size_t>(n) + 1);
+    for (int32_t L = 1; L <= n; ++L) old[static_cast<size_t>(L)] = net.Leg(L).FlowLeg;
+    if (UpdateVolumetricCompressorLegFlows(net)) {
+        ResetSumLegTypes(net);
+        SetLegTypes(net);
+        AssignLegFlowGroups(net);
+        UpdateDependentLegFlows(net);
+    }
+    bool absFailed = false, relFailed = false;
+    double maxAbs = 0.0, maxRel = 0.0;
+    int32_t absLeg = 0, relLeg = 0;
+    const double c = d.FlowRelaxSolver;
+    for (int32_t Li = 1; Li <= n; ++Li) {
+        CLegObject& L = net.Leg(Li);
+        const double o = old[static_cast<size_t>(Li)];
+        double q = 0.0;
+        ComputeLegFlowFromPressures(net, Li, q);
+        if (L.LegType < 1) {
+            if (q == 0.0 || L.ChokeStatus > 1) L.FlowLeg = q;
+            else L.FlowLeg = q + (1.0 - c) * (o - q);
+        } else {
+            L.FlowLeg = q;
+        }
+        if (L.LegType == 0) {
+            double q2 = L.FlowLeg;
+            bool changed = false;
+            CheckLegChoking(net, Li, q2, changed, 0.99f);
+            if (Flow().SolverStatus != 0) return;
+            if (changed) {
+                chokedSeen = true;
+                if (q2 == 0.0 || L.ChokeStatus > 1) L.FlowLeg = L.LegType == 6 ? 0.0 : q2;
+                else if (sgn(q2) == sgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
+                else L.FlowLeg = q2;
+            } else if (L.ChokeStatus > 1) {
+                L.FlowLeg = q2;
+            }
+        }
+        const double change = L.FlowLeg - o;
+        if (std::fabs(change) > d.FlowAbsTolSolver) absFailed = true;
+        if (o != 0.0 ? std::fabs(change / o) > d.FlowRelTolSolver : std::fabs(change) > d.FlowRelTolSolver) relFailed = true;
+        if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
+        const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
+        if (rel >= maxRel) maxRel = rel, relLeg = Li;
+        if (PollPauseCancel()) return;
+    }
+    converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
+    UpdateDependentLegFlows(net);
+    UpdateChokeDependentLegFlows(net);
+    CopyLegFlowsToPipes(net, 0);
+    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
+        Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
+    CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
+    if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
+        if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
+        const int32_t previous = d.IterationHistoryIndex;
+        if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
+        IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
+        const IterationHistoryRecord before = previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
+        r = IterationHistoryRecord{};
+        r.Kind = 'F';
+        r.TotalIterations = d.TotalIterations + iter;
+        r.PressureIterations = d.TotalPressureIterations;
+        r.EnergyIterations = d.TotalEnergyIterations;
+        r.ConcIterations = d.TotalConcIterations;
+        r.LocalCount = previous > 0 ? before.LocalCount : k;
+        r.RemainingCount = before.RemainingCount;
+        r.MaxRelChange = static_cast<float>(maxRel);
+        r.MaxAbsChange = static_cast<float>(maxAbs * d.FlowAbsDisplayFactor);
+        r.AbsObject = absLeg > 0 && net.Leg(absLeg).NumPipes() > 0 ? net.Pipe(net.Leg(absLeg).PipeIndex(1)).Number : 0;
+        r.RelObject = relLeg > 0 && net.Leg(relLeg).NumPipes() > 0 ? net.Pipe(net.Leg(relLeg).PipeIndex(1)).Number : 0;
+        r.Pipe1 = r.Pipe2 = -1;
+    }
+}
+
+void UpdateChokeDependentLegFlows(SetupNetwork& net) {
+    const int32_t n = net.NumLegs();
+    std::vector<double> old(static_cast<size_t>(n) + 1), upper(static_cast<size_t>(n) + 1, 1e30),
+        lower(static_cast<size_t>(n) + 1, -1e30);
+    bool anyChoked = false;
+    for (int32_t L = 1; L <= n; ++L) {
+        old[static_cast<size_t>(L)] = net.Leg(L).FlowLeg;
+        if (net.Leg(L).ChokeStatus == 1) net.Leg(L).ChokeStatus = 0;
+        if (net.Leg(L).LegType == 0 && net.Leg(L).ChokeStatus >= 1) anyChoked = true;
+    }
+    if (!anyChoked) return;
+    bool changed = true;
+    int32_t passes = 0;
+    for (; changed && passes < kMaxChangePasses; ++passes) {
+        changed = false;
+        for (int32_t Li = 1; Li <= n; ++Li) {
+            CLegObject& L = net.Leg(Li);
+            if (L.LegType != 0) continue;
+            bool fixed = false;
+            double fixedFlow = 0.0;
+            for (int endPoint = 1; endPoint <= 2; ++endPoint) {
+                const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+                if (J <= 0 || IsPressureKnownForLeg(net, Li, J)) continue;
+                const SetupJct& j = net.Jct(J);
+                double q = 0.0;
+                if ((j.Is(T::Branch) || j.Is(T::Separator)) && j.FlowJct != 0.0) q = j.FlowJct;
+                bool chokedNeighbour = false, undetermined = false;
+                for (int32_t signedLeg : j.LegsAtJctSigned) {
+                    const int32_t M = std::abs(signedLeg);
+                    if (M == Li) continue;
+                    const CLegObject& other = net.Leg(M);
+                    q += (signedLeg > 0 ? 1.0 : -1.0) * other.FlowLeg;
+                    if (other.LegType == 0) {
+                        if (other.ChokeStatus >= 1) chokedNeighbour = true;
+                        else undetermined = true;
+                    }
+                }
+                if (!chokedNeighbour || undetermined || L.ChokeStatus >= 2) continue;
+                if (L.ChokeStatus == 0) {
+                    L.ChokeStatus = 1;
+                    changed = true;
+                }
+                const double value = endPoint == 1 ? q : -q;
+                fixedFlow = fixed ? 0.5 * (fixedFlow + value) : value;
+                fixed = true;
+            }
+            if (fixed) {
+                const double clamped = std::clamp(fixedFlow, lower[static_cast<size_t>(Li)], upper[static_cast<size_t>(Li)]);
+                const double before = L.FlowLeg;
+                L.FlowLeg = clamped;
+                if (before != 0.0 && clamped != 0.0) {
+                    const double ratio = clamped / before;
+                    if (ratio > 1.00001 || ratio < 1.0 / 1.00001) changed = true;
+                } else if (before != clamped) {
+                    changed = true;
+                }
+                CopyLegFlowsToPipes(net, Li);
+            } else if (L.ChokeStatus == 1) {
+                L.ChokeStatus = 0;
+                changed = true;
+            }
+        }
+    }
+    if (changed && passes >= kMaxChangePasses)
+        RecordLocalIterationFailure(0, "Choke Dependent Flow", 220, 0.0, 1.00001);
+}
+
+void ClearLegCompressorRise(SetupNetwork& net, int32_t leg) {
+    if (leg == -1) {
+        for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).CompressorDPArray = 0.0;
+    } else if (leg > 0 && leg <= net.NumLegs()) {
+        net.Leg(leg).CompressorDPArray = 0.0;
+    }
+}
+
+void UpdateCompressorLegPressureRise(SetupNetwork& net) {
+    ClearLegCompressorRise(net, -1);
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
+        if (jct.JctInWhichLeg <= 0) continue;
+        CLegObject& L = net.Leg(jct.JctInWhichLeg);
+        L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, L.FlowLeg);
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,54 @@
+// What the leg march asks of the junctions it passes: the loss factor for a pipe, the discharge state of a
+// compressor and the state after a heat exchanger; and the junction physics the set-up calls.
+#pragma once
+
+#include "solver/setup/SetupNetwork.h"
+#include "solver/setup/SolverPhysics.h"
+
+#include <cstdint>
+
+namespace SOLVMOD {
+
+// The loss factor K of the junction for the pipe at the signed leg flow (referred to that pipe's dynamic
+// pressure). Valves take their flow-dependent K; boundaries, branches and machines none.
+double JunctionLossFactor(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow);
+
+// The discharge pipe's inlet state behind the compressor at the junction: the rise on its curve (or the set
+// pressure it controls) added to the suction stagnation pressure. P0 in is the junction's pressure.
+void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+                                double& h0, double& P, double& T, double& M, double& Z, double& k, bool store);
+
+// The pipe's inlet state behind the heat exchanger at the junction.
+void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+                                  double& h0, double& P, double& T, double& M, double& Z, double& k);
+
+// Pressure rise (psid) of the compressor at the junction for a mass flow (lbm/s), from the suction pipe's state.
+double CompressorRiseAt(SetupNetwork& net, int32_t jct, double massFlow);
+
+// +1 when the machine at the junction pushes along the leg's direction (its suction pipe comes first in the
+// leg), −1 against it.
+int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg);
+// The machine's pressure rise as the leg sees it at the leg flow: along the leg's direction, its curve at the
+// flow through it in its own direction (none for flow running back through it).
+double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, double legFlow);
+
+// Gas constant (Btu/(lbm·°R)) of a mixture of the run's components at the mass fractions conc(1..n); 0 when
+// the fractions are all 0.
+double MixtureGasConstant(const std::vector<double>& conc);
+
+// The junction models of the network solve, for the set-up's physics link.
+class NetworkJunctionPhysics : public JunctionPhysics {
+public:
+    explicit NetworkJunctionPhysics(SetupNetwork& (*network)() = &Network) : network_(network) {}
+    // The instance registered at start-up for the run's network.
+    static NetworkJunctionPhysics& Instance();
+    double ComputeValveLoss(int32_t jct, double flow) override;
+    double GetCompressorCurveValue(int32_t jct, double volumetricFlow) override;
+    double ComputeCompressorControlFlow(int32_t jct) override;
+    double ComputeJctGasConstant(int32_t jct) override;
+
+private:
+    SetupNetwork& (*network_)();
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,327 @@
+// The steady solve: outer iterations of leg resistances, the pressure loop, the flow, concentration and
+// energy passes until every test passes; restarts after a lumped start or a special junction state change.
+#include "solver/network/NetworkSolve.h"
+
+#include "foundation/Messages.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/GaussElimMod.h"
+#include "solver/setup/JunctionRoles.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/ModelStatus.h"
+#include "solver/setup/PreSolveChecks.h"
+#include "solver/setup/RunReport.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+std::string formatCount(int32_t n) { return std::to_string(n); }
+
+int32_t countJunctionsOfType(const SetupNetwork& net, T type) {
+    int32_t n = 0;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Is(type)) ++n;
+    return n;
+}
+
+bool noLegExceedsChoke(const SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (net.Leg(L).ChokeStatus == 4) return false;
+    return true;
+}
+
+void resetUniqueChokeStatus(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (net.Leg(L).ChokeStatus == 3) net.Leg(L).ChokeStatus = 2;
+}
+
+void resetChokeStatus(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = 0;
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
+}
+
+class MatrixError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
+                  int16_t* specialStates) {
+    (void)timeStep;
+    NetworkSolveData& d = NetSolve();
+    const NetworkSolveSettings& s = d.Settings;
+    int32_t& status = Flow().SolverStatus;
+    status = 0;
+    failed = 0;
+    d.FailureMessage.clear();
+    BindSolverPipes(net);
+    const bool silentMode = mode == 3;
+    auto silent = [&]() { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); };
+    auto reportFailure = [&](const std::string& text) {
+        if (silent()) {
+            failed = -1;
+            return;
+        }
+        d.FailureMessage = text;
+        if (!text.empty()) COMMON::ShowMessage(text, 64);
+    };
+    auto quietOrTime = [&]() {
+        if (silent()) failed = -1;
+    };
+    const bool ordinaryMessages = d.OptimizationType < 3 && !silentMode;
+    std::vector<std::vector<double>> A;
+    std::vector<double> b;
+    if (Flow().Settings.UseLumpedMethodToInitialize && Flow().Settings.Method < 6) {
+        d.SavedSolutionMethod = Flow().Settings.Method;
+        Flow().Settings.Method = 6;
+    } else {
+        d.SavedSolutionMethod = -1;
+    }
+    UpdateDynamicMixtureFlags(net);
+    const int32_t savedTotals[3] = {d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations};
+    auto restore = [&]() {
+        if (silentMode) {
+            d.TotalPressureIterations = savedTotals[0];
+            d.TotalEnergyIterations = savedTotals[1];
+            d.TotalIterations = savedTotals[2];
+        }
+    };
+    const size_t failuresAtStart = Flow().LocalIterationFailures.size();
+    auto failureCount = [&]() { return static_cast<int32_t>(Flow().LocalIterationFailures.size() - failuresAtStart); };
+    auto cutFailures = [&](int32_t keep) {
+        Flow().LocalIterationFailures.resize(failuresAtStart + static_cast<size_t>(std::max(keep, 0)));
+    };
+    try {
+        for (int32_t restarts = 0;; ++restarts) {
+            bool pressureOk = false, flowOk = false, concOk = false, energyOk = false;
+            int32_t iter = 0, retries = 0;
+            auto allOk = [&]() { return pressureOk && flowOk && concOk && energyOk; };
+            while (!allOk() && iter <= d.SolverMaxIterations) {
+                cutFailures(0);
+                ++iter;
+                int32_t k = 0;
+                double R = 0.0;
+                ComputeLegResistances(net, R);
+                if (iter == 1 && CheckZeroFrictionLegs(net)) {
+                    // A leg without any resistance has no flow to solve for; the solve stops as failed.
+                    status = -5;
+                    d.TotalIterations += iter;
+                    quietOrTime();
+                    restore();
+                    return;
+                }
+                if (status != 0) {
+                    d.TotalIterations += iter;
+                    restore();
+                    return;
+                }
+                pressureOk = true;
+                energyOk = concOk = false;
+                if (net.NumJctEqns > 0) {
+                    pressureOk = false;
+                    SetLegCriticalPressureStatus(net);
+                    if (s.Exhaustive) SaveOldJunctionPressures(net, false);
+                    while (!pressureOk && k <= d.SolverMaxIterations) {
+                        ++k;
+                        std::string message;
+                        if (SolvePressureStep(net, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
+                        UpdateJunctionPressures(net, b, pressureOk, k, iter, !silentMode);
+                        SetLegCriticalPressureStatus(net);
+                        if (status != 0) {
+                            quietOrTime();
+                            restore();
+                            return;
+                        }
+                    }
+                    if (s.Exhaustive) CheckExhaustivePressureChange(net, pressureOk, true);
+                    d.TotalPressureIterations += k;
+                    if (k > d.SolverMaxIterations) {
+                        reportFailure("Did not converge on pressure solution in " + formatCount(d.SolverMaxIterations) +
+                                      " iterations." + suffix);
+                        ApplySetPressuresToJcts(net);
+                        status = -2;
+                        restore();
+                        return;
+                    }
+                }
+                if (s.FlowBalance) {
+                    UpdateDischargeJunctionResistance();
+                    bool chokedSeen = false;
+                    UpdateLegFlows(net, flowOk, k, iter, chokedSeen, !silentMode, !silentMode);
+                    UpdateDischargeJunctionResistance();
+                    if (status != 0) {
+                        d.TotalIterations += iter;
+                        quietOrTime();
+                        restore();
+                        return;
+                    }
+                    UpdateDependentLegStates(net, 1, 2);
+                    if (status != 0) {
+                        d.TotalIterations += iter;
+                        quietOrTime();
+                        restore();
+                        return;
+                    }
+                    if (d.CheckRelaxResistance && R > d.ResistanceTol) flowOk = false;
+                } else {
+                    flowOk = true;
+                }
+                if (s.ConcentrationBalance) {
+                    SolveConcentrationBalance(net, concOk, !silentMode);
+                    d.TotalConcIterations += 1;
+                    if (status != 0) {
+                        d.TotalIterations += iter;
+                        quietOrTime();
+                        restore();
+                        return;
+                    }
+                } else {
+                    concOk = true;
+                }
+                if (s.EnergyBalance && Flow().Settings.Method != 7) {
+                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true);
+                    d.TotalEnergyIterations += 1;
+                    if (status != 0) {
+                        d.TotalIterations += iter;
+                        quietOrTime();
+                        restore();
+                        return;
+                    }
+                } else {
+                    energyOk = true;
+                }
+                if (countJunctionsOfType(net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(net);
+                if (iter == 1) flowOk = false;
+                if (allOk() && failureCount() > 0 && retries < s.MaxLocalIterationRetries) {
+                    flowOk = false;
+                    ++retries;
+                    if (ordinaryMessages)
+                        RunReport::AddMessage("A local iteration parameter did not meet required tolerance. Retry #" +
+                                              std::to_string(retries) + ".");
+                }
+                if (d.AbandonSolve) return;
+            }
+            const int32_t saved = failureCount();
+            if (s.FlowBalance) {
+                const bool toSolve = UpdateDependentLegStates(net, 3, 3);
+                if (status != 0) {
+                    d.TotalIterations += iter;
+                    restore();
+                    return;
+                }
+                if (toSolve || (failureCount() > saved && retries < s.MaxLocalIterationRetries)) {
+                    bool eOk = false, cOk = false;
+                    int32_t ePasses = 0, cPasses = 0, j = 0, n = 0;
+                    while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
+                        cutFailures(saved);
+                        d.TotalIterations += 1;
+                        if (UpdateVolumetricCompressorLegFlows(net)) {
+                            ResetSumLegTypes(net);
+                            SetLegTypes(net);
+                            AssignLegFlowGroups(net);
+                            UpdateDependentLegFlows(net);
+                        }
+                        if (++n > 1) UpdateDependentLegStates(net, 3, 3);
+                        if (s.ConcentrationBalance) {
+                            d.TotalConcIterations += 1;
+                            ++cPasses;
+                            SolveConcentrationBalance(net, cOk, !silentMode);
+                        } else {
+                            cOk = true;
+                        }
+                        if (s.EnergyBalance && Flow().Settings.Method != 7) {
+                            ++ePasses;
+                            SolveEnergyBalance(net, eOk, iter, 3, !silentMode, true);
+                        } else {
+                            eOk = true;
+                        }
+                        if (status != 0) {
+                            quietOrTime();
+                            d.TotalIterations += iter;
+                            restore();
+                            return;
+                        }
+                        if (eOk && cOk && failureCount() > saved && j < s.MaxLocalIterationRetries) {
+                            eOk = false;
+                            ++j;
+                            if (ordinaryMessages)
+                                RunReport::AddMessage("A local iteration parameter did not meet required tolerance. Retry #" +
+                                                      std::to_string(j) + ".");
+                        }
+                    }
+                }
+            }
+            SetJctSolutionStatus(net);
+            d.TotalIterations += iter;
+            if (d.SavedSolutionMethod >= 0 && Flow().Settings.UseLumpedMethodToInitialize) {
+                Flow().Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
+                d.SavedSolutionMethod = -1;
+                if (ordinaryMessages) RunReport::AddMessage("Model converged using Lumped Adiabatic method");
+                resetUniqueChokeStatus(net);
+                continue;
+            }
+            int16_t unchanged = -1;
+            if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(net)) {
+                if (!silentMode && !d.GoalSeekInUse) RunReport::AddMessage("Checking for special junction states...");
+                if (!(silentMode && !d.AllowValveStateChanges)) {
+                    if (SpecialJunctionStates* checker = Link<SpecialJunctionStates>::get())
+                        unchanged = checker->CheckControlAndReliefValves(net, mode, -1);
+                }
+            }
+            if (specialStates) *specialStates = unchanged;
+            if (unchanged == 0 && restarts < d.SolverMaxIterations) {
+                UpdateModelStatus(net, false, false, false);
+                UpdateModelStatus(net, true, false, true);
+                DetermineJunctionStatus(net, false);
+                CheckReliefValvePaths(net);
+                bool shown = false;
+                if (!CheckUndefinedPressures(net, true, shown, false, false)) {
+                    status = -56;
+                    restore();
+                    return;
+                }
+                ApplySetPressuresToJcts(net);
+                for (int32_t L = 1; L <= net.NumLegs(); ++L)
+                    if (net.Leg(L).LegType == 4 || net.Leg(L).LegType == 5) net.Leg(L).FlowLeg = GetFixedLegFlow(net, L);
+                resetChokeStatus(net);
+                SetLegTypes(net);
+                AssignLegFlowGroups(net);
+                if (countJunctionsOfType(net, T::ControlValve) > 0 || AnyFlowSettingCompressor(net)) UpdateDependentLegFlows(net);
+                NumberJunctionEquations(net);
+                if (!CheckUndefinedPressures(net, false, shown, false, false) && status != 0) {
+                    restore();
+                    return;
+                }
+                if (mode != 3 && mode != 4 && !d.GoalSeekInUse)
+                    RunReport::AddMessage("Re-running Solver because one or more special junction states changed...");
+                continue;
+            }
+            SetLumpedPipeSections(net);
+            if (iter > d.SolverMaxIterations) {
+                reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
+                status = -1;
+            }
+            restore();
+            return;
+        }
+    } catch (const MatrixError& e) {
+        status = GaussElimMod::kMatrixSolutionError;
+        d.MatrixErrorDetail = e.what();
+        reportFailure("An error occurred during matrix inversion. Try a different matrix method in Solution Control, such as " +
+                      GaussElimMod::GetSolutionMethodName(1) + ".");
+    } catch (const std::exception& e) {
+        status = -5;
+        reportFailure(std::string("The following error occurred during the solution: \r\n\r\n          ") + e.what() +
+                      "\r\n\r\nPossible causes are input errors in the model, an inconsistent model, or insufficient"
+                      " initialization. Please see documentation for additional discussion.");
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,108 @@
+// The steady solve of a set-up network: leg marches and resistances, the Newton system of the junction
+// pressures, leg flows with relaxation and choking, the energy balance and the solve loop around them.
+#pragma once
+
+#include "solver/network/NetworkSolveData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// ---- leg march ----
+// Marches the leg at the signed flow: pipeIndex 0 the whole leg, p > 0 from the pipe after p, −p pipe p alone.
+// endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
+// last pipe marched (the choked pipe after a choke).
+void MarchLeg(SetupNetwork& net, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
+              float machLimit);
+// The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
+double JunctionPressureLoss(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow);
+
+// ---- resistances, pressure matrix and pressure update ----
+void ComputeLegResistances(SetupNetwork& net, double& maxRelChange);
+// True (after its warning) when a variable leg has no resistance.
+bool CheckZeroFrictionLegs(SetupNetwork& net);
+void SetLegCriticalPressureStatus(SetupNetwork& net);
+void SaveOldJunctionPressures(SetupNetwork& net, bool matrixOnly);
+void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b);
+void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
+void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
+void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
+                             int32_t iter, bool show);
+void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show);
+// Solves the system by the matrix method; x replaces b. Method 0 solves large systems (from
+// SparseFromEquations on) by the sparse entry, assembling straight into the pattern when A is left empty;
+// otherwise A holds the assembled dense matrix. Returns 0 or −20 with the reason in message.
+int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                            std::vector<double>& b, std::string& message);
+// One Newton step's system: the imbalance in b and the matrix (dense or straight into the sparse pattern),
+// solved by the method; x replaces b.
+int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                          std::vector<double>& b, std::string& message);
+// Tolerances, relaxation, section counts and the iteration limit from the settings; may set −57 or −5.
+void SetupSolverTolerances(SetupNetwork& net);
+void ResetRelaxation(SetupNetwork& net, bool showLabel);
+// −1 when the run was cancelled (status −3), else 0.
+int16_t PollPauseCancel();
+// Sections of a pipe of the given length under the settings' section count or segment length.
+int32_t SectionCountForLength(double lengthFeet);
+// Whether a set of tests passed, by tolerance type: 0 absolute, 1 relative, 2 either, 3 both.
+bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFailed);
+
+// ---- flow update ----
+void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t leg, double& flow);
+// An assigned pressure given as static pressure at the end of the leg: its stagnation state from the pipe end's
+// Mach number at the leg flow. Returns the solver status.
+int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg);
+void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
+                    bool showLabels);
+void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels);
+void UpdateChokeDependentLegFlows(SetupNetwork& net);
+void UpdateCompressorLegPressureRise(SetupNetwork& net);
+void ClearLegCompressorRise(SetupNetwork& net, int32_t leg);
+
+// ---- choking ----
+void CheckLegChoking(SetupNetwork& net, int32_t leg, double& flow, bool& changed, float machThreshold);
+double SolveLegFlow(SetupNetwork& net, int32_t leg);
+void SolveLegBeyondChoke(SetupNetwork& net, double flow, int32_t leg, int32_t& pipe);
+void SetLegPipeChokeStatus(SetupNetwork& net, int32_t leg, int32_t fromPipe, int32_t toPipe);
+int32_t FindChokedPipeInLeg(const SetupNetwork& net, int32_t leg);
+double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow);
+
+// ---- dependent and set-flow legs ----
+// Re-marches the legs of the flow groups up to highest for their end states; returns whether any was solved.
+bool UpdateDependentLegStates(SetupNetwork& net, int32_t lowestGroup, int32_t highestGroup);
+// Marches a leg whose flow is known and sets the end being solved (mode 0 the end at jct, 1 the inlet, 2 the
+// outlet), its choke status when the march fails, and its resistance.
+void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
+
+// ---- energy ----
+void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
+                        bool skipIsothermal);
+void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal);
+int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct);
+
+// ---- species ----
+// One concentration pass: mixes the concentrations where streams meet, removes what separators take out and
+// carries the mixtures along the legs; converged when no concentration moved beyond its tolerance.
+void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show);
+// The gas constants of junctions and pipes from their concentrations.
+void UpdateGasConstantsFromConcentrations(SetupNetwork& net);
+void UpdateDynamicMixtureFlags(SetupNetwork& net);
+
+// ---- solution status and lumped sections ----
+void SetJctSolutionStatus(SetupNetwork& net);
+void SetLumpedPipeSections(SetupNetwork& net);
+
+// ---- initial state ----
+void InitializeModel(SetupNetwork& net, bool showProgress);
+
+// ---- the solve ----
+// mode 3 silent (system-curve point), 4 a later extended-time step, anything else an ordinary solve; failed
+// is set to −1 when a failure was reported silently; suffix ends the pressure message. timeStep and
+// specialStates are carried for the run layer.
+void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::string& suffix,
+                  int32_t timeStep = 0, int16_t* specialStates = nullptr);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,69 @@
+#include "solver/network/NetworkSolveData.h"
+
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SolverJunction.h"
+
+namespace SOLVMOD {
+
+NetworkSolveData& NetSolve() {
+    static NetworkSolveData data;
+    return data;
+}
+
+void ResetNetworkSolveData(const SetupNetwork& net) {
+    const NetworkSolveSettings settings = NetSolve().Settings;
+    NetSolve() = NetworkSolveData{};
+    NetSolve().Settings = settings;
+    BindSolverPipes(net);
+}
+
+void BindSolverPipes(const SetupNetwork& net) {
+    NetworkSolveData& d = NetSolve();
+    d.Jcts.resize(static_cast<size_t>(net.NumJcts()) + 1);
+    if (static_cast<int32_t>(Flow().Pipes.size()) - 1 < net.NumPipes()) SetPipeCount(net.NumPipes());
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        SolverPipe& pipe = Flow().Pipes[static_cast<size_t>(p)];
+        pipe.Number = net.Pipe(p).Number;
+        pipe.JctIndexAtPipeEnd[1] = net.Pipe(p).UpstreamJctIndex;
+        pipe.JctIndexAtPipeEnd[2] = net.Pipe(p).DownstreamJctIndex;
+    }
+    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != net.NumJcts() + 1 ||
+        static_cast<int32_t>(JunctionLosses().Pipes.size()) != net.NumPipes() + 1)
+        ResetJunctionLossData(net.NumJcts(), net.NumPipes());
+    const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
+    for (SolverJct& j : d.Jcts)
+        if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
+}
+
+std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    std::vector<int32_t> inner;
+    for (int32_t i = 1; i < L.NumPipes(); ++i) {
+        const SetupPipe& p = net.Pipe(L.PipeIndex(i));
+        inner.push_back(L.PipeIndexSigned(i) > 0 ? p.DownstreamJctIndex : p.UpstreamJctIndex);
+    }
+    return inner;
+}
+
+std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    std::vector<int32_t> all;
+    if (L.FirstJctIndex() > 0) all.push_back(L.FirstJctIndex());
+    for (int32_t j : InteriorJunctions(net, leg)) all.push_back(j);
+    if (L.LastJctIndex() > 0) all.push_back(L.LastJctIndex());
+    return all;
+}
+
+void SyncPipeFlows(const SetupNetwork& net) {
+    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
+        Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
+}
+
+int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct) {
+    if (pipe <= 0 || pipe > net.NumPipes()) return 0;
+    if (net.Pipe(pipe).UpstreamJctIndex == jct) return 1;
+    if (net.Pipe(pipe).DownstreamJctIndex == jct) return 2;
+    return 0;
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,154 @@
+// What the network solve keeps besides the set-up's network view and the pipe-flow data: the junction states
+// the passes read and write, the solution control settings in force, the tolerances and relaxation in solver
+// units, the run counters and the iteration history.
+#pragma once
+
+#include "foundation/Link.h"
+#include "platform/matrix/LinearSystemSolver.h"
+#include "solver/flow/CompressorSolver.h"
+#include "solver/flow/HeatExchangerHeat.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// The solver state of one junction beside SetupJct (pressure and equation number live there) and beside the
+// junction loss data (restriction area, discharge resistance, exit pressure live there: JctAt).
+struct SolverJct {
+    double OutputTemperatureStag = 0.0;    // °R
+    double OutputEnthalpyStag = 0.0;       // Btu/lbm
+    double OutputPressureStatic = 0.0;     // psia
+    double OutputTemperatureStatic = 0.0;  // °R
+    double OldOutputPressureStag = 0.0;
+    // Assigned pressure, control valve set pressure and compressor control pressure: 0 stagnation, 1 static.
+    int16_t Stagnation = 0;
+    bool IsDynamicMixture = false;
+    std::vector<double> OutputConc;        // components 1..n at 1..n
+    // A branch's boundary inflow: temperature (°R) or, when BoundaryIsEnthalpy, enthalpy (Btu/lbm).
+    double BoundaryTemperature = 0.0;
+    bool BoundaryIsEnthalpy = false;
+    double BoundaryEnthalpy = 0.0;
+    std::vector<double> BoundaryConc;
+    // The user's starting guesses; used only where defined.
+    bool InitialPressureDefined = false, InitialTemperatureDefined = false;
+    double InitialPressure = 0.0, InitialTemperature = 0.0;  // psia, °R
+    // Heat exchanger configuration and the heat rate it delivered.
+    HeatExchangerData HeatExchanger;
+    // Compressor or fan: the machine and its curve.
+    CompressorMachine Compressor;
+    double OutputRg = 0.0;  // Btu/(lbm·°R) of the junction's fluid
+    // Separator: removal rates (lbm/s) by component, 1..n; a negative rate removes all of it.
+    std::vector<double> SeparatorRemoval;
+};
+
+// The solution control settings the solve reads (tolerances already in solver units: psi, lbm/s, Btu/lbm).
+struct NetworkSolveSettings {
+    int16_t MatrixMethod = 0;
+    int16_t PresTolType = 1, FlowTolType = 1, EnthTolType = 1, ConsTolType = 1;
+    double PresAbsTol = 1e30, PresRelTol = 1e-4, FlowAbsTol = 1e30, FlowRelTol = 1e-4;
+    double EnthAbsTol = 1e30, EnthRelTol = 1e-4, ConsAbsTol = 1e30, ConsRelTol = 1e-4;
+    bool Exhaustive = false;
+    int16_t RelaxationType = 0;  // 0 automatic, 1 fixed
+    double FlowRelaxation = 0.5, PresRelaxation = 0.5, ResistRelaxation = 1.0;
+    bool KeepIterationHistory = false;
+    int32_t MaximumIterations = 1000;
+    bool FlowBalance = true, EnergyBalance = true, ConcentrationBalance = false;
+    int32_t MaxLocalIterationRetries = 3;
+    int32_t AutoDetect = 100;
+    bool AutoRelax = true;
+    int32_t SolverNonProgress = 200;
+    // Sections: a count when SegmentLengthFeet is 0, else the length of one section.
+    double Segments = 2.0;
+    double SegmentLengthFeet = 0.0;
+    int32_t NumInternalSectionsSimplied = 10;
+    bool IsothermalTempDefined = true;
+    double IsothermalTempSolver = 530.0;  // °R
+};
+
+// One record of the iteration history ring.
+struct IterationHistoryRecord {
+    char Kind = ' ';  // "P", "F", "H", "C"
+    int32_t TotalIterations = 0, PressureIterations = 0, EnergyIterations = 0, ConcIterations = 0;
+    int32_t LocalCount = 0, RemainingCount = 0;
+    float MaxRelChange = 0.0f, MaxAbsChange = 0.0f;
+    int32_t AbsObject = 0, RelObject = 0, Pipe1 = -1, Pipe2 = -1;
+};
+inline constexpr int32_t kIterationHistorySize = 10000;
+
+// The pause and cancel flags of the run window; without one a run is never paused or cancelled.
+class RunPauseCancel {
+public:
+    virtual ~RunPauseCancel() = default;
+    virtual bool Cancelled() = 0;
+    virtual bool Paused() = 0;
+};
+
+// Whether a control valve, relief valve or another special junction changed its state after a converged solve:
+// −1 nothing changed, 0 some junction changed. Registered by the run layer; without it nothing changes.
+class SpecialJunctionStates {
+public:
+    virtual ~SpecialJunctionStates() = default;
+    virtual int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) = 0;
+};
+
+struct NetworkSolveData {
+    std::vector<SolverJct> Jcts = std::vector<SolverJct>(1);  // 1..n like the network's junctions
+    NetworkSolveSettings Settings;
+    double PresAbsTolSolver = 1e30, PresRelTolSolver = 1e30, FlowAbsTolSolver = 1e30, FlowRelTolSolver = 1e30;
+    double EnthAbsTolSolver = 1e30, EnthRelTolSolver = 1e30, ConsAbsTolSolver = 1e30, ConsRelTolSolver = 1e30;
+    double PresAbsDisplayFactor = 1.0, FlowAbsDisplayFactor = 1.0, EnthAbsDisplayFactor = 1.0;
+    double PresRelaxSolver = 0.5, FlowRelaxSolver = 0.5;
+    bool RelaxFixed = false;
+    double BestFlowAbsChange = 1e30, BestFlowRelChange = 1e30;
+    int32_t NonProgressCount = 0;
+    int32_t SolverMaxIterations = 1000;
+    int32_t TotalIterations = 0, TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalConcIterations = 0;
+    int32_t SavedSolutionMethod = -1;
+    bool AbandonSolve = false;
+    bool SpecialStatesPossible = false;
+    bool AllowValveStateChanges = true;
+    bool CheckRelaxResistance = false;
+    double ResistanceTol = 0.001;
+    int32_t OptimizerPhase = 0, OptimizerIteration = 0, OptimizationType = 0, OptimizationMethod = 0;
+    bool GoalSeekInUse = false;
+    double MinLegFlow = 0.0;
+    bool AllPipesIsothermal = false;
+    double MinPressureSolver = 1e-4;
+    std::vector<IterationHistoryRecord> IterationHistory;
+    int32_t IterationHistoryIndex = 0;
+    std::string RelaxationCaption = "Automatic";
+    std::string FailureMessage;  // the text of the last failure reported to the user
+    std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
+    // Sparse solve of the pressure matrix: the pattern kept while the leg structure stays the same.
+    platform::SparsePattern Pattern;
+    std::vector<int64_t> DiagonalSlot;  // slot of each row's diagonal in the pattern
+    uint64_t PatternKey = 0;
+    bool PatternValid = false;
+    int32_t PatternAnalyses = 0;
+    int32_t SparsePatternReuses = 0;
+    // At or above this many equations, method 0 solves the sparse system.
+    int32_t SparseFromEquations = 100;
+};
+
+NetworkSolveData& NetSolve();
+void ResetNetworkSolveData(const SetupNetwork& net);
+
+// The number of equations, solver pipes and junction states sized for the network; the solver pipes learn
+// their end junctions and numbers.
+void BindSolverPipes(const SetupNetwork& net);
+
+// The junctions between the leg's pipes, in leg order (the end junctions not included).
+std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg);
+// Every junction of the leg in order: first, interior, last (0 ends left out).
+std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg);
+
+// Copies the set-up view's pipe flows into the solver pipes.
+void SyncPipeFlows(const SetupNetwork& net);
+
+// The end (1 or 2) of the pipe at the junction; 0 when the pipe does not touch it.
+int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct);
+
+}  // namespace SOLVMOD

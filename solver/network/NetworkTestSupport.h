@@ -1,0 +1,172 @@
+// A fixture for the network solve tests: air as an ideal gas with constant Cp, networks built on the
+// run's network view, pipes of fixed Darcy friction factor, and one call that sets up and solves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fluids/SystemProperties.h"
+#include "platform/Prompt.h"
+#include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkSolve.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/ModelStatus.h"
+#include "solver/setup/RunReport.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace nettest {
+
+inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
+inline constexpr double kAirRft = kAirR * 778.169262;      // ft·lbf/lbm-R
+inline constexpr double kGc = 32.17404;
+
+class Network : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = SystemProperties;
+        SystemProperties.FluidDatabaseSource = 1;
+        SystemProperties.StateModel = 3;
+        SystemProperties.EnthalpyModel = 1;
+        SystemProperties.GammaAccuracy = 2;
+        SystemProperties.SonicAccuracy = 2;
+        SystemProperties.GammaSource = 0;
+        SystemProperties.ReTransLam = 2300;
+        SystemProperties.ReTransTurb = 4000;
+        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::FluidComponent air;
+        air.MW = 28.97f;
+        air.R = static_cast<float>(kAirR);
+        air.Tc = 238.5f;
+        air.Pc = 546.9f;
+        air.SpecificHeat.c[0] = 0.24f;
+        air.Viscosity.c[0] = 1.2e-5f;
+        air.Conductivity.c[0] = 0.0149f;
+        SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
+        SOLVMOD::SetSolverPropertyLimits();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+        SOLVMOD::RunReport::ClearRecorded();
+    }
+    void TearDown() override {
+        SystemProperties = saved_;
+        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+    }
+
+    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
+    static SOLVMOD::SolverJct& sj(int32_t j) { return SOLVMOD::NetSolve().Jcts[static_cast<size_t>(j)]; }
+    static SOLVMOD::SolverPipe& sp(int32_t p) { return SOLVMOD::Flow().Pipes[static_cast<size_t>(p)]; }
+
+    int16_t tank(int16_t number, double P0, double T0 = 530.0) {
+        const int16_t j = net().AddJct(number, SOLVMOD::SetupJctType::Tank);
+        net().Jct(j).BoundaryPressure = P0;
+        net().Jct(j).OutputPressureStag = P0;
+        boundaryT_.push_back({j, T0});
+        return j;
+    }
+    int16_t outflow(int16_t number, double W) {
+        const int16_t j = net().AddJct(number, SOLVMOD::SetupJctType::AssignedFlow);
+        net().Jct(j).FlowPosition = 1;
+        net().Jct(j).FlowJct = -W;
+        return j;
+    }
+    int16_t branch(int16_t number) { return net().AddJct(number, SOLVMOD::SetupJctType::Branch); }
+    // A pipe of diameter D (ft), length L (ft) and Darcy friction factor f.
+    int16_t pipe(int16_t number, int16_t from, int16_t to, double D, double L, double f) {
+        const int16_t p = net().AddPipe(number, from, to);
+        net().Pipe(p).LengthTotalFeet = L;
+        pipes_.push_back({p, D, L, f});
+        return p;
+    }
+
+    // Sets up the legs and the solver data, the starting state, and solves; returns the solver status.
+    int32_t solve(int16_t method, int16_t heatTransferModel = 0) {
+        using namespace SOLVMOD;
+        SetupNetwork& n = net();
+        SetPipeCount(n.NumPipes());
+        for (const PipeShape& s : pipes_) {
+            SolverPipe& p = sp(s.index);
+            p.Number = n.Pipe(s.index).Number;
+            p.IDFeet = s.D;
+            p.Area = 3.14159265358979 * s.D * s.D / 4.0;
+            p.Perimeter = p.Perimeter1 = 3.14159265358979 * s.D;
+            p.LengthTotalFeet = s.L;
+            p.RoughnessTypeSelect = s.f > 0 ? 4 : 7;
+            p.RoughnessSelect = static_cast<float>(s.f);
+            p.HeatTransferModel = heatTransferModel;
+            p.AmbientTemperatureDegR = isothermalT;
+            p.OutputRg[1] = p.OutputRg[2] = kAirR;
+        }
+        Flow().Settings.Method = method;
+        UpdateModelStatus(n, true, false, true);
+        DetermineJunctionStatus(n, false);
+        SetLegTypes(n);
+        AssignLegFlowGroups(n);
+        NetworkSolveSettings settings = settings_;
+        settings.IsothermalTempSolver = isothermalT;
+        NetSolve() = NetworkSolveData{};
+        NetSolve().Settings = settings;
+        ResetNetworkSolveData(n);
+        NetSolve().SparseFromEquations = sparseFromEquations;
+        for (auto [j, T] : boundaryT_) sj(j).OutputTemperatureStag = sj(j).OutputTemperatureStatic = T;
+        for (int32_t j = 1; j <= n.NumJcts(); ++j)
+            if (initialPressure > 0 && n.Jct(j).Is(SetupJctType::Branch)) {
+                sj(j).InitialPressureDefined = true;
+                sj(j).InitialPressure = initialPressure;
+            }
+        for (int32_t j = 1; j <= n.NumJcts(); ++j)
+            if (n.Jct(j).Is(SetupJctType::AssignedFlow)) sj(j).OutputTemperatureStag = isothermalT;
+        if (beforeInitialize) beforeInitialize();
+        SetupSolverTolerances(n);
+        if (Flow().SolverStatus != 0) return Flow().SolverStatus;
+        InitializeModel(n, false);
+        if (Flow().SolverStatus != 0 || initializeOnly) return Flow().SolverStatus;
+        int32_t mode = 1;
+        int16_t failed = 0;
+        SolveNetwork(n, mode, failed, "");
+        return Flow().SolverStatus;
+    }
+
+    // Gives the leg holding the pipe the flow w along the pipe's own direction.
+    static void setPipeFlow(int16_t p, double w) {
+        SOLVMOD::CLegObject& L = net().Leg(net().Pipe(p).PipeInWhichLeg);
+        L.FlowLeg = L.PipeIndexSigned(L.LocationInLeg(p)) >= 0 ? w : -w;
+    }
+    // Leg flow of the leg holding the pipe, signed along the pipe.
+    static double pipeFlow(int16_t p) { return net().Pipe(p).OutputFlowPipe; }
+
+    SOLVMOD::NetworkSolveSettings settings_ = [] {
+        SOLVMOD::NetworkSolveSettings s;
+        s.PresRelTol = 1e-6;
+        s.FlowRelTol = 1e-6;
+        s.EnthRelTol = 1e-6;
+        return s;
+    }();
+    double isothermalT = 530.0;
+    int32_t sparseFromEquations = 100;
+    double initialPressure = 0.0;  // the user's guess at every branch when above 0
+    std::function<void()> beforeInitialize;  // junction data the start state needs
+    bool initializeOnly = false;
+    std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scopedAnswers_{answers_};
+    SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
+    Link<SOLVMOD::JunctionPhysics>::Scoped junctionLink_{&junctionPhysics_};
+    Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};
+
+private:
+    struct PipeShape {
+        int16_t index;
+        double D, L, f;
+    };
+    std::vector<PipeShape> pipes_;
+    std::vector<std::pair<int16_t, double>> boundaryT_;
+    SystemPropertiesRecord saved_;
+};
+
+}  // namespace nettest

@@ -1,0 +1,494 @@
+// Leg resistances from the marches, the Newton system of the junction pressures, the pressure update with its
+// convergence tests, the tolerances and relaxation of a run, and the pause and cancel poll.
+#include "solver/network/NetworkSolve.h"
+
+#include "foundation/Messages.h"
+#include "platform/Events.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/GaussElimMod.h"
+#include "solver/setup/JunctionRoles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+int sgn(double x) { return (x > 0) - (x < 0); }
+
+double pressure(const SetupNetwork& net, int32_t jct) { return jct > 0 ? net.Jct(jct).OutputPressureStag : 0.0; }
+
+// The junction discharges to its back pressure through RSpray.
+bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return false;
+    const SolverJunction& s = JctAt(jct);
+    if (s.RSpray == 0.0) return false;
+    if (j.Is(T::SprayDischarge)) return IsJunctionOpen(net, jct);
+    if (j.Is(T::ReliefValve) && j.ValveType == 3)
+        return j.SpecialConditionSolver != 1 && (j.SpecialConditionSolver == 2 || (j.State != 1 && j.JctClosedBy.empty()));
+    return false;
+}
+
+// Net inflow through a discharge junction's resistance, and its derivative by the junction pressure.
+void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbdP) {
+    const SolverJunction& s = JctAt(jct);
+    const double P = pressure(net, jct), dx = s.JctExitPressure - P;
+    if (!s.IsChoked) {
+        b += sgn(dx) * std::sqrt(std::fabs(dx / s.RSpray));
+        if (std::fabs(dx) > 0) dbdP -= 0.5 / std::sqrt(std::fabs(dx * s.RSpray));
+    } else if (dx < 0) {
+        b -= P / s.RSpray;
+        if (std::fabs(dx) > 0) dbdP -= 1.0 / s.RSpray;
+    } else {
+        b += s.JctExitPressure / s.RSpray;
+        if (dx > 0) dbdP += 1.0 / s.RSpray;
+    }
+}
+
+bool unchoked(const CLegObject& L) { return L.ChokeStatus < 2 || L.CriticalPressureStatus == 1; }
+
+// The other end of the leg seen from a junction at sign s (+1: the leg ends here).
+int32_t otherEnd(const CLegObject& L, int s) { return s > 0 ? L.FirstJctIndex() : L.LastJctIndex(); }
+
+bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
+    if (jct <= 0) return false;
+    const SetupJct& j = net.Jct(jct);
+    return (j.Is(T::CompressorFan) && j.ControlState > 4) || IsControllingPRV(net, jct);
+}
+
+// A 64-bit digest of the matrix structure: equation numbers and, per variable leg, its ends.
+uint64_t structureKey(const SetupNetwork& net) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<uint64_t>(net.NumJctEqns));
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        const CLegObject& leg = net.Leg(L);
+        if (leg.LegType != 0) continue;
+        mix(static_cast<uint64_t>(L));
+        mix(static_cast<uint64_t>(leg.FirstJctIndex()));
+        mix(static_cast<uint64_t>(leg.LastJctIndex()));
+    }
+    return h;
+}
+
+}  // namespace
+
+bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFailed) {
+    switch (type) {
+    case 0: return !absoluteFailed;
+    case 1: return !relativeFailed;
+    case 2: return !absoluteFailed || !relativeFailed;
+    default: return !absoluteFailed && !relativeFailed;
+    }
+}
+
+void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
+    maxRelChange = 0.0;
+    const double relax = NetSolve().Settings.ResistRelaxation;
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        CLegObject& leg = net.Leg(L);
+        double r0 = 0.0, c = 1.0;
+        if (leg.RLeg > 0.0 && relax > 0.0) r0 = leg.RLeg, c = relax;
+        if (leg.LegType != 0) {
+            leg.RLeg = 1.0;
+            leg.RLegChoke = 1.0;
+            continue;
+        }
+        const bool forward = leg.FlowLeg >= 0.0;
+        const int32_t up = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
+        const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
+        double Pend = 0.0;
+        bool choked = false;
+        int32_t pipe = 0;
+        MarchLeg(net, L, leg.FlowLeg, Pend, choked, pipe, 0.99f);
+        if (Flow().SolverStatus <= -5) return;
+        double P0 = pressure(net, up);
+        if (forward && upstreamSetsItsOwnPressure(net, up)) {
+            const int16_t end = GetPipeEndAtJunction(net, upPipe, up);
+            P0 = PipeAt(upPipe).OutputPressureStag[end > 0 ? end : 1];
+        }
+        const double e = forward ? P0 + leg.dPAddLeg() - Pend : P0 - leg.dPAddLeg() - Pend;
+        bool frictionless = std::fabs(e) / P0 < 1e-6 && std::fabs(leg.dPAddLeg()) < 1e-6;
+        for (int32_t i = 1; frictionless && i <= leg.NumPipes(); ++i) {
+            const int32_t p = leg.PipeIndex(i);
+            if (PipeAt(p).RoughnessTypeSelect != static_cast<int16_t>(RoughnessTypeCode::Frictionless)) frictionless = false;
+            for (int16_t end = 1; frictionless && end <= 2; ++end) {
+                const int32_t j = PipeAt(p).JctIndexAtPipeEnd[end];
+                if (j > 0 && JunctionLossFactor(net, j, p, leg.FlowLeg) != 0.0) frictionless = false;
+            }
+        }
+        if (frictionless) {
+            leg.RLeg = -1.0;
+        } else if (std::fabs(leg.FlowLeg) < 1e-6) {
+            leg.RLeg = 1.0;
+        } else {
+            const double r = std::fabs(e / (leg.FlowLeg * leg.FlowLeg));
+            if (c < 1.0) {
+                if (r0 > 0.0 && leg.ChokeStatus < 2) maxRelChange = std::max(maxRelChange, std::fabs(r - r0) / r0);
+                leg.RLeg = std::fabs(r0 + c * (r - r0));
+            } else {
+                leg.RLeg = r;
+            }
+            if (leg.RLeg == 0.0) leg.RLeg = 1.0;
+        }
+        leg.RLegChoke = 1.0;
+        if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
+        if (PollPauseCancel()) return;
+    }
+}
+
+bool CheckZeroFrictionLegs(SetupNetwork& net) {
+    std::vector<std::string> entries;
+    auto number = [&](int32_t pipe) {
+        const int16_t n = net.Pipe(pipe).Number;
+        return (n >= 0 ? " " : "") + std::to_string(n);
+    };
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        const CLegObject& leg = net.Leg(L);
+        if (leg.LegType != 0 || leg.RLeg > 0.0 || leg.NumPipes() < 1) continue;
+        const int32_t first = leg.PipeIndex(1), last = leg.PipeIndex(leg.NumPipes());
+        if (net.Pipe(first).Number == net.Pipe(last).Number)
+            entries.push_back("Pipe " + number(first) + " has zero friction." +
+                              " The flowrate cannot be calculated. In this context a friction model for the pipe is required.");
+        else
+            entries.push_back("The sequence of pipes starting with pipe " + number(first) + " and ending with pipe " +
+                              number(last) + " has zero friction." +
+                              " The flowrate cannot be calculated. At least one element in this sequence of pipes and "
+                              "junctions must have friction or some pressure loss data.");
+    }
+    if (entries.empty()) return false;
+    std::string text;
+    for (size_t i = 0; i < entries.size() && i < 10; ++i) text += (i ? "\r\n" : "") + entries[i];
+    NetSolve().FailureMessage = text;
+    COMMON::ShowMessage(text, 48);
+    return true;
+}
+
+void SetLegCriticalPressureStatus(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        net.Leg(L).SetCriticalPressureStatus([&](int16_t j) { return pressure(net, j); },
+                                             [&](int16_t j) { return j > 0 ? net.Jct(j).JctEqnNumber : 0; });
+}
+
+void SaveOldJunctionPressures(SetupNetwork& net, bool matrixOnly) {
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (!matrixOnly || net.Jct(j).JctEqnNumber > 0)
+            NetSolve().Jcts[static_cast<size_t>(j)].OldOutputPressureStag = net.Jct(j).OutputPressureStag;
+}
+
+void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
+    b.assign(static_cast<size_t>(net.NumJctEqns) + 1, 0.0);
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
+        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+        const double P = pressure(net, J);
+        double sum = 0.0;
+        for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+            const CLegObject& L = net.Leg(std::abs(signedLeg));
+            const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
+            if (L.LegType != 0 || (L.ChokeStatus > 1 && d != -1 && L.CriticalPressureStatus != 1)) {
+                sum += s * L.FlowLeg;
+            } else if (unchoked(L)) {
+                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
+                if (L.RLeg != 0.0) sum += sgn(dP) * std::sqrt(std::fabs(dP) / L.RLeg);
+            } else if (L.RLegChoke != 0.0) {
+                sum -= P / L.RLegChoke;
+            }
+        }
+        const SetupJct& j = net.Jct(J);
+        if (j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) {
+            double unused = 0.0;
+            if (dischargesThroughRSpray(net, J)) dischargeTerms(net, J, sum, unused);
+        } else {
+            sum += j.FlowJct;
+        }
+        b[static_cast<size_t>(e)] = sum;
+    }
+}
+
+namespace {
+
+// Calls add(e, e, value) for every term of the diagonal of row e (before the zero-diagonal rule).
+template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+    const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+    const double P = pressure(net, J);
+    for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType != 0) continue;
+        const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
+        if (unchoked(L)) {
+            const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
+            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(-0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+        } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
+            add(-1.0 / L.RLegChoke);
+        }
+    }
+    const SetupJct& j = net.Jct(J);
+    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(net, J)) {
+        double unused = 0.0, diag = 0.0;
+        dischargeTerms(net, J, unused, diag);
+        add(diag);
+    }
+}
+
+// Calls add(h, value) for every off-diagonal term of row e in column h.
+template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+    const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+    const double P = pressure(net, J);
+    for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType != 0) continue;
+        const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
+        const int32_t K = otherEnd(L, s);
+        const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
+        if (h <= 0) continue;
+        if (unchoked(L)) {
+            const double dP = pressure(net, K) - P + s * L.dPAddLeg();
+            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(h, 0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+        } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
+            add(h, 1.0 / L.RLegChoke);
+        }
+    }
+}
+
+}  // namespace
+
+void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
+    const size_t n = static_cast<size_t>(net.NumJctEqns) + 1;
+    if (A.size() != n) A.assign(n, std::vector<double>(n, 0.0));
+    else
+        for (auto& row : A) std::fill(row.begin(), row.end(), 0.0);
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
+        double diag = 0.0;
+        visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+        A[static_cast<size_t>(e)][static_cast<size_t>(e)] = diag == 0.0 ? 1.0 : diag;
+    }
+}
+
+void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e)
+        visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { A[static_cast<size_t>(e)][static_cast<size_t>(h)] += v; });
+}
+
+int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                            std::vector<double>& b, std::string& message) {
+    const int32_t n = net.NumJctEqns;
+    NetworkSolveData& d = NetSolve();
+    if (method != 0 || n < d.SparseFromEquations) return GaussElimMod::SolveLinearSystem(method, A, b, n, message);
+    // The pattern holds every entry a variable leg can fill, so a choked leg that drops an entry keeps its slot
+    // as an explicit zero and the ordering is analysed once per leg structure.
+    const uint64_t key = structureKey(net);
+    if (!d.PatternValid || d.PatternKey != key) {
+        std::vector<std::vector<int32_t>> columns(static_cast<size_t>(n));
+        for (int32_t e = 1; e <= n; ++e) {
+            auto& row = columns[static_cast<size_t>(e - 1)];
+            row.push_back(e - 1);
+            const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+            for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+                const CLegObject& L = net.Leg(std::abs(signedLeg));
+                if (L.LegType != 0) continue;
+                const int32_t K = otherEnd(L, sgn(signedLeg));
+                if (K > 0 && net.Jct(K).JctEqnNumber > 0) row.push_back(net.Jct(K).JctEqnNumber - 1);
+            }
+            std::sort(row.begin(), row.end());
+            row.erase(std::unique(row.begin(), row.end()), row.end());
+        }
+        d.Pattern = platform::SparsePattern{};
+        d.Pattern.rowStart.assign(1, 0);
+        d.DiagonalSlot.clear();
+        for (const auto& row : columns) {
+            for (int32_t c : row) d.Pattern.column.push_back(c);
+            d.Pattern.rowStart.push_back(static_cast<int64_t>(d.Pattern.column.size()));
+        }
+        d.PatternKey = key;
+        d.PatternValid = true;
+        ++d.PatternAnalyses;
+    }
+    std::vector<double> values(d.Pattern.column.size(), 0.0);
+    if (A.size() == static_cast<size_t>(n) + 1) {
+        for (int32_t e = 1; e <= n; ++e)
+            for (int64_t slot = d.Pattern.rowStart[static_cast<size_t>(e - 1)]; slot < d.Pattern.rowStart[static_cast<size_t>(e)]; ++slot)
+                values[static_cast<size_t>(slot)] = A[static_cast<size_t>(e)][static_cast<size_t>(d.Pattern.column[static_cast<size_t>(slot)] + 1)];
+    } else {
+        // Assembled straight into the pattern's slots: a large system never exists as a dense array.
+        for (int32_t e = 1; e <= n; ++e) {
+            const auto rowBegin = d.Pattern.column.begin() + d.Pattern.rowStart[static_cast<size_t>(e - 1)];
+            const auto rowEnd = d.Pattern.column.begin() + d.Pattern.rowStart[static_cast<size_t>(e)];
+            auto slotOf = [&](int32_t column) {
+                return static_cast<size_t>(std::lower_bound(rowBegin, rowEnd, column) - d.Pattern.column.begin());
+            };
+            double diag = 0.0;
+            visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+            values[slotOf(e - 1)] = diag == 0.0 ? 1.0 : diag;
+            visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
+        }
+    }
+    platform::LinearSolveReport report;
+    const int32_t status = GaussElimMod::SolveLinearSystemSparse(d.Pattern, values, b, message, &report);
+    if (status == 0 && report.sparsePatternReused) ++d.SparsePatternReuses;
+    return status;
+}
+
+int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+                          std::vector<double>& b, std::string& message) {
+    BuildMassImbalance(net, b);
+    if (method == 0 && net.NumJctEqns >= NetSolve().SparseFromEquations) {
+        A.clear();
+    } else {
+        BuildMatrixDiagonal(net, A);
+        BuildMatrixOffDiagonal(net, A);
+    }
+    return SolvePressureSystem(net, method, A, b, message);
+}
+
+void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
+                             int32_t iter, bool show) {
+    NetworkSolveData& d = NetSolve();
+    const double t = d.Settings.Exhaustive ? d.PresRelTolSolver * 0.01 : d.PresRelTolSolver;
+    bool absFailed = false, relFailed = false;
+    double maxAbs = 0.0, maxRel = 0.0;
+    int32_t absJct = 0, relJct = 0;
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
+        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
+        double& P = net.Jct(J).OutputPressureStag;
+        const double delta = d.PresRelaxSolver * x[static_cast<size_t>(e)];
+        P -= delta;
+        if (P < d.MinPressureSolver) P = d.MinPressureSolver;
+        if (std::fabs(delta) > d.PresAbsTolSolver) absFailed = true;
+        if (std::fabs(delta / P) > t) relFailed = true;
+        if (std::fabs(delta) > maxAbs) maxAbs = std::fabs(delta), absJct = net.Jct(J).Number;
+        if (std::fabs(delta / P) > maxRel) maxRel = std::fabs(delta / P), relJct = net.Jct(J).Number;
+    }
+    converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
+    if (!show) return;
+    if (PollPauseCancel()) return;
+    if (d.Settings.KeepIterationHistory) {
+        if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
+        if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
+        IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
+        r = IterationHistoryRecord{};
+        r.Kind = 'P';
+        r.TotalIterations = d.TotalIterations + iter;
+        r.PressureIterations = d.TotalPressureIterations + k;
+        r.EnergyIterations = d.TotalEnergyIterations;
+        r.ConcIterations = d.TotalConcIterations;
+        r.LocalCount = k;
+        r.MaxRelChange = static_cast<float>(maxRel);
+        r.MaxAbsChange = static_cast<float>(maxAbs * d.PresAbsDisplayFactor);
+        r.AbsObject = absJct;
+        r.RelObject = relJct;
+    }
+}
+
+void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show) {
+    NetworkSolveData& d = NetSolve();
+    bool absFailed = false, relFailed = false;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        double& P = net.Jct(j).OutputPressureStag;
+        const double old = d.Jcts[static_cast<size_t>(j)].OldOutputPressureStag;
+        if (d.Settings.RelaxationType == 1) P = P + (1.0 - d.PresRelaxSolver) * (old - P);
+        const double D = std::fabs(old - P);
+        if (D > d.PresAbsTolSolver) absFailed = true;
+        if (P != 0.0 ? D / std::fabs(P) > d.PresRelTolSolver : D > d.PresRelTolSolver) relFailed = true;
+    }
+    converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
+    if (show) PollPauseCancel();
+}
+
+int32_t SectionCountForLength(double lengthFeet) {
+    const NetworkSolveSettings& s = NetSolve().Settings;
+    const int16_t method = Flow().Settings.Method;
+    if (method == 6 || method == 7) return s.NumInternalSectionsSimplied;
+    // nearbyint rounds ties to even under the default rounding mode.
+    if (s.SegmentLengthFeet != 0.0) {
+        if (s.SegmentLengthFeet >= lengthFeet) return 1;
+        return static_cast<int32_t>(std::nearbyint(1e-6 + lengthFeet / s.SegmentLengthFeet));
+    }
+    return static_cast<int32_t>(std::nearbyint(s.Segments));
+}
+
+void ResetRelaxation(SetupNetwork& net, bool showLabel) {
+    NetworkSolveData& d = NetSolve();
+    d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
+    if (d.Settings.RelaxationType != 0) {
+        d.RelaxFixed = true;
+        d.FlowRelaxSolver = d.Settings.FlowRelaxation;
+        d.PresRelaxSolver = d.Settings.PresRelaxation;
+    } else {
+        d.RelaxFixed = false;
+        d.PresRelaxSolver = 0.5;
+        d.FlowRelaxSolver = 0.5;
+        for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+            const SetupJct& jct = net.Jct(j);
+            if (!jct.Is(T::CompressorFan)) continue;
+            if (jct.ControlState <= 3 && jct.SpecialConditionSolver == 0 && !IsFlowSetCompressor(net, j)) {
+                d.FlowRelaxSolver = 0.1;
+                break;
+            }
+        }
+        if (showLabel) d.RelaxationCaption = "Automatic";
+    }
+    if (d.Settings.FlowTolType != 0) d.FlowRelTolSolver = d.Settings.FlowRelTol;
+    d.NonProgressCount = 0;
+}
+
+void SetupSolverTolerances(SetupNetwork& net) {
+    NetworkSolveData& d = NetSolve();
+    const NetworkSolveSettings& s = d.Settings;
+    d.PresAbsTolSolver = d.PresRelTolSolver = d.FlowAbsTolSolver = d.FlowRelTolSolver = 1e30;
+    d.EnthAbsTolSolver = d.EnthRelTolSolver = d.ConsAbsTolSolver = d.ConsRelTolSolver = 1e30;
+    d.PresAbsDisplayFactor = d.FlowAbsDisplayFactor = d.EnthAbsDisplayFactor = 1.0;
+    if (s.FlowTolType != 1 && s.FlowAbsTol < 1e30) {
+        if (s.FlowAbsTol <= 0.0) Flow().SolverStatus = -57;
+        else d.FlowAbsTolSolver = s.FlowAbsTol;
+    }
+    if (s.FlowTolType != 0) d.FlowRelTolSolver = s.FlowRelTol;
+    if (s.PresTolType != 1 && s.PresAbsTol < 1e30) {
+        if (s.PresAbsTol <= 0.0) Flow().SolverStatus = -57;
+        else d.PresAbsTolSolver = s.PresAbsTol;
+    }
+    if (s.PresTolType != 0) d.PresRelTolSolver = s.PresRelTol;
+    if (s.EnthTolType != 1 && s.EnthAbsTol < 1e30) d.EnthAbsTolSolver = s.EnthAbsTol;
+    if (s.EnthTolType != 0) d.EnthRelTolSolver = s.EnthRelTol;
+    if (s.ConsTolType != 1) d.ConsAbsTolSolver = s.ConsAbsTol;
+    if (s.ConsTolType != 0) d.ConsRelTolSolver = s.ConsRelTol;
+    ResetRelaxation(net, false);
+    if (!s.Exhaustive && d.PresRelTolSolver > 0 && d.FlowRelTolSolver > 0 && d.PresRelTolSolver >= d.FlowRelTolSolver &&
+        d.PresRelaxSolver < 1)
+        d.PresRelTolSolver = 0.01 * d.FlowRelTolSolver * d.PresRelaxSolver;
+    if (Flow().Settings.Method == 7 && !s.IsothermalTempDefined) Flow().SolverStatus = -5;
+    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p) {
+        const int32_t n = std::max(1, SectionCountForLength(net.Pipe(p).LengthTotalFeet));
+        Flow().Pipes[static_cast<size_t>(p)].NumCompSectionsMin = static_cast<int16_t>(std::min(n, 32767));
+        Flow().Pipes[static_cast<size_t>(p)].NumCompSections = static_cast<int16_t>(std::min(n, 32767));
+        net.Pipe(p).NumCompSections = n;
+    }
+    SetSolverPropertyLimits();
+    d.SolverMaxIterations = s.MaximumIterations;
+}
+
+int16_t PollPauseCancel() {
+    platform::DoEvents();
+    RunPauseCancel* flags = Link<RunPauseCancel>::get();
+    if (!flags) return 0;
+    if (flags->Cancelled()) {
+        Flow().SolverStatus = -3;
+        return -1;
+    }
+    // A paused run waits here; the bound only keeps a window that never answers from holding the run forever.
+    for (int64_t spins = 0; flags->Paused() && spins < 100000000; ++spins) {
+        platform::DoEvents();
+        if (flags->Cancelled()) {
+            Flow().SolverStatus = -3;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace SOLVMOD

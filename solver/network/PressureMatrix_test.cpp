@@ -1,0 +1,202 @@
+#include "solver/network/NetworkTestSupport.h"
+
+using namespace SOLVMOD;
+
+class PressureMatrix : public nettest::Network {
+protected:
+    // Tank 1 (100) – branch 2 – branch 3 – branch 4 – tank 5 (90), one pipe per leg; the branches carry a
+    // boundary flow so each is a node of the matrix.
+    void chain() {
+        tank(1, 100);
+        for (int16_t n = 2; n <= 4; ++n) {
+            const int16_t j = branch(n);
+            net().Jct(j).IsThereBoundaryFlow = true;
+        }
+        tank(5, 90);
+        for (int16_t p = 1; p <= 4; ++p) pipe(p, p, static_cast<int16_t>(p + 1), 0.5, 100, 0.02);
+        SetPipeCount(4);
+        UpdateModelStatus(net(), true, false, true);
+        DetermineJunctionStatus(net(), false);
+        SetLegTypes(net());
+        NumberJunctionEquations(net());
+        ResetNetworkSolveData(net());
+        const double P[] = {0, 100, 96, 93, 91, 90};
+        for (int16_t j = 1; j <= 5; ++j) net().Jct(j).OutputPressureStag = P[j];
+        for (int32_t L = 1; L <= net().NumLegs(); ++L) {
+            net().Leg(L).RLeg = 1.0;
+            net().Leg(L).FlowLeg = 1.0;
+        }
+        net().Leg(legOfPipe(2)).RLeg = 4.0;
+    }
+    static int32_t legOfPipe(int16_t p) { return net().Pipe(p).PipeInWhichLeg; }
+    static int32_t eq(int16_t j) { return net().Jct(j).JctEqnNumber; }
+};
+
+// Net inflows sqrt(ΔP/R) and their derivatives ∓0.5/sqrt(ΔP R) worked by hand for pressures 100, 96, 93, 91,
+// 90 and resistances 1, 4, 1, 1; then the relaxed Newton step.
+TEST_F(PressureMatrix, HandWorkedNewtonStepOnThreeJunctions) {
+    chain();
+    ASSERT_EQ(net().NumLegs(), 4);
+    ASSERT_EQ(net().NumJctEqns, 3);
+    std::vector<double> b;
+    std::vector<std::vector<double>> A;
+    BuildMassImbalance(net(), b);
+    BuildMatrixDiagonal(net(), A);
+    BuildMatrixOffDiagonal(net(), A);
+    const double r34 = std::sqrt(3.0 / 4.0), s2 = std::sqrt(2.0);
+    EXPECT_NEAR(b[eq(2)], 2.0 - r34, 1e-12);
+    EXPECT_NEAR(b[eq(3)], r34 - s2, 1e-12);
+    EXPECT_NEAR(b[eq(4)], s2 - 1.0, 1e-12);
+    const double d12 = 0.5 / std::sqrt(12.0), d2 = 0.5 / s2;
+    EXPECT_NEAR(A[eq(2)][eq(2)], -0.25 - d12, 1e-12);
+    EXPECT_NEAR(A[eq(3)][eq(3)], -d12 - d2, 1e-12);
+    EXPECT_NEAR(A[eq(4)][eq(4)], -d2 - 0.5, 1e-12);
+    EXPECT_NEAR(A[eq(2)][eq(3)], d12, 1e-12);
+    EXPECT_NEAR(A[eq(3)][eq(2)], d12, 1e-12);
+    EXPECT_NEAR(A[eq(3)][eq(4)], d2, 1e-12);
+    EXPECT_NEAR(A[eq(4)][eq(3)], d2, 1e-12);
+    EXPECT_EQ(A[eq(2)][eq(4)], 0.0);
+    const std::vector<std::vector<double>> A0 = A;
+    const std::vector<double> b0 = b;
+    std::string message;
+    ASSERT_EQ(SolvePressureSystem(net(), 1, A, b, message), 0) << message;
+    for (int e = 1; e <= 3; ++e) {
+        double row = 0.0;
+        for (int c = 1; c <= 3; ++c) row += A0[e][c] * b[c];
+        EXPECT_NEAR(row, b0[e], 1e-12);
+    }
+    NetSolve().PresRelaxSolver = 0.5;
+    NetSolve().PresRelTolSolver = 1e-6;
+    bool converged = true;
+    UpdateJunctionPressures(net(), b, converged, 1, 1, false);
+    EXPECT_NEAR(net().Jct(3).OutputPressureStag, 93.0 - 0.5 * b[eq(3)], 1e-12);
+    EXPECT_FALSE(converged);
+}
+
+TEST_F(PressureMatrix, FixedFlowLegsAndTheFloor) {
+    chain();
+    // All legs at junction 3 known: its row holds their flows and a diagonal of 1.
+    net().Leg(legOfPipe(2)).LegType = 4;
+    net().Leg(legOfPipe(3)).LegType = 4;
+    net().Leg(legOfPipe(2)).FlowLeg = 1.5;
+    net().Leg(legOfPipe(3)).FlowLeg = 0.5;
+    std::vector<double> b;
+    std::vector<std::vector<double>> A;
+    BuildMassImbalance(net(), b);
+    BuildMatrixDiagonal(net(), A);
+    EXPECT_NEAR(b[eq(3)], 1.5 - 0.5, 1e-12);
+    EXPECT_EQ(A[eq(3)][eq(3)], 1.0);
+    // A correction that would drive a pressure negative leaves it at 1e-4 psia.
+    std::vector<double> x(4, 0.0);
+    x[eq(4)] = 500.0;
+    NetSolve().PresRelaxSolver = 1.0;
+    bool converged = false;
+    UpdateJunctionPressures(net(), x, converged, 1, 1, false);
+    EXPECT_EQ(net().Jct(4).OutputPressureStag, 1e-4);
+}
+
+// A choked leg leaving a junction takes P/RLegChoke out of it and 1/RLegChoke off its diagonal; entering the
+// next junction it brings its flow and 1/RLegChoke in the column of the junction it comes from.
+TEST_F(PressureMatrix, ChokedLegTerms) {
+    chain();
+    CLegObject& L = net().Leg(legOfPipe(2));
+    L.ChokeStatus = 2;
+    L.RLegChoke = 96.0 / 1.2;
+    L.FlowLeg = 1.2;
+    SetLegCriticalPressureStatus(net());
+    L.CriticalPressureStatus = 0;
+    std::vector<double> b;
+    std::vector<std::vector<double>> A;
+    BuildMassImbalance(net(), b);
+    BuildMatrixDiagonal(net(), A);
+    BuildMatrixOffDiagonal(net(), A);
+    EXPECT_NEAR(b[eq(2)], 2.0 - 96.0 / L.RLegChoke, 1e-12);
+    EXPECT_NEAR(b[eq(3)], 1.2 - std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(A[eq(2)][eq(2)], -0.25 - 1.0 / L.RLegChoke, 1e-12);
+    EXPECT_NEAR(A[eq(3)][eq(2)], 1.0 / L.RLegChoke, 1e-12);
+    EXPECT_EQ(A[eq(2)][eq(3)], 0.0);
+}
+
+TEST_F(PressureMatrix, ToleranceTypes) {
+    struct Case { int16_t type; bool absFailed, relFailed, passes; };
+    for (const Case c : {Case{0, false, true, true}, Case{1, false, true, false}, Case{2, false, true, true},
+                         Case{2, true, false, true}, Case{2, true, true, false}, Case{3, false, true, false},
+                         Case{3, false, false, true}})
+        EXPECT_EQ(PassesByToleranceType(c.type, c.absFailed, c.relFailed), c.passes) << c.type;
+}
+
+TEST_F(PressureMatrix, SectionCountsAndTheLoweredPressureTolerance) {
+    NetSolve().Settings.SegmentLengthFeet = 10.0;
+    EXPECT_EQ(SectionCountForLength(85.0), 9);
+    EXPECT_EQ(SectionCountForLength(7.0), 1);
+    NetSolve().Settings.SegmentLengthFeet = 0.0;
+    NetSolve().Settings.Segments = 2.5;
+    EXPECT_EQ(SectionCountForLength(85.0), 2);
+    NetSolve().Settings.Segments = 3.5;
+    EXPECT_EQ(SectionCountForLength(85.0), 4);
+    // Automatic relaxation (pressure 0.5) and equal relative tolerances 1e-4: pressures are held to 5e-7.
+    NetSolve().Settings.PresRelTol = 1e-4;
+    NetSolve().Settings.FlowRelTol = 1e-4;
+    SetupSolverTolerances(net());
+    EXPECT_NEAR(NetSolve().PresRelTolSolver, 5e-7, 1e-20);
+    NetSolve().Settings.Exhaustive = true;
+    SetupSolverTolerances(net());
+    EXPECT_NEAR(NetSolve().PresRelTolSolver, 1e-4, 1e-12);
+    NetSolve().Settings.PresTolType = 0;
+    NetSolve().Settings.PresAbsTol = 0.0;
+    SetupSolverTolerances(net());
+    EXPECT_EQ(Flow().SolverStatus, -57);
+}
+
+// A variable leg at zero flow gets RLeg 1; a leg of known flow RLeg and RLegChoke 1.
+TEST_F(PressureMatrix, ResistancePlaceholders) {
+    tank(1, 100);
+    tank(2, 100);
+    const int16_t out = outflow(3, 1.0);
+    const int16_t mid = branch(4);
+    pipe(1, 1, mid, 0.5, 100, 0.02);
+    pipe(2, mid, 2, 0.5, 100, 0.02);
+    pipe(3, mid, out, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    for (int32_t L = 1; L <= net().NumLegs(); ++L) net().Leg(L).FlowLeg = net().Leg(L).LegType == 0 ? 0.0 : 1.0;
+    double change = -1.0;
+    ComputeLegResistances(net(), change);
+    EXPECT_EQ(change, 0.0);
+    for (int32_t L = 1; L <= net().NumLegs(); ++L) {
+        EXPECT_EQ(net().Leg(L).RLeg, 1.0) << L;
+        EXPECT_EQ(net().Leg(L).RLegChoke, 1.0) << L;
+    }
+}
+
+// With the exhaustive criterion a pressure loop ends only at a hundredth of the relative tolerance; the change
+// over the whole outer iteration is then held to the full tolerance, with fixed relaxation pulling back.
+TEST_F(PressureMatrix, ExhaustiveCriterion) {
+    chain();
+    NetworkSolveData& d = NetSolve();
+    d.PresRelTolSolver = 1e-4;
+    d.PresRelaxSolver = 1.0;
+    d.Settings.PresTolType = 1;
+    std::vector<double> x(4, 0.0);
+    x[eq(3)] = 93.0 * 5e-6;  // a relative change of about 5e-6
+    for (const bool exhaustive : {false, true}) {
+        d.Settings.Exhaustive = exhaustive;
+        net().Jct(3).OutputPressureStag = 93.0;
+        bool converged = !exhaustive;
+        UpdateJunctionPressures(net(), x, converged, 1, 1, false);
+        EXPECT_EQ(converged, !exhaustive);
+    }
+    net().Jct(3).OutputPressureStag = 93.0;
+    SaveOldJunctionPressures(net(), false);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-4);
+    d.Settings.RelaxationType = 1;
+    d.PresRelaxSolver = 0.5;
+    bool converged = true;
+    CheckExhaustivePressureChange(net(), converged, false);
+    EXPECT_FALSE(converged);
+    EXPECT_NEAR(net().Jct(3).OutputPressureStag, 93.0 * (1 + 2.5e-4), 1e-9);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5);
+    SaveOldJunctionPressures(net(), false);
+    net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5) * (1 + 1e-4);
+    CheckExhaustivePressureChange(net(), converged, false);
+    EXPECT_TRUE(converged);
+}

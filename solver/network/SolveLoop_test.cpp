@@ -1,0 +1,198 @@
+#include "solver/network/NetworkTestSupport.h"
+
+#include <algorithm>
+
+using namespace SOLVMOD;
+
+namespace {
+
+bool recorded(const std::string& line) {
+    const auto& m = RunReport::RecordedMessages();
+    return std::find(m.begin(), m.end(), line) != m.end();
+}
+
+}  // namespace
+
+class SolveLoop : public nettest::Network {};
+
+// A frictionless pipe between two tanks has no resistance: the solve stops after its warning and reports a
+// failure instead of success.
+TEST_F(SolveLoop, ZeroFrictionLegStopsWithAFailureStatus) {
+    tank(1, 100);
+    tank(2, 99);
+    pipe(7, 1, 2, 0.5, 100, 0.0);
+    EXPECT_EQ(solve(5), -5);
+    EXPECT_EQ(NetSolve().FailureMessage,
+              "Pipe  7 has zero friction. The flowrate cannot be calculated. In this context a friction model for the "
+              "pipe is required.");
+}
+
+TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
+    // Between two tanks there is no pressure to solve; under a small fixed flow relaxation the outer
+    // iterations run out.
+    tank(1, 100);
+    tank(2, 60);
+    pipe(1, 1, 2, 0.5, 2000, 0.02);
+    settings_.MaximumIterations = 10;
+    settings_.RelaxationType = 1;
+    settings_.FlowRelaxation = 0.05;
+    settings_.PresRelaxation = 1.0;
+    EXPECT_EQ(solve(7), -1);
+    EXPECT_EQ(NetSolve().FailureMessage, "Did not converge on Flow solution in 10 iterations.");
+    // With a junction to solve for, three Newton steps are not enough for its pressure.
+    SetUp();
+    tank(1, 100);
+    tank(2, 60);
+    int16_t a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 2000, 0.02);
+    pipe(2, a, 2, 0.5, 2000, 0.02);
+    settings_.MaximumIterations = 3;
+    settings_.RelaxationType = 0;
+    EXPECT_EQ(solve(7), -2);
+    EXPECT_EQ(NetSolve().FailureMessage, "Did not converge on pressure solution in 3 iterations.");
+    // With room to converge the same network succeeds and balances.
+    SetUp();
+    tank(1, 100);
+    tank(2, 60);
+    a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 2000, 0.02);
+    pipe(2, a, 2, 0.5, 2000, 0.02);
+    settings_.MaximumIterations = 1000;
+    EXPECT_EQ(solve(7), 0);
+    EXPECT_NEAR(pipeFlow(1), pipeFlow(2), 1e-5 * pipeFlow(1));
+    EXPECT_GT(NetSolve().TotalIterations, 3);
+}
+
+// The lumped start solves with the lumped adiabatic method first, says so, and solves again with the method
+// chosen; the result is that method's.
+TEST_F(SolveLoop, LumpedStartThenTheChosenMethod) {
+    auto build = [this] {
+        tank(1, 100);
+        const int16_t out = outflow(2, 3.0);
+        pipe(1, 1, out, 0.5, 5000, 0.015);
+        return out;
+    };
+    int16_t out = build();
+    settings_.Segments = 10;
+    ASSERT_EQ(solve(5), 0);
+    const double direct = net().Jct(out).OutputPressureStag;
+    EXPECT_FALSE(recorded("Model converged using Lumped Adiabatic method"));
+    SetUp();
+    out = build();
+    Flow().Settings.UseLumpedMethodToInitialize = true;
+    ASSERT_EQ(solve(5), 0);
+    EXPECT_TRUE(recorded("Model converged using Lumped Adiabatic method"));
+    EXPECT_EQ(Flow().Settings.Method, 5);
+    EXPECT_NEAR(net().Jct(out).OutputPressureStag, direct, 1e-6 * direct);
+}
+
+// A silent run leaves the run's counters as they were.
+TEST_F(SolveLoop, SilentRunKeepsTheCounters) {
+    tank(1, 100);
+    tank(2, 90);
+    const int16_t a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 500, 0.02);
+    pipe(2, a, 2, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    const int32_t total = NetSolve().TotalIterations, pressure = NetSolve().TotalPressureIterations;
+    int32_t mode = 3;
+    int16_t failed = 0;
+    net().Jct(1).OutputPressureStag = 110;
+    SolveNetwork(net(), mode, failed, "");
+    EXPECT_EQ(Flow().SolverStatus, 0);
+    EXPECT_EQ(NetSolve().TotalIterations, total);
+    EXPECT_EQ(NetSolve().TotalPressureIterations, pressure);
+    EXPECT_GT(pipeFlow(1), 0.0);
+}
+
+namespace {
+
+// A special junction that changes its state once after the first converged solve.
+class ChangesOnce : public SpecialJunctionStates {
+public:
+    int16_t CheckControlAndReliefValves(SetupNetwork&, int32_t, int32_t index) override {
+        EXPECT_EQ(index, -1);
+        return calls++ == 0 ? 0 : -1;
+    }
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(SolveLoop, SpecialStateChangeRestartsTheSolve) {
+    tank(1, 100);
+    tank(2, 90);
+    const int16_t a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 500, 0.02);
+    pipe(2, a, 2, 0.5, 500, 0.02);
+    ChangesOnce checker;
+    Link<SpecialJunctionStates>::Scoped link(&checker);
+    NetSolve().SpecialStatesPossible = true;
+    ASSERT_EQ(solve(7), 0);
+    EXPECT_EQ(checker.calls, 0);  // the fixture's reset cleared the flag: nothing is checked
+    NetSolve().SpecialStatesPossible = true;
+    int32_t mode = 1;
+    int16_t failed = 0;
+    SolveNetwork(net(), mode, failed, "");
+    EXPECT_EQ(Flow().SolverStatus, 0);
+    EXPECT_EQ(checker.calls, 2);
+    EXPECT_TRUE(recorded("Checking for special junction states..."));
+    EXPECT_TRUE(recorded("Re-running Solver because one or more special junction states changed..."));
+}
+
+// Two inflows of 1 and 3 lbm/s at 100 and 200 Btu/lbm mix to 175 Btu/lbm.
+TEST_F(SolveLoop, MixingWeighsTheInflowsByTheirFlows) {
+    tank(1, 100);
+    tank(2, 100);
+    const int16_t a = branch(3);
+    const int16_t out = outflow(4, 4.0);
+    pipe(1, 1, a, 0.5, 100, 0.02);
+    pipe(2, 2, a, 0.5, 100, 0.02);
+    pipe(3, a, out, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    setPipeFlow(1, 1.0);
+    setPipeFlow(2, 3.0);
+    CopyLegFlowsToPipes(net(), 0);
+    SyncPipeFlows(net());
+    sp(1).OutputEnthalpyStag[2] = 100.0;
+    sp(2).OutputEnthalpyStag[2] = 200.0;
+    NetSolve().AllPipesIsothermal = false;
+    MixJunctionEnthalpies(net(), true);
+    EXPECT_NEAR(sj(a).OutputEnthalpyStag, 175.0, 1e-12);
+}
+
+namespace {
+
+class CancelAfter : public RunPauseCancel {
+public:
+    explicit CancelAfter(int polls) : left_(polls) {}
+    bool Cancelled() override { return --left_ < 0; }
+    bool Paused() override { return false; }
+
+private:
+    int left_;
+};
+
+}  // namespace
+
+TEST_F(SolveLoop, CancelEndsTheSolveWithItsStatus) {
+    tank(1, 100);
+    tank(2, 90);
+    const int16_t a = branch(3);
+    net().Jct(a).IsThereBoundaryFlow = true;
+    pipe(1, 1, a, 0.5, 500, 0.02);
+    pipe(2, a, 2, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CancelAfter cancel(3);
+    Link<RunPauseCancel>::Scoped link(&cancel);
+    net().Jct(1).OutputPressureStag = 120;
+    int32_t mode = 1;
+    int16_t failed = 0;
+    SolveNetwork(net(), mode, failed, "");
+    EXPECT_EQ(Flow().SolverStatus, -3);
+    EXPECT_EQ(PollPauseCancel(), -1);
+}

@@ -1,0 +1,163 @@
+// Fluid concentrations: mixing at junctions by the arriving mass flows, separators removing components, the
+// mixtures carried along the legs, and the gas constants of the mixtures.
+#include "solver/network/NetworkSolve.h"
+
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+using T = SetupJctType;
+
+int sgn(double x) { return (x > 0) - (x < 0); }
+SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+size_t nc() { return static_cast<size_t>(NumberOfComponents()) + 1; }
+
+std::vector<double>& pipeConc(int32_t pipe) {
+    auto& c = PipeAt(pipe).OutputConc;
+    if (c.size() < nc()) c.resize(nc(), 0.0);
+    return c;
+}
+
+std::vector<double>& jctConc(int32_t jct) {
+    auto& c = SJ(jct).OutputConc;
+    if (c.size() < nc()) c.resize(nc(), 0.0);
+    return c;
+}
+
+// Junctions whose composition is given, not mixed.
+bool isConcentrationSource(const SetupNetwork& net, int32_t J) {
+    const SetupJct& j = net.Jct(J);
+    return j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0);
+}
+
+// Mixes the junction's concentrations from its inflows; returns false when nothing flows in.
+bool mixAt(SetupNetwork& net, int32_t J) {
+    SetupJct& j = net.Jct(J);
+    std::vector<double> sum(nc(), 0.0);
+    double S = 0.0;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType >= 6 || L.FlowLeg == 0.0 || sgn(signedLeg) != sgn(L.FlowLeg) || L.NumPipes() < 1) continue;
+        const int32_t p = signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+        const double w = std::fabs(L.FlowLeg);
+        const auto& c = pipeConc(p);
+        for (size_t i = 1; i < nc(); ++i) sum[i] += w * c[i];
+        S += w;
+    }
+    if (j.Is(T::Branch) && j.FlowJct > 0.0 && SJ(J).BoundaryConc.size() >= nc()) {
+        for (size_t i = 1; i < nc(); ++i) sum[i] += j.FlowJct * SJ(J).BoundaryConc[i];
+        S += j.FlowJct;
+    }
+    if (S <= 0.0) return false;
+    auto& conc = jctConc(J);
+    for (size_t i = 1; i < nc(); ++i) conc[i] = sum[i] / S;
+    if (j.Is(T::Separator) && j.SpecialConditionSolver == 0) {
+        j.FlowJct = 0.0;
+        const auto& removal = SJ(J).SeparatorRemoval;
+        for (size_t i = 1; i < nc() && i < removal.size(); ++i) {
+            const double r = removal[i];
+            if (r == 0.0) continue;
+            if (r < 0.0 || r >= conc[i] * S) {
+                j.FlowJct -= conc[i] * S;
+                conc[i] = 0.0;
+            } else {
+                j.FlowJct -= r;
+                conc[i] = (conc[i] * S - r) / S;
+            }
+        }
+        const double remaining = S + j.FlowJct;
+        for (size_t i = 1; i < nc(); ++i)
+            if (conc[i] > 0.0) conc[i] = remaining > 0.0 ? std::min(conc[i] * S / remaining, 1.0) : 0.0;
+    }
+    return true;
+}
+
+// Every pipe and interior junction of the leg takes the composition of its upstream end junction.
+void carryAlongLeg(SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    if (L.LegType >= 6 || L.NumPipes() < 1) return;
+    const int32_t up = L.FlowLeg >= 0.0 ? L.FirstJctIndex() : L.LastJctIndex();
+    if (up <= 0) return;
+    const std::vector<double> c = jctConc(up);
+    for (int32_t i = 1; i <= L.NumPipes(); ++i) pipeConc(L.PipeIndex(i)) = c;
+    for (int32_t inner : InteriorJunctions(net, leg))
+        if (inner > 0 && inner != up) jctConc(inner) = c;
+}
+
+}  // namespace
+
+void UpdateGasConstantsFromConcentrations(SetupNetwork& net) {
+    double last = 100.0 * kInverseJ;
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        const double R = MixtureGasConstant(jctConc(J));
+        if (R > 0.0) last = R;
+        SJ(J).OutputRg = R > 0.0 ? R : last;
+    }
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        const double R = MixtureGasConstant(pipeConc(p));
+        if (R > 0.0) PipeAt(p).OutputRg[1] = PipeAt(p).OutputRg[2] = R;
+    }
+}
+
+void UpdateDynamicMixtureFlags(SetupNetwork& net) {
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        SJ(J).IsDynamicMixture = false;
+        if (!NetSolve().Settings.ConcentrationBalance) continue;
+        const SetupJct& j = net.Jct(J);
+        const std::vector<double>* first = nullptr;
+        auto differs = [](double a, double ref) {
+            return ref > 0.0 ? std::fabs(a - ref) / ref > 1e-5 : std::fabs(a - ref) > 1e-5;
+        };
+        for (int32_t signedLeg : j.LegsAtJctSigned) {
+            const CLegObject& L = net.Leg(std::abs(signedLeg));
+            if (L.LegType >= 6 || L.FlowLeg == 0.0 || sgn(signedLeg) != sgn(L.FlowLeg) || L.NumPipes() < 1) continue;
+            const auto& c = pipeConc(signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes()));
+            if (!first) {
+                first = &c;
+                continue;
+            }
+            for (size_t i = 1; i < nc(); ++i)
+                if (differs(c[i], (*first)[i])) SJ(J).IsDynamicMixture = true;
+        }
+        if (j.Is(T::Branch) && j.FlowJct > 0.0 && first && SJ(J).BoundaryConc.size() >= nc())
+            for (size_t i = 1; i < nc(); ++i)
+                if (differs((*first)[i], SJ(J).BoundaryConc[i])) SJ(J).IsDynamicMixture = true;
+    }
+}
+
+void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
+    NetworkSolveData& d = NetSolve();
+    std::vector<std::vector<double>> old(static_cast<size_t>(net.NumJcts()) + 1);
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) old[static_cast<size_t>(J)] = jctConc(J);
+    // The mixtures travel one leg per sweep; as many sweeps as legs carry them through any tree.
+    const int32_t sweeps = net.NumLegs() + 1;
+    for (int32_t s = 0; s < sweeps; ++s) {
+        bool moved = false;
+        for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+            if (isConcentrationSource(net, J)) continue;
+            const std::vector<double> before = jctConc(J);
+            if (mixAt(net, J) && before != jctConc(J)) moved = true;
+        }
+        for (int32_t L = 1; L <= net.NumLegs(); ++L) carryAlongLeg(net, L);
+        if (!moved) break;
+    }
+    UpdateGasConstantsFromConcentrations(net);
+    bool absFailed = false, relFailed = false;
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        const auto& now = jctConc(J);
+        const auto& was = old[static_cast<size_t>(J)];
+        for (size_t i = 1; i < nc(); ++i) {
+            const double o = i < was.size() ? was[i] : 0.0, change = std::fabs(now[i] - o);
+            if (change > d.ConsAbsTolSolver) absFailed = true;
+            if ((o != 0.0 ? change / std::fabs(o) : change) > d.ConsRelTolSolver) relFailed = true;
+        }
+    }
+    converged = PassesByToleranceType(d.Settings.ConsTolType, absFailed, relFailed);
+    if (show) PollPauseCancel();
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,102 @@
+#include "solver/network/NetworkTestSupport.h"
+
+using namespace SOLVMOD;
+
+class Species : public nettest::Network {
+protected:
+    // Air (component 1) and a heavier gas (component 2, molecular weight 44).
+    void twoComponents() {
+        FluidComponent heavy = Flow().FluidComponentData[1];
+        heavy.MW = 44.0f;
+        heavy.R = static_cast<float>(1.9858532979618 / 44.0);
+        Flow().FluidComponentData.push_back(heavy);
+    }
+    // Tanks of pure component 1 and 2 feed branch 3 at 1 and 3 lbm/s; the mixture leaves through pipe 3 and a
+    // second pipe to the outflow.
+    void mixingTee() {
+        twoComponents();
+        tank(1, 100);
+        tank(2, 100);
+        const int16_t a = branch(3);
+        const int16_t b = branch(4);
+        const int16_t out = outflow(5, 4.0);
+        pipe(1, 1, a, 0.5, 100, 0.02);
+        pipe(2, 2, a, 0.5, 100, 0.02);
+        pipe(3, a, b, 0.5, 100, 0.02);
+        pipe(4, b, out, 0.5, 100, 0.02);
+        net().Jct(b).IsThereBoundaryFlow = true;
+    }
+    void setFlows(double w1, double w2) {
+        setPipeFlow(1, w1);
+        setPipeFlow(2, w2);
+        setPipeFlow(3, w1 + w2);
+        CopyLegFlowsToPipes(net(), 0);
+        SyncPipeFlows(net());
+        sj(1).OutputConc = {0, 1, 0};
+        sj(2).OutputConc = {0, 0, 1};
+        for (int16_t p = 1; p <= 2; ++p) sp(p).OutputConc = sj(p).OutputConc;
+    }
+};
+
+TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
+    mixingTee();
+    ASSERT_EQ(solve(7), 0);
+    setFlows(1.0, 3.0);
+    bool converged = false;
+    SolveConcentrationBalance(net(), converged, false);
+    EXPECT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
+    EXPECT_NEAR(sj(3).OutputConc[2], 0.75, 1e-12);
+    for (int16_t p = 3; p <= 4; ++p) {
+        EXPECT_NEAR(sp(p).OutputConc[1], 0.25, 1e-12) << p;
+        EXPECT_NEAR(sp(p).OutputConc[2], 0.75, 1e-12) << p;
+    }
+    // Gas constant of the mixture: 1 / Σ(c/M) is its molar mass.
+    const double M = 1.0 / (0.25 / 28.97 + 0.75 / 44.0);
+    EXPECT_NEAR(sp(3).OutputRg[1], 1.9858532979618 / M, 1e-6);
+    EXPECT_NEAR(NetworkJunctionPhysics().ComputeJctGasConstant(3), 1.9858532979618 / M / 0.00128506746, 1e-3);
+    // A second pass changes nothing.
+    SolveConcentrationBalance(net(), converged, false);
+    EXPECT_TRUE(converged);
+}
+
+// A separator asked to take out more of component 2 than arrives takes all of it; what is left is renormalised.
+TEST_F(Species, SeparatorRemovesAtMostWhatArrives) {
+    twoComponents();
+    tank(1, 100);
+    const int16_t sep = net().AddJct(2, SetupJctType::Separator);
+    const int16_t out = outflow(3, 4.0);
+    pipe(1, 1, sep, 0.5, 100, 0.02);
+    pipe(2, sep, out, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    setPipeFlow(1, 4.0);
+    setPipeFlow(2, 4.0);
+    CopyLegFlowsToPipes(net(), 0);
+    sj(1).OutputConc = {0, 0.5, 0.5};
+    sp(1).OutputConc = {0, 0.5, 0.5};
+    sj(sep).SeparatorRemoval = {0, 0, 10.0};
+    bool converged = false;
+    SolveConcentrationBalance(net(), converged, false);
+    EXPECT_NEAR(net().Jct(sep).FlowJct, -2.0, 1e-12);
+    EXPECT_NEAR(sj(sep).OutputConc[1], 1.0, 1e-12);
+    EXPECT_EQ(sj(sep).OutputConc[2], 0.0);
+    EXPECT_NEAR(sp(2).OutputConc[1], 1.0, 1e-12);
+    // Half of what arrives: 1 of the 2 lbm/s.
+    sj(sep).SeparatorRemoval = {0, 0, 1.0};
+    SolveConcentrationBalance(net(), converged, false);
+    EXPECT_NEAR(net().Jct(sep).FlowJct, -1.0, 1e-12);
+    EXPECT_NEAR(sj(sep).OutputConc[1], 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(sj(sep).OutputConc[2], 1.0 / 3.0, 1e-12);
+}
+
+TEST_F(Species, DynamicMixtureOnlyWhereDifferentStreamsMeet) {
+    mixingTee();
+    ASSERT_EQ(solve(7), 0);
+    setFlows(1.0, 3.0);
+    NetSolve().Settings.ConcentrationBalance = true;
+    UpdateDynamicMixtureFlags(net());
+    EXPECT_TRUE(sj(3).IsDynamicMixture);
+    EXPECT_FALSE(sj(4).IsDynamicMixture);
+    NetSolve().Settings.ConcentrationBalance = false;
+    UpdateDynamicMixtureFlags(net());
+    EXPECT_FALSE(sj(3).IsDynamicMixture);
+}
