@@ -42,6 +42,7 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 
@@ -122,6 +123,7 @@ void ConnectLayers() {
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
+    Link<SOLVMOD::JunctionPhysics>::set(&SOLVMOD::NetworkJunctionPhysics::Instance());
 }
 
 }  // namespace StartUp

@@ -62,6 +62,7 @@ struct LinksRestored {
     Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
+    Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
@@ -109,6 +110,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
+    EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);
