@@ -15,6 +15,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Prompt.h"
 #include "solver/run/RunBatch.h"
@@ -103,6 +104,9 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         EXPECT_EQ(SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
         EXPECT_EQ(SystemProperties.FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+        // The model as read is one the run accepts: every object defined.
+        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
+        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
     }
     DIALOG::ModelFilePath.clear();
 }
