@@ -350,7 +350,7 @@ void BuildSteamLine() {
     addJunction(JctTypeCode::Bend, 2, "Riser Bend", 2, 0, 0);
     addJunction(JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6);
 
-    // A full-bore gate valve: K of 0.15 on the pipe's velocity head.
+    // A full-bore gate valve: K = 8 fT with fT = 0.017 for 4 inch pipe (Crane TP-410, A-27 and A-26), about 0.15.
     CJctCommon& isolation = addJunction(JctTypeCode::Valve, 4, "Isolation Valve", 4, 2, 6);
     CJctValve& gate = typeOf<CJctValve>(isolation);
     gate.LossType = ValveLossModel::ConstantK;
@@ -372,7 +372,9 @@ void BuildSteamLine() {
     } kRuns[] = {{1, "Header Run", 1, 2, 40}, {2, "Riser", 2, 3, 6}, {3, "Pipe Rack", 3, 4, 85}, {4, "User Drop", 4, 5, 15}};
     for (const auto& run : kRuns) {
         CPipe& pipe = addPipe(run.number, run.name, run.from, run.to, "4 inch", "STD", run.length);
-        // 50 mm of mineral wool (0.045 W/m-K near 150 deg. C) in still air at 20 deg. C.
+        // 50 mm of mineral-wool pipe section, 0.045 W/m-K at a 100 deg. C mean (the usual range of ASTM C547
+        // Type I products), and 10 W/m2-K combined convection and radiation from its jacket to still air at
+        // 20 deg. C (the order of the outdoor-still-air values in VDI 2055).
         pipe.SetHeatTransferModel(2);
         pipe.SetU(10.0f);
         pipe.SetU_Units("W/m2-K");

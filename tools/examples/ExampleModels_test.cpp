@@ -213,11 +213,19 @@ TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     }
 }
 
-TEST_F(ExampleModelsTest, AMissingDatabaseIsReportedAndNothingIsWritten) {
-    const std::string failure = ExampleModels::WriteAllExamples((folder / "absent.dat").string(), folder.path().string());
-    EXPECT_NE(failure.find("pipe catalogue"), std::string::npos) << failure;
-    EXPECT_FALSE(fs::exists(folder / ExampleModels::kGasNetworkFile));
-    EXPECT_FALSE(fs::exists(folder / ExampleModels::kBatchListFile));
+TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
+    const struct {
+        std::string database, folder, says;
+    } kCases[] = {
+        {(folder / "absent.dat").string(), folder.path().string(), "gives no pipe catalogue"},
+        {kDatabase, (folder / "no such folder").string(), "Cannot write gas_network.svx"},
+    };
+    for (const auto& c : kCases) {
+        const std::string failure = ExampleModels::WriteAllExamples(c.database, c.folder);
+        EXPECT_NE(failure.find(c.says), std::string::npos) << failure;
+        EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kGasNetworkFile)) << c.says;
+        EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kBatchListFile)) << c.says;
+    }
 }
 
 }  // namespace
