@@ -193,7 +193,7 @@ std::vector<std::string> UndefinedObjects() {
     std::vector<std::string> lines;
     for (int16_t i = 1; i <= NumJcts; ++i) {
         CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
-        if (jct.IsJctDefined(false, false) == -1) continue;
+        if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected
         for (const std::string& item : jct.ShowSpecWindowStatus())
             lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
     }
@@ -208,6 +208,15 @@ std::vector<std::string> UndefinedObjects() {
 
 struct BuildSession::State {
     explicit State(const std::string& databaseFile) : database(databaseFile) {}
+    // Here rather than in the session, so that a session whose set-up failed puts everything back too.
+    ~State() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+        SystemProperties = savedSystemProperties;
+        ScenarioManager = std::move(savedScenarios);
+        RawDataManager = std::move(savedRawData);
+    }
 
     OneDatabase database;
     WorkingModelObjects workingObjects;
@@ -229,6 +238,7 @@ struct BuildSession::State {
     JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
     std::unique_ptr<CScenarioManager> savedScenarios = std::move(ScenarioManager);
     std::unique_ptr<CRawDataManager> savedRawData = std::move(RawDataManager);
+    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(SystemProperties);
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
@@ -241,13 +251,7 @@ BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_u
     resetWorkingModel();
 }
 
-BuildSession::~BuildSession() {
-    COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
-    ScenarioManager = std::move(state_->savedScenarios);
-    RawDataManager = std::move(state_->savedRawData);
-}
+BuildSession::~BuildSession() = default;
 
 void BuildGasNetwork() {
     resetWorkingModel();

@@ -17,7 +17,9 @@ inline constexpr const char* kExamplesFolder = "examples";
 
 // Everything a model build needs around it (the junction types, the working objects the scenarios record, the
 // engineering database the pipe catalogue and the fluid list come from, the scenario and raw-data managers),
-// installed for the session's lifetime and put back as it was afterwards.
+// installed for the session's lifetime. Afterwards the links, the managers and the system properties are put
+// back as they were and the working model is left empty. Throws std::runtime_error when the database gives
+// no pipe catalogue.
 class BuildSession {
 public:
     // `databaseFile` is the engineering database (data/Stravo4.dat) that supplies pipe sizes and fluids.

@@ -9,6 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/WorkingModelObjects.h"
+#include "foundation/Link.h"
 #include "fluids/FluidCatalogue.h"
 #include "fluids/SystemProperties.h"
 #include "model/compressors/CCompressorConfiguration.h"
@@ -226,6 +227,25 @@ TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
         EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kGasNetworkFile)) << c.says;
         EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kBatchListFile)) << c.says;
     }
+}
+
+TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager* const before = ScenarioManager.get();
+    {
+        ExampleModels::BuildSession session(kDatabase);
+        ExampleModels::BuildGasNetwork();
+        EXPECT_NE(ScenarioManager.get(), before);
+        EXPECT_NE(Link<ScenarioWorkingObjects>::get(), nullptr);
+    }
+    EXPECT_EQ(ScenarioManager.get(), before);
+    EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(SystemProperties.NumberOfFluids, 0);
+    EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
+    EXPECT_EQ(ScenarioManager.get(), before);
+    ScenarioManager.reset();
 }
 
 }  // namespace
