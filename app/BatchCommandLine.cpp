@@ -1,6 +1,8 @@
 // The command-line batch: a headless shell over the model-file reader, and the information lines printed.
 #include "app/BatchCommandLine.h"
 
+#include "files/CScenarioManager.h"
+
 #include "app/ProgramOptions.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
@@ -44,6 +46,11 @@ public:
         const std::uintmax_t before = sizeOf(log);
         if (DIALOG::ReadModelFile() == 0) {
             DIALOG::ModelName = path;
+            // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
+            if (ScenarioManager) {
+                std::string scenario = ScenarioManager->CurrentPathName();
+                ScenarioManager->LoadNewScenario(scenario, false);
+            }
             return true;
         }
         DIALOG::ModelName = UntitledName;
