@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "foundation/TextBasics.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -126,6 +127,27 @@ bool AreAllObjectsDefined() {
     return true;
 }
 
+bool CheckAllObjectsDefined() {
+    bool all = true;
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        if (!Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (!jct || jct->IsJctDefined(false, false) == 0) all = false;
+    }
+    return all;
+}
+
+void UpdateAllConnections(bool FastCheck) {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get()) jct->SetConnectedPipes(FastCheck);
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck);
+    CheckAllObjectsDefined();
+    if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, AreAllObjectsDefined());
+    WorkspaceRedrawNeeded = true;
+}
+
 void RemovePipeFromItsJunctions(int16_t pipeIndex) {
     JctPipeAccess& pipes = JctPipes();
     if (pipeIndex < 1 || pipeIndex > pipes.NumPipes()) return;
@@ -183,6 +205,13 @@ std::string ConvertOldJunctionRecord(const std::string& line) {
             converted.erase(at, marker.size());
     }
     return converted;
+}
+
+std::string ConvertOldPipeRecord(const std::string& line) {
+    CPipe pipe;
+    pipe.ThisIsATempObj = true;
+    pipe.ParseData(replaceAll(replaceAll(line, "True", "-1"), "False", "0"), 2);
+    return pipe.BuildData();
 }
 
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {

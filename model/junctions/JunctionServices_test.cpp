@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JctRunTestTypes.h"
@@ -296,3 +298,43 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string firstFixtureRecord(const std::string& name) {
+    std::ifstream file(std::string(STRAVO_TESTDATA_DIR) + "/pipes/" + name);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#') return line;
+    return {};
+}
+
+}  // namespace
+
+TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
+    const std::string oldLine = firstFixtureRecord("record_version2.txt");
+    ASSERT_GT(oldLine.size(), 20u);
+    ASSERT_EQ(oldLine.substr(oldLine.size() - 7), ",0,0,-1");
+    // The oldest files wrote their booleans as words.
+    const std::string withWords = oldLine.substr(0, oldLine.size() - 7) + ",False,0,True";
+
+    const std::string converted = COMPDATA::ConvertOldPipeRecord(withWords);
+    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(oldLine), converted);
+    EXPECT_EQ(converted.find("True"), std::string::npos);
+
+    // The converted line is a current record: it reads back as the version-2 pipe and rewrites unchanged.
+    CPipe current;
+    current.ParseData(converted, 0);
+    EXPECT_EQ(current.Number(), 12);
+    EXPECT_EQ(current.Name(), "Old pipe");
+    EXPECT_EQ(current.PipeColor, -1);
+    EXPECT_FLOAT_EQ(current.HTResistance(6).ConvectionCoeff, 10);
+    EXPECT_EQ(current.BuildData(), converted);
+    EXPECT_NE(converted, oldLine);
+
+
+    // A cut-off line keeps what it has and takes defaults for the rest.
+    CPipe shortPipe;
+    shortPipe.ParseData(COMPDATA::ConvertOldPipeRecord("14,Short,True"), 0);
+    EXPECT_EQ(shortPipe.Number(), 14);
+    EXPECT_EQ(shortPipe.Name(), "Short");
+}
