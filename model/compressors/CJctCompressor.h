@@ -136,6 +136,7 @@ public:
     std::string BaseFanDensityUnits = "None";
     std::string CompressorListName = "None";
     int16_t LinkData = 0;
+    int16_t JctLinkData() const override { return LinkData; }
     float NPSHRefElevation = 0.0f;
     float NominalNPSH = 0.0f;
     std::string NominalNPSHUnits = "None";
@@ -268,7 +269,7 @@ public:
     int16_t GetJctState() const override { return CompressorState; }
     void PutJctState(int16_t state) override { CompressorState = state; }
     void UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) override;
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override;
     std::vector<int16_t> DefaultMDParams() const override;
 
     // --- checks, pop-up, Model Data cells, extended time ---

@@ -254,9 +254,26 @@ void UpdateJunctionRawDataReferences(int16_t jctIndex) {
     const int16_t last = jctIndex > 0 ? jctIndex : NumJcts;
     for (int16_t i = first; i <= last && static_cast<size_t>(i) < Junctions.size(); ++i) {
         CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
-        if (!jct || !CommonStrings::IsStringDefined(jct->RawDataFileName)) continue;
-        RawDataManager->AddRawDataReference(jct->RawDataFileName, jct->Number(), scenario, kJunctionObjectKind);
-        if (RawDataManager->GetDataSetIndex(jct->RawDataFileName) <= 0) jct->RawDataFileName = "None";
+        if (!jct) continue;
+        // Registers one name; a name the manager knows no set of is dropped.
+        auto reference = [&](const std::string& key) {
+            if (!CommonStrings::IsStringDefined(key)) return key;
+            RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
+            return RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
+        };
+        jct->RawDataFileName = reference(jct->RawDataFileName);
+        if (jct->JctType == code(JctTypeCode::CompressorFan))
+            for (int16_t config = 1; config <= jct->NumConfigs(); ++config) {
+                const std::string key = jct->ConfigRawDataFileName(config);
+                const std::string kept = reference(key);
+                if (kept != key) jct->SetConfigRawDataFileName(config, kept);
+            }
+        if (jct->JctType == code(JctTypeCode::HeatExchanger)) {
+            CJctType* type = jct->SpecificJunctionType();
+            const std::string key = type ? type->JctHeatRateRawDataFileName() : std::string{};
+            const std::string kept = reference(key);
+            if (type && kept != key) type->SetJctHeatRateRawDataFileName(kept);
+        }
     }
 }
 

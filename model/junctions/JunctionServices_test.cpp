@@ -338,3 +338,50 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
     EXPECT_EQ(shortPipe.Number(), 14);
     EXPECT_EQ(shortPipe.Name(), "Short");
 }
+
+TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t curves = RawDataManager->CreateRawDataSet("RDS1");
+    const int32_t heatRate = RawDataManager->CreateRawDataSet("RDS2");
+    addJunction(17, 3);
+    addJunction(15, 4);
+    // A tank names no curve or heat-rate set whatever its type object holds.
+    addJunction(2, 5);
+    typeOf(*Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
+    typeOf(*Junctions[2]).HeatRateKey = "RDS2";
+    typeOf(*Junctions[3]).ConfigKeys = {"RDS1"};
+    typeOf(*Junctions[3]).HeatRateKey = "RDS2";
+    COMPDATA::UpdateJunctionRawDataReferences(0);
+
+    EXPECT_EQ(typeOf(*Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
+    EXPECT_EQ(typeOf(*Junctions[2]).HeatRateKey, "RDS2");
+    auto curveSet = RawDataManager->RawDataSet(curves);
+    auto heatSet = RawDataManager->RawDataSet(heatRate);
+    ASSERT_EQ(curveSet->NumRefObjects(), 1);
+    EXPECT_EQ(curveSet->RefObject(1), 3);
+    ASSERT_EQ(heatSet->NumRefObjects(), 1);
+    EXPECT_EQ(heatSet->RefObject(1), 4);
+
+    // Only a compressor answers which configuration reads a set.
+    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
+    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
+    EXPECT_EQ(Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
+    RawDataManager.reset();
+}
+
+TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
+    addJunction(9, 6);
+    CJctCommon& valve = *Junctions[1];
+    typeOf(valve).Link = 4;
+    const std::pair<int16_t, int16_t> levels[] = {{0, 0}, {2, 0}, {3, 0}, {5, 4}};
+    for (const auto& [level, expected] : levels) {
+        typeOf(valve).OptimizeFlag = level;
+        EXPECT_EQ(valve.OptLinking(), expected) << level;
+    }
+    valve.RawDataFileName = "RDS3";
+    valve.UpdateRawDataRefs();
+    EXPECT_EQ(typeOf(valve).rawDataRefCalls, std::vector<std::string>{"RDS3 6"});
+    CJctCommon untyped;
+    EXPECT_EQ(untyped.OptLinking(), 0);
+    untyped.UpdateRawDataRefs();
+}

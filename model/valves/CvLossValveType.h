@@ -87,7 +87,7 @@ public:
     void ClearAllLossMultipliers(bool TerminateObject);
     void CopyOptimizationData(const CJctType& other) override;
     // Registers or drops the junction's use of its curve's raw data set; the key becomes "None" when it fails.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override;
     void UpdateBaseArea();
     void UpdateLossFactor(int32_t diaChangeType) override;
     // The loss value the solver uses, for the Cv and constant-K models only.
