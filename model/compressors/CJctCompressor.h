@@ -288,7 +288,7 @@ public:
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
     // Takes the data of every ticked global-edit row (by id, in order) from the template junction's compressor;
     // true when a transient data set was refused for its units (the reasons go to the junction's error list).
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     // The column header of the transient listing: time and the driving quantity with its units.
     std::string TransientValueHeading() const;

@@ -325,6 +325,10 @@ public:
     bool SetInternalToCustomJct(CCustomJct& CustomJct);
     // The type object of a custom entry, or of a new type: the entry may replace it.
     void TransferNonCustomInfo(CCustomJct& CustJct);
+    // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+        return specific_ && SourceJct.JctType == JctType && specific_->CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
 
     // --- run hand-over (CJctCommon_solver.cpp) ---
     bool TransientDataExtrapolated = false;

@@ -39,6 +39,7 @@ public:
     bool JctConnectionsOK(CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
     std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
     int16_t DataOriginRow(int16_t Slot) const override { return Slot >= 1 && Slot <= 6 ? static_cast<int16_t>(Slot + 1) : int16_t{0}; }
 };
 
@@ -75,6 +76,7 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103}; }
     std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
     int16_t DataOriginRow(int16_t Slot) const override;
 
 private:
@@ -103,6 +105,7 @@ public:
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
     int16_t DataOriginRow(int16_t Slot) const override { return Slot == 1 || Slot == 2 ? static_cast<int16_t>(Slot + 1) : int16_t{0}; }
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
 };

@@ -138,6 +138,11 @@ public:
     virtual void CopyOptimizationData(const CJctType& other) { OptimizeFlag = other.OptimizeFlag; }
     // A type that keeps data outside the library entry hands it to the entry the junction takes over.
     virtual void TransferNonCustomJctType(CCustomJct& /*CustJct*/) {}
+    // Global edit: copies from the source junction's object of the same type what each ticked row (by its row
+    // code, in grid order) names. True when a row was refused (its messages are on the junction's error list).
+    virtual bool CopyJctTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
+        return false;
+    }
     virtual std::vector<std::string> FillJctTypePopUp(int16_t /*TypeFlag*/, const CJctCommon& /*Parent*/) {
         NumJctTypePopUpLines = 0;
         return {};
