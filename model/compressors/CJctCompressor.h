@@ -269,7 +269,10 @@ public:
     int16_t GetJctState() const override { return CompressorState; }
     void PutJctState(int16_t state) override { CompressorState = state; }
     void UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) override;
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override;
+    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+        UpdateRawDataRefs(RawDataKey, JctNumber);
+    }
     std::vector<int16_t> DefaultMDParams() const override;
 
     // --- checks, pop-up, Model Data cells, extended time ---
@@ -288,7 +291,10 @@ public:
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
     // Takes the data of every ticked global-edit row (by id, in order) from the template junction's compressor;
     // true when a transient data set was refused for its units (the reasons go to the junction's error list).
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     // The column header of the transient listing: time and the driving quantity with its units.
     std::string TransientValueHeading() const;

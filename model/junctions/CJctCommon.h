@@ -327,7 +327,7 @@ public:
     void TransferNonCustomInfo(CCustomJct& CustJct);
     // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
-        return specific_ && SourceJct.JctType == JctType && specific_->CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+        return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);
     }
 
     // --- run hand-over (CJctCommon_solver.cpp) ---
@@ -361,7 +361,7 @@ public:
     int16_t OptLinking() const { return JctOptimizationLevel() == 5 ? specific_->JctLinkData() : int16_t{0}; }
     // Registers the junction's raw data set with the manager through its type (see CJctType::UpdateRawDataRefs).
     void UpdateRawDataRefs() {
-        if (specific_) specific_->UpdateRawDataRefs(RawDataFileName, Number());
+        if (specific_) specific_->JctUpdateRawDataRefs(RawDataFileName, Number());
     }
     bool TransientDataExists() const { return false; }
     bool RepeatTransient(int16_t i) const { return event(i).RepeatTransient != 0; }

@@ -75,7 +75,10 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103, 105}; }
     std::vector<JctMDGroup> MDGroups() const override;
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
     int16_t DataOriginRow(int16_t Slot) const override;
     std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
                                          int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,

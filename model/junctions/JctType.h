@@ -140,7 +140,8 @@ public:
     virtual void TransferNonCustomJctType(CCustomJct& /*CustJct*/) {}
     // Global edit: copies from the source junction's object of the same type what each ticked row (by its row
     // code, in grid order) names. True when a row was refused (its messages are on the junction's error list).
-    virtual bool CopyJctTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
+    // (Each type's own CopyJctTypeDataFromGrid does the work; this is how the junction reaches it.)
+    virtual bool JctCopyTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
         return false;
     }
     virtual std::vector<std::string> FillJctTypePopUp(int16_t /*TypeFlag*/, const CJctCommon& /*Parent*/) {
@@ -226,7 +227,8 @@ public:
     virtual int16_t JctRawDataConfigIndex(const std::string& /*key*/) const { return 0; }
     // Types that read raw data register the junction's set as used (a name the manager does not know, or a set the
     // type's current model no longer reads, becomes "None"); other types read none.
-    virtual void UpdateRawDataRefs(std::string& /*RawDataKey*/, int16_t /*JctNumber*/) {}
+    // (Each type's own UpdateRawDataRefs does the work; this is how the junction reaches it.)
+    virtual void JctUpdateRawDataRefs(std::string& /*RawDataKey*/, int16_t /*JctNumber*/) {}
     // Heat Exchanger: the data set of its heat rate; none elsewhere.
     virtual std::string JctHeatRateRawDataFileName() const { return {}; }
     virtual void SetJctHeatRateRawDataFileName(const std::string& /*key*/) {}

@@ -123,7 +123,8 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_TRUE(upstream->Defined);
     EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
-    EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, false));
+    EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
     EXPECT_TRUE(WorkspaceRedrawNeeded);
 
     // A junction placed under the open outlet completes the model on the next update.
@@ -134,6 +135,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined());
 }
 
 TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedResultsAsUndefined) {

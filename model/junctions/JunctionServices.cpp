@@ -144,7 +144,8 @@ void UpdateAllConnections(bool FastCheck) {
     for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
         Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck);
     CheckAllObjectsDefined();
-    if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, AreAllObjectsDefined());
+    // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
+    if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
     WorkspaceRedrawNeeded = true;
 }
 
