@@ -212,3 +212,19 @@ TEST_F(BendTest, DataOriginSlotsMapToPropertyRows) {
             EXPECT_EQ(type.DataOrigin(row), row == c.row ? "Summer" : "") << c.type << " slot " << c.slot << " row " << row;
     }
 }
+
+TEST_F(BendTest, ShortScenarioTextsComposeWithDefaultsWithoutReadingPastTheirEnd) {
+    auto jct = placed(kBend);
+    CJctElbow& bend = as<CJctElbow>(*jct);
+    const std::string parentText = bend.BuildJctTypeData(false);
+    for (const std::string& own : {std::string{","}, std::string{",3"}, std::string{",3,,,,,,,,,RDS,2,1,x"}}) {
+        int32_t ownPos = 2, parentPos = 2;
+        int16_t source = 0;
+        const std::string composed = bend.BuildJctTypeScenarioData(CommonStrings::kComposeAction, ownPos, own, 0,
+                                                                   parentPos, parentText, 0, 0, source, "S", 16, 2, 16, 2);
+        EXPECT_LE(ownPos, static_cast<int32_t>(own.size()) + 2) << own;
+        // The composition reads as a bend record again.
+        auto other = placed(kBend, 2, 2);
+        EXPECT_GT(parse(as<CJctElbow>(*other), composed, false), 1) << composed;
+    }
+}
