@@ -114,6 +114,7 @@ void ConnectLayers() {
     };
     for (const auto& entry : kJunctionTypes) JctTypeFactory::set(code(entry.type), entry.maker);
     CreateTemplateJct();
+    TemplateJct->SetMDDefaults();
     // files: the scenario manager
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
