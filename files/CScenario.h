@@ -147,6 +147,14 @@ public:
     void ChangeScenarioJctPipe(int16_t objType, int16_t oldTag, int16_t newTag, const std::string& objName,
                                int16_t jctType);
 
+    // --- records of older files ---
+    // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
+    // version; a junction type this program does not offer becomes a branch. A record that cannot be read
+    // stays as it was.
+    void RebuildFullDataStrings(int16_t origFileAppNum, float origFileVer);
+    // Old check-valve lines become today's records, against the parent lists the manager has just built.
+    void ConvertJctsInScenario();
+
     // --- result archive ---
     ScenarioArchive Archive;
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }

@@ -150,6 +150,14 @@ private:
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
     void RenameInWorkingModel(const std::string& oldPath, const std::string& newPath, bool fromForm);
     void mergeIntoParentLists(int16_t objType, const std::string& line);
+    // The parent lists become the scenario's complete records (empty for index 0).
+    void loadParentListsFromFullData(int16_t scenarioIndex);
+    // Complete records for the scenario and, below it, every descendant; the visit order is appended.
+    void SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
+                            std::vector<int16_t>& visitOrder);
+    void ConvertAllScenarioJcts();
+    void ConvertScenarioJctsAndChildren(int16_t scenarioIndex);
+    std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
 
     std::string currentPathName_ = "Base Scenario";
     int16_t currentNumber_ = 1;

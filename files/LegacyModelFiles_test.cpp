@@ -11,6 +11,15 @@ namespace {
 
 const std::string kFixtures = std::string(STRAVO_TESTDATA_DIR) + "/modelfiles/";
 
+std::vector<std::string> fields(const std::string& record) {
+    std::vector<std::string> out(1);
+    for (char c : record) {
+        if (c == ',') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
 class LegacyFileTest : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -48,9 +57,14 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
     EXPECT_EQ(manager().Scenario(2)->FullPath, "Base Scenario/Summer");
     EXPECT_EQ(manager().Scenario(2)->Notes, "warm, ");
     EXPECT_EQ(manager().CurrentNumber(), 1);
-    EXPECT_EQ(manager().Scenario(2)->ScenarioPipeData(1, false), "1,,,3");
-    // Version 5.0 junction lines get the product code and record version 0 behind the number.
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false), "1,1,1,0,Tank");
+    // Version 5.0 junction lines get the product code and record version 0 behind the number; every record
+    // is then rewritten in today's layout, and the child keeps only what differs from its parent.
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,1,1,0,Tank,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,Line 1,feet,feet,0,1,250,0,", 0), 0u);
+    const std::vector<std::string> child = fields(manager().Scenario(2)->ScenarioPipeData(1, false));
+    ASSERT_GT(child.size(), 5u);
+    for (size_t i = 0; i < child.size(); ++i)
+        EXPECT_EQ(child[i], i == 0 ? "1" : i == 4 ? "5" : "") << "field " << i + 1;
     EXPECT_EQ(manager().Scenario(1)->ScenarioOutputControl.AnalysisReference, "Pump station study");
     EXPECT_EQ(DIALOG::ModelName, "noriel-5.0.svx");
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
@@ -74,6 +88,33 @@ TEST(LegacyJunctionLines, NorielFiveLinesGetTheirHeaderFields) {
     }
 }
 
+TEST(LegacyJunctionLines, BriselTwoLinesAreConvertedToTodaysHeader) {
+    struct Case {
+        const char* line;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"1,12,Tank,True,False,5", "2,12,6,0,Tank,-1,0,5"},
+                          // A deletion line has no record to convert: only its type code follows the new codes.
+                          Case{"DELETED,3,9,Old", "DELETED,1,9,Old"}, Case{"DELETED,17,9", "DELETED,20,9"}}) {
+        CScenario s;
+        std::istringstream in(std::string("NumberOfJunctions= 1\r\n") + c.line + "\r\n");
+        ASSERT_EQ(s.ReadScenarioJctData(in, 6, 2.0f), 0);
+        EXPECT_EQ(s.ScenarioJctData(1, false), c.stored) << c.line;
+        EXPECT_EQ(s.FindScenarioArrayIndex(1, 12, 0) + s.FindScenarioArrayIndex(1, 9, 0), 1) << c.line;
+    }
+}
+
+TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) {
+    std::string text = testsupport::readWholeFile(kFixtures + "stravo-3.2.svx");
+    const std::string valve = "1,5,16,1,Valve,";
+    text.replace(text.find(valve), valve.size(), "18,5,16,1,Valve,");
+    std::istringstream in(text);
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,1,Valve,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
+}
+
 TEST_F(LegacyFileTest, DecliningTheConversionRefusesQuietly) {
     answers->answerMessage(platform::vbNo);
     EXPECT_EQ(open("noriel-5.0.mdl"), -1);
@@ -94,6 +135,15 @@ TEST_F(LegacyFileTest, BriselFileOpensAndOffersTheRename) {
     EXPECT_EQ(manager().NumScenarios(), 1);
     EXPECT_EQ(manager().Scenario(1)->Parent, "");
     EXPECT_EQ(manager().Scenario(1)->NumScenarioJcts, 2);
+    // Old type codes 1 (tank) and 3 (branch) are today's 2 and 1; the elevation keeps its value and units.
+    const std::vector<std::string> inlet = fields(manager().Scenario(1)->ScenarioJctData(1, false));
+    ASSERT_GT(inlet.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(inlet.begin(), inlet.begin() + 5),
+              (std::vector<std::string>{"2", "1", "6", "0", "Inlet"}));
+    EXPECT_EQ(std::vector<std::string>(inlet.begin() + 14, inlet.begin() + 17),
+              (std::vector<std::string>{"12.5", "12.5", "feet"}));
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,2,6,0,Outlet,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,P1,feet,feet,0,1,100,0,", 0), 0u);
     EXPECT_EQ(answers->lastMessage().rfind("When the file is saved it will be in Corvane Stravo", 0), 0u);
     EXPECT_EQ(DIALOG::ModelName, "brisel-2.0.bln");
 }
@@ -114,7 +164,7 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
-    EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5");
+    EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);

@@ -131,3 +131,11 @@ public:
     // Whether the output control's results flag is on.
     virtual bool HasResults() const = 0;
 };
+
+// Pipe lines of version-2.0 files written in today's form by the pipe model. Fallback: the lines are stored
+// as read (their complete records are still rebuilt through a pipe parsing them with the file's version).
+class OldPipeRecordConversion {
+public:
+    virtual ~OldPipeRecordConversion() = default;
+    virtual std::string ConvertOldPipeRecord(const std::string& line) const = 0;
+};
