@@ -155,6 +155,12 @@ public:
     // Old check-valve lines become today's records, against the parent lists the manager has just built.
     void ConvertJctsInScenario();
 
+    // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
+    // Junctions made from user components are compared with the connected component databases.
+    int16_t CheckCustomJunctions();
+    // Fittings and losses and handbook valves whose catalogue items are not defined.
+    int16_t CheckUndefinedFittingsAndLosses();
+
     // --- result archive ---
     ScenarioArchive Archive;
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }

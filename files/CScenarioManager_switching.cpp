@@ -62,7 +62,11 @@ std::string CScenario::LoadScenario(bool doObjects) {
     SetFullDataStrings(nJ, nP, false, 0, 0);
     ScenarioWorkingObjects* objects = workingObjects();
     if (objects == nullptr) return {};
-    return objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
+    const std::string failedStep = objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
+    if (!failedStep.empty()) return failedStep;
+    if (CheckCustomJunctions() != 0) return kUserCanceledScenarioLoading;
+    if (CheckUndefinedFittingsAndLosses() != 0) return "User cancelled scenario loading.";
+    return {};
 }
 
 void CScenarioManager::UpdateCurrentScenario(bool) {

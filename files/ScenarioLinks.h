@@ -139,3 +139,16 @@ public:
     virtual ~OldPipeRecordConversion() = default;
     virtual std::string ConvertOldPipeRecord(const std::string& line) const = 0;
 };
+
+// The windows the load checks show over the main window (the shell). Fallback: nothing is shown, the
+// undefined items are kept and the load goes on.
+class ScenarioLoadCheckWindows {
+public:
+    virtual ~ScenarioLoadCheckWindows() = default;
+    // The information window with Yes, No and Cancel over the lines; 6 Yes, 7 No, 0 Cancel.
+    virtual int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                             const std::string& lowerLabel, const std::vector<std::string>& lines) = 0;
+    // The database verification window over the junctions (positions in the working model) whose user
+    // component differs from or is missing in the databases; true when the user chose to stop the load.
+    virtual bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) = 0;
+};
