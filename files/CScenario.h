@@ -163,6 +163,12 @@ public:
 
     // --- result archive ---
     ScenarioArchive Archive;
+    // The working model's results into this scenario: a new set when asked and one exists, else the last
+    // set (set 1 for a scenario without an archive).
+    void ArchiveData(bool createNewSet);
+    // The set's results back into the working objects, each line to the object of its number; with
+    // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
+    void UnarchiveData(int16_t setNumber, bool legsOnly);
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }
     // The line, or "" outside the table's counts or sets.
     std::string ArchiveLine(ArchiveTable table, int16_t position, int16_t setNumber) const;

@@ -124,8 +124,13 @@ public:
     virtual int16_t GetNumLegs() const = 0;
     virtual std::string ArchiveLegData(int16_t leg) const = 0;
     virtual void UnarchiveLegData(int16_t leg, const std::string& text) = 0;
-    // The run-summary texts of the last run, kept with the archive.
+    // The run-summary texts of the last run, kept with the archive: the general data, the special valve
+    // messages and the optimization results.
     virtual std::vector<std::string> RunSummaryTexts() const = 0;
+    // Puts one archived part (1 general data, 2 special valve messages, 3 optimization results) back.
+    virtual void UnarchiveRunSummary(int16_t part, const std::string& text) = 0;
+    // The run's status code becomes the value (-34 when archived results could not be restored).
+    virtual void SetSolverStatus(int16_t status) = 0;
     // Puts the current scenario's stored results back into the working model and the output.
     virtual void RestoreScenarioOutput() = 0;
     // Whether the output control's results flag is on.
