@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
+#include "foundation/Link.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
@@ -40,6 +42,28 @@ protected:
         DIALOG::ModelFilePath = (folder / name).string();
         DIALOG::ModelName = name;
         return DIALOG::ReadModelFile();
+    }
+    // Every scenario's stored pipe and junction lines, in order.
+    std::vector<std::string> storedLines() {
+        std::vector<std::string> lines;
+        for (int16_t i = 1; i <= manager().NumScenarios(); ++i) {
+            const CScenario& s = *manager().Scenario(i);
+            lines.push_back(s.FullPath);
+            for (int16_t k = 1; k <= s.NumScenarioJcts; ++k) lines.push_back(s.ScenarioJctData(k, false));
+            for (int16_t k = 1; k <= s.NumScenarioPipes; ++k) lines.push_back(s.ScenarioPipeData(k, false));
+        }
+        return lines;
+    }
+    // Save, open again: the model reads back as it was, and a further save writes the same bytes.
+    void expectSaveReopenReproduces() {
+        const std::vector<std::string> before = storedLines();
+        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+        EXPECT_EQ(storedLines(), before);
+        const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), saved);
     }
     testsupport::TempFolder folder;
 };
@@ -113,6 +137,79 @@ TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) 
     ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,1,Valve,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
+}
+
+TEST_F(LegacyFileTest, BriselThreeFileRebuildsItsRecordsAndKeepsTheChildsDifferences) {
+    answers->answerMessage(platform::vbNo);  // keep the name
+    ASSERT_EQ(open("brisel-3.1.bln"), 0) << answers->lastMessage();
+    ASSERT_EQ(manager().NumScenarios(), 2);
+    EXPECT_EQ(manager().Scenario(2)->Notes, "inlet raised");
+    EXPECT_EQ(manager().CurrentNumber(), 2);
+    const std::vector<std::string> supply = fields(manager().Scenario(1)->ScenarioJctData(1, false));
+    ASSERT_GT(supply.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(supply.begin(), supply.begin() + 5),
+              (std::vector<std::string>{"2", "1", "6", "1", "Supply"}));
+    EXPECT_EQ(std::vector<std::string>(supply.begin() + 14, supply.begin() + 17),
+              (std::vector<std::string>{"20", "20", "feet"}));
+    const CScenario& raised = *manager().Scenario(2);
+    EXPECT_EQ(raised.ScenarioJctData(1, false), "DELETED,1,2,Split");
+    const std::vector<std::string> pipe = fields(raised.ScenarioPipeData(1, false));
+    ASSERT_GT(pipe.size(), 5u);
+    for (size_t i = 0; i < pipe.size(); ++i) EXPECT_EQ(pipe[i], i == 0 ? "1" : i == 4 ? "25" : "") << "field " << i + 1;
+    EXPECT_EQ(raised.ScenarioPipeData(1, true).rfind("1,Main,feet,feet,25,1,150,0,", 0), 0u);
+    expectSaveReopenReproduces();
+}
+
+TEST_F(LegacyFileTest, PalvineFiveFileGetsItsHeaderFieldsAndOpensOnTheBaseScenario) {
+    answers->answerMessage(platform::vbYes);  // convert
+    answers->answerMessage(platform::vbNo);   // keep the name
+    ASSERT_EQ(open("palvine-5.0.pvx"), 0) << answers->lastMessage();
+    EXPECT_EQ(answers->messages[0].text,
+              "You are trying to open a Palvine 5.0 file in Stravo. Some data may not be able to be converted. Do "
+              "you want to continue?");
+    EXPECT_EQ(manager().CurrentNumber(), 1);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,12,11,0,Header,1,1,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,14,11,0,Drain,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,14,Drain");
+    EXPECT_EQ(DIALOG::ModelName, "palvine-5.0.pvx");
+    expectSaveReopenReproduces();
+}
+
+TEST_F(LegacyFileTest, OwnVersionTwoFileReadsItsOneElevationLayout) {
+    ASSERT_EQ(open("stravo-2.0.svx"), 0) << answers->lastMessage();
+    EXPECT_TRUE(answers->messages.empty());
+    const std::vector<std::string> node = fields(manager().Scenario(1)->ScenarioJctData(1, false));
+    ASSERT_GT(node.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(node.begin(), node.begin() + 5),
+              (std::vector<std::string>{"1", "3", "16", "0", "Node"}));
+    // The one elevation of the old layout is the junction's inlet and outlet elevation.
+    EXPECT_EQ(std::vector<std::string>(node.begin() + 14, node.begin() + 17),
+              (std::vector<std::string>{"7.5", "7.5", "feet"}));
+    EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,Main,feet,feet,7.5,1,250,0,", 0), 0u);
+    expectSaveReopenReproduces();
+}
+
+// The pipe model's conversion of version-2 pipe lines, as a test sees it called.
+class MarkingPipeConversion : public OldPipeRecordConversion {
+public:
+    std::string ConvertOldPipeRecord(const std::string& line) const override { return "converted " + line; }
+};
+
+TEST(LegacyPipeLines, OnlyVersionTwoLinesGoThroughThePipeConversion) {
+    MarkingPipeConversion conversion;
+    Link<OldPipeRecordConversion>::Scoped link(&conversion);
+    struct Case {
+        float version;
+        const char* line;
+        const char* stored;
+    };
+    for (const Case& c : {Case{2.0f, "1,P1,True", "converted 1,P1,True"}, Case{2.0f, "DELETED,1,P1", "DELETED,1,P1"},
+                          Case{2.5f, "1,P1,True", "1,P1,True"}, Case{0.0f, "1,P1,True", "1,P1,True"}}) {
+        CScenario s;
+        std::istringstream in(std::string("NumberOfPipes= 1\r\n") + c.line + "\r\n");
+        ASSERT_EQ(s.ReadScenarioPipeData(in, c.version), 0);
+        EXPECT_EQ(s.ScenarioPipeData(1, false), c.stored) << c.version << " " << c.line;
+    }
 }
 
 TEST_F(LegacyFileTest, DecliningTheConversionRefusesQuietly) {
