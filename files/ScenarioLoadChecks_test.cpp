@@ -185,6 +185,32 @@ TEST_F(LoadChecksTest, CustomJunctionsNotFoundAreCountedExceptHandbookValves) {
     EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), -1);
 }
 
+TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer) {
+    // The component is the library entry written from a valve with a back pressure of 14.7.
+    CJctValve& model = addHandbookValve(1, 200077);
+    model.ValveSource = ValveLossSource::UserSpecified;
+    model.BackPressure = 14.7f;
+    auto component = std::make_shared<CCustomJct>();
+    component->JctType = code(JctTypeCode::Valve);
+    component->CustomName = "Gate 4in";
+    component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
+    CustomJcts.push_back(component);
+    Junctions[1]->CustomName = "Gate 4in";
+    Junctions[1]->CustomJctStatusFlag = 2;
+
+    CJctValve& changed = addHandbookValve(2, 200077);
+    changed.ValveSource = ValveLossSource::UserSpecified;
+    changed.BackPressure = 20.0f;
+    Junctions[2]->CustomName = "GATE 4IN";
+
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
+    EXPECT_EQ(Junctions[1]->CustomJctStatusFlag, 2);
+    EXPECT_EQ(Junctions[2]->CustomJctStatusFlag, 1);
+    EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
+    // The component was loaded for the check only.
+    EXPECT_EQ(component->InternalJctObj(), nullptr);
+}
+
 TEST_F(LoadChecksTest, BatchRunsExamineNoCustomJunctionAndAskNothing) {
     CJctCommon& branch = addJunction(JctTypeCode::Branch, 2, "Split");
     branch.CustomName = "Missing Splitter";
