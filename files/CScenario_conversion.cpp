@@ -28,7 +28,11 @@ std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, fl
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
     scratch->InitializeJctType(jctType);
-    if (CJctType* type = scratch->SpecificJunctionType()) type->ParentJctIndex = 0;
+    CJctType* type = scratch->SpecificJunctionType();
+    // Without its type object the junction would write its common fields only: the type's data would be
+    // lost, so the record stays as it was.
+    if (type == nullptr && COMPDATA::NamesJctType(jctType)) return {};
+    if (type) type->ParentJctIndex = 0;
     Junctions[0] = scratch;
     std::string rebuilt;
     try {
@@ -62,8 +66,9 @@ void CScenario::RebuildFullDataStrings(int16_t, float origFileVer) {
         const std::string& record = fullJctLines_[i];
         if (record.empty() || SD::IsDeletionLine(record)) continue;
         const int16_t jctType = COMPDATA::GetOfferedJunctionType(SD::GetRecordNumber(record));
-        const std::string rebuilt = rebuiltJunctionRecord(withTypeCode(record, jctType), jctType, origFileVer);
-        if (!rebuilt.empty()) fullJctLines_[i] = rebuilt;
+        const std::string typed = withTypeCode(record, jctType);
+        const std::string rebuilt = rebuiltJunctionRecord(typed, jctType, origFileVer);
+        fullJctLines_[i] = rebuilt.empty() ? typed : rebuilt;
     }
     Junctions[0] = std::make_shared<CJctCommon>();
     for (int16_t i = 1; i <= NumScenarioPipesTotal && static_cast<size_t>(i) < fullPipeLines_.size(); ++i) {
@@ -95,9 +100,14 @@ void CScenario::ConvertJctsInScenario() {
         bool converted = false;
         const bool deletion = SD::IsDeletionLine(line);
         manager->ConvertJctDataLine(parentRecord, line, converted);
-        if (converted)
-            jctLines_[k] = deletion ? line
-                                    : manager->BuildJctScenarioData(SD::kDifference, parentRecord, completeRecord(line), "");
+        if (converted && deletion) {
+            jctLines_[k] = line;
+        } else if (converted) {
+            const std::string record = completeRecord(line);
+            // A difference that comes back empty would lose the conversion: the complete record stands in.
+            const std::string difference = manager->BuildJctScenarioData(SD::kDifference, parentRecord, record, "");
+            jctLines_[k] = difference.empty() ? record : difference;
+        }
         jctUsed_[k] = true;
     }
     for (int16_t k = 1; k <= NumScenarioJcts; ++k) {

@@ -5,6 +5,8 @@
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/Link.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctTank.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
@@ -66,6 +68,9 @@ protected:
         EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), saved);
     }
     testsupport::TempFolder folder;
+    // The junction types the fixtures hold, registered as the program registers them at start-up.
+    JctTypeFactory::Scoped branch_{code(JctTypeCode::Branch), &MakeJctBranch};
+    JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
 };
 
 TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
@@ -82,8 +87,9 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
     EXPECT_EQ(manager().Scenario(2)->Notes, "warm, ");
     EXPECT_EQ(manager().CurrentNumber(), 1);
     // Version 5.0 junction lines get the product code and record version 0 behind the number; every record
-    // is then rewritten in today's layout, and the child keeps only what differs from its parent.
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,1,1,0,Tank,", 0), 0u);
+    // is then rewritten in today's layout (this program's code and record version), and the child keeps
+    // only what differs from its parent.
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,1,16,2,Tank,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,Line 1,feet,feet,0,1,250,0,", 0), 0u);
     const std::vector<std::string> child = fields(manager().Scenario(2)->ScenarioPipeData(1, false));
     ASSERT_GT(child.size(), 5u);
@@ -135,7 +141,7 @@ TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) 
     std::istringstream in(text);
     std::string step;
     ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,1,Valve,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,2,Valve,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
 }
 
@@ -148,7 +154,7 @@ TEST_F(LegacyFileTest, BriselThreeFileRebuildsItsRecordsAndKeepsTheChildsDiffere
     const std::vector<std::string> supply = fields(manager().Scenario(1)->ScenarioJctData(1, false));
     ASSERT_GT(supply.size(), 17u);
     EXPECT_EQ(std::vector<std::string>(supply.begin(), supply.begin() + 5),
-              (std::vector<std::string>{"2", "1", "6", "1", "Supply"}));
+              (std::vector<std::string>{"2", "1", "16", "2", "Supply"}));
     EXPECT_EQ(std::vector<std::string>(supply.begin() + 14, supply.begin() + 17),
               (std::vector<std::string>{"20", "20", "feet"}));
     const CScenario& raised = *manager().Scenario(2);
@@ -168,8 +174,8 @@ TEST_F(LegacyFileTest, PalvineFiveFileGetsItsHeaderFieldsAndOpensOnTheBaseScenar
               "You are trying to open a Palvine 5.0 file in Stravo. Some data may not be able to be converted. Do "
               "you want to continue?");
     EXPECT_EQ(manager().CurrentNumber(), 1);
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,12,11,0,Header,1,1,", 0), 0u);
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,14,11,0,Drain,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,12,16,2,Header,1,1,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,14,16,2,Drain,", 0), 0u);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,14,Drain");
     EXPECT_EQ(DIALOG::ModelName, "palvine-5.0.pvx");
     expectSaveReopenReproduces();
@@ -181,7 +187,7 @@ TEST_F(LegacyFileTest, OwnVersionTwoFileReadsItsOneElevationLayout) {
     const std::vector<std::string> node = fields(manager().Scenario(1)->ScenarioJctData(1, false));
     ASSERT_GT(node.size(), 17u);
     EXPECT_EQ(std::vector<std::string>(node.begin(), node.begin() + 5),
-              (std::vector<std::string>{"1", "3", "16", "0", "Node"}));
+              (std::vector<std::string>{"1", "3", "16", "2", "Node"}));
     // The one elevation of the old layout is the junction's inlet and outlet elevation.
     EXPECT_EQ(std::vector<std::string>(node.begin() + 14, node.begin() + 17),
               (std::vector<std::string>{"7.5", "7.5", "feet"}));
@@ -212,6 +218,17 @@ TEST(LegacyPipeLines, OnlyVersionTwoLinesGoThroughThePipeConversion) {
     }
 }
 
+TEST_F(LegacyFileTest, ARecordWhoseTypeHasNoObjectIsKeptAsRead) {
+    // No orifice type is registered here: rebuilding would drop its type data, so the record is kept whole.
+    std::string text = testsupport::readWholeFile(kFixtures + "stravo-3.2.svx");
+    const std::string line = "12,5,16,1,Valve,0,100,100,1,0,1,-1,0,0,0,feet,0,77,8.25";
+    text.replace(text.find("1,5,16,1,Valve,"), std::string("1,5,16,1,Valve,0,100,100,1,0,1,-1,0,0,0,feet,0").size(), line);
+    std::istringstream in(text);
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false), line);
+}
+
 TEST_F(LegacyFileTest, DecliningTheConversionRefusesQuietly) {
     answers->answerMessage(platform::vbNo);
     EXPECT_EQ(open("noriel-5.0.mdl"), -1);
@@ -236,10 +253,10 @@ TEST_F(LegacyFileTest, BriselFileOpensAndOffersTheRename) {
     const std::vector<std::string> inlet = fields(manager().Scenario(1)->ScenarioJctData(1, false));
     ASSERT_GT(inlet.size(), 17u);
     EXPECT_EQ(std::vector<std::string>(inlet.begin(), inlet.begin() + 5),
-              (std::vector<std::string>{"2", "1", "6", "0", "Inlet"}));
+              (std::vector<std::string>{"2", "1", "16", "2", "Inlet"}));
     EXPECT_EQ(std::vector<std::string>(inlet.begin() + 14, inlet.begin() + 17),
               (std::vector<std::string>{"12.5", "12.5", "feet"}));
-    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,2,6,0,Outlet,", 0), 0u);
+    EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,2,16,2,Outlet,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,P1,feet,feet,0,1,100,0,", 0), 0u);
     EXPECT_EQ(answers->lastMessage().rfind("When the file is saved it will be in Corvane Stravo", 0), 0u);
     EXPECT_EQ(DIALOG::ModelName, "brisel-2.0.bln");
