@@ -103,6 +103,15 @@ public:
     // else to the Base Scenario, which is tried once before the model is left without objects.
     void LoadNewScenario(std::string& scenarioPathName, bool loadLast);
 
+    // --- results of the current scenario ---
+    // The working model's results into the current scenario (after a run).
+    void ArchiveOutput(bool createNewSet);
+    // An archived set back into the working model.
+    void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
+    bool DoesCurrentHaveDataAvailable() const;
+    // The current scenario's results, and with clearChildren those of its descendants, are dropped.
+    void ClearCurrentArchive(bool resetOptFlag, bool clearChildren);
+
     // --- model file ---
     // The scenarios shown side by side in multi-scenario output, by position (index 0 unused).
     std::vector<int16_t> MSOutputScenarios{0};

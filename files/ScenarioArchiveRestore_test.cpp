@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
+#include "files/WorkingModelObjects.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "testsupport/TempFolder.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
@@ -35,7 +40,12 @@ public:
     std::vector<std::string> RunSummaryTexts() const override { return summary; }
     void UnarchiveRunSummary(int16_t part, const std::string& text) override { restoredSummary.emplace_back(part, text); }
     void SetSolverStatus(int16_t value) override { status = value; }
-    void RestoreScenarioOutput() override {}
+    // As the results side does: the current scenario's archive goes back into the objects.
+    void RestoreScenarioOutput() override {
+        ++restores;
+        if (ScenarioManager->DoesCurrentHaveDataAvailable()) ScenarioManager->UnarchiveOutput(1, false);
+    }
+    int restores = 0;
     bool HasResults() const override { return true; }
 };
 
@@ -194,6 +204,59 @@ TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     Junctions[2]->OutputPressureStag = 0;
     reread.UnarchiveData(1, false);
     EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, pressure);
+}
+
+TEST_F(ArchiveRestoreTest, ClearingTheCurrentArchiveReachesItsDescendantsWhenAsked) {
+    const int16_t a = addChild("Base Scenario", "A");
+    const int16_t ab = addChild("Base Scenario/A", "B");
+    const int16_t c = addChild("Base Scenario", "C");
+    auto archiveAll = [&] {
+        for (int16_t i = 1; i <= manager().NumScenarios(); ++i) manager().Scenario(i)->Archive.NumArchiveSets = 1;
+    };
+    auto withResults = [&] {
+        std::vector<int16_t> kept;
+        for (int16_t i = 1; i <= manager().NumScenarios(); ++i)
+            if (manager().Scenario(i)->IsThereOutputDataAvailable()) kept.push_back(i);
+        return kept;
+    };
+    archiveAll();
+    manager().CurrentPathName("Base Scenario/A");
+    ASSERT_EQ(manager().CurrentNumber(), a);
+    EXPECT_TRUE(manager().DoesCurrentHaveDataAvailable());
+    manager().ClearCurrentArchive(false, false);
+    EXPECT_FALSE(manager().DoesCurrentHaveDataAvailable());
+    EXPECT_EQ(withResults(), (std::vector<int16_t>{1, ab, c}));
+    archiveAll();
+    manager().ClearCurrentArchive(false, true);
+    EXPECT_EQ(withResults(), (std::vector<int16_t>{1, c}));
+}
+
+TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
+    Version::SetVersionInfo();
+    BatchMode = false;
+    testsupport::TempFolder folder;
+    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
+    DIALOG::ModelName = "Plant.svx";
+    WorkingModelObjects objects;
+    Link<ScenarioWorkingObjects>::Scoped working(&objects);
+    solvedModel();
+    manager().UpdateCurrentScenario(true);
+    manager().ArchiveOutput(false);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+    clearModel();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    solver.legs = {"", ""};
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(manager().SetScenario(manager().CurrentPathName()), "");
+    ASSERT_EQ(NumJcts, 2);
+    ASSERT_EQ(NumPipes, 2);
+    EXPECT_EQ(solver.restores, 1);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 101.25);
+    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 202.5);
+    EXPECT_EQ(Pipes[1].ChokeStatus, 2);
+    EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
+    DIALOG::ModelFilePath.clear();
 }
 
 }  // namespace
