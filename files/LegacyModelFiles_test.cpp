@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
@@ -56,13 +57,16 @@ protected:
         }
         return lines;
     }
-    // Save, open again: the model reads back as it was, and a further save writes the same bytes.
+    // Save, open again: the model reads back as it was. A model without a fluid is read back with one fluid
+    // named "None"; from then on every save writes the same bytes.
     void expectSaveReopenReproduces() {
         const std::vector<std::string> before = storedLines();
-        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
-        EXPECT_EQ(storedLines(), before);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+            ScenarioManager = std::make_unique<CScenarioManager>();
+            ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+            EXPECT_EQ(storedLines(), before);
+        }
         const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
         ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), saved);
@@ -260,6 +264,19 @@ TEST_F(LegacyFileTest, BriselFileOpensAndOffersTheRename) {
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,P1,feet,feet,0,1,100,0,", 0), 0u);
     EXPECT_EQ(answers->lastMessage().rfind("When the file is saved it will be in Corvane Stravo", 0), 0u);
     EXPECT_EQ(DIALOG::ModelName, "brisel-2.0.bln");
+}
+
+TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
+    std::string text = testsupport::readWholeFile(kFixtures + "stravo-3.2.svx");
+    text.replace(text.find("[JUNCTIONS -- SCENARIO #1"), 0, "[SETTINGS]\r\nMethod= 3\r\n\r\n");
+    DIALOG::ModelFilePath = (folder / "settings.svx").string();
+    DIALOG::ModelName = "settings.svx";
+    std::ofstream(DIALOG::ModelFilePath, std::ios::binary) << text;
+    DIALOG::SaveLastScenario = false;  // the base scenario, whose settings the file holds
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    EXPECT_EQ(SolutionControl.Method, 3);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_NE(testsupport::readWholeFile(DIALOG::ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
 
 TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {

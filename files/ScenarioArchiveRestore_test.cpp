@@ -248,7 +248,6 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     ScenarioManager = std::make_unique<CScenarioManager>();
     solver.legs = {"", ""};
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
-    ASSERT_EQ(manager().SetScenario(manager().CurrentPathName()), "");
     ASSERT_EQ(NumJcts, 2);
     ASSERT_EQ(NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);
