@@ -165,7 +165,7 @@ private:
     void SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
                             std::vector<int16_t>& visitOrder);
     void ConvertAllScenarioJcts();
-    void ConvertScenarioJctsAndChildren(int16_t scenarioIndex);
+    void ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited);
     std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
 
     std::string currentPathName_ = "Base Scenario";

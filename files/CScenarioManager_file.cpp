@@ -399,24 +399,20 @@ void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t origFil
 void CScenarioManager::ConvertAllScenarioJcts() {
     NumParentJcts = 0;
     std::vector<int16_t> visited;
-    // Parents before children; a scenario is converted once even if a malformed file lists it twice.
-    std::vector<int16_t> pending{1};
-    while (!pending.empty()) {
-        const int16_t index = pending.front();
-        pending.erase(pending.begin());
-        if (Scenario(index) == nullptr || std::find(visited.begin(), visited.end(), index) != visited.end()) continue;
-        visited.push_back(index);
-        ConvertScenarioJctsAndChildren(index);
-        for (int16_t child : childrenOf(index)) pending.push_back(child);
-    }
+    ConvertScenarioJctsAndChildren(1, visited);
     BuildParentData(0, false);
 }
 
-void CScenarioManager::ConvertScenarioJctsAndChildren(int16_t scenarioIndex) {
+void CScenarioManager::ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited) {
+    // Parents before children; a scenario is converted once even if a malformed file lists it twice.
+    if (Scenario(scenarioIndex) == nullptr || std::find(visited.begin(), visited.end(), scenarioIndex) != visited.end())
+        return;
+    visited.push_back(scenarioIndex);
     if (Junctions.empty()) Junctions.resize(1);
     Junctions[0] = std::make_shared<CJctCommon>();
     BuildParentData(scenarioIndex, false);
     Scenario(scenarioIndex)->ConvertJctsInScenario();
+    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(child, visited);
 }
 
 void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objType,
