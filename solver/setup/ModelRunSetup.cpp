@@ -2,14 +2,20 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
+#include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctVenturi.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctElbow.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
@@ -178,7 +184,155 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
         d.jct.OutputPressureStag = d.tables.JctExitPressure[d.index];
 }
 
+
+// Curve flow factor to solver units by flow type; 1 for a flow that takes none.
+double flowFactor(int16_t flowType, const std::string& units) {
+    switch (flowType) {
+    case 0: return Units::GetVolumetricFlowFactorToCubicFeetPerSec(units);
+    case 1: return Units::GetMassFlowFactorToLbmPerSec(units);
+    case 2: return Units::GetVelocityFactorToFeetPerSec(units);
+    default: return 1.0;
+    }
+}
+
+// What a loss-curve junction type gives for its row 0: loss type, entered (E) and working (W) loss values,
+// multiplier and curve.
+struct LossInputs {
+    int16_t lossType = 0;
+    float entered = 0.0f, working = 0.0f, multiplier = 1.0f;
+    int16_t flowType = 0, pressureType = 1, curveFitType = 1;
+    std::string flowUnits, pressureUnits;
+    std::array<float, 5> constants{};
+};
+
+template <class Type>
+LossInputs lossInputsOf(const Type& t) {
+    LossInputs in;
+    in.lossType = t.LossType;
+    in.entered = t.LossValue(0);
+    in.working = t.LossValue(1);
+    in.multiplier = t.LossMultiplierValue();
+    in.flowType = t.FlowType;
+    in.pressureType = t.PressureType;
+    in.curveFitType = t.CurveFitType;
+    in.flowUnits = t.FlowUnits;
+    in.pressureUnits = t.PressureUnits;
+    for (int16_t i = 0; i < 5; ++i) in.constants[static_cast<size_t>(i)] = t.CurveFitConstant(i);
+    return in;
+}
+
+// A loss curve (types 2 and 3, and 5 of a relief valve) in solver units; a curve given as a raw data set is
+// put into solver units with the junction's own solver data.
+void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
+    if (in.curveFitType == 2) return;
+    std::array<float, 5> c{};
+    for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
+    if (in.lossType == 5) {
+        if (in.pressureType == 1)
+            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureFactorToPsi(in.pressureUnits);
+        return;
+    }
+    ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c);
+}
+
+// Loss type 1 from the entered or the working value over BAR², with the multiplier; loss types 2, 3 (and 5)
+// a curve with the full set-up.
+void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool full, bool working) {
+    if (in.lossType == 1) rows[0] = (working ? in.working : in.entered) / bar2 * in.multiplier;
+    else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in);
+}
+
+void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& tables) {
+    const auto type = jct.SpecificJunctionTypeShared();
+    if (!type) return;
+    std::array<float, 5>& rows = tables.JctLossCoefficients[static_cast<size_t>(index)];
+    const float bar = jct.BaseAreaRatio();
+    const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
+    if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
+        std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+        if (full) SetPipeEndLossFactors(index);
+    } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+        if (full) rows[0] = flow->LossValue / bar2;
+    } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
+        rows[0] = area->LossValue(1) / bar2;
+    } else if (auto bend = std::dynamic_pointer_cast<CJctElbow>(type)) {
+        rows[0] = bend->ElbowType() > 2 ? bend->LossValue(0) / bar2 * bend->LossMultiplierValue() : bend->LossValue(1) / bar2;
+    } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
+        if (control->ValveType == ControlValveKind::PDCV) return;  // its drop is a set point
+        if (control->LossType == ControlValveLoss::K) {
+            rows[0] = control->FullOpenLoss;
+        } else if (control->LossType == ControlValveLoss::Cv || control->LossType == ControlValveLoss::FromOpenPctTable) {
+            // The loss at the inlet pipe's current flow: the first pipe when it ends at the valve.
+            JunctionPhysics* physics = Link<JunctionPhysics>::get();
+            const int16_t p1 = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
+            const int16_t p2 = jct.NumberOfPipes() >= 2 ? jct.PipeIndex(2) : int16_t{0};
+            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < Pipes.size() &&
+                                 Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
+            const int16_t inlet = firstIn ? p1 : p2;
+            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < Pipes.size()
+                                    ? Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
+                                    : 0.0;
+            if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(index, flow));
+        } else {
+            rows[0] = 0.0f;
+        }
+    } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
+        const LossInputs in = lossInputsOf(*valve);
+        if (in.lossType == ValveLossModel::Cv) {
+            if (valve->SpecialLossType != 0) rows[0] = 0.0f;
+        } else {
+            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook);
+        }
+    } else if (auto check = std::dynamic_pointer_cast<CJctCheckValve>(type)) {
+        const LossInputs in = lossInputsOf(*check);
+        if (in.lossType != 5) lossRow(rows, in, bar2, full, false);
+    } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
+        lossRow(rows, lossInputsOf(*relief), bar2, full, false);
+    } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
+        const LossInputs in = lossInputsOf(*orifice);
+        if (orifice->OrificeType <= 1) rows[0] = in.working / bar2 * in.multiplier;
+        else if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+    } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
+        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4);
+    } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
+        const LossInputs in = lossInputsOf(*venturi);
+        if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+    } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
+        lossRow(rows, lossInputsOf(*general), bar2, full, false);
+    }
+}
+
 }  // namespace
+
+void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
+                                   const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
+                                   const std::array<float, 5>& c) {
+    const double f = flowFactor(flowType, flowUnits);
+    const bool scaled = flowType != 3;
+    if (lossType == 2) {
+        for (size_t i = 0; i <= 2; ++i) rows[i] = static_cast<float>(c[i] / std::pow(f, static_cast<double>(i)));
+        rows[4] = c[4];
+        rows[3] = scaled ? static_cast<float>(c[3] / std::pow(f, static_cast<double>(c[4]))) : c[3];
+    } else if (lossType == 3 && pressureType == 1) {
+        const double p = Units::GetPressureFactorToPsi(pressureUnits);
+        for (size_t i = 0; i < 5; ++i)
+            rows[i] = static_cast<float>(c[i] * p / (scaled ? std::pow(f, static_cast<double>(i)) : 1.0));
+    }
+}
+
+void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures*/) {
+    JunctionSolverTables& tables = SolverTables();
+    const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
+    if (tables.JctLossCoefficients.size() < n) tables.JctLossCoefficients.resize(n);
+    if (tables.PipeEnds.size() < Pipes.size()) tables.PipeEnds.resize(Pipes.size());
+    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
+    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        if (full) jct->UpdatePipeAreaForLoss(3);
+        lossData(*jct, i, full, tables);
+    }
+}
 
 JunctionSolverTables& SolverTables() {
     static JunctionSolverTables tables;
@@ -248,6 +402,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     tables.JctBalancesConc.assign(n, false);
     tables.PipeEnds.assign(Pipes.size(), {});
     tables.SpecialStatesPossible = false;
+    SetupLossDataFromRawData(0, true, false);
 
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
@@ -264,15 +419,12 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
                         : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
-            SetPipeEndLossFactors(i);
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
-            SetPipeEndLossFactors(i);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
-            SetPipeEndLossFactors(i);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -284,8 +436,6 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
-            const float bar = jct->BaseAreaRatio();
-            if (bar > 0.0f) d.row(0) = flow->LossValue / (bar * bar);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {

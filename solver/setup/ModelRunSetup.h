@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SolutionControlRecord;
@@ -44,6 +45,16 @@ SolverHandOverState& HandOverState();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();
+
+// Loss curve constants c0..c4 into rows 0..4: type 2 a loss factor over flow (K = c0 + c1 Q + c2 Q² + c3 Q^c4),
+// type 3 a pressure drop over flow (pressure type 1 only; any other leaves the rows as they were). Flow type
+// 0 volumetric, 1 mass, 2 velocity, 3 a flow that takes no factor.
+void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
+                                   const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
+                                   const std::array<float, 5>& constants);
+// Row 0 of the loss coefficients (a loss factor referred to the junction's base area, or a loss curve) of
+// one junction, or of all with index 0; the full set-up also takes the curves and the pipe-end factors.
+void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
 
 // The junction values of the working model; the set-up passes (true, false, true).
 void SetupJunctionSolverData(bool resetControlIfExceeded, bool updateMixtures, bool setBoundaryOutputs);

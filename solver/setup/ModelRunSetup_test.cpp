@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SOLVMOD {
@@ -256,6 +258,85 @@ TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
     check.SpecialCondition(2);
     junctionData();
     EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+}
+
+TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
+    const double kg = kKgPerSec, kPa = Units::GetPressureFactorToPsi("kPa");
+    const std::array<float, 5> c{2.0f, 3.0f, 4.0f, 5.0f, 1.5f};
+    struct Case {
+        int16_t lossType, flowType;
+        const char* flowUnits;
+        int16_t pressureType;
+        std::array<double, 5> expected;
+    };
+    const Case cases[] = {
+        // K over a mass flow: rows 0..2 over f^i, row 3 over f^c4, row 4 the exponent itself.
+        {2, 1, "kg/sec", 1, {2.0, 3.0 / kg, 4.0 / (kg * kg), 5.0 / std::pow(kg, 1.5), 1.5}},
+        {2, 3, "None", 1, {2.0, 3.0, 4.0, 5.0, 1.5}},
+        // A pressure drop in kPa over a mass flow.
+        {3, 1, "kg/sec", 1, {2.0 * kPa, 3.0 * kPa / kg, 4.0 * kPa / (kg * kg), 5.0 * kPa / std::pow(kg, 3), 1.5 * kPa / std::pow(kg, 4)}},
+        {3, 3, "None", 1, {2.0 * kPa, 3.0 * kPa, 4.0 * kPa, 5.0 * kPa, 1.5 * kPa}},
+        // A head curve is not converted here: the rows stay as they were.
+        {3, 1, "kg/sec", 0, {7.0, 7.0, 7.0, 7.0, 7.0}},
+    };
+    for (const Case& k : cases) {
+        std::array<float, 5> rows{7.0f, 7.0f, 7.0f, 7.0f, 7.0f};
+        ConvertLossCurveToSolverUnits(rows, k.lossType, k.flowType, k.flowUnits, k.pressureType, "kPa", c);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_NEAR(rows[i], k.expected[i], 1e-5 * std::max(1.0, std::abs(k.expected[i])))
+                << k.lossType << " " << k.flowType << " " << k.pressureType << " row " << i;
+    }
+}
+
+// Tank J1 -P1-> bend J2 -P2-> valve J3 -P3-> tank J4.
+TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
+    CJctTank& first = as<CJctTank>(add(2, 1));
+    CJctElbow& bend = as<CJctElbow>(add(6, 2));
+    CJctValve& valve = as<CJctValve>(add(8, 3));
+    add(2, 4);
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    connect(3, 3, 4);
+    first.SurfacePressure = 20.0f;
+    first.SurfacePressureUnits = "psia";
+    bend.LossValueUser(0.3f);
+    valve.LossType = ValveLossModel::ConstantK;
+    valve.ValveSource = ValveLossSource::UserSpecified;
+    valve.LossValueUser(2.0f);
+    valve.LossValueChanged = 5.0f;
+    ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
+    junctionData();
+    const auto& rows = SolverTables().JctLossCoefficients;
+    // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
+    EXPECT_GT(bend.LossValue(1), 0.0f);
+    EXPECT_NE(bend.LossValue(1), 0.3f);
+    EXPECT_FLOAT_EQ(rows[2][0], bend.LossValue(1));
+    bend.ElbowType(BendModel::UserSpecified);
+    bend.LossValueUser(0.3f);
+    junctionData();
+    EXPECT_FLOAT_EQ(rows[2][0], 0.3f);
+    EXPECT_FLOAT_EQ(rows[3][0], 2.0f);
+    valve.ValveSource = ValveLossSource::Handbook;  // the handbook value as the sizes change it
+    junctionData();
+    EXPECT_FLOAT_EQ(rows[3][0], 5.0f);
+
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 1;
+    valve.FlowType = 1;
+    valve.FlowUnits = "lbm/sec";
+    valve.PressureType = 1;
+    valve.PressureUnits = "kPa";
+    valve.CurveFitConstant(0, 1.0f);
+    valve.CurveFitConstant(2, 0.5f);
+    junctionData();
+    EXPECT_NEAR(rows[3][0], Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
+    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    // Only the full set-up takes curves.
+    SolverTables().JctLossCoefficients[3] = {};
+    SetupLossDataFromRawData(3, false, false);
+    EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
