@@ -13,13 +13,10 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/setup/CompressorControl.h"
+#include "solver/setup/LegConstruction.h"
+#include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "solver/setup/LegConstruction.h"
-#include "solver/setup/LegTypes.h"
-#include "solver/setup/ModelSetup.h"
-#include "solver/setup/ModelStatus.h"
-#include "solver/setup/PreSolveChecks.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -127,7 +124,9 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net) {
+    const int16_t analysisType = net.AnalysisType;  // a setting of the run, not of the model
     net = SetupNetwork{};
+    net.AnalysisType = analysisType;
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
         SetupPipe s;
@@ -219,29 +218,5 @@ void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) 
 }
 
 int32_t GetNumLegs() { return Network().NumLegs(); }
-
-std::string SetupModelForScenario() {
-    const char* step = "Setting connection data";
-    try {
-        SetConnectionData(0, 0);
-        step = "Setting up model to run";
-        SetupNetwork& net = Network();
-        LoadSetupNetworkFromModel(net);
-        RunSetupInput input;
-        RunSetupState state;
-        if (SetupModel(net, input, state, true, false, true) != 0) {
-            StoreSetupNetworkToModel(net);
-            return step;
-        }
-        step = "Checking configuration";
-        CheckReliefValvePaths(net);
-        step = "Setting the equations";
-        NumberJunctionEquations(net);
-        StoreSetupNetworkToModel(net);
-    } catch (const std::exception&) {
-        return step;
-    }
-    return "";
-}
 
 }  // namespace SOLVMOD

@@ -19,7 +19,9 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
+#include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
+#include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/SolverPhysics.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -471,9 +473,23 @@ void InitializeCompressorSolverVariables(bool force) {
     }
 }
 
-int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
-                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
-                   RunSetupState& state) {
+namespace {
+
+// Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
+void updateStandardFlowControls() {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
+        if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
+            c->UpdateDensityDependentValues();
+    }
+}
+
+// The set-up of the working model; without solution control settings the tolerances are left as they are.
+int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+                          SolutionControlRecord* control, const TolerancePreferences& preferences,
+                          SolverTolerances& tolerances, RunSetupState& state) {
     SetupNetwork& net = Network();
     try {
         SetConnectionData(0, 0);
@@ -487,8 +503,9 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
     // statuses read nothing of the tolerances or junction values that follow, so they may come first.
     SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs);
     try {
+        updateStandardFlowControls();
         StoreSetupNetworkToModel(net);
-        SetupSolverTolerances(control, preferences, net, tolerances, state);
+        if (control != nullptr) SetupSolverTolerances(*control, preferences, net, tolerances, state);
         SetupJunctionSolverData(true, false, true);
         InitializeCompressorSolverVariables(true);
     } catch (const std::exception& e) {
@@ -498,6 +515,39 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
         }
     }
     return state.SolverStatus;
+}
+
+}  // namespace
+
+int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
+                   RunSetupState& state) {
+    return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
+}
+
+std::string SetupModelForScenario() {
+    const char* step = "Setting connection data";
+    try {
+        SetConnectionData(0, 0);
+        step = "Setting up arrays and status";
+        SetupInitialSolverData(Network().AnalysisType == 1 ? 1 : 0, true);
+        step = "Setting up model to run";
+        // Archived results are restored, not solved: the run's tolerances are not needed.
+        RunSetupInput input;
+        RunSetupState state;
+        SolverTolerances tolerances;
+        if (setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
+            return step;
+        step = "Checking configuration";
+        SetupNetwork& net = Network();
+        CheckReliefValvePaths(net);
+        step = "Setting the equations";
+        NumberJunctionEquations(net);
+        StoreSetupNetworkToModel(net);
+    } catch (const std::exception&) {
+        return step;
+    }
+    return "";
 }
 
 }  // namespace SOLVMOD

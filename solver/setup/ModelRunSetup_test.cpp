@@ -357,6 +357,47 @@ TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) 
     EXPECT_FALSE(HandOverState().PendingJctEvents);
 }
 
+// Tank J1 -P1-> branch J2 -P2-> assigned outflow J3, and the branch's third pipe P3 to tank J4.
+TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEquations) {
+    for (int16_t n = 1; n <= 4; ++n) {
+        const int16_t types[] = {2, 1, 3, 2};
+        CJctCommon& jct = add(types[n - 1], n);
+        if (types[n - 1] == 2) {
+            as<CJctTank>(jct).SurfacePressure = 30.0f;
+            as<CJctTank>(jct).SurfacePressureUnits = "psia";
+        }
+    }
+    CJctFlowKnown& flow = as<CJctFlowKnown>(*Junctions[3]);
+    flow.FlowValue = 1.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    connect(3, 2, 4);
+    Network().AnalysisType = 0;
+
+    EXPECT_EQ(SetupModelForScenario(), "");
+    EXPECT_EQ(Network().AnalysisType, 0);  // the run's analysis type survives loading the model
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -1.0);
+    EXPECT_DOUBLE_EQ(Network().Jct(3).FlowJct, -1.0);
+    EXPECT_EQ(Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
+    EXPECT_EQ(Network().NumLegs(), 3);
+}
+
+TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    Units::StandardDensity = 0.0765f;
+    c.ControlValue = 10.0f;
+    c.ControlUnits = "scfs";
+    c.ControlType(CompressorControl::MassFlow);
+    EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
+    Units::StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
+    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
+    EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
+}
+
 TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
     between(6);
     FluidComponentData bad;

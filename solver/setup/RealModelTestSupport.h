@@ -41,6 +41,7 @@ protected:
         NumJcts = 0;
     }
     ~RealModelTest() override {
+        Network() = SetupNetwork{};
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         Junctions.assign(2, nullptr);
