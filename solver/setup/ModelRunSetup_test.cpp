@@ -223,6 +223,31 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
 }
 
+TEST_F(ModelRunSetupTest, CurveCheckOfACompressorJunctionTrimsItsConfiguration) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    c.AddPumpConfig();
+    c.CurrentConfig = 1;
+    CCompressorConfiguration& config = *c.CompConfig(1);
+    config.NumCurveFitConsts = 5;
+    const float falling[] = {10.0f, -2.0f, 0.0f, 0.0f, 0.0f};
+    for (int16_t i = 0; i < 5; ++i) config.CurveFitConstant(i, falling[i]);
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+    EXPECT_EQ(config.NumCurveFitConsts, 2);
+    EXPECT_TRUE(answers->messages.empty());
+
+    config.CurveFitConstant(0, -1.0f);  // starts below zero: never closes the first quadrant
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, false));
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, true));
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage().rfind("Junction 2 (", 0), 0u) << answers->lastMessage();
+    EXPECT_NE(answers->lastMessage().find("do not close off the first quandrant"), std::string::npos);
+    // Other junctions and a fixed-flow compressor are not checked.
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(1, true));
+    c.CompressorType(CompressorModel::FixedMassFlow);
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+}
+
 TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     CJctReliefValve& relief = as<CJctReliefValve>(add(21, 1));
     CJctTank& tank = as<CJctTank>(add(2, 2));
