@@ -244,6 +244,12 @@ void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool 
     else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in);
 }
 
+// The working flow area of the junction's first pipe, ft².
+double firstPipeArea(const CJctCommon& jct) {
+    const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
+    return p >= 1 && static_cast<size_t>(p) < Pipes.size() ? Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
+}
+
 void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& tables) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
@@ -292,13 +298,29 @@ void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& t
         lossRow(rows, lossInputsOf(*relief), bar2, full, false);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
-        if (orifice->OrificeType <= 1) rows[0] = in.working / bar2 * in.multiplier;
-        else if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+        if (orifice->OrificeType <= 1) {
+            rows[0] = in.working / bar2 * in.multiplier;
+        } else if (in.lossType == 0) {
+            // A discharge coefficient over the orifice's own flow area, else over the first pipe's (the
+            // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
+            const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
+                                                                                              : firstPipeArea(jct);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+        } else {
+            lossRow(rows, in, bar2, full, false);
+        }
     } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
         lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4);
     } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
         const LossInputs in = lossInputsOf(*venturi);
-        if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+        if (in.lossType == 0) {
+            const double area = defined(venturi->FlowAreaUnits)
+                                    ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
+                                    : firstPipeArea(jct);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+        } else {
+            lossRow(rows, in, bar2, full, false);
+        }
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, false);
     }

@@ -364,6 +364,20 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
 }
 
+TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) {
+    CJctOrifice& orifice = as<CJctOrifice>(between(12));
+    orifice.OrificeType = OrificeKind::UserSpecified;
+    orifice.LossType = 0;
+    orifice.LossValueUser(0.6f);
+    orifice.FlowAreaType(0);
+    orifice.FlowAreaUnits("inches2");
+    orifice.FlowArea(7.2f);  // 0.05 ft2
+    ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
+    junctionData();
+    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 0.6 * 0.05, 1e-6);
+    EXPECT_NE(Pipes[1].Area(3), 0.05);
+}
+
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
     between(6);
     as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
