@@ -1,6 +1,9 @@
 #include "solver/setup/ModelRunSetup.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/CCPMixture.h"
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/CommonStrings.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
@@ -376,6 +379,22 @@ bool AnyPendingJctEvent() {
     return false;
 }
 
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
+    std::vector<SystemFluidSpecies> fluids;
+    for (int32_t f = 1; f <= SystemProperties.FluidCount(); ++f) {
+        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+        if (!fluid) continue;
+        SystemFluidSpecies s;
+        s.Name = fluid->Fluidname;
+        s.LibraryId = fluid->CPFluid_IR;
+        s.IsMixture = fluid->CPNumFluidsInMixture() > 0;
+        for (int16_t k = 1; k <= fluid->CPNumFluidsInMixture(); ++k)
+            if (const auto c = fluid->CPMixture(k)) s.Components.push_back({c->Fluidname, c->Fluid_IR, c->MixtureFraction});
+        fluids.push_back(std::move(s));
+    }
+    return fluids;
+}
+
 void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
     SolverHandOverState& state = HandOverState();
@@ -391,6 +410,13 @@ void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
         Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
     state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent();
+    // Fluids of the chemical property library (types 2 and 3) name the species it must load.
+    state.SpeciesList.clear();
+    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    if (first && (first->FluidType == 2 || first->FluidType == 3)) {
+        const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies();
+        if (!fluids.empty()) state.SpeciesList = BuildSpeciesList(fluids, 0, fluids.size() - 1);
+    }
 }
 
 void SetPipeEndLossFactors(int16_t jctIndex) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/setup/ModelSetup.h"
+#include "solver/setup/SolverDataHandOver.h"
 #include "solver/setup/SolverTolerances.h"
 
 #include <array>
@@ -39,9 +40,14 @@ JunctionSolverTables& SolverTables();
 struct SolverHandOverState {
     bool PendingJctEvents = false;
     int32_t NumTanksWithTankType = 0;
+    // The species the chemical property library loads for fluids of that library; empty otherwise.
+    std::vector<Species> SpeciesList;
+    int32_t NumSpecies() const { return static_cast<int32_t>(SpeciesList.size()); }
 };
 SolverHandOverState& HandOverState();
 
+// The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();

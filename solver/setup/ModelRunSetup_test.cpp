@@ -1,6 +1,9 @@
 #include "solver/setup/ModelRunSetup.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/CCPMixture.h"
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -435,6 +438,36 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
+}
+
+TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto mixture = [](std::vector<std::pair<std::string, int16_t>> parts) {
+        auto fluid = std::make_shared<CFluid>();
+        fluid->FluidType = 2;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            fluid->AddMixtureItem();
+            auto c = std::make_shared<CCPMixture>();
+            c->Fluidname = parts[k].first;
+            c->Fluid_IR = parts[k].second;
+            c->MixtureFraction = 0.5f;
+            fluid->SetCPMixture(static_cast<int32_t>(k + 1), c);
+        }
+        return fluid;
+    };
+    SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
+    SystemProperties.NumberOfFluids = 2;
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 3);
+    std::vector<int32_t> ids;
+    for (const Species& sp : HandOverState().SpeciesList) ids.push_back(sp.LibraryId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
+    // The program's own fluid data need no species.
+    SystemProperties.Fluids[1]->FluidType = 1;
+    SetupInitialSolverData(0, true);
+    EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
