@@ -5,6 +5,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace SOLVMOD {
 
@@ -442,6 +444,39 @@ void SetPipeEndLossFactors(int16_t jctIndex) {
     }
 }
 
+void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
+    // A junction that names no fluid of its own keeps the concentrations it has.
+    if (SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+        return;
+    CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    const std::string name = CommonStrings::StripParenthesized(fluidName);
+    std::shared_ptr<CFluid> fluid;
+    for (int32_t f = 1; f <= SystemProperties.FluidCount() && !fluid; ++f) {
+        const auto candidate = SystemProperties.Fluid(f);
+        if (candidate && TextBasics::equalsIgnoringCase(candidate->Fluidname, name)) fluid = candidate;
+    }
+    if (!fluid) throw std::invalid_argument("the fluid " + name + " of junction " + std::to_string(jct.Number()) +
+                                            " is not a fluid of the system properties");
+    const std::vector<Species>& species = HandOverState().SpeciesList;
+    auto position = [&](const std::string& component) {
+        for (size_t k = 0; k < species.size(); ++k)
+            if (TextBasics::equalsIgnoringCase(species[k].Name, component)) return static_cast<int16_t>(k + 1);
+        throw std::invalid_argument("the fluid component " + component + " is not among the run's species");
+    };
+    const auto n = static_cast<int16_t>(species.size());
+    if (jct.NumOutputConcs() < n) jct.InitializeConcentrations(n);
+    if (fluid->CPNumFluidsInMixture() > 0) {
+        for (int16_t k = 1; k <= fluid->CPNumFluidsInMixture(); ++k) {
+            const auto c = fluid->CPMixture(k);
+            if (c && c->MixtureFraction > 0.0f) jct.OutputConc(position(c->Fluidname), c->MixtureFraction);
+        }
+    } else {
+        jct.OutputConc(position(fluid->Fluidname), 1.0);
+    }
+    if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(jctIndex);
+}
+
 void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*/, bool setBoundaryOutputs) {
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
     JunctionSolverTables& tables = SolverTables();
@@ -450,6 +485,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     tables.JctExitPressure.assign(n, 0.0f);
     tables.JctBoundaryTempOrEnth.assign(n, 0.0);
     tables.JctBalancesConc.assign(n, false);
+    tables.JctBoundaryConc.assign(n, {});
     tables.PipeEnds.assign(Pipes.size(), {});
     tables.SpecialStatesPossible = false;
     SetupLossDataFromRawData(0, true, false);
@@ -469,12 +505,20 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
                         : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
+            if (jct->FlowJct != 0.0) {
+                SetJctFluidConcentrations(i, branch->Fluidname);
+                std::vector<double>& conc = tables.JctBoundaryConc[d.index];
+                conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
+                for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
+            }
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
+            SetJctFluidConcentrations(i, tank->Fluidname);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
+            SetJctFluidConcentrations(i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -486,6 +530,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
+            SetJctFluidConcentrations(i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {

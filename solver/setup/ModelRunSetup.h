@@ -29,6 +29,8 @@ struct JunctionSolverTables {
     std::vector<float> JctExitPressure;           // psia
     std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
     std::vector<bool> JctBalancesConc;
+    // Concentrations (1..species) of the flow a branch lets into the network.
+    std::vector<std::vector<double>> JctBoundaryConc;
     std::vector<PipeEndLossFactors> PipeEnds;
     // The model holds a junction that can change state during the solve.
     bool SpecialStatesPossible = false;
@@ -65,6 +67,10 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
 // The junction values of the working model; the set-up passes (true, false, true).
 void SetupJunctionSolverData(bool resetControlIfExceeded, bool updateMixtures, bool setBoundaryOutputs);
 void SetPipeEndLossFactors(int16_t jctIndex);
+// With chemical-library fluids: the junction's concentrations of the named system fluid (parenthesised text
+// ignored) at the species' positions, and its gas constant. Throws when the fluid or one of its components is
+// not among the system fluids or the species.
+void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName);
 void InitializeCompressorSolverVariables(bool force);
 
 // The whole set-up of the working model in the run's network; the result is the run status.

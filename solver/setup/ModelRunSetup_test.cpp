@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace SOLVMOD {
 namespace {
@@ -467,6 +468,64 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(0, true);
     EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFluid) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto gasMix = std::make_shared<CFluid>();
+    gasMix->FluidType = 2;
+    gasMix->Fluidname = "Gas mix";
+    for (auto [name, id, fraction] : {std::tuple{"Methane", int16_t{1}, 0.7f}, std::tuple{"Ethane", int16_t{2}, 0.3f}}) {
+        gasMix->AddMixtureItem();
+        auto c = std::make_shared<CCPMixture>();
+        c->Fluidname = name;
+        c->Fluid_IR = id;
+        c->MixtureFraction = fraction;
+        gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
+    }
+    auto ethane = std::make_shared<CFluid>();
+    ethane->FluidType = 2;
+    ethane->Fluidname = "Ethane";
+    ethane->CPFluid_IR = 2;
+    SystemProperties.Fluids = {nullptr, gasMix, ethane};
+    SystemProperties.NumberOfFluids = 2;
+    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 30.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Fluidname = "Gas mix (user)";
+    add(6, 2);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.Fluidname = "ETHANE";
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 2);
+    auto at = [](const std::string& name) {
+        const auto& list = HandOverState().SpeciesList;
+        for (size_t k = 0; k < list.size(); ++k)
+            if (list[k].Name == name) return static_cast<int16_t>(k + 1);
+        return int16_t{0};
+    };
+    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    EXPECT_NEAR(Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
+    EXPECT_NEAR(Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Ethane")), 1.0);
+    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Methane")), 0.0);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputRg, 53.35);
+
+    // A fluid the system does not hold stops the set-up.
+    tank.Fluidname = "Nitrogen";
+    RunSetupState failed;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
+    EXPECT_NE(failed.Message.find("Nitrogen"), std::string::npos);
+    // One that names none is no error.
+    tank.Fluidname = "None";
+    RunSetupState unnamed;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
     SystemProperties = saved;
 }
 
