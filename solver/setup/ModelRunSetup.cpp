@@ -104,7 +104,7 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
         break;
     case ControlValveKind::PDCV:
         d.row(0) = defined(v.ControlUnits) && v.ControlType != 0
-                       ? v.ControlValue * Units::GetPressureFactorToPsi(v.ControlUnits)
+                       ? v.ControlValue * Units::GetPressureDifferenceFactorToPsid(v.ControlUnits)
                        : 0.0f;
         break;
     default:
@@ -138,7 +138,7 @@ void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool
             d.jct.FlowJct = value * Units::GetMassFlowFactorToLbmPerSec(units) * c.NumberParallelPumps();
             break;
         case CompressorModel::FixedPressureRise:
-            d.row(0) = static_cast<float>(value * Units::GetPressureFactorToPsi(units) * c.NumberSeriesPumps());
+            d.row(0) = static_cast<float>(value * Units::GetPressureDifferenceFactorToPsid(units) * c.NumberSeriesPumps());
             break;
         case CompressorModel::FixedHeadRise:
             d.row(0) = static_cast<float>(value * Units::GetLengthFactorToFeet(units) * c.NumberSeriesPumps());
@@ -155,7 +155,7 @@ void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool
     if (config != nullptr && config->CurveFitType != 2 && (c.FlowType == 0 || c.FlowType == 1)) {
         const double f = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
                                          : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
-        const double scale = c.PressureType == 1 ? Units::GetPressureFactorToPsi(c.PressureUnits)
+        const double scale = c.PressureType == 1 ? Units::GetPressureDifferenceFactorToPsid(c.PressureUnits)
                                                  : Units::GetLengthFactorToFeet(c.PressureUnits);
         for (int16_t j = 0; j <= 4; ++j)
             d.row(static_cast<size_t>(j)) = static_cast<float>(config->CurveFitConstant(j) * scale / std::pow(f, j));
@@ -182,7 +182,7 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
     if (defined(v.CrackPressureUnits)) {
         v.PrCrack = 0.0f;
         v.PrCrackDiff = 0.0f;
-        if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureFactorToPsi(v.CrackPressureUnits);
+        if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureDifferenceFactorToPsid(v.CrackPressureUnits);
     }
     if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
         d.tables.JctExitPressure[d.index] = pressurePsia(v.BackPressure, v.BackPressureUnits);
@@ -236,7 +236,7 @@ void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
     for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
     if (in.lossType == 5) {
         if (in.pressureType == 1)
-            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureFactorToPsi(in.pressureUnits);
+            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureDifferenceFactorToPsid(in.pressureUnits);
         return;
     }
     ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c);
@@ -343,7 +343,7 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
         rows[4] = c[4];
         rows[3] = scaled ? static_cast<float>(c[3] / std::pow(f, static_cast<double>(c[4]))) : c[3];
     } else if (lossType == 3 && pressureType == 1) {
-        const double p = Units::GetPressureFactorToPsi(pressureUnits);
+        const double p = Units::GetPressureDifferenceFactorToPsid(pressureUnits);
         for (size_t i = 0; i < 5; ++i)
             rows[i] = static_cast<float>(c[i] * p / (scaled ? std::pow(f, static_cast<double>(i)) : 1.0));
     }

@@ -136,7 +136,7 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         const char* units;
         double flow, pressure, row0;
     };
-    const double kPaPsi = Units::GetPressureFactorToPsi("kPa");
+    const double kPaPsi = Units::GetPressureDifferenceFactorToPsid("kPa");
     const Case cases[] = {
         {ControlValveKind::PRV, 0, 30.0f, "psia", 0.0, 30.0, 0.0},
         {ControlValveKind::PRV, 2, 30.0f, "psia", 0.0, -1.0, 0.0},  // not controlling: pressure left as it was
@@ -177,7 +177,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHeadUnits("kPa");
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureFactorToPsi("kPa") * 3, 1e-4);
+    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
@@ -193,7 +193,7 @@ TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
     c.PressureType = 1;
     c.PressureUnits = "kPa";
     junctionData();
-    const double p = Units::GetPressureFactorToPsi("kPa");
+    const double p = Units::GetPressureDifferenceFactorToPsid("kPa");
     for (int16_t j = 0; j < 3; ++j)
         EXPECT_NEAR(SolverTables().JctLossCoefficients[2][static_cast<size_t>(j)],
                     constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
@@ -260,8 +260,8 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     connect(1, 2, 1);
     relief.ValveType = ReliefValveForm::AtExit;
     relief.CrackPressureType = 1;
-    relief.CrackPressure = 69.0f;
-    relief.CrackPressureUnits = "kPa";
+    relief.CrackPressure = 144.0f;
+    relief.CrackPressureUnits = "psfd";  // a difference unit: 1 psid
     relief.BackPressure = 14.7f;
     relief.BackPressureUnits = "psia";
     relief.PrCrack = 99.0f;
@@ -275,7 +275,7 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     junctionData();
     EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
-    EXPECT_NEAR(relief.PrCrackDiff, 69.0 * Units::GetPressureFactorToPsi("kPa"), 1e-4);
+    EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
     EXPECT_NEAR(SolverTables().JctExitPressure[1], 14.7, 1e-5);
     EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
@@ -290,7 +290,7 @@ TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
 }
 
 TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
-    const double kg = kKgPerSec, kPa = Units::GetPressureFactorToPsi("kPa");
+    const double kg = kKgPerSec, kPa = Units::GetPressureDifferenceFactorToPsid("kPa");
     const std::array<float, 5> c{2.0f, 3.0f, 4.0f, 5.0f, 1.5f};
     struct Case {
         int16_t lossType, flowType;
@@ -359,9 +359,9 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.CurveFitConstant(0, 1.0f);
     valve.CurveFitConstant(2, 0.5f);
     junctionData();
-    EXPECT_NEAR(rows[3][0], Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_NEAR(rows[3][0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
-    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     // Only the full set-up takes curves.
     SolverTables().JctLossCoefficients[3] = {};
     SetupLossDataFromRawData(3, false, false);
