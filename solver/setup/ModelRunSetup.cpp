@@ -618,6 +618,36 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
     return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
 }
 
+void SetupModelForPrinting(bool modelReady) {
+    if (!modelReady) {
+        SetConnectionData(0, 0);
+        UpdateModelStatus(false, false, true);
+        return;
+    }
+    // A print is never refused: a failing step leaves its part of the picture as it was.
+    RunSetupInput input;
+    RunSetupState state;
+    SolverTolerances tolerances;
+    SetupNetwork& net = Network();
+    try {
+        SetupInitialSolverData(1, true);
+    } catch (const std::exception&) {
+    }
+    try {
+        setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
+    } catch (const std::exception&) {
+    }
+    try {
+        CheckReliefValvePaths(net);
+    } catch (const std::exception&) {
+    }
+    try {
+        AssignLegFlowGroups(net);
+        StoreSetupNetworkToModel(net);
+    } catch (const std::exception&) {
+    }
+}
+
 std::string SetupModelForScenario() {
     const char* step = "Setting connection data";
     try {

@@ -78,4 +78,8 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state);
 
+// Before printing: a model not ready to run only connects its objects and evaluates its status with closed
+// objects in the legs; a ready one is set up as for a run, each step going on after a failing one.
+void SetupModelForPrinting(bool modelReady);
+
 }  // namespace SOLVMOD

@@ -428,6 +428,33 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     EXPECT_EQ(Network().NumLegs(), 3);
 }
 
+// Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
+TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 30.0f;
+    tank.SurfacePressureUnits = "psia";
+    add(6, 2);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.FlowValue = 2.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    Junctions[3]->FlowJct = 99.0;
+
+    SetupModelForPrinting(false);
+    EXPECT_EQ(GetNumLegs(), 1);
+    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
+    EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
+
+    SetupModelForPrinting(true);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -2.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
+    ASSERT_EQ(Network().NumLegs(), 1);
+    EXPECT_NE(Network().Leg(1).FlowGroup, 0);  // the set-flow leg has its group
+}
+
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
     Units::StandardDensity = 0.0765f;
