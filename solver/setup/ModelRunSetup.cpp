@@ -618,6 +618,49 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
     return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
 }
 
+SolverConstants& Constants() {
+    static SolverConstants constants;
+    return constants;
+}
+
+void SetGravitationalConstant() {
+    Constants().GravConstantSolver = 32.17404 * SystemProperties.Gravity;
+    Constants().AtmPressureSolver = SystemProperties.AtmosphericPressureSolver;
+}
+
+RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
+    RunSetupInput input;
+    input.Method = control.Method;
+    input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
+    if (defined(SystemProperties.STPPressureUnits))
+        input.StdPressure = pressurePsia(SystemProperties.STPPressure, SystemProperties.STPPressureUnits);
+    if (defined(SystemProperties.STPTemperatureUnits))
+        input.StdTemperature = temperatureDegR(SystemProperties.STPTemperature, SystemProperties.STPTemperatureUnits);
+    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    if (!first) return input;
+    const bool single = first->FluidType == 0 || first->FluidType == 1 || first->FluidType == 4;
+    const int32_t count = single ? 1 : SystemProperties.FluidCount();
+    for (int32_t f = 1; f <= count; ++f) {
+        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+        if (!fluid) continue;
+        FluidComponentData c;
+        if (SystemProperties.FluidDatabaseSource == FluidSource::SteamTables) {
+            c.Name = fluid->Fluidname;
+            c.MolWeight = 18.016;
+            c.TempUnitCode = 4;
+        } else if (SystemProperties.FluidDatabaseSource == FluidSource::FluidDatabase) {
+            c = ConvertFluidComponent(*fluid);
+        } else {
+            // The chemical property library gives the molecular weight with the fluid.
+            c.Name = fluid->Fluidname;
+            c.MolWeight = fluid->MolecularWeight;
+            c.TempUnitCode = 4;
+        }
+        input.Components.push_back(std::move(c));
+    }
+    return input;
+}
+
 void SetupModelForPrinting(bool modelReady) {
     if (!modelReady) {
         SetConnectionData(0, 0);
@@ -653,6 +696,7 @@ std::string SetupModelForScenario() {
     try {
         SetConnectionData(0, 0);
         step = "Setting up arrays and status";
+        SetGravitationalConstant();
         SetupInitialSolverData(Network().AnalysisType == 1 ? 1 : 0, true);
         step = "Setting up model to run";
         // Archived results are restored, not solved: the run's tolerances are not needed.

@@ -78,6 +78,18 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state);
 
+// Gravity (ft/s²) and atmospheric pressure (psia) of the run, from the system properties.
+struct SolverConstants {
+    double GravConstantSolver = 32.17404;
+    double AtmPressureSolver = 14.69598;
+};
+SolverConstants& Constants();
+void SetGravitationalConstant();
+
+// What the input step reads of the run's settings and system properties: the method, the standard
+// conditions and the fluid components (one for a single fluid, every system fluid otherwise).
+RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control);
+
 // Before printing: a model not ready to run only connects its objects and evaluates its status with closed
 // objects in the legs; a ready one is set up as for a run, each step going on after a failing one.
 void SetupModelForPrinting(bool modelReady);

@@ -556,6 +556,49 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     SystemProperties = saved;
 }
 
+TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto air = std::make_shared<CFluid>();
+    air->FluidType = 1;
+    air->Fluidname = "Air";
+    air->MolecularWeight = 28.97f;
+    auto other = std::make_shared<CFluid>();
+    other->Fluidname = "Other";
+    other->MolecularWeight = 16.04f;
+    SystemProperties.Fluids = {nullptr, air, other};
+    SystemProperties.NumberOfFluids = 2;
+    SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    SystemProperties.STPPressure = 1.0f;
+    SystemProperties.STPPressureUnits = "atm";
+    SystemProperties.STPTemperature = 15.0f;
+    SystemProperties.STPTemperatureUnits = "deg. C";
+    SystemProperties.Gravity = 0.5f;
+    control.Method = 6;
+    control.NumInternalSectionsSimplied = 3;
+
+    RunSetupInput in = RunSetupInputFromSystem(control);
+    EXPECT_EQ(in.Method, 6);
+    EXPECT_EQ(in.NumInternalSectionsSimplied, 3);
+    EXPECT_NEAR(in.StdPressure, 14.69598, 1e-4);
+    EXPECT_NEAR(in.StdTemperature, 518.67, 1e-3);
+    ASSERT_EQ(in.Components.size(), 1u);  // a single-fluid system
+    EXPECT_EQ(in.Components[0].Name, "Air");
+    EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
+    SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    in = RunSetupInputFromSystem(control);
+    ASSERT_EQ(in.Components.size(), 1u);
+    EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
+    EXPECT_EQ(in.Components[0].TempUnitCode, 4);
+    air->FluidType = 2;  // a mixture system: every fluid is a component
+    EXPECT_EQ(RunSetupInputFromSystem(control).Components.size(), 2u);
+
+    SetGravitationalConstant();
+    EXPECT_NEAR(Constants().GravConstantSolver, 16.08702, 1e-5);
+    EXPECT_NEAR(Constants().AtmPressureSolver, SystemProperties.AtmosphericPressureSolver, 1e-9);
+    SystemProperties = saved;
+    SetGravitationalConstant();
+}
+
 TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
     between(6);
     FluidComponentData bad;
