@@ -12,6 +12,8 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
+#include "files/ScenarioLinks.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctSpray.h"
@@ -48,6 +50,16 @@
 
 namespace StartUp {
 
+namespace {
+
+// Version-2 pipe lines are converted by the junction layer's pipe-record converter.
+class OldPipeRecords : public OldPipeRecordConversion {
+public:
+    std::string ConvertOldPipeRecord(const std::string& line) const override { return COMPDATA::ConvertOldPipeRecord(line); }
+};
+
+}  // namespace
+
 void ConnectLayers() {
     static COMMON::ScreenMousePointer screenPointer;
     static SystemPropertiesData::ChemLibSettings chemLibSettings;
@@ -63,6 +75,7 @@ void ConnectLayers() {
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
+    static OldPipeRecords oldPipeRecords;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
     static JunctionFluidNames junctionFluidNames;
 
@@ -121,6 +134,7 @@ void ConnectLayers() {
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
+    Link<OldPipeRecordConversion>::set(&oldPipeRecords);
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
