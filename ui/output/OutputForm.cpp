@@ -213,6 +213,15 @@ void OutputForm::CMB_PipeInternal_Click() {
             CMB_PipeInternal.setToolTipText("Pipe: " + std::to_string(pipe.Number) + " (" + pipe.Name + ")");
 }
 
+void OutputForm::MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells) {
+    constexpr int32_t kYellow = 0x00FFFF;  // red 255, green 255, blue 0
+    if (cells.empty()) return;
+    GRD_PipeOutput.setColData(0, 1);
+    for (const SOLVMOD::MarkedCell& cell : cells)
+        if (cell.Row < GRD_PipeOutput.rows() && cell.Col < GRD_PipeOutput.cols())
+            GRD_PipeOutput.setCellBackColor(cell.Row, cell.Col, cell.Row, cell.Col, kYellow);
+}
+
 void OutputForm::ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists) {
     auto fill = [](ListBox& list, const std::vector<std::string>& lines) {
         list.Clear();

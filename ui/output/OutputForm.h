@@ -9,6 +9,7 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "solver/results/GeneralOutputLists.h"
+#include "solver/results/PipeDesignAlerts.h"
 
 #include <array>
 #include <cstdint>
@@ -106,6 +107,9 @@ public:
     std::string CurrentTimeText(int32_t localTimeStep, bool showTimeUnits) const;
     // Pipes shown in output, by ascending number, each item's data its index; the first is selected.
     void FillPipeNumbers(platform::ui::ComboBox& combo, const std::vector<OutputPipeEntry>& pipes);
+
+    // Colours the pipe-table cells of breached design alerts yellow and marks the table as holding marked cells.
+    void MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells);
 
     // Copies what the general builders wrote into the General section, adding its tabs.
     void ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists);

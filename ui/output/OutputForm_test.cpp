@@ -188,6 +188,14 @@ TEST_F(OutputFormTest, ClearingAnAreaEmptiesAndHidesIt) {
     EXPECT_TRUE(form.LBL_Directions.visible());
 }
 
+TEST_F(OutputFormTest, DesignAlertCellsTurnYellowInsideThePipeTableOnly) {
+    form.GRD_PipeOutput.setCols(4);
+    form.GRD_PipeOutput.setRows(3);
+    form.MarkDesignAlertCells({{2, 3}, {7, 1}});
+    EXPECT_EQ(form.GRD_PipeOutput.cellBackColor(2, 3), 0x00FFFF);
+    EXPECT_EQ(form.GRD_PipeOutput.colData(0), 1);
+}
+
 TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
     OutputControl.MultiScenOutput = 1;
     form.ShowLabelDirections(-1);
