@@ -160,3 +160,66 @@ TEST(GeneralOutputSections, SmallSteadyModelMatchesItsGoldenText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The General area of a two-scenario extended-time model shown side by side: the second scenario's
+// results file was written with another time step, and a PSV added pressure after 2 minutes.
+std::vector<std::string> twoScenarioTransientGeneralArea() {
+    Units::BuildUnitFamilies();
+    GeneralOutputLists lists;
+    SOLVMOD::StartGeneralOutput(lists);
+    SOLVMOD::GeneralOutputHeaderInputs header;
+    header.AnalysisTitle = "Blowdown";
+    header.RunDateText = "12/13/2026 6:10:00 PM";
+    header.VersionText = "Stravo 1.0";
+    header.ModelFilePath = "/models/blowdown.sty";
+    header.NumScenarios = 3;
+    header.ScenarioFullPath = "Base Scenario/Winter";
+    header.ResultsFilePath = "/models/blowdown_2.out";
+    header.RunExecutionTime = 125.0f;
+    header.IterationHistoryOn = true;
+    header.PressureIterations = 1200;
+    header.FlowIterations = 1180;
+    header.EnthalpyIterations = 300;
+    header.NumPipes = 6;
+    header.NumJcts = 7;
+    header.MatrixMethod = 1;
+    SOLVMOD::WriteGeneralOutputHeader(header, lists);
+
+    SOLVMOD::ValveWarningInputs valves;
+    valves.Steady = false;
+    valves.RunStateMessages = {"Relief valve at junction 6 opened, pressure 150 psig"};
+    SOLVMOD::ValveWarningJunction psv;
+    psv.Number = 3;
+    psv.JctType = 9;
+    psv.ValveType = 1;
+    psv.Label = "3";
+    psv.FullLabel = "3 (Backpressure)";
+    psv.JLabel = "J3 (Backpressure)";
+    psv.ValveAddedPressure = true;
+    psv.SolverFailureState = 4;
+    psv.FailureTimeText = "2 minutes";
+    valves.JunctionsByNumber = {psv};
+    SOLVMOD::ListValveStateWarnings(valves, lists);
+    SOLVMOD::WriteMultiScenarioOrderListing({"Base Scenario/Winter", "Base Scenario"},
+                                            {{"Base Scenario/Summer", 5}}, lists);
+    SOLVMOD::FinishWarnings(lists);
+
+    std::vector<std::string> area = {"[General]"};
+    area.insert(area.end(), lists.GeneralOutput.begin(), lists.GeneralOutput.end());
+    area.push_back("[Warnings]");
+    area.insert(area.end(), lists.GeneralWarnings.begin(), lists.GeneralWarnings.end());
+    area.push_back("[Level] " + std::to_string(lists.Level));
+    return area;
+}
+
+TEST(GeneralOutputSections, TwoScenarioTransientModelMatchesItsGoldenText) {
+    std::string text;
+    for (const std::string& line : twoScenarioTransientGeneralArea()) text += line + "\n";
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/general_two_scenarios.txt";
+    if (std::getenv("STRAVO_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
+    EXPECT_EQ(text, testsupport::readWholeFile(golden));
+}
+
+}  // namespace
