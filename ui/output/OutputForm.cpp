@@ -222,6 +222,20 @@ void OutputForm::MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& ce
             GRD_PipeOutput.setCellBackColor(cell.Row, cell.Col, cell.Row, cell.Col, kYellow);
 }
 
+bool OutputForm::ColourWarnings(int16_t sectionLayout) {
+    constexpr int16_t kRedFrom = 3;
+    constexpr int16_t kGeneralShownFrom = 4;  // layouts 1 to 3 hide the General section
+    const int32_t colour = warningLevel_ >= kRedFrom ? vbRed : vbWindowText;
+    LST_GeneralOutput.setForeColor(colour);
+    LST_GeneralWarnings.setForeColor(colour);
+    if (warningLevel_ > 0) {
+        if (TBS_OutputGeneral.count() >= 2) TBS_OutputGeneral.setSelectedItem(2);
+        return sectionLayout < kGeneralShownFrom;
+    }
+    if (TBS_OutputGeneral.selectedItem() == 2) TBS_OutputGeneral.setSelectedItem(1);
+    return false;
+}
+
 void OutputForm::ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists) {
     auto fill = [](ListBox& list, const std::vector<std::string>& lines) {
         list.Clear();

@@ -113,6 +113,9 @@ public:
 
     // Copies what the general builders wrote into the General section, adding its tabs.
     void ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists);
+    // After every section wrote: both lists red from level 3, the Warnings tab selected when anything was
+    // reported, else the General tab. Returns true when the window must show all three sections.
+    bool ColourWarnings(int16_t sectionLayout);
 
 private:
     void Form_Load();

@@ -4,6 +4,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JctType.h"
+#include "solver/results/GeneralOutputSections.h"
 #include "units/UnitsTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,24 @@ TEST_F(OutputFormTest, DesignAlertCellsTurnYellowInsideThePipeTableOnly) {
     form.MarkDesignAlertCells({{2, 3}, {7, 1}});
     EXPECT_EQ(form.GRD_PipeOutput.cellBackColor(2, 3), 0x00FFFF);
     EXPECT_EQ(form.GRD_PipeOutput.colData(0), 1);
+}
+
+TEST_F(OutputFormTest, WarningsColourTheListsAndSelectTheirTab) {
+    SOLVMOD::GeneralOutputLists lists;
+    SOLVMOD::StartGeneralOutput(lists);
+    lists.raiseWarningLevel(SOLVMOD::WarningLevel::Warning);
+    form.ShowGeneralLists(lists);
+    EXPECT_TRUE(form.ColourWarnings(2));  // only the pipe section shown: switch to all three
+    EXPECT_EQ(form.LST_GeneralWarnings.foreColor(), platform::ui::vbRed);
+    EXPECT_EQ(form.TBS_OutputGeneral.selectedItem(), 2);
+
+    form.ClearWarningLevel();
+    EXPECT_FALSE(form.ColourWarnings(2));
+    EXPECT_EQ(form.LST_GeneralOutput.foreColor(), platform::ui::vbWindowText);
+    EXPECT_EQ(form.TBS_OutputGeneral.selectedItem(), 1);
+    form.WarningLevel(2);
+    EXPECT_FALSE(form.ColourWarnings(5));
+    EXPECT_EQ(form.LST_GeneralOutput.foreColor(), platform::ui::vbWindowText);
 }
 
 TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
