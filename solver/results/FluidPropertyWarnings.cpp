@@ -52,6 +52,36 @@ void CheckSaturation(const std::vector<SaturationPoint>& points, const Saturatio
     }
 }
 
+void CheckChemicalPropertyRange(const std::vector<ChemicalRangePoint>& points, const SaturationUnits& units,
+                                GeneralOutputLists& lists) {
+    constexpr int16_t kMessageGroup = 13;
+    auto message = [](const char* english) { return OutputLanguage::text(kMessageGroup, english); };
+    bool headerWritten = false;
+    for (const ChemicalRangePoint& point : points) {
+        if (point.RangeCode < 1 || point.RangeCode > 4) continue;
+        lists.raiseWarningLevel(WarningLevel::Warning);
+        if (!headerWritten) {
+            AddSeparatorLine(lists.GeneralWarnings);
+            lists.GeneralWarnings.push_back(SeverityPrefix("WARNING") +
+                                            message("ChemLib temperature and/or pressure is out of range for the "
+                                                    "following") +
+                                            ":");
+            headerWritten = true;
+        }
+        const bool temperature = point.RangeCode <= 2;
+        const std::string& unit = temperature ? units.Temperature : units.Pressure;
+        const char* actual = temperature ? "Actual Temperature" : "Actual Pressure";
+        const char* limit = point.RangeCode == 1   ? "Minimum Range of Temperature"
+                            : point.RangeCode == 2 ? "Maximum Range of Temperature"
+                            : point.RangeCode == 3 ? "Miniumum Range of Pressure"
+                                                   : "Maximum Range of Pressure";
+        lists.GeneralWarnings.push_back("\t" + word("Pipe") + " " + point.PipeLabel + " " +
+                                        word(point.Inlet ? "Inlet" : "Outlet") + ", " + message(actual) + " = " +
+                                        single(point.Actual) + " " + unit + ",  " + message(limit) + " = " +
+                                        single(point.Limit) + " " + unit);
+    }
+}
+
 void CheckStandardFlowUnitsWithMixing(bool chemicalLibrary, int32_t numFluids, bool concentrationBalance,
                                       const std::vector<SetFlowJunction>& junctions, GeneralOutputLists& lists) {
     if (!chemicalLibrary || numFluids <= 1 || !concentrationBalance) return;

@@ -30,6 +30,19 @@ struct SaturationUnits {
 void CheckSaturation(const std::vector<SaturationPoint>& points, const SaturationUnits& units,
                      GeneralOutputLists& lists);
 
+// One pipe end outside the chemical library's range: the library's range code (1 temperature below, 2 above,
+// 3 pressure below, 4 above) with the actual and limit values in display units.
+struct ChemicalRangePoint {
+    std::string PipeLabel;  // number and name, no prefix, default name left out
+    bool Inlet = true;
+    int16_t RangeCode = 0;
+    double Actual = 0.0;
+    double Limit = 0.0;
+};
+
+void CheckChemicalPropertyRange(const std::vector<ChemicalRangePoint>& points, const SaturationUnits& units,
+                                GeneralOutputLists& lists);
+
 // One junction with a set flow: its label (number and name, default name left out), the flow's unit text,
 // whether that unit is a standard or normal volume unit, the set flow converted with the mixture at its
 // first pipe and that pipe's solved flow, both lbm/sec.

@@ -23,6 +23,18 @@ TEST(FluidPropertyWarnings, SaturationPointsShareOneHeader) {
     EXPECT_EQ(lists.Level, 3);
 }
 
+TEST(FluidPropertyWarnings, ChemicalRangeFailuresShareOneHeader) {
+    SOLVMOD::GeneralOutputLists lists;
+    SOLVMOD::CheckChemicalPropertyRange({{"3", true, 0, 0, 0}, {"3", false, 2, 1500, 1400}, {"7 (Vent)", true, 3, 0.5, 1}},
+                                        {}, lists);
+    EXPECT_EQ(lists.GeneralWarnings,
+              (std::vector<std::string>{
+                  "***WARNING*** ChemLib temperature and/or pressure is out of range for the following:",
+                  "\tPipe 3 Outlet, Actual Temperature = 1500 deg. F,  Maximum Range of Temperature = 1400 deg. F",
+                  "\tPipe 7 (Vent) Inlet, Actual Pressure = 0.5 psia,  Miniumum Range of Pressure = 1 psia"}));
+    EXPECT_EQ(lists.Level, 3);
+}
+
 TEST(FluidPropertyWarnings, StandardFlowUnitsWithDynamicMixing) {
     const std::vector<SOLVMOD::SetFlowJunction> junctions = {
         {"4", "scfm", true, 1.0, 0.95},
@@ -33,7 +45,7 @@ TEST(FluidPropertyWarnings, StandardFlowUnitsWithDynamicMixing) {
     SOLVMOD::CheckStandardFlowUnitsWithMixing(true, 2, true, junctions, lists);
     EXPECT_EQ(lists.GeneralWarnings,
               (std::vector<std::string>{
-                  " ", "***CRITICAL WARNING*** Junction 4 uses normal or standard flow units like scfm in a flow path "
+                  "***CRITICAL WARNING*** Junction 4 uses normal or standard flow units like scfm in a flow path "
                        "with dynamic gas mixing. Flows cannot be calculated accurately unless VQK module is used."}));
     EXPECT_EQ(lists.Level, 4);
     SOLVMOD::GeneralOutputLists single;

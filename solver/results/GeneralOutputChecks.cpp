@@ -5,6 +5,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
 #include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -50,7 +51,8 @@ bool skipsFlowBalance(const FlowBalanceJunction& jct) {
 }  // namespace
 
 void AddSeparatorLine(std::vector<std::string>& list) {
-    if (list.empty() || list.back() != " ") list.push_back(" ");
+    // Separates groups: a list that is empty or already ends in a blank line needs none.
+    if (!list.empty() && !TextBasics::trimmed(list.back()).empty()) list.push_back(" ");
 }
 
 void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const FlowBalanceSettings& settings,

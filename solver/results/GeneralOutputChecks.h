@@ -127,7 +127,7 @@ struct GoalResult {
 // Returns the Output window's goal flag: -1 when a goal failed, else 0.
 int16_t CheckGoalResults(const std::vector<GoalResult>& goals, GeneralOutputLists& lists);
 
-// A line " " unless the list already ends with a blank line.
+// A line " " after a last line that is not blank.
 void AddSeparatorLine(std::vector<std::string>& list);
 
 }  // namespace SOLVMOD

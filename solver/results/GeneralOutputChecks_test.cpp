@@ -134,8 +134,8 @@ TEST_F(GeneralOutputChecks, SystemLifeAgainstTheSimulatedTime) {
     check.TimeStep = 87000.0 / 8760.0;
     SOLVMOD::CheckSystemLifeAgainstTime(check, lists);
     EXPECT_EQ(lists.GeneralWarnings,
-              (std::vector<std::string>{" ", "***CAUTION*** System Life specified in Cost Settings is different from "
-                                              "the YVR time."}));
+              (std::vector<std::string>{"***CAUTION*** System Life specified in Cost Settings is different from "
+                                        "the YVR time."}));
     GeneralOutputLists steady;
     check.Steady = true;
     SOLVMOD::CheckSystemLifeAgainstTime(check, steady);
@@ -199,9 +199,10 @@ TEST_F(GeneralOutputChecks, ReliefValveAfterOptimizationIsComparedWithItsOwnCrac
 TEST_F(GeneralOutputChecks, FailedGoalsGiveOneWarningEachAndOneRecommendation) {
     const std::vector<SOLVMOD::GoalResult> goals = {
         {false, false, "not applied"}, {true, true, "met"}, {true, false, "Goal 2 not met"}};
+    lists.GeneralWarnings = {"***CAUTION*** earlier"};
     EXPECT_EQ(SOLVMOD::CheckGoalResults(goals, lists), -1);
     EXPECT_EQ(lists.GeneralWarnings,
-              (std::vector<std::string>{" ", "***WARNING*** Goal 2 not met",
+              (std::vector<std::string>{"***CAUTION*** earlier", " ", "***WARNING*** Goal 2 not met",
                                         "***RECOMMENDATION*** It is recommended that Solution Control tolerances or "
                                         "Goal Seek and Control numerical parameters be adjusted. Press the F2 key to "
                                         "automatically adjust parameters."}));

@@ -88,7 +88,7 @@ TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
     in.Header.OptimumAcceptedEarly = true;
     const auto result = SOLVMOD::WriteGeneralOutput(in);
     EXPECT_EQ(result.VQKWarning, -1);
-    EXPECT_EQ(result.Lists.GeneralWarnings[1], "***WARNING*** Goal 1 not met");
+    EXPECT_EQ(result.Lists.GeneralWarnings[0], "***WARNING*** Goal 1 not met");
     EXPECT_EQ(result.Lists.GeneralWarnings.back().find("***WARNING*** User prematurely"), 0u);
 }
 
