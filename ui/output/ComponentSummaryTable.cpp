@@ -1,5 +1,6 @@
 // Component summary tables of the Output window's General section.
 #include "ui/output/ComponentSummaryTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -15,14 +16,14 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr double kSetThreshold = -0.15e30;
-constexpr int kDataRowHeight = 225;
-constexpr int kLeftBottom = 2;
-constexpr int kCentreTop = 3;
-constexpr int kCentre = 4;
-constexpr int kCentreBottom = 5;
-constexpr int kRightBottom = 8;
-constexpr int kLabelPad = 300;
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentreTop;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
+using OutputGridLayout::kLabelPad;
 
 struct SummaryInfo {
     int grid;

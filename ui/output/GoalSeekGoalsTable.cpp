@@ -1,5 +1,6 @@
 // The goal seek goals table of the Output window's General section.
 #include "ui/output/GoalSeekGoalsTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
@@ -13,10 +14,10 @@ namespace SOLVMOD {
 
 namespace {
 
+using OutputGridLayout::kDataRowHeight;
 constexpr int kColumns = 12;
 constexpr int32_t kKeep = 0;
 constexpr int32_t kRemove = -1;
-constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;
 constexpr int kHeaderRowHeightWithTime = 625;
 constexpr int kLeft = 1;    // flexAlignLeftCenter

@@ -1,5 +1,6 @@
 // The goal seek variables table of the Output window's General section.
 #include "ui/output/GoalSeekVariablesTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
@@ -12,10 +13,10 @@ namespace SOLVMOD {
 
 namespace {
 
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kCentre;
 constexpr int kColumns = 6;
-constexpr int kDataRowHeight = 225;
 constexpr int kLeft = 1;
-constexpr int kCentre = 4;
 constexpr int kRight = 7;
 
 }  // namespace

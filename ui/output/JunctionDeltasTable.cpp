@@ -1,5 +1,6 @@
 // The junction deltas table of the Output window's General section.
 #include "ui/output/JunctionDeltasTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -12,14 +13,14 @@ namespace SOLVMOD {
 
 namespace {
 
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
 constexpr int kDeltaGrid = 9;
 constexpr int kColumns = 5;
-constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;
 constexpr int kCentred = 4;  // flexAlignCenterCenter
 // The table is written with at most this many significant digits, whatever the other tables use.
 constexpr int16_t kMaxDeltaDigits = 5;
-constexpr double kSetThreshold = -0.15e30;
 
 std::string word(int16_t group, const char* english) { return OutputLanguage::text(group, english); }
 

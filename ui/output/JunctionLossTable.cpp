@@ -1,5 +1,6 @@
 // Junction loss table of the Output window's Junctions section.
 #include "ui/output/JunctionLossTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "foundation/NumberFormat.h"
 #include "foundation/OutputLanguage.h"
@@ -13,11 +14,11 @@ namespace SOLVMOD {
 
 namespace {
 
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kCentre;
 constexpr double kBoundaryFlowThreshold = 1e-8;  // lbm/sec
 constexpr int16_t kTeeLossTypeWithoutBranchLosses = 2;
-constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;
-constexpr int kCentre = 4;
 constexpr int kRight = 7;
 
 std::string word(const char* english) { return OutputLanguage::text(2, english); }

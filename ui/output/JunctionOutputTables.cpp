@@ -1,5 +1,6 @@
 // All-junction and per-type junction tables.
 #include "ui/output/JunctionOutputTables.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -17,14 +18,14 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr double kSetThreshold = -0.15e30;
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
 constexpr int16_t kMassConcentration = 31;
 constexpr int16_t kMoleConcentration = 32;
-constexpr int kDataRowHeight = 225;
-constexpr int kLeftBottom = 2;
-constexpr int kCentre = 4;
-constexpr int kCentreBottom = 5;
-constexpr int kRightBottom = 8;
 
 std::string columnText(const std::vector<std::string>& texts, size_t row) {
     return row < texts.size() ? texts[row] : COMMON::GetNotApplicableText();

@@ -1,5 +1,6 @@
 // Extended-time pipe and junction tables of the Output window.
 #include "ui/output/ObjectTransientTable.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -17,16 +18,16 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr double kSetThreshold = -0.15e30;
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentreTop;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
+using OutputGridLayout::kLabelPad;
 constexpr double kHiddenValue = -1e30;
 constexpr int16_t kReynoldsAverage = 89;
-constexpr int kDataRowHeight = 225;
-constexpr int kLeftBottom = 2;
-constexpr int kCentreTop = 3;
-constexpr int kCentre = 4;
-constexpr int kCentreBottom = 5;
-constexpr int kRightBottom = 8;
-constexpr int kLabelPad = 300;
 
 }  // namespace
 

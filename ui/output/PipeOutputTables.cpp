@@ -1,5 +1,6 @@
 // Pipe output and composition tables.
 #include "ui/output/PipeOutputTables.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -18,19 +19,19 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr double kSetThreshold = -0.15e30;
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentreTop;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
+using OutputGridLayout::kLabelPad;
 constexpr int16_t kMassFlow = 4;
 constexpr int16_t kMassFraction = 56;
 constexpr int16_t kMoleFraction = 57;
 constexpr int16_t kReynoldsAverage = 89;
 constexpr int16_t kPipeName = 114;
-constexpr int kDataRowHeight = 225;
-constexpr int kLeftBottom = 2;
-constexpr int kCentreTop = 3;
-constexpr int kCentre = 4;
-constexpr int kCentreBottom = 5;
-constexpr int kRightBottom = 8;
-constexpr int kLabelPad = 300;
 
 bool hasNoTableColumn(int16_t id) {
     return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;

@@ -1,5 +1,6 @@
 // The solution balance summary of the Output window's General section.
 #include "ui/output/SolutionBalanceSummary.h"
+#include "ui/output/OutputGridLayout.h"
 
 #include "foundation/NumberFormat.h"
 #include "foundation/OutputLanguage.h"
@@ -10,13 +11,13 @@ namespace SOLVMOD {
 
 namespace {
 
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kCentreTop;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
 constexpr int kBalanceGrid = 11;
 constexpr int kColumns = 4;
-constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;
-constexpr int kCentreTop = 3;
-constexpr int kCentreBottom = 5;
-constexpr int kRightBottom = 8;
 
 class RowWriter {
 public:
