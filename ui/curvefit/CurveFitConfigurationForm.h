@@ -1,0 +1,140 @@
+// "Curve Fit": the one dialog in which a curve is entered as a table of points and fitted as a polynomial or
+// kept as X-Y data. This is its frame for the single-data-set modes (junction loss, pressure-ratio valve,
+// heat rate, relief-valve Cv): the table, the fit, the constants table, the graph limits, Update, OK and
+// Cancel, the unit options with the headings they write, and the table tools.
+#pragma once
+
+#include "foundation/CRawDataSet.h"
+#include "ui/curvefit/CurveFitMath.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the dialog edits.
+enum class CurveFitMode : int16_t {
+    Compressor = 1,
+    JunctionLoss = 2,
+    PipeMaterial = 4,
+    Insulation = 5,
+    PressureRatioValve = 6,
+    HeatRate = 7,
+    ReliefValveCv = 8,
+};
+
+// Curve-fit type codes of every curve owner.
+namespace CurveFitType {
+inline constexpr int16_t Polynomial = 1;
+inline constexpr int16_t InterpolatedXY = 2;
+inline constexpr int16_t VariableK = -2;
+inline constexpr int16_t PressureRatio = -4;
+}  // namespace CurveFitType
+
+class CurveFitConfigurationForm : public platform::ui::Form {
+public:
+    CurveFitConfigurationForm();
+
+    // Dialog state read and written by the opening and transfer operations of the callers.
+    int16_t DialogMode = 0;
+    int16_t ConfigurationMethod = 2;
+    int16_t ConfigurationStatus = 0;
+    bool FitCalledFromAccept = false;
+    bool GraphCustomized = false;
+    int16_t NumConfigs = 0;
+    // A junction loss given as variable K (its curve is K against the flow parameter).
+    bool VariableKLoss = false;
+    CRawDataSet RawDataObj;
+    float GraphMaxX = -1.0f;
+    float GraphMinX = -1.0f;
+    std::string ObjectName;
+    // The base unit of the valve Cv family, shown in the Cv heading of the relief-valve mode.
+    std::string CvBaseUnit;
+
+    // Constant sets k = 1, 2 (index 0 unused).
+    std::array<int16_t, 3> CurveFitTypes{};
+    std::array<int16_t, 3> NumConstants{};
+    std::array<std::array<float, CurveFitMath::kMaxConstants>, 3> Constants{};
+    float& Constant(int i, int k) { return Constants[static_cast<size_t>(k)][static_cast<size_t>(i)]; }
+
+    platform::ui::Grid GRD_Data{this, "GRD_Data"};
+    platform::ui::Grid GRD_Constants{this, "GRD_Constants"};
+    platform::ui::ListBox LST_CurveFitType{this, "LST_CurveFitType"};
+    platform::ui::ListBox LST_CurveFitComponents{this, "LST_CurveFitComponents"};
+    platform::ui::ComboBox CMB_CurveOrder{this, "CMB_CurveOrder"};
+    platform::ui::Label LBL_CurveOrder{this, "LBL_CurveOrder"};
+    platform::ui::CommandButton BTN_PerformCurveFit{this, "BTN_PerformCurveFit"};
+    platform::ui::Label LBL_ConfigurationStatus{this, "LBL_ConfigurationStatus"};
+    platform::ui::Label LBL_OptionalData{this, "LBL_OptionalData"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Flow{this, "OPT_Flow", {0, 1, 2, 3}};
+    platform::ui::ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
+    platform::ui::ComboBox CMB_PressureUnits{this, "CMB_PressureUnits"};
+    platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1, 2}};
+    platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
+    platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+
+    // Arranges the dialog for one of the single-data-set modes: the opening operations of the callers run it
+    // with IsLoading set, then fill the table, the constants and the units.
+    void ArrangeForMode(CurveFitMode mode, const std::vector<int16_t>& curveFitTypes);
+    void SelectCurveFitType(int16_t code);
+
+    int GetDataGridColumnCount() const;
+    void SetDataGridHeadings();
+    void LayoutDataGrid();
+    void ClearDataGrid();
+    void FillConstantsGrid();
+    void SetConfigurationStatus(int16_t status);
+    std::vector<CurveFitMath::CurvePoint> GetColumnDataPoints(int column) const;
+    bool DataExists(int dataType, int n = 0) const;
+    double GetGraphMaxX(int16_t numConstants);
+    double GetGraphMinX();
+    std::string EquationString() const;
+    int16_t SelectedCurveFitType() const;
+
+    void PasteClipboardIntoTable(platform::ui::Grid& grid);
+    void CopyTableToClipboard(platform::ui::Grid& grid);
+    void ConfirmAndClearTable();
+    void ConfirmAndClearAllData();
+
+    void BTN_PerformCurveFit_Click();
+    void BTN_Accept_Click();
+    void BTN_OK_Click();
+    void BTN_Cancel_Click();
+    void ABR_Local_Click(int toolId);
+
+private:
+    void Form_Initialize();
+    void Form_QueryUnload(platform::ui::EventArgs& e);
+    void Form_KeyDown(platform::ui::EventArgs& e);
+    void LST_CurveFitType_Click();
+    void CMB_CurveOrder_Click();
+    void OPT_Flow_Click(int index);
+    void OPT_Pressure_Click(int index);
+    void TXT_MaxAxisValue_Change(int index);
+    void GRD_Data_ValidateEdit(platform::ui::EventArgs& e);
+    void GRD_Constants_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
+    void BTN_EditGrid_Click();
+
+    void CopyTableToRawData();
+    void BlankNonNumericCells();
+    double LargestTableX() const;
+    int16_t SelectedFlowOption() const;
+    int16_t SelectedPressureOption() const;
+    std::string FlowSymbol() const;
+    std::string PressureSymbol() const;
+
+    bool copyingAxisText_ = false;
+};
