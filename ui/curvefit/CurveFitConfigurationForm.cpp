@@ -50,6 +50,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     LBL_CurveOrder.setCaption("Curve Fit Order");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
+    for (int i : OPT_Flow.indexes()) OPT_Flow[i].setContainer(&FRA_Flow);
+    for (int i : OPT_Pressure.indexes()) OPT_Pressure[i].setContainer(&FRA_Pressure);
     OPT_Flow[0].setCaption("&Volumetric");
     OPT_Flow[1].setCaption("&Mass");
     OPT_Flow[2].setCaption("Velocity");

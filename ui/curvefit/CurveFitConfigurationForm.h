@@ -10,6 +10,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -74,6 +75,8 @@ public:
     platform::ui::CommandButton BTN_PerformCurveFit{this, "BTN_PerformCurveFit"};
     platform::ui::Label LBL_ConfigurationStatus{this, "LBL_ConfigurationStatus"};
     platform::ui::Label LBL_OptionalData{this, "LBL_OptionalData"};
+    platform::ui::Frame FRA_Flow{this, "FRA_Flow"};
+    platform::ui::Frame FRA_Pressure{this, "FRA_Pressure"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Flow{this, "OPT_Flow", {0, 1, 2, 3}};
     platform::ui::ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
