@@ -45,6 +45,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_PerformCurveFit.setCaption("Generate Curve &Fit Now");
     BTN_Accept.setCaption("&Update Configuration Now");
     BTN_EditGrid.setCaption(" E&dit Table      ");
+    BTN_CreateQuadratic.setCaption("Fill As &Quadratic");
     BTN_OK.setCaption("OK");
     BTN_Cancel.setCaption("Cancel");
     LBL_CurveOrder.setCaption("Curve Fit Order");
@@ -89,6 +90,29 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_EditGrid.on(Event::Click, [this](EventArgs&) { BTN_EditGrid_Click(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_CreateQuadratic.on(Event::Click, [this](EventArgs&) { BTN_CreateQuadratic_Click(); });
+}
+
+// A single measured point becomes a parabola through the origin and that point.
+void CurveFitConfigurationForm::BTN_CreateQuadratic_Click() {
+    BlankNonNumericCells();
+    int filled = 0;
+    for (int r = 1; r < GRD_Data.rows(); ++r) {
+        if (isBlank(GRD_Data.textMatrix(r, 1)) || isBlank(GRD_Data.textMatrix(r, 2))) break;
+        ++filled;
+    }
+    if (filled != 1) {
+        MsgBox("To use a quadratic fill there must be data only in row #1.", vbInformation);
+        return;
+    }
+    const float x1 = CommonNumbers::ParseSingle(GRD_Data.textMatrix(1, 1));
+    const float y1 = CommonNumbers::ParseSingle(GRD_Data.textMatrix(1, 2));
+    GRD_Data.setTextMatrix(1, 1, "0");
+    GRD_Data.setTextMatrix(1, 2, "0");
+    GRD_Data.setTextMatrix(2, 1, CommonNumbers::textOfSingle(x1));
+    GRD_Data.setTextMatrix(2, 2, CommonNumbers::textOfSingle(y1));
+    GRD_Data.setTextMatrix(3, 1, CommonNumbers::textOfSingle(2.0f * x1));
+    GRD_Data.setTextMatrix(3, 2, CommonNumbers::textOfSingle(4.0f * y1));
 }
 
 void CurveFitConfigurationForm::Form_Initialize() {
@@ -128,8 +152,10 @@ void CurveFitConfigurationForm::ArrangeForMode(CurveFitMode mode, const std::vec
     const char* component = "Curve";
     switch (mode) {
         case CurveFitMode::JunctionLoss:
-        case CurveFitMode::HeatRate: component = SelectedPressureOption() == 0 ? "Head Loss" : "Pressure Loss"; break;
-        case CurveFitMode::PressureRatioValve: component = "Pressure Ratio"; break;
+            component = VariableKLoss ? "K Value" : SelectedPressureOption() == 0 ? "Head Loss" : "Pressure Loss";
+            break;
+        case CurveFitMode::HeatRate: component = "Heat Rate"; break;
+        case CurveFitMode::PressureRatioValve: component = "Valve Loss"; break;
         case CurveFitMode::ReliefValveCv: component = "Cv"; break;
         default: break;
     }
@@ -226,7 +252,7 @@ void CurveFitConfigurationForm::OPT_Flow_Click(int index) {
 }
 
 void CurveFitConfigurationForm::OPT_Pressure_Click(int index) {
-    if (DialogMode == 2 || DialogMode == 7)
+    if ((DialogMode == 2 && !VariableKLoss) || DialogMode == 7)
         for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
             if (LST_CurveFitComponents.itemData(i) == 1)
                 LST_CurveFitComponents.setList(i, index == 0 ? "Head Loss" : "Pressure Loss");
@@ -524,18 +550,20 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
     if (ConfigurationMethod != 1 && !FitCalledFromAccept) BTN_Accept_Click();
 }
 
+void CurveFitConfigurationForm::SetRawDataUnits() {
+    if (DialogMode == 8) {
+        RawDataObj.XUnits = CMB_PressureUnits.text();
+        RawDataObj.SetYUnits(1, "None");
+    } else {
+        RawDataObj.XUnits = CMB_FlowUnits.text();
+        RawDataObj.SetYUnits(1, CMB_PressureUnits.text());
+    }
+}
+
 void CurveFitConfigurationForm::CopyTableToRawData() {
     RawDataObj.ClearAllXYData();
     RawDataObj.ResetNumYGroups(1);
-    const std::string flowUnit = CMB_FlowUnits.text();
-    const std::string pressureUnit = CMB_PressureUnits.text();
-    if (DialogMode == 8) {
-        RawDataObj.XUnits = pressureUnit;
-        RawDataObj.SetYUnits(1, "None");
-    } else {
-        RawDataObj.XUnits = flowUnit;
-        RawDataObj.SetYUnits(1, pressureUnit);
-    }
+    SetRawDataUnits();
     const float unset = static_cast<float>(COMMON::GetSentinelValue(3, false));
     for (int r = 1; r < GRD_Data.rows(); ++r) {
         const std::string& x = GRD_Data.textMatrix(r, 1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "ui/curvefit/CurveFitCallers.h"
 #include "ui/curvefit/CurveFitMath.h"
 
 #include "platform/ui/Buttons.h"
@@ -81,6 +82,7 @@ public:
     platform::ui::ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
     platform::ui::ComboBox CMB_PressureUnits{this, "CMB_PressureUnits"};
+    platform::ui::CommandButton BTN_CreateQuadratic{this, "BTN_CreateQuadratic"};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1, 2}};
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
@@ -90,6 +92,17 @@ public:
 
     // Arranges the dialog for one of the single-data-set modes: the opening operations of the callers run it
     // with IsLoading set, then fill the table, the constants and the units.
+    // The opening operations of the junction dialogs: each loads the caller's curve and shows the dialog
+    // modally; after OK the caller runs the matching transfer.
+    void ShowJctData(CurveFitJunctionDialog& caller);
+    void ShowSpecialValveData(CurveFitJunctionDialog& caller);
+    void ShowReliefValveData(CurveFitJunctionDialog& caller);
+    void ShowHexHeatRateData(CurveFitJunctionDialog& caller);
+    void XferJctDataFromForm(CurveFitJunctionDialog& caller);
+    void XferHexHeatRateDataFromForm(CurveFitJunctionDialog& caller);
+    // Set in the relief-valve mode when the caller's loss option is "&Cv (Variable)".
+    bool VariableCvLoss = false;
+
     void ArrangeForMode(CurveFitMode mode, const std::vector<int16_t>& curveFitTypes);
     void SelectCurveFitType(int16_t code);
 
@@ -130,7 +143,11 @@ private:
     void GRD_Constants_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
     void BTN_EditGrid_Click();
+    void BTN_CreateQuadratic_Click();
 
+    void OpenForJunction(CurveFitJunctionDialog& caller, CurveFitMode mode);
+    void FillDataGridFromRawData();
+    void SetRawDataUnits();
     void CopyTableToRawData();
     void BlankNonNumericCells();
     double LargestTableX() const;
