@@ -1,6 +1,7 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/PolynomialFits.h"
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -59,6 +60,18 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     OPT_Flow[3].setCaption("Reynolds Number");
     OPT_Pressure[0].setCaption("H&ead");
     OPT_Pressure[1].setCaption("&Pressure");
+    OPT_EffPower[0].setCaption("Efficienc&y");
+    OPT_EffPower[1].setCaption("Po&wer");
+    FRM_ConfigurationMethod.setCaption("Configuration Method");
+    OPT_ConfigurationMethod[0].setCaption("&Simple");
+    OPT_ConfigurationMethod[1].setCaption("Multiple Configur&ations");
+    BTN_Create.setCaption("&Create");
+    BTN_Delete.setCaption("De&lete");
+    FRM_Optional.setCaption("Configuration &Information");
+    FRM_Runout.setCaption("End of Cu&rve Flow Rate (optional)");
+    FRM_BEP.setCaption("Best Efficiency Point (BEP)");
+    OPT_BEP[0].setCaption("Calculate from Efficiency/Power Data");
+    OPT_BEP[1].setCaption("User Specified");
     setKeyPreview(true);
 
     ABR_Local.addTool(miPaste, "&Paste").description = "Paste clipboard contents into table";
@@ -81,7 +94,9 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     CMB_PressureUnits.on(Event::Click, [this](EventArgs&) { SetDataGridHeadings(); });
     for (int i : TXT_MaxAxisValue.indexes())
         TXT_MaxAxisValue[i].on(Event::Change, [this, i](EventArgs&) { TXT_MaxAxisValue_Change(i); });
-    GRD_Data.on(Event::StartEdit, [this](EventArgs&) { SetConfigurationStatus(1); });
+    GRD_Data.on(Event::StartEdit, [this](EventArgs&) {
+        if (!IsLoading) SetConfigurationStatus(1);
+    });
     GRD_Data.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Data_ValidateEdit(e); });
     GRD_Constants.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_Constants_BeforeEdit(e); });
     GRD_Constants.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Constants_ValidateEdit(e); });
@@ -90,6 +105,33 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_EditGrid.on(Event::Click, [this](EventArgs&) { BTN_EditGrid_Click(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    for (int i : OPT_EffPower.indexes()) {
+        OPT_EffPower[i].setContainer(&FRM_EffPower);
+        OPT_EffPower[i].on(Event::Click, [this, i](EventArgs&) { OPT_EffPower_Click(i); });
+    }
+    CMB_EffPowerUnits.on(Event::Click, [this](EventArgs&) { SetDataGridHeadings(); });
+    for (int i : OPT_ConfigurationMethod.indexes()) {
+        OPT_ConfigurationMethod[i].setContainer(&FRM_ConfigurationMethod);
+        OPT_ConfigurationMethod[i].on(Event::Click, [this, i](EventArgs&) {
+            if (DialogMode == 1 && !IsLoading) OPT_ConfigurationMethod_Click(i);
+        });
+    }
+    for (int i : OPT_BEP.indexes()) {
+        OPT_BEP[i].setContainer(&FRM_BEP);
+        OPT_BEP[i].on(Event::Click, [this, i](EventArgs&) {
+            TXT_BEP.setEnabled(i == 1);
+            if (i == 0) TXT_BEP.setText("");
+        });
+    }
+    TVW_PumpConfigs.on(Event::NodeClick, [this](EventArgs& e) { TVW_PumpConfigs_NodeClick(e.item); });
+    BTN_Create.on(Event::Click, [this](EventArgs&) { BTN_Create_Click(); });
+    BTN_Delete.on(Event::Click, [this](EventArgs&) { BTN_Delete_Click(); });
+    TXT_ConfigName.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_RPM.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_RPM.on(Event::Click, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_ImpellerDia.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_ImpellerDia.on(Event::Click, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_ImpellerDiaUnits.on(Event::Click, [this](EventArgs&) { ConfigurationDetailChanged(); });
     BTN_CreateQuadratic.on(Event::Click, [this](EventArgs&) { BTN_CreateQuadratic_Click(); });
 }
 
@@ -150,6 +192,17 @@ void CurveFitConfigurationForm::ArrangeForMode(CurveFitMode mode, const std::vec
     }
     LST_CurveFitComponents.Clear();
     const char* component = "Curve";
+    if (mode == CurveFitMode::Compressor) {
+        LST_CurveFitComponents.AddItem(SelectedPressureOption() == 0 ? "Head Rise" : "Pressure Rise");
+        LST_CurveFitComponents.setItemData(0, 1);
+        LST_CurveFitComponents.AddItem(OPT_EffPower[1].value() ? "Power" : "Efficiency");
+        LST_CurveFitComponents.setItemData(1, 2);
+        LST_CurveFitComponents.setSelected(0, true);
+        LST_CurveFitComponents.setSelected(1, true);
+        SetDataGridHeadings();
+        IsLoading = wasLoading;
+        return;
+    }
     switch (mode) {
         case CurveFitMode::JunctionLoss:
             component = VariableKLoss ? "K Value" : SelectedPressureOption() == 0 ? "Head Loss" : "Pressure Loss";
@@ -256,12 +309,26 @@ void CurveFitConfigurationForm::OPT_Pressure_Click(int index) {
         for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
             if (LST_CurveFitComponents.itemData(i) == 1)
                 LST_CurveFitComponents.setList(i, index == 0 ? "Head Loss" : "Pressure Loss");
+    if (DialogMode == 1)
+        for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
+            if (LST_CurveFitComponents.itemData(i) == 1)
+                LST_CurveFitComponents.setList(i, index == 0 ? "Head Rise" : "Pressure Rise");
     if (DialogMode != 6 && DialogMode != 7) {
         CMB_PressureUnits.Clear();
         if (index == 0) Units::FillLengthUnitsList(CMB_PressureUnits);
         else Units::FillPressureDifferentialUnitsList(CMB_PressureUnits);
         if (CMB_PressureUnits.listIndex() < 0 && CMB_PressureUnits.listCount() > 0) CMB_PressureUnits.setListIndex(0);
     }
+    SetDataGridHeadings();
+}
+
+void CurveFitConfigurationForm::OPT_EffPower_Click(int index) {
+    for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
+        if (LST_CurveFitComponents.itemData(i) == 2) LST_CurveFitComponents.setList(i, index == 0 ? "Efficiency" : "Power");
+    CMB_EffPowerUnits.Clear();
+    if (index == 0) Units::FillUnitsList(CMB_EffPowerUnits, Units::PercentFractionalUnits);
+    else Units::FillPowerUnitsList(CMB_EffPowerUnits);
+    if (CMB_EffPowerUnits.listIndex() < 0 && CMB_EffPowerUnits.listCount() > 0) CMB_EffPowerUnits.setListIndex(0);
     SetDataGridHeadings();
 }
 
@@ -295,6 +362,11 @@ void CurveFitConfigurationForm::SetDataGridHeadings() {
     std::string xHeading;
     std::string yHeading;
     switch (DialogMode) {
+        case 1:
+            xHeading = withUnit(FlowSymbol(), flowUnit);
+            yHeading = withUnit(PressureSymbol(), pressureUnit);
+            GRD_Data.setTextMatrix(0, 3, withUnit(OPT_EffPower[1].value() ? "Power" : "Efficiency", CMB_EffPowerUnits.text()));
+            break;
         case 2:
         case 7:
             xHeading = SelectedFlowOption() == 3 ? FlowSymbol() + "\n" : withUnit(FlowSymbol(), flowUnit);
@@ -414,20 +486,22 @@ void CurveFitConfigurationForm::FillConstantsGrid() {
     GRD_Constants.setCols(2);
     GRD_Constants.setFixedRows(0);
     GRD_Constants.setFixedCols(1);
-    GRD_Constants.setRows(1);
-    GRD_Constants.setTextMatrix(0, 0, "");
-    GRD_Constants.setTextMatrix(0, 1, "CONSTANTS");
-    GRD_Constants.setRowData(0, -1);
-    GRD_Constants.setCellBackColor(0, 0, 0, 1, vbButtonFace);
-    const int k = 1;
-    if (NumConstants[k] == 0) {
-        GRD_Constants.AddItem("\tNone");
-        GRD_Constants.setRowData(GRD_Constants.rows() - 1, 0);
-    }
-    for (int i = 0; i < NumConstants[k]; ++i) {
-        const std::string letter(1, static_cast<char>('a' + i));
-        GRD_Constants.AddItem(letter + "\t" + CommonNumbers::textOfSingle(Constant(i, k)));
-        GRD_Constants.setRowData(GRD_Constants.rows() - 1, 100 * k + i);
+    GRD_Constants.setRows(0);
+    for (int k = 1; k <= NumParameters(); ++k) {
+        const char* heading = DialogMode != 1 ? "CONSTANTS" : k == 1 ? "COMP./FAN CURVE" : "EFFICIENCY";
+        GRD_Constants.AddItem(std::string("\t") + heading);
+        const int headingRow = GRD_Constants.rows() - 1;
+        GRD_Constants.setRowData(headingRow, -k);
+        GRD_Constants.setCellBackColor(headingRow, 0, headingRow, 1, vbButtonFace);
+        if (NumConstants[static_cast<size_t>(k)] == 0) {
+            GRD_Constants.AddItem("\tNone");
+            GRD_Constants.setRowData(GRD_Constants.rows() - 1, 0);
+        }
+        for (int i = 0; i < NumConstants[static_cast<size_t>(k)]; ++i) {
+            const std::string letter(1, static_cast<char>('a' + i));
+            GRD_Constants.AddItem(letter + "\t" + CommonNumbers::textOfSingle(Constant(i, k)));
+            GRD_Constants.setRowData(GRD_Constants.rows() - 1, 100 * k + i);
+        }
     }
     GRD_Constants.autoSize(0, 1);
 }
@@ -472,8 +546,16 @@ double CurveFitConfigurationForm::LargestTableX() const {
 }
 
 double CurveFitConfigurationForm::GetGraphMaxX(int16_t numConstants) {
-    (void)numConstants;
     double value = GraphMaxX;
+    if (DialogMode == 1) {
+        double found = CommonNumbers::ParseDouble(TXT_RunoutFlowRate.text());
+        if (!(found > 0.0) && numConstants > 1) {
+            std::vector<float> c(Constants[1].begin(), Constants[1].end());
+            found = CommonNumbers::FindCurveFitZeroCrossing(c, numConstants);
+        }
+        if (!(found > 0.0)) found = 1.05 * LargestTableX();
+        if (!(value > 0.0)) value = found > 0.0 ? found : 50.0;
+    }
     if (DialogMode == 2 || DialogMode == 6 || DialogMode == 7) {
         if (!(value > 0.0)) {
             value = 1.05 * LargestTableX();
@@ -485,7 +567,7 @@ double CurveFitConfigurationForm::GetGraphMaxX(int16_t numConstants) {
 
 double CurveFitConfigurationForm::GetGraphMinX() {
     double value = GraphMinX;
-    if (DialogMode == 2 || DialogMode == 6 || DialogMode == 7) value = 0.0;
+    if (DialogMode == 1 || DialogMode == 2 || DialogMode == 6 || DialogMode == 7) value = 0.0;
     return CurveFitMath::RoundGraphLimitUp(value);
 }
 
@@ -510,15 +592,28 @@ std::string CurveFitConfigurationForm::EquationString() const {
     return CurveFitMath::EquationText(y, x);
 }
 
+int CurveFitConfigurationForm::NumParameters() const { return DialogMode == 1 ? 2 : 1; }
+
+bool CurveFitConfigurationForm::ParameterSelected(int d) const {
+    for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
+        if (LST_CurveFitComponents.itemData(i) == d) return LST_CurveFitComponents.selected(i);
+    return false;
+}
+
+void CurveFitConfigurationForm::DeselectParameter(int d) {
+    for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
+        if (LST_CurveFitComponents.itemData(i) == d) LST_CurveFitComponents.setSelected(i, false);
+}
+
 void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
+    if (DialogMode == 1 && !CheckEfficiencyData(true)) return;
     const int16_t code = SelectedCurveFitType();
     bool fitted = false;
-    // Every single-data-set mode fits parameter 1: constant set 1 from data column 2.
-    const int d = 1;
-    const int k = 1;
-    const int column = 2;
-    if (LST_CurveFitComponents.listCount() > 0 && LST_CurveFitComponents.selected(0)) {
-        const std::vector<CurveFitMath::CurvePoint> points = GetColumnDataPoints(column);
+    // Parameter d uses constant set d and data column d + 1.
+    for (int d = 1; d <= NumParameters(); ++d) {
+        if (!ParameterSelected(d)) continue;
+        const int k = d;
+        const std::vector<CurveFitMath::CurvePoint> points = GetColumnDataPoints(d + 1);
         if (code == CurveFitType::InterpolatedXY) {
             if (!points.empty()) {
                 auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
@@ -526,18 +621,20 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
                 GraphMinX = lo->x;
                 GraphMaxX = hi->x;
             }
+            CurveFitTypes[k] = code;
         } else {
-            if (points.empty()) LST_CurveFitComponents.setSelected(0, false);
+            if (points.empty()) DeselectParameter(d);
             const CurveFitMath::PolynomialFit fit =
                 CurveFitMath::FitPolynomial(points, static_cast<int16_t>(std::max(0, CMB_CurveOrder.listIndex())));
             NumConstants[k] = fit.numConstants;
             CurveFitTypes[k] = code;
             Constants[k].fill(0.0f);
             std::copy(fit.constants.begin(), fit.constants.begin() + fit.numConstants, Constants[k].begin());
-            GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[k]));
-            GraphMinX = static_cast<float>(GetGraphMinX());
+            if (d == 1 || DialogMode != 1 || GraphMaxX == 0.0f) {
+                GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[k]));
+                GraphMinX = static_cast<float>(GetGraphMinX());
+            }
         }
-        (void)d;
         fitted = true;
     }
     if (!fitted) {
@@ -551,7 +648,12 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
 }
 
 void CurveFitConfigurationForm::SetRawDataUnits() {
-    if (DialogMode == 8) {
+    if (DialogMode == 1) {
+        // Column 2 records the efficiency or power unit, which the compressor's curve readers need.
+        RawDataObj.XUnits = CMB_FlowUnits.text();
+        RawDataObj.SetYUnits(1, CMB_PressureUnits.text());
+        RawDataObj.SetYUnits(2, CMB_EffPowerUnits.text());
+    } else if (DialogMode == 8) {
         RawDataObj.XUnits = CMB_PressureUnits.text();
         RawDataObj.SetYUnits(1, "None");
     } else {
@@ -562,7 +664,7 @@ void CurveFitConfigurationForm::SetRawDataUnits() {
 
 void CurveFitConfigurationForm::CopyTableToRawData() {
     RawDataObj.ClearAllXYData();
-    RawDataObj.ResetNumYGroups(1);
+    RawDataObj.ResetNumYGroups(DialogMode == 1 ? 2 : 1);
     SetRawDataUnits();
     const float unset = static_cast<float>(COMMON::GetSentinelValue(3, false));
     for (int r = 1; r < GRD_Data.rows(); ++r) {
@@ -579,6 +681,10 @@ void CurveFitConfigurationForm::CopyTableToRawData() {
 
 void CurveFitConfigurationForm::BTN_Accept_Click() {
     if (ConfigurationStatus == 0) return;
+    if (DialogMode == 1) {
+        AcceptCompressorConfiguration();
+        return;
+    }
     CopyTableToRawData();
     if (ConfigurationStatus == 1) {
         FitCalledFromAccept = true;
@@ -590,6 +696,13 @@ void CurveFitConfigurationForm::BTN_Accept_Click() {
 }
 
 void CurveFitConfigurationForm::BTN_OK_Click() {
+    if (DialogMode == 1 && ConfigurationMethod == 1) {
+        if (!CloseMultipleConfigurations()) return;
+        StoreRunoutAndBEP();
+        Cancelled = false;
+        Hide();
+        return;
+    }
     if (SelectedCurveFitType() == CurveFitType::InterpolatedXY) {
         FitCalledFromAccept = true;
         BTN_Accept_Click();
@@ -604,6 +717,7 @@ void CurveFitConfigurationForm::BTN_OK_Click() {
         FitCalledFromAccept = false;
         if (ConfigurationStatus == 1) return;
     }
+    if (DialogMode == 1) StoreRunoutAndBEP();
     Cancelled = false;
     Hide();
 }

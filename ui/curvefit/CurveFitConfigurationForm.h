@@ -16,6 +16,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/TreeView.h"
+#include "model/compressors/CCompressorConfiguration.h"
+
+#include <memory>
+
+class CJctCompressor;
 
 #include <array>
 #include <cstdint>
@@ -83,12 +89,52 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
     platform::ui::ComboBox CMB_PressureUnits{this, "CMB_PressureUnits"};
     platform::ui::CommandButton BTN_CreateQuadratic{this, "BTN_CreateQuadratic"};
+    platform::ui::Frame FRM_EffPower{this, "FRM_EffPower"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_EffPower{this, "OPT_EffPower", {0, 1}};
+    platform::ui::ComboBox CMB_EffPowerUnits{this, "CMB_EffPowerUnits"};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1, 2}};
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // Compressor configurations.
+    platform::ui::Frame FRM_ConfigurationMethod{this, "FRM_ConfigurationMethod"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_ConfigurationMethod{this, "OPT_ConfigurationMethod", {0, 1}};
+    platform::ui::TreeView TVW_PumpConfigs{this, "TVW_PumpConfigs"};
+    platform::ui::CommandButton BTN_Create{this, "BTN_Create"};
+    platform::ui::CommandButton BTN_Delete{this, "BTN_Delete"};
+    platform::ui::Frame FRM_Optional{this, "FRM_Optional"};
+    platform::ui::TextBox TXT_ConfigName{this, "TXT_ConfigName"};
+    platform::ui::ComboBox CMB_RPM{this, "CMB_RPM"};
+    platform::ui::ComboBox CMB_ImpellerDia{this, "CMB_ImpellerDia"};
+    platform::ui::ComboBox CMB_ImpellerDiaUnits{this, "CMB_ImpellerDiaUnits"};
+    platform::ui::Frame FRM_Runout{this, "FRM_Runout"};
+    platform::ui::TextBox TXT_RunoutFlowRate{this, "TXT_RunoutFlowRate"};
+    platform::ui::Frame FRM_BEP{this, "FRM_BEP"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_BEP{this, "OPT_BEP", {0, 1}};
+    platform::ui::TextBox TXT_BEP{this, "TXT_BEP"};
+
+    // The dialog's copies of the compressor's configurations, 1-based through the accessors.
+    std::vector<CCompressorConfiguration> Configs;
+    std::vector<std::shared_ptr<CRawDataSet>> ConfigRawDataSets;
+    std::vector<int16_t> OrigainalConfigIndexes;
+    int16_t CurrentConfigIndex = 0;
+    std::string FormObjectName;
+
+    void ShowPumpData(platform::ui::Form& owner, const std::string& junctionName, CJctCompressor& compressor);
+    void XferPumpDataFromForm(CJctCompressor& compressor);
+    int16_t NewConfigNumber(int16_t configNum) const;
+    int16_t OrigainalConfigIndex(int i) const;
+    std::shared_ptr<CRawDataSet> ConfigRawData(int i) const;
+    void AddPumpConfig(const CJctCompressor& compressor, int16_t configNum);
+    void BuildConfigurationTree();
+    void HighlightCurrentConfig(bool selectConfig);
+    void LoadConfigurationIntoForm();
+    bool CheckEfficiencyData(bool showMessages);
+    void StoreRunoutAndBEP();
+    void BTN_Create_Click();
+    void BTN_Delete_Click();
 
     // Arranges the dialog for one of the single-data-set modes: the opening operations of the callers run it
     // with IsLoading set, then fill the table, the constants and the units.
@@ -138,6 +184,7 @@ private:
     void CMB_CurveOrder_Click();
     void OPT_Flow_Click(int index);
     void OPT_Pressure_Click(int index);
+    void OPT_EffPower_Click(int index);
     void TXT_MaxAxisValue_Change(int index);
     void GRD_Data_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_Constants_BeforeEdit(platform::ui::EventArgs& e);
@@ -145,6 +192,16 @@ private:
     void BTN_EditGrid_Click();
     void BTN_CreateQuadratic_Click();
 
+    int NumParameters() const;
+    bool ParameterSelected(int d) const;
+    void DeselectParameter(int d);
+    void AcceptCompressorConfiguration();
+    bool CloseMultipleConfigurations();
+    void ClearConfigurationEntry();
+    void EnableConfigurationEntry(bool on);
+    void OPT_ConfigurationMethod_Click(int index);
+    void TVW_PumpConfigs_NodeClick(int node);
+    void ConfigurationDetailChanged();
     void OpenForJunction(CurveFitJunctionDialog& caller, CurveFitMode mode);
     void FillDataGridFromRawData();
     void SetRawDataUnits();
