@@ -73,6 +73,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     OPT_BEP[0].setCaption("Calculate from Efficiency/Power Data");
     OPT_BEP[1].setCaption("User Specified");
     setKeyPreview(true);
+    LST_CurveFitComponents.setMultiSelect(vbMultiSelectSimple);
 
     ABR_Local.addTool(miPaste, "&Paste").description = "Paste clipboard contents into table";
     ABR_Local.addTool(ClearRawDataTable, "Clear Table");

@@ -99,6 +99,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     if (const int i = CMB_EffPowerUnits.indexOf(compressor.PowerUnits); i >= 0) CMB_EffPowerUnits.setListIndex(i);
     OPT_BEP[0].setValue(true);
 
+    SelectCurveFitType(CurveFitType::Polynomial);
     const int16_t n = compressor.NumConfigs();
     const bool multiple = n >= 2 || (n == 1 && compressor.CompConfig(1)->RPM >= 0.0f);
     if (multiple) {
@@ -307,6 +308,11 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
 void CurveFitConfigurationForm::BTN_Create_Click() {
     EnableConfigurationEntry(true);
     ClearConfigurationEntry();
+    if (LST_CurveFitType.listIndex() < 0) {
+        IsLoading = true;
+        SelectCurveFitType(CurveFitType::Polynomial);
+        IsLoading = false;
+    }
     RawDataObj = CRawDataSet();
     RawDataObj.ResetNumYGroups(2);
     SetConfigurationStatus(1);
