@@ -2,6 +2,7 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/PolynomialFits.h"
+#include "foundation/TextBasics.h"
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -52,8 +53,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     LBL_CurveOrder.setCaption("Curve Fit Order");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
-    for (int i : OPT_Flow.indexes()) OPT_Flow[i].setContainer(&FRA_Flow);
-    for (int i : OPT_Pressure.indexes()) OPT_Pressure[i].setContainer(&FRA_Pressure);
+    for (int i : OPT_Flow.indexes()) OPT_Flow[i].setContainer(&FRM_Flow);
+    for (int i : OPT_Pressure.indexes()) OPT_Pressure[i].setContainer(&FRM_PressureParameters);
     OPT_Flow[0].setCaption("&Volumetric");
     OPT_Flow[1].setCaption("&Mass");
     OPT_Flow[2].setCaption("Velocity");
@@ -133,6 +134,10 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     CMB_ImpellerDia.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
     CMB_ImpellerDia.on(Event::Click, [this](EventArgs&) { ConfigurationDetailChanged(); });
     CMB_ImpellerDiaUnits.on(Event::Click, [this](EventArgs&) { ConfigurationDetailChanged(); });
+    CMB_TemperatureUnits.on(Event::Click, [this](EventArgs&) { CMB_TemperatureUnits_Click(); });
+    GRD_ParameterUnits.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_ParameterUnits_BeforeEdit(e); });
+    GRD_ParameterUnits.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_ParameterUnits_ComboCloseUp(e); });
+    BTN_DensityConversion.on(Event::Click, [this](EventArgs&) { BTN_DensityConversion_Click(); });
     BTN_CreateQuadratic.on(Event::Click, [this](EventArgs&) { BTN_CreateQuadratic_Click(); });
 }
 
@@ -375,6 +380,12 @@ void CurveFitConfigurationForm::SetDataGridHeadings() {
             else if (VariableKLoss) yHeading = "K\n";
             else yHeading = withUnit(PressureSymbol(), pressureUnit);
             break;
+        case 4:
+        case 5:
+            xHeading = withUnit("Temperature", CMB_TemperatureUnits.text());
+            yHeading = withUnit(GRD_ParameterUnits.rows() > 1 ? GRD_ParameterUnits.textMatrix(1, 0) : "Thermal Conductivity",
+                                GRD_ParameterUnits.rows() > 1 ? GRD_ParameterUnits.textMatrix(1, 1) : "");
+            break;
         case 6:
             xHeading = withUnit("Flow Param", flowUnit);
             yHeading = "Pressure\nRatio";
@@ -489,8 +500,10 @@ void CurveFitConfigurationForm::FillConstantsGrid() {
     GRD_Constants.setFixedCols(1);
     GRD_Constants.setRows(0);
     for (int k = 1; k <= NumParameters(); ++k) {
-        const char* heading = DialogMode != 1 ? "CONSTANTS" : k == 1 ? "COMP./FAN CURVE" : "EFFICIENCY";
-        GRD_Constants.AddItem(std::string("\t") + heading);
+        std::string heading = DialogMode != 1 ? "CONSTANTS" : k == 1 ? "COMP./FAN CURVE" : "EFFICIENCY";
+        if ((DialogMode == 4 || DialogMode == 5) && GRD_ParameterUnits.rows() > 1)
+            heading = TextBasics::upperCased(GRD_ParameterUnits.textMatrix(1, 0));
+        GRD_Constants.AddItem("\t" + heading);
         const int headingRow = GRD_Constants.rows() - 1;
         GRD_Constants.setRowData(headingRow, -k);
         GRD_Constants.setCellBackColor(headingRow, 0, headingRow, 1, vbButtonFace);
@@ -557,6 +570,10 @@ double CurveFitConfigurationForm::GetGraphMaxX(int16_t numConstants) {
         if (!(found > 0.0)) found = 1.05 * LargestTableX();
         if (!(value > 0.0)) value = found > 0.0 ? found : 50.0;
     }
+    if (DialogMode == 4 || DialogMode == 5) {
+        value = 1.05 * LargestTableX();
+        if (!(value > 0.0)) value = CommonNumbers::ParseDouble(TXT_MaxTemp.text());
+    }
     if (DialogMode == 2 || DialogMode == 6 || DialogMode == 7) {
         if (!(value > 0.0)) {
             value = 1.05 * LargestTableX();
@@ -569,6 +586,18 @@ double CurveFitConfigurationForm::GetGraphMaxX(int16_t numConstants) {
 double CurveFitConfigurationForm::GetGraphMinX() {
     double value = GraphMinX;
     if (DialogMode == 1 || DialogMode == 2 || DialogMode == 6 || DialogMode == 7) value = 0.0;
+    if ((DialogMode == 4 || DialogMode == 5) && value >= 0.0) {
+        bool any = false;
+        double smallest = 0.0;
+        for (int r = 1; r < GRD_Data.rows(); ++r) {
+            const std::string& x = GRD_Data.textMatrix(r, 1);
+            if (isBlank(x)) continue;
+            const double v = CommonNumbers::ParseDouble(x);
+            if (!any || v < smallest) smallest = v;
+            any = true;
+        }
+        value = 0.95 * smallest;
+    }
     return CurveFitMath::RoundGraphLimitUp(value);
 }
 
@@ -654,6 +683,9 @@ void CurveFitConfigurationForm::SetRawDataUnits() {
         RawDataObj.XUnits = CMB_FlowUnits.text();
         RawDataObj.SetYUnits(1, CMB_PressureUnits.text());
         RawDataObj.SetYUnits(2, CMB_EffPowerUnits.text());
+    } else if (DialogMode == 4 || DialogMode == 5) {
+        RawDataObj.XUnits = CMB_TemperatureUnits.text();
+        RawDataObj.SetYUnits(1, GRD_ParameterUnits.rows() > 1 ? GRD_ParameterUnits.textMatrix(1, 1) : "None");
     } else if (DialogMode == 8) {
         RawDataObj.XUnits = CMB_PressureUnits.text();
         RawDataObj.SetYUnits(1, "None");
@@ -675,7 +707,8 @@ void CurveFitConfigurationForm::CopyTableToRawData() {
         for (int c = 2; c < GRD_Data.cols(); ++c) {
             const std::string& y = GRD_Data.textMatrix(r, c);
             const float value = isBlank(y) ? unset : CommonNumbers::ParseSingle(y);
-            at = RawDataObj.AddXYData(CommonNumbers::ParseSingle(x), value, c - 1, c == 2 ? -2 : at);
+            const int32_t firstAdd = DialogMode == 4 || DialogMode == 5 ? 0 : -2;
+            at = RawDataObj.AddXYData(CommonNumbers::ParseSingle(x), value, c - 1, c == 2 ? firstAdd : at);
         }
     }
 }
@@ -686,13 +719,15 @@ void CurveFitConfigurationForm::BTN_Accept_Click() {
         AcceptCompressorConfiguration();
         return;
     }
-    CopyTableToRawData();
+    const bool fitFirst = DialogMode == 4 || DialogMode == 5;
+    if (!fitFirst) CopyTableToRawData();
     if (ConfigurationStatus == 1) {
         FitCalledFromAccept = true;
         BTN_PerformCurveFit_Click();
         FitCalledFromAccept = false;
         if (ConfigurationStatus == 1) return;
     }
+    if (fitFirst) CopyTableToRawData();
     if (ConfigurationMethod == 2) SetConfigurationStatus(0);
 }
 
@@ -719,6 +754,7 @@ void CurveFitConfigurationForm::BTN_OK_Click() {
         if (ConfigurationStatus == 1) return;
     }
     if (DialogMode == 1) StoreRunoutAndBEP();
+    if ((DialogMode == 4 || DialogMode == 5) && !CheckPropertyData()) return;
     Cancelled = false;
     Hide();
 }

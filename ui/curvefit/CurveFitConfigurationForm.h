@@ -22,6 +22,7 @@
 #include <memory>
 
 class CJctCompressor;
+#include "model/pipes/ThermalProperties.h"
 
 #include <array>
 #include <cstdint>
@@ -82,8 +83,8 @@ public:
     platform::ui::CommandButton BTN_PerformCurveFit{this, "BTN_PerformCurveFit"};
     platform::ui::Label LBL_ConfigurationStatus{this, "LBL_ConfigurationStatus"};
     platform::ui::Label LBL_OptionalData{this, "LBL_OptionalData"};
-    platform::ui::Frame FRA_Flow{this, "FRA_Flow"};
-    platform::ui::Frame FRA_Pressure{this, "FRA_Pressure"};
+    platform::ui::Frame FRM_Flow{this, "FRM_Flow"};
+    platform::ui::Frame FRM_PressureParameters{this, "FRM_PressureParameters"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Flow{this, "OPT_Flow", {0, 1, 2, 3}};
     platform::ui::ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
@@ -114,6 +115,26 @@ public:
     platform::ui::Frame FRM_BEP{this, "FRM_BEP"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_BEP{this, "OPT_BEP", {0, 1}};
     platform::ui::TextBox TXT_BEP{this, "TXT_BEP"};
+
+    // Pipe material and insulation properties.
+    platform::ui::Frame FRM_Independent{this, "FRM_Independent"};
+    platform::ui::TextBox TXT_MaxTemp{this, "TXT_MaxTemp"};
+    platform::ui::TextBox TXT_MinTemp{this, "TXT_MinTemp"};
+    platform::ui::ComboBox CMB_TemperatureUnits{this, "CMB_TemperatureUnits"};
+    platform::ui::Frame FRM_PipeDensity{this, "FRM_PipeDensity"};
+    platform::ui::TextBox TXT_MaterialDensity{this, "TXT_MaterialDensity"};
+    platform::ui::ComboBox CMB_MaterialDensityUnits{this, "CMB_MaterialDensityUnits"};
+    platform::ui::CommandButton BTN_DensityConversion{this, "BTN_DensityConversion"};
+    platform::ui::Grid GRD_ParameterUnits{this, "GRD_ParameterUnits"};
+    platform::ui::Label LBL_Name{this, "LBL_Name"};
+    platform::ui::TextBox TXT_Name{this, "TXT_Name"};
+
+    // The working material or insulation; the caller's object is never touched.
+    std::unique_ptr<CThermalProperties> WorkingProperties;
+    int16_t InsulationEditMode = 0;
+    void ShowPipeMaterialData(platform::ui::Form& owner, const CThermalProperties& material, int16_t geometry);
+    void ShowInsulationPropertyData(platform::ui::Form& owner, const CInsulation& insulation, int16_t editMode);
+    void BTN_DensityConversion_Click();
 
     // The dialog's copies of the compressor's configurations, 1-based through the accessors.
     std::vector<CCompressorConfiguration> Configs;
@@ -202,6 +223,11 @@ private:
     void OPT_ConfigurationMethod_Click(int index);
     void TVW_PumpConfigs_NodeClick(int node);
     void ConfigurationDetailChanged();
+    void OpenForProperties(platform::ui::Form& owner, const CThermalProperties& source, bool load, CurveFitMode mode);
+    bool CheckPropertyData();
+    void CMB_TemperatureUnits_Click();
+    void GRD_ParameterUnits_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_ParameterUnits_ComboCloseUp(platform::ui::EventArgs& e);
     void OpenForJunction(CurveFitJunctionDialog& caller, CurveFitMode mode);
     void FillDataGridFromRawData();
     void SetRawDataUnits();

@@ -70,10 +70,10 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
         OPT_Pressure[i].setEnabled(true);
         OPT_Pressure[i].setVisible(true);
     }
-    FRA_Flow.setVisible(true);
-    FRA_Flow.setEnabled(true);
-    FRA_Pressure.setEnabled(true);
-    FRA_Pressure.setCaption(heatRate ? "Heat Rate Units" : FRA_Pressure.caption());
+    FRM_Flow.setVisible(true);
+    FRM_Flow.setEnabled(true);
+    FRM_PressureParameters.setEnabled(true);
+    FRM_PressureParameters.setCaption(heatRate ? "Heat Rate Units" : FRM_PressureParameters.caption());
     CMB_FlowUnits.Clear();
     CMB_FlowUnits.setEnabled(true);
     CMB_PressureUnits.Clear();
@@ -99,7 +99,7 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
             if (loss.FlowType >= 0 && OPT_Flow.exists(loss.FlowType)) OPT_Flow[loss.FlowType].setValue(true);
             selectText(CMB_FlowUnits, loss.FlowUnits);
             if (VariableKLoss) {
-                FRA_Pressure.setEnabled(false);
+                FRM_PressureParameters.setEnabled(false);
             } else {
                 OPT_Pressure[1].setValue(true);
                 OPT_Pressure[0].setEnabled(false);
@@ -130,8 +130,8 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
             storedType = rate.HeatRateCurveFitType;
             break;
         default:
-            FRA_Flow.setVisible(false);
-            FRA_Flow.setEnabled(false);
+            FRM_Flow.setVisible(false);
+            FRM_Flow.setEnabled(false);
             OPT_Pressure[1].setValue(true);
             OPT_Pressure[0].setEnabled(false);
             selectText(CMB_PressureUnits, loss.PressureUnits);

@@ -115,7 +115,7 @@ TEST(CurveFitJunctionModes, VariableKShowsOnlyVariableKAndWritesMinusTwoWithItsC
         EXPECT_EQ(f.LST_CurveFitType.list(0), "Variable K");
         EXPECT_EQ(f.LBL_CurveOrder.caption(), "# of Constants");
         EXPECT_EQ(f.CMB_CurveOrder.listCount(), 3);
-        EXPECT_FALSE(f.FRA_Pressure.enabled());
+        EXPECT_FALSE(f.FRM_PressureParameters.enabled());
         EXPECT_EQ(f.GRD_Data.textMatrix(0, 2), "K\n");
         EXPECT_EQ(f.LST_CurveFitComponents.list(0), "K Value");
         enter(f, 1, "1000", "3");
@@ -170,7 +170,7 @@ TEST(CurveFitJunctionModes, HeatRateLeavesTheLossMembersAlone) {
     CurveFitConfigurationForm form;
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Orifice Heat Rate Curve Fit");
-        EXPECT_EQ(f.FRA_Pressure.caption(), "Heat Rate Units");
+        EXPECT_EQ(f.FRM_PressureParameters.caption(), "Heat Rate Units");
         EXPECT_FALSE(f.OPT_Pressure[0].visible());
         EXPECT_EQ(f.LST_CurveFitType.list(f.LST_CurveFitType.listIndex()), "Interpolated X-Y Data");
         EXPECT_FALSE(f.BTN_CreateQuadratic.visible());
@@ -216,7 +216,7 @@ TEST(CurveFitJunctionModes, ReliefValveCvChangesNothingUntilTheTransfer) {
     CurveFitConfigurationForm form;
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Orifice Cv Curve Fit");
-        EXPECT_FALSE(f.FRA_Flow.visible());
+        EXPECT_FALSE(f.FRM_Flow.visible());
         EXPECT_EQ(f.GRD_Data.cols(), 3);
         EXPECT_EQ(f.LST_CurveFitComponents.list(0), "Cv");
         EXPECT_EQ(f.LST_CurveFitComponents.itemData(0), 1);
