@@ -130,7 +130,7 @@ public:
     platform::ui::TextBox TXT_Name{this, "TXT_Name"};
 
     // The working material or insulation; the caller's object is never touched.
-    std::unique_ptr<CThermalProperties> WorkingProperties;
+    std::shared_ptr<CThermalProperties> WorkingProperties;
     int16_t InsulationEditMode = 0;
     void ShowPipeMaterialData(platform::ui::Form& owner, const CThermalProperties& material, int16_t geometry);
     void ShowInsulationPropertyData(platform::ui::Form& owner, const CInsulation& insulation, int16_t editMode);

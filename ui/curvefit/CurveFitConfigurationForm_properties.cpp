@@ -29,7 +29,7 @@ bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 
 void CurveFitConfigurationForm::ShowPipeMaterialData(Form& owner, const CThermalProperties& material, int16_t geometry) {
     Load();
-    WorkingProperties = std::make_unique<CThermalProperties>(5);
+    WorkingProperties = std::make_shared<CThermalProperties>(5);
     setCaption("Pipe Physical Properties");
     BTN_DensityConversion.setVisible(true);
     BTN_DensityConversion.setEnabled(geometry == 0);
@@ -41,7 +41,7 @@ void CurveFitConfigurationForm::ShowPipeMaterialData(Form& owner, const CThermal
 
 void CurveFitConfigurationForm::ShowInsulationPropertyData(Form& owner, const CInsulation& insulation, int16_t editMode) {
     Load();
-    auto working = std::make_unique<CInsulation>();
+    auto working = std::make_shared<CInsulation>();
     InsulationEditMode = editMode;
     const bool load = CommonStrings::IsStringDefined(insulation.TemperatureUnits) && editMode == -1;
     if (load) working->Name = insulation.Name;
@@ -82,6 +82,9 @@ void CurveFitConfigurationForm::OpenForProperties(Form& owner, const CThermalPro
 
     CMB_TemperatureUnits.Clear();
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+    // A material without properties has no temperature unit yet: the user must choose one.
+    CMB_TemperatureUnits.setListIndex(-1);
+    CMB_TemperatureUnits.setText("");
     CMB_MaterialDensityUnits.Clear();
     Units::FillDensityUnitsList(CMB_MaterialDensityUnits);
     TXT_MaxTemp.setText("");
