@@ -1,7 +1,10 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/PolynomialFits.h"
+#include "foundation/SystemServices.h"
+#include "ui/common/GRAPHICS.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
@@ -22,7 +25,6 @@ namespace {
 constexpr int kHeadingRowHeight = 450;
 constexpr int kRowHeight = 255;
 constexpr int kRowNumberWidth = 600;
-constexpr int kTableRows = 51;
 constexpr int32_t kOptionalColumnColour = 0xC0FFC0;
 constexpr int32_t kGreen = 0x00FF00;
 
@@ -138,6 +140,21 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     GRD_ParameterUnits.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_ParameterUnits_BeforeEdit(e); });
     GRD_ParameterUnits.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_ParameterUnits_ComboCloseUp(e); });
     BTN_DensityConversion.on(Event::Click, [this](EventArgs&) { BTN_DensityConversion_Click(); });
+    for (int i : BTN_Graph.indexes()) {
+        BTN_Graph[i].setCaption("Update G&raph");
+        BTN_Graph[i].setEnabled(false);
+        BTN_Graph[i].on(Event::Click, [this](EventArgs&) {
+            UpdateCurveGraphs(0);
+            for (int j : BTN_Graph.indexes()) BTN_Graph[j].setEnabled(false);
+        });
+    }
+    for (int i : BTN_CustomGraph.indexes()) {
+        BTN_CustomGraph[i].setCaption("Customize &Graph...");
+        BTN_CustomGraph[i].on(Event::Click, [this, i](EventArgs&) {
+            GraphCustomized = true;
+            GRA_Curve[i].CustomizeDialog();
+        });
+    }
     BTN_CreateQuadratic.on(Event::Click, [this](EventArgs&) { BTN_CreateQuadratic_Click(); });
 }
 
@@ -344,6 +361,7 @@ void CurveFitConfigurationForm::TXT_MaxAxisValue_Change(int index) {
     const float value = CommonNumbers::ParseSingle(text);
     if (!(value > 0.0f)) return;
     GraphMaxX = value;
+    for (int i : BTN_Graph.indexes()) BTN_Graph[i].setEnabled(true);
     copyingAxisText_ = true;
     for (int i : TXT_MaxAxisValue.indexes())
         if (i != index) TXT_MaxAxisValue[i].setText(text);
@@ -405,7 +423,7 @@ void CurveFitConfigurationForm::LayoutDataGrid() {
     const int cols = GetDataGridColumnCount();
     const int before = GRD_Data.width();
     GRD_Data.setCols(cols);
-    GRD_Data.setRows(kTableRows);
+    GRD_Data.setRows(COMMON::GridRowCountFor(MaxDataPointsInTables));
     GRD_Data.setFixedRows(1);
     GRD_Data.setFixedCols(1);
     GRD_Data.setRowHeight(0, kHeadingRowHeight);
@@ -673,7 +691,10 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
     }
     if (code != CurveFitType::InterpolatedXY) FillConstantsGrid();
     if (GraphMaxX > 0.0f) TXT_MaxAxisValue[1].setText(CommonNumbers::textOfSingle(GraphMaxX));
+    for (int i : BTN_Graph.indexes()) BTN_Graph[i].setEnabled(false);
     SetConfigurationStatus(2);
+    if (code == CurveFitType::InterpolatedXY) CopyTableToRawData();
+    UpdateCurveGraphs(0);
     if (ConfigurationMethod != 1 && !FitCalledFromAccept) BTN_Accept_Click();
 }
 
@@ -824,4 +845,122 @@ void CurveFitConfigurationForm::ConfirmAndClearAllData() {
     ClearDataGrid();
     NumConstants[1] = 0;
     FillConstantsGrid();
+}
+
+void CurveFitConfigurationForm::SetGraphXAxisTitles() {
+    std::string title;
+    if (DialogMode == 4 || DialogMode == 5) {
+        title = "Temperature (" + CMB_TemperatureUnits.text() + ")";
+    } else if (DialogMode == 6) {
+        title = "Flow Parameter (" + CMB_FlowUnits.text() + ")";
+    } else {
+        static const char* const names[] = {"Volumetric Flow Rate", "Mass Flow Rate", "Velocity", "Reynolds Number"};
+        const int16_t option = SelectedFlowOption();
+        if (DialogMode != 8 && option >= 0 && option <= 3) title = names[option];
+        if (DialogMode != 8 && !CMB_FlowUnits.text().empty()) title += " (" + CMB_FlowUnits.text() + ")";
+    }
+    for (int i : GRA_Curve.indexes()) GRA_Curve[i].BottomTitle = title;
+}
+
+void CurveFitConfigurationForm::SetGraphYAxisTitle(int dataType, bool redraw) {
+    const std::string pressureUnit = " (" + CMB_PressureUnits.text() + ")";
+    const bool head = SelectedPressureOption() == 0;
+    const std::string effPower = OPT_EffPower[1].value() ? "Power" : "Efficiency";
+    int graph = 1;
+    std::string title;
+    switch (DialogMode) {
+        case 1:
+            graph = dataType;
+            if (dataType == 0) {
+                title = (head ? "Head" : "Pressure") + pressureUnit;
+                GRA_Curve[0].RightTitle = effPower + " (" + CMB_EffPowerUnits.text() + ")";
+            } else if (dataType == 1) {
+                title = (head ? "Head Rise" : "Pressure Rise") + pressureUnit;
+            } else {
+                title = effPower + " (" + CMB_EffPowerUnits.text() + ")";
+            }
+            break;
+        case 2: title = VariableKLoss ? "K" : (head ? "Head Loss" : "Pressure Loss") + pressureUnit; break;
+        case 4:
+        case 5:
+            graph = 0;
+            title = (GRD_ParameterUnits.rows() > 1 ? GRD_ParameterUnits.textMatrix(1, 0) + " (" +
+                                                         GRD_ParameterUnits.textMatrix(1, 1) + ")"
+                                                   : std::string());
+            break;
+        case 6: title = "Pressure Ratio"; break;
+        case 7: title = "Heat Rate" + pressureUnit; break;
+        case 8: title = "Cv (" + CvBaseUnit + ")"; break;
+        default: break;
+    }
+    if (!GRA_Curve.exists(graph)) return;
+    GRA_Curve[graph].LeftTitle = title;
+    if (redraw) GRA_Curve[graph].DrawMode(platform::graph::kDrawDraw);
+}
+
+void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
+    platform::graph::Graph& g = GRA_Curve[graph];
+    const int points = std::max<int>(2, MaxDataPointsInTables + 1);
+    g.DrawMode(platform::graph::kDrawClear);
+    g.DataReset(platform::graph::kResetAll);
+    // Which parameters this graph shows: the combined compressor graph both, the others their own.
+    std::vector<int> parameters;
+    if (DialogMode == 1 && graph == 0) parameters = {1, 2};
+    else if (DialogMode == 1) parameters = {graph};
+    else parameters = {1};
+    g.NumSets(1);
+    g.NumPoints(points);
+    g.OverlayUsed = false;
+    g.AutoInc = false;
+    if (!(GraphMaxX > 0.0f)) GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
+    if (DialogMode == 4 || DialogMode == 5) {
+        GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
+        GraphMinX = static_cast<float>(GetGraphMinX());
+    }
+    if (GraphMinX < 0.0f) GraphMinX = 0.0f;
+    const float cutOff = DialogMode == 1 ? CommonNumbers::ParseSingle(TXT_RunoutFlowRate.text()) : 0.0f;
+    bool first = true;
+    for (int d : parameters) {
+        if (!DataExists(d)) continue;
+        const bool overlay = !first;
+        const int k = d;
+        const int16_t code = CurveFitTypes[static_cast<size_t>(k)];
+        if (code == CurveFitType::InterpolatedXY) {
+            GRAPHICS::PlotRawDataSet(g, &RawDataObj, d, overlay, 1.0f, 1.0f);
+        } else {
+            std::vector<float> c(Constants[static_cast<size_t>(k)].begin(), Constants[static_cast<size_t>(k)].end());
+            float xMax = GraphMaxX, xMin = GraphMinX;
+            GRAPHICS::PlotCurveFitLine(g, code, NumConstants[static_cast<size_t>(k)], c, xMax, xMin, points, overlay,
+                                       cutOff);
+        }
+        if (overlay) g.OverlayUsed = true;
+        first = false;
+    }
+    if (first) return;
+    // The table's points over a single curve.
+    if (parameters.size() == 1 && !g.OverlayUsed) {
+        const auto table = GetColumnDataPoints(parameters.front() + 1);
+        std::vector<float> xs, ys;
+        for (const auto& p : table) {
+            xs.push_back(p.x);
+            ys.push_back(p.y);
+        }
+        GRAPHICS::SetupCurveGraph(g, static_cast<int>(table.size()), xs, ys);
+    }
+    g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(GraphMaxX);
+    SetGraphXAxisTitles();
+    SetGraphYAxisTitle(DialogMode == 1 ? graph : 1, false);
+    g.DrawMode(platform::graph::kDrawDraw);
+}
+
+void CurveFitConfigurationForm::UpdateCurveGraphs(int d) {
+    std::vector<int> graphs;
+    if (DialogMode == 1) graphs = {0, 1, 2};
+    else if (DialogMode == 4 || DialogMode == 5) graphs = {0};
+    else graphs = {1};
+    for (int graph : graphs) {
+        const int parameter = DialogMode == 1 ? graph : 1;
+        if (d > 0 && parameter != 0 && parameter != d) continue;
+        DrawCurveGraph(graph);
+    }
 }

@@ -8,6 +8,7 @@
 #include "ui/curvefit/CurveFitCallers.h"
 #include "ui/curvefit/CurveFitMath.h"
 
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
@@ -94,6 +95,10 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_EffPower{this, "OPT_EffPower", {0, 1}};
     platform::ui::ComboBox CMB_EffPowerUnits{this, "CMB_EffPowerUnits"};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1, 2}};
+    // Graph 0 the combined compressor graph, 1 and 2 the graphs of parameters 1 and 2.
+    platform::ui::ControlArray<platform::graph::Graph> GRA_Curve{this, "GRA_Curve", {0, 1, 2, 3, 4}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_Graph{this, "BTN_Graph", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_CustomGraph{this, "BTN_CustomGraph", {0, 1, 2, 3, 4}};
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
@@ -184,6 +189,10 @@ public:
     double GetGraphMaxX(int16_t numConstants);
     double GetGraphMinX();
     std::string EquationString() const;
+    // Redraws the graphs of parameter d (0 or -1: all).
+    void UpdateCurveGraphs(int d);
+    void SetGraphXAxisTitles();
+    void SetGraphYAxisTitle(int dataType, bool redraw);
     int16_t SelectedCurveFitType() const;
 
     void PasteClipboardIntoTable(platform::ui::Grid& grid);
@@ -214,6 +223,7 @@ private:
     void BTN_CreateQuadratic_Click();
 
     int NumParameters() const;
+    void DrawCurveGraph(int graph);
     bool ParameterSelected(int d) const;
     void DeselectParameter(int d);
     void AcceptCompressorConfiguration();

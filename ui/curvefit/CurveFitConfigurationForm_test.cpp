@@ -1,5 +1,6 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
+#include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "units/Units.h"
 
@@ -366,4 +367,42 @@ TEST(CurveFitConfigurationForm, StatusLabelShowsOnlyWhereTheModeShowsIt) {
     loss.ArrangeForMode(CurveFitMode::JunctionLoss, kLossTypes);
     loss.SetConfigurationStatus(1);
     EXPECT_EQ(loss.LBL_ConfigurationStatus.caption(), "");
+}
+
+TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) {
+    TestScript script;
+    CurveFitConfigurationForm form;
+    openLossCurve(form);
+    type(form, 1, "0", "5");
+    type(form, 2, "2", "7");
+    type(form, 3, "4", "5");
+    form.BTN_PerformCurveFit.user().click();
+    platform::graph::Graph& g = form.GRA_Curve[1];
+    ASSERT_EQ(g.NumPoints(), MaxDataPointsInTables + 1);
+    g.AutoInc = false;
+    g.ThisPoint(1);
+    EXPECT_DOUBLE_EQ(g.XPosData(), 0.0);
+    EXPECT_NEAR(g.GraphData(), 5.0, 1e-4);
+    g.ThisPoint(g.NumPoints());
+    EXPECT_DOUBLE_EQ(g.XPosData(), form.GraphMaxX);
+    EXPECT_EQ(g.LabelXFormat, "#0.0");
+    EXPECT_EQ(g.BottomTitle, "Volumetric Flow Rate (" + form.CMB_FlowUnits.text() + ")");
+    EXPECT_EQ(g.LeftTitle, "Pressure Loss (" + form.CMB_PressureUnits.text() + ")");
+    // The table's three points lie over the curve as symbols.
+    g.ThisPoint(3);
+    EXPECT_DOUBLE_EQ(g.OverlayXPosData(), 4.0);
+    EXPECT_FALSE(g.OverlayHidden());
+    g.ThisPoint(4);
+    EXPECT_TRUE(g.OverlayHidden());
+    EXPECT_EQ(g.DrawMode(), platform::graph::kDrawDraw);
+
+    // A new axis limit waits for "Update G&raph".
+    form.TXT_MaxAxisValue[0].user().type("10");
+    EXPECT_EQ(form.TXT_MaxAxisValue[2].text(), "10");
+    ASSERT_TRUE(form.BTN_Graph[1].enabled());
+    form.BTN_Graph[1].user().click();
+    g.AutoInc = false;
+    g.ThisPoint(g.NumPoints());
+    EXPECT_DOUBLE_EQ(g.XPosData(), 10.0);
+    EXPECT_FALSE(form.BTN_Graph[0].enabled());
 }
