@@ -11,6 +11,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "platform/print/SystemPrinter.h"
 #include "platform/system/Clipboard.h"
 
 #include <algorithm>
@@ -147,6 +148,10 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
             UpdateCurveGraphs(0);
             for (int j : BTN_Graph.indexes()) BTN_Graph[j].setEnabled(false);
         });
+    }
+    for (int i : BTN_PrintGraph.indexes()) {
+        BTN_PrintGraph[i].setCaption("&Print Graph");
+        BTN_PrintGraph[i].on(Event::Click, [this, i](EventArgs&) { BTN_PrintGraph_Click(i); });
     }
     for (int i : BTN_CustomGraph.indexes()) {
         BTN_CustomGraph[i].setCaption("Customize &Graph...");
@@ -963,4 +968,50 @@ void CurveFitConfigurationForm::UpdateCurveGraphs(int d) {
         if (d > 0 && parameter != 0 && parameter != d) continue;
         DrawCurveGraph(graph);
     }
+}
+
+void CurveFitConfigurationForm::BTN_PrintGraph_Click(int index) {
+    constexpr double kMargin = 1440.0;
+    platform::print::SystemPrinter& printer = platform::print::Printer();
+    platform::graph::Graph& g = GRA_Curve[index];
+    if (!g.Picture()) g.DrawMode(platform::graph::kDrawDraw);
+    double width = g.Width();
+    double height = g.Height();
+    const double printable = printer.ScaleWidth() - 2 * kMargin;
+    if (width > printable && width > 0) {
+        height *= printable / width;
+        width = printable;
+    }
+    printer.PaintPicture(g.Picture(), kMargin, kMargin, width, height);
+    printer.FontSize(8);
+    auto line = [&](const std::string& text) {
+        printer.CurrentX(kMargin);
+        printer.Print(text);
+    };
+    printer.CurrentY(kMargin + height);
+    line("");
+    line("Junction Name: " + ObjectName);
+    line("Junction Type: " + JunctionTypeName);
+    line("");
+    line("Equation: " + EquationString());
+    line("");
+    const char* heading = "Constants for loss curve:";
+    switch (DialogMode) {
+        case 1: heading = "Constants for compressor/fan curve:"; break;
+        case 4: heading = "Constants for pipe material curve:"; break;
+        case 5: heading = "Constants for insulation curve:"; break;
+        case 7: heading = "Constants for heat rate curve:"; break;
+        case 8: heading = "Constants for relief valve Cv curve:"; break;
+        default: break;
+    }
+    line(heading);
+    for (int i = 0; i < NumConstants[1]; ++i)
+        line(std::string(1, static_cast<char>('A' + i)) + " = " + CommonNumbers::textOfSingle(Constant(i, 1)));
+    if (DialogMode == 1 && NumConstants[2] > 0) {
+        line("");
+        line("Constants for efficiency curve:");
+        for (int i = 0; i < NumConstants[2]; ++i)
+            line(std::string(1, static_cast<char>('A' + i)) + " = " + CommonNumbers::textOfSingle(Constant(i, 2)));
+    }
+    printer.EndDoc();
 }

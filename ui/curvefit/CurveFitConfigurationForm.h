@@ -66,6 +66,8 @@ public:
     float GraphMaxX = -1.0f;
     float GraphMinX = -1.0f;
     std::string ObjectName;
+    // The type name printed under a graph: the opening operation's junction or "Compressor/Fan".
+    std::string JunctionTypeName;
     // The base unit of the valve Cv family, shown in the Cv heading of the relief-valve mode.
     std::string CvBaseUnit;
 
@@ -98,6 +100,7 @@ public:
     // Graph 0 the combined compressor graph, 1 and 2 the graphs of parameters 1 and 2.
     platform::ui::ControlArray<platform::graph::Graph> GRA_Curve{this, "GRA_Curve", {0, 1, 2, 3, 4}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_Graph{this, "BTN_Graph", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PrintGraph{this, "BTN_PrintGraph", {0, 1, 2, 3, 4}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_CustomGraph{this, "BTN_CustomGraph", {0, 1, 2, 3, 4}};
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
@@ -201,6 +204,7 @@ public:
     void ConfirmAndClearAllData();
 
     void BTN_PerformCurveFit_Click();
+    void BTN_PrintGraph_Click(int index);
     void BTN_Accept_Click();
     void BTN_OK_Click();
     void BTN_Cancel_Click();

@@ -76,6 +76,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     IsLoading = true;
     DialogMode = 1;
     FormObjectName = junctionName;
+    JunctionTypeName = "Compressor/Fan";
     ObjectName = junctionName;
     NumConstants = {0, 0, 0};
     CurveFitTypes = {0, 1, 1};

@@ -3,7 +3,12 @@
 #include "model/compressors/CJctCompressor.h"
 #include "units/Units.h"
 
+#include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +312,35 @@ TEST(CurveFitCompressorMode, NewCurveInTheSimpleMethodIsKeptInAscendingFlowWithU
     ASSERT_EQ(comp.NumConfigs(), 1);
     EXPECT_EQ(comp.CompConfig(1)->NumCurveFitConsts, 2);
     EXPECT_EQ(comp.CurrentConfig, 1);
+}
+
+TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder;
+    platform::print::ScopedPrintSystem printers({{"Desk", {}}}, folder.path().string());
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, -1, -1, "None");
+    comp.CurrentConfig = 1;
+    comp.PressureType = 0;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        f.BTN_PrintGraph[1].user().click();
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    std::string pdfPath;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".pdf") pdfPath = entry.path().string();
+    ASSERT_FALSE(pdfPath.empty());
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: text not read back";
+    const std::string textPath = pdfPath + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdfPath + "' '" + textPath + "'").c_str()), 0);
+    const std::string pdf = testsupport::readWholeFile(textPath);
+    for (const char* text : {"Junction Name: Blower", "Junction Type: Compressor/Fan",
+                             "Equation: dH = a + bQ + cQ^2 + dQ^3 + eQ^4", "Constants for compressor/fan curve:",
+                             "A = 100", "C = -0.01"})
+        EXPECT_NE(pdf.find(text), std::string::npos) << text;
 }

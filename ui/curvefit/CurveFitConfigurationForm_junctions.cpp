@@ -83,6 +83,7 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
                                : mode == CurveFitMode::ReliefValveCv ? " Cv Curve Fit"
                                                                       : " Loss Curve Fit";
     setCaption(caller.JctTypeName() + suffix);
+    JunctionTypeName = caller.JctTypeName();
     setWidth(mode == CurveFitMode::PressureRatioValve ? kPressureRatioWidthTwips : kWidthTwips);
 
     std::unique_ptr<CRawDataSet>& temp = heatRate ? caller.TempHeatRawDataObj() : caller.TempRawDataObj();
