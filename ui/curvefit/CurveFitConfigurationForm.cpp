@@ -4,7 +4,9 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/PolynomialFits.h"
 #include "foundation/SystemServices.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/GRAPHICS.h"
+#include "ui/common/Junction.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
@@ -800,6 +802,7 @@ void CurveFitConfigurationForm::ABR_Local_Click(int toolId) {
         case miPaste: PasteClipboardIntoTable(GRD_Data); break;
         case ClearRawDataTable: ConfirmAndClearTable(); break;
         case clearAll: ConfirmAndClearAllData(); break;
+        case Import: ImportTableFromFile(); break;
         case miCopy: CopyTableToClipboard(GRD_Data); break;
         default: break;
     }
@@ -1014,4 +1017,41 @@ void CurveFitConfigurationForm::BTN_PrintGraph_Click(int index) {
             line(std::string(1, static_cast<char>('A' + i)) + " = " + CommonNumbers::textOfSingle(Constant(i, 2)));
     }
     printer.EndDoc();
+}
+
+void CurveFitConfigurationForm::ImportTableFromFile() {
+    CommonDialog* shellDialog = DialogLinks::shell().CMDialog();
+    CommonDialog& dialog = shellDialog ? *shellDialog : CMDialog;
+    dialog.DialogTitle = "Import File";
+    dialog.Filter = "All (*.*)|*.*|Text (*.txt)|*.txt|Data (*.dat)|*.dat|CSV (*.csv)|*.csv";
+    dialog.FilterIndex = 1;
+    dialog.FileName = "*.*";
+    dialog.HelpContext = HelpContextID;
+    dialog.Flags = cdlOFNHideReadOnly | cdlOFNFileMustExist | cdlOFNHelpButton;
+    dialog.CancelError = false;
+    if (!dialog.ShowOpen()) return;
+    const std::string fileName = dialog.FileName;
+    ClearDataGrid();
+    std::string format;
+    switch (DialogMode) {
+        case 1: format = FlowSymbol() + ", " + PressureSymbol() + ", " + (OPT_EffPower[1].value() ? "Power" : "Eff."); break;
+        case 2: format = FlowSymbol() + ", " + PressureSymbol(); break;
+        case 4:
+        case 5: format = "T, k"; break;
+        case 6: format = "Flow Parameter, Pressure Ratio"; break;
+        case 7: format = FlowSymbol() + ", Heat Rate"; break;
+        case 8: format = PressureSymbol() + ", Cv"; break;
+        default: break;
+    }
+    int32_t separator = 0;
+    bool ignoreFirstLine = false;
+    if (!DialogLinks::shell().ShowCompressorFormat(fileName, format, separator, ignoreFirstLine)) return;
+    int16_t status = -1;
+    Junction::ImportDataFileIntoGrid(GRD_Data, fileName, separator, ignoreFirstLine, status, DialogMode == 1 ? 3 : 2, -1);
+    if (!fileName.empty() && status == 0) {
+        if (ConfigurationStatus > 1) SetConfigurationStatus(1);
+    } else {
+        dialog.FileName = "";
+    }
+    BlankNonNumericCells();
 }

@@ -11,6 +11,7 @@
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -68,6 +69,7 @@ public:
     std::string ObjectName;
     // The type name printed under a graph: the opening operation's junction or "Compressor/Fan".
     std::string JunctionTypeName;
+    int HelpContextID = 0;
     // The base unit of the valve Cv family, shown in the Cv heading of the relief-valve mode.
     std::string CvBaseUnit;
 
@@ -107,6 +109,8 @@ public:
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // Used for the import when the main window offers no common dialog.
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
     // Compressor configurations.
     platform::ui::Frame FRM_ConfigurationMethod{this, "FRM_ConfigurationMethod"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ConfigurationMethod{this, "OPT_ConfigurationMethod", {0, 1}};
@@ -202,6 +206,7 @@ public:
     void CopyTableToClipboard(platform::ui::Grid& grid);
     void ConfirmAndClearTable();
     void ConfirmAndClearAllData();
+    void ImportTableFromFile();
 
     void BTN_PerformCurveFit_Click();
     void BTN_PrintGraph_Click(int index);

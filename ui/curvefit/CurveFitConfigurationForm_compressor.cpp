@@ -77,6 +77,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     DialogMode = 1;
     FormObjectName = junctionName;
     JunctionTypeName = "Compressor/Fan";
+    HelpContextID = 509;
     ObjectName = junctionName;
     NumConstants = {0, 0, 0};
     CurveFitTypes = {0, 1, 1};

@@ -84,6 +84,7 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
                                                                       : " Loss Curve Fit";
     setCaption(caller.JctTypeName() + suffix);
     JunctionTypeName = caller.JctTypeName();
+    HelpContextID = heatRate ? 524 : mode == CurveFitMode::ReliefValveCv ? 555 : 563;
     setWidth(mode == CurveFitMode::PressureRatioValve ? kPressureRatioWidthTwips : kWidthTwips);
 
     std::unique_ptr<CRawDataSet>& temp = heatRate ? caller.TempHeatRawDataObj() : caller.TempRawDataObj();

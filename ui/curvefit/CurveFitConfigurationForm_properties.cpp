@@ -31,6 +31,7 @@ void CurveFitConfigurationForm::ShowPipeMaterialData(Form& owner, const CThermal
     Load();
     WorkingProperties = std::make_shared<CThermalProperties>(5);
     setCaption("Pipe Physical Properties");
+    HelpContextID = 529;
     BTN_DensityConversion.setVisible(true);
     BTN_DensityConversion.setEnabled(geometry == 0);
     LBL_Name.setVisible(false);
@@ -43,6 +44,7 @@ void CurveFitConfigurationForm::ShowInsulationPropertyData(Form& owner, const CI
     Load();
     auto working = std::make_shared<CInsulation>();
     InsulationEditMode = editMode;
+    HelpContextID = 526;
     const bool load = CommonStrings::IsStringDefined(insulation.TemperatureUnits) && editMode == -1;
     if (load) working->Name = insulation.Name;
     TXT_Name.setText(load ? insulation.Name : "");
