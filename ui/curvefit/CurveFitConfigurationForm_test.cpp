@@ -6,6 +6,10 @@
 
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "ui/common/DialogLinks.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -405,4 +409,53 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     g.ThisPoint(g.NumPoints());
     EXPECT_DOUBLE_EQ(g.XPosData(), 10.0);
     EXPECT_FALSE(form.BTN_Graph[0].enabled());
+}
+
+namespace {
+// The main window's data-format window: answers with a comma separator and no heading line, or cancels.
+struct FormatWindow : DialogLinks::Shell {
+    bool accept = true;
+    std::string format;
+    bool ShowCompressorFormat(const std::string&, const std::string& formatText, int32_t& separator,
+                              bool& ignoreFirstLine) override {
+        format = formatText;
+        separator = 0;
+        ignoreFirstLine = false;
+        return accept;
+    }
+};
+}  // namespace
+
+TEST(CurveFitConfigurationForm, ImportFillsTheTableThroughTheFileAndFormatWindows) {
+    testsupport::TempFolder folder;
+    const std::string path = (folder.path() / "loss.csv").string();
+    std::ofstream(path) << "1,3\n2,abc\n3,7\n";
+    FormatWindow shell;
+    Link<DialogLinks::Shell>::Scoped linked(&shell);
+    TestScript script;
+    CurveFitConfigurationForm form;
+    openLossCurve(form);
+    type(form, 5, "9", "9");
+    form.SetConfigurationStatus(2);
+
+    script.expectPopup("Curve Fit").pick(4);
+    script.expectFileDialog("Import File").cancel();
+    form.BTN_EditGrid.user().click();
+    EXPECT_EQ(form.GRD_Data.textMatrix(5, 1), "9");
+
+    script.expectPopup("Curve Fit").pick(4);
+    script.expectFileDialog("Import File").choose(path);
+    form.BTN_EditGrid.user().click();
+    EXPECT_EQ(shell.format, "Q, dP");
+    EXPECT_EQ(form.GRD_Data.textMatrix(1, 2), "3");
+    EXPECT_EQ(form.GRD_Data.textMatrix(2, 2), "");
+    EXPECT_EQ(form.GRD_Data.textMatrix(3, 2), "7");
+    EXPECT_EQ(form.GRD_Data.textMatrix(5, 1), "");
+    EXPECT_EQ(form.ConfigurationStatus, 1);
+
+    shell.accept = false;
+    script.expectPopup("Curve Fit").pick(4);
+    script.expectFileDialog("Import File").choose(path);
+    form.BTN_EditGrid.user().click();
+    EXPECT_EQ(form.GRD_Data.textMatrix(1, 1), "");  // a cancelled format window leaves an empty table
 }
