@@ -1,5 +1,7 @@
 #include "ui/common/Junction.h"
 
+#include "ui/common/DataFileLines.h"
+
 #include "foundation/AppGlobals.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
@@ -94,23 +96,17 @@ void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileNam
     }
     if (rowLimit < 0) rowLimit = COMMON::GridRowCountFor(MaxDataPointsInTables) + 1;
     rowLimit = std::min(rowLimit, grid.rows());
-    std::string line;
-    if (ignoreFirstLine) std::getline(file, line);
+    const DataFileRows read = ReadDataFileLines(file, separator, ignoreFirstLine, valuesPerLine, rowLimit - 1);
     int row = 1;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (row >= rowLimit) {
-            platform::MsgBox("Maximum number of values in import file is " + std::to_string(rowLimit - 1) + ".",
-                             platform::vbExclamation);
-            return;
-        }
-        for (int v = 1; v <= valuesPerLine && v < grid.cols(); ++v) {
-            std::string field = CommonStrings::GetListPart(v, line, separator);
-            const size_t first = field.find_first_not_of(" \t");
-            field = first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
-            grid.setTextMatrix(row, v, CommonNumbers::isNumericText(field) ? field : "");
-        }
+    for (const auto& values : read.rows) {
+        for (int v = 1; v <= static_cast<int>(values.size()) && v < grid.cols(); ++v)
+            grid.setTextMatrix(row, v, values[static_cast<size_t>(v - 1)]);
         ++row;
+    }
+    if (read.truncated) {
+        platform::MsgBox("Maximum number of values in import file is " + std::to_string(rowLimit - 1) + ".",
+                         platform::vbExclamation);
+        return;
     }
     if (row < grid.rows()) grid.select(row, 1, grid.rows() - 1, grid.cols() - 1);
     status = 0;
