@@ -443,12 +443,21 @@ void CurveFitConfigurationForm::LayoutDataGrid() {
         width += dataWidth;
     }
     GRD_Data.setWidth(before > 0 ? std::min(width, before) : width);
+    MarkOptionalColumns();
+}
+
+void CurveFitConfigurationForm::MarkOptionalColumns() {
+    const bool optional = DialogMode == 1 && GRD_Data.cols() > 3;
+    if (optional) GRD_Data.setCellBackColor(1, 3, GRD_Data.rows() - 1, 3, kOptionalColumnColour);
+    LBL_OptionalData.setVisible(optional);
+    LBL_OptionalData.setBackColor(kOptionalColumnColour);
 }
 
 void CurveFitConfigurationForm::ClearDataGrid() {
     for (int r = 1; r < GRD_Data.rows(); ++r)
         for (int c = 1; c < GRD_Data.cols(); ++c) GRD_Data.setTextMatrix(r, c, "");
     SetDataGridHeadings();
+    MarkOptionalColumns();
     if (ConfigurationStatus > 1) SetConfigurationStatus(1);
 }
 

@@ -189,6 +189,8 @@ public:
     void SetDataGridHeadings();
     void LayoutDataGrid();
     void ClearDataGrid();
+    // Paints the optional data columns light green (the compressor's efficiency or power column).
+    void MarkOptionalColumns();
     void FillConstantsGrid();
     void SetConfigurationStatus(int16_t status);
     std::vector<CurveFitMath::CurvePoint> GetColumnDataPoints(int column) const;

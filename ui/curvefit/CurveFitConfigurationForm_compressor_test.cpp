@@ -83,6 +83,10 @@ TEST(CurveFitCompressorMode, OneConfigurationWithoutASpeedOpensSimple) {
         EXPECT_EQ(f.NumConstants[1], 3);
         EXPECT_EQ(f.Constant(2, 1), -0.01f);
         EXPECT_EQ(f.GRD_Constants.textMatrix(0, 1), "COMP./FAN CURVE");
+        EXPECT_EQ(f.GRD_Data.cols(), 4);
+        EXPECT_EQ(f.GRD_Data.cell(2, 3).backColor, 0xC0FFC0);
+        EXPECT_NE(f.GRD_Data.cell(2, 2).backColor, 0xC0FFC0);
+        EXPECT_TRUE(f.LBL_OptionalData.visible());
         f.BTN_Cancel.user().click();
     });
     form.ShowPumpData(owner, "Blower", comp);
