@@ -861,7 +861,14 @@ void CurveFitConfigurationForm::ConfirmAndClearAllData() {
     if (MsgBox("Clear all raw data and curve fit data?", vbOKCancel) != vbOK) return;
     ClearDataGrid();
     NumConstants[1] = 0;
+    if (DialogMode == 1) NumConstants[2] = 0;
     FillConstantsGrid();
+    for (int i : GRA_Curve.indexes()) {
+        GRA_Curve[i].DataReset(platform::graph::kResetAll);
+        GRA_Curve[i].DrawMode(platform::graph::kDrawClear);
+    }
+    TXT_RunoutFlowRate.setText("");
+    OPT_BEP[0].setValue(true);
 }
 
 void CurveFitConfigurationForm::SetGraphXAxisTitles() {

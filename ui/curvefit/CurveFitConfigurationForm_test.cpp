@@ -353,6 +353,7 @@ TEST(CurveFitConfigurationForm, ClearTableKeepsConstantsAndClearAllEmptiesThem) 
     EXPECT_EQ(form.NumConstants[1], 0);
     ASSERT_EQ(form.GRD_Constants.rows(), 2);
     EXPECT_EQ(form.GRD_Constants.textMatrix(1, 1), "None");
+    EXPECT_EQ(form.GRA_Curve[1].DrawMode(), platform::graph::kDrawClear);
 }
 
 TEST(CurveFitConfigurationForm, StatusLabelShowsOnlyWhereTheModeShowsIt) {
