@@ -203,8 +203,10 @@ void CurveFitConfigurationForm::Form_QueryUnload(EventArgs& e) {
 }
 
 void CurveFitConfigurationForm::Form_KeyDown(EventArgs& e) {
-    // Ctrl+K is the calculator of the dialog shell; nothing else is handled here.
-    (void)e;
+    if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+        DialogLinks::shell().ShowWindowsCalculator();
+        e.keyCode = 0;
+    }
 }
 
 void CurveFitConfigurationForm::ArrangeForMode(CurveFitMode mode, const std::vector<int16_t>& curveFitTypes) {

@@ -460,3 +460,18 @@ TEST(CurveFitConfigurationForm, ImportFillsTheTableThroughTheFileAndFormatWindow
     form.BTN_EditGrid.user().click();
     EXPECT_EQ(form.GRD_Data.textMatrix(1, 1), "");  // a cancelled format window leaves an empty table
 }
+
+TEST(CurveFitConfigurationForm, CtrlKBringsTheCalculator) {
+    struct Calculator : DialogLinks::Shell {
+        int shown = 0;
+        void ShowWindowsCalculator() override { ++shown; }
+    } shell;
+    Link<DialogLinks::Shell>::Scoped linked(&shell);
+    TestScript script;
+    CurveFitConfigurationForm form;
+    openLossCurve(form);
+    form.user().key(vbKeyK, vbCtrlMask);
+    form.user().key(vbKeyK, vbCtrlMask | vbShiftMask);
+    form.user().key(vbKeyK, 0);
+    EXPECT_EQ(shell.shown, 2);
+}
