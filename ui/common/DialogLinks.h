@@ -1,0 +1,73 @@
+// What the junction, compressor and curve-fit dialogs reach of the main window and the workspace, set at
+// start-up through Link<...>; without one every call is inert (a headless run has no main window).
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::ui {
+class CommonDialog;
+class Form;
+}  // namespace platform::ui
+
+namespace DialogLinks {
+
+// The application shell's services to dialogs.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Asks whether to clear all output and optimization results; -1 when the user cancels.
+    virtual int16_t ConfirmClearResults() { return 0; }
+    // Brings the calculator forward or starts it.
+    virtual void ShowWindowsCalculator() {}
+    // The main window's common dialog; null when there is none.
+    virtual platform::ui::CommonDialog* CMDialog() { return nullptr; }
+    // The data-format window over a file to import: false when cancelled, else its separator code and
+    // ignore-first-line choice.
+    virtual bool ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
+                                      bool& ignoreFirstLine) {
+        (void)fileName;
+        (void)formatText;
+        (void)separator;
+        (void)ignoreFirstLine;
+        return false;
+    }
+    // The Output window's current summary row for a junction type (empty when none is shown).
+    virtual int32_t CurrentSummaryRow(int16_t jctType) {
+        (void)jctType;
+        return 0;
+    }
+};
+
+// The workspace's services to dialogs.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    // The junction the workspace has current (0 none) and its type name.
+    virtual int16_t WorkspaceJctIndex() { return 0; }
+    virtual std::string CurrentJunctionTypeName() { return {}; }
+    // Opens the dialog of a pipe (isPipe) or junction by array index.
+    virtual void OpenObjectDialog(bool isPipe, int16_t index) {
+        (void)isPipe;
+        (void)index;
+    }
+    // Finds and shows an object on the workspace.
+    virtual void FindObject(bool isPipe, int16_t number) {
+        (void)isPipe;
+        (void)number;
+    }
+    // Selects or clears the selection of an object.
+    virtual void SelectObject(bool isPipe, int16_t index, bool selected) {
+        (void)isPipe;
+        (void)index;
+        (void)selected;
+    }
+};
+
+// The inert defaults a link without an implementation falls back to.
+Shell& shell();
+Workspace& workspace();
+
+}  // namespace DialogLinks

@@ -1,0 +1,34 @@
+// Text helpers and grid tools shared by the junction, compressor and curve-fit dialogs.
+#pragma once
+
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Junction {
+
+// 1 "Polynomial", -2 "Variable K", 2 "Interpolated X-Y Data", -4 "Pressure Ratio"; "" otherwise.
+std::string GetCurveFitTypeText(int16_t code);
+// Code 0: "Polynomial" and "Interpolated X-Y Data"; any other code: that code's entry only. Item data = code.
+void FillCurveFitTypeList(platform::ui::ListControl& list, int16_t code, bool selectFirst);
+// Suction flag 0: "Head"/"Pressure" + " Loss" (kind 0) / " Rise" (kind 1), symbols "dH"/"dP"; suction flag
+// -1: the net positive suction head or pressure required, symbols "NPSHR"/"NPSPR".
+std::string GetNPSHText(int16_t pressureCode, int16_t kind, bool symbol, int16_t suctionFlag);
+// "Efficiency"/"Power", short "Eff."/"Power".
+std::string GetCompressorCurveText(int16_t option, bool shortForm);
+// "Volumetric Flow Rate"/"Mass Flow Rate", symbols "Q"/"m' ".
+std::string GetFlowParameterText(int16_t flowType, bool symbol);
+bool AnyNonZero(int count, const std::vector<float>& values);
+// 25 -> 3, 50 -> 2, 75 -> 1, any other -> 0 (100 %).
+int IconSizePercentToIndex(int percent);
+int32_t GetHighlightBackColor();
+
+// Reads a text file into rows 1.. of the grid, valuesPerLine values per line into columns 1..n, up to the row
+// limit (-1: the preferred grid row count + 1). Status 0 on success, -1 with a warning on failure.
+void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileName, int32_t separator,
+                            bool ignoreFirstLine, int16_t& status, int valuesPerLine, int rowLimit);
+
+}  // namespace Junction

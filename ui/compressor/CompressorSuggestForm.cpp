@@ -1,0 +1,238 @@
+#include "ui/compressor/CompressorSuggestForm.h"
+
+#include "foundation/CRawDataSet.h"
+#include "foundation/Fields.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+
+#include "platform/Prompt.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/CommonDialog.h"
+
+#include <fstream>
+
+using namespace platform;
+using namespace platform::ui;
+using namespace CompressorSuggestions;
+
+namespace {
+
+const char* const kHeaders[] = {"", "Compressor/Fan Name", "RPM", "Impeller Diameter", "Pressure\n(psid)",
+                                "BEP\n(ft3/sec)", "BEP\n(lbm/sec)", "Percent of BEP"};
+
+std::string number(double value) { return CommonNumbers::FormatNumberSignificant(value, value, value, 4); }
+
+std::string withoutLineBreaks(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+}  // namespace
+
+CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
+    : Form("CompressorSuggestForm", "Suggested Compressors/Fans"), sources_(sources) {
+    LBL_OperatingHeadHeader.setCaption("Operating Pressure Rise:");
+    LBL_OperatingFlowHeader.setCaption("Operating Flow Rate:");
+    LBL_PressureAtMost.setCaption("At &Most (%):");
+    LBL_PressureAtLeast.setCaption("At L&east (%):");
+    CHK_BEP.setCaption("BEP Pro&ximity");
+    LBL_BEPAtMost.setCaption("A&t Most (%):");
+    LBL_BEPAtLeast.setCaption("&At Least (%):");
+    OPT_Sort[0].setCaption("By Operatin&g Point Proximity");
+    OPT_Sort[1].setCaption("By BEP Proximity to &100%");
+    OPT_Sort[2].setCaption("Alpha&betically");
+    BTN_Default.setCaption("&Default");
+    BTN_Search.setCaption("&Search");
+    BTN_SendToFile.setCaption("Send To &File...");
+    BTN_CopyAll.setCaption("Cop&y All");
+    BTN_Close.setCaption("Cl&ose");
+    LBL_Database.setCaption("Database:");
+    LBL_DatabaseFile.setCaption("Database Filename:");
+
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    CMB_BasisPump.on(Event::Click, [this](EventArgs&) { CMB_BasisPump_Click(); });
+    BTN_Default.on(Event::Click, [this](EventArgs&) { BTN_Default_Click(); });
+    BTN_Search.on(Event::Click, [this](EventArgs&) { BTN_Search_Click(); });
+    for (int i : OPT_Sort.indexes())
+        OPT_Sort[i].on(Event::Click, [this](EventArgs&) {
+            if (!loading_) FillResultGrid();
+        });
+    CHK_BEP.on(Event::Click, [this](EventArgs&) {
+        const bool on = CHK_BEP.value() == 1;
+        TXT_BEPAtMost.setEnabled(on);
+        TXT_BEPAtLeast.setEnabled(on);
+        if (on) {
+            TXT_BEPAtMost.setText("110");
+            TXT_BEPAtLeast.setText("70");
+        }
+        ResetResultGrid();
+    });
+    for (TextBox* box : {&TXT_PressureAtMost, &TXT_PressureAtLeast, &TXT_BEPAtMost, &TXT_BEPAtLeast})
+        box->on(Event::Change, [this](EventArgs&) { ResetResultGrid(); });
+    GRD_Pumps.on(Event::SelChange, [this](EventArgs&) { ShowMatchSource(GRD_Pumps.currentRow()); });
+    BTN_SendToFile.on(Event::Click, [this](EventArgs&) { BTN_SendToFile_Click(); });
+    BTN_CopyAll.on(Event::Click, [this](EventArgs&) { BTN_CopyAll_Click(); });
+    BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+}
+
+void CompressorSuggestForm::Form_QueryUnload(EventArgs& e) {
+    if (e.mode == vbFormControlMenu) {
+        e.cancel = true;
+        Unload();
+    }
+}
+
+void CompressorSuggestForm::Form_Load() {
+    loading_ = true;
+    GRD_Pumps.setCols(8);
+    GRD_Pumps.setRows(1);
+    GRD_Pumps.setFixedRows(1);
+    GRD_Pumps.setFixedCols(1);
+    CMB_BasisPump.Clear();
+    for (const auto& b : sources_.BasisCompressors()) {
+        CMB_BasisPump.AddItem(b.NumberAndName);
+        CMB_BasisPump.setItemData(CMB_BasisPump.newIndex(), b.JctIndex);
+    }
+    OPT_Sort[0].setValue(true);
+    BTN_Default_Click();
+    if (CMB_BasisPump.listCount() >= 1) CMB_BasisPump.setListIndex(0);
+    if (Point.usable()) BTN_Search_Click();
+    loading_ = false;
+    FillResultGrid();
+}
+
+void CompressorSuggestForm::CMB_BasisPump_Click() {
+    Point = OperatingPoint{};
+    const int i = CMB_BasisPump.listIndex();
+    if (i < 0 || CMB_BasisPump.itemData(i) == 0) return;
+    Point = sources_.OperatingPointOf(static_cast<int16_t>(CMB_BasisPump.itemData(i)));
+    LBL_OperatingHead.setCaption(Point.usable() ? number(Point.DeltaP) + " psid" : "");
+    LBL_OperatingFlow.setCaption(Point.usable() ? number(Point.Q) + " ft3/sec, " + number(Point.Q * Point.Rho) + " lbm/sec"
+                                                : "");
+    ResetResultGrid();
+}
+
+void CompressorSuggestForm::BTN_Default_Click() {
+    CHK_BEP.setValue(1);
+    TXT_PressureAtMost.setText("125");
+    TXT_PressureAtLeast.setText("100");
+    TXT_BEPAtMost.setText("110");
+    TXT_BEPAtLeast.setText("70");
+    OPT_Sort[0].setValue(true);
+    ResetResultGrid();
+}
+
+void CompressorSuggestForm::BTN_Search_Click() {
+    CandidateSources.clear();
+    CandidateList = sources_.Candidates(Point, CandidateSources);
+    Matches.clear();
+    if (CandidateList.empty()) {
+        MsgBox("There are no compressor/fans with compressor/fan curves in the specified database(s). Thus there are "
+               "no matches.",
+               vbExclamation);
+        return;
+    }
+    Criteria criteria;
+    criteria.PressureAtMost = TXT_PressureAtMost.text();
+    criteria.PressureAtLeast = TXT_PressureAtLeast.text();
+    criteria.UseBEP = CHK_BEP.value() == 1;
+    criteria.BEPAtMost = TXT_BEPAtMost.text();
+    criteria.BEPAtLeast = TXT_BEPAtLeast.text();
+    Matches = FindMatches(CandidateList, Point, criteria);
+    FillResultGrid();
+    if (Matches.empty() && !loading_) MsgBox("Could not find any compressor/fans that meet the criteria.", vbInformation);
+}
+
+void CompressorSuggestForm::ResetResultGrid() {
+    if (loading_) return;
+    GRD_Pumps.setCols(8);
+    GRD_Pumps.setRows(1);
+    for (int c = 0; c < 8; ++c) GRD_Pumps.setTextMatrix(0, c, kHeaders[c]);
+    GRD_Pumps.setRowHeight(0, 450);
+    LBL_Database.setCaption("Database:");
+    LBL_DatabaseFile.setCaption("Database Filename:");
+    BTN_Search.setEnabled(true);
+}
+
+void CompressorSuggestForm::FillResultGrid() {
+    ResetResultGrid();
+    if (Matches.empty()) return;
+    SortOption option = SortOption::OperatingPoint;
+    if (OPT_Sort[1].value()) option = SortOption::BEPProximity;
+    if (OPT_Sort[2].value()) option = SortOption::Alphabetical;
+    const std::vector<int> order = SortMatches(Matches, CandidateList, Point, option);
+    GRD_Pumps.setRows(static_cast<int>(order.size()) + 1);
+    const std::string na = COMMON::GetOutputCellText(CRawDataSet::kNoResult);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const Candidate& c = CandidateList[static_cast<size_t>(order[i])];
+        GRD_Pumps.setRowHeight(row, 225);
+        GRD_Pumps.setTextMatrix(row, 0, std::to_string(row));
+        GRD_Pumps.setTextMatrix(row, 1, c.Name);
+        GRD_Pumps.setTextMatrix(row, 2, c.RPM < 0.0f ? na : CommonNumbers::textOfSingle(c.RPM));
+        const bool noDia = c.RPM < 0.0f || c.ImpellerDia < 0.0f || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits);
+        GRD_Pumps.setTextMatrix(row, 3, noDia ? na : CommonNumbers::textOfSingle(c.ImpellerDia) + " " + c.ImpellerDiaUnits);
+        GRD_Pumps.setTextMatrix(row, 4, number(c.PressureRise));
+        const double percent = PercentOfBEP(c, Point);
+        GRD_Pumps.setTextMatrix(row, 5, percent >= 0.0 ? number(c.BEPFlow) : na);
+        GRD_Pumps.setTextMatrix(row, 6, percent >= 0.0 ? number(c.BEPFlow * Point.Rho) : na);
+        GRD_Pumps.setTextMatrix(row, 7, percent >= 0.0 ? number(percent) : na);
+        GRD_Pumps.setRowData(row, order[i]);
+    }
+    ShowMatchSource(1);
+    BTN_Search.setEnabled(false);
+}
+
+void CompressorSuggestForm::ShowMatchSource(int row) {
+    if (row <= 0 || row >= GRD_Pumps.rows()) return;
+    const size_t m = static_cast<size_t>(GRD_Pumps.rowData(row));
+    if (m >= CandidateSources.size()) return;
+    LBL_Database.setCaption("Database: " + CandidateSources[m].DatabaseTitle);
+    LBL_DatabaseFile.setCaption("Database Filename: " + CandidateSources[m].DatabaseFile);
+}
+
+std::string CompressorSuggestForm::BuildSuggestionText(int32_t separator) const {
+    const std::string sep = CommonStrings::GetSeparatorText(separator);
+    std::string text = "Suggested Pumps\r\n\r\n" + CMB_BasisPump.text() + " Operating Data:\r\n";
+    text += LBL_OperatingHeadHeader.caption() + sep + LBL_OperatingHead.caption() + "\r\n";
+    text += LBL_OperatingFlowHeader.caption() + sep + LBL_OperatingFlow.caption() + "\r\n\r\n";
+    text += "Compressor/Fan Pressure Proximity:\r\n";
+    text += LBL_PressureAtMost.caption() + sep + TXT_PressureAtMost.text() + "\r\n";
+    text += LBL_PressureAtLeast.caption() + sep + TXT_PressureAtLeast.text() + "\r\n";
+    text += LBL_BEPAtMost.caption() + sep + TXT_BEPAtMost.text() + "\r\n";
+    text += LBL_BEPAtLeast.caption() + sep + TXT_BEPAtLeast.text() + "\r\n";
+    for (int r = 0; r < GRD_Pumps.rows(); ++r) {
+        text += "\r\n";
+        for (int c = 0; c < GRD_Pumps.cols(); ++c) text += (c ? sep : "") + withoutLineBreaks(GRD_Pumps.textMatrix(r, c));
+        if (r == 0) {
+            text += sep + sep;
+        } else {
+            const size_t m = static_cast<size_t>(GRD_Pumps.rowData(r));
+            if (m < CandidateSources.size())
+                text += sep + CandidateSources[m].DatabaseTitle + sep + CandidateSources[m].DatabaseFile;
+        }
+    }
+    return text;
+}
+
+void CompressorSuggestForm::BTN_SendToFile_Click() {
+    CommonDialog dialog(this, "CMD_Save");
+    dialog.DialogTitle = "Save Suggestions As";
+    dialog.Filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = ".txt";
+    dialog.FileName = "*.txt";
+    dialog.Flags = 2070;
+    if (!dialog.ShowSave()) return;
+    std::ofstream file(dialog.FileName, std::ios::binary);
+    if (!(file << BuildSuggestionText(0) << "\r\n")) {
+        MsgBox("The following error occurred while saving to file:\r\n\r\n      " + dialog.FileName, vbExclamation);
+    }
+}
+
+void CompressorSuggestForm::BTN_CopyAll_Click() {
+    system::clipboard().Clear();
+    system::clipboard().SetText(BuildSuggestionText(2));
+}

@@ -1,0 +1,128 @@
+#include "ui/compressor/CompressorSuggestForm.h"
+
+#include "model/compressors/CJctCompressor.h"
+#include "testsupport/TempFolder.h"
+#include "units/Units.h"
+
+#include "platform/system/Clipboard.h"
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::ui;
+using namespace CompressorSuggestions;
+
+namespace {
+
+struct UnitFamiliesBuilt : ::testing::Environment {
+    void SetUp() override { Units::BuildUnitFamilies(); }
+};
+[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
+
+// Two databases: one with a three-speed blower and a fixed-flow fan, one with a single fan.
+class TwoDatabases : public SuggestionSources {
+public:
+    OperatingPoint basis{20.0f, 10.0f, 0.075f};
+    std::vector<Basis> BasisCompressors() override { return {{3, "J3   Main Blower"}}; }
+    OperatingPoint OperatingPointOf(int16_t jctIndex) override { return jctIndex == 3 ? basis : OperatingPoint{}; }
+    std::vector<Candidate> Candidates(const OperatingPoint& point, std::vector<Source>& sources) override {
+        std::vector<Candidate> all;
+        auto add = [&](CJctCompressor& comp, const std::string& name, const Source& source) {
+            for (const Candidate& c : CandidatesOf(comp, name, {}, point)) {
+                all.push_back(c);
+                sources.push_back(source);
+            }
+        };
+        CJctCompressor blower;
+        blower.FlowUnits = "ft3/sec";
+        blower.PressureUnits = "psid";
+        for (float shutoff : {25.0f, 30.0f, 34.0f}) {
+            blower.AddPumpConfig();
+            CCompressorConfiguration& c = *blower.CompConfig(blower.NumConfigs());
+            c.RPM = 1200.0f * blower.NumConfigs();
+            c.NumCurveFitConsts = 3;
+            c.CurveFitConstant(0, shutoff);
+            c.CurveFitConstant(2, -0.05f);
+            c.NumEffCurveFitConsts = 0;
+        }
+        add(blower, "blower", {"Vendor A", "a.dat"});
+        CJctCompressor fixed;
+        fixed.CompressorType(1);
+        fixed.AddPumpConfig();
+        add(fixed, "Fixed Fan", {"Vendor A", "a.dat"});
+        CJctCompressor fan;
+        fan.FlowUnits = "ft3/sec";
+        fan.PressureUnits = "psid";
+        fan.AddPumpConfig();
+        CCompressorConfiguration& c = *fan.CompConfig(1);
+        c.NumCurveFitConsts = 1;
+        c.CurveFitConstant(0, 20.0f);
+        c.NumEffCurveFitConsts = 0;
+        add(fan, "Axial", {"Vendor B", "b.dat"});
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST(CompressorSuggestForm, SearchListsTheMatchesSortedAndSendsThemOut) {
+    TestScript script;
+    TwoDatabases databases;
+    CompressorSuggestForm form(databases);
+    form.Show();
+    EXPECT_EQ(form.caption(), "Suggested Compressors/Fans");
+    // Three configurations and one single-curve fan: the fixed-flow fan is never a candidate.
+    ASSERT_EQ(form.CandidateList.size(), 4u);
+    // Default criteria need efficiency data for the BEP window: nothing matches, quietly while opening.
+    EXPECT_TRUE(form.Matches.empty());
+    EXPECT_TRUE(script.messages().empty());
+
+    form.CHK_BEP.user().click();
+    form.TXT_PressureAtLeast.user().type("100");
+    form.TXT_PressureAtMost.user().type("100");
+    form.BTN_Search.user().click();
+    // 25 - 0.05 x 100 = 20 psid matches exactly; the axial fan's 20 psid too.
+    ASSERT_EQ(form.GRD_Pumps.rows(), 3);
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(1, 1), "blower");
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(1, 2), "1200");
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(2, 1), "Axial");
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(2, 2), "N/A");
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(1, 7), "N/A");
+    EXPECT_EQ(form.LBL_Database.caption(), "Database: Vendor A");
+
+    form.OPT_Sort[2].user().click();
+    EXPECT_EQ(form.GRD_Pumps.textMatrix(1, 1), "Axial");  // "A" before "b"
+
+    form.TXT_PressureAtMost.user().type("160");
+    form.BTN_Search.user().click();
+    EXPECT_EQ(form.GRD_Pumps.rows(), 5);
+
+    form.BTN_CopyAll.user().click();
+    const std::string copied = system::clipboard().GetText();
+    EXPECT_EQ(copied.rfind("Suggested Pumps\r\n\r\nJ3   Main Blower Operating Data:\r\n", 0), 0u) << copied;
+    EXPECT_NE(copied.find("At &Most (%):\t160\r\n"), std::string::npos);
+    EXPECT_NE(copied.find("\tPressure (psid)\t"), std::string::npos);
+    EXPECT_NE(copied.find("\tVendor B\tb.dat"), std::string::npos);
+
+    testsupport::TempFolder folder;
+    const std::string path = (folder.path() / "suggestions.txt").string();
+    script.expectFileDialog("Save Suggestions As").choose(path);
+    form.BTN_SendToFile.user().click();
+    const std::string written = testsupport::readWholeFile(path);
+    EXPECT_NE(written.find("At &Most (%):,160\r\n"), std::string::npos) << written;
+    EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+}
+
+TEST(CompressorSuggestForm, AnUnsolvedBasisFindsNothing) {
+    TestScript script;
+    TwoDatabases databases;
+    databases.basis = OperatingPoint{0.0f, 0.0f, 0.0f};
+    CompressorSuggestForm form(databases);
+    form.Show();
+    form.CHK_BEP.user().click();
+    form.TXT_PressureAtLeast.user().type("0");
+    script.expectMessage("Could not find any compressor/fans that meet the criteria.");
+    form.BTN_Search.user().click();
+    EXPECT_EQ(form.GRD_Pumps.rows(), 1);
+}

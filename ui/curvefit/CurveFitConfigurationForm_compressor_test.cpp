@@ -1,0 +1,350 @@
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+#include "model/compressors/CJctCompressor.h"
+#include "units/Units.h"
+
+#include "platform/print/PrintSystem.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+struct UnitFamiliesBuilt : ::testing::Environment {
+    void SetUp() override { Units::BuildUnitFamilies(); }
+};
+[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
+
+class CompressorDialog : public Form {
+public:
+    CompressorDialog() : Form("CompressorForm", "Compressor") {}
+};
+
+CCompressorConfiguration& addConfig(CJctCompressor& c, float rpm, float dia, const std::string& units) {
+    c.AddPumpConfig();
+    CCompressorConfiguration& cfg = *c.CompConfig(c.NumConfigs());
+    cfg.RPM = rpm;
+    cfg.ImpellerDia = dia;
+    cfg.ImpellerDiaUnits = units;
+    cfg.NumCurveFitConsts = 3;
+    cfg.CurveFitConstant(0, 100.0f);
+    cfg.CurveFitConstant(2, -0.01f);
+    cfg.NumEffCurveFitConsts = 0;
+    return cfg;
+}
+
+std::vector<std::string> leafTexts(const TreeView& tree) {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= tree.nodeCount(); ++n)
+        if (tree.children(n).empty() && tree.parent(n) != 0) texts.push_back(tree.node(n).text);
+    return texts;
+}
+
+int nodeWithText(const TreeView& tree, const std::string& text) {
+    for (int n = 1; n <= tree.nodeCount(); ++n)
+        if (tree.node(n).text == text) return n;
+    return 0;
+}
+
+void enter(CurveFitConfigurationForm& f, int row, const std::string& q, const std::string& h, const std::string& e) {
+    ASSERT_TRUE(f.GRD_Data.user().edit(row, 1, q));
+    if (!h.empty()) {
+        ASSERT_TRUE(f.GRD_Data.user().edit(row, 2, h));
+    }
+    if (!e.empty()) {
+        ASSERT_TRUE(f.GRD_Data.user().edit(row, 3, e));
+    }
+}
+
+}  // namespace
+
+TEST(CurveFitCompressorMode, OneConfigurationWithoutASpeedOpensSimple) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, -1.0f, -1.0f, "None");
+    comp.CurrentConfig = 1;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.ConfigurationMethod, 0);
+        EXPECT_TRUE(f.OPT_ConfigurationMethod[0].value());
+        EXPECT_TRUE(f.OPT_ConfigurationMethod[0].enabled());
+        EXPECT_EQ(f.NumConfigs, 1);
+        EXPECT_EQ(f.ConfigurationStatus, 4);
+        EXPECT_EQ(f.NumConstants[1], 3);
+        EXPECT_EQ(f.Constant(2, 1), -0.01f);
+        EXPECT_EQ(f.GRD_Constants.textMatrix(0, 1), "COMP./FAN CURVE");
+        EXPECT_EQ(f.GRD_Data.cols(), 4);
+        EXPECT_EQ(f.GRD_Data.cell(2, 3).backColor, 0xC0FFC0);
+        EXPECT_NE(f.GRD_Data.cell(2, 2).backColor, 0xC0FFC0);
+        EXPECT_TRUE(f.LBL_OptionalData.visible());
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    EXPECT_TRUE(form.Cancelled);
+}
+
+TEST(CurveFitCompressorMode, SpeedsOpenMultipleWithATreeNumberingUnspecifiedDiameters) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, 3600, -1, "None");
+    addConfig(comp, 1800, 10, "inches");
+    addConfig(comp, 3600, -1, "None");
+    comp.CurrentConfig = 2;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.ConfigurationMethod, 1);
+        EXPECT_FALSE(f.OPT_ConfigurationMethod[0].enabled());
+        EXPECT_EQ(f.TVW_PumpConfigs.node(1).text, "Blower");
+        EXPECT_EQ(leafTexts(f.TVW_PumpConfigs),
+                  (std::vector<std::string>{"Unspecified Dia", "Unspecified Dia. 2", "10 inches"}));
+        EXPECT_NE(nodeWithText(f.TVW_PumpConfigs, "3600 RPM"), 0);
+        EXPECT_EQ(f.TVW_PumpConfigs.node(f.TVW_PumpConfigs.selectedItem()).text, "10 inches");
+        // A speed node clears the entry.
+        f.TVW_PumpConfigs.user().click(nodeWithText(f.TVW_PumpConfigs, "3600 RPM"));
+        EXPECT_EQ(f.CurrentConfigIndex, 0);
+        EXPECT_FALSE(f.GRD_Data.enabled());
+        f.TVW_PumpConfigs.user().click(nodeWithText(f.TVW_PumpConfigs, "Unspecified Dia. 2"));
+        EXPECT_EQ(f.CurrentConfigIndex, 3);
+        EXPECT_EQ(f.CMB_RPM.text(), "3600");
+        EXPECT_EQ(f.CMB_ImpellerDia.text(), "Unspecified");
+        EXPECT_EQ(f.ConfigurationStatus, 4);
+        f.BTN_OK.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    EXPECT_FALSE(form.Cancelled);
+}
+
+TEST(CurveFitCompressorMode, DeleteAsksAndNoStillClearsTheEntryAndYesRemapsTheNumbers) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, 3600, -1, "None");
+    addConfig(comp, 1800, 10, "inches");
+    addConfig(comp, 1200, 8, "inches");
+    comp.CurrentConfig = 2;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
+        const int leaf = nodeWithText(f.TVW_PumpConfigs, "10 inches");
+        f.TVW_PumpConfigs.user().click(leaf);
+        script.expectMessage("Are you sure you want to delete the following configuration?\n   1800 RPM\n   10 inches")
+            .answer(vbNo);
+        f.BTN_Delete.user().click();
+        EXPECT_EQ(f.NumConfigs, 3);
+        EXPECT_EQ(f.CurrentConfigIndex, 0);
+        EXPECT_FALSE(f.GRD_Data.enabled());
+
+        f.TVW_PumpConfigs.user().click(nodeWithText(f.TVW_PumpConfigs, "10 inches"));
+        script.expectMessage("1800 RPM").answer(vbYes);
+        f.BTN_Delete.user().click();
+        EXPECT_EQ(f.NumConfigs, 2);
+        f.BTN_OK.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    EXPECT_EQ(form.NewConfigNumber(1), 1);
+    EXPECT_EQ(form.NewConfigNumber(2), 0);
+    EXPECT_EQ(form.NewConfigNumber(3), 2);
+    EXPECT_EQ(form.OrigainalConfigIndex(2), 3);
+    EXPECT_EQ(form.OrigainalConfigIndex(5), 0);
+    EXPECT_EQ(form.ConfigRawData(3), nullptr);
+
+    script.expectMessage("The current configuration has been deleted. Please choose another pump configuration.");
+    form.XferPumpDataFromForm(comp);
+    EXPECT_EQ(comp.NumConfigs(), 2);
+    EXPECT_EQ(comp.CurrentConfig, 0);
+    EXPECT_EQ(comp.CompConfig(2)->RPM, 1200.0f);
+}
+
+TEST(CurveFitCompressorMode, CreatingADuplicateSpeedAndDiameterIsRefused) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, 1800, 10, "inches");
+    addConfig(comp, 3600, 10, "inches");
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
+        f.BTN_Create.user().click();
+        EXPECT_EQ(f.ConfigurationStatus, 1);
+        f.CMB_RPM.user().type("1800");
+        f.CMB_ImpellerDia.user().type("10");
+        f.CMB_ImpellerDiaUnits.user().choose("inches");
+        enter(f, 1, "0", "100", "");
+        enter(f, 2, "10", "90", "");
+        enter(f, 3, "20", "60", "");
+        script.expectMessage("The RPM and Impeller Diameter specified is already configured");
+        f.BTN_Accept_Click();
+        EXPECT_EQ(f.NumConfigs, 2);
+
+        f.CMB_RPM.user().type("1200");
+        f.BTN_Accept_Click();
+        EXPECT_EQ(f.NumConfigs, 3);
+        EXPECT_EQ(f.ConfigurationStatus, 0);
+        EXPECT_EQ(f.Configs[2].RPM, 1200.0f);
+        EXPECT_EQ(f.Configs[2].NumCurveFitConsts, 3);
+        EXPECT_EQ(leafTexts(f.TVW_PumpConfigs).size(), 3u);
+        f.BTN_OK.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    EXPECT_EQ(form.NewConfigNumber(0), 3);
+}
+
+TEST(CurveFitCompressorMode, EfficiencyChecksAskAboveOneHundredAndAtMostOnePercent) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
+        ASSERT_TRUE(f.OPT_EffPower[0].value());
+        const std::string unit = f.CMB_EffPowerUnits.text();
+        ASSERT_EQ(unit, "Percent");
+        enter(f, 1, "0", "100", "50");
+        enter(f, 2, "10", "90", "120");
+        enter(f, 3, "20", "60", "40");
+        script.expectMessage("The maximum pump efficiency entered is 120%. The largest possible value is 100%. Do you "
+                             "want to continue?")
+            .cancel();
+        f.BTN_PerformCurveFit.user().click();
+        EXPECT_EQ(f.NumConstants[1], 0);
+        EXPECT_FALSE(f.CheckEfficiencyData(false));
+
+        f.GRD_Data.user().edit(1, 3, "0.5");
+        f.GRD_Data.user().edit(2, 3, "0.8");
+        f.GRD_Data.user().edit(3, 3, "0.2");
+        script.expectMessage("The maximum pump efficiency entered is 0.8%. Typical pump efficiencies are much larger "
+                             "than this. Do you want to continue?")
+            .answer(vbOK);
+        f.BTN_PerformCurveFit.user().click();
+        EXPECT_EQ(f.NumConstants[1], 3);
+        EXPECT_EQ(f.NumConstants[2], 3);
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+}
+
+TEST(CurveFitCompressorMode, GraphLimitFromTheZeroCrossingOrTheRunout) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        // dH = 100 - x^2 / 1911.38 crosses zero at 437.2.
+        const float c2 = -100.0f / (437.2f * 437.2f);
+        enter(f, 1, "0", "100", "");
+        enter(f, 2, "100", std::to_string(100.0f + c2 * 1e4f), "");
+        enter(f, 3, "200", std::to_string(100.0f + c2 * 4e4f), "");
+        f.BTN_PerformCurveFit.user().click();
+        EXPECT_EQ(f.GraphMaxX, 500.0f);
+
+        f.GraphMaxX = -1.0f;
+        f.TXT_RunoutFlowRate.setText("12345");
+        f.BTN_PerformCurveFit.user().click();
+        EXPECT_EQ(f.GraphMaxX, 13000.0f);
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+}
+
+TEST(CurveFitCompressorMode, OkQuestionsByStatusInTheMultipleMethod) {
+    struct Case {
+        int16_t status;
+        const char* question;
+        MsgBoxResult answer;
+        bool closes;
+    } cases[] = {
+        {1, "The current data has not been curve fit yet. Do you want to curve fit and accept the data before "
+            "continuing?", vbNo, false},
+        {2, "The current data has not been accepted yet. Do you want to accept the data before continuing?",
+         vbCancel, false},
+        {2, "The current data has not been accepted yet.", vbNo, true},
+        {3, nullptr, vbOK, true},
+    };
+    for (const Case& c : cases) {
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        addConfig(comp, 3600, 10, "inches");
+        comp.CurrentConfig = 1;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
+            f.SetConfigurationStatus(c.status);
+            if (c.question) script.expectMessage(c.question).answer(c.answer);
+            f.BTN_OK.user().click();
+            EXPECT_EQ(f.visible(), !c.closes) << c.status;
+            if (f.visible()) f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+        EXPECT_EQ(form.Cancelled, !c.closes) << c.status;
+    }
+}
+
+TEST(CurveFitCompressorMode, NewCurveInTheSimpleMethodIsKeptInAscendingFlowWithUnsetHeads) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.ConfigurationMethod, 0);
+        enter(f, 1, "20", "60", "70");
+        enter(f, 2, "0", "100", "");
+        enter(f, 3, "10", "", "80");
+        f.CMB_CurveOrder.user().choose("1");
+        f.BTN_OK.user().click();
+    });
+    script.expectMessage("Do you want to curve fit").answer(vbYes);
+    form.ShowPumpData(owner, "Blower", comp);
+    ASSERT_FALSE(form.Cancelled);
+    ASSERT_EQ(form.NumConfigs, 1);
+    const auto raw = form.ConfigRawData(1);
+    ASSERT_TRUE(raw);
+    ASSERT_EQ(raw->NumDataPoints(), 3);
+    EXPECT_EQ(raw->XValue(1), 0.0f);
+    EXPECT_EQ(raw->XValue(2), 10.0f);
+    EXPECT_LT(raw->YValue(2, 1), CRawDataSet::kPresentAbove);
+    EXPECT_EQ(raw->YValue(2, 2), 80.0f);
+    EXPECT_EQ(raw->YUnits(2), form.CMB_EffPowerUnits.text());
+    form.XferPumpDataFromForm(comp);
+    ASSERT_EQ(comp.NumConfigs(), 1);
+    EXPECT_EQ(comp.CompConfig(1)->NumCurveFitConsts, 2);
+    EXPECT_EQ(comp.CurrentConfig, 1);
+}
+
+TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder;
+    platform::print::ScopedPrintSystem printers({{"Desk", {}}}, folder.path().string());
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    addConfig(comp, -1, -1, "None");
+    comp.CurrentConfig = 1;
+    comp.PressureType = 0;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        f.BTN_PrintGraph[1].user().click();
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+    std::string pdfPath;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".pdf") pdfPath = entry.path().string();
+    ASSERT_FALSE(pdfPath.empty());
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: text not read back";
+    const std::string textPath = pdfPath + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdfPath + "' '" + textPath + "'").c_str()), 0);
+    const std::string pdf = testsupport::readWholeFile(textPath);
+    for (const char* text : {"Junction Name: Blower", "Junction Type: Compressor/Fan",
+                             "Equation: dH = a + bQ + cQ^2 + dQ^3 + eQ^4", "Constants for compressor/fan curve:",
+                             "A = 100", "C = -0.01"})
+        EXPECT_NE(pdf.find(text), std::string::npos) << text;
+}

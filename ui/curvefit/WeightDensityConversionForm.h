@@ -1,0 +1,37 @@
+// "Unit Weight/Density Conversion": the density of a pipe wall material from a pipe's diameters and its
+// catalogue weight per unit length.
+#pragma once
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+class WeightDensityConversionForm : public platform::ui::Form {
+public:
+    WeightDensityConversionForm();
+
+    platform::ui::Label LBL_Explanation{this, "LBL_Explanation"};
+    platform::ui::Label LBL_ID{this, "LBL_ID"};
+    platform::ui::TextBox TXT_ID{this, "TXT_ID"};
+    platform::ui::Label LBL_OD{this, "LBL_OD"};
+    platform::ui::TextBox TXT_OD{this, "TXT_OD"};
+    platform::ui::ComboBox CMB_DiameterUnits{this, "CMB_DiameterUnits"};
+    platform::ui::Label LBL_UnitWeight{this, "LBL_UnitWeight"};
+    platform::ui::TextBox TXT_UnitWeight{this, "TXT_UnitWeight"};
+    platform::ui::ComboBox CMB_UnitWeightUnits{this, "CMB_UnitWeightUnits"};
+    platform::ui::Label LBL_MaterialDensity{this, "LBL_MaterialDensity"};
+    platform::ui::TextBox TXT_MaterialDensity{this, "TXT_MaterialDensity"};
+    platform::ui::ComboBox CMB_DensityUnits{this, "CMB_DensityUnits"};
+    platform::ui::CommandButton BTN_Convert{this, "BTN_Convert"};
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void DimensionChanged();
+    void CMB_DensityUnits_Click();
+    void BTN_Convert_Click();
+    void TXT_MaterialDensity_Change();
+};
