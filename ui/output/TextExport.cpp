@@ -76,7 +76,7 @@ void writeWindow(platform::TextFile& file, PrintSectionWindow& w, bool withSpeci
 
     const SectionControls tabs = w.sectionControls(kJunction, -999);
     if (tabs.TabStrip1 != nullptr) {
-        for (int t = 0; t < tabs.TabStrip1->count(); ++t) {
+        for (int t = 1; t <= tabs.TabStrip1->count(); ++t) {
             const std::string& key = tabs.TabStrip1->tab(t).key;
             if (skipJunctionLoss && TextBasics::equalsIgnoringCase(key, "Junction Loss Table")) continue;
             for (int j = 0; j < w.sectionCount(kJunction); ++j) {
@@ -232,12 +232,12 @@ bool IsNonNumericText(const std::string& text) {
 }
 
 int FindTabIndex(const platform::ui::TabStrip& tabStrip, int32_t tag, const std::string& key) {
-    for (int t = 0; t < tabStrip.count(); ++t) {
+    for (int t = 1; t <= tabStrip.count(); ++t) {
         const platform::ui::Tab& tab = tabStrip.tab(t);
         if (!key.empty()) {
-            if (TextBasics::equalsIgnoringCase(tab.key, key)) return t + 1;
+            if (TextBasics::equalsIgnoringCase(tab.key, key)) return t;
         } else if (tag >= -9998 && tab.tag == std::to_string(tag)) {
-            return t + 1;
+            return t;
         }
     }
     return 0;

@@ -97,7 +97,7 @@ void writeWindow(std::vector<std::string>& lines, PrintSectionWindow& w, bool wi
     }
     const SectionControls tabs = w.sectionControls(kJunction, -999);
     if (tabs.TabStrip1 != nullptr) {
-        for (int t = 0; t < tabs.TabStrip1->count(); ++t) {
+        for (int t = 1; t <= tabs.TabStrip1->count(); ++t) {
             const std::string& key = tabs.TabStrip1->tab(t).key;
             for (int j = 0; j < w.sectionCount(kJunction); ++j) {
                 if (!TextBasics::equalsIgnoringCase(w.sectionName(kJunction, j), key)) continue;
