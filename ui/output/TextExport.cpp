@@ -6,6 +6,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/Locale.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/Screen.h"
 #include "ui/output/OutputForm.h"
 
 namespace {
@@ -268,7 +269,10 @@ std::string SelectionText(const platform::ui::Control* control) {
 }
 
 void CopySelectionToClipboard(const platform::ui::Form& outputWindow) {
+    const bool grid = dynamic_cast<const platform::ui::Grid*>(outputWindow.activeControl()) != nullptr;
+    if (grid) platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     const std::string text = SelectionText(outputWindow.activeControl());
+    if (grid) platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     platform::system::clipboard().Clear();
     platform::system::clipboard().SetText(text);
 }

@@ -3,6 +3,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/Locale.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
@@ -212,6 +213,16 @@ TEST_F(TextExportTest, CopyCommandPutsSelectedListLinesOnClipboard) {
     platform::system::clipboard().SetText("old");
     OUTPUT::CopySelectionToClipboard(out.form);
     EXPECT_EQ(platform::system::clipboard().GetText(), "two\rfour\r");
+    // From a grid the pointer comes back to the default afterwards.
+    platform::ui::Grid& grid = out.form.GRD_PipeOutput;
+    fillGrid(grid, {{"", "H"}, {"1", "x"}});
+    grid.setVisible(true);
+    ASSERT_TRUE(grid.SetFocus());
+    grid.select(1, 1, 1, 1);
+    OUTPUT::CopySelectionToClipboard(out.form);
+    // A one-row, one-column table selected whole takes its headers too.
+    EXPECT_EQ(platform::system::clipboard().GetText(), "\tH\r1\tx\r");
+    EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     // Any other control clears the clipboard text.
     EXPECT_EQ(OUTPUT::SelectionText(&out.form.LBL_Directions), "");
 }

@@ -4,6 +4,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/TextFile.h"
 #include "platform/print/PrintControl.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 
@@ -247,17 +248,22 @@ void WriteGridAsText(std::vector<std::string>& lines, platform::ui::Grid& grid, 
 bool ExportPrintToFile(const std::string& fileName, const ExportWindows& windows) {
     ExportWindows outputFirst = windows;
     outputFirst.activeWindow = 3;
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     const std::vector<std::string> lines = WindowTextLines(outputFirst);
     platform::print::PrintControl printer;
     // Columns stay aligned only in a fixed-pitch font.
     printer.FontName("Courier New");
     printer.FontSize(8.0);
-    if (!printer.StartDoc()) return false;
-    for (const std::string& line : lines) printer.Paragraph(line.empty() ? " " : line);
-    if (!printer.EndDoc()) return false;
+    bool ok = printer.StartDoc();
+    if (ok) {
+        for (const std::string& line : lines) printer.Paragraph(line.empty() ? " " : line);
+        ok = printer.EndDoc();
+    }
     platform::print::PdfInfo info;
     info.title = "Output";
-    return printer.writePdf(fileName, info);
+    ok = ok && printer.writePdf(fileName, info);
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    return ok;
 }
 
 }  // namespace DIALOG
