@@ -232,6 +232,27 @@ bool IsNonNumericText(const std::string& text) {
     return false;
 }
 
+void ExportInternalPipeResults(platform::TextFile& file, OutputForm& form, const std::vector<OutputPipeEntry>& pipes,
+                               const std::string& delimiter, const std::string& quote) {
+    platform::ui::ComboBox& combo = form.CMB_PipeInternal;
+    const int remembered = combo.listIndex();
+    for (int i = 0; i < combo.listCount(); ++i) {
+        combo.setListIndex(i);
+        std::string number = combo.list(i), name;
+        for (const OutputPipeEntry& pipe : pipes) {
+            if (pipe.Index == combo.itemData(i)) {
+                number = std::to_string(pipe.Number);
+                name = pipe.Name;
+            }
+        }
+        file.writeLine();
+        file.writeLine("Internal Pipe Results -- Pipe " + number + " -- Name: " + name);
+        file.writeLine();
+        WriteGridToFile(file, form.GRD_PipeInternal, delimiter, quote);
+    }
+    if (remembered >= 0 && remembered < combo.listCount()) combo.setListIndex(remembered);
+}
+
 int FindTabIndex(const platform::ui::TabStrip& tabStrip, int32_t tag, const std::string& key) {
     for (int t = 1; t <= tabStrip.count(); ++t) {
         const platform::ui::Tab& tab = tabStrip.tab(t);

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class OutputForm;
+struct OutputPipeEntry;
 
 // A window organised in print sections, as the exports walk it: the Output window and the Model Data
 // window each provide one.
@@ -74,6 +76,11 @@ void WriteGridToFile(platform::TextFile& file, const platform::ui::Grid& grid, c
 // One grid cell as the export writes it (quoted text, or the number without grouping separators).
 std::string ExportCellText(const std::string& cell, const std::string& delimiter, const std::string& quote);
 bool IsNonNumericText(const std::string& text);
+// Every pipe of the internal-results list in turn (selecting it refills the internal grid): a heading with
+// the pipe's number and name, then the grid; the pipe that was selected is selected again. `pipes` are
+// the pipes the list was filled from.
+void ExportInternalPipeResults(platform::TextFile& file, OutputForm& form, const std::vector<OutputPipeEntry>& pipes,
+                               const std::string& delimiter, const std::string& quote);
 // 1-based position of the tab whose key is `key` (case ignored) or, for an empty key, whose tag is `tag`;
 // 0 when none.
 int FindTabIndex(const platform::ui::TabStrip& tabStrip, int32_t tag, const std::string& key);

@@ -172,6 +172,28 @@ TEST_F(TextExportTest, BatchWritesTableContentsAloneAndSkipsJunctionLoss) {
     EXPECT_EQ(exportText(outputOnly(), ",", "\"", false), "\"P\"\r\n1\r\n\"L\"\r\n3\r\n\"J\"\r\n2\r\n");
 }
 
+TEST_F(TextExportTest, InternalPipeResultsOfEveryListedPipe) {
+    const std::vector<OutputPipeEntry> pipes = {{4, 20, "Header", true}, {2, 10, "Line", true}};
+    OutputForm& form = out.form;
+    // Selecting a pipe refills the internal grid with that pipe's results.
+    form.CMB_PipeInternal.on(platform::ui::Event::Click, [&form](platform::ui::EventArgs&) {
+        const int i = form.CMB_PipeInternal.listIndex();
+        fillGrid(form.GRD_PipeInternal, {{"Pipe"}, {form.CMB_PipeInternal.list(i)}});
+    });
+    form.FillPipeNumbers(form.CMB_PipeInternal, pipes);
+    form.CMB_PipeInternal.setListIndex(1);
+    const auto path = folder / "internal.dat";
+    {
+        platform::TextFile file;
+        ASSERT_EQ(file.open(path, platform::TextFile::Mode::Output), 0);
+        OUTPUT::ExportInternalPipeResults(file, form, pipes, ",", "\"");
+    }
+    EXPECT_EQ(testsupport::readWholeFile(path),
+              "\r\nInternal Pipe Results -- Pipe 10 -- Name: Line\r\n\r\n\"Pipe\"\r\n10\r\n"
+              "\r\nInternal Pipe Results -- Pipe 20 -- Name: Header\r\n\r\n\"Pipe\"\r\n20\r\n");
+    EXPECT_EQ(form.CMB_PipeInternal.listIndex(), 1);
+}
+
 TEST(FindTabIndex, KeyBeforeTagAndNoMatchForLowTag) {
     platform::ui::Form form{"FRM_Test"};
     platform::ui::TabStrip tabs{&form, "TBS"};
