@@ -1,0 +1,95 @@
+#include "ui/output/OutputPrintSections.h"
+
+#include "model/junctions/JctType.h"
+#include "ui/output/OutputForm.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OutputPrintSectionsTest : public UnitsTest {
+protected:
+    OutputPrintSectionsTest() { form.Show(); }
+    OutputForm form;
+};
+
+TEST_F(OutputPrintSectionsTest, ControlBehindEachSection) {
+    struct Case {
+        int16_t type, index;
+        platform::ui::TabStrip* tabs;
+        platform::ui::Grid* grid;
+        platform::ui::ListBox* list;
+        int16_t special;
+    };
+    const Case cases[] = {
+        {2, 17, &form.TBS_OutputJunctions, form.GRD_JunctionOutput(10), nullptr, 0},
+        {2, 7, &form.TBS_OutputJunctions, nullptr, nullptr, 0},
+        {1, 9, &form.TBS_OutputPipes, nullptr, nullptr, 0},
+        {0, 0, &form.TBS_OutputGeneral, nullptr, nullptr, -1},
+        {1, 2, &form.TBS_OutputPipes, &form.GRD_PipeInternal, nullptr, -1},
+        {1, 1, &form.TBS_OutputPipes, &form.GRD_PipeInternal, nullptr, 0},
+        {0, 4, &form.TBS_OutputGeneral, form.GRD_Summary(1), nullptr, 0},
+        {0, 14, &form.TBS_OutputGeneral, form.GRD_Summary(11), nullptr, 0},
+        {0, 2, &form.TBS_OutputGeneral, nullptr, &form.LST_GeneralWarnings, 0},
+        {0, 17, &form.TBS_OutputGeneral, nullptr, &form.LST_EventMessagesByTime, 0},
+        {0, 20, &form.TBS_OutputGeneral, nullptr, nullptr, 0},
+        {2, 3, &form.TBS_OutputJunctions, form.GRD_JctConstraints(17), nullptr, 0},
+        {2, 5, &form.TBS_OutputJunctions, form.GRD_JctConstraints(0), nullptr, 0},
+        {3, 0, nullptr, nullptr, nullptr, 0},
+        {4, 0, nullptr, nullptr, nullptr, 0},
+    };
+    ASSERT_NE(form.GRD_JunctionOutput(10), nullptr);
+    for (const Case& c : cases) {
+        const SectionControls got = GetOutputControl(form, c.type, c.index);
+        EXPECT_EQ(got.TabStrip1, c.tabs) << c.type << "," << c.index;
+        EXPECT_EQ(got.Grid1, c.grid) << c.type << "," << c.index;
+        EXPECT_EQ(got.List1, c.list) << c.type << "," << c.index;
+        EXPECT_EQ(got.Special, c.special) << c.type << "," << c.index;
+    }
+}
+
+TEST(OutputPrintFormat, ListsAndDefaults) {
+    const OutputPrintFormat f;
+    EXPECT_EQ(f.NumPrintFormatGeneral, 20);
+    EXPECT_EQ(f.NumPrintFormatPipe, 9);
+    EXPECT_EQ(f.NumPrintFormatJunction, 35);
+    EXPECT_EQ(f.NumPrintFormatSpecial, 4);
+    EXPECT_EQ(f.PrintFormatGeneralName(0), "Model Reference Information");
+    EXPECT_EQ(f.PrintFormatGeneralControlType(0), kSectionNoControl);
+    EXPECT_EQ(f.PrintFormatGeneralControlType(17), kSectionListBox);
+    EXPECT_EQ(f.PrintFormatGeneralName(19), "VQK Goals");
+    for (int i = 0; i < f.NumPrintFormatGeneral; ++i) EXPECT_EQ(f.PrintFormatGeneralUse(i), -1) << i;
+    EXPECT_EQ(f.PrintFormatPipeUse(0), -1);
+    EXPECT_EQ(f.PrintFormatPipeUse(1), 0);
+    EXPECT_EQ(f.PrintFormatPipeName(2), "Internal Pipe Results Table (All Pipes)");
+    EXPECT_EQ(f.PrintFormatJunctionName(1), "Junction Loss Table");
+    EXPECT_EQ(f.PrintFormatJunctionName(8), COMPDATA::GetJunctionTypeName(1) + " Table");
+    EXPECT_EQ(f.PrintFormatJunctionName(17), COMPDATA::GetJunctionTypeName(10) + " Table");
+    EXPECT_EQ(f.PrintFormatJunctionUse(17), 0);
+    EXPECT_EQ(f.PrintFormatJunctionControlType(34), kSectionGrid);
+    EXPECT_EQ(f.PrintFormatSpecialName(3), "Cost Database Summary");
+    EXPECT_EQ(f.PrintFormatSpecialUse(0), 0);
+    EXPECT_EQ(f.PrintFormatSpecialControlType(0), kSectionListBox);
+    EXPECT_EQ(f.PrintReference, -1);
+    // Out of range reads nothing and writes nowhere.
+    EXPECT_EQ(f.PrintFormatGeneralName(20), "");
+    EXPECT_EQ(f.PrintFormatPipeUse(-1), 0);
+}
+
+TEST(OutputPrintFormat, UseIsWritableAndClearKeepsIgnoreEmpty) {
+    OutputPrintFormat f;
+    f.PrintFormatPipeUse(3, -1);
+    f.PrintFormatPipeUse(99, -1);
+    EXPECT_EQ(f.PrintFormatPipeUse(3), -1);
+    f.PrintIgnoreEmpty = -1;
+    f.PrintSectionNewPage = -1;
+    f.PrintModelDataExtra = -1;
+    f.ClearAllOutputPrintOptions();
+    EXPECT_EQ(f.PrintReference, 0);
+    EXPECT_EQ(f.PrintSectionNewPage, 0);
+    EXPECT_EQ(f.PrintModelDataExtra, 0);
+    EXPECT_EQ(f.PrintIgnoreEmpty, -1);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "ui/output/OutputWindowFiles.h"
+
+#include "files/OutputControl.h"
+#include "ui/output/WindowTextFile.h"
+
+namespace {
+
+ExportWindows outputWindows(OutputWindowSections& sections, const OutputPrintFormat& format,
+                            PrintSectionWindow* modelData) {
+    ExportWindows w;
+    w.activeWindow = 3;
+    w.output = &sections;
+    w.modelData = modelData;
+    w.modelDataFirst = format.PrintModelDataExtra != 0 && modelData != nullptr;
+    w.printIgnoreEmpty = format.PrintIgnoreEmpty != 0;
+    return w;
+}
+
+}  // namespace
+
+bool OutputWindowFiles::ExportOutputToFile(const std::string& path, bool skipJunctionLoss) {
+    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    return OUTPUT::ExportOutputToFile(path, ",", "\"", skipJunctionLoss, outputWindows(sections, format_, modelData_));
+}
+
+bool OutputWindowFiles::SaveOutputText(const std::string& path) {
+    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    return DIALOG::SaveWindowTextToFile(path, outputWindows(sections, format_, modelData_));
+}
+
+bool OutputWindowFiles::SaveOutputPdf(const std::string& path) {
+    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    return DIALOG::ExportPrintToFile(path, outputWindows(sections, format_, modelData_));
+}

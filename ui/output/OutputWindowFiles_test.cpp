@@ -1,0 +1,72 @@
+#include "ui/output/OutputWindowFiles.h"
+
+#include "files/OutputControl.h"
+#include "foundation/AppGlobals.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunFakes.h"
+#include "foundation/Link.h"
+#include "testsupport/TempFolder.h"
+#include "ui/output/OutputForm.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A run shell whose output calls reach the Output window's files, as the application's shell does.
+class FileWritingShell : public SOLVMOD::testing::RecordingRunShell {
+public:
+    explicit FileWritingShell(OutputWindowFiles& files) : files_(files) {}
+    bool SaveOutputText(const std::string& path) override { return files_.SaveOutputText(path); }
+    void ExportOutputToFile(const std::string& path) override { files_.ExportOutputToFile(path); }
+
+private:
+    OutputWindowFiles& files_;
+};
+
+class OutputWindowFilesTest : public UnitsTest {
+protected:
+    OutputWindowFilesTest() {
+        form.Show();
+        for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, 0);
+        for (int j = 0; j < format.NumPrintFormatJunction; ++j) format.PrintFormatJunctionUse(j, 0);
+        for (int j = 2; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, 0);
+        form.TBS_OutputGeneral.Add(-1, "General", "");
+        form.LST_GeneralOutput.AddItem("Total Inflow= 2.5 kg/s");
+        OutputControl.AnalysisReference = "Gas network";
+    }
+    ~OutputWindowFilesTest() override {
+        OutputControl = savedOutput;
+        ModelPathName = savedPath;
+        SOLVMOD::BatchToFile = false;
+    }
+    OutputControlRecord savedOutput = OutputControl;
+    std::string savedPath = ModelPathName;
+    OutputForm form;
+    OutputPrintFormat format;
+    OutputWindowFiles files{form, format};
+    testsupport::TempFolder folder;
+};
+
+TEST_F(OutputWindowFilesTest, BatchOutputWritesTheWindowTextBesideTheModel) {
+    ModelPathName = (folder / "gas_network.svx").string();
+    FileWritingShell shell(files);
+    shell.scenarioOutputName = "gas_network";
+    Link<SOLVMOD::RunShell>::Scoped link{&shell};
+    SOLVMOD::BatchToFile = true;
+    SOLVMOD::SendBatchOutput();
+    EXPECT_EQ(testsupport::readWholeFile(folder / "gas_network.dat"),
+              "*** Model Reference Information *********************\r\n\r\nGas network\r\n\r\n\r\n"
+              "*** General *********************\r\n\r\nTotal Inflow= 2.5 kg/s\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(OutputWindowFilesTest, ExportIsCommaSeparatedWithDoubleQuotes) {
+    const auto path = folder / "gas_network.csv";
+    ASSERT_TRUE(files.ExportOutputToFile(path.string()));
+    EXPECT_EQ(testsupport::readWholeFile(path),
+              "Model Reference Information\r\nGas network\r\n\r\n\r\n"
+              "General\r\n\"Total Inflow= 2.5 kg/s\"\r\n\r\n\r\n");
+    EXPECT_FALSE(files.ExportOutputToFile((folder / "no" / "x.csv").string()));
+}
+
+}  // namespace
