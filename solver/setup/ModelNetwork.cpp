@@ -1,15 +1,24 @@
 #include "solver/setup/ModelNetwork.h"
 
+#include "foundation/CommonStrings.h"
+#include "model/components/CJctOrifice.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
+#include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
-#include "solver/setup/LegTypes.h"
-#include "solver/setup/ModelSetup.h"
 #include "solver/setup/ModelStatus.h"
-#include "solver/setup/PreSolveChecks.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -25,10 +34,99 @@ bool hasValveState(int16_t type) {
            type == static_cast<int16_t>(T::CheckValve) || type == static_cast<int16_t>(T::ReliefValve);
 }
 
+// ft·lbf per Btu: the pipes keep their gas constant in Btu/(lbm·°R), the view in ft·lbf/(lbm·°R).
+constexpr double kFtLbfPerBtu = 778.169;
+
+bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
+
+// A pressure in psia, 0 when its unit is not given or the conversion gives no usable number.
+double pressurePsia(float value, const std::string& units) {
+    if (!defined(units)) return 0.0;
+    const double psia = Units::ConvertPressure(value, units, "psia");
+    return std::isfinite(psia) ? psia : 0.0;
+}
+
+// A mass flow in lbm/s; only mass flows (flow type 1) with a unit are known before the solve.
+double massFlowLbmPerSec(int16_t flowType, float value, const std::string& units) {
+    if (flowType != 1 || !defined(units)) return 0.0;
+    const double flow = static_cast<double>(value) * Units::GetMassFlowFactorToLbmPerSec(units);
+    return std::isfinite(flow) ? flow : 0.0;
+}
+
+void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct& s) {
+    s.CompressorType = c.CompressorType();
+    s.ControlType = c.ControlType();
+    s.ControlIfExceeded = c.ControlIfExceeded();
+    s.IsFixedFlowCompressor = c.IsFixedFlowCompressor();
+    s.IsControlFlowCompressor = c.IsControlFlowCompressor();
+    s.IsControlDischargePressure = c.IsControlDischargePressureCompressor();
+    s.IsControlSuctionPressure = c.IsControlSuctionPressureCompressor();
+    s.IntegralCheckValve = c.IntegralCheckValve;
+    s.CompressorDesignFlowVol = c.CompressorDesignFlowVol(1);
+    s.CompressorControlFlowVol = c.CompressorControlFlowVol();
+    s.CompressorControlPressure = c.CompressorControlPressure(0.0f);
+    PUMPMod::CompressorControlSettings settings;
+    settings.ControlType = c.ControlType();
+    settings.SpecialCondition = specialCondition;
+    settings.IsControlFlowCompressor = c.IsControlFlowCompressor();
+    settings.ControlIfExceeded = c.ControlIfExceeded();
+    settings.IsCompressorControlling = c.IsCompressorControlling();
+    s.ControlState = PUMPMod::GetCompressorControlState(settings);
+}
+
+// The type-specific data the set-up reads, from the junction's own type object.
+void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
+    const auto type = jct.SpecificJunctionTypeShared();
+    if (!type) return;
+    if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
+        s.BoundaryPressure = pressurePsia(tank->SurfacePressure, tank->SurfacePressureUnits);
+        s.BalanceEnergy = tank->BalanceEnergy;
+    } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+        s.BoundaryPressure = pressurePsia(pressure->Pressure, pressure->PressureUnits);
+        s.BalanceEnergy = pressure->BalanceEnergy;
+    } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+        s.FlowPosition = flow->PositionCode;
+        s.BoundaryFlowUnitsDefined = defined(flow->FlowUnits);
+        s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits);
+    } else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
+        s.IsThereBoundaryFlow = branch->IsThereBoundaryFlow();
+        s.BoundaryFlowUnitsDefined = defined(branch->BoundaryFlowUnits);
+        s.BoundaryFlow = massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits);
+    } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
+        s.ValveType = relief->ValveType;
+    } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
+        s.ValveType = control->ValveType;
+        s.AlwaysControl = control->AlwaysControl;
+        s.PrSet = control->PrSet;
+    } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
+        s.ExitType = valve->ExitType;
+    } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
+        s.ExitType = orifice->ExitType() != 0;
+    } else if (auto compressor = std::dynamic_pointer_cast<CJctCompressor>(type)) {
+        loadCompressor(*compressor, jct.SpecialCondition(), s);
+    }
+}
+
+// The pipe's heat-transfer settings and the inlet state of its last solution, where it has one.
+void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
+    s.HeatTransferModel = pipe.HeatTransferModel;
+    s.InternalConvectionApplied = pipe.HTResistance(1).Applied;
+    if (pipe.AmbientTemperatureDegR() > 0.0f) s.AmbientTemperatureDegR = pipe.AmbientTemperatureDegR();
+    auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    if (positive(pipe.OutputPressureStag(1))) s.InletPressureStag = pipe.OutputPressureStag(1);
+    if (positive(pipe.OutputTemperatureStag(1))) s.InletTemperatureStag = pipe.OutputTemperatureStag(1);
+    if (positive(pipe.OutputGamma(1))) s.InletGamma = pipe.OutputGamma(1);
+    if (positive(pipe.OutputZ(1))) s.InletZ = pipe.OutputZ(1);
+    if (positive(pipe.OutputRg(1))) s.InletRg = kFtLbfPerBtu * pipe.OutputRg(1);
+    s.Selected = pipe.Selected;
+}
+
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net) {
+    const int16_t analysisType = net.AnalysisType;  // a setting of the run, not of the model
     net = SetupNetwork{};
+    net.AnalysisType = analysisType;
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
         SetupPipe s;
@@ -41,6 +139,7 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
         s.PipeClosedBy = pipe.PipeClosedBy;
         s.LengthTotalFeet = pipe.LengthTotalFeet();
         s.Area = pipe.Area(3);
+        loadPipeThermal(pipe, s);
         net.Pipes.push_back(std::move(s));
     }
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
@@ -63,12 +162,8 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
             s.JctClosedBy = jct->JctClosedBy;
             s.State = jct->GetJctState();
             s.FlowJct = jct->FlowJct;
-            const auto type = jct->SpecificJunctionTypeShared();
-            if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) s.ExitType = valve->ExitType;
-            if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
-                s.ValveType = control->ValveType;
-                s.AlwaysControl = control->AlwaysControl;
-            }
+            s.Selected = jct->Selected;
+            loadJunctionType(*jct, s);
         }
         net.Jcts.push_back(std::move(s));
     }
@@ -98,6 +193,10 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
         jct->JctInWhichLeg = static_cast<int16_t>(s.JctInWhichLeg);
         jct->LegPositionIndex = static_cast<int16_t>(s.LegPositionIndex);
         if (hasValveState(s.JctType)) jct->PutJctState(s.State);
+        if (auto compressor = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
+            compressor && s.ControlIfExceeded > 0 && (s.IsControlDischargePressure || s.IsControlSuctionPressure))
+            compressor->IsCompressorControlling(
+                s.ControlState == static_cast<int16_t>(PUMPMod::CompressorControlState::ConditionalControlling));
     }
 }
 
@@ -119,29 +218,5 @@ void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) 
 }
 
 int32_t GetNumLegs() { return Network().NumLegs(); }
-
-std::string SetupModelForScenario() {
-    const char* step = "Setting connection data";
-    try {
-        SetConnectionData(0, 0);
-        step = "Setting up model to run";
-        SetupNetwork& net = Network();
-        LoadSetupNetworkFromModel(net);
-        RunSetupInput input;
-        RunSetupState state;
-        if (SetupModel(net, input, state, true, false, true) != 0) {
-            StoreSetupNetworkToModel(net);
-            return step;
-        }
-        step = "Checking configuration";
-        CheckReliefValvePaths(net);
-        step = "Setting the equations";
-        NumberJunctionEquations(net);
-        StoreSetupNetworkToModel(net);
-    } catch (const std::exception&) {
-        return step;
-    }
-    return "";
-}
 
 }  // namespace SOLVMOD

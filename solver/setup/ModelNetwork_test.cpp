@@ -1,8 +1,23 @@
 #include "solver/setup/ModelNetwork.h"
 
+#include "model/components/CJctOrifice.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
 #include "platform/Prompt.h"
+#include "solver/setup/CompressorControl.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/ModelSetup.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +92,194 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     EXPECT_EQ(SetupModelForScenario(), "");
     EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
     EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
+}
+
+// Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
+TEST_F(RealModelTest, TankPipeAssignedFlowReachesTheSolveAsOneLeg) {
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 20.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.BalanceEnergy = true;
+    add(6, 2);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.FlowType = 1;
+    flow.FlowValue = 2.0f;
+    flow.FlowUnits = "kg/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    CPipe& p1 = connect(11, 1, 2);
+    p1.SetHeatTransferModel(1);
+    p1.SetAmbientTemperatureUnits("deg. F");
+    p1.SetAmbientTemperature(100.0f);
+    p1.OutputPressureStag(1, 19.5);
+    p1.OutputGamma(1, 1.3);
+    p1.OutputRg(1, 0.0686);
+    connect(12, 2, 3);
+
+    SetupNetwork net = load();
+    ASSERT_EQ(net.NumJcts(), 3);
+    ASSERT_EQ(net.NumPipes(), 2);
+    EXPECT_EQ(net.Pipe(1).UpstreamJctIndex, 1);
+    EXPECT_EQ(net.Pipe(2).DownstreamJctIndex, 3);
+    EXPECT_EQ(net.Jct(1).Pipes, (std::vector<int16_t>{-1}));
+    EXPECT_EQ(net.Jct(3).Pipes, (std::vector<int16_t>{2}));
+    EXPECT_DOUBLE_EQ(net.Jct(1).BoundaryPressure, 20.0);
+    EXPECT_TRUE(net.Jct(1).BalanceEnergy);
+    EXPECT_EQ(net.Jct(3).FlowPosition, FlowKnownPosition::Outflow);
+    EXPECT_NEAR(net.Jct(3).BoundaryFlow, 2.0 * Units::GetMassFlowFactorToLbmPerSec("kg/sec"), 1e-9);
+    EXPECT_NEAR(net.Jct(3).BoundaryFlow, 4.40924, 1e-4);
+    EXPECT_TRUE(net.Jct(3).BoundaryFlowUnitsDefined);
+    EXPECT_EQ(net.Pipe(1).HeatTransferModel, 1);
+    EXPECT_NEAR(net.Pipe(1).AmbientTemperatureDegR, 559.67, 1e-3);
+    EXPECT_DOUBLE_EQ(net.Pipe(1).InletPressureStag, 19.5);
+    EXPECT_DOUBLE_EQ(net.Pipe(1).InletGamma, 1.3);
+    EXPECT_NEAR(net.Pipe(1).InletRg, 0.0686 * 778.169, 1e-9);
+    // Without a last solution the inlet state keeps its starting values.
+    EXPECT_DOUBLE_EQ(net.Pipe(2).InletPressureStag, 0.0);
+    EXPECT_DOUBLE_EQ(net.Pipe(2).InletGamma, 1.4);
+
+    RunSetupInput input;
+    RunSetupState state;
+    ASSERT_EQ(SetupModel(net, input, state, true, false, true), 0) << state.Message;
+    ASSERT_EQ(net.NumLegs(), 1);
+    EXPECT_EQ(net.Leg(1).FirstJctIndex(), 1);
+    EXPECT_EQ(net.Leg(1).LastJctIndex(), 3);
+    // The isothermal pipe starts at its ambient temperature, the other at 530 deg. R.
+    EXPECT_NEAR(net.Pipe(1).InletTemperatureStag, 559.67, 1e-3);
+    EXPECT_DOUBLE_EQ(net.Pipe(2).InletTemperatureStag, 530.0);
+    StoreSetupNetworkToModel(net);
+    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_EQ(Junctions[2]->JctInWhichLeg, 1);
+    EXPECT_EQ(Junctions[3]->LegsAtJctSigned(1), 1);
+}
+
+TEST_F(RealModelTest, TypeDataOfEachKindOfJunction) {
+    CJctBranch& branch = as<CJctBranch>(add(1, 1));
+    branch.BoundaryFlowValue = 3.0f;
+    branch.BoundaryFlowUnits = "lbm/sec";
+    CJctPressureKnown& pressure = as<CJctPressureKnown>(add(4, 2));
+    pressure.Pressure = 0.0f;
+    pressure.PressureUnits = "psig";
+    CJctReliefValve& relief = as<CJctReliefValve>(add(21, 3));
+    relief.ValveType = ReliefValveForm::AtExit;
+    CJctControlValve& control = as<CJctControlValve>(add(9, 4));
+    control.ValveType = ControlValveKind::PSV;
+    control.AlwaysControl = false;
+    as<CJctValve>(add(8, 5)).ExitType = true;
+    as<CJctOrifice>(add(12, 6)).ExitType(1);
+    as<CJctOrifice>(add(12, 7)).ExitType(0);
+    CJctBranch& plain = as<CJctBranch>(add(1, 8));
+    plain.BoundaryFlowValue = 5.0f;  // no unit: no boundary flow
+
+    const SetupNetwork net = load();
+    ASSERT_EQ(net.NumJcts(), 8);
+    EXPECT_TRUE(net.Jct(1).IsThereBoundaryFlow);
+    EXPECT_DOUBLE_EQ(net.Jct(1).BoundaryFlow, 3.0);
+    EXPECT_NEAR(net.Jct(2).BoundaryPressure, Units::ConvertPressure(0.0f, "psig", "psia"), 1e-5);
+    EXPECT_GT(net.Jct(2).BoundaryPressure, 14.0);
+    EXPECT_EQ(net.Jct(3).ValveType, ReliefValveForm::AtExit);
+    EXPECT_EQ(net.Jct(4).ValveType, kControlValvePSV);
+    EXPECT_FALSE(net.Jct(4).AlwaysControl);
+    EXPECT_TRUE(net.Jct(5).ExitType);
+    EXPECT_TRUE(net.Jct(6).ExitType);
+    EXPECT_FALSE(net.Jct(7).ExitType);
+    EXPECT_FALSE(net.Jct(8).IsThereBoundaryFlow);
+    EXPECT_FALSE(net.Jct(8).BoundaryFlowUnitsDefined);
+    EXPECT_DOUBLE_EQ(net.Jct(8).BoundaryFlow, 0.0);
+}
+
+// Tank J1 -P1-> control valve J2 -P2-> tank J3: the valve splits the line into two legs.
+TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
+    for (int16_t n = 1; n <= 3; ++n) {
+        CJctCommon& jct = add(n == 2 ? 9 : 2, n);
+        if (n != 2) {
+            as<CJctTank>(jct).SurfacePressure = n == 1 ? 50.0f : 15.0f;
+            as<CJctTank>(jct).SurfacePressureUnits = "psia";
+        }
+    }
+    as<CJctControlValve>(*Junctions[2]).ValveType = ControlValveKind::PRV;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+
+    SetupNetwork net = load();
+    EXPECT_EQ(net.Jct(2).ValveType, kControlValvePRV);
+    RunSetupInput input;
+    RunSetupState state;
+    ASSERT_EQ(SetupModel(net, input, state, true, false, true), 0) << state.Message;
+    ASSERT_EQ(net.NumLegs(), 2);
+    EXPECT_EQ(net.Jct(2).LegsAtJctSigned, (std::vector<int32_t>{1, -2}));
+    StoreSetupNetworkToModel(net);
+    EXPECT_EQ(Junctions[2]->NumLegsAtJct(), 2);
+    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
+}
+
+class RealCompressorTest : public RealModelTest {
+protected:
+    // Tank J1 -P1-> compressor J2 -P2-> tank J3.
+    CJctCompressor& line() {
+        for (int16_t n = 1; n <= 3; ++n) {
+            CJctCommon& jct = add(n == 2 ? CJctCompressor::kTypeCode : int16_t{2}, n);
+            if (n != 2) {
+                as<CJctTank>(jct).SurfacePressure = 15.0f;
+                as<CJctTank>(jct).SurfacePressureUnits = "psia";
+            }
+        }
+        connect(1, 1, 2);
+        connect(2, 2, 3);
+        return as<CJctCompressor>(*Junctions[2]);
+    }
+};
+
+TEST_F(RealCompressorTest, FixedVolumetricFlowCompressor) {
+    CJctCompressor& c = line();
+    c.CompressorType(CompressorModel::FixedVolumetricFlow);
+    c.CompressorDesignFlowVolSet(4.0f, 1);
+    c.IntegralCheckValve = true;
+
+    SetupNetwork net = load();
+    const SetupJct& j = net.Jct(2);
+    EXPECT_EQ(j.CompressorType, CompressorModel::FixedVolumetricFlow);
+    EXPECT_EQ(j.IsFixedFlowCompressor, c.IsFixedFlowCompressor());
+    EXPECT_TRUE(j.IntegralCheckValve);
+    EXPECT_DOUBLE_EQ(j.CompressorDesignFlowVol, 4.0);
+    EXPECT_EQ(j.ControlState, static_cast<int16_t>(PUMPMod::CompressorControlState::NoControl));
+    RunSetupInput input;
+    RunSetupState state;
+    ASSERT_EQ(SetupModel(net, input, state, true, false, true), 0) << state.Message;
+    EXPECT_EQ(net.NumLegs(), 2);
+}
+
+TEST_F(RealCompressorTest, ControlOnlyWhenExceededStartsEveryRunWaiting) {
+    using S = PUMPMod::CompressorControlState;
+    CJctCompressor& c = line();
+    c.ControlType(CompressorControl::DischargePressure);
+    c.ControlIfExceeded(1);
+    c.IsCompressorControlling(true);  // as a previous run left it
+
+    SetupNetwork net = load();
+    EXPECT_TRUE(net.Jct(2).IsControlDischargePressure);
+    EXPECT_EQ(net.Jct(2).ControlIfExceeded, 1);
+    EXPECT_EQ(net.Jct(2).ControlState, static_cast<int16_t>(S::ConditionalControlling));
+    RunSetupInput input;
+    RunSetupState state;
+    ASSERT_EQ(SetupModel(net, input, state, true, false, true), 0) << state.Message;
+    EXPECT_EQ(net.Jct(2).ControlState, static_cast<int16_t>(S::ConditionalWaiting));
+    StoreSetupNetworkToModel(net);
+    EXPECT_FALSE(c.IsCompressorControlling());
+}
+
+TEST_F(RealCompressorTest, AlwaysControllingPressureCompressorIsLeftControlling) {
+    using S = PUMPMod::CompressorControlState;
+    CJctCompressor& c = line();
+    c.ControlType(CompressorControl::SuctionPressure);
+    SetupNetwork net = load();
+    EXPECT_TRUE(net.Jct(2).IsControlSuctionPressure);
+    EXPECT_EQ(net.Jct(2).ControlState, static_cast<int16_t>(S::AlwaysControlling));
+    RunSetupInput input;
+    RunSetupState state;
+    SetupModel(net, input, state, true, false, true);
+    EXPECT_EQ(net.Jct(2).ControlState, static_cast<int16_t>(S::AlwaysControlling));
+    StoreSetupNetworkToModel(net);
+    EXPECT_TRUE(c.IsCompressorControlling());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "platform/Prompt.h"
+#include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/RunReport.h"
@@ -171,6 +172,17 @@ void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState&
     state.NormalDensitySolver = normal;
 }
 
+void ResetControlIfExceededCompressors(SetupNetwork& net) {
+    using S = PUMPMod::CompressorControlState;
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) {
+        SetupJct& j = net.Jct(i);
+        if (!j.Is(T::CompressorFan) || j.ControlIfExceeded <= 0) continue;
+        if (!(j.IsControlDischargePressure || j.IsControlSuctionPressure)) continue;
+        if (j.ControlState == static_cast<int16_t>(S::ConditionalControlling))
+            j.ControlState = static_cast<int16_t>(S::ConditionalWaiting);
+    }
+}
+
 int32_t SetupModel(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool respectClosed,
                    bool showProgress, bool rebuildLegs) {
     state.SolverStatus = 0;
@@ -186,6 +198,7 @@ int32_t SetupModel(SetupNetwork& net, const RunSetupInput& input, RunSetupState&
         COMMON::ShowMessage(state.Message, platform::vbInformation);
     }
     try {
+        ResetControlIfExceededCompressors(net);
         UpdateModelStatus(net, respectClosed, showProgress, rebuildLegs);
         DetermineJunctionStatus(net, showProgress);
     } catch (const std::exception& e) {

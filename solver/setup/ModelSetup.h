@@ -61,6 +61,9 @@ void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState
 // Densities at standard conditions from the gas constant R (Btu/(lbm·°R)); left as they were when R or
 // the result is not a usable number.
 void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState& state);
+// A compressor that controls its discharge or suction pressure only once the setting is exceeded starts
+// every run waiting, not controlling.
+void ResetControlIfExceededCompressors(SetupNetwork& net);
 int32_t SetupModel(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool respectClosed,
                    bool showProgress, bool rebuildLegs);
 

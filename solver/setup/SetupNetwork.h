@@ -55,6 +55,7 @@ struct SetupJct {
     int16_t CompressorType = 0;
     int16_t ControlType = 0;
     int16_t ControlState = 0;
+    int16_t ControlIfExceeded = 0;  // above 0: the control acts only once its setting is exceeded
     bool IsFixedFlowCompressor = false;
     bool IsControlFlowCompressor = false;
     bool IsControlDischargePressure = false;

@@ -1,0 +1,553 @@
+#include "solver/setup/ModelRunSetup.h"
+
+#include "files/SettingsRecords.h"
+#include "foundation/CommonStrings.h"
+#include "model/components/CJctGenComp.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctVenturi.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/ModelNetwork.h"
+#include "solver/setup/PreSolveChecks.h"
+#include "solver/setup/SolverPhysics.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace SOLVMOD {
+
+namespace {
+
+// Density a volumetric flow control falls back to without a solved inlet density, lbm/ft³.
+constexpr double kDefaultControlDensity = 0.07;
+constexpr int16_t kCheckValveType = 10;
+
+bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
+
+double clampTemperature(double degR) {
+    FlowPhysics* physics = Link<FlowPhysics>::get();
+    return physics ? physics->ClampTemperatureToPropertyRange(degR) : degR;
+}
+
+double temperatureDegR(float value, const std::string& units) {
+    return Units::ConvertTemperature(value, units, "deg. R");
+}
+
+double pressurePsia(float value, const std::string& units) { return Units::ConvertPressure(value, units, "psia"); }
+
+struct JunctionData {
+    CJctCommon& jct;
+    JunctionSolverTables& tables;
+    size_t index;
+    bool boundary;
+
+    void pressure(double psia) const {
+        if (boundary) jct.OutputPressureStag = jct.OutputPressureStatic = psia;
+    }
+    void temperature(double degR) const {
+        if (boundary) jct.OutputTemperatureStag = jct.OutputTemperatureStatic = degR;
+    }
+    float& row(size_t r) const { return tables.JctLossCoefficients[index][r]; }
+};
+
+// A tank or an assigned pressure: its pressure and temperature fix the junction during the solve.
+void fixedPressure(const JunctionData& d, float pressure, const std::string& pressureUnits, float temperature,
+                   const std::string& temperatureUnits, bool balanceConc, bool boundaryTemperature) {
+    if (defined(pressureUnits)) d.pressure(pressurePsia(pressure, pressureUnits));
+    if (defined(temperatureUnits)) {
+        const double t = clampTemperature(temperatureDegR(temperature, temperatureUnits));
+        d.temperature(t);
+        if (boundaryTemperature) d.tables.JctBoundaryTempOrEnth[d.index] = t;
+    }
+    d.tables.JctBalancesConc[d.index] = balanceConc;
+}
+
+// The back pressure and temperature a valve or orifice discharges to.
+void exitBoundary(const JunctionData& d, float pressure, const std::string& pressureUnits, float temperature,
+                  const std::string& temperatureUnits) {
+    if (defined(pressureUnits)) d.pressure(pressurePsia(pressure, pressureUnits));
+    if (defined(temperatureUnits)) d.temperature(temperatureDegR(temperature, temperatureUnits));
+}
+
+void controlValve(const JunctionData& d, CJctControlValve& v) {
+    d.tables.SpecialStatesPossible = true;
+    switch (v.ValveType) {
+    case ControlValveKind::PRV:
+    case ControlValveKind::PSV:
+        v.PrSet = defined(v.ControlUnits) && v.ControlType != 0 ? pressurePsia(v.ControlValue, v.ControlUnits) : 0.0f;
+        if (v.ValveState == 0 && d.jct.SpecialCondition() == 0) d.pressure(v.PrSet);
+        break;
+    case ControlValveKind::FCV:
+        if (defined(v.ControlUnits) && v.ValveState != 2)
+            d.jct.FlowJct = v.ControlValue * Units::GetMassFlowFactorToLbmPerSec(v.ControlUnits);
+        break;
+    case ControlValveKind::PDCV:
+        d.row(0) = defined(v.ControlUnits) && v.ControlType != 0
+                       ? v.ControlValue * Units::GetPressureFactorToPsi(v.ControlUnits)
+                       : 0.0f;
+        break;
+    default:
+        break;
+    }
+}
+
+// Static density of the fluid reaching the compressor: the suction pipe's end at the compressor.
+double suctionDensity(const CJctCommon& jct, int16_t jctIndex) {
+    const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
+    if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) return 0.0;
+    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    return pipe.OutputRhoStatic(pipe.DownstreamJctIndex == jctIndex ? 2 : 1);
+}
+
+void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool resetControlIfExceeded) {
+    c.PumpCQ = c.PumpCH = c.PumpCE = 1.0f;
+    c.CompressorBaseDensity = c.AdjustCurveForDensity && defined(c.BaseFanDensityUnits)
+                                  ? c.BaseFanDensity * Units::GetDensityFactorToLbmPerCubicFoot(c.BaseFanDensityUnits)
+                                  : -1.0f;
+    const int16_t type = c.CompressorType();
+    if (type != CompressorModel::Curve) {
+        const std::string& units = c.DesignFlowHeadUnits();
+        if (!defined(units)) return;
+        const double value = c.DesignFlowHead();
+        switch (type) {
+        case CompressorModel::FixedVolumetricFlow:
+            d.jct.FlowJct = value * Units::GetVolumetricFlowFactorToCubicFeetPerSec(units) * c.NumberParallelPumps();
+            break;
+        case CompressorModel::FixedMassFlow:
+            d.jct.FlowJct = value * Units::GetMassFlowFactorToLbmPerSec(units) * c.NumberParallelPumps();
+            break;
+        case CompressorModel::FixedPressureRise:
+            d.row(0) = static_cast<float>(value * Units::GetPressureFactorToPsi(units) * c.NumberSeriesPumps());
+            break;
+        case CompressorModel::FixedHeadRise:
+            d.row(0) = static_cast<float>(value * Units::GetLengthFactorToFeet(units) * c.NumberSeriesPumps());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (!defined(c.PressureUnits) || !defined(c.FlowUnits)) return;
+    const CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
+    if (config == nullptr) config = c.CompConfig(1);
+    // A curve given as a raw data set is put into solver units with the junction's own solver data.
+    if (config != nullptr && config->CurveFitType != 2 && (c.FlowType == 0 || c.FlowType == 1)) {
+        const double f = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
+                                         : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
+        const double scale = c.PressureType == 1 ? Units::GetPressureFactorToPsi(c.PressureUnits)
+                                                 : Units::GetLengthFactorToFeet(c.PressureUnits);
+        for (int16_t j = 0; j <= 4; ++j)
+            d.row(static_cast<size_t>(j)) = static_cast<float>(config->CurveFitConstant(j) * scale / std::pow(f, j));
+    }
+    if (c.IsControlDischargePressureCompressor() || c.IsControlSuctionPressureCompressor()) {
+        if (c.ControlIfExceeded() > 0) {
+            d.tables.SpecialStatesPossible = true;
+            if (resetControlIfExceeded) c.IsCompressorControlling(false);
+        } else {
+            d.pressure(c.CompressorControlPressure(0.0f));
+        }
+    } else if (c.IsControlFlowCompressor()) {
+        if (c.ControlType() == CompressorControl::MassFlow) {
+            d.jct.FlowJct = c.CompressorControlFlow();
+        } else if (c.ControlType() == CompressorControl::VolumetricFlow) {
+            const double rho = suctionDensity(d.jct, jctIndex);
+            d.jct.FlowJct = c.CompressorControlFlowVol() * (rho > 0.0 ? rho : kDefaultControlDensity);
+        }
+    }
+}
+
+void reliefValve(const JunctionData& d, CJctReliefValve& v) {
+    d.tables.SpecialStatesPossible = true;
+    if (defined(v.CrackPressureUnits)) {
+        v.PrCrack = 0.0f;
+        v.PrCrackDiff = 0.0f;
+        if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureFactorToPsi(v.CrackPressureUnits);
+    }
+    if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
+        d.tables.JctExitPressure[d.index] = pressurePsia(v.BackPressure, v.BackPressureUnits);
+    if (v.ValveType == ReliefValveForm::AtExit &&
+        (d.jct.SpecialConditionSolver == 2 || (v.GetJctState() == 0 && d.boundary)))
+        d.jct.OutputPressureStag = d.tables.JctExitPressure[d.index];
+}
+
+
+// Curve flow factor to solver units by flow type; 1 for a flow that takes none.
+double flowFactor(int16_t flowType, const std::string& units) {
+    switch (flowType) {
+    case 0: return Units::GetVolumetricFlowFactorToCubicFeetPerSec(units);
+    case 1: return Units::GetMassFlowFactorToLbmPerSec(units);
+    case 2: return Units::GetVelocityFactorToFeetPerSec(units);
+    default: return 1.0;
+    }
+}
+
+// What a loss-curve junction type gives for its row 0: loss type, entered (E) and working (W) loss values,
+// multiplier and curve.
+struct LossInputs {
+    int16_t lossType = 0;
+    float entered = 0.0f, working = 0.0f, multiplier = 1.0f;
+    int16_t flowType = 0, pressureType = 1, curveFitType = 1;
+    std::string flowUnits, pressureUnits;
+    std::array<float, 5> constants{};
+};
+
+template <class Type>
+LossInputs lossInputsOf(const Type& t) {
+    LossInputs in;
+    in.lossType = t.LossType;
+    in.entered = t.LossValue(0);
+    in.working = t.LossValue(1);
+    in.multiplier = t.LossMultiplierValue();
+    in.flowType = t.FlowType;
+    in.pressureType = t.PressureType;
+    in.curveFitType = t.CurveFitType;
+    in.flowUnits = t.FlowUnits;
+    in.pressureUnits = t.PressureUnits;
+    for (int16_t i = 0; i < 5; ++i) in.constants[static_cast<size_t>(i)] = t.CurveFitConstant(i);
+    return in;
+}
+
+// A loss curve (types 2 and 3, and 5 of a relief valve) in solver units; a curve given as a raw data set is
+// put into solver units with the junction's own solver data.
+void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
+    if (in.curveFitType == 2) return;
+    std::array<float, 5> c{};
+    for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
+    if (in.lossType == 5) {
+        if (in.pressureType == 1)
+            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureFactorToPsi(in.pressureUnits);
+        return;
+    }
+    ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c);
+}
+
+// Loss type 1 from the entered or the working value over BAR², with the multiplier; loss types 2, 3 (and 5)
+// a curve with the full set-up.
+void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool full, bool working) {
+    if (in.lossType == 1) rows[0] = (working ? in.working : in.entered) / bar2 * in.multiplier;
+    else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in);
+}
+
+void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& tables) {
+    const auto type = jct.SpecificJunctionTypeShared();
+    if (!type) return;
+    std::array<float, 5>& rows = tables.JctLossCoefficients[static_cast<size_t>(index)];
+    const float bar = jct.BaseAreaRatio();
+    const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
+    if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
+        std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+        if (full) SetPipeEndLossFactors(index);
+    } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+        if (full) rows[0] = flow->LossValue / bar2;
+    } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
+        rows[0] = area->LossValue(1) / bar2;
+    } else if (auto bend = std::dynamic_pointer_cast<CJctElbow>(type)) {
+        rows[0] = bend->ElbowType() > 2 ? bend->LossValue(0) / bar2 * bend->LossMultiplierValue() : bend->LossValue(1) / bar2;
+    } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
+        if (control->ValveType == ControlValveKind::PDCV) return;  // its drop is a set point
+        if (control->LossType == ControlValveLoss::K) {
+            rows[0] = control->FullOpenLoss;
+        } else if (control->LossType == ControlValveLoss::Cv || control->LossType == ControlValveLoss::FromOpenPctTable) {
+            // The loss at the inlet pipe's current flow: the first pipe when it ends at the valve.
+            JunctionPhysics* physics = Link<JunctionPhysics>::get();
+            const int16_t p1 = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
+            const int16_t p2 = jct.NumberOfPipes() >= 2 ? jct.PipeIndex(2) : int16_t{0};
+            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < Pipes.size() &&
+                                 Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
+            const int16_t inlet = firstIn ? p1 : p2;
+            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < Pipes.size()
+                                    ? Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
+                                    : 0.0;
+            if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(index, flow));
+        } else {
+            rows[0] = 0.0f;
+        }
+    } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
+        const LossInputs in = lossInputsOf(*valve);
+        if (in.lossType == ValveLossModel::Cv) {
+            if (valve->SpecialLossType != 0) rows[0] = 0.0f;
+        } else {
+            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook);
+        }
+    } else if (auto check = std::dynamic_pointer_cast<CJctCheckValve>(type)) {
+        const LossInputs in = lossInputsOf(*check);
+        if (in.lossType != 5) lossRow(rows, in, bar2, full, false);
+    } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
+        lossRow(rows, lossInputsOf(*relief), bar2, full, false);
+    } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
+        const LossInputs in = lossInputsOf(*orifice);
+        if (orifice->OrificeType <= 1) rows[0] = in.working / bar2 * in.multiplier;
+        else if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+    } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
+        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4);
+    } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
+        const LossInputs in = lossInputsOf(*venturi);
+        if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+    } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
+        lossRow(rows, lossInputsOf(*general), bar2, full, false);
+    }
+}
+
+}  // namespace
+
+void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
+                                   const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
+                                   const std::array<float, 5>& c) {
+    const double f = flowFactor(flowType, flowUnits);
+    const bool scaled = flowType != 3;
+    if (lossType == 2) {
+        for (size_t i = 0; i <= 2; ++i) rows[i] = static_cast<float>(c[i] / std::pow(f, static_cast<double>(i)));
+        rows[4] = c[4];
+        rows[3] = scaled ? static_cast<float>(c[3] / std::pow(f, static_cast<double>(c[4]))) : c[3];
+    } else if (lossType == 3 && pressureType == 1) {
+        const double p = Units::GetPressureFactorToPsi(pressureUnits);
+        for (size_t i = 0; i < 5; ++i)
+            rows[i] = static_cast<float>(c[i] * p / (scaled ? std::pow(f, static_cast<double>(i)) : 1.0));
+    }
+}
+
+void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures*/) {
+    JunctionSolverTables& tables = SolverTables();
+    const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
+    if (tables.JctLossCoefficients.size() < n) tables.JctLossCoefficients.resize(n);
+    if (tables.PipeEnds.size() < Pipes.size()) tables.PipeEnds.resize(Pipes.size());
+    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
+    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        if (full) jct->UpdatePipeAreaForLoss(3);
+        lossData(*jct, i, full, tables);
+    }
+}
+
+JunctionSolverTables& SolverTables() {
+    static JunctionSolverTables tables;
+    return tables;
+}
+
+SolverHandOverState& HandOverState() {
+    static SolverHandOverState state;
+    return state;
+}
+
+bool AnyPendingJctEvent() {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (jct && jct->TransEventFlag && jct->TransientSpecialCondition == 0) return true;
+    }
+    return false;
+}
+
+void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
+    if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
+    SolverHandOverState& state = HandOverState();
+    if (solverType == 0) state.NumTanksWithTankType = 0;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        jct->SetupInitialSolverData(solverType, clearMessages);
+        if (solverType != 0) continue;
+        if (auto tank = std::dynamic_pointer_cast<CJctTank>(jct->SpecificJunctionTypeShared()); tank && tank->TankType > 0)
+            ++state.NumTanksWithTankType;
+    }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+        Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
+    state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent();
+}
+
+void SetPipeEndLossFactors(int16_t jctIndex) {
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+        return;
+    const CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    const auto type = jct.SpecificJunctionTypeShared();
+    if (!type) return;
+    JunctionSolverTables& tables = SolverTables();
+    if (tables.PipeEnds.size() < Pipes.size()) tables.PipeEnds.resize(Pipes.size());
+    for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
+        const int16_t p = jct.PipeIndex(k);
+        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        PipeEndLossFactors& ends = tables.PipeEnds[static_cast<size_t>(p)];
+        if (pipe.DownstreamJctIndex == jctIndex) {
+            ends.OutletKOut = type->K_Out(k);
+            ends.OutletKIn = type->K_In(k);
+        } else if (pipe.UpstreamJctIndex == jctIndex) {
+            ends.InletKIn = type->K_In(k);
+            ends.InletKOut = type->K_Out(k);
+        }
+    }
+}
+
+void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*/, bool setBoundaryOutputs) {
+    // Mixtures are recomputed only with the chemical property library, which sets them up itself.
+    JunctionSolverTables& tables = SolverTables();
+    const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
+    tables.JctLossCoefficients.assign(n, {});
+    tables.JctExitPressure.assign(n, 0.0f);
+    tables.JctBoundaryTempOrEnth.assign(n, 0.0);
+    tables.JctBalancesConc.assign(n, false);
+    tables.PipeEnds.assign(Pipes.size(), {});
+    tables.SpecialStatesPossible = false;
+    SetupLossDataFromRawData(0, true, false);
+
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        jct->FlowJct = 0.0;
+        const auto type = jct->SpecificJunctionTypeShared();
+        const JunctionData d{*jct, tables, static_cast<size_t>(i), setBoundaryOutputs};
+        if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
+            if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f &&
+                defined(branch->Fluidname)) {
+                jct->FlowJct = branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits);
+                tables.JctBoundaryTempOrEnth[d.index] =
+                    branch->BoundaryTempEnthFlag == 1
+                        ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
+                        : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
+            }
+        } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
+            fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
+                          tank->BalanceConcentration, false);
+        } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+            fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
+                          pressure->TemperatureUnits, pressure->BalanceConcentration, true);
+        } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+            if (defined(flow->FlowUnits)) {
+                if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
+                if (flow->PositionCode == FlowKnownPosition::Inflow) {
+                    const double t = clampTemperature(flow->TemperatureSolver);
+                    tables.JctBoundaryTempOrEnth[d.index] = t;
+                    jct->OutputTemperatureStag = jct->OutputTemperatureStatic = t;
+                } else {
+                    jct->FlowJct = -jct->FlowJct;
+                }
+            }
+        } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
+            controlValve(d, *control);
+        } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
+            if (valve->ExitType)
+                exitBoundary(d, valve->BackPressure, valve->BackPressureUnits, valve->BackTemperature,
+                             valve->BackTemperatureUnits);
+        } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
+            if (orifice->ExitType() != 0)
+                exitBoundary(d, orifice->BackPressure, orifice->BackPressureUnits, orifice->BackTemperature,
+                             orifice->BackTemperatureUnits);
+        } else if (auto comp = std::dynamic_pointer_cast<CJctCompressor>(type)) {
+            compressor(d, *comp, i, resetControlIfExceeded);
+        } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
+            reliefValve(d, *relief);
+        } else if (jct->JctType == kCheckValveType && jct->SpecialCondition() == 0) {
+            tables.SpecialStatesPossible = true;
+        }
+        // A closed junction imposes no flow, whatever its type set.
+        if (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4) jct->FlowJct = 0.0;
+        if (!std::isfinite(jct->FlowJct)) jct->FlowJct = 0.0;
+    }
+    SetupNetwork& net = Network();
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (const auto& jct = Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
+}
+
+void InitializeCompressorSolverVariables(bool force) {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        if (auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared()))
+            c->InitializeSolverVariables(force);
+    }
+}
+
+namespace {
+
+// Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
+void updateStandardFlowControls() {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const auto& jct = Junctions[static_cast<size_t>(i)];
+        if (!jct) continue;
+        auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
+        if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
+            c->UpdateDensityDependentValues();
+    }
+}
+
+// The set-up of the working model; without solution control settings the tolerances are left as they are.
+int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+                          SolutionControlRecord* control, const TolerancePreferences& preferences,
+                          SolverTolerances& tolerances, RunSetupState& state) {
+    SetupNetwork& net = Network();
+    try {
+        SetConnectionData(0, 0);
+        LoadSetupNetworkFromModel(net);
+    } catch (const std::exception& e) {
+        state.SolverStatus = kStatusGeneralFailure;
+        state.Message = e.what();
+        return state.SolverStatus;
+    }
+    // Input, the compressor reset, the model status with the legs and the junction statuses; the junction
+    // statuses read nothing of the tolerances or junction values that follow, so they may come first.
+    SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs);
+    try {
+        updateStandardFlowControls();
+        StoreSetupNetworkToModel(net);
+        if (control != nullptr) SetupSolverTolerances(*control, preferences, net, tolerances, state);
+        SetupJunctionSolverData(true, false, true);
+        InitializeCompressorSolverVariables(true);
+    } catch (const std::exception& e) {
+        if (state.SolverStatus == 0) {
+            state.SolverStatus = kStatusGeneralFailure;
+            state.Message = e.what();
+        }
+    }
+    return state.SolverStatus;
+}
+
+}  // namespace
+
+int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
+                   RunSetupState& state) {
+    return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
+}
+
+std::string SetupModelForScenario() {
+    const char* step = "Setting connection data";
+    try {
+        SetConnectionData(0, 0);
+        step = "Setting up arrays and status";
+        SetupInitialSolverData(Network().AnalysisType == 1 ? 1 : 0, true);
+        step = "Setting up model to run";
+        // Archived results are restored, not solved: the run's tolerances are not needed.
+        RunSetupInput input;
+        RunSetupState state;
+        SolverTolerances tolerances;
+        if (setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
+            return step;
+        step = "Checking configuration";
+        SetupNetwork& net = Network();
+        CheckReliefValvePaths(net);
+        step = "Setting the equations";
+        NumberJunctionEquations(net);
+        StoreSetupNetworkToModel(net);
+    } catch (const std::exception&) {
+        return step;
+    }
+    return "";
+}
+
+}  // namespace SOLVMOD

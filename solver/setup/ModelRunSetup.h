@@ -1,0 +1,69 @@
+// The set-up of a run on the working model: every object's user data copied into its solver fields, the
+// per-junction values the solve reads in solver units, the compressor steps, and the whole sequence from
+// the connections to the junction statuses.
+#pragma once
+
+#include "solver/setup/ModelSetup.h"
+#include "solver/setup/SolverTolerances.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SolutionControlRecord;
+
+namespace SOLVMOD {
+
+// Loss factors of a pipe's ends where it meets a branch, tank or assigned pressure.
+struct PipeEndLossFactors {
+    float InletKIn = 0.0f, InletKOut = 0.0f, OutletKOut = 0.0f, OutletKIn = 0.0f;
+};
+
+// Run-wide values the junctions hand to the solve; indexed like the junctions and pipes (position 0 unused).
+struct JunctionSolverTables {
+    // Row 0 a loss factor, a constant pressure drop (psi) or a fixed rise; rows 0..4 the constants of a
+    // compressor curve over flow in solver units.
+    std::vector<std::array<float, 5>> JctLossCoefficients;
+    std::vector<float> JctExitPressure;           // psia
+    std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
+    std::vector<bool> JctBalancesConc;
+    std::vector<PipeEndLossFactors> PipeEnds;
+    // The model holds a junction that can change state during the solve.
+    bool SpecialStatesPossible = false;
+};
+
+JunctionSolverTables& SolverTables();
+
+// Counts and flags of the run-wide hand-over.
+struct SolverHandOverState {
+    bool PendingJctEvents = false;
+    int32_t NumTanksWithTankType = 0;
+};
+SolverHandOverState& HandOverState();
+
+// Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
+void SetupInitialSolverData(int32_t solverType, bool clearMessages);
+bool AnyPendingJctEvent();
+
+// Loss curve constants c0..c4 into rows 0..4: type 2 a loss factor over flow (K = c0 + c1 Q + c2 Q² + c3 Q^c4),
+// type 3 a pressure drop over flow (pressure type 1 only; any other leaves the rows as they were). Flow type
+// 0 volumetric, 1 mass, 2 velocity, 3 a flow that takes no factor.
+void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
+                                   const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
+                                   const std::array<float, 5>& constants);
+// Row 0 of the loss coefficients (a loss factor referred to the junction's base area, or a loss curve) of
+// one junction, or of all with index 0; the full set-up also takes the curves and the pipe-end factors.
+void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
+
+// The junction values of the working model; the set-up passes (true, false, true).
+void SetupJunctionSolverData(bool resetControlIfExceeded, bool updateMixtures, bool setBoundaryOutputs);
+void SetPipeEndLossFactors(int16_t jctIndex);
+void InitializeCompressorSolverVariables(bool force);
+
+// The whole set-up of the working model in the run's network; the result is the run status.
+int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
+                   RunSetupState& state);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,439 @@
+#include "solver/setup/ModelRunSetup.h"
+
+#include "files/SettingsRecords.h"
+#include "solver/setup/CompressorControl.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/SetupTestSupport.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+const double kKgPerSec = Units::GetMassFlowFactorToLbmPerSec("kg/sec");
+
+class ModelRunSetupTest : public RealModelTest {
+protected:
+    ModelRunSetupTest() {
+        control.FlowTolType = control.PresTolType = 2;
+        control.FlowAbsTol = 0.001f;
+        control.FlowAbsTolUnits = "lbm/sec";
+        control.FlowRelTol = 1e-4f;
+        control.PresAbsTol = 0.001f;
+        control.PresAbsTolUnits = "psia";
+        control.PresRelTol = 1e-4f;
+        control.Method = 3;
+        control.Segments = 4.0f;
+        control.SegmentUnits = "None";
+    }
+    // A tank J1 (or another type) -P1-> the junction under test J2 -P2-> tank J3.
+    CJctCommon& between(int16_t type) {
+        for (int16_t n = 1; n <= 3; ++n) {
+            CJctCommon& jct = add(n == 2 ? type : int16_t{2}, n);
+            if (n != 2) {
+                as<CJctTank>(jct).SurfacePressure = n == 1 ? 50.0f : 15.0f;
+                as<CJctTank>(jct).SurfacePressureUnits = "psia";
+            }
+        }
+        connect(1, 1, 2);
+        connect(2, 2, 3);
+        return *Junctions[2];
+    }
+    int32_t setUp() {
+        SetupInitialSolverData(1, false);
+        return SetupModel(true, false, true, input, control, prefs, tolerances, state);
+    }
+    void junctionData() {
+        SetConnectionData(0, 0);
+        UpdateModelStatus(true, false, true);
+        SetupJunctionSolverData(true, false, true);
+    }
+
+    ScopedIdealGas gas;
+    RunSetupInput input;
+    SolutionControlRecord control;
+    TolerancePreferences prefs;
+    SolverTolerances tolerances;
+    RunSetupState state;
+};
+
+// Tank J1 -P1-> branch J2 with an inflow -P2-> assigned outflow J3: the whole set-up of a working model.
+TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 50.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    CJctBranch& branch = as<CJctBranch>(add(1, 2));
+    branch.BoundaryFlowValue = 1.5f;
+    branch.BoundaryFlowUnits = "lbm/sec";
+    branch.BoundaryTemperature = 100.0f;
+    branch.BoundaryTemperatureUnits = "deg. F";
+    branch.Fluidname = "Air";
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.FlowValue = 2.0f;
+    flow.FlowUnits = "kg/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    tank.K_In(1, 0.5f);
+    tank.K_Out(1, 1.0f);
+
+    ASSERT_EQ(setUp(), 0) << state.Message;
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 50.0);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStatic, 50.0);
+    EXPECT_NEAR(Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
+    EXPECT_NEAR(Junctions[2]->FlowJct, 1.5, 1e-6);
+    EXPECT_NEAR(SolverTables().JctBoundaryTempOrEnth[2], 559.67, 1e-3);
+    EXPECT_NEAR(Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
+    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKIn, 0.5f);
+    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKOut, 1.0f);
+    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+    // The run's network carries the same flows, the legs and the tolerances' sections.
+    const SetupNetwork& net = Network();
+    EXPECT_EQ(net.NumLegs(), 2);
+    EXPECT_NEAR(net.Jct(3).FlowJct, Junctions[3]->FlowJct, 1e-12);
+    EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
+    EXPECT_FLOAT_EQ(tolerances.FlowAbsTolSolver, 0.001f);
+    EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
+    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
+}
+
+TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
+    CJctCommon& jct = between(1);
+    as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
+    as<CJctBranch>(jct).BoundaryFlowUnits = "lbm/sec";
+    as<CJctBranch>(jct).Fluidname = "Air";
+    jct.SpecialCondition(1);
+    ASSERT_EQ(setUp(), 0) << state.Message;
+    EXPECT_EQ(Junctions[2]->ModelStatus, 1);
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    // Open again it imposes its flow; without a fluid it imposes none.
+    jct.SpecialCondition(0);
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
+    as<CJctBranch>(jct).Fluidname = "None";
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+}
+
+TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9));
+    // A run starts every control valve controlling unless it is held closed (1) or wide open (2).
+    struct Case {
+        int16_t kind, special;
+        float value;
+        const char* units;
+        double flow, pressure, row0;
+    };
+    const double kPaPsi = Units::GetPressureFactorToPsi("kPa");
+    const Case cases[] = {
+        {ControlValveKind::PRV, 0, 30.0f, "psia", 0.0, 30.0, 0.0},
+        {ControlValveKind::PRV, 2, 30.0f, "psia", 0.0, -1.0, 0.0},  // not controlling: pressure left as it was
+        {ControlValveKind::PSV, 0, 4.0f, "psig", 0.0, Units::ConvertPressure(4.0f, "psig", "psia"), 0.0},
+        {ControlValveKind::FCV, 0, 3.0f, "lbm/sec", 3.0, -1.0, 0.0},
+        {ControlValveKind::FCV, 2, 3.0f, "lbm/sec", 0.0, -1.0, 0.0},  // wide open: no set flow
+        {ControlValveKind::FCV, 0, 3.0f, "None", 0.0, -1.0, 0.0},
+        {ControlValveKind::PDCV, 0, 20.0f, "kPa", 0.0, -1.0, 20.0 * kPaPsi},
+    };
+    for (const Case& c : cases) {
+        valve.ValveType = c.kind;
+        valve.ValveState = 0;  // a wide-open state stays from one run to the next
+        Junctions[2]->SpecialCondition(c.special);
+        valve.ControlValue = c.value;
+        valve.ControlUnits = c.units;
+        Junctions[2]->OutputPressureStag = -1.0;
+        junctionData();
+        EXPECT_NEAR(Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
+        EXPECT_NEAR(Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
+        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], c.row0, 1e-5) << c.kind;
+        EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    }
+}
+
+TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    c.NumPumps = 2;  // two in parallel
+    c.CompressorType(CompressorModel::FixedMassFlow);
+    c.DesignFlowHead(2.0f);
+    c.DesignFlowHeadUnits("kg/sec");
+    junctionData();
+    EXPECT_NEAR(Junctions[2]->FlowJct, 2.0 * kKgPerSec * 2, 1e-5);
+    EXPECT_FLOAT_EQ(c.CompressorBaseDensity, -1.0f);
+
+    c.NumPumps = -3;  // three in series
+    c.CompressorType(CompressorModel::FixedPressureRise);
+    c.DesignFlowHead(10.0f);
+    c.DesignFlowHeadUnits("kPa");
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureFactorToPsi("kPa") * 3, 1e-4);
+}
+
+TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    c.AddPumpConfig();
+    c.CurrentConfig = 1;
+    CCompressorConfiguration& config = *c.CompConfig(1);
+    config.CurveFitType = 1;
+    const float constants[] = {20.0f, 0.5f, -0.25f};
+    for (int16_t j = 0; j < 3; ++j) config.CurveFitConstant(j, constants[j]);
+    c.FlowType = 1;
+    c.FlowUnits = "kg/sec";
+    c.PressureType = 1;
+    c.PressureUnits = "kPa";
+    junctionData();
+    const double p = Units::GetPressureFactorToPsi("kPa");
+    for (int16_t j = 0; j < 3; ++j)
+        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][static_cast<size_t>(j)],
+                    constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
+    EXPECT_FLOAT_EQ(SolverTables().JctLossCoefficients[2][3], 0.0f);
+}
+
+TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    c.FlowType = 1;
+    c.FlowUnits = "lbm/sec";
+    c.PressureType = 1;
+    c.PressureUnits = "psid";
+    c.ControlType(CompressorControl::VolumetricFlow);
+    c.ControlValue = 10.0f;
+    c.ControlUnits = "ft3/sec";
+    c.ControlType(CompressorControl::VolumetricFlow);  // the control flows follow the value
+    ASSERT_GT(c.CompressorControlFlowVol(), 0.0f);
+    junctionData();
+    // No solved inlet density yet: the flow is set at 0.07 lbm/ft3.
+    EXPECT_NEAR(Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.07, 1e-6);
+    Pipes[1].OutputRhoStatic(2, 0.2);
+    junctionData();
+    EXPECT_NEAR(Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.2, 1e-6);
+
+    c.ControlType(CompressorControl::DischargePressure);
+    c.ControlIfExceeded(1);
+    c.IsCompressorControlling(true);
+    junctionData();
+    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    EXPECT_FALSE(c.IsCompressorControlling());
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+}
+
+TEST_F(ModelRunSetupTest, CurveCheckOfACompressorJunctionTrimsItsConfiguration) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    c.AddPumpConfig();
+    c.CurrentConfig = 1;
+    CCompressorConfiguration& config = *c.CompConfig(1);
+    config.NumCurveFitConsts = 5;
+    const float falling[] = {10.0f, -2.0f, 0.0f, 0.0f, 0.0f};
+    for (int16_t i = 0; i < 5; ++i) config.CurveFitConstant(i, falling[i]);
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+    EXPECT_EQ(config.NumCurveFitConsts, 2);
+    EXPECT_TRUE(answers->messages.empty());
+
+    config.CurveFitConstant(0, -1.0f);  // starts below zero: never closes the first quadrant
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, false));
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, true));
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage().rfind("Junction 2 (", 0), 0u) << answers->lastMessage();
+    EXPECT_NE(answers->lastMessage().find("do not close off the first quandrant"), std::string::npos);
+    // Other junctions and a fixed-flow compressor are not checked.
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(1, true));
+    c.CompressorType(CompressorModel::FixedMassFlow);
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+}
+
+TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
+    CJctReliefValve& relief = as<CJctReliefValve>(add(21, 1));
+    CJctTank& tank = as<CJctTank>(add(2, 2));
+    tank.SurfacePressure = 50.0f;
+    tank.SurfacePressureUnits = "psia";
+    connect(1, 2, 1);
+    relief.ValveType = ReliefValveForm::AtExit;
+    relief.CrackPressureType = 1;
+    relief.CrackPressure = 69.0f;
+    relief.CrackPressureUnits = "kPa";
+    relief.BackPressure = 14.7f;
+    relief.BackPressureUnits = "psia";
+    relief.PrCrack = 99.0f;
+    // A run starts the relief valve closed: its pressure is left to the solve.
+    Junctions[1]->OutputPressureStag = -1.0;
+    junctionData();
+    EXPECT_EQ(relief.ValveState, 1);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, -1.0);
+    // Held open, it discharges at its back pressure from the start.
+    Junctions[1]->SpecialCondition(2);
+    junctionData();
+    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
+    EXPECT_NEAR(relief.PrCrackDiff, 69.0 * Units::GetPressureFactorToPsi("kPa"), 1e-4);
+    EXPECT_NEAR(SolverTables().JctExitPressure[1], 14.7, 1e-5);
+    EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
+}
+
+TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
+    CJctCommon& check = between(10);
+    junctionData();
+    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    check.SpecialCondition(2);
+    junctionData();
+    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+}
+
+TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
+    const double kg = kKgPerSec, kPa = Units::GetPressureFactorToPsi("kPa");
+    const std::array<float, 5> c{2.0f, 3.0f, 4.0f, 5.0f, 1.5f};
+    struct Case {
+        int16_t lossType, flowType;
+        const char* flowUnits;
+        int16_t pressureType;
+        std::array<double, 5> expected;
+    };
+    const Case cases[] = {
+        // K over a mass flow: rows 0..2 over f^i, row 3 over f^c4, row 4 the exponent itself.
+        {2, 1, "kg/sec", 1, {2.0, 3.0 / kg, 4.0 / (kg * kg), 5.0 / std::pow(kg, 1.5), 1.5}},
+        {2, 3, "None", 1, {2.0, 3.0, 4.0, 5.0, 1.5}},
+        // A pressure drop in kPa over a mass flow.
+        {3, 1, "kg/sec", 1, {2.0 * kPa, 3.0 * kPa / kg, 4.0 * kPa / (kg * kg), 5.0 * kPa / std::pow(kg, 3), 1.5 * kPa / std::pow(kg, 4)}},
+        {3, 3, "None", 1, {2.0 * kPa, 3.0 * kPa, 4.0 * kPa, 5.0 * kPa, 1.5 * kPa}},
+        // A head curve is not converted here: the rows stay as they were.
+        {3, 1, "kg/sec", 0, {7.0, 7.0, 7.0, 7.0, 7.0}},
+    };
+    for (const Case& k : cases) {
+        std::array<float, 5> rows{7.0f, 7.0f, 7.0f, 7.0f, 7.0f};
+        ConvertLossCurveToSolverUnits(rows, k.lossType, k.flowType, k.flowUnits, k.pressureType, "kPa", c);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_NEAR(rows[i], k.expected[i], 1e-5 * std::max(1.0, std::abs(k.expected[i])))
+                << k.lossType << " " << k.flowType << " " << k.pressureType << " row " << i;
+    }
+}
+
+// Tank J1 -P1-> bend J2 -P2-> valve J3 -P3-> tank J4.
+TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
+    CJctTank& first = as<CJctTank>(add(2, 1));
+    CJctElbow& bend = as<CJctElbow>(add(6, 2));
+    CJctValve& valve = as<CJctValve>(add(8, 3));
+    add(2, 4);
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    connect(3, 3, 4);
+    first.SurfacePressure = 20.0f;
+    first.SurfacePressureUnits = "psia";
+    bend.LossValueUser(0.3f);
+    valve.LossType = ValveLossModel::ConstantK;
+    valve.ValveSource = ValveLossSource::UserSpecified;
+    valve.LossValueUser(2.0f);
+    valve.LossValueChanged = 5.0f;
+    ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
+    junctionData();
+    const auto& rows = SolverTables().JctLossCoefficients;
+    // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
+    EXPECT_GT(bend.LossValue(1), 0.0f);
+    EXPECT_NE(bend.LossValue(1), 0.3f);
+    EXPECT_FLOAT_EQ(rows[2][0], bend.LossValue(1));
+    bend.ElbowType(BendModel::UserSpecified);
+    bend.LossValueUser(0.3f);
+    junctionData();
+    EXPECT_FLOAT_EQ(rows[2][0], 0.3f);
+    EXPECT_FLOAT_EQ(rows[3][0], 2.0f);
+    valve.ValveSource = ValveLossSource::Handbook;  // the handbook value as the sizes change it
+    junctionData();
+    EXPECT_FLOAT_EQ(rows[3][0], 5.0f);
+
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 1;
+    valve.FlowType = 1;
+    valve.FlowUnits = "lbm/sec";
+    valve.PressureType = 1;
+    valve.PressureUnits = "kPa";
+    valve.CurveFitConstant(0, 1.0f);
+    valve.CurveFitConstant(2, 0.5f);
+    junctionData();
+    EXPECT_NEAR(rows[3][0], Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
+    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    // Only the full set-up takes curves.
+    SolverTables().JctLossCoefficients[3] = {};
+    SetupLossDataFromRawData(3, false, false);
+    EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
+}
+
+TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
+    between(6);
+    as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
+    Pipes[2].SpecialCondition(1);
+    Junctions[2]->TransEventFlag = true;
+    SetupInitialSolverData(0, true);
+    EXPECT_EQ(HandOverState().NumTanksWithTankType, 1);
+    EXPECT_TRUE(HandOverState().PendingJctEvents);
+    EXPECT_EQ(Pipes[2].SpecialConditionSolver, 1);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 50.0f);
+    EXPECT_EQ(gas.physics.limitsSet, 1);
+    Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
+    EXPECT_FALSE(AnyPendingJctEvent());
+    Junctions[2]->TransientSpecialCondition = 0;
+    SetupInitialSolverData(1, false);
+    EXPECT_FALSE(HandOverState().PendingJctEvents);
+}
+
+// Tank J1 -P1-> branch J2 -P2-> assigned outflow J3, and the branch's third pipe P3 to tank J4.
+TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEquations) {
+    for (int16_t n = 1; n <= 4; ++n) {
+        const int16_t types[] = {2, 1, 3, 2};
+        CJctCommon& jct = add(types[n - 1], n);
+        if (types[n - 1] == 2) {
+            as<CJctTank>(jct).SurfacePressure = 30.0f;
+            as<CJctTank>(jct).SurfacePressureUnits = "psia";
+        }
+    }
+    CJctFlowKnown& flow = as<CJctFlowKnown>(*Junctions[3]);
+    flow.FlowValue = 1.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    connect(3, 2, 4);
+    Network().AnalysisType = 0;
+
+    EXPECT_EQ(SetupModelForScenario(), "");
+    EXPECT_EQ(Network().AnalysisType, 0);  // the run's analysis type survives loading the model
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -1.0);
+    EXPECT_DOUBLE_EQ(Network().Jct(3).FlowJct, -1.0);
+    EXPECT_EQ(Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
+    EXPECT_EQ(Network().NumLegs(), 3);
+}
+
+TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
+    CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
+    Units::StandardDensity = 0.0765f;
+    c.ControlValue = 10.0f;
+    c.ControlUnits = "scfs";
+    c.ControlType(CompressorControl::MassFlow);
+    EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
+    Units::StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
+    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
+    EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
+}
+
+TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
+    between(6);
+    FluidComponentData bad;
+    bad.Name = "Bad";
+    bad.MolWeight = 0.0;
+    input.Components = {bad};
+    control.FlowAbsTol = 0.0f;  // would be -57 on its own
+    EXPECT_EQ(setUp(), kStatusGeneralFailure);
+    EXPECT_NE(state.Message.find("model setup"), std::string::npos);
+    EXPECT_EQ(Network().NumLegs(), 1);  // the later steps still ran
+}
+
+}  // namespace
+}  // namespace SOLVMOD
