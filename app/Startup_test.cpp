@@ -12,6 +12,8 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctType.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/connect/RunWindowFlags.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
@@ -63,6 +65,8 @@ struct LinksRestored {
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
+    Link<SOLVMOD::NetworkSolver>::Scoped networkSolver{Link<SOLVMOD::NetworkSolver>::get()};
+    Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
@@ -111,6 +115,8 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
+    EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
+    EXPECT_EQ(Link<SOLVMOD::RunPauseCancel>::get(), &SOLVMOD::IterationWindowFlags::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);
