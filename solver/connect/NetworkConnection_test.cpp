@@ -3,6 +3,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
@@ -18,41 +19,14 @@
 namespace SOLVMOD {
 namespace {
 
-constexpr double kGc = 32.174;
-constexpr double kAirRft = 1545.35 / 28.97;  // ft·lbf/(lbm·°R)
-
-// Air as the one fluid: the fluid database's own record form.
+// Air as the one fluid, with the reference state its enthalpy is measured from.
 std::shared_ptr<CFluid> air() {
     auto fluid = std::make_shared<CFluid>();
-    fluid->ParseData("Air Test,1,Air Test,0,deg. F,500,-100,28.97,0,-221.3,deg. F,546.9,psia,0.035,0,0,-3,lbm/ft3,2,"
-                     "0.08,-0.0001,-3,lbm/s-ft,2,1.1E-05,2E-08,-3,None,0,-3,Btu/lbm-R,1,0.24,-3,Btu/hr-ft-R,1,0.014,-3,"
-                     "Btu/lbm,psia,0,0,,-99999,0,None,0");
-    // Enthalpy is measured from 77 deg. F.
+    fluid->ParseData(handcalc::kAirRecord);
     fluid->RefTemp = 77.0f;
     fluid->RefEnthalpy = 0.0f;
     fluid->RefEnthalpyUnits = "Btu/lbm";
     return fluid;
-}
-
-// The outlet stagnation pressure (psia) of isothermal flow W (lbm/s) of air at T (°R) through a pipe of
-// diameter D and length L (ft) with Darcy friction factor f, from the inlet stagnation pressure P0 (psia):
-// P1² − P2² = (G² R T / gc)(f L / D + 2 ln(P1 / P2)), static pressures, stagnation by the Mach number.
-double isothermalOutletStagnation(double P0, double T, double W, double D, double L, double f) {
-    const double A = 3.14159265358979 * D * D / 4.0, G = W / A, gamma = 1.4;
-    auto mach = [&](double psia) { return G * kAirRft * T / (psia * 144.0) / std::sqrt(gamma * kGc * kAirRft * T); };
-    auto stagnation = [&](double psia) {
-        const double M = mach(psia);
-        return psia * std::pow(1.0 + 0.5 * (gamma - 1.0) * M * M, gamma / (gamma - 1.0));
-    };
-    double P1 = P0;
-    for (int i = 0; i < 50; ++i) P1 = P0 * P1 / stagnation(P1);
-    const double c = G * G * kAirRft * T / kGc;
-    double P2 = P1;
-    for (int i = 0; i < 200; ++i) {
-        const double p1 = P1 * 144.0, p2 = P2 * 144.0;
-        P2 = std::sqrt(p1 * p1 - c * (f * L / D + 2.0 * std::log(p1 / p2))) / 144.0;
-    }
-    return stagnation(P2);
 }
 
 class ModelSolve : public RealModelTest {
@@ -115,7 +89,7 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ModelNetworkSolver::Instance().SetupState().Message;
     const auto& messages = RunReport::RecordedMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
-    const double expected = 100.0 - isothermalOutletStagnation(100.0, 529.67, W, D, L, f);
+    const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
     const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
