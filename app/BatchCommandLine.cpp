@@ -2,6 +2,7 @@
 #include "app/BatchCommandLine.h"
 
 #include "app/ProgramOptions.h"
+#include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
@@ -43,8 +44,17 @@ public:
         const fs::path log = fs::current_path() / "BATCH.LOG";
         const std::uintmax_t before = sizeOf(log);
         if (DIALOG::ReadModelFile() == 0) {
-            DIALOG::ModelName = path;
-            return true;
+            // Reading fills the scenarios; the starting one becomes the working model that is run.
+            const std::string failed =
+                ScenarioManager ? ScenarioManager->SetScenario(ScenarioManager->CurrentPathName()) : "False";
+            if (failed.empty()) {
+                DIALOG::ModelName = path;
+                return true;
+            }
+            COMMON::ShowMessage(path + ": the starting scenario could not be loaded: " + failed);
+            err_ << path << ": the starting scenario could not be loaded: " << failed << '\n';
+            DIALOG::ModelName = UntitledName;
+            return false;
         }
         DIALOG::ModelName = UntitledName;
         std::ifstream logged(log, std::ios::binary);
@@ -54,6 +64,11 @@ public:
         return false;
     }
     bool ModelReady() override {
+        // Nothing marks the objects read from a file as defined before they are asked, so each is checked here.
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+            Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
+            if (Junctions[static_cast<size_t>(j)]) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
         return FLUID::IsSystemPropertiesComplete() && NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
     }
     std::string ModelName() override { return DIALOG::ModelName; }
