@@ -42,6 +42,7 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/connect/NetworkConnection.h"
+#include "solver/connect/ResultSources.h"
 #include "solver/connect/RunWindowFlags.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
@@ -129,6 +130,9 @@ void ConnectLayers() {
     // the run driver solves the working model through the network solve
     Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
     Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    // the results read the solved network's flow tolerances and junction losses
+    Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
+    Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
 }
 
 }  // namespace StartUp
