@@ -95,5 +95,35 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
 }
 
+// A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
+// driver's trials read; a flow well below it does not.
+TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
+    // 100 psia and 530 deg. R pass at most about 2.3 lbm/s per square inch of a 2 in. pipe's 3.1 in².
+    const struct {
+        float flow;
+        bool choked;
+    } cases[] = {{1.0f, false}, {40.0f, true}};
+    for (const auto& c : cases) {
+        tankPipeOutflow(100.0f, c.flow, 2.0 / 12.0, 200.0, 0.02f);
+        ASSERT_TRUE(RunModel().Ran);
+        EXPECT_EQ(ModelNetworkSolver::Instance().HasChokedLeg(), c.choked) << c.flow;
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// The checks read the model's fluids: a database fluid without its reference temperature stops the run.
+TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
+    SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    EXPECT_EQ(outcome.Status, -22);
+    EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText());
+}
+
 }  // namespace
 }  // namespace SOLVMOD
