@@ -201,7 +201,7 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     return model;
 }
 
-// The solve reads the standard gravitational constant from the flow routines; nothing is kept per run.
+// The flow routines read the system's gravity themselves; nothing is kept per run.
 void ModelNetworkSolver::SetGravitationalConstant() {}
 
 void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
@@ -312,10 +312,12 @@ bool ModelNetworkSolver::HasChokedLeg() {
 // handed back.
 void ModelNetworkSolver::ComputePipeEndStateArrays() { StoreSetupNetworkToModel(net()); }
 
+// Not carried over yet: the objects keep the initial guesses the user gave.
 void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t) {}
 void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
     SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
 }
+// Goal-seek trials are not connected yet, so there is no earlier solution to keep or give back.
 void ModelNetworkSolver::SaveAllRecentOutput() {}
 void ModelNetworkSolver::RestoreAllRecentOutput() {}
 
