@@ -1,7 +1,11 @@
 #include "solver/setup/ModelRunSetup.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/CCPMixture.h"
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
@@ -29,6 +33,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace SOLVMOD {
 
@@ -99,7 +104,7 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
         break;
     case ControlValveKind::PDCV:
         d.row(0) = defined(v.ControlUnits) && v.ControlType != 0
-                       ? v.ControlValue * Units::GetPressureFactorToPsi(v.ControlUnits)
+                       ? v.ControlValue * Units::GetPressureDifferenceFactorToPsid(v.ControlUnits)
                        : 0.0f;
         break;
     default:
@@ -133,7 +138,7 @@ void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool
             d.jct.FlowJct = value * Units::GetMassFlowFactorToLbmPerSec(units) * c.NumberParallelPumps();
             break;
         case CompressorModel::FixedPressureRise:
-            d.row(0) = static_cast<float>(value * Units::GetPressureFactorToPsi(units) * c.NumberSeriesPumps());
+            d.row(0) = static_cast<float>(value * Units::GetPressureDifferenceFactorToPsid(units) * c.NumberSeriesPumps());
             break;
         case CompressorModel::FixedHeadRise:
             d.row(0) = static_cast<float>(value * Units::GetLengthFactorToFeet(units) * c.NumberSeriesPumps());
@@ -150,7 +155,7 @@ void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool
     if (config != nullptr && config->CurveFitType != 2 && (c.FlowType == 0 || c.FlowType == 1)) {
         const double f = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
                                          : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
-        const double scale = c.PressureType == 1 ? Units::GetPressureFactorToPsi(c.PressureUnits)
+        const double scale = c.PressureType == 1 ? Units::GetPressureDifferenceFactorToPsid(c.PressureUnits)
                                                  : Units::GetLengthFactorToFeet(c.PressureUnits);
         for (int16_t j = 0; j <= 4; ++j)
             d.row(static_cast<size_t>(j)) = static_cast<float>(config->CurveFitConstant(j) * scale / std::pow(f, j));
@@ -177,7 +182,7 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
     if (defined(v.CrackPressureUnits)) {
         v.PrCrack = 0.0f;
         v.PrCrackDiff = 0.0f;
-        if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureFactorToPsi(v.CrackPressureUnits);
+        if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureDifferenceFactorToPsid(v.CrackPressureUnits);
     }
     if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
         d.tables.JctExitPressure[d.index] = pressurePsia(v.BackPressure, v.BackPressureUnits);
@@ -231,7 +236,7 @@ void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
     for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
     if (in.lossType == 5) {
         if (in.pressureType == 1)
-            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureFactorToPsi(in.pressureUnits);
+            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureDifferenceFactorToPsid(in.pressureUnits);
         return;
     }
     ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c);
@@ -242,6 +247,12 @@ void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
 void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool full, bool working) {
     if (in.lossType == 1) rows[0] = (working ? in.working : in.entered) / bar2 * in.multiplier;
     else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in);
+}
+
+// The working flow area of the junction's first pipe, ft².
+double firstPipeArea(const CJctCommon& jct) {
+    const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
+    return p >= 1 && static_cast<size_t>(p) < Pipes.size() ? Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
 }
 
 void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& tables) {
@@ -292,13 +303,29 @@ void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& t
         lossRow(rows, lossInputsOf(*relief), bar2, full, false);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
-        if (orifice->OrificeType <= 1) rows[0] = in.working / bar2 * in.multiplier;
-        else if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+        if (orifice->OrificeType <= 1) {
+            rows[0] = in.working / bar2 * in.multiplier;
+        } else if (in.lossType == 0) {
+            // A discharge coefficient over the orifice's own flow area, else over the first pipe's (the
+            // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
+            const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
+                                                                                              : firstPipeArea(jct);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+        } else {
+            lossRow(rows, in, bar2, full, false);
+        }
     } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
         lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4);
     } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
         const LossInputs in = lossInputsOf(*venturi);
-        if (in.lossType != 0) lossRow(rows, in, bar2, full, false);
+        if (in.lossType == 0) {
+            const double area = defined(venturi->FlowAreaUnits)
+                                    ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
+                                    : firstPipeArea(jct);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+        } else {
+            lossRow(rows, in, bar2, full, false);
+        }
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, false);
     }
@@ -316,7 +343,7 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
         rows[4] = c[4];
         rows[3] = scaled ? static_cast<float>(c[3] / std::pow(f, static_cast<double>(c[4]))) : c[3];
     } else if (lossType == 3 && pressureType == 1) {
-        const double p = Units::GetPressureFactorToPsi(pressureUnits);
+        const double p = Units::GetPressureDifferenceFactorToPsid(pressureUnits);
         for (size_t i = 0; i < 5; ++i)
             rows[i] = static_cast<float>(c[i] * p / (scaled ? std::pow(f, static_cast<double>(i)) : 1.0));
     }
@@ -354,6 +381,22 @@ bool AnyPendingJctEvent() {
     return false;
 }
 
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
+    std::vector<SystemFluidSpecies> fluids;
+    for (int32_t f = 1; f <= SystemProperties.FluidCount(); ++f) {
+        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+        if (!fluid) continue;
+        SystemFluidSpecies s;
+        s.Name = fluid->Fluidname;
+        s.LibraryId = fluid->CPFluid_IR;
+        s.IsMixture = fluid->CPNumFluidsInMixture() > 0;
+        for (int16_t k = 1; k <= fluid->CPNumFluidsInMixture(); ++k)
+            if (const auto c = fluid->CPMixture(k)) s.Components.push_back({c->Fluidname, c->Fluid_IR, c->MixtureFraction});
+        fluids.push_back(std::move(s));
+    }
+    return fluids;
+}
+
 void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
     SolverHandOverState& state = HandOverState();
@@ -369,6 +412,13 @@ void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
         Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
     state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent();
+    // Fluids of the chemical property library (types 2 and 3) name the species it must load.
+    state.SpeciesList.clear();
+    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    if (first && (first->FluidType == 2 || first->FluidType == 3)) {
+        const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies();
+        if (!fluids.empty()) state.SpeciesList = BuildSpeciesList(fluids, 0, fluids.size() - 1);
+    }
 }
 
 void SetPipeEndLossFactors(int16_t jctIndex) {
@@ -394,6 +444,39 @@ void SetPipeEndLossFactors(int16_t jctIndex) {
     }
 }
 
+void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
+    // A junction that names no fluid of its own keeps the concentrations it has.
+    if (SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+        return;
+    CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    const std::string name = CommonStrings::StripParenthesized(fluidName);
+    std::shared_ptr<CFluid> fluid;
+    for (int32_t f = 1; f <= SystemProperties.FluidCount() && !fluid; ++f) {
+        const auto candidate = SystemProperties.Fluid(f);
+        if (candidate && TextBasics::equalsIgnoringCase(candidate->Fluidname, name)) fluid = candidate;
+    }
+    if (!fluid) throw std::invalid_argument("the fluid " + name + " of junction " + std::to_string(jct.Number()) +
+                                            " is not a fluid of the system properties");
+    const std::vector<Species>& species = HandOverState().SpeciesList;
+    auto position = [&](const std::string& component) {
+        for (size_t k = 0; k < species.size(); ++k)
+            if (TextBasics::equalsIgnoringCase(species[k].Name, component)) return static_cast<int16_t>(k + 1);
+        throw std::invalid_argument("the fluid component " + component + " is not among the run's species");
+    };
+    const auto n = static_cast<int16_t>(species.size());
+    if (jct.NumOutputConcs() < n) jct.InitializeConcentrations(n);
+    if (fluid->CPNumFluidsInMixture() > 0) {
+        for (int16_t k = 1; k <= fluid->CPNumFluidsInMixture(); ++k) {
+            const auto c = fluid->CPMixture(k);
+            if (c && c->MixtureFraction > 0.0f) jct.OutputConc(position(c->Fluidname), c->MixtureFraction);
+        }
+    } else {
+        jct.OutputConc(position(fluid->Fluidname), 1.0);
+    }
+    if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(jctIndex);
+}
+
 void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*/, bool setBoundaryOutputs) {
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
     JunctionSolverTables& tables = SolverTables();
@@ -402,6 +485,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     tables.JctExitPressure.assign(n, 0.0f);
     tables.JctBoundaryTempOrEnth.assign(n, 0.0);
     tables.JctBalancesConc.assign(n, false);
+    tables.JctBoundaryConc.assign(n, {});
     tables.PipeEnds.assign(Pipes.size(), {});
     tables.SpecialStatesPossible = false;
     SetupLossDataFromRawData(0, true, false);
@@ -421,12 +505,20 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
                         : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
+            if (jct->FlowJct != 0.0) {
+                SetJctFluidConcentrations(i, branch->Fluidname);
+                std::vector<double>& conc = tables.JctBoundaryConc[d.index];
+                conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
+                for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
+            }
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
+            SetJctFluidConcentrations(i, tank->Fluidname);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
+            SetJctFluidConcentrations(i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -438,6 +530,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
+            SetJctFluidConcentrations(i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
@@ -525,11 +618,85 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
     return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
 }
 
+SolverConstants& Constants() {
+    static SolverConstants constants;
+    return constants;
+}
+
+void SetGravitationalConstant() {
+    Constants().GravConstantSolver = 32.17404 * SystemProperties.Gravity;
+    Constants().AtmPressureSolver = SystemProperties.AtmosphericPressureSolver;
+}
+
+RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
+    RunSetupInput input;
+    input.Method = control.Method;
+    input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
+    if (defined(SystemProperties.STPPressureUnits))
+        input.StdPressure = pressurePsia(SystemProperties.STPPressure, SystemProperties.STPPressureUnits);
+    if (defined(SystemProperties.STPTemperatureUnits))
+        input.StdTemperature = temperatureDegR(SystemProperties.STPTemperature, SystemProperties.STPTemperatureUnits);
+    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    if (!first) return input;
+    const bool single = first->FluidType == 0 || first->FluidType == 1 || first->FluidType == 4;
+    const int32_t count = single ? 1 : SystemProperties.FluidCount();
+    for (int32_t f = 1; f <= count; ++f) {
+        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+        if (!fluid) continue;
+        FluidComponentData c;
+        if (SystemProperties.FluidDatabaseSource == FluidSource::SteamTables) {
+            c.Name = fluid->Fluidname;
+            c.MolWeight = 18.016;
+            c.TempUnitCode = 4;
+        } else if (SystemProperties.FluidDatabaseSource == FluidSource::FluidDatabase) {
+            c = ConvertFluidComponent(*fluid);
+        } else {
+            // The chemical property library gives the molecular weight with the fluid.
+            c.Name = fluid->Fluidname;
+            c.MolWeight = fluid->MolecularWeight;
+            c.TempUnitCode = 4;
+        }
+        input.Components.push_back(std::move(c));
+    }
+    return input;
+}
+
+void SetupModelForPrinting(bool modelReady) {
+    if (!modelReady) {
+        SetConnectionData(0, 0);
+        UpdateModelStatus(false, false, true);
+        return;
+    }
+    // A print is never refused: a failing step leaves its part of the picture as it was.
+    RunSetupInput input;
+    RunSetupState state;
+    SolverTolerances tolerances;
+    SetupNetwork& net = Network();
+    try {
+        SetupInitialSolverData(1, true);
+    } catch (const std::exception&) {
+    }
+    try {
+        setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
+    } catch (const std::exception&) {
+    }
+    try {
+        CheckReliefValvePaths(net);
+    } catch (const std::exception&) {
+    }
+    try {
+        AssignLegFlowGroups(net);
+        StoreSetupNetworkToModel(net);
+    } catch (const std::exception&) {
+    }
+}
+
 std::string SetupModelForScenario() {
     const char* step = "Setting connection data";
     try {
         SetConnectionData(0, 0);
         step = "Setting up arrays and status";
+        SetGravitationalConstant();
         SetupInitialSolverData(Network().AnalysisType == 1 ? 1 : 0, true);
         step = "Setting up model to run";
         // Archived results are restored, not solved: the run's tolerances are not needed.

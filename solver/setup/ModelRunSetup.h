@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/setup/ModelSetup.h"
+#include "solver/setup/SolverDataHandOver.h"
 #include "solver/setup/SolverTolerances.h"
 
 #include <array>
@@ -28,6 +29,8 @@ struct JunctionSolverTables {
     std::vector<float> JctExitPressure;           // psia
     std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
     std::vector<bool> JctBalancesConc;
+    // Concentrations (1..species) of the flow a branch lets into the network.
+    std::vector<std::vector<double>> JctBoundaryConc;
     std::vector<PipeEndLossFactors> PipeEnds;
     // The model holds a junction that can change state during the solve.
     bool SpecialStatesPossible = false;
@@ -39,9 +42,14 @@ JunctionSolverTables& SolverTables();
 struct SolverHandOverState {
     bool PendingJctEvents = false;
     int32_t NumTanksWithTankType = 0;
+    // The species the chemical property library loads for fluids of that library; empty otherwise.
+    std::vector<Species> SpeciesList;
+    int32_t NumSpecies() const { return static_cast<int32_t>(SpeciesList.size()); }
 };
 SolverHandOverState& HandOverState();
 
+// The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();
@@ -59,11 +67,31 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
 // The junction values of the working model; the set-up passes (true, false, true).
 void SetupJunctionSolverData(bool resetControlIfExceeded, bool updateMixtures, bool setBoundaryOutputs);
 void SetPipeEndLossFactors(int16_t jctIndex);
+// With chemical-library fluids: the junction's concentrations of the named system fluid (parenthesised text
+// ignored) at the species' positions, and its gas constant. Throws when the fluid or one of its components is
+// not among the system fluids or the species.
+void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName);
 void InitializeCompressorSolverVariables(bool force);
 
 // The whole set-up of the working model in the run's network; the result is the run status.
 int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state);
+
+// Gravity (ft/s²) and atmospheric pressure (psia) of the run, from the system properties.
+struct SolverConstants {
+    double GravConstantSolver = 32.17404;
+    double AtmPressureSolver = 14.69598;
+};
+SolverConstants& Constants();
+void SetGravitationalConstant();
+
+// What the input step reads of the run's settings and system properties: the method, the standard
+// conditions and the fluid components (one for a single fluid, every system fluid otherwise).
+RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control);
+
+// Before printing: a model not ready to run only connects its objects and evaluates its status with closed
+// objects in the legs; a ready one is set up as for a run, each step going on after a failing one.
+void SetupModelForPrinting(bool modelReady);
 
 }  // namespace SOLVMOD

@@ -1,6 +1,9 @@
 #include "solver/setup/ModelRunSetup.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/CCPMixture.h"
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace SOLVMOD {
 namespace {
@@ -132,7 +136,7 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         const char* units;
         double flow, pressure, row0;
     };
-    const double kPaPsi = Units::GetPressureFactorToPsi("kPa");
+    const double kPaPsi = Units::GetPressureDifferenceFactorToPsid("kPa");
     const Case cases[] = {
         {ControlValveKind::PRV, 0, 30.0f, "psia", 0.0, 30.0, 0.0},
         {ControlValveKind::PRV, 2, 30.0f, "psia", 0.0, -1.0, 0.0},  // not controlling: pressure left as it was
@@ -173,7 +177,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHeadUnits("kPa");
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureFactorToPsi("kPa") * 3, 1e-4);
+    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
@@ -189,7 +193,7 @@ TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
     c.PressureType = 1;
     c.PressureUnits = "kPa";
     junctionData();
-    const double p = Units::GetPressureFactorToPsi("kPa");
+    const double p = Units::GetPressureDifferenceFactorToPsid("kPa");
     for (int16_t j = 0; j < 3; ++j)
         EXPECT_NEAR(SolverTables().JctLossCoefficients[2][static_cast<size_t>(j)],
                     constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
@@ -256,8 +260,8 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     connect(1, 2, 1);
     relief.ValveType = ReliefValveForm::AtExit;
     relief.CrackPressureType = 1;
-    relief.CrackPressure = 69.0f;
-    relief.CrackPressureUnits = "kPa";
+    relief.CrackPressure = 144.0f;
+    relief.CrackPressureUnits = "psfd";  // a difference unit: 1 psid
     relief.BackPressure = 14.7f;
     relief.BackPressureUnits = "psia";
     relief.PrCrack = 99.0f;
@@ -271,7 +275,7 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     junctionData();
     EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
-    EXPECT_NEAR(relief.PrCrackDiff, 69.0 * Units::GetPressureFactorToPsi("kPa"), 1e-4);
+    EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
     EXPECT_NEAR(SolverTables().JctExitPressure[1], 14.7, 1e-5);
     EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
@@ -286,7 +290,7 @@ TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
 }
 
 TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
-    const double kg = kKgPerSec, kPa = Units::GetPressureFactorToPsi("kPa");
+    const double kg = kKgPerSec, kPa = Units::GetPressureDifferenceFactorToPsid("kPa");
     const std::array<float, 5> c{2.0f, 3.0f, 4.0f, 5.0f, 1.5f};
     struct Case {
         int16_t lossType, flowType;
@@ -355,13 +359,27 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.CurveFitConstant(0, 1.0f);
     valve.CurveFitConstant(2, 0.5f);
     junctionData();
-    EXPECT_NEAR(rows[3][0], Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_NEAR(rows[3][0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
-    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureFactorToPsi("kPa"), 1e-6);
+    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     // Only the full set-up takes curves.
     SolverTables().JctLossCoefficients[3] = {};
     SetupLossDataFromRawData(3, false, false);
     EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
+}
+
+TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) {
+    CJctOrifice& orifice = as<CJctOrifice>(between(12));
+    orifice.OrificeType = OrificeKind::UserSpecified;
+    orifice.LossType = 0;
+    orifice.LossValueUser(0.6f);
+    orifice.FlowAreaType(0);
+    orifice.FlowAreaUnits("inches2");
+    orifice.FlowArea(7.2f);  // 0.05 ft2
+    ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
+    junctionData();
+    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 0.6 * 0.05, 1e-6);
+    EXPECT_NE(Pipes[1].Area(3), 0.05);
 }
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
@@ -410,6 +428,33 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     EXPECT_EQ(Network().NumLegs(), 3);
 }
 
+// Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
+TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 30.0f;
+    tank.SurfacePressureUnits = "psia";
+    add(6, 2);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.FlowValue = 2.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    Junctions[3]->FlowJct = 99.0;
+
+    SetupModelForPrinting(false);
+    EXPECT_EQ(GetNumLegs(), 1);
+    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
+    EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
+
+    SetupModelForPrinting(true);
+    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -2.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
+    ASSERT_EQ(Network().NumLegs(), 1);
+    EXPECT_NE(Network().Leg(1).FlowGroup, 0);  // the set-flow leg has its group
+}
+
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
     Units::StandardDensity = 0.0765f;
@@ -421,6 +466,137 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
+}
+
+TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto mixture = [](std::vector<std::pair<std::string, int16_t>> parts) {
+        auto fluid = std::make_shared<CFluid>();
+        fluid->FluidType = 2;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            fluid->AddMixtureItem();
+            auto c = std::make_shared<CCPMixture>();
+            c->Fluidname = parts[k].first;
+            c->Fluid_IR = parts[k].second;
+            c->MixtureFraction = 0.5f;
+            fluid->SetCPMixture(static_cast<int32_t>(k + 1), c);
+        }
+        return fluid;
+    };
+    SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
+    SystemProperties.NumberOfFluids = 2;
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 3);
+    std::vector<int32_t> ids;
+    for (const Species& sp : HandOverState().SpeciesList) ids.push_back(sp.LibraryId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
+    // The program's own fluid data need no species.
+    SystemProperties.Fluids[1]->FluidType = 1;
+    SetupInitialSolverData(0, true);
+    EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFluid) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto gasMix = std::make_shared<CFluid>();
+    gasMix->FluidType = 2;
+    gasMix->Fluidname = "Gas mix";
+    for (auto [name, id, fraction] : {std::tuple{"Methane", int16_t{1}, 0.7f}, std::tuple{"Ethane", int16_t{2}, 0.3f}}) {
+        gasMix->AddMixtureItem();
+        auto c = std::make_shared<CCPMixture>();
+        c->Fluidname = name;
+        c->Fluid_IR = id;
+        c->MixtureFraction = fraction;
+        gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
+    }
+    auto ethane = std::make_shared<CFluid>();
+    ethane->FluidType = 2;
+    ethane->Fluidname = "Ethane";
+    ethane->CPFluid_IR = 2;
+    SystemProperties.Fluids = {nullptr, gasMix, ethane};
+    SystemProperties.NumberOfFluids = 2;
+    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 30.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Fluidname = "Gas mix (user)";
+    add(6, 2);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+    flow.Fluidname = "ETHANE";
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 2);
+    auto at = [](const std::string& name) {
+        const auto& list = HandOverState().SpeciesList;
+        for (size_t k = 0; k < list.size(); ++k)
+            if (list[k].Name == name) return static_cast<int16_t>(k + 1);
+        return int16_t{0};
+    };
+    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    EXPECT_NEAR(Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
+    EXPECT_NEAR(Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Ethane")), 1.0);
+    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Methane")), 0.0);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputRg, 53.35);
+
+    // A fluid the system does not hold stops the set-up.
+    tank.Fluidname = "Nitrogen";
+    RunSetupState failed;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
+    EXPECT_NE(failed.Message.find("Nitrogen"), std::string::npos);
+    // One that names none is no error.
+    tank.Fluidname = "None";
+    RunSetupState unnamed;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
+    SystemProperties = saved;
+}
+
+TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto air = std::make_shared<CFluid>();
+    air->FluidType = 1;
+    air->Fluidname = "Air";
+    air->MolecularWeight = 28.97f;
+    auto other = std::make_shared<CFluid>();
+    other->Fluidname = "Other";
+    other->MolecularWeight = 16.04f;
+    SystemProperties.Fluids = {nullptr, air, other};
+    SystemProperties.NumberOfFluids = 2;
+    SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    SystemProperties.STPPressure = 1.0f;
+    SystemProperties.STPPressureUnits = "atm";
+    SystemProperties.STPTemperature = 15.0f;
+    SystemProperties.STPTemperatureUnits = "deg. C";
+    SystemProperties.Gravity = 0.5f;
+    control.Method = 6;
+    control.NumInternalSectionsSimplied = 3;
+
+    RunSetupInput in = RunSetupInputFromSystem(control);
+    EXPECT_EQ(in.Method, 6);
+    EXPECT_EQ(in.NumInternalSectionsSimplied, 3);
+    EXPECT_NEAR(in.StdPressure, 14.69598, 1e-4);
+    EXPECT_NEAR(in.StdTemperature, 518.67, 1e-3);
+    ASSERT_EQ(in.Components.size(), 1u);  // a single-fluid system
+    EXPECT_EQ(in.Components[0].Name, "Air");
+    EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
+    SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    in = RunSetupInputFromSystem(control);
+    ASSERT_EQ(in.Components.size(), 1u);
+    EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
+    EXPECT_EQ(in.Components[0].TempUnitCode, 4);
+    air->FluidType = 2;  // a mixture system: every fluid is a component
+    EXPECT_EQ(RunSetupInputFromSystem(control).Components.size(), 2u);
+
+    SetGravitationalConstant();
+    EXPECT_NEAR(Constants().GravConstantSolver, 16.08702, 1e-5);
+    EXPECT_NEAR(Constants().AtmPressureSolver, SystemProperties.AtmosphericPressureSolver, 1e-9);
+    SystemProperties = saved;
+    SetGravitationalConstant();
 }
 
 TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
