@@ -201,8 +201,7 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     return model;
 }
 
-// The flow routines read the system's gravity themselves; nothing is kept per run.
-void ModelNetworkSolver::SetGravitationalConstant() {}
+void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(); }
 
 void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
     SOLVMOD::SetupInitialSolverData(kind, clearMessages);
@@ -214,11 +213,7 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
 }
 
 int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
-    input_ = RunSetupInput{};
-    input_.Method = SolutionControl.Method;
-    input_.NumInternalSectionsSimplied = SolutionControl.NumInternalSectionsSimplied;
-    for (int32_t i = 1; i <= SystemProperties.FluidCount(); ++i)
-        if (const auto fluid = SystemProperties.Fluid(i)) input_.Components.push_back(ConvertFluidComponent(*fluid));
+    input_ = RunSetupInputFromSystem(SolutionControl);
     state_ = RunSetupState{};
     const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, input_, SolutionControl, TolerancePreferences{},
                                                tolerances_, state_);
