@@ -1,8 +1,9 @@
 // The command-line batch: a headless shell over the model-file reader, and the information lines printed.
 #include "app/BatchCommandLine.h"
 
-#include "app/ProgramOptions.h"
 #include "files/CScenarioManager.h"
+
+#include "app/ProgramOptions.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
@@ -44,17 +45,13 @@ public:
         const fs::path log = fs::current_path() / "BATCH.LOG";
         const std::uintmax_t before = sizeOf(log);
         if (DIALOG::ReadModelFile() == 0) {
-            // Reading fills the scenarios; the starting one becomes the working model that is run.
-            const std::string failed =
-                ScenarioManager ? ScenarioManager->SetScenario(ScenarioManager->CurrentPathName()) : "False";
-            if (failed.empty()) {
-                DIALOG::ModelName = path;
-                return true;
+            DIALOG::ModelName = path;
+            // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
+            if (ScenarioManager) {
+                std::string scenario = ScenarioManager->CurrentPathName();
+                ScenarioManager->LoadNewScenario(scenario, false);
             }
-            COMMON::ShowMessage(path + ": the starting scenario could not be loaded: " + failed);
-            err_ << path << ": the starting scenario could not be loaded: " << failed << '\n';
-            DIALOG::ModelName = UntitledName;
-            return false;
+            return true;
         }
         DIALOG::ModelName = UntitledName;
         std::ifstream logged(log, std::ios::binary);

@@ -12,6 +12,8 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
 #include "files/WorkingModelObjects.h"
+#include "files/ScenarioLinks.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctSpray.h"
@@ -51,6 +53,16 @@
 
 namespace StartUp {
 
+namespace {
+
+// Version-2 pipe lines are converted by the junction layer's pipe-record converter.
+class OldPipeRecords : public OldPipeRecordConversion {
+public:
+    std::string ConvertOldPipeRecord(const std::string& line) const override { return COMPDATA::ConvertOldPipeRecord(line); }
+};
+
+}  // namespace
+
 void ConnectLayers() {
     static COMMON::ScreenMousePointer screenPointer;
     static SystemPropertiesData::ChemLibSettings chemLibSettings;
@@ -66,6 +78,7 @@ void ConnectLayers() {
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
+    static OldPipeRecords oldPipeRecords;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
     static JunctionFluidNames junctionFluidNames;
 
@@ -117,12 +130,14 @@ void ConnectLayers() {
     };
     for (const auto& entry : kJunctionTypes) JctTypeFactory::set(code(entry.type), entry.maker);
     CreateTemplateJct();
+    TemplateJct->SetMDDefaults();
     // files: the scenario manager
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
+    Link<OldPipeRecordConversion>::set(&oldPipeRecords);
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());

@@ -63,6 +63,7 @@ struct LinksRestored {
     Link<JctDeltaTagChanger>::Scoped deltaTags{Link<JctDeltaTagChanger>::get()};
     Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
     Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
+    Link<OldPipeRecordConversion>::Scoped oldPipeRecords{Link<OldPipeRecordConversion>::get()};
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
@@ -114,6 +115,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<JctDeltaTagChanger>::get(), nullptr);
     EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ModelRecordLayouts*>(Link<ScenarioRecordModel>::get()), nullptr);
+    EXPECT_NE(Link<OldPipeRecordConversion>::get(), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
+#include "model/junctions/JunctionServices.h"
 
 #include <algorithm>
 
@@ -217,6 +218,21 @@ int16_t readStoredSection(std::istream& file, const char* key, std::vector<std::
     return 0;
 }
 
+// A junction line of a version-2.0 Brisel file in today's form. A deletion line only has its type code
+// mapped: the record converter reads a type, a number and record fields, which a deletion line does not hold.
+std::string convertedBriselTwoJunctionLine(const std::string& line) {
+    if (!SD::IsDeletionLine(line)) return COMPDATA::ConvertOldJunctionRecord(line);
+    const size_t typeAt = line.find(',');
+    const size_t typeEnd = line.find(',', typeAt + 1);
+    const std::string typeText = line.substr(typeAt + 1, typeEnd == std::string::npos ? std::string::npos : typeEnd - typeAt - 1);
+    int32_t position = 1;
+    int16_t oldType = 0, status = 0;
+    READMOD::ParseNextIntegerField(typeText, position, 0, oldType, status);
+    if (status != READMOD::kFieldRead) return line;
+    return "DELETED," + std::to_string(COMPDATA::ConvertOldJunctionType(oldType)) +
+           (typeEnd == std::string::npos ? std::string() : line.substr(typeEnd));
+}
+
 }  // namespace
 
 int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t origFileAppNum, float origFileVer) {
@@ -236,16 +252,21 @@ int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t origFileAppNu
             if (seen == commas) line.insert(at, inserted);
             else line += "," + inserted.substr(0, inserted.size() - 1);
         }
+        if (origFileAppNum == 6 && origFileVer == 2.0f) line = convertedBriselTwoJunctionLine(line);
         AddStoredLine(SD::kJunction, line);
     }
     return 0;
 }
 
-int16_t CScenario::ReadScenarioPipeData(std::istream& file, float) {
+int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer) {
     std::vector<std::string> lines;
     if (readStoredSection(file, "NumberOfPipes", lines) != 0) return -1;
     ClearStoredLines(SD::kPipe);
-    for (const auto& line : lines) AddStoredLine(SD::kPipe, line);
+    const OldPipeRecordConversion* conversion = Link<OldPipeRecordConversion>::get();
+    for (const auto& line : lines) {
+        const bool convert = convertFromVer == 2.0f && conversion != nullptr && !SD::IsDeletionLine(line);
+        AddStoredLine(SD::kPipe, convert ? conversion->ConvertOldPipeRecord(line) : line);
+    }
     return 0;
 }
 
@@ -411,7 +432,8 @@ void CScenario::storeAsDifferences(CScenarioManager& sourceManager, const std::v
 
 void CScenario::ResetDataAsChildOf(int16_t newParentIndex, bool calledFromScenarioManagerForm, bool convertingData) {
     CScenarioManager* manager = ScenarioManager.get();
-    if (manager == nullptr || manager->Scenario(newParentIndex) == nullptr) return;
+    // While converting, the root is re-expressed against empty parent lists (index 0).
+    if (manager == nullptr || (!convertingData && manager->Scenario(newParentIndex) == nullptr)) return;
     if (!convertingData) BuildScenarioUDTs(true);
     int16_t nJ = NumScenarioJctsTotal, nP = NumScenarioPipesTotal;
     if (!convertingData) SetFullDataStrings(nJ, nP, false, 0, 0);

@@ -147,8 +147,28 @@ public:
     void ChangeScenarioJctPipe(int16_t objType, int16_t oldTag, int16_t newTag, const std::string& objName,
                                int16_t jctType);
 
+    // --- records of older files ---
+    // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
+    // version; a junction type this program does not offer becomes a branch. A record that cannot be read
+    // stays as it was.
+    void RebuildFullDataStrings(int16_t origFileAppNum, float origFileVer);
+    // Old check-valve lines become today's records, against the parent lists the manager has just built.
+    void ConvertJctsInScenario();
+
+    // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
+    // Junctions made from user components are compared with the connected component databases.
+    int16_t CheckCustomJunctions();
+    // Fittings and losses and handbook valves whose catalogue items are not defined.
+    int16_t CheckUndefinedFittingsAndLosses();
+
     // --- result archive ---
     ScenarioArchive Archive;
+    // The working model's results into this scenario: a new set when asked and one exists, else the last
+    // set (set 1 for a scenario without an archive).
+    void ArchiveData(bool createNewSet);
+    // The set's results back into the working objects, each line to the object of its number; with
+    // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
+    void UnarchiveData(int16_t setNumber, bool legsOnly);
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }
     // The line, or "" outside the table's counts or sets.
     std::string ArchiveLine(ArchiveTable table, int16_t position, int16_t setNumber) const;

@@ -103,6 +103,15 @@ public:
     // else to the Base Scenario, which is tried once before the model is left without objects.
     void LoadNewScenario(std::string& scenarioPathName, bool loadLast);
 
+    // --- results of the current scenario ---
+    // The working model's results into the current scenario (after a run).
+    void ArchiveOutput(bool createNewSet);
+    // An archived set back into the working model.
+    void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
+    bool DoesCurrentHaveDataAvailable() const;
+    // The current scenario's results, and with clearChildren those of its descendants, are dropped.
+    void ClearCurrentArchive(bool resetOptFlag, bool clearChildren);
+
     // --- model file ---
     // The scenarios shown side by side in multi-scenario output, by position (index 0 unused).
     std::vector<int16_t> MSOutputScenarios{0};
@@ -150,6 +159,14 @@ private:
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
     void RenameInWorkingModel(const std::string& oldPath, const std::string& newPath, bool fromForm);
     void mergeIntoParentLists(int16_t objType, const std::string& line);
+    // The parent lists become the scenario's complete records (empty for index 0).
+    void loadParentListsFromFullData(int16_t scenarioIndex);
+    // Complete records for the scenario and, below it, every descendant; the visit order is appended.
+    void SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
+                            std::vector<int16_t>& visitOrder);
+    void ConvertAllScenarioJcts();
+    void ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited);
+    std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
 
     std::string currentPathName_ = "Base Scenario";
     int16_t currentNumber_ = 1;

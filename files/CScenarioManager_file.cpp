@@ -12,7 +12,10 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
+#include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 
 namespace SD = ScenarioDifferences;
 using TextBasics::trimmed;
@@ -234,6 +237,14 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
                                            std::string& errorStep) {
     const int16_t n = NumScenarios();
     const bool ownFamily = origFileAppNum == 6 || origFileAppNum == 16;
+    const float ownVersion = static_cast<float>(COMMON::VersionTextToNumber({}));
+    // Records of another version are read and rewritten in today's layout before the settings.
+    const bool converted = !(ownFamily && origFileVer == ownVersion);
+    if (converted) {
+        if (ReadAndConvertAllScenarios(file, origFileAppNum, origFileVer, errorStep) != 0) return -1;
+        file.clear();
+        file.seekg(0);
+    }
     for (int16_t i = 1; i <= n; ++i) {
         CScenario& s = *Scenario(i);
         const std::string prefix = "Reading Scenario #" + std::to_string(i) + " of " + std::to_string(n);
@@ -262,14 +273,16 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
         if (failed(" -- VQK Control")) return -1;
         const std::string tail = sectionTail(i, s.Name);
         int16_t status = READMOD::kSectionNotFound;
-        errorStep = prefix + " -- Junction Data";
-        READMOD::FindFileSection(file, "[JUNCTIONS" + tail, status);
-        if (status != READMOD::kSectionFound) return -1;
-        if (s.ReadScenarioJctData(file, origFileAppNum, origFileVer) != 0) return -1;
-        errorStep = prefix + " -- Pipe Data";
-        READMOD::FindFileSection(file, "[PIPES" + tail, status);
-        if (status != READMOD::kSectionFound) return -1;
-        if (s.ReadScenarioPipeData(file, origFileVer) != 0) return -1;
+        if (!converted) {
+            errorStep = prefix + " -- Junction Data";
+            READMOD::FindFileSection(file, "[JUNCTIONS" + tail, status);
+            if (status != READMOD::kSectionFound) return -1;
+            if (s.ReadScenarioJctData(file, origFileAppNum, origFileVer) != 0) return -1;
+            errorStep = prefix + " -- Pipe Data";
+            READMOD::FindFileSection(file, "[PIPES" + tail, status);
+            if (status != READMOD::kSectionFound) return -1;
+            if (s.ReadScenarioPipeData(file, origFileVer) != 0) return -1;
+        }
         // A missing or unreadable result section costs the scenario its results only.
         int32_t infoLines = 0;
         READMOD::LoadFileSection(file, "[ARCHIVE INFO" + tail, infoLines);
@@ -287,8 +300,9 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
         }
     }
     errorStep.clear();
+    if (ownFamily && origFileVer < ownVersion) ConvertAllScenarioJcts();
     for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
-    if (n >= 1) {
+    if (n >= 1 && !converted) {
         RegisterScenarioTags(1, SD::kPipe, {});
         RegisterScenarioTags(1, SD::kJunction, {});
     }
@@ -311,12 +325,94 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         if (status != READMOD::kSectionFound || s.ReadScenarioPipeData(file, 0) != 0) return -1;
     }
     errorStep.clear();
-    for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
     if (n >= 1) {
         RegisterScenarioTags(1, SD::kPipe, {});
         RegisterScenarioTags(1, SD::kJunction, {});
+        // Complete records down the tree, each rewritten in today's layout, then differences again from
+        // the leaves up, so that every parent still holds its complete records when its children need them.
+        loadParentListsFromFullData(0);
+        Pipes.resize(1);
+        std::vector<int16_t> visitOrder;
+        SetFullDataForTree(1, origFileAppNum, origFileVer, visitOrder);
+        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(origFileAppNum, origFileVer);
+        for (auto it = visitOrder.rbegin(); it != visitOrder.rend(); ++it) {
+            CScenario& s = *Scenario(*it);
+            const int16_t parentIndex = *it == 1 ? int16_t{0} : GetScenarioIndex(s.Parent);
+            loadParentListsFromFullData(parentIndex);
+            s.ResetDataAsChildOf(parentIndex, false, true);
+        }
+        loadParentListsFromFullData(0);
     }
+    for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
     return 0;
+}
+
+std::vector<int16_t> CScenarioManager::childrenOf(int16_t scenarioIndex) const {
+    std::vector<int16_t> children;
+    const CScenario* s = Scenario(scenarioIndex);
+    if (s == nullptr) return children;
+    for (int16_t i = 2; i <= NumScenarios(); ++i) {
+        const CScenario& child = *Scenario(i);
+        if (i != scenarioIndex && child.Parent == s->FullPath && child.Name != child.Parent) children.push_back(i);
+    }
+    return children;
+}
+
+void CScenarioManager::loadParentListsFromFullData(int16_t scenarioIndex) {
+    NumParentJcts = 0;
+    NumParentPipes = 0;
+    parentJctTags_.assign(1, 0);
+    parentPipeTags_.assign(1, 0);
+    parentJctData_.assign(1, std::string());
+    parentPipeData_.assign(1, std::string());
+    const CScenario* s = Scenario(scenarioIndex);
+    if (s == nullptr) return;
+    for (int16_t i = 1; i <= s->NumScenarioJctsTotal; ++i) {
+        const std::string record = s->ScenarioJctData(i, true);
+        if (record.empty() || SD::IsDeletionLine(record)) continue;
+        parentJctTags_.push_back(SD::GetDataLineNumber(record, SD::kJunction));
+        parentJctData_.push_back(record);
+        ++NumParentJcts;
+    }
+    for (int16_t i = 1; i <= s->NumScenarioPipesTotal; ++i) {
+        const std::string record = s->ScenarioPipeData(i, true);
+        if (record.empty() || SD::IsDeletionLine(record)) continue;
+        parentPipeTags_.push_back(SD::GetDataLineNumber(record, SD::kPipe));
+        parentPipeData_.push_back(record);
+        ++NumParentPipes;
+    }
+}
+
+void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
+                                          std::vector<int16_t>& visitOrder) {
+    CScenario* s = Scenario(scenarioIndex);
+    if (s == nullptr || std::find(visitOrder.begin(), visitOrder.end(), scenarioIndex) != visitOrder.end()) return;
+    visitOrder.push_back(scenarioIndex);
+    int16_t numJcts = 0, numPipes = 0;
+    s->SetFullDataStrings(numJcts, numPipes, true, origFileAppNum, origFileVer);
+    for (int16_t child : childrenOf(scenarioIndex)) {
+        loadParentListsFromFullData(scenarioIndex);
+        SetFullDataForTree(child, origFileAppNum, origFileVer, visitOrder);
+    }
+}
+
+void CScenarioManager::ConvertAllScenarioJcts() {
+    NumParentJcts = 0;
+    std::vector<int16_t> visited;
+    ConvertScenarioJctsAndChildren(1, visited);
+    BuildParentData(0, false);
+}
+
+void CScenarioManager::ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited) {
+    // Parents before children; a scenario is converted once even if a malformed file lists it twice.
+    if (Scenario(scenarioIndex) == nullptr || std::find(visited.begin(), visited.end(), scenarioIndex) != visited.end())
+        return;
+    visited.push_back(scenarioIndex);
+    if (Junctions.empty()) Junctions.resize(1);
+    Junctions[0] = std::make_shared<CJctCommon>();
+    BuildParentData(scenarioIndex, false);
+    Scenario(scenarioIndex)->ConvertJctsInScenario();
+    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(child, visited);
 }
 
 void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objType,

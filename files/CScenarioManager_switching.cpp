@@ -64,6 +64,8 @@ std::string CScenario::LoadScenario(bool doObjects) {
     if (objects == nullptr) return {};
     const std::string failedStep = objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
     if (!failedStep.empty()) return failedStep;
+    if (CheckCustomJunctions() != 0) return kUserCanceledScenarioLoading;
+    if (CheckUndefinedFittingsAndLosses() != 0) return "User cancelled scenario loading.";
     if (CheckDatabaseFluids() == -1) return "User cancelled scenario loading.";
     return {};
 }
@@ -130,4 +132,26 @@ void CScenarioManager::loadNewScenario(std::string& scenarioPathName, bool loadL
     previousPathName_ = root->Name;
     std::string path;
     loadNewScenario(path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
+}
+
+void CScenarioManager::ArchiveOutput(bool createNewSet) {
+    if (CScenario* current = ActiveScenario()) current->ArchiveData(createNewSet);
+}
+
+void CScenarioManager::UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly) {
+    if (CScenario* current = ActiveScenario()) current->UnarchiveData(setNumber, unarchiveLegsOnly);
+}
+
+bool CScenarioManager::DoesCurrentHaveDataAvailable() const {
+    const CScenario* current = Scenario(currentNumber_);
+    return current != nullptr && current->IsThereOutputDataAvailable();
+}
+
+void CScenarioManager::ClearCurrentArchive(bool resetOptFlag, bool clearChildren) {
+    CScenario* current = currentNumber_ > 0 ? ActiveScenario() : nullptr;
+    if (current == nullptr) return;
+    current->ClearAllArchives(resetOptFlag);
+    if (!clearChildren) return;
+    for (int16_t i = 1; i <= NumScenarios(); ++i)
+        if (IsScenarioADescendantOf(Scenario(i)->FullPath, current->FullPath) == -1) Scenario(i)->ClearAllArchives(resetOptFlag);
 }

@@ -1,11 +1,18 @@
 // A scenario's archived results: kept as the objects wrote them, filed with the model, copied and cleared
 // with the scenario's results file.
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/OutputFileNames.h"
+#include "files/ScenarioLinks.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 #include "foundation/Fields.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
@@ -36,7 +43,126 @@ int16_t toCount(const std::string& text) {
     return static_cast<int16_t>(std::min<int32_t>(value, 32767));
 }
 
+// The number at the start of an archive line; 0 when it cannot be read.
+int16_t lineNumber(const std::string& line) {
+    int32_t position = 1;
+    int16_t number = 0, status = 0;
+    READMOD::ParseNextIntegerField(line, position, 0, number, status);
+    return status == READMOD::kFieldRead ? number : int16_t{0};
+}
+
+// The position of the object the line belongs to: the one at `position` when it has the line's number,
+// else the object of that number anywhere in the array (0 when none).
+template <class NumberAt, class IndexOf>
+int16_t targetOf(const std::string& line, int16_t position, NumberAt numberAt, IndexOf indexOf) {
+    const int16_t number = lineNumber(line);
+    if (number == 0) return 0;
+    return numberAt(position) == number ? position : indexOf(number);
+}
+
 }  // namespace
+
+void CScenario::ArchiveData(bool createNewSet) {
+    ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
+    auto& tables = Archive.Lines;
+    if (Archive.NumArchiveSets == 0) {
+        Archive = ScenarioArchive();
+        Archive.NumArchiveSets = 1;
+    } else if (createNewSet) {
+        ++Archive.NumArchiveSets;
+        // The earlier sets keep their junction, pipe, leg and summary lines; the optimizer's and goal
+        // seek's tables start afresh.
+        for (ArchiveTable table : {ArchiveTable::OptPipe, ArchiveTable::VqkVariable, ArchiveTable::VqkGoal}) {
+            tables[at(table)].clear();
+            Archive.Counts[at(table)] = 0;
+        }
+    }
+    const size_t sets = static_cast<size_t>(Archive.NumArchiveSets);
+    const size_t set = sets - 1;
+    for (auto& table : tables) table.resize(sets);
+    Archive.GeneralData.resize(sets);
+    Archive.SpecialValve.resize(sets);
+    Archive.GenOptData.resize(sets);
+
+    auto store = [&](ArchiveTable table, int16_t count, auto lineOf) {
+        Archive.Counts[at(table)] = count;
+        auto& lines = tables[at(table)][set];
+        lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
+        for (int16_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
+    };
+    const int16_t numJcts = std::min<int16_t>(NumJcts, static_cast<int16_t>(Junctions.size() - 1));
+    store(ArchiveTable::Jct, numJcts, [](int16_t j) {
+        const auto& jct = Junctions[static_cast<size_t>(j)];
+        return jct ? jct->ArchiveOutput() : std::string();
+    });
+    const int16_t numPipes = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
+    store(ArchiveTable::Pipe, numPipes, [](int16_t j) { return Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
+    const bool optimized = OptimizationControl.Level != 0;
+    store(ArchiveTable::OptPipe, optimized ? numPipes : int16_t{0},
+          [](int16_t j) { return Pipes[static_cast<size_t>(j)].ArchiveOptimizationOutput(); });
+    // The goal seek variables and goals are not part of this program's working model yet: none are archived.
+    store(ArchiveTable::VqkVariable, 0, [](int16_t) { return std::string(); });
+    store(ArchiveTable::VqkGoal, 0, [](int16_t) { return std::string(); });
+
+    const std::vector<std::string> summary = solver ? solver->RunSummaryTexts() : std::vector<std::string>();
+    auto part = [&](size_t k) { return k < summary.size() ? summary[k] : std::string(); };
+    Archive.GeneralData[set] = part(0);
+    Archive.SpecialValve[set] = part(1);
+    Archive.GenOptData[set] = OptimizationControl.Level > 0 ? part(2) : std::string();
+
+    store(ArchiveTable::Leg, solver ? solver->GetNumLegs() : int16_t{0},
+          [solver](int16_t j) { return solver->ArchiveLegData(j); });
+}
+
+void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
+    if (Archive.NumArchiveSets == 0) return;
+    ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
+    try {
+        if (!legsOnly) {
+            auto jctNumber = [](int16_t i) {
+                const auto& jct = Junctions[static_cast<size_t>(i)];
+                return jct ? jct->Number() : int16_t{0};
+            };
+            auto pipeNumber = [](int16_t i) { return Pipes[static_cast<size_t>(i)].Number(); };
+            const int16_t numJcts = std::min<int16_t>(NumJcts, static_cast<int16_t>(Junctions.size() - 1));
+            const int16_t numPipes = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
+            for (int16_t i = 1; i <= numJcts; ++i) {
+                const std::string line = ArchiveLine(ArchiveTable::Jct, i, setNumber);
+                const int16_t target = targetOf(line, i, jctNumber, WORKMOD::GetJctIndexByNumber);
+                if (target > 0 && Junctions[static_cast<size_t>(target)]) Junctions[static_cast<size_t>(target)]->UnarchiveOutput(line);
+            }
+            for (int16_t i = 1; i <= numPipes; ++i) {
+                const std::string line = ArchiveLine(ArchiveTable::Pipe, i, setNumber);
+                const int16_t target = targetOf(line, i, pipeNumber, WORKMOD::GetPipeIndexByNumber);
+                if (target > 0 && target <= numPipes) Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
+            }
+            for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::OptPipe)]; ++i) {
+                const std::string line = ArchiveLine(ArchiveTable::OptPipe, i, setNumber);
+                const int16_t target = targetOf(
+                    line, i, [&](int16_t k) { return k <= numPipes ? pipeNumber(k) : int16_t{0}; },
+                    WORKMOD::GetPipeIndexByNumber);
+                if (target > 0 && target <= numPipes) Pipes[static_cast<size_t>(target)].UnarchiveOptimizationOutput(line);
+            }
+            if (solver) {
+                auto text = [&](const std::vector<std::string>& texts) {
+                    return setNumber >= 1 && static_cast<size_t>(setNumber) <= texts.size()
+                               ? texts[static_cast<size_t>(setNumber) - 1]
+                               : std::string();
+                };
+                solver->UnarchiveRunSummary(1, text(Archive.GeneralData));
+                solver->UnarchiveRunSummary(2, text(Archive.SpecialValve));
+                solver->UnarchiveRunSummary(3, text(Archive.GenOptData));
+            }
+        }
+        if (solver)
+            for (int16_t j = 1; j <= solver->GetNumLegs(); ++j)
+                solver->UnarchiveLegData(j, ArchiveLine(ArchiveTable::Leg, j, setNumber));
+    } catch (const std::exception&) {
+        // The archive no longer fits the objects: it is dropped, and the run reports why nothing is shown.
+        if (solver) solver->SetSolverStatus(-34);
+        Archive.NumArchiveSets = 0;
+    }
+}
 
 std::string CScenario::ArchiveLine(ArchiveTable table, int16_t position, int16_t setNumber) const {
     if (setNumber < 1 || setNumber > Archive.NumArchiveSets) return {};

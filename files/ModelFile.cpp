@@ -427,7 +427,14 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
                 }
             }
         }
-        if (index > 0) ScenarioManager->CurrentPathName(ScenarioManager->Scenario(index)->FullPath);
+        // The chosen scenario becomes the working model: without it a later save would record the working
+        // records of before the open into it.
+        if (index > 0) {
+            const std::string path = ScenarioManager->Scenario(index)->FullPath;
+            ScenarioManager->CurrentPathName(path);
+            const std::string error = ScenarioManager->SetScenario(path);
+            if (!error.empty()) return failRead(failureStep = error);
+        }
     }
 
     failureStep = "Reference Data";

@@ -413,6 +413,29 @@ TEST_F(DifferenceRules, OldCheckValveRecordsBecomeReliefValves) {
     EXPECT_FALSE(converted);
 }
 
+TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) {
+    CScenario& base = *manager().Scenario(1);
+    base.AddStoredLine(SD::kJunction, jct(10, 4, "CV,1,3,0,feet,2,7,8,RDS1,1,0,gpm,feet", 16, 1));
+    base.AddStoredLine(SD::kJunction, jct(10, 5, "CV2,1,3,0,feet,3,7,8,RDS1,1,0,gpm,feet", 16, 1));
+    const int16_t child = addChild("Base Scenario", "Old");
+    CScenario& old = *manager().Scenario(child);
+    old.AddStoredLine(SD::kJunction, jct(10, 4, ",,,,,2,,,", 16, 1));
+    old.AddStoredLine(SD::kJunction, "DELETED,10,5,16,1,CV2");
+    old.AddStoredLine(SD::kJunction, jct(10, 6, "Own,1,3,0,feet,2,7,8,RDS1,1,0,gpm,feet", 16, 1));
+    old.AddStoredLine(SD::kJunction, jct(3, 7, "Plain", 16, 2));
+    manager().BuildParentData(child, false);
+    old.ConvertJctsInScenario();
+    // A difference that makes the old valve a relief valve is kept as a difference of the new type.
+    EXPECT_EQ(SD::GetRecordNumber(old.ScenarioJctData(1, false)), 21);
+    EXPECT_EQ(SD::GetDataLineNumber(old.ScenarioJctData(1, false), SD::kJunction), 4);
+    // The deletion names the parent's type; the parent's valve stays a check valve.
+    EXPECT_EQ(old.ScenarioJctData(2, false), "DELETED,10,5,16,1,CV2");
+    // A junction of the child alone becomes a complete record of the new type.
+    EXPECT_EQ(old.ScenarioJctData(3, false).rfind("21,6,16,", 0), 0u);
+    EXPECT_EQ(old.ScenarioJctData(4, false), jct(3, 7, "Plain", 16, 2));
+    EXPECT_EQ(old.FindScenarioArrayIndex(SD::kJunction, 6, 0), 3);
+}
+
 TEST_F(DifferenceRules, JunctionRecordsSurviveRandomChangesOverThreeGenerations) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         Mutator m(seed);

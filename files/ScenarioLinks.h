@@ -140,10 +140,36 @@ public:
     virtual int16_t GetNumLegs() const = 0;
     virtual std::string ArchiveLegData(int16_t leg) const = 0;
     virtual void UnarchiveLegData(int16_t leg, const std::string& text) = 0;
-    // The run-summary texts of the last run, kept with the archive.
+    // The run-summary texts of the last run, kept with the archive: the general data, the special valve
+    // messages and the optimization results.
     virtual std::vector<std::string> RunSummaryTexts() const = 0;
+    // Puts one archived part (1 general data, 2 special valve messages, 3 optimization results) back.
+    virtual void UnarchiveRunSummary(int16_t part, const std::string& text) = 0;
+    // The run's status code becomes the value (-34 when archived results could not be restored).
+    virtual void SetSolverStatus(int16_t status) = 0;
     // Puts the current scenario's stored results back into the working model and the output.
     virtual void RestoreScenarioOutput() = 0;
     // Whether the output control's results flag is on.
     virtual bool HasResults() const = 0;
+};
+
+// Pipe lines of version-2.0 files written in today's form by the pipe model. Fallback: the lines are stored
+// as read (their complete records are still rebuilt through a pipe parsing them with the file's version).
+class OldPipeRecordConversion {
+public:
+    virtual ~OldPipeRecordConversion() = default;
+    virtual std::string ConvertOldPipeRecord(const std::string& line) const = 0;
+};
+
+// The windows the load checks show over the main window (the shell). Fallback: nothing is shown, the
+// undefined items are kept and the load goes on.
+class ScenarioLoadCheckWindows {
+public:
+    virtual ~ScenarioLoadCheckWindows() = default;
+    // The information window with Yes, No and Cancel over the lines; 6 Yes, 7 No, 0 Cancel.
+    virtual int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                             const std::string& lowerLabel, const std::vector<std::string>& lines) = 0;
+    // The database verification window over the junctions (positions in the working model) whose user
+    // component differs from or is missing in the databases; true when the user chose to stop the load.
+    virtual bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) = 0;
 };

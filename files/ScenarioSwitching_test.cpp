@@ -44,6 +44,8 @@ public:
     std::string ArchiveLegData(int16_t) const override { return {}; }
     void UnarchiveLegData(int16_t, const std::string&) override {}
     std::vector<std::string> RunSummaryTexts() const override { return {}; }
+    void UnarchiveRunSummary(int16_t, const std::string&) override {}
+    void SetSolverStatus(int16_t) override {}
     void RestoreScenarioOutput() override { calls.push_back("RestoreScenarioOutput"); }
     bool HasResults() const override { return results; }
 };

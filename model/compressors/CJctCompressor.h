@@ -146,6 +146,7 @@ public:
     std::string BaseFanDensityUnits = "None";
     std::string CompressorListName = "None";
     int16_t LinkData = 0;
+    int16_t JctLinkData() const override { return LinkData; }
     float NPSHRefElevation = 0.0f;
     float NominalNPSH = 0.0f;
     std::string NominalNPSHUnits = "None";
@@ -279,6 +280,9 @@ public:
     void PutJctState(int16_t state) override { CompressorState = state; }
     void UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) override;
     void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+        UpdateRawDataRefs(RawDataKey, JctNumber);
+    }
     std::vector<int16_t> DefaultMDParams() const override;
 
     // --- checks, pop-up, Model Data cells, extended time ---
@@ -298,6 +302,9 @@ public:
     // Takes the data of every ticked global-edit row (by id, in order) from the template junction's compressor;
     // true when a transient data set was refused for its units (the reasons go to the junction's error list).
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     // The column header of the transient listing: time and the driving quantity with its units.
     std::string TransientValueHeading() const;

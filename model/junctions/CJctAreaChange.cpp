@@ -186,3 +186,13 @@ void CJctAreaChange::UpdateLossFactor(int32_t diaChangeType) {
     }
     if (jct) jct->CdASolverSet(RestrictedAreaSqFt);
 }
+
+std::vector<JctMDGroup> CJctAreaChange::MDGroups() const {
+    return {{102, "Area Change Type"}, {105, "Geometry"}, {103, "Angle"}, {104, "Loss Factor"}, {107, "Base Area"},
+            {106, "CdA"}, {108, "Optimization Level"}, {109, "Cost Database"}};
+}
+
+int16_t CJctAreaChange::DataOriginRow(int16_t Slot) const {
+    constexpr int16_t kRows[] = {0, 2, 2, 3, 4, 6, 6, 7, 7, 7, 8, 9};
+    return Slot >= 1 && Slot <= 11 ? kRows[Slot] : int16_t{0};
+}

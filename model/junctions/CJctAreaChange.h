@@ -54,6 +54,12 @@ public:
                                     const std::string& NewStringParam) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int16_t DataOriginRow(int16_t Slot) const override;
     void UpdateLossFactor(int32_t diaChangeType) override;
 
 protected:

@@ -265,3 +265,13 @@ void CJctBranch::TransferSolverValuesToUser(int32_t solverValueType, int16_t VQK
 void CJctBranch::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) {
     if ((solverValueType == 0 || solverValueType == 2) && VQKParameter == 0) BoundaryFlowSolver = ValueToSet;
 }
+
+std::vector<JctMDGroup> CJctBranch::MDGroups() const {
+    return {{101, "Special Condition"}, {102, "Boundary Flow"}, {103, "Boundary Temperature"}, {105, "Boundary Fluid"},
+            {104, "Loss Factors"}, {107, "Optimization Level"}, {108, "Cost Database"}};
+}
+
+int16_t CJctBranch::DataOriginRow(int16_t Slot) const {
+    constexpr int16_t kRows[] = {0, 4, 2, 2, 2, 3, 3, 3, 5, 6, 7, 8};
+    return Slot >= 1 && Slot <= 11 ? kRows[Slot] : int16_t{0};
+}

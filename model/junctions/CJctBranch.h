@@ -54,6 +54,13 @@ public:
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 104}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    void TransferNonCustomJctType(CCustomJct& CustJct) override;
+    int16_t DataOriginRow(int16_t Slot) const override;
 
     void SetupInitialSolverData(int32_t SolverType) override;
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,

@@ -191,7 +191,8 @@ public:
         if (specific_) specific_->SetJctConfigRawDataFileName(config, key);
     }
     int16_t GetRawDataConfigIndex(const std::string& key) const {
-        return specific_ ? specific_->JctRawDataConfigIndex(key) : int16_t{0};
+        return specific_ && JctType == code(JctTypeCode::CompressorFan) ? specific_->JctRawDataConfigIndex(key)
+                                                                         : int16_t{0};
     }
     // Copies the curves of one configuration from another compressor junction.
     void CopyCompressorConfigFrom(const CJctCommon& other, int16_t config) {
@@ -301,6 +302,8 @@ public:
     // --- Model Data column settings of the type objects (on the template junction) ---
     // Type 0: every type that has an object here.
     void MakeTempMDSettings(int16_t LocalJctType);
+    // Every type object here takes the common groups 2, 9, 5, 6, 3 followed by its own default groups.
+    void SetMDDefaults();
     void ResetMDToTempSettings(int16_t LocalJctType, bool ClearTempOnly);
     void ClearAllMDParams(int16_t LocalJctType);
     void SetMDParam(int16_t LocalJctType, int16_t Param, bool Selected);
@@ -322,6 +325,10 @@ public:
     bool SetInternalToCustomJct(CCustomJct& CustomJct);
     // The type object of a custom entry, or of a new type: the entry may replace it.
     void TransferNonCustomInfo(CCustomJct& CustJct);
+    // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+        return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);
+    }
 
     // --- run hand-over (CJctCommon_solver.cpp) ---
     bool TransientDataExtrapolated = false;
@@ -350,6 +357,12 @@ public:
     void TransientUpdate();
     int32_t JctOptimizationLevel() const { return specific_ ? specific_->OptimizeFlag : 0; }
     bool JctUsesGeneralConstraints() const;
+    // The type's sizing link at optimization level 5; 0 otherwise.
+    int16_t OptLinking() const { return JctOptimizationLevel() == 5 ? specific_->JctLinkData() : int16_t{0}; }
+    // Registers the junction's raw data set with the manager through its type (see CJctType::UpdateRawDataRefs).
+    void UpdateRawDataRefs() {
+        if (specific_) specific_->JctUpdateRawDataRefs(RawDataFileName, Number());
+    }
     bool TransientDataExists() const { return false; }
     bool RepeatTransient(int16_t i) const { return event(i).RepeatTransient != 0; }
     int16_t EventParameter(int16_t i) const { return event(i).EventParameter; }

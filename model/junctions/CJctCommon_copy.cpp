@@ -608,6 +608,13 @@ void CJctCommon::MakeTempMDSettings(int16_t LocalJctType) {
             if (CJctType* object = TypedObject(type)) object->MakeTempJctTypeMDSettings();
 }
 
+void CJctCommon::SetMDDefaults() {
+    static const std::vector<int16_t> kCommonDefaults = {2, 9, 5, 6, 3};
+    for (int16_t type = 1; type <= kMaxJctTypeCode; ++type)
+        if (CJctType* object = TypedObject(type))
+            object->SetMDDefaults(kCommonDefaults, static_cast<int16_t>(kCommonDefaults.size()), 0);
+}
+
 void CJctCommon::ResetMDToTempSettings(int16_t LocalJctType, bool ClearTempOnly) {
     for (int16_t type = 1; type <= kMaxJctTypeCode; ++type)
         if (LocalJctType == 0 || LocalJctType == type)

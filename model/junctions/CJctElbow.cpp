@@ -7,6 +7,7 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JctScenarioWalk.h"
 #include "model/junctions/JctTypeHelpers.h"
 #include "model/pipes/Junction_correlations.h"
 #include "units/UnitsConversion.h"
@@ -304,4 +305,33 @@ void CJctElbow::UpdateLossFactor(int32_t diaChangeType) {
     const float c = GetCdAMultiplierFromDiameter(d);
     cdaMultiplier_ = c > 0.0f ? c : 1.0f;
     if (jct) jct->CdASolverSet(RestrictedAreaSqFt * CdAMultiplier());
+}
+
+// The identifier of the constraint-name list among the scenario slots (type 6, slot 13).
+constexpr int16_t kConstraintListSlot = 613;
+
+std::string CJctElbow::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
+                                                int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
+                                                int16_t SepType, int16_t& JctTypeDataSource,
+                                                const std::string& ScenarioName, int16_t, int16_t, int16_t, int16_t) {
+    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
+                         ScenarioName);
+    for (int16_t slot = 1; slot <= 9; ++slot) walk.field(slot);
+    walk.rawDataSet(10);
+    if (ActionType != CommonStrings::kEditCompareAction) {
+        walk.field(11);
+        walk.list(12, kConstraintListSlot);
+        walk.field(14);
+    }
+    return walk.result();
+}
+
+std::vector<JctMDGroup> CJctElbow::MDGroups() const {
+    return {{102, "Type"}, {104, "Angle (degrees)"}, {103, "R/D"}, {105, "Loss Factor"}, {107, "Base Area"},
+            {106, "CdA"}, {108, "Optimization Level"}, {109, "Constraint List"}, {111, "Cost Database"}};
+}
+
+int16_t CJctElbow::DataOriginRow(int16_t Slot) const {
+    constexpr int16_t kRows[] = {0, 2, 4, 3, 5, 6, 6, 7, 7, 7, 10, 8, 9, 9, 11};
+    return Slot >= 1 && Slot <= 14 ? kRows[Slot] : int16_t{0};
 }

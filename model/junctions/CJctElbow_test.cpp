@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/ScenarioMerge.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/pipes/Junction_correlations.h"
 
@@ -141,4 +142,89 @@ TEST_F(BendTest, ChangesAndCopy) {
     EXPECT_EQ(index, 1);
     copy.RemoveConstraint("", 1);
     EXPECT_EQ(copy.NumConstraints(), 0);
+}
+
+TEST_F(BendTest, ScenarioDifferenceComposesBackAndRecordsWhereEachRowCameFrom) {
+    auto parentJct = placed(kBend);
+    CJctElbow& parent = as<CJctElbow>(*parentJct);
+    parent.ElbowType(BendModel::UserSpecified);
+    parent.LossValueUser(0.5f);
+    parent.AddConstraint("Velocity");
+    parent.JctCostDBDesc = "Main";
+    const std::string parentText = parent.BuildJctTypeData(false);
+
+    auto childJct = placed(kBend, 2, 2);
+    CJctElbow& child = as<CJctElbow>(*childJct);
+    parse(child, parentText, false);
+    child.LossValueUser(0.8f);
+    child.AddLossMultiplier(2.0f, 1.2f, 0.0f, 1.0f, 0.0f);
+    child.AddConstraint("Cost");
+    const std::string childText = child.BuildJctTypeData(false);
+
+    auto build = [&](CJctElbow& on, int16_t action, const std::string& own, const std::string& theirs) {
+        int32_t ownPos = 2, parentPos = 2;
+        int16_t source = 0;
+        return on.BuildJctTypeScenarioData(action, ownPos, own, 0, parentPos, theirs, 0, 0, source, "Winter", 16, 2, 16,
+                                           2);
+    };
+    const std::string diff = build(child, CommonStrings::kDifferenceAction, childText, parentText);
+    EXPECT_LT(diff.size(), childText.size()) << diff;
+    EXPECT_EQ(build(child, CommonStrings::kComposeAction, diff, parentText), childText);
+    // The library comparison leaves out the optimization level, the constraints and the cost database.
+    const std::string library = build(child, CommonStrings::kEditCompareAction, childText, parentText);
+    EXPECT_EQ(library.find("Cost"), std::string::npos);
+    EXPECT_EQ(build(parent, CommonStrings::kDifferenceAction, parentText, parentText).find_first_not_of(",-0123456789"),
+              std::string::npos);
+
+    // Composing with origins names the scenario on the rows of the fields it sets: loss factor (row 5), the
+    // multiplier table (row 10) and the constraint names (row 9); the type (row 2) stays the parent's.
+    EXPECT_EQ(build(child, CommonStrings::kComposeWithOriginAction, diff, parentText), childText);
+    EXPECT_EQ(child.DataOrigin(5), "Winter");
+    EXPECT_EQ(child.DataOrigin(10), "Winter");
+    EXPECT_EQ(child.DataOrigin(9), "Winter");
+    EXPECT_EQ(child.DataOrigin(2), "");
+    EXPECT_EQ(child.DataOrigin(11), "");
+}
+
+TEST_F(BendTest, DataOriginSlotsMapToPropertyRows) {
+    struct Case {
+        int16_t type, slot, row;
+    };
+    const Case cases[] = {
+        {kBend, 1, 2},   {kBend, 2, 4},    {kBend, 3, 3},     {kBend, 4, 5},   {kBend, 6, 6},   {kBend, 9, 7},
+        {kBend, 10, 10}, {kBend, 11, 8},   {kBend, 613, 9},   {kBend, 14, 11}, {kBend, 15, 0},
+        {code(JctTypeCode::AreaChange), 2, 2},  {code(JctTypeCode::AreaChange), 11, 9},
+        {code(JctTypeCode::TeeWye), 1, 2},      {code(JctTypeCode::TeeWye), 6, 7}, {code(JctTypeCode::TeeWye), 7, 0},
+        {code(JctTypeCode::Branch), 101, 4},    {code(JctTypeCode::Branch), 3, 2}, {code(JctTypeCode::Branch), 7, 3},
+        {code(JctTypeCode::Branch), 11, 8},     {code(JctTypeCode::Branch), 12, 0},
+        {code(JctTypeCode::AssignedFlow), 4, 2}, {code(JctTypeCode::AssignedFlow), 2, 3},
+        {code(JctTypeCode::AssignedFlow), 10, 8},
+        {code(JctTypeCode::Separator), 1, 2},   {code(JctTypeCode::Separator), 2604, 4},
+        {code(JctTypeCode::Separator), 5, 5},   {code(JctTypeCode::Separator), 6, 6},
+        {code(JctTypeCode::DeadEnd), 2, 3},     {code(JctTypeCode::DeadEnd), 3, 0},
+        {code(JctTypeCode::Tank), 2, 0},
+    };
+    for (const Case& c : cases) {
+        auto jct = placed(c.type);
+        CJctType& type = *jct->SpecificJunctionType();
+        type.SetDataOrigin(c.slot, "Summer");
+        for (int16_t row = 1; row <= 12; ++row)
+            EXPECT_EQ(type.DataOrigin(row), row == c.row ? "Summer" : "") << c.type << " slot " << c.slot << " row " << row;
+    }
+}
+
+TEST_F(BendTest, ShortScenarioTextsComposeWithDefaultsWithoutReadingPastTheirEnd) {
+    auto jct = placed(kBend);
+    CJctElbow& bend = as<CJctElbow>(*jct);
+    const std::string parentText = bend.BuildJctTypeData(false);
+    for (const std::string& own : {std::string{","}, std::string{",3"}, std::string{",3,,,,,,,,,RDS,2,1,x"}}) {
+        int32_t ownPos = 2, parentPos = 2;
+        int16_t source = 0;
+        const std::string composed = bend.BuildJctTypeScenarioData(CommonStrings::kComposeAction, ownPos, own, 0,
+                                                                   parentPos, parentText, 0, 0, source, "S", 16, 2, 16, 2);
+        EXPECT_LE(ownPos, static_cast<int32_t>(own.size()) + 2) << own;
+        // The composition reads as a bend record again.
+        auto other = placed(kBend, 2, 2);
+        EXPECT_GT(parse(as<CJctElbow>(*other), composed, false), 1) << composed;
+    }
 }

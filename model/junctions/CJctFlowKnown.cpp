@@ -255,3 +255,13 @@ void CJctFlowKnown::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int
     if (VQKParameter == 0) FlowSolver = ValueToSet;
     if (VQKParameter == 2) TemperatureSolver = ValueToSet;
 }
+
+std::vector<JctMDGroup> CJctFlowKnown::MDGroups() const {
+    return {{101, "Special Condition"}, {102, "Flow Type"}, {103, "Flow"}, {104, "Temperature"}, {106, "Fluid Name"},
+            {105, "Loss factors"}, {107, "Optimization Level"}, {108, "Cost Database"}};
+}
+
+int16_t CJctFlowKnown::DataOriginRow(int16_t Slot) const {
+    constexpr int16_t kRows[] = {0, 3, 3, 3, 2, 4, 4, 5, 6, 7, 8};
+    return Slot >= 1 && Slot <= 10 ? kRows[Slot] : int16_t{0};
+}

@@ -56,6 +56,12 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 105}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int16_t DataOriginRow(int16_t Slot) const override;
 
     void SetupInitialSolverData(int32_t SolverType) override;
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,

@@ -279,3 +279,9 @@ void CJctPressureKnown::TransferYVRAndVQKValuesToSolver(int32_t solverValueType,
     if (VQKParameter == 0) PressureSolver = ValueToSet;
     if (VQKParameter == 2) TemperatureSolver = ValueToSet;
 }
+
+std::vector<JctMDGroup> CJctPressureKnown::MDGroups() const {
+    return {{107, "Fluid Name"},     {102, "Pressure"}, {103, "Temperature"}, {104, "Balance Energy"},
+            {105, "Balance Concentration"}, {106, "Loss Factor"}, {108, "CdA"}, {109, "Base Area"},
+            {111, "Optimization Level"}, {112, "Cost Database"}};
+}

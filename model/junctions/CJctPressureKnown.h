@@ -66,6 +66,11 @@ public:
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override;
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
 
     void SetupInitialSolverData(int32_t SolverType) override;
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,

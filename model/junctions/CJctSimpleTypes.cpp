@@ -327,3 +327,29 @@ std::vector<std::string> CJctDeadEnd::FillJctTypePopUp(int16_t, const CJctCommon
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }
+
+std::vector<JctMDGroup> CJctTeeWye::MDGroups() const {
+    return {{102, "Tee/Wye Type"}, {105, "Loss Type"}, {103, "Angle"}, {104, "Pipes A, B, C"},
+            {106, "Optimization Level"}, {107, "Cost Database"}};
+}
+
+std::vector<JctMDGroup> CJctSeparator::MDGroups() const {
+    return {{101, "Special Condition"}, {102, "Separator Type"}, {104, "Species"}, {103, "Flowrate Units"},
+            {105, "Optimization Level"}, {106, "Cost Database"}};
+}
+
+int16_t CJctSeparator::DataOriginRow(int16_t Slot) const {
+    // The species count and the species list share the species row; the optimization level and the cost database,
+    // which the scenario part passes as slots 5 and 6, each keep a row of their own.
+    switch (Slot) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3:
+    case 4: return 4;
+    case 5: return 5;
+    case 6: return 6;
+    default: return 0;
+    }
+}
+
+std::vector<JctMDGroup> CJctDeadEnd::MDGroups() const { return {{102, "Optimization Level"}, {103, "Cost Database"}}; }

@@ -38,6 +38,12 @@ public:
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int16_t DataOriginRow(int16_t Slot) const override { return Slot >= 1 && Slot <= 6 ? static_cast<int16_t>(Slot + 1) : int16_t{0}; }
 };
 
 class CJctSeparator : public CJctType {
@@ -72,6 +78,12 @@ public:
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int16_t DataOriginRow(int16_t Slot) const override;
 
 private:
     struct Species {
@@ -98,6 +110,12 @@ public:
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
+    std::vector<JctMDGroup> MDGroups() const override;
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int16_t DataOriginRow(int16_t Slot) const override { return Slot == 1 || Slot == 2 ? static_cast<int16_t>(Slot + 1) : int16_t{0}; }
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
 };
 

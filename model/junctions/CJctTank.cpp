@@ -469,3 +469,9 @@ void CJctTank::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t 
     if (VQKParameter == 0) SurfacePressureSolver = ValueToSet;
     if (VQKParameter == 1) TemperatureSolver = ValueToSet;
 }
+
+std::vector<JctMDGroup> CJctTank::MDGroups() const {
+    return {{110, "Fluid Name"},         {103, "Pressure"},        {105, "Temperature"},
+            {106, "Balance Energy"},     {107, "Balance Concentration"}, {108, "Pipe K Factors"},
+            {112, "Optimization Level"}, {113, "Cost Database"}};
+}

@@ -5,12 +5,16 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/pipes/PIPEMod_events.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -282,4 +286,56 @@ void JctExtendedTimeBlock::ParseOptimizationAndTimeFields(CJctType& type, const 
     read.integer(type.OptimizeFlag);
     read.listText(type.JctCostDBDesc);
     ParseExtendedTimeFields(record, position, separator, type.TransientSpecialCondition, ErrFlag);
+}
+
+bool JctExtendedTimeBlock::CopyExtendedTimeGridRow(CJctType& self, const CJctType& sourceType,
+                                                   const JctExtendedTimeBlock& source, int16_t row, int16_t firstRow,
+                                                   const std::string& referenceUnits, bool noneTakesAny,
+                                                   const UnitsMismatchTexts& texts, bool& refused) {
+    const int16_t offset = static_cast<int16_t>(row - firstRow);
+    switch (offset) {
+    case 0:
+    case 1: {
+        const size_t i = static_cast<size_t>(offset);
+        const std::string units = source.sets_[i] ? source.sets_[i]->YUnits(1) : std::string{"None"};
+        if (units == referenceUnits || units == "Percent" || (noneTakesAny && referenceUnits == "None")) {
+            sets_[i] = newTransientSet();
+            if (source.sets_[i]) sets_[i]->CopyMeFrom(*source.sets_[i]);
+            PctDependentValues = source.PctDependentValues;
+            return true;
+        }
+        refused = true;
+        if (CJctCommon* parent = JctTypeRules::OwningJunctionToChange(self.ParentJctIndex)) {
+            const std::string n = std::to_string(parent->Number());
+            parent->AddStringToErrorArray("Junction J" + n + " - New transient data units (" + units +
+                                          ") do not match original " + texts.Label + " units (" + referenceUnits + ").");
+            parent->AddStringToErrorArray("  -- Set the transient data units for J" + n + " by selecting the correct " +
+                                          texts.Label + " units");
+            parent->AddStringToErrorArray("  -- " + texts.Where + ", or by applying changes to the J" + n + " " +
+                                          texts.What);
+        }
+        return true;
+    }
+    case 3:
+        self.TransientSpecialCondition = std::max<int16_t>(sourceType.TransientSpecialCondition, 0);
+        return true;
+    case 4:
+        repeat_ = source.repeat_;
+        return true;
+    case 5:
+        AbsoluteTime = source.AbsoluteTime;
+        return true;
+    case 6:
+    case 7: {
+        // The object indexes belong to a run; only the stored fields are taken.
+        TransientEvent& event = Event[static_cast<size_t>(offset - 6)];
+        const int16_t firstIndex = event.EventFirstObjectIndex;
+        const int16_t secondIndex = event.EventSecondObjectIndex;
+        event = source.Event[static_cast<size_t>(offset - 6)];
+        event.EventFirstObjectIndex = firstIndex;
+        event.EventSecondObjectIndex = secondIndex;
+        return true;
+    }
+    default: return false;
+    }
 }

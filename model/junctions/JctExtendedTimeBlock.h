@@ -96,6 +96,20 @@ public:
     std::vector<std::string> PointListingLines(int16_t j) const;
     bool TransientSetVaries(int16_t j) const;
 
+    // What the refusal of a global-edit data set names: the units' label ("Pressure"), where they are set ("on the
+    // Pressure Model tab") and what to change ("Pressure.").
+    struct UnitsMismatchTexts {
+        std::string Label, Where, What;
+    };
+    // A global-edit row of the block, numbered from firstRow: firstRow and firstRow + 1 the two data sets, + 3 the
+    // special condition, + 4 the repeat flags, + 5 the start kind, + 6 and + 7 the two events. A data set is taken
+    // (with PctDependentValues) when its Y units are referenceUnits or "Percent" (or, with noneTakesAny, when the
+    // reference is "None"); otherwise the junction gets three error lines and `refused` is set. False for a row
+    // that is not the block's.
+    bool CopyExtendedTimeGridRow(CJctType& self, const CJctType& sourceType, const JctExtendedTimeBlock& source,
+                                 int16_t row, int16_t firstRow, const std::string& referenceUnits, bool noneTakesAny,
+                                 const UnitsMismatchTexts& texts, bool& refused);
+
 private:
     static bool validIndex(int16_t i) { return i == 0 || i == 1; }
     std::array<bool, 2> repeat_{};

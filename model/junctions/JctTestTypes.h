@@ -10,6 +10,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class CJctGenericTestType : public CJctType {
 public:
@@ -129,6 +130,30 @@ public:
 
     int16_t GetJctState() const override { return state; }
     void PutJctState(int16_t value) override { state = value; }
+
+    // Curve configurations' data sets, the heat rate's data set and the sizing link, answered for any code.
+    std::vector<std::string> ConfigKeys;
+    std::string HeatRateKey = "None";
+    int16_t Link = 0;
+    int16_t NumJctConfigs() const override { return static_cast<int16_t>(ConfigKeys.size()); }
+    std::string JctConfigRawDataFileName(int16_t config) const override {
+        return config >= 1 && config <= NumJctConfigs() ? ConfigKeys[static_cast<size_t>(config - 1)] : std::string{};
+    }
+    void SetJctConfigRawDataFileName(int16_t config, const std::string& key) override {
+        if (config >= 1 && config <= NumJctConfigs()) ConfigKeys[static_cast<size_t>(config - 1)] = key;
+    }
+    int16_t JctRawDataConfigIndex(const std::string& key) const override {
+        for (int16_t config = 1; config <= NumJctConfigs(); ++config)
+            if (JctConfigRawDataFileName(config) == key) return config;
+        return 0;
+    }
+    std::string JctHeatRateRawDataFileName() const override { return HeatRateKey; }
+    void SetJctHeatRateRawDataFileName(const std::string& key) override { HeatRateKey = key; }
+    int16_t JctLinkData() const override { return Link; }
+    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+        rawDataRefCalls.push_back(RawDataKey + " " + std::to_string(JctNumber));
+    }
+    std::vector<std::string> rawDataRefCalls;
 
     int shifts = 0;
     int16_t state = 0;

@@ -117,6 +117,20 @@ std::string CJctType::BuildJctTypeScenarioData(int16_t, int32_t&, const std::str
     return {};
 }
 
+void CJctType::SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioName) {
+    int16_t slot = SlotNumber;
+    if (slot >= 100 && slot / 100 == typeCode_) slot = static_cast<int16_t>(slot % 100);
+    const int16_t row = DataOriginRow(slot);
+    if (row < 1) return;
+    if (dataOrigins_.size() <= static_cast<size_t>(row)) dataOrigins_.resize(static_cast<size_t>(row) + 1);
+    dataOrigins_[static_cast<size_t>(row)] = ScenarioName;
+}
+
+std::string CJctType::DataOrigin(int16_t Row) const {
+    return Row >= 1 && static_cast<size_t>(Row) < dataOrigins_.size() ? dataOrigins_[static_cast<size_t>(Row)]
+                                                                       : std::string{};
+}
+
 int32_t CJctType::ChangeJctSpecificParams(int32_t, int32_t, float, int16_t, const std::string&) { return 2; }
 
 bool CJctType::JctConnectionsOK(CJctCommon& Parent) {

@@ -66,6 +66,12 @@ struct JctDefinedItem {
     int16_t State = 0;  // 0 undefined; 1 (or -1) defined
 };
 
+// One Model Data column group the preferences list offers for a type.
+struct JctMDGroup {
+    int16_t Code = 0;
+    std::string Text;
+};
+
 // The line protocol shared by the type objects' and the junction's defined-item lists. PrevLineNumber -2
 // empties the list; another negative value returns the number of lines of ReturnStatus (0 undefined, 1 defined,
 // 2 all) in it; 0 and above returns the next selected line after it, 0 and "" when none is left.
@@ -120,13 +126,24 @@ public:
                                                  int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer);
     virtual std::string RemoveNonCustomData(const std::string& InString) { return InString; }
     virtual std::string GetCustomHeader() const { return COMPDATA::GetJctLibraryHeading(typeCode_); }
-    // Nothing in the program reads the recorded origins of a type's fields.
-    virtual void SetDataOrigin(int16_t /*SlotNumber*/, const std::string& /*ScenarioName*/) {}
+    // Records which scenario set a property row's value while a scenario's data are composed. A slot identifier
+    // of the form 100 x type code + slot counts as that slot; a slot the type maps to no row is ignored.
+    virtual void SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioName);
+    // The scenario recorded for a property row (rows from 2); empty when none.
+    std::string DataOrigin(int16_t Row) const;
+    // The property row of a scenario slot; 0 for the types and slots that keep no origin.
+    virtual int16_t DataOriginRow(int16_t /*Slot*/) const { return 0; }
 
     virtual void CopyJctTypeFrom(const CJctCommon& /*OtherJct*/, int16_t /*CopyLevel*/) {}
     virtual void CopyOptimizationData(const CJctType& other) { OptimizeFlag = other.OptimizeFlag; }
     // A type that keeps data outside the library entry hands it to the entry the junction takes over.
     virtual void TransferNonCustomJctType(CCustomJct& /*CustJct*/) {}
+    // Global edit: copies from the source junction's object of the same type what each ticked row (by its row
+    // code, in grid order) names. True when a row was refused (its messages are on the junction's error list).
+    // (Each type's own CopyJctTypeDataFromGrid does the work; this is how the junction reaches it.)
+    virtual bool JctCopyTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
+        return false;
+    }
     virtual std::vector<std::string> FillJctTypePopUp(int16_t /*TypeFlag*/, const CJctCommon& /*Parent*/) {
         NumJctTypePopUpLines = 0;
         return {};
@@ -154,6 +171,8 @@ public:
     // The common codes first, then the type's own defaults, then the common codes after.
     void SetMDDefaults(const std::vector<int16_t>& CommonArray, int16_t NumBefore, int16_t NumAfter);
     virtual std::vector<int16_t> DefaultMDParams() const { return {}; }
+    // The type's column groups in the order of the preferences list.
+    virtual std::vector<JctMDGroup> MDGroups() const { return {}; }
     // The whole list, for taking over another object's choice.
     const std::vector<int16_t>& MDParams() const { return mdParams_; }
     void MDParams(const std::vector<int16_t>& list) { mdParams_ = list; }
@@ -209,6 +228,15 @@ public:
     virtual std::string JctConfigRawDataFileName(int16_t /*config*/) const { return {}; }
     virtual void SetJctConfigRawDataFileName(int16_t /*config*/, const std::string& /*key*/) {}
     virtual int16_t JctRawDataConfigIndex(const std::string& /*key*/) const { return 0; }
+    // Types that read raw data register the junction's set as used (a name the manager does not know, or a set the
+    // type's current model no longer reads, becomes "None"); other types read none.
+    // (Each type's own UpdateRawDataRefs does the work; this is how the junction reaches it.)
+    virtual void JctUpdateRawDataRefs(std::string& /*RawDataKey*/, int16_t /*JctNumber*/) {}
+    // Heat Exchanger: the data set of its heat rate; none elsewhere.
+    virtual std::string JctHeatRateRawDataFileName() const { return {}; }
+    virtual void SetJctHeatRateRawDataFileName(const std::string& /*key*/) {}
+    // Types that take part in sizing (Control Valve, Compressor/Fan): their LinkData; 0 elsewhere.
+    virtual int16_t JctLinkData() const { return 0; }
     // Valve: the loss of an older record named as a catalog item; an ID above 0 makes it a handbook valve of that
     // item, 0 leaves its loss user-specified.
     virtual void SetHandbookLossItem(int32_t /*addLossId*/) {}
@@ -223,6 +251,7 @@ private:
     std::vector<JctDefinedItem> definedItems_;
     std::vector<int16_t> mdParams_;
     std::vector<int16_t> tempMdParams_;
+    std::vector<std::string> dataOrigins_;
 };
 
 // Type classes live in later targets; each is made known here by an explicit call at start-up (app/) or in a

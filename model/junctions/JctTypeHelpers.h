@@ -88,4 +88,10 @@ inline const CJctCommon* OwningJunction(int16_t parentJctIndex) {
     return Junctions[static_cast<size_t>(parentJctIndex)].get();
 }
 
+// The same junction, for a type that adds to its error list.
+inline CJctCommon* OwningJunctionToChange(int16_t parentJctIndex) {
+    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(parentJctIndex)].get();
+}
+
 }  // namespace JctTypeRules

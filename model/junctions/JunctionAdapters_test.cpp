@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 
 // The junctions with the model's real pipes: the pipes reach the junctions through JunctionEnds and the
@@ -86,4 +87,76 @@ TEST_F(JunctionAdaptersTest, DataOriginsGoToTheTemplateJunction) {
     origins.SetPipeDataOrigin(4, "Child");
     EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(TemplateJct->JValve())->lastOrigin, "812 Child");
     EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(TemplateJct->JTank())->lastOrigin, "");
+}
+
+namespace {
+
+// Gives the pipe every item a pipe needs besides its end junctions.
+void completePipeData(CPipe& pipe) {
+    pipe.LengthUnits("feet");
+    pipe.ID(2);
+    pipe.IDUnits("inches");
+    pipe.RoughnessUnits("inches");
+}
+
+}  // namespace
+
+TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
+    FakeChecklist checklist;
+    ModelChecklistLink::Scoped checklistLink(&checklist);
+    completePipeData(addPipe(11, 0, 0, 1100, 1100));
+    // The second pipe's outlet lies on no icon: it stays open and keeps the model undefined.
+    completePipeData(addPipe(12, 1200, 1200, 9000, 9000));
+    auto upstream = append(1, 3, 1000, 1000);
+    auto downstream = append(1, 4, -200, -200);
+    upstream->ElevationUnits("feet");
+    downstream->ElevationUnits("feet");
+
+    COMPDATA::UpdateAllConnections(false);
+    EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{11, -12}));
+    EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{-11}));
+    EXPECT_EQ(Pipes[1].UpstreamJctLabel, 4);
+    EXPECT_EQ(Pipes[1].DownstreamJctLabel, 3);
+    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 0);
+    EXPECT_TRUE(Pipes[1].Defined);
+    EXPECT_FALSE(Pipes[2].Defined);
+    EXPECT_TRUE(upstream->Defined);
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
+    ASSERT_FALSE(checklist.updates.empty());
+    EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_TRUE(WorkspaceRedrawNeeded);
+
+    // A junction placed under the open outlet completes the model on the next update.
+    append(1, 5, 8900, 8900)->ElevationUnits("feet");
+    checklist.updates.clear();
+    COMPDATA::UpdateAllConnections(false);
+    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 5);
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
+    ASSERT_FALSE(checklist.updates.empty());
+    EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined());
+}
+
+TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedResultsAsUndefined) {
+    completePipeData(addPipe(11, 0, 0, 1100, 1100));
+    auto upstream = append(1, 3, 1000, 1000);
+    auto downstream = append(1, 4, -200, -200);
+    upstream->ElevationUnits("feet");
+    downstream->ElevationUnits("feet");
+    COMPDATA::UpdateAllConnections(false);
+    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined());
+
+    // The stored flags are refreshed from the checks, not trusted.
+    Pipes[1].Defined = false;
+    upstream->Defined = false;
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_TRUE(Pipes[1].Defined);
+    EXPECT_TRUE(upstream->Defined);
+
+    // A junction complete but for its pipes counts as undefined without extended results.
+    downstream->RemovePipe(-11);
+    ASSERT_EQ(downstream->NumberOfPipes(), 0);
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_FALSE(downstream->Defined);
 }

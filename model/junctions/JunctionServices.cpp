@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "foundation/TextBasics.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -126,6 +127,28 @@ bool AreAllObjectsDefined() {
     return true;
 }
 
+bool CheckAllObjectsDefined() {
+    bool all = true;
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        if (!Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (!jct || jct->IsJctDefined(false, false) == 0) all = false;
+    }
+    return all;
+}
+
+void UpdateAllConnections(bool FastCheck) {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get()) jct->SetConnectedPipes(FastCheck);
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck);
+    CheckAllObjectsDefined();
+    // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
+    if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
+    WorkspaceRedrawNeeded = true;
+}
+
 void RemovePipeFromItsJunctions(int16_t pipeIndex) {
     JctPipeAccess& pipes = JctPipes();
     if (pipeIndex < 1 || pipeIndex > pipes.NumPipes()) return;
@@ -185,6 +208,13 @@ std::string ConvertOldJunctionRecord(const std::string& line) {
     return converted;
 }
 
+std::string ConvertOldPipeRecord(const std::string& line) {
+    CPipe pipe;
+    pipe.ThisIsATempObj = true;
+    pipe.ParseData(replaceAll(replaceAll(line, "True", "-1"), "False", "0"), 2);
+    return pipe.BuildData();
+}
+
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {
     if (!RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
     const int32_t sourceIndex = RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
@@ -225,9 +255,26 @@ void UpdateJunctionRawDataReferences(int16_t jctIndex) {
     const int16_t last = jctIndex > 0 ? jctIndex : NumJcts;
     for (int16_t i = first; i <= last && static_cast<size_t>(i) < Junctions.size(); ++i) {
         CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
-        if (!jct || !CommonStrings::IsStringDefined(jct->RawDataFileName)) continue;
-        RawDataManager->AddRawDataReference(jct->RawDataFileName, jct->Number(), scenario, kJunctionObjectKind);
-        if (RawDataManager->GetDataSetIndex(jct->RawDataFileName) <= 0) jct->RawDataFileName = "None";
+        if (!jct) continue;
+        // Registers one name; a name the manager knows no set of is dropped.
+        auto reference = [&](const std::string& key) {
+            if (!CommonStrings::IsStringDefined(key)) return key;
+            RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
+            return RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
+        };
+        jct->RawDataFileName = reference(jct->RawDataFileName);
+        if (jct->JctType == code(JctTypeCode::CompressorFan))
+            for (int16_t config = 1; config <= jct->NumConfigs(); ++config) {
+                const std::string key = jct->ConfigRawDataFileName(config);
+                const std::string kept = reference(key);
+                if (kept != key) jct->SetConfigRawDataFileName(config, kept);
+            }
+        if (jct->JctType == code(JctTypeCode::HeatExchanger)) {
+            CJctType* type = jct->SpecificJunctionType();
+            const std::string key = type ? type->JctHeatRateRawDataFileName() : std::string{};
+            const std::string kept = reference(key);
+            if (type && kept != key) type->SetJctHeatRateRawDataFileName(kept);
+        }
     }
 }
 

@@ -21,6 +21,11 @@ std::string GetChangeStatusMessage(int32_t status);
 std::string DescribeParamChange(int32_t ChangeCode, const std::string& text);
 
 bool AreAllObjectsDefined();
+// Runs every pipe's and every junction's definedness check (the check list untouched); true when all pass.
+bool CheckAllObjectsDefined();
+// Every junction rebuilds its connection list, then every pipe finds the junctions at its ends; then the model's
+// definedness is checked, the check list's objects item set and the workspace marked for a redraw.
+void UpdateAllConnections(bool FastCheck);
 void RemovePipeFromItsJunctions(int16_t pipeIndex);
 
 int16_t GetRecordNumber(const std::string& line);
@@ -29,6 +34,8 @@ std::string GetRecordName(int16_t objectKind, const std::string& line);
 
 int16_t ConvertOldJunctionType(int16_t oldType);
 std::string ConvertOldJunctionRecord(const std::string& line);
+// A pipe line of an older file ("True"/"False" booleans, file version 2) written afresh in the current form.
+std::string ConvertOldPipeRecord(const std::string& line);
 
 // Option 1 new shared set, 2 overwrite, 3 overwrite unless another scenario's object refers to the set.
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JctRunTestTypes.h"
@@ -296,3 +298,90 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string firstFixtureRecord(const std::string& name) {
+    std::ifstream file(std::string(STRAVO_TESTDATA_DIR) + "/pipes/" + name);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#') return line;
+    return {};
+}
+
+}  // namespace
+
+TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
+    const std::string oldLine = firstFixtureRecord("record_version2.txt");
+    ASSERT_GT(oldLine.size(), 20u);
+    ASSERT_EQ(oldLine.substr(oldLine.size() - 7), ",0,0,-1");
+    // The oldest files wrote their booleans as words.
+    const std::string withWords = oldLine.substr(0, oldLine.size() - 7) + ",False,0,True";
+
+    const std::string converted = COMPDATA::ConvertOldPipeRecord(withWords);
+    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(oldLine), converted);
+    EXPECT_EQ(converted.find("True"), std::string::npos);
+
+    // The converted line is a current record: it reads back as the version-2 pipe and rewrites unchanged.
+    CPipe current;
+    current.ParseData(converted, 0);
+    EXPECT_EQ(current.Number(), 12);
+    EXPECT_EQ(current.Name(), "Old pipe");
+    EXPECT_EQ(current.PipeColor, -1);
+    EXPECT_FLOAT_EQ(current.HTResistance(6).ConvectionCoeff, 10);
+    EXPECT_EQ(current.BuildData(), converted);
+    EXPECT_NE(converted, oldLine);
+
+
+    // A cut-off line keeps what it has and takes defaults for the rest.
+    CPipe shortPipe;
+    shortPipe.ParseData(COMPDATA::ConvertOldPipeRecord("14,Short,True"), 0);
+    EXPECT_EQ(shortPipe.Number(), 14);
+    EXPECT_EQ(shortPipe.Name(), "Short");
+}
+
+TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t curves = RawDataManager->CreateRawDataSet("RDS1");
+    const int32_t heatRate = RawDataManager->CreateRawDataSet("RDS2");
+    addJunction(17, 3);
+    addJunction(15, 4);
+    // A tank names no curve or heat-rate set whatever its type object holds.
+    addJunction(2, 5);
+    typeOf(*Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
+    typeOf(*Junctions[2]).HeatRateKey = "RDS2";
+    typeOf(*Junctions[3]).ConfigKeys = {"RDS1"};
+    typeOf(*Junctions[3]).HeatRateKey = "RDS2";
+    COMPDATA::UpdateJunctionRawDataReferences(0);
+
+    EXPECT_EQ(typeOf(*Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
+    EXPECT_EQ(typeOf(*Junctions[2]).HeatRateKey, "RDS2");
+    auto curveSet = RawDataManager->RawDataSet(curves);
+    auto heatSet = RawDataManager->RawDataSet(heatRate);
+    ASSERT_EQ(curveSet->NumRefObjects(), 1);
+    EXPECT_EQ(curveSet->RefObject(1), 3);
+    ASSERT_EQ(heatSet->NumRefObjects(), 1);
+    EXPECT_EQ(heatSet->RefObject(1), 4);
+
+    // Only a compressor answers which configuration reads a set.
+    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
+    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
+    EXPECT_EQ(Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
+    RawDataManager.reset();
+}
+
+TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
+    addJunction(9, 6);
+    CJctCommon& valve = *Junctions[1];
+    typeOf(valve).Link = 4;
+    const std::pair<int16_t, int16_t> levels[] = {{0, 0}, {2, 0}, {3, 0}, {5, 4}};
+    for (const auto& [level, expected] : levels) {
+        typeOf(valve).OptimizeFlag = level;
+        EXPECT_EQ(valve.OptLinking(), expected) << level;
+    }
+    valve.RawDataFileName = "RDS3";
+    valve.UpdateRawDataRefs();
+    EXPECT_EQ(typeOf(valve).rawDataRefCalls, std::vector<std::string>{"RDS3 6"});
+    CJctCommon untyped;
+    EXPECT_EQ(untyped.OptLinking(), 0);
+    untyped.UpdateRawDataRefs();
+}

@@ -55,6 +55,9 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
         WorkspaceRedrawNeeded = true;
     }
     Defined = all;
+    if (WSLabelIndex > 0)
+        if (auto* status = PipeObjectStatusLink::get(); status && status->IsShowObjectStatusChecked())
+            status->SetLabelStatusColour(*this);
     return all;
 }
 

@@ -123,3 +123,36 @@ TEST_F(PipeDefinednessTest, CheckThroughTheLink) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordingStatus : public PipeObjectStatus {
+public:
+    bool checked = false;
+    std::vector<int16_t> recoloured;
+    bool IsShowObjectStatusChecked() const override { return checked; }
+    void SetLabelStatusColour(const CPipe& pipe) override { recoloured.push_back(pipe.Number()); }
+};
+
+}  // namespace
+
+TEST_F(PipeDefinednessTest, LabelIsRecolouredWhileObjectStatusIsShown) {
+    RecordingStatus status;
+    PipeObjectStatusLink::Scoped scope(&status);
+    CPipe pipe;
+    pipe.SuspendUpdates(true);
+    pipe.Number(5);
+    pipe.SuspendUpdates(false);
+    pipe.WSLabelIndex = 2;
+    pipe.IsPipeDefined(false);
+    EXPECT_TRUE(status.recoloured.empty());
+
+    status.checked = true;
+    pipe.IsPipeDefined(false);
+    EXPECT_EQ(status.recoloured, std::vector<int16_t>{5});
+
+    // A pipe without a workspace label has nothing to recolour.
+    pipe.WSLabelIndex = 0;
+    pipe.IsPipeDefined(true);
+    EXPECT_EQ(status.recoloured.size(), 1u);
+}

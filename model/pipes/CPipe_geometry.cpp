@@ -608,7 +608,7 @@ void CPipe::UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate) {
     if (layers) {
         if (internalLayersApplied_) {
             const double thicknessBefore = InternalLayerThicknessFeet();
-            layers->ApplyCatalogInsulation(*this);
+            layers->ApplyCatalogInsulation(*this, diaChangeType);
             const double thicknessAfter = InternalLayerThicknessFeet();
             if (!CommonNumbers::IsWithinRatio(thicknessAfter, thicknessBefore, 0.99999)) {
                 bool error = false;
@@ -620,7 +620,7 @@ void CPipe::UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate) {
                 }
             }
         } else {
-            layers->ApplyCatalogInsulation(*this);
+            layers->ApplyCatalogInsulation(*this, diaChangeType);
         }
     }
     if (auto* fittings = PipeFittingsRefreshLink::get()) fittings->RecomputeLosses(*this);

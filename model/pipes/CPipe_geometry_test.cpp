@@ -25,7 +25,11 @@ public:
     int insulationApplied = 0;
     bool InternalLayersApplied(const CPipe&) const override { return applied; }
     double InternalLayerThicknessFeet(const CPipe&) const override { return applied ? thicknessFeet : 0; }
-    void ApplyCatalogInsulation(CPipe&) override { ++insulationApplied; }
+    void ApplyCatalogInsulation(CPipe&, int32_t diaChangeType) override {
+        ++insulationApplied;
+        insulationBases.push_back(diaChangeType);
+    }
+    std::vector<int32_t> insulationBases;
     void UpdateWallThicknessFromCatalog(CPipe&) override {}
     void RecomputeConvectionCoefficients(CPipe&) override {}
 };
@@ -79,6 +83,12 @@ TEST_F(PipeGeometryTest, AnAppliedInternalLayerReducesInsteadOfTheScaling) {
     EXPECT_FLOAT_EQ(f(pipe.IDFeet(DiameterBasis::SolverReduced)), 0.4f);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::OwnReduced)), 0.785398175f * 0.16f);
     EXPECT_GE(layers.insulationApplied, 1);
+
+    // The solver's section change applies the catalog insulation to the solver's copies of the layers.
+    layers.insulationBases.clear();
+    pipe.UpdateAreaAndDependents(DiameterBasis::Solver, true);
+    pipe.UpdateAreaAndDependents(DiameterBasis::SolverReduced, true);
+    EXPECT_EQ(layers.insulationBases, (std::vector<int32_t>{DiameterBasis::Solver, DiameterBasis::SolverReduced}));
 }
 
 TEST_F(PipeGeometryTest, ALayerThickerThanThePipeLeavesTheSmallestSection) {

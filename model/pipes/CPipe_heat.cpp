@@ -259,7 +259,9 @@ double PipeWallLayers::InternalLayerThicknessFeet(const CPipe& pipe) const {
     return feet;
 }
 
-void PipeWallLayers::ApplyCatalogInsulation(CPipe& pipe) { pipe.UpdateInsulationFromCatalog(DiameterBasis::Own); }
+void PipeWallLayers::ApplyCatalogInsulation(CPipe& pipe, int32_t diaChangeType) {
+    pipe.UpdateInsulationFromCatalog(diaChangeType);
+}
 void PipeWallLayers::UpdateWallThicknessFromCatalog(CPipe& pipe) {
     pipe.UpdateWallThicknessFromCatalog(DiameterBasis::Own);
 }

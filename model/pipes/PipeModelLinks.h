@@ -76,6 +76,16 @@ public:
     virtual void UpdateObjectLabels(int16_t signedIndex) = 0;
 };
 
+class CPipe;
+
+// The workspace's Show Object Status tool (1211) and the recolouring of a pipe's label by its status.
+class PipeObjectStatus {
+public:
+    virtual ~PipeObjectStatus() = default;
+    virtual bool IsShowObjectStatusChecked() const = 0;
+    virtual void SetLabelStatusColour(const CPipe& pipe) = 0;
+};
+
 using PipeTagRegisterLink = Link<PipeTagRegister>;
 using ModelScenarioTagsLink = Link<ModelScenarioTags>;
 using ModelBookmarksLink = Link<ModelBookmarks>;
@@ -83,3 +93,4 @@ using ModelGroupsLink = Link<ModelGroups>;
 using GoalSeekTagsLink = Link<GoalSeekTags>;
 using ModelChecklistLink = Link<ModelChecklist>;
 using PipeWorkspaceLink = Link<PipeWorkspace>;
+using PipeObjectStatusLink = Link<PipeObjectStatus>;

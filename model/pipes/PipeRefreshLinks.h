@@ -24,8 +24,9 @@ public:
     virtual bool InternalLayersApplied(const CPipe& pipe) const = 0;
     // Sum of the thicknesses in feet of the internal, applied layers 3, 4 and 5.
     virtual double InternalLayerThicknessFeet(const CPipe& pipe) const = 0;
-    // Applies the insulation data of the pipe's catalog type to its layers.
-    virtual void ApplyCatalogInsulation(CPipe& pipe) = 0;
+    // Applies the insulation data of the pipe's catalog type to its layers, for the diameter basis the section
+    // changed on (the solver's bases set the layers' solver copies).
+    virtual void ApplyCatalogInsulation(CPipe& pipe, int32_t diaChangeType) = 0;
     // Takes the wall-layer thickness from the catalog.
     virtual void UpdateWallThicknessFromCatalog(CPipe& pipe) = 0;
     virtual void RecomputeConvectionCoefficients(CPipe& pipe) = 0;

@@ -9,7 +9,7 @@ public:
     bool InternalLayersApplied(const CPipe& pipe) const override;
     // The inside, applied insulation layers' thickness in feet.
     double InternalLayerThicknessFeet(const CPipe& pipe) const override;
-    void ApplyCatalogInsulation(CPipe& pipe) override;
+    void ApplyCatalogInsulation(CPipe& pipe, int32_t diaChangeType) override;
     void UpdateWallThicknessFromCatalog(CPipe& pipe) override;
     void RecomputeConvectionCoefficients(CPipe& pipe) override;
 };

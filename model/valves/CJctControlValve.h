@@ -83,6 +83,7 @@ public:
     float FL = 0.0f;
     std::string CVListName = "None";
     int16_t LinkData = 0;
+    int16_t JctLinkData() const override { return LinkData; }
 
     // --- derived and run-time data ---
     float XtSolver = 0.0f;

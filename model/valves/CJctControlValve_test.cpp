@@ -354,3 +354,15 @@ TEST_F(ControlValveTest, TransientListingNamesTheControlledQuantity) {
               std::string::npos)
         << text;
 }
+
+TEST_F(ControlValveTest, SizingLinkIsReadThroughTheJunctionOnlyWhenOptimized) {
+    auto jct = placed(9);
+    auto& valve = *dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType());
+    valve.LinkData = 12;
+    valve.OptimizeFlag = 3;
+    EXPECT_EQ(jct->OptLinking(), 0);
+    valve.OptimizeFlag = 5;
+    EXPECT_EQ(jct->OptLinking(), 12);
+    valve.LinkData = -1;
+    EXPECT_EQ(jct->OptLinking(), -1);
+}

@@ -157,6 +157,9 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     // Registers or drops the junction's use of the curve's raw data set; the key becomes "None" when it fails.
     void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+        UpdateRawDataRefs(RawDataKey, JctNumber);
+    }
 
     // --- what the junction's copies and choked-flow area read (CJctValve_junction.cpp) ---
     int16_t PressureDropLossType() const override { return LossType; }

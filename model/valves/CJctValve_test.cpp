@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pipes/FittingsTestCatalog.h"
+#include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTestSupport.h"
 
 namespace {
@@ -378,4 +379,21 @@ TEST_F(ValveRecordTest, AnOlderRecordsCatalogItemMakesAHandbookValve) {
     EXPECT_EQ(valve.AddLossIndex, 1);
     valve.SetHandbookLossItem(0);
     EXPECT_EQ(valve.ValveSource, ValveLossSource::UserSpecified);
+}
+
+TEST_F(ValveTest, RawDataReferenceIsKeptOnlyForLossModelsThatReadIt) {
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = RawDataManager->CreateRawDataSet("RDS4");
+    auto jct = placed(8);
+    auto& valve = *dynamic_cast<CJctValve*>(jct->SpecificJunctionType());
+    valve.LossType = ValveLossModel::VariableK;
+    jct->RawDataFileName = "RDS4";
+    jct->UpdateRawDataRefs();
+    EXPECT_EQ(jct->RawDataFileName, "RDS4");
+    EXPECT_EQ(RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
+    // A constant loss reads no set: the reference goes.
+    valve.LossType = ValveLossModel::ConstantK;
+    jct->UpdateRawDataRefs();
+    EXPECT_EQ(jct->RawDataFileName, "None");
+    RawDataManager.reset();
 }

@@ -88,6 +88,9 @@ public:
     void CopyOptimizationData(const CJctType& other) override;
     // Registers or drops the junction's use of its curve's raw data set; the key becomes "None" when it fails.
     void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+        UpdateRawDataRefs(RawDataKey, JctNumber);
+    }
     void UpdateBaseArea();
     void UpdateLossFactor(int32_t diaChangeType) override;
     // The loss value the solver uses, for the Cv and constant-K models only.

@@ -1,6 +1,6 @@
 #include "model/components/views/CJctSprayViews.h"
 
-#include "foundation/controls/CommonControls.h"
+#include "model/compressors/views/ComponentViewFill.h"
 #include "model/components/CJctSpray.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -94,35 +94,13 @@ void LoadJctTypeMDHeader(platform::ui::Grid& LocalGrid, int& GridCol, int16_t Pa
 }
 
 void FillJctTypeMDSelection(const CJctSpray& spray, platform::ui::ListBox& LocalList, int& InsertLineNum) {
-    for (const auto& [text, id] : selectableGroups()) {
-        ++InsertLineNum;
-        const int at = std::min(InsertLineNum, LocalList.listCount());
-        LocalList.AddItem(text, at);
-        LocalList.setItemData(at, id);
-    }
-    for (int i = 0; i < LocalList.listCount(); ++i)
-        if (spray.MDParamIndex(static_cast<int16_t>(LocalList.itemData(i))) > 0) LocalList.setSelected(i, true);
+    ComponentViewFill::FillMDSelection(LocalList, InsertLineNum, selectableGroups(),
+                                       [&](int16_t id) { return spray.MDParamIndex(id) > 0; });
 }
 
 void FillJctTypeGrid(platform::ui::Grid& GEGrid, const CJctSpray& spray, const CJctCommon& Parent) {
-    for (int row = GEGrid.rows() - 1; row >= GEGrid.fixedRows(); --row) {
-        for (int col = 0; col < GEGrid.cols(); ++col) {
-            const std::string& text = GEGrid.textMatrix(row, col);
-            if (text == "Outlet Elevation") {
-                GEGrid.RemoveItem(row);
-                break;
-            }
-            if (text == "Inlet Elevation") GEGrid.setTextMatrix(row, col, "Elevation");
-        }
-    }
-    for (const CompressorGridRow& row : spray.GlobalEditRows(Parent)) {
-        if (row.Group) {
-            CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "", 0);
-            continue;
-        }
-        // The constraint row carries 3 in its action column's data (the global-edit dialog's list action).
-        CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, row.Id == 116 ? "3" : "0", row.Id, row.Action);
-    }
+    // The constraint row carries 3 in its action column's data (the global-edit dialog's list action).
+    ComponentViewFill::FillGrid(GEGrid, spray.GlobalEditRows(Parent), [](int16_t id) { return id == 116 ? "3" : "0"; });
 }
 
 }  // namespace SprayViews

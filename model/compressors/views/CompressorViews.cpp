@@ -1,6 +1,6 @@
 #include "model/compressors/views/CompressorViews.h"
 
-#include "foundation/controls/CommonControls.h"
+#include "model/compressors/views/ComponentViewFill.h"
 #include "model/compressors/CJctCompressor.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -63,39 +63,16 @@ std::vector<std::pair<const char*, const char*>> headers(int16_t id) {
 int NumMDColumns(int16_t ParamNum) { return static_cast<int>(headers(ParamNum).size()); }
 
 void LoadJctTypeMDHeader(platform::ui::Grid& LocalGrid, int& GridCol, int16_t ParamNum) {
-    for (const auto& [first, second] : headers(ParamNum)) {
-        ++GridCol;
-        if (LocalGrid.cols() <= GridCol) LocalGrid.setCols(GridCol + 1);
-        LocalGrid.setTextMatrix(0, GridCol, second ? std::string(first) + "\r\n" + second : std::string(first));
-    }
+    ComponentViewFill::LoadMDHeader(LocalGrid, GridCol, headers(ParamNum));
 }
 
 void FillJctTypeMDSelection(const CJctCompressor& compressor, platform::ui::ListBox& LocalList, int& InsertLineNum) {
-    for (const auto& [text, id] : selectableGroups()) {
-        ++InsertLineNum;
-        const int at = std::min(InsertLineNum, LocalList.listCount());
-        LocalList.AddItem(text, at);
-        LocalList.setItemData(at, id);
-    }
-    for (int i = 0; i < LocalList.listCount(); ++i)
-        if (compressor.MDParamIndex(static_cast<int16_t>(LocalList.itemData(i))) > 0) LocalList.setSelected(i, true);
+    ComponentViewFill::FillMDSelection(LocalList, InsertLineNum, selectableGroups(),
+                                       [&](int16_t id) { return compressor.MDParamIndex(id) > 0; });
 }
 
 void FillJctTypeGrid(platform::ui::Grid& GEGrid, const CJctCompressor& compressor, const CJctCommon& Parent) {
-    for (int row = GEGrid.rows() - 1; row >= GEGrid.fixedRows(); --row) {
-        for (int col = 0; col < GEGrid.cols(); ++col) {
-            const std::string& text = GEGrid.textMatrix(row, col);
-            if (text == "Outlet Elevation") {
-                GEGrid.RemoveItem(row);
-                break;
-            }
-            if (text == "Inlet Elevation") GEGrid.setTextMatrix(row, col, "Elevation");
-        }
-    }
-    for (const CompressorGridRow& row : compressor.GlobalEditRows(Parent)) {
-        if (row.Group) CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "", 0);
-        else CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, "", row.Id, row.Action);
-    }
+    ComponentViewFill::FillGrid(GEGrid, compressor.GlobalEditRows(Parent));
 }
 
 }  // namespace CompressorViews

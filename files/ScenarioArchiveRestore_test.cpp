@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
+#include "files/WorkingModelObjects.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "testsupport/TempFolder.h"
+#include "files/ScenarioTestFixture.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+// The solver's side of the archive: legs it holds as text, the run summary, the status it was given.
+class LegSolver : public ScenarioSolverServices {
+public:
+    std::vector<std::string> legs;  // leg j at j - 1
+    std::vector<std::string> summary{"General 1", "Valve messages", "Optimizer totals"};
+    std::vector<std::pair<int16_t, std::string>> restoredSummary;
+    int16_t status = 0;
+    bool failRestore = false;
+
+    void SetConnectionData() override {}
+    std::string SetupModelForScenario() override { return {}; }
+    void UpdateModelStatus(bool) override {}
+    int16_t GetNumLegs() const override { return static_cast<int16_t>(legs.size()); }
+    std::string ArchiveLegData(int16_t leg) const override { return legs[static_cast<size_t>(leg) - 1]; }
+    void UnarchiveLegData(int16_t leg, const std::string& text) override {
+        if (failRestore) throw std::runtime_error("leg count changed");
+        legs[static_cast<size_t>(leg) - 1] = text;
+    }
+    std::vector<std::string> RunSummaryTexts() const override { return summary; }
+    void UnarchiveRunSummary(int16_t part, const std::string& text) override { restoredSummary.emplace_back(part, text); }
+    void SetSolverStatus(int16_t value) override { status = value; }
+    // As the results side does: the current scenario's archive goes back into the objects.
+    void RestoreScenarioOutput() override {
+        ++restores;
+        if (ScenarioManager->DoesCurrentHaveDataAvailable()) ScenarioManager->UnarchiveOutput(1, false);
+    }
+    int restores = 0;
+    bool HasResults() const override { return true; }
+};
+
+class ArchiveRestoreTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        clearModel();
+        OptimizationControl = OptimizationControlRecord();
+    }
+    void TearDown() override {
+        clearModel();
+        OptimizationControl = OptimizationControlRecord();
+        ScenarioTest::TearDown();
+    }
+    static void clearModel() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+    }
+    CJctCommon& addJunction(int16_t number, double pressure) {
+        int16_t jctType = code(JctTypeCode::Branch), status = 0;
+        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        NumJcts = position;
+        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        jct.Number(number);
+        jct.OutputPressureStag = pressure;
+        return jct;
+    }
+    CPipe& addPipe(int16_t number, int16_t chokeStatus) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        CPipe& pipe = Pipes.back();
+        pipe.PipeIndex = NumPipes;
+        pipe.Number(number);
+        pipe.ChokeStatus = chokeStatus;
+        return pipe;
+    }
+    // Two junctions and two pipes with results, two legs.
+    void solvedModel() {
+        addJunction(5, 101.25);
+        addJunction(7, 202.5);
+        addPipe(3, 2);
+        addPipe(4, 1);
+        solver.legs = {"12.5,0.25,0,0", "-3.75,1.5,2,4.5"};
+    }
+    CScenario& base() { return *manager().Scenario(1); }
+
+    JctTypeFactory::Scoped branch_{code(JctTypeCode::Branch), &MakeJctBranch};
+    LegSolver solver;
+    Link<ScenarioSolverServices>::Scoped solverLink{&solver};
+};
+
+TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
+    solvedModel();
+    base().ArchiveData(false);
+    ASSERT_EQ(base().Archive.NumArchiveSets, 1);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), Junctions[2]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), Pipes[1].ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Leg, 2, 1), "-3.75,1.5,2,4.5");
+    EXPECT_EQ(base().Archive.GeneralData, (std::vector<std::string>{"General 1"}));
+    EXPECT_EQ(base().Archive.SpecialValve, (std::vector<std::string>{"Valve messages"}));
+    // Without optimization neither optimized pipes nor the optimizer's summary are kept.
+    EXPECT_EQ(base().Archive.GenOptData, (std::vector<std::string>{""}));
+    EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 0);
+    EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkVariable)], 0);
+
+    // The model is loaded again with its objects in other positions and without results.
+    clearModel();
+    addJunction(7, 0);
+    addJunction(5, 0);
+    addPipe(4, 0);
+    addPipe(3, 0);
+    solver.legs = {"", ""};
+    base().UnarchiveData(1, false);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 101.25);
+    EXPECT_EQ(Pipes[1].ChokeStatus, 1);
+    EXPECT_EQ(Pipes[2].ChokeStatus, 2);
+    EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
+    EXPECT_EQ(solver.restoredSummary, (std::vector<std::pair<int16_t, std::string>>{
+                                          {1, "General 1"}, {2, "Valve messages"}, {3, ""}}));
+    EXPECT_EQ(solver.status, 0);
+    EXPECT_EQ(base().Archive.NumArchiveSets, 1);
+}
+
+TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
+    solvedModel();
+    base().ArchiveData(false);
+    clearModel();
+    addJunction(7, 0);
+    addJunction(9, 0);
+    base().UnarchiveData(1, false);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 0);
+    EXPECT_EQ(solver.status, 0);
+}
+
+TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
+    solvedModel();
+    base().ArchiveData(false);
+    Junctions[1]->OutputPressureStag = 55;
+    solver.legs = {"", ""};
+    base().UnarchiveData(1, true);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 55);
+    EXPECT_EQ(solver.legs[0], "12.5,0.25,0,0");
+    EXPECT_TRUE(solver.restoredSummary.empty());
+}
+
+TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
+    solvedModel();
+    base().ArchiveData(false);
+    solver.failRestore = true;
+    base().UnarchiveData(1, false);
+    EXPECT_EQ(solver.status, -34);
+    EXPECT_FALSE(base().IsThereOutputDataAvailable());
+}
+
+TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) {
+    solvedModel();
+    OptimizationControl.Level = 1;
+    base().ArchiveData(false);
+    EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), Pipes[2].ArchiveOptimizationOutput());
+    EXPECT_EQ(base().Archive.GenOptData[0], "Optimizer totals");
+    const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
+
+    Junctions[1]->OutputPressureStag = 300;
+    base().ArchiveData(true);
+    ASSERT_EQ(base().Archive.NumArchiveSets, 2);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), Junctions[1]->ArchiveOutput());
+    EXPECT_NE(firstRun, Junctions[1]->ArchiveOutput());
+    // The optimizer's table starts afresh with the new set.
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 1, 1), "");
+
+    Junctions[1]->OutputPressureStag = 400;
+    base().ArchiveData(false);
+    EXPECT_EQ(base().Archive.NumArchiveSets, 2);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
+}
+
+TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
+    solvedModel();
+    base().ArchiveData(false);
+    std::ostringstream out;
+    for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg}) base().WriteScenarioArchiveTable(out, table);
+    CScenario reread;
+    reread.Archive.NumArchiveSets = 1;
+    std::istringstream in(out.str());
+    for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg})
+        ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
+    const double pressure = Junctions[2]->OutputPressureStag;
+    Junctions[2]->OutputPressureStag = 0;
+    reread.UnarchiveData(1, false);
+    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, pressure);
+}
+
+TEST_F(ArchiveRestoreTest, ClearingTheCurrentArchiveReachesItsDescendantsWhenAsked) {
+    const int16_t a = addChild("Base Scenario", "A");
+    const int16_t ab = addChild("Base Scenario/A", "B");
+    const int16_t c = addChild("Base Scenario", "C");
+    auto archiveAll = [&] {
+        for (int16_t i = 1; i <= manager().NumScenarios(); ++i) manager().Scenario(i)->Archive.NumArchiveSets = 1;
+    };
+    auto withResults = [&] {
+        std::vector<int16_t> kept;
+        for (int16_t i = 1; i <= manager().NumScenarios(); ++i)
+            if (manager().Scenario(i)->IsThereOutputDataAvailable()) kept.push_back(i);
+        return kept;
+    };
+    archiveAll();
+    manager().CurrentPathName("Base Scenario/A");
+    ASSERT_EQ(manager().CurrentNumber(), a);
+    EXPECT_TRUE(manager().DoesCurrentHaveDataAvailable());
+    manager().ClearCurrentArchive(false, false);
+    EXPECT_FALSE(manager().DoesCurrentHaveDataAvailable());
+    EXPECT_EQ(withResults(), (std::vector<int16_t>{1, ab, c}));
+    archiveAll();
+    manager().ClearCurrentArchive(false, true);
+    EXPECT_EQ(withResults(), (std::vector<int16_t>{1, c}));
+}
+
+TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
+    Version::SetVersionInfo();
+    BatchMode = false;
+    testsupport::TempFolder folder;
+    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
+    DIALOG::ModelName = "Plant.svx";
+    WorkingModelObjects objects;
+    Link<ScenarioWorkingObjects>::Scoped working(&objects);
+    solvedModel();
+    manager().UpdateCurrentScenario(true);
+    manager().ArchiveOutput(false);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+    clearModel();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    solver.legs = {"", ""};
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(NumJcts, 2);
+    ASSERT_EQ(NumPipes, 2);
+    EXPECT_EQ(solver.restores, 1);
+    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 101.25);
+    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 202.5);
+    EXPECT_EQ(Pipes[1].ChokeStatus, 2);
+    EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
+    DIALOG::ModelFilePath.clear();
+}
+
+}  // namespace

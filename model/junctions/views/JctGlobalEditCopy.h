@@ -1,0 +1,13 @@
+// Applying a junction global edit's own-type rows: the row codes of the ticked rows, in grid order.
+#pragma once
+
+#include "model/junctions/CJctCommon.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <vector>
+
+// The row data of every row below the headings whose tick box (column 1) is checked.
+std::vector<int16_t> TickedGlobalEditRows(const platform::ui::Grid& GEGrid);
+// The junction's type takes the ticked rows' data from the source junction; true when a row was refused.
+bool CopyJctTypeDataFromGrid(CJctCommon& Jct, const CJctCommon& SourceJct, const platform::ui::Grid& GEGrid);

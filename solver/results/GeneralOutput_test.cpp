@@ -1,0 +1,95 @@
+#include "solver/results/GeneralOutput.h"
+
+#include "files/SettingsRecords.h"
+#include "units/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+SOLVMOD::GeneralOutputInputs quietSteadyRun(const SolutionControlRecord& control) {
+    SOLVMOD::GeneralOutputInputs in;
+    in.Header.AnalysisTitle = "Quiet";
+    in.SolutionControl = &control;
+    return in;
+}
+
+SolutionControlRecord balancedControl() {
+    SolutionControlRecord control;
+    control.Method = 6;
+    control.FlowBalance = true;
+    control.EnergyBalance = true;
+    return control;
+}
+
+TEST(GeneralOutput, QuietRunReachesNoWarningLevel) {
+    Units::BuildUnitFamilies();
+    const SolutionControlRecord control = balancedControl();
+    auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
+    EXPECT_EQ(result.Lists.Level, 0);
+    EXPECT_TRUE(result.Lists.GeneralWarnings.empty());
+    EXPECT_NE(std::find(result.Lists.GeneralOutput.begin(), result.Lists.GeneralOutput.end(), "Lumped Adiabatic Method"),
+              result.Lists.GeneralOutput.end());
+    SOLVMOD::FinishWarnings(result.Lists);
+    EXPECT_EQ(result.Lists.GeneralWarnings, std::vector<std::string>{"No Warnings"});
+}
+
+TEST(GeneralOutput, DisabledMassBalanceIsTheOnlyRemarkAtLevelTwo) {
+    Units::BuildUnitFamilies();
+    SolutionControlRecord control = balancedControl();
+    control.FlowBalance = false;
+    const auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
+    EXPECT_EQ(result.Lists.GeneralWarnings,
+              std::vector<std::string>{"***CAUTION*** Global mass balance disabled by user in Solution Control window"});
+    EXPECT_EQ(result.Lists.Level, 2);
+}
+
+TEST(GeneralOutput, EmptyMultiScenarioListCautionGoesAboveTheHeadersWarnings) {
+    Units::BuildUnitFamilies();
+    const SolutionControlRecord control = balancedControl();
+    auto in = quietSteadyRun(control);
+    in.Header.SolverStatus = 3;
+    in.Header.SolverStatusMessage = "Did not converge";
+    in.MultiScenario = true;
+    const auto result = SOLVMOD::WriteGeneralOutput(in);
+    ASSERT_GE(result.Lists.GeneralWarnings.size(), 3u);
+    EXPECT_EQ(result.Lists.GeneralWarnings[0],
+              "***CAUTION*** Note: No scenarios have been set in the Multi-Scenario Output display.");
+    EXPECT_EQ(result.Lists.GeneralWarnings[1], "");
+    EXPECT_EQ(result.Lists.GeneralWarnings[2], "***ERROR*** Did not converge");
+    EXPECT_EQ(result.Lists.Level, 4);
+}
+
+TEST(GeneralOutput, OverallLinesFollowAnEmptyLineOnlyWhenShown) {
+    Units::BuildUnitFamilies();
+    const SolutionControlRecord control = balancedControl();
+    auto in = quietSteadyRun(control);
+    in.OverallLines = std::vector<std::string>{"Total Inflow= 3.000 lbm/sec"};
+    auto result = SOLVMOD::WriteGeneralOutput(in);
+    auto& general = result.Lists.GeneralOutput;
+    auto at = std::find(general.begin(), general.end(), "Total Inflow= 3.000 lbm/sec");
+    ASSERT_NE(at, general.end());
+    EXPECT_EQ(*(at - 1), "");
+    in.ShowOverall = false;
+    result = SOLVMOD::WriteGeneralOutput(in);
+    EXPECT_EQ(std::find(result.Lists.GeneralOutput.begin(), result.Lists.GeneralOutput.end(),
+                        "Total Inflow= 3.000 lbm/sec"),
+              result.Lists.GeneralOutput.end());
+}
+
+TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
+    Units::BuildUnitFamilies();
+    const SolutionControlRecord control = balancedControl();
+    auto in = quietSteadyRun(control);
+    in.GoalSeekInUse = true;
+    in.Goals = {{true, false, "Goal 1 not met"}};
+    in.Header.OptimumAcceptedEarly = true;
+    const auto result = SOLVMOD::WriteGeneralOutput(in);
+    EXPECT_EQ(result.VQKWarning, -1);
+    EXPECT_EQ(result.Lists.GeneralWarnings[0], "***WARNING*** Goal 1 not met");
+    EXPECT_EQ(result.Lists.GeneralWarnings.back().find("***WARNING*** User prematurely"), 0u);
+}
+
+}  // namespace

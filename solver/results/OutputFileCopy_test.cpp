@@ -1,0 +1,38 @@
+#include "solver/results/OutputFileCopy.h"
+
+#include "files/ModelFile.h"
+#include "foundation/AppGlobals.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class OutputFileCopy : public ::testing::Test {
+protected:
+    OutputFileCopy() { ModelPathName = (folder / "plant.sty").string(); }
+    ~OutputFileCopy() override { ModelPathName = saved; }
+    std::string saved = ModelPathName;
+    testsupport::TempFolder newFolder{"stravo-copy-new"};
+    testsupport::TempFolder oldFolder{"stravo-copy-old"};
+    const std::filesystem::path& folder = newFolder.path();
+};
+
+TEST_F(OutputFileCopy, ResultsFileIsCopiedNextToTheModelUnderANewName) {
+    const auto original = oldFolder.write("old_1.out", "saved steps");
+    const std::string name = SOLVMOD::CopyOutputFile("old_1.out", original.string(), false);
+    EXPECT_EQ(name, "plant_1.out");
+    EXPECT_EQ(testsupport::readWholeFile(folder / name), "saved steps");
+    EXPECT_TRUE(std::filesystem::exists(original));
+}
+
+TEST_F(OutputFileCopy, DeleteFlagRemovesTheOriginalAndMissingFilesGiveNoName) {
+    const auto original = oldFolder.write("old_2.out", "x");
+    EXPECT_EQ(SOLVMOD::CopyOutputFile("old_2.out", original.string(), true), "plant_1.out");
+    EXPECT_FALSE(std::filesystem::exists(original));
+    EXPECT_EQ(SOLVMOD::CopyOutputFile("gone.out", (oldFolder / "gone.out").string(), false), "");
+}
+
+}  // namespace

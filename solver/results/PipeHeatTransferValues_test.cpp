@@ -1,0 +1,50 @@
+#include "solver/results/PipeHeatTransferValues.h"
+
+#include "units/Units.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fluid, wall inner, wall outer, insulation 1 outer, (insulation 2 absent), outside; two sections.
+SOLVMOD::PipeWallTemperatures insulatedPipe() {
+    SOLVMOD::PipeWallTemperatures pipe;
+    pipe.HeatTransferModel = 2;
+    pipe.NumSections = 2;
+    pipe.Profile = {{700, 690, 680, 600, -1, 530}, {650, 640, 635, 580, -1, 530}, {600, 595, 590, 560, -1, 530}};
+    pipe.ResistanceOrder[2] = 2;
+    pipe.ResistanceOrder[3] = 3;
+    pipe.ResistanceOrder[4] = 4;
+    pipe.ResistanceOrder[5] = -1;
+    pipe.ResistanceOrder[6] = 5;
+    return pipe;
+}
+
+TEST(PipeHeatTransferValues, TemperaturesByNodeAndLayer) {
+    Units::BuildUnitFamilies();
+    const auto pipe = insulatedPipe();
+    struct Case { int16_t id; double value; };
+    const Case cases[] = {{2, 700}, {8, 600}, {3, 690}, {4, 680}, {5, 600}, {10, 590}, {11, 560},
+                          {14, 530}, {15, 680}, {18, 590}};
+    for (const Case& c : cases) EXPECT_NEAR(SOLVMOD::GetPipeHeatTransferValue(pipe, c.id, "deg. R"), c.value, 1e-3) << c.id;
+    EXPECT_NEAR(SOLVMOD::GetPipeHeatTransferValue(pipe, 2, "deg. F"), 240.33, 0.01);
+}
+
+TEST(PipeHeatTransferValues, MissingLayersModelsAndSolutions) {
+    Units::BuildUnitFamilies();
+    auto pipe = insulatedPipe();
+    for (int16_t id : {6, 12, 16, 19, 7, 17, 1, 21})
+        EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(pipe, id, "deg. R"), -0.9e30) << id;
+    pipe.SolutionStatus = 10;
+    EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(pipe, 2, "deg. R"), -0.8e30);
+    EXPECT_NEAR(SOLVMOD::GetPipeHeatTransferValue(pipe, 8, "deg. R"), 600, 1e-3);
+    pipe.SolutionStatus = 8;
+    EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(pipe, 8, "deg. R"), -0.8e30);
+    pipe.HeatTransferModel = 0;
+    EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(pipe, 2, "deg. R"), -0.9e30);
+    SOLVMOD::PipeWallTemperatures empty;
+    empty.HeatTransferModel = 2;
+    EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(empty, 2, "deg. R"), -0.9e30);  // no profile kept
+}
+
+}  // namespace

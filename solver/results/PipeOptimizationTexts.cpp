@@ -1,0 +1,36 @@
+// Pipe optimization table texts.
+#include "solver/results/PipeOptimizationTexts.h"
+
+#include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr int16_t kContinuousOptimization = 4;
+constexpr int16_t kSizedByOptimizer = 5;
+constexpr int16_t kDependent = 1;
+
+std::string word(const char* english) { return OutputLanguage::text(2, english); }
+
+}  // namespace
+
+std::string GetPipeLinkText(int16_t optimizeFlag, int32_t linkData, int16_t optimizationLevel) {
+    if (optimizeFlag == kSizedByOptimizer && optimizationLevel >= kContinuousOptimization) {
+        if (linkData == -1) return word("Basis pipe");
+        if (linkData == 0) return word("Not linked");
+        return word("Linked to") + " P" + std::to_string(linkData);
+    }
+    if (optimizeFlag == kDependent && optimizationLevel >= kContinuousOptimization) {
+        if (linkData != 0) return word("Dependent Linked to") + " P" + std::to_string(linkData);
+        return word("Not linked");
+    }
+    return COMMON::GetNotApplicableText();
+}
+
+std::string DiscreteStepsFromContinuousText(int32_t steps) {
+    return steps >= 1 ? "+" + std::to_string(steps) : std::to_string(steps);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,447 @@
+// The example models. Their data are design values of our own, chosen to be typical of the services they show:
+// a town-gas supply with a booster compressor and a district regulator, and a plant steam main. Pipe sizes come
+// from the ASME B36.10M carbon-steel entries of the engineering database, the gas from its fluid list.
+#include "tools/examples/ExampleModels.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/ModelRecordLayouts.h"
+#include "files/SettingsRecords.h"
+#include "files/WorkingModelObjects.h"
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/Link.h"
+#include "foundation/Version.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/EngineeringDatabases.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipeMaterialDatabase.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
+#include "units/Units.h"
+
+namespace ExampleModels {
+
+namespace {
+
+// The one engineering database of a build, as the pipe catalogue and the fluid list read it.
+class OneDatabase final : public EngineeringDatabases, public FluidDatabases {
+public:
+    explicit OneDatabase(std::string file) : file_(std::move(file)) {}
+    int16_t NumDatabases() const override { return 1; }
+    std::string FileName(int16_t database) const override { return database == 1 ? file_ : std::string(); }
+    DBSourceType SourceType(int16_t) const override { return DBSourceType::InternalDefault; }
+    bool IsDBFieldConnected(int16_t database, int16_t) const override { return database == 1; }
+    std::string DatabaseFileName(int16_t database) const override { return FileName(database); }
+
+private:
+    std::string file_;
+};
+
+// The workspace grid: junction icons sit on cells this far apart (twips), pipes run between icon centres.
+constexpr float kCell = 2400.0f;
+constexpr const char* kMeters = "meters";
+
+void resetWorkingModel() {
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.resize(1);
+    NumPipes = 0;
+    COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+    // The run settings of a new model.
+    COMPDATA::SetSolutionControlDefaults(SolutionControl);
+    COMPDATA::SetTimeControlDefaults(TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    RawDataManager = std::make_unique<CRawDataManager>();
+    ScenarioManager->ClearAllScenarios();
+    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario");
+}
+
+CJctCommon& addJunction(JctTypeCode type, int16_t number, const std::string& name, float column, float row,
+                        float elevationMeters) {
+    int16_t jctType = code(type), status = 0;
+    const auto position = static_cast<int16_t>(NumJcts + 1);
+    if (COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status) != 0)
+        throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
+    NumJcts = position;
+    CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+    jct.Number(number);
+    jct.Name(name);
+    // One cell of margin keeps every icon clear of the workspace's edge.
+    jct.ImageLeft((column + 1) * kCell);
+    jct.ImageTop((row + 1) * kCell);
+    jct.ElevationUnits(kMeters);
+    jct.Elevation(elevationMeters);
+    return jct;
+}
+
+template <class Type>
+Type& typeOf(CJctCommon& jct) {
+    auto* type = dynamic_cast<Type*>(jct.SpecificJunctionType());
+    if (type == nullptr) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no type object");
+    return *type;
+}
+
+int16_t jctIndex(int16_t number) {
+    for (int16_t i = 1; i <= NumJcts; ++i)
+        if (Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+    throw std::runtime_error("No junction J" + std::to_string(number));
+}
+
+// A carbon-steel pipe of the catalogue's size and schedule between two junctions (flow from `from` to `to`),
+// its inlet and outlet at the junctions' elevations, connected at both ends.
+CPipe& addPipe(int16_t number, const std::string& name, int16_t from, int16_t to, const std::string& size,
+               const std::string& schedule, float lengthMeters) {
+    int16_t m = 0, s = 0, t = 0;
+    PIPEMod::FindPipeMaterialSizeType("Steel", size, schedule, m, s, t);
+    if (m == 0) throw std::runtime_error("The pipe catalogue has no Steel " + size + " schedule " + schedule);
+    const CPipeType& catalog = PipeMaterials[m].PipeSize(s).PipeType(t);
+
+    Pipes.emplace_back();
+    NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+    CPipe& pipe = Pipes.back();
+    pipe.PipeIndex = NumPipes;
+    pipe.Number(number);
+    pipe.Name(name);
+    CJctCommon& up = *Junctions[static_cast<size_t>(jctIndex(from))];
+    CJctCommon& down = *Junctions[static_cast<size_t>(jctIndex(to))];
+    pipe.AddVertex(0, up.ImageCenterX(), up.ImageCenterY(), 0);
+    pipe.AddVertex(0, down.ImageCenterX(), down.ImageCenterY(), 0);
+    pipe.LengthUnits(kMeters);
+    pipe.ElevationUnits(kMeters);
+    pipe.BeginElevation(up.Elevation());
+    pipe.AddLengthSegment(lengthMeters, down.Elevation());
+
+    pipe.Material = "Steel";
+    pipe.Size = size;
+    pipe.MaterialType = catalog.Name;
+    // The diameter first: units without a diameter are taken back to none.
+    pipe.ID(catalog.ID);
+    pipe.IDUnits(catalog.IDUnits);
+    // Commercial steel roughness (0.045 mm) as the catalogue's default friction set of the material gives it.
+    pipe.RoughnessType(static_cast<int16_t>(FrictionModel::AbsoluteRoughness));
+    pipe.RoughnessDB("Commercial Steel");
+    pipe.UpdatePipeOnMSTAndIDChange();
+
+    up.AddPipe(static_cast<int16_t>(-number), true, false);
+    down.AddPipe(number, true, false);
+    pipe.UpdateLabel(true);
+    return pipe;
+}
+
+void setMethane() {
+    auto methane = std::make_shared<CFluid>();
+    methane->Fluidname = "Methane";
+    methane->DBSourceNum = 1;
+    int16_t status = 0;
+    methane->SetUpCustomData(status);
+    if (status != 0) throw std::runtime_error("The engineering database has no fluid Methane");
+    methane->FluidNameAlias = "Methane";
+    SystemPropertiesRecord& record = SystemProperties;
+    record.FluidDatabaseSource = FluidSource::FluidDatabase;
+    record.NumberOfFluids = 1;
+    record.Fluids = {nullptr, methane};
+    // Redlich-Kwong with the generalized enthalpy: the fluid list gives methane's critical point and acentric factor.
+    record.StateModel = 5;
+    record.EnthalpyModel = 2;
+}
+
+void setSteam() {
+    auto steam = std::make_shared<CFluid>();
+    steam->Fluidname = "ASME '97 Steam";
+    steam->FluidNameAlias = steam->Fluidname;
+    SystemPropertiesRecord& record = SystemProperties;
+    record.FluidDatabaseSource = FluidSource::SteamTables;
+    record.NumberOfFluids = 1;
+    record.Fluids = {nullptr, steam};
+    record.StateModel = 8;
+    record.EnthalpyModel = 4;
+}
+
+// The boundaries supply or take the model's one fluid.
+std::string modelFluid() { return SystemProperties.Fluid(1)->Fluidname; }
+
+void checkEveryObject() {
+    for (int16_t i = 1; i <= NumJcts; ++i) Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
+    for (int16_t i = 1; i <= NumPipes; ++i) Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
+}
+
+}  // namespace
+
+std::vector<std::string> UndefinedObjects() {
+    std::vector<std::string> lines;
+    for (int16_t i = 1; i <= NumJcts; ++i) {
+        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected
+        for (const std::string& item : jct.ShowSpecWindowStatus())
+            lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
+    }
+    for (int16_t i = 1; i <= NumPipes; ++i) {
+        CPipe& pipe = Pipes[static_cast<size_t>(i)];
+        if (pipe.IsPipeDefined(false)) continue;
+        for (const std::string& item : pipe.GetSpecWindowStatusLines())
+            lines.push_back("P" + std::to_string(pipe.Number()) + " " + pipe.Name() + ":" + item);
+    }
+    return lines;
+}
+
+struct BuildSession::State {
+    explicit State(const std::string& databaseFile) : database(databaseFile) {}
+    // Here rather than in the session, so that a session whose set-up failed puts everything back too.
+    ~State() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+        SystemProperties = savedSystemProperties;
+        ScenarioManager = std::move(savedScenarios);
+        RawDataManager = std::move(savedRawData);
+    }
+
+    OneDatabase database;
+    WorkingModelObjects workingObjects;
+    ModelRecordLayouts recordLayouts;
+    JunctionEnds junctionEnds;
+    Link<EngineeringDatabases>::Scoped databasesLink{&database};
+    Link<FluidDatabases>::Scoped fluidsLink{&database};
+    Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};
+    Link<ScenarioRecordModel>::Scoped layoutsLink{&recordLayouts};
+    Link<PipeEndJunctions>::Scoped endsLink{&junctionEnds};
+    Link<ReferenceConditions>::Scoped referenceLink{&SystemProperties};
+    JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
+    JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
+    JctTypeFactory::Scoped assignedFlow{code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown};
+    JctTypeFactory::Scoped assignedPressure{code(JctTypeCode::AssignedPressure), &MakeJctPressureKnown};
+    JctTypeFactory::Scoped bend{code(JctTypeCode::Bend), &MakeJctElbow};
+    JctTypeFactory::Scoped valve{code(JctTypeCode::Valve), &MakeJctValve};
+    JctTypeFactory::Scoped controlValve{code(JctTypeCode::ControlValve), &MakeJctControlValve};
+    JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
+    std::unique_ptr<CScenarioManager> savedScenarios = std::move(ScenarioManager);
+    std::unique_ptr<CRawDataManager> savedRawData = std::move(RawDataManager);
+    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(SystemProperties);
+};
+
+BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
+    Version::SetVersionInfo();
+    Units::BuildUnitFamilies();
+    ReadMaterialList();
+    if (NumPipeMaterials == 0)
+        throw std::runtime_error("The engineering database " + databaseFile + " gives no pipe catalogue");
+    CreateTemplateJct();
+    resetWorkingModel();
+}
+
+BuildSession::~BuildSession() = default;
+
+void BuildGasNetwork() {
+    resetWorkingModel();
+    setMethane();
+
+    // Supply: the transmission off-take at 20 barG, gas at ground temperature.
+    CJctCommon& supply = addJunction(JctTypeCode::Tank, 1, "Gas Supply", 0, 2, 0);
+    CJctTank& tank = typeOf<CJctTank>(supply);
+    tank.SurfacePressure = 20.0f;
+    tank.SurfacePressureUnits = "barG";
+    tank.Temperature = 15.0f;
+    tank.TemperatureUnits = "deg. C";
+    tank.Fluidname = modelFluid();
+
+    // Booster: a small single-stage centrifugal unit, pressure rise against actual inlet flow,
+    // dP (bar) = 6 - 1.190476E-04 Q - 5.952381E-06 Q^2 with Q in m3/hr: 6 bar at shut-off, 5 bar at its
+    // 400 m3/hr design point, 3 bar at 700 m3/hr.
+    CJctCommon& booster = addJunction(JctTypeCode::CompressorFan, 2, "Booster Compressor", 2, 2, 0);
+    CJctCompressor& unit = typeOf<CJctCompressor>(booster);
+    unit.CompressorType(CompressorModel::Curve);
+    unit.PressureType = 1;
+    unit.PressureUnits = "bar";
+    unit.FlowType = 0;
+    unit.FlowUnits = "m3/hr";
+    unit.AddPumpConfig();
+    unit.CurrentConfig = 1;
+    CCompressorConfiguration& curve = *unit.CompConfig(1);
+    curve.ConfigName = "Design Speed";
+    curve.CurveFitType = 1;
+    curve.NumCurveFitConsts = 3;
+    curve.CurveFitConstant(0, 6.0f);
+    curve.CurveFitConstant(1, -1.190476e-4f);
+    curve.CurveFitConstant(2, -5.952381e-6f);
+    curve.MaxGraphX = 700.0f;
+
+    addJunction(JctTypeCode::Branch, 3, "Ring Main West", 4, 2, 5);
+    addJunction(JctTypeCode::Branch, 4, "Ring Main North", 6, 0, 8);
+    addJunction(JctTypeCode::Branch, 5, "Ring Main South", 6, 4, 4);
+
+    CJctCommon& north = addJunction(JctTypeCode::AssignedFlow, 6, "Delivery North", 8, 0, 10);
+    CJctFlowKnown& northFlow = typeOf<CJctFlowKnown>(north);
+    northFlow.PositionCode = FlowKnownPosition::Outflow;
+    northFlow.FlowType = 1;
+    northFlow.FlowValue = 1500.0f;
+    northFlow.FlowUnits = "kg/hr";
+    northFlow.Fluidname = modelFluid();
+
+    // District regulator: holds 7 barG downstream for the town grid.
+    CJctCommon& regulator = addJunction(JctTypeCode::ControlValve, 7, "District Regulator", 8, 4, 4);
+    CJctControlValve& prv = typeOf<CJctControlValve>(regulator);
+    prv.ValveType = ControlValveKind::PRV;
+    prv.ControlValue = 7.0f;
+    prv.ControlUnits = "barG";
+    // A regulator that loses its signal fails closed downstream, as its type's default says.
+    prv.ApplyDefaultFailureAction();
+
+    addJunction(JctTypeCode::Branch, 8, "Town Gate", 10, 4, 2);
+    CJctCommon& town = addJunction(JctTypeCode::AssignedFlow, 9, "Delivery Town", 12, 3, 0);
+    CJctFlowKnown& townFlow = typeOf<CJctFlowKnown>(town);
+    townFlow.PositionCode = FlowKnownPosition::Outflow;
+    townFlow.FlowType = 1;
+    townFlow.FlowValue = 3000.0f;
+    townFlow.FlowUnits = "kg/hr";
+    townFlow.Fluidname = modelFluid();
+    CJctCommon& plant = addJunction(JctTypeCode::AssignedFlow, 10, "Delivery Plant", 12, 5, 1);
+    CJctFlowKnown& plantFlow = typeOf<CJctFlowKnown>(plant);
+    plantFlow.PositionCode = FlowKnownPosition::Outflow;
+    plantFlow.FlowType = 1;
+    plantFlow.FlowValue = 1200.0f;
+    plantFlow.FlowUnits = "kg/hr";
+    plantFlow.Fluidname = modelFluid();
+
+    addPipe(1, "Supply Line", 1, 2, "8 inch", "STD", 500);
+    addPipe(2, "Discharge Line", 2, 3, "8 inch", "STD", 300);
+    // The ring: west to north and south, closed by the cross-tie from north to south.
+    addPipe(3, "Ring West-North", 3, 4, "6 inch", "STD", 1200);
+    addPipe(4, "Ring West-South", 3, 5, "6 inch", "STD", 900);
+    addPipe(5, "Ring Cross-Tie", 4, 5, "4 inch", "STD", 600);
+    addPipe(6, "North Lateral", 4, 6, "4 inch", "STD", 400);
+    addPipe(7, "Regulator Inlet", 5, 7, "6 inch", "STD", 250);
+    addPipe(8, "Regulator Outlet", 7, 8, "6 inch", "STD", 800);
+    addPipe(9, "Town Main", 8, 9, "4 inch", "STD", 300);
+    addPipe(10, "Plant Lateral", 8, 10, "3 inch", "STD", 500);
+    checkEveryObject();
+}
+
+void BuildSteamLine() {
+    resetWorkingModel();
+    setSteam();
+
+    // Boiler header: 11 bar absolute at 250 deg. C, some 65 K of superheat.
+    CJctCommon& header = addJunction(JctTypeCode::AssignedPressure, 1, "Boiler Header", 0, 0, 0);
+    CJctPressureKnown& boiler = typeOf<CJctPressureKnown>(header);
+    boiler.Pressure = 11.0f;
+    boiler.PressureUnits = "bar";
+    boiler.Temperature = 250.0f;
+    boiler.TemperatureUnits = "deg. C";
+    boiler.Fluidname = modelFluid();
+
+    addJunction(JctTypeCode::Bend, 2, "Riser Bend", 2, 0, 0);
+    addJunction(JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6);
+
+    // A full-bore gate valve: K = 8 fT with fT = 0.017 for 4 inch pipe (Crane TP-410, A-27 and A-26), about 0.15.
+    CJctCommon& isolation = addJunction(JctTypeCode::Valve, 4, "Isolation Valve", 4, 2, 6);
+    CJctValve& gate = typeOf<CJctValve>(isolation);
+    gate.LossType = ValveLossModel::ConstantK;
+    gate.LossValueUser(0.15f);
+
+    CJctCommon& user = addJunction(JctTypeCode::AssignedFlow, 5, "Process User", 6, 2, 6);
+    CJctFlowKnown& demand = typeOf<CJctFlowKnown>(user);
+    demand.PositionCode = FlowKnownPosition::Outflow;
+    demand.FlowType = 1;
+    demand.FlowValue = 3000.0f;
+    demand.FlowUnits = "kg/hr";
+    demand.Fluidname = modelFluid();
+
+    const struct {
+        int16_t number;
+        const char* name;
+        int16_t from, to;
+        float length;
+    } kRuns[] = {{1, "Header Run", 1, 2, 40}, {2, "Riser", 2, 3, 6}, {3, "Pipe Rack", 3, 4, 85}, {4, "User Drop", 4, 5, 15}};
+    for (const auto& run : kRuns) {
+        CPipe& pipe = addPipe(run.number, run.name, run.from, run.to, "4 inch", "STD", run.length);
+        // 50 mm of mineral-wool pipe section, 0.045 W/m-K at a 100 deg. C mean (the usual range of ASTM C547
+        // Type I products), and 10 W/m2-K combined convection and radiation from its jacket to still air at
+        // 20 deg. C (the order of the outdoor-still-air values in VDI 2055).
+        pipe.SetHeatTransferModel(2);
+        pipe.SetU(10.0f);
+        pipe.SetU_Units("W/m2-K");
+        pipe.SetAmbientTemperature(20.0f);
+        pipe.SetAmbientTemperatureUnits("deg. C");
+        pipe.ConductivityUnits = "W/m-K";
+        pipe.SetThicknessUnits("mm");
+        CHTResistance insulation = pipe.HTResistance(HTLayerKind::Insulation1);
+        insulation.Applied = true;
+        insulation.ThicknessUnits("mm");
+        insulation.Thickness(50.0f);
+        insulation.Conductivity = 0.045f;
+        pipe.SetHTResistance(HTLayerKind::Insulation1, insulation);
+        CHTResistance outside = pipe.HTResistance(HTLayerKind::ExternalConvection);
+        outside.Applied = true;
+        outside.ConvectionCoeff = 10.0f;
+        pipe.SetHTResistance(HTLayerKind::ExternalConvection, outside);
+    }
+    // Long-radius (r/D 1.5) smooth bends; their loss factor follows from the connected pipes' bore.
+    for (int16_t bend : {2, 3}) {
+        CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex(bend))];
+        CJctElbow& elbow = typeOf<CJctElbow>(jct);
+        elbow.ElbowType(BendModel::SmoothBend);
+        elbow.Angle(90.0f);
+        elbow.R_D(1.5f);
+        jct.UpdatePipeAreaForLoss(0);
+        elbow.UpdateLossFactor(0);
+    }
+    checkEveryObject();
+}
+
+bool WriteWorkingModel(const std::string& path) {
+    const std::string previousPath = DIALOG::ModelFilePath;
+    const bool previousBatch = BatchMode;
+    DIALOG::ModelFilePath = path;
+    BatchMode = true;
+    const bool written = DIALOG::WriteModelFile(nullptr, 0, true);
+    DIALOG::ModelFilePath = previousPath;
+    BatchMode = previousBatch;
+    return written;
+}
+
+std::string BatchListText() {
+    const std::string folder = std::string(kExamplesFolder) + "/";
+    return folder + kGasNetworkFile + "\r\n" + folder + kSteamLineFile + "\r\n";
+}
+
+std::string WriteAllExamples(const std::string& databaseFile, const std::string& folder) {
+    namespace fs = std::filesystem;
+    try {
+        BuildSession session(databaseFile);
+        const fs::path target(folder);
+        BuildGasNetwork();
+        if (!WriteWorkingModel((target / kGasNetworkFile).string())) return std::string("Cannot write ") + kGasNetworkFile;
+        BuildSteamLine();
+        if (!WriteWorkingModel((target / kSteamLineFile).string())) return std::string("Cannot write ") + kSteamLineFile;
+        std::ofstream list(target / kBatchListFile, std::ios::binary | std::ios::trunc);
+        list << BatchListText();
+        if (!list.flush()) return std::string("Cannot write ") + kBatchListFile;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace ExampleModels

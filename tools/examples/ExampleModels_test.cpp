@@ -1,0 +1,251 @@
+#include "tools/examples/ExampleModels.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/WorkingModelObjects.h"
+#include "foundation/Link.h"
+#include "fluids/FluidCatalogue.h"
+#include "fluids/SystemProperties.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
+#include "solver/run/RunBatch.h"
+#include "testsupport/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::readWholeFile;
+using testsupport::TempFolder;
+
+const std::string kSource = STRAVO_SOURCE_DIR;
+const std::string kDatabase = kSource + "/data/Stravo4.dat";
+
+class ExampleModelsTest : public ::testing::Test {
+protected:
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answererGuard{answers};
+    TempFolder folder{"stravo-examples"};
+};
+
+using Builder = void (*)();
+struct Example {
+    const char* file;
+    Builder build;
+};
+const Example kExamples[] = {{ExampleModels::kGasNetworkFile, &ExampleModels::BuildGasNetwork},
+                             {ExampleModels::kSteamLineFile, &ExampleModels::BuildSteamLine}};
+
+TEST_F(ExampleModelsTest, CommittedExamplesAreWhatTheWriterWritesToday) {
+    ASSERT_EQ(ExampleModels::WriteAllExamples(kDatabase, folder.path().string()), "");
+    for (const char* name : {ExampleModels::kGasNetworkFile, ExampleModels::kSteamLineFile, ExampleModels::kBatchListFile}) {
+        const std::string fresh = readWholeFile(folder / name);
+        ASSERT_FALSE(fresh.empty()) << name;
+        const std::string committed = readWholeFile(fs::path(kSource) / ExampleModels::kExamplesFolder / name);
+        // Regenerate with: make_example_models data/Stravo4.dat examples
+        EXPECT_TRUE(fresh == committed) << name << " differs from the generator's output";
+    }
+}
+
+TEST_F(ExampleModelsTest, BatchListNamesBothModelsFromTheSourceFolder) {
+    EXPECT_EQ(SOLVMOD::ReadBatchListText(ExampleModels::BatchListText()),
+              (std::vector<std::string>{"examples/gas_network.svx", "examples/steam_line.svx"}));
+}
+
+TEST_F(ExampleModelsTest, EveryJunctionAndPipeIsDefinedAndTheFluidComplete) {
+    ExampleModels::BuildSession session(kDatabase);
+    for (const Example& example : kExamples) {
+        example.build();
+        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
+        const std::vector<std::string> undefined = ExampleModels::UndefinedObjects();
+        EXPECT_TRUE(undefined.empty()) << example.file << ": " << ::testing::PrintToString(undefined);
+        for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_TRUE(Junctions[static_cast<size_t>(i)]->Defined) << i;
+        for (int16_t i = 1; i <= NumPipes; ++i) EXPECT_TRUE(Pipes[static_cast<size_t>(i)].Defined) << i;
+    }
+}
+
+// Reading a written model back makes the same junctions, pipes and fluid again.
+TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
+    ExampleModels::BuildSession session(kDatabase);
+    WorkingModelObjects objects;
+    for (const Example& example : kExamples) {
+        example.build();
+        const std::vector<std::string> jcts = objects.JunctionRecords();
+        const std::vector<std::string> pipes = objects.PipeRecords();
+        const std::string fluid = SystemProperties.Fluid(1)->BuildData();
+        const int16_t source = SystemProperties.FluidDatabaseSource;
+        const std::string path = (folder / example.file).string();
+        ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
+
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.resize(1);
+        NumPipes = 0;
+        COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->ClearAllScenarios();
+        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario");
+        DIALOG::ModelFilePath = path;
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << example.file << " " << answers->lastMessage();
+        ASSERT_EQ(ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
+
+        EXPECT_EQ(objects.JunctionRecords(), jcts) << example.file;
+        EXPECT_EQ(objects.PipeRecords(), pipes) << example.file;
+        ASSERT_NE(SystemProperties.Fluid(1), nullptr);
+        EXPECT_EQ(SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
+        EXPECT_EQ(SystemProperties.FluidDatabaseSource, source) << example.file;
+        EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+        // The model as read is one the run accepts: every object defined.
+        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
+        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
+    }
+    DIALOG::ModelFilePath.clear();
+}
+
+// Each pipe runs from the centre of its upstream junction's icon to its downstream one's, so that finding the
+// connections again from the drawing gives the lists the model holds.
+TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
+    ExampleModels::BuildSession session(kDatabase);
+    for (const Example& example : kExamples) {
+        example.build();
+        std::map<int16_t, std::vector<int16_t>> before;
+        for (int16_t i = 1; i <= NumJcts; ++i) {
+            CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+            for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) before[jct.Number()].push_back(jct.PipeNumber(k));
+        }
+        for (int16_t i = 1; i <= NumJcts; ++i) Junctions[static_cast<size_t>(i)]->SetConnectedPipes(false);
+        for (int16_t i = 1; i <= NumJcts; ++i) {
+            CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+            std::vector<int16_t> after;
+            for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) after.push_back(jct.PipeNumber(k));
+            EXPECT_EQ(std::multiset<int16_t>(after.begin(), after.end()),
+                      std::multiset<int16_t>(before[jct.Number()].begin(), before[jct.Number()].end()))
+                << example.file << " J" << jct.Number();
+        }
+        // Every pipe's end junctions list it with the sign of that end: negative at the inlet.
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            const CJctCommon& up = *Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)];
+            const CJctCommon& down = *Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)];
+            EXPECT_EQ(up.Number(), pipe.UpstreamJctLabel);
+            EXPECT_EQ(down.Number(), pipe.DownstreamJctLabel);
+            EXPECT_GT(up.PipeConnectedAt(static_cast<int16_t>(-pipe.Number())), 0);
+            EXPECT_LT(up.PipeNumber(up.PipeConnectedAt(pipe.Number())), 0);
+            EXPECT_GT(down.PipeNumber(down.PipeConnectedAt(pipe.Number())), 0);
+        }
+    }
+}
+
+TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
+    ExampleModels::BuildSession session(kDatabase);
+    ExampleModels::BuildGasNetwork();
+    EXPECT_EQ(SystemProperties.Fluid(1)->Fluidname, "Methane");
+    EXPECT_GT(SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
+    ASSERT_EQ(NumPipes, 10);
+    // A connected network of N junctions and N pipes holds exactly one independent loop.
+    EXPECT_EQ(NumPipes - NumJcts + 1, 1);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
+    ASSERT_EQ(NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
+    for (int16_t i = 1; i <= NumJcts; ++i) {
+        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        if (auto* delivery = dynamic_cast<CJctFlowKnown*>(jct.SpecificJunctionType())) {
+            EXPECT_EQ(delivery->PositionCode, FlowKnownPosition::Outflow) << jct.Name();
+            EXPECT_GT(delivery->FlowValue, 0.0f) << jct.Name();
+        }
+        if (auto* compressor = dynamic_cast<CJctCompressor*>(jct.SpecificJunctionType())) {
+            const CCompressorConfiguration* curve = compressor->CompConfig(compressor->CurrentConfig);
+            ASSERT_NE(curve, nullptr);
+            // The curve falls from its shut-off rise through the design point.
+            auto rise = [&](float q) {
+                return curve->CurveFitConstant(0) + curve->CurveFitConstant(1) * q + curve->CurveFitConstant(2) * q * q;
+            };
+            EXPECT_NEAR(rise(0), 6.0f, 1e-4);
+            EXPECT_NEAR(rise(400), 5.0f, 1e-3);
+            EXPECT_NEAR(rise(700), 3.0f, 1e-3);
+        }
+    }
+}
+
+TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
+    // ASME B36.10M standard-weight inside diameters, inches.
+    const std::map<std::string, float> kStandardBore = {
+        {"3 inch", 3.068f}, {"4 inch", 4.026f}, {"6 inch", 6.065f}, {"8 inch", 7.981f}};
+    ExampleModels::BuildSession session(kDatabase);
+    for (const Example& example : kExamples) {
+        example.build();
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            ASSERT_EQ(kStandardBore.count(pipe.Size), 1u) << pipe.Size;
+            EXPECT_EQ(pipe.MaterialType, "STD");
+            EXPECT_FLOAT_EQ(pipe.ID(), kStandardBore.at(pipe.Size)) << pipe.Name();
+            EXPECT_EQ(pipe.IDUnits(), "inches");
+            EXPECT_EQ(pipe.RoughnessDB(), "Commercial Steel");
+            EXPECT_EQ(pipe.RoughnessUnits(), "feet");
+        }
+    }
+}
+
+TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
+    ExampleModels::BuildSession session(kDatabase);
+    ExampleModels::BuildSteamLine();
+    EXPECT_EQ(SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Bend)], 2);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Valve)], 1);
+    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
+    ASSERT_GT(NumPipes, 0);
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        EXPECT_EQ(pipe.HeatTransferModel, 2) << pipe.Name();
+        EXPECT_TRUE(pipe.HTResistance(HTLayerKind::Insulation1).Applied) << pipe.Name();
+        EXPECT_NEAR(pipe.HTResistance(HTLayerKind::Insulation1).ThicknessFeet(0), 0.05 * 3.28084, 1e-4);
+    }
+}
+
+TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
+    const struct {
+        std::string database, folder, says;
+    } kCases[] = {
+        {(folder / "absent.dat").string(), folder.path().string(), "gives no pipe catalogue"},
+        {kDatabase, (folder / "no such folder").string(), "Cannot write gas_network.svx"},
+    };
+    for (const auto& c : kCases) {
+        const std::string failure = ExampleModels::WriteAllExamples(c.database, c.folder);
+        EXPECT_NE(failure.find(c.says), std::string::npos) << failure;
+        EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kGasNetworkFile)) << c.says;
+        EXPECT_FALSE(fs::exists(fs::path(c.folder) / ExampleModels::kBatchListFile)) << c.says;
+    }
+}
+
+TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager* const before = ScenarioManager.get();
+    {
+        ExampleModels::BuildSession session(kDatabase);
+        ExampleModels::BuildGasNetwork();
+        EXPECT_NE(ScenarioManager.get(), before);
+        EXPECT_NE(Link<ScenarioWorkingObjects>::get(), nullptr);
+    }
+    EXPECT_EQ(ScenarioManager.get(), before);
+    EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(SystemProperties.NumberOfFluids, 0);
+    EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
+    EXPECT_EQ(ScenarioManager.get(), before);
+    ScenarioManager.reset();
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// All-junction and per-type junction tables.
+#include "ui/output/JunctionOutputTables.h"
+#include "ui/output/OutputGridLayout.h"
+
+#include "files/OutputControl.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
+#include "model/junctions/JctType.h"
+#include "ui/output/OutputColumns.h"
+#include "units/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace SOLVMOD {
+
+namespace {
+
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
+constexpr int16_t kMassConcentration = 31;
+constexpr int16_t kMoleConcentration = 32;
+
+std::string columnText(const std::vector<std::string>& texts, size_t row) {
+    return row < texts.size() ? texts[row] : COMMON::GetNotApplicableText();
+}
+
+}  // namespace
+
+std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order) {
+    std::vector<COutputParam*> columns;
+    for (COutputParam* param : order) {
+        if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
+            param->GridColumn = 0;
+            continue;
+        }
+        columns.push_back(param);
+        param->GridColumn = static_cast<int16_t>(columns.size());
+    }
+    return columns;
+}
+
+void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                               const JunctionTableSettings& settings) {
+    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
+    if (rows.empty() || columns.empty()) return;
+    platform::ui::Grid& all = *form.GRD_JunctionOutput(0);
+    const int cols = static_cast<int>(columns.size()) + 1;
+
+    std::vector<std::string> lines(rows.size());
+    for (COutputParam* param : columns) {
+        if (param->TextOnlyOutput != 0) {
+            const std::vector<std::string> texts = source.Texts(param->ID);
+            for (size_t r = 0; r < rows.size(); ++r) lines[r] += "\t" + columnText(texts, r);
+            continue;
+        }
+        const std::vector<double> values = source.Values(param->ID, param->Units);
+        double largest = 0.0, smallest = 1e30;
+        for (double v : values)
+            if (v > kSetThreshold) {
+                largest = std::max(largest, std::abs(v));
+                if (v != 0.0) smallest = std::min(smallest, std::abs(v));
+            }
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const double v = r < values.size() ? values[r] : -0.9e30;
+            lines[r] += "\t" + (v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, settings.Digits)
+                                                  : COMMON::GetOutputCellText(v));
+        }
+    }
+
+    if (settings.Rebuild) all.setVisible(false);
+    all.setRows(1);
+    all.setCols(cols);
+    all.setTag(OutputForm::GridTagJct());
+    std::set<int16_t> typesUsed;
+    for (int16_t t = 1; t <= kMaxJctTypeCode; ++t)
+        if (platform::ui::Grid* grid = form.GRD_JunctionOutput(t)) {
+            grid->setRows(1);
+            grid->setCols(cols);
+        }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string line = rows[r].Label + lines[r];
+        all.AddItem(line);
+        all.setRowHeight(all.rows() - 1, kDataRowHeight);
+        all.setRowData(all.rows() - 1, rows[r].JctIndex);
+        platform::ui::Grid* typeGrid = form.GRD_JunctionOutput(rows[r].JctType);
+        if (!typeGrid || rows[r].JctType == 0) continue;
+        typeGrid->AddItem(line);
+        typeGrid->setRowHeight(typeGrid->rows() - 1, kDataRowHeight);
+        typeGrid->setRowData(typeGrid->rows() - 1, rows[r].JctIndex);
+        typesUsed.insert(rows[r].JctType);
+    }
+
+    auto header00 = [&](const std::string& name) {
+        if (settings.StepTimeText.empty()) return name;
+        return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
+    };
+    for (size_t j = 0; j < columns.size(); ++j) {
+        const COutputParam& param = *columns[j];
+        const int col = static_cast<int>(j + 1);
+        if (settings.Rebuild && settings.WrapHeaders) {
+            all.setTextMatrix(0, col, "");
+            const float dataWidth = OUTPUT::GetHeaderColumnWidth(all, col, false);
+            all.setTextMatrix(0, col, param.HeaderText());
+            const float headerWidth = OUTPUT::GetHeaderColumnWidth(all, col, true);
+            all.setTextMatrix(0, col, dataWidth < headerWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
+            all.setColWidth(col, static_cast<int>(std::max(dataWidth, OUTPUT::GetHeaderColumnWidth(all, col, true))));
+        } else {
+            if (settings.Rebuild) all.setTextMatrix(0, col, param.HeaderText());
+            all.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, col, false)));
+        }
+        all.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
+        all.setFixedAlignment(col, kCentre);
+        all.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+    }
+    all.setTextMatrix(0, 0, header00(OutputLanguage::text(2, "Jct")));
+    all.setRowHeight(0, settings.WrapHeaders ? 625 : 425);
+    all.setColAlignment(0, kCentreBottom);
+    all.setColData(0, 0);
+    all.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, 0, false)));
+
+    for (int16_t t : typesUsed) {
+        platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);
+        grid.setTag(OutputForm::GridTagJctAll(t));
+        for (int col = 1; col < cols; ++col) {
+            grid.setTextMatrix(0, col, all.textMatrix(0, col));
+            grid.setColWidth(col, all.colWidth(col));
+            grid.setColAlignment(col, columns[static_cast<size_t>(col - 1)]->TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
+            grid.setFixedAlignment(col, kCentre);
+            grid.setColData(col, all.colData(col));
+        }
+        grid.setTextMatrix(0, 0, header00(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str())));
+        grid.setRowHeight(0, all.rowHeight(0));
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,45 @@
+// The junction tables of the Output window: the all-junction table and one table per junction type.
+#pragma once
+
+#include "ui/output/OutputForm.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class COutputParam;
+
+namespace SOLVMOD {
+
+// One row of the junction row index, resolved.
+struct JunctionOutputRow {
+    int16_t JctIndex = 0;
+    int16_t JctType = 0;  // of the current scenario's junction
+    std::string Label;
+};
+
+// Values and words for every row, in row order.
+class JunctionTableSource {
+public:
+    virtual ~JunctionTableSource() = default;
+    virtual std::vector<std::string> Texts(int16_t paramId) const = 0;
+    virtual std::vector<double> Values(int16_t paramId, const std::string& unit) const = 0;
+};
+
+struct JunctionTableSettings {
+    bool Rebuild = true;
+    int16_t Digits = 4;
+    bool WrapHeaders = true;
+    std::string StepTimeText;  // empty for the steady or final state
+};
+
+// Mass and mole concentrations go to the composition table, never to these.
+std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order);
+
+// Fills grid 0 and the grids of the rows' junction types. A row whose type has no table of its own (types
+// the program does not offer, such as 18, 19, 22 to 25 and 27) is shown in the all-junction table only.
+void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                               const JunctionTableSettings& settings);
+
+}  // namespace SOLVMOD

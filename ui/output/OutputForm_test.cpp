@@ -1,0 +1,227 @@
+#include "ui/output/OutputForm.h"
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "foundation/NumberFormat.h"
+#include "model/junctions/JctType.h"
+#include "solver/results/GeneralOutputSections.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OutputFormTest : public UnitsTest {
+protected:
+    OutputFormTest() { form.Show(); }
+    ~OutputFormTest() override {
+        TransientControl = savedTransient;
+        OutputControl = savedOutput;
+    }
+    TransientControlRecord savedTransient = TransientControl;
+    OutputControlRecord savedOutput = OutputControl;
+    OutputForm form;
+};
+
+TEST_F(OutputFormTest, JunctionGridsExistOnlyForOfferedTypes) {
+    struct Case { int type; bool exists; std::string tag; };
+    const Case cases[] = {{0, true, ""},    {1, true, "301"},  {17, true, "317"}, {18, false, ""},
+                          {19, false, ""},  {22, false, ""},   {26, true, "326"}, {27, false, ""},
+                          {28, false, ""},  {-1, false, ""}};
+    for (const Case& c : cases) {
+        platform::ui::Grid* grid = form.GRD_JunctionOutput(c.type);
+        EXPECT_EQ(grid != nullptr, c.exists) << c.type;
+        if (grid && c.type > 0) {
+            EXPECT_EQ(grid->tag(), c.tag);
+            EXPECT_FALSE(grid->visible());
+        }
+    }
+    EXPECT_EQ(form.GRD_JctConstraints(17)->tag(), "-317");
+    EXPECT_EQ(form.GRD_JctConstraints(9)->tag(), "-309");
+    EXPECT_EQ(form.GRD_JctConstraints(5), nullptr);
+}
+
+TEST_F(OutputFormTest, GridTagsOutsideTheirRangesAreEmpty) {
+    EXPECT_EQ(OutputForm::GridTagSummary(0), "");
+    EXPECT_EQ(OutputForm::GridTagSummary(3), "Valve Summary");
+    EXPECT_EQ(OutputForm::GridTagSummary(9), "");
+    EXPECT_EQ(OutputForm::GridTagSummary(12), "");
+    EXPECT_EQ(OutputForm::GridTagJctAll(27), "");
+    EXPECT_EQ(OutputForm::GridTagJctAll(28), "");
+    EXPECT_EQ(OutputForm::GridTagJctAll(18), "");
+    EXPECT_EQ(OutputForm::GridTagJctAll(2), COMPDATA::GetJunctionTypeName(2) + " Output");
+}
+
+TEST_F(OutputFormTest, WarningLevelOnlyRisesUntilCleared) {
+    form.WarningLevel(4);
+    form.WarningLevel(2);
+    EXPECT_EQ(form.WarningLevel(), 4);
+    form.ClearWarningLevel();
+    EXPECT_EQ(form.WarningLevel(), 0);
+}
+
+TEST_F(OutputFormTest, CurrentTimeTextInATimeUnit) {
+    TransientControl.TimeStepSeconds = 0.5f;
+    TransientControl.StartTimeSeconds = 10.0f;
+    TransientControl.TimeDisplayMask = "0.0##";
+    OutputControl.TimeFormat = "seconds";
+    EXPECT_EQ(form.CurrentTimeText(3, false), "11.5");
+    EXPECT_EQ(form.CurrentTimeText(3, true), "11.5 seconds");
+    EXPECT_EQ(form.CurrentTimeText(0, false), "10");
+    OutputControl.TimeFormat = "minutes";
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.TimeStepSeconds = 30.0f;
+    EXPECT_EQ(form.CurrentTimeText(3, true), "1.5 minutes");
+}
+
+TEST_F(OutputFormTest, CurrentTimeTextInClockForm) {
+    TransientControl.TimeStepSeconds = 60.0f;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.StopTimeSeconds = 7200.0f;
+    OutputControl.TimeFormat = "1";
+    EXPECT_EQ(form.CurrentTimeText(61, true), COMMON::FormatTimeValue(3660.0, false, false, 10, 7200.0));
+}
+
+TEST_F(OutputFormTest, PipeNumbersAreListedInNumberOrderWithTheirIndexes) {
+    form.FillPipeNumbers(form.CMB_PipeInternal,
+                         {{1, 12, "Main", true}, {2, 3, "Feed", true}, {3, 7, "Vent", true}, {4, 5, "Hidden", false}});
+    ASSERT_EQ(form.CMB_PipeInternal.listCount(), 3);
+    const std::vector<std::pair<std::string, int>> expected = {{"3", 2}, {"7", 3}, {"12", 1}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form.CMB_PipeInternal.list(i), expected[static_cast<size_t>(i)].first);
+        EXPECT_EQ(form.CMB_PipeInternal.itemData(i), expected[static_cast<size_t>(i)].second);
+    }
+    EXPECT_EQ(form.CMB_PipeInternal.listIndex(), 0);
+
+    form.CMB_PipeInternal.setVisible(true);  // the internal-results tab shows it
+    form.CMB_PipeInternal.user().choose("12");
+    EXPECT_EQ(form.CMB_PipeInternal.toolTipText(), "Pipe: 12 (Main)");
+
+    form.FillPipeNumbers(form.CMB_PipeInternal, {{1, 12, "Main", false}});
+    EXPECT_EQ(form.CMB_PipeInternal.listCount(), 0);
+    EXPECT_FALSE(form.CMB_PipeInternal.visible());
+}
+
+TEST_F(OutputFormTest, GeneralTabShowsTheControlOfItsKeyAfterHidingEverySummary) {
+    SOLVMOD::GeneralOutputLists lists;
+    lists.GeneralOutput = {"Title: Plant"};
+    lists.GeneralWarnings = {"***CAUTION*** x"};
+    lists.addGeneralTab("Sonic Choking", "Sonic Choking");
+    lists.Level = 2;
+    form.ShowGeneralLists(lists);
+    EXPECT_EQ(form.LST_GeneralOutput.list(0), "Title: Plant");
+    EXPECT_EQ(form.WarningLevel(), 2);
+    ASSERT_EQ(form.TBS_OutputGeneral.count(), 3);
+    EXPECT_FALSE(form.LBL_Directions.visible());
+
+    form.TBS_OutputGeneral.Add(-1, "warnings", "Also warnings");
+    form.GRD_Summary(3)->setVisible(true);
+    form.GRD_CostReport.setVisible(true);
+    form.LST_GeneralWarnings.setVisible(false);
+    form.TBS_OutputGeneral.user().choose(4);
+    EXPECT_TRUE(form.LST_GeneralWarnings.visible());
+    EXPECT_FALSE(form.GRD_Summary(3)->visible());
+    EXPECT_FALSE(form.GRD_CostReport.visible());
+
+    form.TBS_OutputGeneral.user().choose(3);
+    EXPECT_TRUE(form.LST_SonicChoking.visible());
+}
+
+TEST_F(OutputFormTest, PipeAndJunctionTabsShowByTag) {
+    form.TBS_OutputPipes.setVisible(true);
+    form.TBS_OutputPipes.Add(-1, "a", "Pipes");
+    form.TBS_OutputPipes.setTag(1, "-6");
+    form.TBS_OutputPipes.Add(-1, "b", "Odd");
+    form.TBS_OutputPipes.setTag(2, "-9");
+    form.TBS_OutputPipes.user().choose(2);
+    INPUTMOD::ShowSelectedPipeTab(form);
+    EXPECT_FALSE(form.GRD_PipeHeatTransfer.visible());
+    form.TBS_OutputPipes.user().choose(1);
+    EXPECT_TRUE(form.GRD_PipeHeatTransfer.visible());
+
+    form.TBS_OutputJunctions.setVisible(true);
+    struct Case { const char* tag; platform::ui::Control* shown; };
+    const Case cases[] = {{"-7", &form.GRD_JunctionTransient},
+                          {"-1", &form.GRD_JunctionLoss},
+                          {"9", form.GRD_JunctionOutput(9)},
+                          {"", form.GRD_JunctionOutput(0)},
+                          {"-317", form.GRD_JctConstraints(17)}};
+    for (const Case& c : cases) {
+        form.TBS_OutputJunctions.Clear();
+        form.TBS_OutputJunctions.Add(-1, "k", "Junctions");
+        form.TBS_OutputJunctions.setTag(1, c.tag);
+        c.shown->setVisible(false);
+        INPUTMOD::ShowSelectedJctTab(form);
+        EXPECT_TRUE(c.shown->visible()) << c.tag;
+    }
+    // A tag for a junction type the program has no grid for shows nothing and touches nothing.
+    form.TBS_OutputJunctions.setTag(1, "27");
+    INPUTMOD::ShowSelectedJctTab(form);
+}
+
+TEST_F(OutputFormTest, HiddenOrEmptyTabStripsLeaveControlsAsTheyAre) {
+    form.TBS_OutputPipes.setVisible(false);
+    form.TBS_OutputPipes.Add(-1, "a", "Pipes");
+    form.GRD_PipeOutput.setVisible(false);
+    INPUTMOD::ShowSelectedPipeTab(form);
+    EXPECT_FALSE(form.GRD_PipeOutput.visible());
+    form.TBS_OutputGeneral.setVisible(true);
+    form.GRD_Summary(1)->setVisible(true);
+    INPUTMOD::ShowSelectedGeneralTab(form);  // no tabs
+    EXPECT_TRUE(form.GRD_Summary(1)->visible());
+}
+
+TEST_F(OutputFormTest, ClearingAnAreaEmptiesAndHidesIt) {
+    form.LST_GeneralOutput.AddItem("x");
+    form.LST_GeneralOutput.setVisible(true);
+    form.GRD_PipeOutput.setRows(5);
+    form.GRD_PipeOutput.setVisible(true);
+    form.GRD_JunctionOutput(0)->setRows(4);
+    form.ClearOutputFormCtrls(2);
+    EXPECT_EQ(form.GRD_PipeOutput.rows(), 1);
+    EXPECT_FALSE(form.GRD_PipeOutput.visible());
+    EXPECT_EQ(form.LST_GeneralOutput.listCount(), 1);
+    EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 4);
+    form.ClearOutputFormCtrls(0);
+    EXPECT_EQ(form.LST_GeneralOutput.listCount(), 0);
+    EXPECT_FALSE(form.LST_GeneralOutput.visible());
+    EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 1);
+    EXPECT_TRUE(form.LBL_Directions.visible());
+}
+
+TEST_F(OutputFormTest, DesignAlertCellsTurnYellowInsideThePipeTableOnly) {
+    form.GRD_PipeOutput.setCols(4);
+    form.GRD_PipeOutput.setRows(3);
+    form.MarkDesignAlertCells({{2, 3}, {7, 1}});
+    EXPECT_EQ(form.GRD_PipeOutput.cellBackColor(2, 3), 0x00FFFF);
+    EXPECT_EQ(form.GRD_PipeOutput.colData(0), 1);
+}
+
+TEST_F(OutputFormTest, WarningsColourTheListsAndSelectTheirTab) {
+    SOLVMOD::GeneralOutputLists lists;
+    SOLVMOD::StartGeneralOutput(lists);
+    lists.raiseWarningLevel(SOLVMOD::WarningLevel::Warning);
+    form.ShowGeneralLists(lists);
+    EXPECT_TRUE(form.ColourWarnings(2));  // only the pipe section shown: switch to all three
+    EXPECT_EQ(form.LST_GeneralWarnings.foreColor(), platform::ui::vbRed);
+    EXPECT_EQ(form.TBS_OutputGeneral.selectedItem(), 2);
+
+    form.ClearWarningLevel();
+    EXPECT_FALSE(form.ColourWarnings(2));
+    EXPECT_EQ(form.LST_GeneralOutput.foreColor(), platform::ui::vbWindowText);
+    EXPECT_EQ(form.TBS_OutputGeneral.selectedItem(), 1);
+    form.WarningLevel(2);
+    EXPECT_FALSE(form.ColourWarnings(5));
+    EXPECT_EQ(form.LST_GeneralOutput.foreColor(), platform::ui::vbWindowText);
+}
+
+TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
+    OutputControl.MultiScenOutput = 1;
+    form.ShowLabelDirections(-1);
+    EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
+    form.ShowLabelDirections(0);
+    EXPECT_FALSE(form.LBL_Directions.visible());
+    EXPECT_EQ(form.LBL_Directions.top(), -500);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// Pipe output and composition tables.
+#include "ui/output/PipeOutputTables.h"
+#include "ui/output/OutputGridLayout.h"
+
+#include "files/OutputControl.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
+#include "platform/Format.h"
+#include "ui/output/OutputColumns.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SOLVMOD {
+
+namespace {
+
+using OutputGridLayout::kSetThreshold;
+using OutputGridLayout::kDataRowHeight;
+using OutputGridLayout::kLeftBottom;
+using OutputGridLayout::kCentreTop;
+using OutputGridLayout::kCentre;
+using OutputGridLayout::kCentreBottom;
+using OutputGridLayout::kRightBottom;
+using OutputGridLayout::kLabelPad;
+constexpr int16_t kMassFlow = 4;
+constexpr int16_t kMassFraction = 56;
+constexpr int16_t kMoleFraction = 57;
+constexpr int16_t kReynoldsAverage = 89;
+constexpr int16_t kPipeName = 114;
+
+bool hasNoTableColumn(int16_t id) {
+    return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;
+}
+
+// One formatted column: numbers within the column's magnitude range, markers as their texts.
+std::vector<std::string> formatColumn(const std::vector<double>& values, int16_t digits) {
+    double largest = 0.0, smallest = 1e30;
+    for (double v : values)
+        if (v > kSetThreshold) {
+            largest = std::max(largest, std::abs(v));
+            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
+        }
+    std::vector<std::string> cells;
+    for (double v : values)
+        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
+                                          : COMMON::GetOutputCellText(v));
+    return cells;
+}
+
+std::string capitalised(std::string name) {
+    if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
+    return name;
+}
+
+void addRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows, const std::vector<std::string>& lines,
+             bool multiScenario) {
+    int32_t previous = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        grid.AddItem(rows[r].Label + "\t" + lines[r]);
+        const int row = grid.rows() - 1;
+        grid.setRowHeight(row, kDataRowHeight);
+        grid.setRowData(row, rows[r].CurrentScenarioObjIndex);
+        if (!multiScenario) continue;
+        if (rows[r].ScenarioColor >= 0) grid.setCellBackColor(row, 1, row, grid.cols() - 1, rows[r].ScenarioColor);
+        const bool opens = rows[r].CurrentScenarioObjIndex != previous;
+        grid.setIsSubtotal(row, opens);
+        grid.setRowOutlineLevel(row, opens ? 0 : 1);
+        if (opens) {
+            platform::ui::CellBorder line;
+            line.top = 1;
+            grid.setCellBorder(row, 0, row, grid.cols() - 1, line);
+        }
+        previous = rows[r].CurrentScenarioObjIndex;
+    }
+}
+
+void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
+                           const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
+                           const PipeTableSettings& settings) {
+    platform::ui::Grid& grid = form.GRD_PipeComposition;
+    grid.setVisible(false);
+    const auto n = static_cast<int>(settings.Components.size());
+    if (n < 2 || rows.empty()) return;
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> columns;
+    std::vector<int32_t> ids;
+    for (COutputParam* param : order) {
+        const int16_t id = param->ID;
+        auto componentHeader = [&](int c) {
+            return param->HeaderNoUnits() + "\r\n" + capitalised(settings.Components[static_cast<size_t>(c - 1)]) +
+                   "\r\n(" + param->Units + ")";
+        };
+        if (id == kPipeName) {
+            headers.push_back(param->HeaderText());
+            columns.push_back(source.Texts(id));
+            ids.push_back(id);
+        } else if (id == kMassFlow) {
+            const std::vector<double> total = source.Values(id, param->Units);
+            headers.push_back(param->HeaderNoUnits() + "\r\n" + OutputLanguage::text(2, "Total") + "\r\n(" +
+                              param->Units + ")");
+            columns.push_back(formatColumn(total, settings.Digits));
+            ids.push_back(id);
+            for (int c = 1; c <= n; ++c) {
+                const std::vector<double> fraction = source.ComponentValues(kMassFraction, c);
+                std::vector<double> flows(rows.size());
+                for (size_t r = 0; r < rows.size(); ++r) {
+                    const double t = r < total.size() ? total[r] : -0.9e30;
+                    const double f = r < fraction.size() ? fraction[r] : -0.9e30;
+                    flows[r] = t > kSetThreshold && f > kSetThreshold ? t * f : (f > kSetThreshold ? t : f);
+                }
+                headers.push_back(componentHeader(c));
+                columns.push_back(formatColumn(flows, settings.Digits));
+                ids.push_back(id);
+            }
+        } else if (id == kMassFraction || id == kMoleFraction) {
+            const double factor = Units::GetPercentFactorFromDecimal(param->Units);
+            for (int c = 1; c <= n; ++c) {
+                std::vector<double> values = source.ComponentValues(id, c);
+                for (double& v : values)
+                    if (v > kSetThreshold) v *= factor;
+                headers.push_back(componentHeader(c));
+                columns.push_back(formatColumn(values, settings.Digits));
+                ids.push_back(id);
+            }
+        }
+    }
+    if (columns.empty()) return;
+
+    std::vector<std::string> lines(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < columns.size(); ++c) {
+            std::string cell = r < columns[c].size() ? columns[c][r] : "";
+            if (c == 0 && cell.empty()) cell = " ";
+            lines[r] += (c == 0 ? "" : "\t") + cell;
+        }
+    grid.setRows(1);
+    grid.setCols(static_cast<int>(columns.size()) + 1);
+    addRows(grid, rows, lines, settings.MultiScenario);
+    const int tab = form.TBS_OutputPipes.Add(-1, "Composition", "Composition");
+    form.TBS_OutputPipes.setTag(tab, "-2");
+    grid.setTextMatrix(0, 0, OutputLanguage::text(2, "Pipe"));
+    grid.setRowHeight(0, 625);
+    grid.setFixedAlignment(0, kCentre);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int col = static_cast<int>(c + 1);
+        grid.setTextMatrix(0, col, headers[c]);
+        grid.setFixedAlignment(col, kCentreTop);
+        grid.setColAlignment(col, ids[c] == kPipeName ? kLeftBottom : kRightBottom);
+        grid.setColData(col, ids[c]);
+        grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
+    }
+    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) + (settings.MultiScenario ? 150 : 0));
+}
+
+}  // namespace
+
+std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order) {
+    std::vector<COutputParam*> columns;
+    for (COutputParam* param : order) {
+        if (hasNoTableColumn(param->ID)) {
+            param->GridColumn = 0;
+            continue;
+        }
+        columns.push_back(param);
+        param->GridColumn = static_cast<int16_t>(columns.size());
+    }
+    return columns;
+}
+
+void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                          const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
+                          const PipeTableSettings& settings) {
+    form.ClearOutputFormCtrls(2);
+    const std::vector<COutputParam*> columns = PipeTableColumns(order);
+    if (!order.empty() && rows.empty()) return;
+    platform::ui::Grid& grid = form.GRD_PipeOutput;
+    if (!columns.empty()) {
+        grid.setVisible(false);
+        grid.setRows(1);
+        grid.setCols(static_cast<int>(columns.size()) + 1);
+        grid.setEnabled(true);
+        form.TBS_OutputPipes.setVisible(false);
+        form.TBS_OutputPipes.setTag(form.TBS_OutputPipes.Add(1, "Pipe Output Table", OutputLanguage::text(2, "Pipes")), "0");
+        form.TBS_OutputPipes.setTag(
+            form.TBS_OutputPipes.Add(2, "Internal Pipe Results Table (Currently Displayed Only)",
+                                     OutputLanguage::text(2, "Internal Pipe Results")),
+            "-1");
+
+        std::vector<std::string> lines(rows.size());
+        for (COutputParam* param : columns) {
+            std::vector<std::string> cells;
+            if (param->TextOnlyOutput != 0) {
+                cells = source.Texts(param->ID);
+            } else {
+                const std::vector<double> values = source.Values(param->ID, param->Units);
+                if (param->ID == kReynoldsAverage) {
+                    const std::string mask =
+                        "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
+                    for (double v : values)
+                        cells.push_back(v > kSetThreshold ? platform::formatWithMask(v, mask) : COMMON::GetOutputCellText(v));
+                } else {
+                    cells = formatColumn(values, settings.Digits);
+                }
+            }
+            for (size_t r = 0; r < rows.size(); ++r)
+                lines[r] += (r < cells.size() ? cells[r] : COMMON::GetNotApplicableText()) + "\t";
+        }
+        for (std::string& line : lines) line.pop_back();
+        grid.setTag(OutputForm::GridTagPipe());
+        grid.setOutlineBar(settings.MultiScenario);
+        addRows(grid, rows, lines, settings.MultiScenario);
+
+        for (size_t j = 0; j < columns.size(); ++j) {
+            const COutputParam& param = *columns[j];
+            const int col = static_cast<int>(j + 1);
+            if (settings.WrapHeaders) {
+                grid.setTextMatrix(0, col, "");
+                const float dataWidth = OUTPUT::GetHeaderColumnWidth(grid, col, false);
+                grid.setTextMatrix(0, col, param.HeaderNoUnits());
+                const float nameWidth = OUTPUT::GetHeaderColumnWidth(grid, col, true);
+                grid.setTextMatrix(0, col, dataWidth < nameWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
+                grid.setColWidth(col, static_cast<int>(std::max(dataWidth, OUTPUT::GetHeaderColumnWidth(grid, col, true))));
+            } else {
+                grid.setTextMatrix(0, col, param.HeaderText());
+                grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
+            }
+            grid.setFixedAlignment(col, kCentreTop);
+            grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
+            grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        }
+        grid.setTextMatrix(0, 0, OutputLanguage::text(2, "Pipe"));
+        grid.setRowHeight(0, settings.WrapHeaders ? 625 : 425);
+        grid.setFixedAlignment(0, kCentre);
+        grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
+        grid.setColData(0, 0);
+        grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) +
+                                (settings.MultiScenario ? kLabelPad : 0));
+    }
+    buildCompositionTable(form, order, rows, source, settings);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,43 @@
+// The pipe output table and the composition table of the Output window's Pipes section.
+#pragma once
+
+#include "ui/output/OutputForm.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class COutputParam;
+
+namespace SOLVMOD {
+
+struct PipeOutputRow {
+    std::string Label;
+    int32_t CurrentScenarioObjIndex = 0;
+    int32_t ScenarioColor = -1;  // multi-scenario output only
+};
+
+// Words and values of every row, in row order; component values are in base units (fractions, deg. R).
+class PipeTableSource {
+public:
+    virtual ~PipeTableSource() = default;
+    virtual std::vector<std::string> Texts(int16_t paramId) const = 0;
+    virtual std::vector<double> Values(int16_t paramId, const std::string& unit) const = 0;
+    virtual std::vector<double> ComponentValues(int16_t paramId, int component) const = 0;
+};
+
+struct PipeTableSettings {
+    int16_t Digits = 4;
+    bool WrapHeaders = true;
+    bool MultiScenario = false;
+    std::vector<std::string> Components;  // the mixture's component names; fewer than two: no composition table
+};
+
+// Concentrations and the composition-only ids get no column of the pipe output table.
+std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order);
+
+void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                          const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
+                          const PipeTableSettings& settings);
+
+}  // namespace SOLVMOD

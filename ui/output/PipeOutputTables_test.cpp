@@ -1,0 +1,94 @@
+#include "ui/output/PipeOutputTables.h"
+
+#include "files/OutputControl.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SOLVMOD::PipeOutputRow;
+
+// Pipes 1 and 2; the second row's pipe is missing from the model.
+class SolvedPipes : public SOLVMOD::PipeTableSource {
+public:
+    std::vector<std::string> Texts(int16_t) const override { return {"Header", "N/A"}; }
+    std::vector<double> Values(int16_t id, const std::string&) const override {
+        if (id == 89) return {123456.0, -0.9e30};
+        return {2.0, -0.9e30};
+    }
+    std::vector<double> ComponentValues(int16_t, int component) const override {
+        return component == 1 ? std::vector<double>{0.75, -0.9e30} : std::vector<double>{0.25, -0.9e30};
+    }
+};
+
+class PipeOutputTables : public UnitsTest {
+protected:
+    PipeOutputTables() {
+        form.Show();
+        auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
+            p.ID = id;
+            p.TextOnlyOutput = textOnly;
+            p.UnitType = -1;
+            p.HeaderText(header);
+        };
+        make(flow, 4, 0, "Mass Flow");
+        flow.Units = "lbm/sec";
+        make(reynolds, 89, 0, "Re Avg.");
+        make(reynoldsInlet, 87, 0, "Re In");
+        make(name, 114, -1, "Name");
+        make(fraction, 56, 0, "Mass Fraction");
+        fraction.Units = "percent";
+    }
+    OutputForm form;
+    COutputParam flow, reynolds, reynoldsInlet, name, fraction;
+    SolvedPipes source;
+    const std::vector<PipeOutputRow> rows = {{"1", 1, -1}, {"2", 0, -1}};
+};
+
+TEST_F(PipeOutputTables, ReynoldsAverageInExponentFormAndMissingPipesAsNA) {
+    SOLVMOD::FillPipeOutputTables(form, {&name, &reynolds, &fraction, &flow}, rows, source, {});
+    const platform::ui::Grid& grid = form.GRD_PipeOutput;
+    ASSERT_EQ(grid.cols(), 4);
+    EXPECT_EQ(fraction.GridColumn, 0);
+    EXPECT_EQ(grid.textMatrix(1, 2), "1.235E+05");
+    EXPECT_EQ(grid.textMatrix(2, 2), "N/A");
+    EXPECT_EQ(grid.textMatrix(1, 1), "Header");
+    EXPECT_EQ(grid.tag(), "Pipe Output");
+    EXPECT_EQ(form.TBS_OutputPipes.tab(1).key, "Pipe Output Table");
+    EXPECT_EQ(form.TBS_OutputPipes.tab(2).tag, "-1");
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Composition"), 1);  // a single-component fluid
+}
+
+TEST_F(PipeOutputTables, CompositionColumnsForThreeComponentsAndMassFlow) {
+    SOLVMOD::PipeTableSettings settings;
+    settings.Components = {"methane", "ethane", "propane"};
+    SOLVMOD::FillPipeOutputTables(form, {&name, &flow, &fraction}, rows, source, settings);
+    const platform::ui::Grid& grid = form.GRD_PipeComposition;
+    // Name, total and three component flows, three fractions.
+    ASSERT_EQ(grid.cols(), 1 + 1 + 4 + 3);
+    EXPECT_EQ(grid.textMatrix(0, 2), "Mass Flow\r\nTotal\r\n(lbm/sec)");
+    EXPECT_EQ(grid.textMatrix(0, 3), "Mass Flow\r\nMethane\r\n(lbm/sec)");
+    EXPECT_EQ(grid.textMatrix(1, 3), "1.500");
+    EXPECT_EQ(grid.textMatrix(1, 4), "0.5000");
+    EXPECT_EQ(grid.textMatrix(2, 3), "N/A");
+    EXPECT_EQ(grid.textMatrix(1, 6), "75.00");
+    const int tab = form.TBS_OutputPipes.findKey("Composition");
+    ASSERT_GE(tab, 1);
+    EXPECT_EQ(form.TBS_OutputPipes.tab(tab).tag, "-2");
+}
+
+TEST_F(PipeOutputTables, ConcentrationsOnlyGiveNoPipeTableButAComposition) {
+    SOLVMOD::PipeTableSettings settings;
+    settings.Components = {"methane", "ethane"};
+    SOLVMOD::FillPipeOutputTables(form, {&fraction}, rows, source, settings);
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Output Table"), 1);
+    EXPECT_GE(form.TBS_OutputPipes.findKey("Composition"), 1);
+}
+
+TEST_F(PipeOutputTables, NoRowsNoTabs) {
+    SOLVMOD::FillPipeOutputTables(form, {&flow}, {}, source, {});
+    EXPECT_EQ(form.TBS_OutputPipes.count(), 0);
+}
+
+}  // namespace
