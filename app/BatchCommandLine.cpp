@@ -61,6 +61,11 @@ public:
         return false;
     }
     bool ModelReady() override {
+        // Nothing marks the objects read from a file as defined before they are asked, so each is checked here.
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+            Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
+            if (Junctions[static_cast<size_t>(j)]) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
         return FLUID::IsSystemPropertiesComplete() && NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
     }
     std::string ModelName() override { return DIALOG::ModelName; }

@@ -43,6 +43,9 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/connect/ResultSources.h"
+#include "solver/connect/RunWindowFlags.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
@@ -139,6 +142,12 @@ void ConnectLayers() {
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
     Link<SOLVMOD::JunctionPhysics>::set(&SOLVMOD::NetworkJunctionPhysics::Instance());
+    // the run driver solves the working model through the network solve
+    Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
+    Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    // the results read the solved network's flow tolerances and junction losses
+    Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
+    Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
 }
 
 }  // namespace StartUp

@@ -12,6 +12,9 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctType.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/connect/ResultSources.h"
+#include "solver/connect/RunWindowFlags.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
@@ -64,6 +67,10 @@ struct LinksRestored {
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
+    Link<SOLVMOD::NetworkSolver>::Scoped networkSolver{Link<SOLVMOD::NetworkSolver>::get()};
+    Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
+    Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
+    Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
@@ -113,6 +120,10 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
+    EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
+    EXPECT_EQ(Link<SOLVMOD::RunPauseCancel>::get(), &SOLVMOD::IterationWindowFlags::Instance());
+    EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
+    EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);

@@ -1,0 +1,338 @@
+#include "solver/connect/NetworkConnection.h"
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Messages.h"
+#include "foundation/CommonStrings.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverPipeFromModel.h"
+#include "solver/network/NetworkSolve.h"
+#include "solver/run/RunPreparation.h"
+#include "solver/setup/JunctionRoles.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/ModelNetwork.h"
+#include "solver/setup/PreSolveChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SOLVMOD {
+
+namespace {
+
+PropertyPolynomial polynomial(const double (&constants)[5], int16_t highest) {
+    PropertyPolynomial p;
+    for (size_t i = 0; i < 5; ++i) p.c[i] = static_cast<float>(constants[i]);
+    p.n = highest;
+    return p;
+}
+
+std::vector<PressureLevel> levels(const FluidComponentData::PressureTable& table) {
+    std::vector<PressureLevel> out;
+    for (int16_t i = 0; i < table.NumPoints && i < 10; ++i)
+        out.push_back({static_cast<float>(table.Pressure[i]), polynomial(table.Constants[i], table.Highest[i])});
+    return out;
+}
+
+// A tolerance the user left unused stays unused; the solve compares against 1e30.
+double solverTolerance(float value) { return value >= kToleranceNotUsed ? 1e30 : static_cast<double>(value); }
+
+SetupNetwork& net() { return Network(); }
+
+CJctCommon* modelJunction(int32_t index) {
+    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(index)].get();
+}
+
+// The boundary states the set-up gave the model's junctions, as the solve's junction states.
+void copyJunctionStatesToSolver() {
+    NetworkSolveData& d = NetSolve();
+    const JunctionSolverTables& tables = SolverTables();
+    for (int32_t j = 1; j <= net().NumJcts() && static_cast<size_t>(j) < d.Jcts.size(); ++j) {
+        const CJctCommon* jct = modelJunction(j);
+        if (!jct) continue;
+        SolverJct& s = d.Jcts[static_cast<size_t>(j)];
+        SetupJct& setup = net().Jct(j);
+        s.OutputTemperatureStag = jct->OutputTemperatureStag;
+        s.OutputTemperatureStatic = jct->OutputTemperatureStatic;
+        s.OutputPressureStatic = jct->OutputPressureStatic;
+        if (jct->OutputPressureStag > 0.0) setup.OutputPressureStag = jct->OutputPressureStag;
+        else if (setup.BoundaryPressure > 0.0) setup.OutputPressureStag = setup.BoundaryPressure;
+        if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
+            s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
+        // Junctions without a temperature of their own start at the mean of the known ones (set below).
+    }
+    double sum = 0.0;
+    int32_t count = 0;
+    for (size_t j = 1; j < d.Jcts.size(); ++j)
+        if (d.Jcts[j].OutputTemperatureStag > 0.0) sum += d.Jcts[j].OutputTemperatureStag, ++count;
+    const double mean = count > 0 ? sum / count : 530.0;
+    for (size_t j = 1; j < d.Jcts.size(); ++j) {
+        SolverJct& s = d.Jcts[j];
+        if (s.OutputTemperatureStag <= 0.0) s.OutputTemperatureStag = mean;
+        if (s.OutputTemperatureStatic <= 0.0) s.OutputTemperatureStatic = s.OutputTemperatureStag;
+    }
+}
+
+// The fluid a supplying junction names; empty for the other types.
+std::string fluidOf(const CJctCommon& jct) {
+    const CJctType* type = jct.SpecificJunctionType();
+    if (const auto* tank = dynamic_cast<const CJctTank*>(type)) return tank->Fluidname;
+    if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type)) return pressure->Fluidname;
+    if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type)) return flow->Fluidname;
+    if (const auto* branch = dynamic_cast<const CJctBranch*>(type)) return branch->Fluidname;
+    return {};
+}
+
+}  // namespace
+
+FluidComponent SolverFluidComponent(const FluidComponentData& data) {
+    FluidComponent c;
+    c.MW = static_cast<float>(data.MolWeight);
+    c.R = static_cast<float>(data.GasConstant);
+    c.Tc = static_cast<float>(data.TcSolver);
+    c.Pc = static_cast<float>(data.PcSolver);
+    c.Tref = static_cast<float>(data.RefTemp);
+    c.href = static_cast<float>(data.RefEnthalpy);
+    if (data.TempUnitCode >= 1 && data.TempUnitCode <= 4) c.TemperatureUnitCode = data.TempUnitCode;
+    c.SpecificHeat = polynomial(data.Cp, data.CpHighest);
+    c.Viscosity = polynomial(data.Visc, data.ViscHighest);
+    c.Conductivity = polynomial(data.Cond, data.CondHighest);
+    c.EnthalpyTable = levels(data.EnthalpyTable);
+    c.DensityTable = levels(data.DensityTable);
+    return c;
+}
+
+NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, const SolverTolerances& t) {
+    NetworkSolveSettings s;
+    s.MatrixMethod = control.MatrixMethod;
+    s.PresTolType = control.PresTolType;
+    s.FlowTolType = control.FlowTolType;
+    s.EnthTolType = control.EnthTolType;
+    s.ConsTolType = control.ConsTolType;
+    s.PresAbsTol = solverTolerance(t.PresAbsTolSolver);
+    s.PresRelTol = solverTolerance(t.PresRelTolSolver);
+    s.FlowAbsTol = solverTolerance(t.FlowAbsTolSolver);
+    s.FlowRelTol = solverTolerance(t.FlowRelTolSolver);
+    s.EnthAbsTol = solverTolerance(t.EnthAbsTolSolver);
+    s.EnthRelTol = solverTolerance(t.EnthRelTolSolver);
+    s.ConsAbsTol = solverTolerance(t.ConsAbsTolSolver);
+    s.ConsRelTol = solverTolerance(t.ConsRelTolSolver);
+    s.Exhaustive = control.Exhaustive;
+    s.RelaxationType = control.RelaxationType;
+    s.FlowRelaxation = control.FlowRelaxation;
+    s.PresRelaxation = control.PresRelaxation;
+    s.ResistRelaxation = control.ResistRelaxation;
+    s.KeepIterationHistory = control.KeepIterationHistory == 1;
+    if (control.MaximumIterations > 0) s.MaximumIterations = control.MaximumIterations;
+    s.FlowBalance = control.FlowBalance;
+    s.EnergyBalance = control.EnergyBalance;
+    s.ConcentrationBalance = control.ConcentrationBalance;
+    s.MaxLocalIterationRetries = control.MaxLocalIterationRetries;
+    s.AutoDetect = control.AutoDetect;
+    s.AutoRelax = control.AutoRelax;
+    if (control.SolverNonProgress > 0) s.SolverNonProgress = control.SolverNonProgress;
+    s.SegmentLengthFeet = t.SegmentLengthFeet;
+    s.Segments = control.Segments;
+    s.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
+    s.IsothermalTempDefined = control.Method != 7 || t.IsothermalTempSolver > 0.0f;
+    if (t.IsothermalTempSolver > 0.0f) s.IsothermalTempSolver = t.IsothermalTempSolver;
+    return s;
+}
+
+ModelNetworkSolver& ModelNetworkSolver::Instance() {
+    static ModelNetworkSolver solver;
+    return solver;
+}
+
+RunSettings ModelNetworkSolver::ReadRunSettings() {
+    RunSettings s;
+    s.StartTime = TransientControl.StartTimeSeconds;
+    s.TimeStep = TransientControl.TimeStepSeconds;
+    s.NumberOfTimeSteps = TransientControl.TotalSteps;
+    s.OutputFrequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    s.OptimizationType = OptimizationControl.Level;
+    s.NumObjectiveCostTypes = OptimizationControl.NumObjectiveCostTypes;
+    s.OptimizationMethod = OptimizationControl.Method;
+    s.GoalSeekUsed = VqkControl.Level != 0;
+    s.OutputToPrinter = OutputControl.OutputToPrinter != 0;
+    s.OutputToFile = OutputControl.OutputToFile != 0;
+    s.KeepIterationHistory = SolutionControl.KeepIterationHistory;
+    return s;
+}
+
+RunCheckModel ModelNetworkSolver::CheckData() {
+    RunCheckModel model;
+    model.FluidPropertyMode = SystemProperties.FluidDatabaseSource;
+    for (int32_t i = 1; i <= SystemProperties.FluidCount(); ++i)
+        if (const auto fluid = SystemProperties.Fluid(i)) {
+            CheckFluid f;
+            f.Name = fluid->Fluidname;
+            f.ReferenceTemperature = fluid->RefTemp;
+            f.ReferenceEnthalpyUnitDefined = CommonStrings::IsStringDefined(fluid->RefEnthalpyUnits);
+            model.Fluids.push_back(f);
+        }
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const CJctCommon* jct = modelJunction(i);
+        if (!jct) continue;
+        CheckJunction j;
+        j.Number = jct->Number();
+        j.NumberAndName = std::to_string(jct->Number());
+        j.JctType = jct->JctType;
+        j.NumPipes = jct->NumberOfPipes();
+        model.Junctions.push_back(j);
+    }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CheckPipe pipe;
+        pipe.Number = Pipes[static_cast<size_t>(p)].Number();
+        pipe.NumberAndName = std::to_string(pipe.Number);
+        model.Pipes.push_back(pipe);
+    }
+    return model;
+}
+
+void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(); }
+
+void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
+    SOLVMOD::SetupInitialSolverData(kind, clearMessages);
+}
+
+void ModelNetworkSolver::ResetPipeIDandArea() {
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+        Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
+}
+
+int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
+    input_ = RunSetupInputFromSystem(SolutionControl);
+    state_ = RunSetupState{};
+    const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, input_, SolutionControl, TolerancePreferences{},
+                                               tolerances_, state_);
+    Flow().SolverStatus = status;
+    if (status != 0) return static_cast<int16_t>(status);
+    LoadSolverPipesFromModel();
+    Flow().FluidComponentData.assign(1, FluidComponent{});
+    for (const FluidComponentData& c : state_.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
+    FlowRunSettings& flow = Flow().Settings;
+    flow.Method = SolutionControl.Method;
+    flow.MachSize = SolutionControl.MachSize;
+    flow.Segments = SolutionControl.Segments;
+    flow.SegmentUnits = SolutionControl.SegmentUnits;
+    flow.UseLumpedMethodToInitialize = SolutionControl.UseLumpedMethodToInitialize;
+    if (SolutionControl.MaximumLocalIterations > 0) flow.MaximumLocalIterations = SolutionControl.MaximumLocalIterations;
+    flow.ConcentrationBalance = SolutionControl.ConcentrationBalance;
+    SetSolverPropertyLimits();
+    NetSolve().Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
+    return 0;
+}
+
+bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return SOLVMOD::CheckReliefValvePaths(net()); }
+
+bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
+    bool shown = false;
+    return SOLVMOD::CheckUndefinedPressures(net(), interactive, shown, false, false);
+}
+
+int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
+    Flow().SolverStatus = 0;
+    ResetNetworkSolveData(net());
+    copyJunctionStatesToSolver();
+    SOLVMOD::SetupSolverTolerances(net());
+    if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(net(), showMessages);
+    return static_cast<int16_t>(Flow().SolverStatus);
+}
+
+void ModelNetworkSolver::SetupLegs() {
+    SetupNetwork& n = net();
+    SetLegTypes(n);
+    // Setting the leg types clears the flow groups.
+    AssignLegFlowGroups(n);
+    DropFixedFlowMatrixJunctions(n);
+    std::vector<bool> supplies(static_cast<size_t>(n.NumJcts()) + 1, false);
+    std::vector<std::string> fluidNames(static_cast<size_t>(n.NumJcts()) + 1);
+    for (int32_t j = 1; j <= n.NumJcts(); ++j) {
+        const SetupJct& jct = n.Jct(j);
+        supplies[static_cast<size_t>(j)] = jct.Is(SetupJctType::Tank) || jct.Is(SetupJctType::AssignedPressure) ||
+                                           (jct.Is(SetupJctType::AssignedFlow) && jct.FlowJct > 0.0) ||
+                                           (jct.Is(SetupJctType::Branch) && jct.FlowJct > 0.0);
+        if (const CJctCommon* model = modelJunction(j)) fluidNames[static_cast<size_t>(j)] = fluidOf(*model);
+    }
+    const bool balance = CheckConcentrationBalance(n, SolutionControl.ConcentrationBalance, supplies, fluidNames);
+    NetSolve().Settings.ConcentrationBalance = balance;
+    Flow().Settings.ConcentrationBalance = balance;
+}
+
+void ModelNetworkSolver::RebuildLegs() { UpdateModelStatus(true, false, true); }
+
+void ModelNetworkSolver::SortObjectIndicesByNumber() { SOLVMOD::SortObjectIndicesByNumber(net()); }
+
+void ModelNetworkSolver::ClearRunData() {
+    NetSolve().IterationHistoryIndex = 0;
+    NetSolve().TotalIterations = NetSolve().TotalPressureIterations = 0;
+    NetSolve().TotalEnergyIterations = NetSolve().TotalConcIterations = 0;
+    Flow().SolverStatus = 0;
+}
+
+void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetValveStates(net(), clearClosedBy); }
+
+void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(net(), false); }
+
+void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(); }
+
+void ModelNetworkSolver::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(net()); }
+
+int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+                                         int16_t& specialState) {
+    int32_t m = mode;
+    SOLVMOD::SolveNetwork(net(), m, quietFailure, text, timeStep, &specialState);
+    return static_cast<int16_t>(Flow().SolverStatus);
+}
+
+bool ModelNetworkSolver::HasChokedLeg() {
+    for (int32_t l = 1; l <= net().NumLegs(); ++l)
+        if (net().Leg(l).ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeExceed)) return true;
+    return false;
+}
+
+// The solve leaves every pipe's end states in the solver pipes; the model's copy is made when the results are
+// handed back.
+void ModelNetworkSolver::ComputePipeEndStateArrays() { StoreSetupNetworkToModel(net()); }
+
+// Not carried over yet: the objects keep the initial guesses the user gave.
+void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t) {}
+void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
+    SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
+}
+// Goal-seek trials are not connected yet, so there is no earlier solution to keep or give back.
+void ModelNetworkSolver::SaveAllRecentOutput() {}
+void ModelNetworkSolver::RestoreAllRecentOutput() {}
+
+void ModelNetworkSolver::AllocateIterationHistory() {
+    NetSolve().IterationHistory.assign(kIterationHistorySize, IterationHistoryRecord{});
+    NetSolve().IterationHistoryIndex = 0;
+}
+
+void ModelNetworkSolver::EraseIterationHistory() {
+    NetSolve().IterationHistory.clear();
+    NetSolve().IterationHistoryIndex = 0;
+}
+
+void ModelNetworkSolver::RestoreSolutionMethod() {
+    if (NetSolve().SavedSolutionMethod >= 0) {
+        Flow().Settings.Method = static_cast<int16_t>(NetSolve().SavedSolutionMethod);
+        NetSolve().SavedSolutionMethod = -1;
+    }
+}
+
+void ModelNetworkSolver::ExtendedModelCheck() { UpdateModelStatus(true, false, true); }
+
+}  // namespace SOLVMOD

@@ -1,0 +1,64 @@
+// The run driver's network solver over the working model: the model set-up into the run's network, the fluid
+// and pipe data into the solver's tables, the solution control settings in solver units, and the steady solve.
+#pragma once
+
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunServices.h"
+#include "solver/setup/ModelRunSetup.h"
+
+struct SolutionControlRecord;
+
+namespace SOLVMOD {
+
+// A fluid of the set-up in the form the flow routines read.
+FluidComponent SolverFluidComponent(const FluidComponentData& data);
+
+// The solve's settings from the run's solution control and its tolerances in solver units.
+NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, const SolverTolerances& tolerances);
+
+class ModelNetworkSolver final : public NetworkSolver {
+public:
+    static ModelNetworkSolver& Instance();
+
+    RunSettings ReadRunSettings() override;
+    RunCheckModel CheckData() override;
+    void SetGravitationalConstant() override;
+    void SetupInitialSolverData(int16_t kind, bool clearMessages) override;
+    void ResetPipeIDandArea() override;
+    int16_t SetupModel(bool showSummary) override;
+    bool CheckReliefValvePaths(bool showMessages) override;
+    bool CheckUndefinedPressures(bool interactive) override;
+    int16_t InitializeModel(bool showMessages) override;
+    void SetupLegs() override;
+    void RebuildLegs() override;
+    void SortObjectIndicesByNumber() override;
+    void ClearRunData() override;
+    void ResetValveStates(bool clearClosedBy) override;
+    void ResetRelaxation(bool trial) override;
+    void ResetChokeStatus() override;
+    void ApplySetPressuresToJcts() override;
+    int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+                         int16_t& specialState) override;
+    bool HasChokedLeg() override;
+    void ComputePipeEndStateArrays() override;
+    void TransferResultsToInitialGuesses(int16_t flag) override;
+    void ReapplyJunctionData(int32_t junction, bool reset, bool skipRefresh) override;
+    void SaveAllRecentOutput() override;
+    void RestoreAllRecentOutput() override;
+    void AllocateIterationHistory() override;
+    void EraseIterationHistory() override;
+    void RestoreSolutionMethod() override;
+    void ExtendedModelCheck() override;
+
+    // The set-up's last state (its message when it failed) and the tolerances it worked out.
+    const RunSetupState& SetupState() const { return state_; }
+    const SolverTolerances& Tolerances() const { return tolerances_; }
+
+private:
+    RunSetupInput input_;
+    RunSetupState state_;
+    SolverTolerances tolerances_;
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,129 @@
+#include "solver/connect/NetworkConnection.h"
+
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/RunReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+// Air as the one fluid, with the reference state its enthalpy is measured from.
+std::shared_ptr<CFluid> air() {
+    auto fluid = std::make_shared<CFluid>();
+    fluid->ParseData(handcalc::kAirRecord);
+    fluid->RefTemp = 77.0f;
+    fluid->RefEnthalpy = 0.0f;
+    fluid->RefEnthalpyUnits = "Btu/lbm";
+    return fluid;
+}
+
+class ModelSolve : public RealModelTest {
+protected:
+    ModelSolve() {
+        savedProperties_ = SystemProperties;
+        savedControl_ = SolutionControl;
+        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        SystemProperties.NumberOfFluids = 1;
+        SystemProperties.Fluids = {nullptr, air()};
+        SystemProperties.StateModel = 3;
+        SystemProperties.EnthalpyModel = 1;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        AnalysisType = 1;
+        ModelPathName = "tiny.svx";
+        RunReport::ClearRecorded();
+    }
+    ~ModelSolve() override {
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        ModelPathName.clear();
+    }
+    // Tank J1 at P0 (psia) and 70 deg. F -P1-> assigned outflow J2 of W lbm/sec; the pipe of D and L (ft) and
+    // Darcy friction factor f.
+    void tankPipeOutflow(float P0, float W, double D, double L, float f) {
+        CJctTank& tank = as<CJctTank>(add(2, 1));
+        tank.SurfacePressure = P0;
+        tank.SurfacePressureUnits = "psia";
+        tank.Temperature = 70.0f;
+        tank.TemperatureUnits = "deg. F";
+        tank.Fluidname = "Air Test";
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1;
+        flow.FlowValue = W;
+        flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        CPipe& pipe = connect(1, 1, 2);
+        pipe.ID(static_cast<float>(D));  // the value first: a unit without a value is dropped
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(L), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(f);
+    }
+
+    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
+    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
+    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
+
+private:
+    SystemPropertiesRecord savedProperties_;
+    SolutionControlRecord savedControl_;
+};
+
+TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
+    const double D = 2.0 / 12.0, L = 200.0, f = 0.02, W = 1.0;
+    tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ModelNetworkSolver::Instance().SetupState().Message;
+    const auto& messages = RunReport::RecordedMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
+    const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
+    const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
+    EXPECT_NEAR(solved, expected, 0.03 * expected);
+    EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
+}
+
+// A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
+// driver's trials read; a flow well below it does not.
+TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
+    // 100 psia and 530 deg. R pass at most about 2.3 lbm/s per square inch of a 2 in. pipe's 3.1 in².
+    const struct {
+        float flow;
+        bool choked;
+    } cases[] = {{1.0f, false}, {40.0f, true}};
+    for (const auto& c : cases) {
+        tankPipeOutflow(100.0f, c.flow, 2.0 / 12.0, 200.0, 0.02f);
+        ASSERT_TRUE(RunModel().Ran);
+        EXPECT_EQ(ModelNetworkSolver::Instance().HasChokedLeg(), c.choked) << c.flow;
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// The checks read the model's fluids: a database fluid without its reference temperature stops the run.
+TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
+    SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    EXPECT_EQ(outcome.Status, -22);
+    EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText());
+}
+
+}  // namespace
+}  // namespace SOLVMOD

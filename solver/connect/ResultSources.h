@@ -1,0 +1,28 @@
+// What the results extraction reads of the solved network: the flow tolerances the solve ended with and the
+// junction losses at the solved flows.
+#pragma once
+
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+
+namespace SOLVMOD {
+
+// The flow tolerances and relaxation of the last solve; a tolerance or relaxation the solve lowered from the
+// user's value is given as the lowered one.
+class NetworkFlowBalance final : public FlowBalanceSource {
+public:
+    static NetworkFlowBalance& Instance();
+    FlowBalanceSettings Settings() const override;
+};
+
+// Junction losses from the solver's junction table, a tee's at the current flows.
+class NetworkJunctionLosses final : public JunctionLossValues {
+public:
+    static NetworkJunctionLosses& Instance();
+    double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) override;
+    double JctExitPressure(int32_t jct) override;
+    double GetControlValveLossFactor(int32_t jct) override;
+    double ComputeValveLossForCv(int32_t jct, double cv, double flow) override;
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,23 @@
+#include "solver/connect/RunWindowFlags.h"
+
+#include "foundation/Link.h"
+#include "solver/run/IterationWindow.h"
+
+namespace SOLVMOD {
+
+IterationWindowFlags& IterationWindowFlags::Instance() {
+    static IterationWindowFlags flags;
+    return flags;
+}
+
+bool IterationWindowFlags::Cancelled() {
+    IterationWindow* window = Link<IterationWindow>::get();
+    return window != nullptr && window->Cancelled();
+}
+
+bool IterationWindowFlags::Paused() {
+    IterationWindow* window = Link<IterationWindow>::get();
+    return window != nullptr && window->Paused();
+}
+
+}  // namespace SOLVMOD
