@@ -1,6 +1,8 @@
 // The model's pipes copied into the solver's view of them.
 #include "solver/flow/SolverPipeFromModel.h"
 
+#include "foundation/NumberText.h"
+
 #include "model/pipes/CPipe.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
@@ -29,7 +31,10 @@ void LoadSolverPipesFromModel() {
         s.Geometry = m.Geometry();
         s.Coil_D_Ratio = m.Coil_D_Ratio();
         s.HeatTransferModel = m.HeatTransferModel;
-        s.AmbientTemperatureDegR = Units::ConvertTemperature(m.AmbientTemperature, m.AmbientTemperatureUnits, "deg. R");
+        // Only a pipe with heat transfer gives its surroundings' temperature; the others leave its units unset.
+        s.AmbientTemperatureDegR = CommonStrings::IsStringDefined(m.AmbientTemperatureUnits)
+                                       ? Units::ConvertTemperature(m.AmbientTemperature, m.AmbientTemperatureUnits, "deg. R")
+                                       : 0.0f;
         s.SinePipe = m.SinePipe();
         s.ElevationFeetAt[1] = m.ElevationFeetAt(1);
         s.ElevationFeetAt[2] = m.ElevationFeetAt(2);

@@ -96,6 +96,11 @@ std::string gasRecord(const DatabaseGas& gas) {
     fluid.PC = static_cast<float>(c.Pc);
     fluid.PcUnits = "bar";
     fluid.AcentricFactor = static_cast<float>(c.omega);
+    // Enthalpies are counted from the ideal gas at the standard reference temperature, 298.15 K (IUPAC); only
+    // their differences enter a run, but a run of a database fluid needs the datum to be given.
+    fluid.RefTemp = 298.15f;
+    fluid.RefEnthalpy = 0.0f;
+    fluid.RefEnthalpyUnits = "kJ/kg";
 
     // A gas has no density polynomial (its density follows from the equation of state); setting the density
     // table to polynomial empties that polynomial.

@@ -44,6 +44,9 @@ TEST(FluidDatabaseWriter, RecordsReadBackWithSensibleProperties) {
         EXPECT_EQ(fluid.FluidType, 1);
         EXPECT_EQ(fluid.TemperatureUnits, "deg. K");
         EXPECT_LT(fluid.MinTemp, fluid.MaxTemp);
+        // A run of a database fluid stops without the enthalpy datum.
+        EXPECT_EQ(fluid.RefTemp, 298.15f) << fluid.Fluidname;
+        EXPECT_EQ(fluid.RefEnthalpyUnits, "kJ/kg") << fluid.Fluidname;
         const float mu = fluid.GetViscosityValue(300.0f);
         const float cp = fluid.GetSpecificHeatValue(300.0f);
         const float k = fluid.GetThermalConductivityValue(300.0f);
