@@ -1,0 +1,27 @@
+// The overall results of a run, taken from the solved network: the solver's view of the pipes and junctions
+// after a solve and the junction extractors' end pressures and temperatures.
+#pragma once
+
+#include "solver/results/OverallResults.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// The overall-results view of the solved network: pipes and junctions in array order (element i is index
+// i + 1), junction indexes in ascending number order, and the leg count.
+struct SolvedOverallData {
+    std::vector<OverallPipe> Pipes;
+    std::vector<OverallJunction> Jcts;
+    std::vector<int32_t> JctIndexByNumber;
+    int32_t NumLegs = 0;
+};
+
+SolvedOverallData OverallDataFromSolvedModel();
+
+// The overall lines in the order the General list shows them.
+std::vector<std::string> WriteOverallResults(const SolvedOverallData& data, const OverallUnits& units);
+
+}  // namespace SOLVMOD
