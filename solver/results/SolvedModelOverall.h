@@ -24,4 +24,20 @@ SolvedOverallData OverallDataFromSolvedModel();
 // The overall lines in the order the General list shows them.
 std::vector<std::string> WriteOverallResults(const SolvedOverallData& data, const OverallUnits& units);
 
+// What the run itself knows and the network does not: title, paths, dates, the run's status and its text,
+// and the iteration counts.
+struct SolvedRunDescription {
+    std::string AnalysisTitle;
+    std::string ModelFilePath;
+    std::string ResultsFilePath;
+    std::string ScenarioFullPath;
+    std::string RunDateText;
+    std::string VersionText;
+    int32_t SolverStatus = 0;
+    std::string SolverStatusMessage;  // the run's words for a failed status; empty when it converged
+    float RunExecutionTime = 0.0f;
+    int32_t PressureIterations = 0, FlowIterations = 0, EnthalpyIterations = 0;
+    int16_t MatrixMethod = 0;
+};
+
 }  // namespace SOLVMOD

@@ -6,6 +6,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/setup/SetupNetwork.h"
 

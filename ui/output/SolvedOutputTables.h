@@ -3,7 +3,8 @@
 #pragma once
 
 #include "solver/results/OutputGeneration.h"
-#include "solver/results/SolvedGeneralInputs.h"
+#include "solver/results/GeneralOutputLists.h"
+#include "solver/results/SolvedModelOverall.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/PipeOutputTables.h"
 

@@ -1,0 +1,164 @@
+#include "ui/output/SolvedOutputTables.h"
+
+#include "files/OutputControl.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/SolvedJunctionResults.h"
+#include "foundation/NumberFormat.h"
+#include "solver/network/NetworkTestSupport.h"
+#include "testsupport/TempFolder.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/ReferenceConditions.h"
+#include "units/Units.h"
+
+
+namespace {
+
+using namespace SOLVMOD;
+
+std::string joined(const platform::ui::ListBox& list) {
+    std::string text;
+    for (int i = 0; i < list.listCount(); ++i) text += list.list(i) + "\n";
+    return text;
+}
+
+std::string flowText(double lbmPerSec) {
+    return CommonNumbers::FormatNumberSignificant(lbmPerSec, std::abs(lbmPerSec), std::abs(lbmPerSec), 4);
+}
+
+// Air networks solved by the network solve, then shown in the Output window.
+class SolvedOutput : public nettest::Network {
+protected:
+    SolvedOutput() {
+        Units::BuildUnitFamilies();
+        Units::SetReferenceConditionsDefaults(conditions_);
+        for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+            preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
+        form.Show();
+        auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header, const char* units) {
+            p.ID = id;
+            p.TextOnlyOutput = textOnly;
+            p.UnitType = -1;
+            p.HeaderText(header);
+            p.Units = units;
+        };
+        make(pipeFlow_, 4, 0, "Mass Flow", "lbm/sec");
+        make(pipeJcts_, 110, -1, "Junctions", "None");
+        make(jctPressure_, 3, 0, "P Stag. In", "psia");
+        make(jctType_, 37, -1, "Type", "None");
+        settings.Run.AnalysisTitle = "Two tanks";
+        settings.Run.RunDateText = "12/13/2026 18:00";
+        settings.Run.VersionText = "1.0";
+        settings.Run.ModelFilePath = "C:\\models\\two tanks.sfm";
+        settings.PipeColumns = {&pipeJcts_, &pipeFlow_};
+        settings.JunctionColumns = {&jctType_, &jctPressure_};
+    }
+    ~SolvedOutput() override { Junctions.assign(2, nullptr); }
+
+    // Solves, then hands the junction states to the model's junctions as the run does.
+    int32_t solveModel() {
+        const int32_t status = solve(7);
+        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        StoreSolvedJunctionResults();
+        return status;
+    }
+
+    // Supply tank 1 at 100 psia, a branch, and tank 3 at 80 psia: one leg of two pipes.
+    void buildOneLeg() {
+        tank(1, 100.0);
+        const int16_t b = branch(2);
+        tank(3, 80.0);
+        pipe(1, 1, b, 0.5, 1000.0, 0.015);
+        pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    }
+
+    ParameterUnitPreferences preferences_;
+    ReferenceConditions conditions_;
+    Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
+    Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
+    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_;
+    OutputForm form;
+    SolvedOutputSettings settings;
+};
+
+TEST_F(SolvedOutput, OneLegGivesTheTankToTankPressureChangeAndBalancedFlows) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const double w = net().Pipe(1).OutputFlowPipe;
+    ASSERT_GT(w, 0.0);
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), {});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Overall Delta Pressure = -20.00 psid");
+    EXPECT_EQ(lines[1], "Total Inflow= " + flowText(w) + " lbm/sec");
+    EXPECT_EQ(lines[2], "Total Outflow= " + flowText(w) + " lbm/sec");
+    // Tank 1's inlet takes no part; its outlet is the highest pressure, the branch's or tank 3's side the lowest.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Maximum Pressure is 100.0 psia at Junction 1 Outlet"), lines.end());
+}
+
+TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAddUp) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    tank(4, 70.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, 4, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const SolvedOverallData data = OverallDataFromSolvedModel();
+    EXPECT_EQ(data.NumLegs, 3);
+    EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, 1), net().Pipe(1).OutputFlowPipe, 1e-5);
+    EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, -1),
+                net().Pipe(2).OutputFlowPipe + net().Pipe(3).OutputFlowPipe, 1e-5);
+    const std::vector<std::string> lines = WriteOverallResults(data, {});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Total Inflow= ", 0), 0u);
+}
+
+TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
+    // Junction 5 comes first in the arrays, so the table's number order differs from the solver's.
+    const int16_t last = tank(5, 80.0);
+    const int16_t supply = tank(1, 100.0);
+    pipe(7, supply, last, 0.5, 2000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 2);
+    EXPECT_EQ(pipes.textMatrix(1, 0), "7");
+    EXPECT_EQ(pipes.textMatrix(1, 1), "1, 5");
+    EXPECT_EQ(pipes.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
+
+    platform::ui::Grid* all = form.GRD_JunctionOutput(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->rows(), 3);
+    EXPECT_EQ(all->textMatrix(1, 0), "1");
+    EXPECT_EQ(all->textMatrix(2, 0), "5");
+    EXPECT_EQ(all->textMatrix(1, 1), "Tank");
+    EXPECT_EQ(all->rowData(1), supply);
+    EXPECT_EQ(all->rowData(2), last);
+}
+
+TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0);
+    settings.Run.SolverStatus = -5;
+    settings.Run.SolverStatusMessage = "General error.";
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const std::string general = joined(form.LST_GeneralOutput);
+    EXPECT_EQ(general.find("Total Inflow"), std::string::npos);
+    EXPECT_NE(joined(form.LST_GeneralWarnings).find("General error."), std::string::npos);
+    EXPECT_GE(form.WarningLevel(), 3);
+    EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
+}
+
+TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
+    EXPECT_EQ(form.LST_GeneralWarnings.list(form.LST_GeneralWarnings.listCount() - 1), "No Warnings");
+}
+
+}  // namespace
