@@ -1,12 +1,14 @@
 // Overall results from the solved network.
 #include "solver/results/SolvedModelOverall.h"
 
+#include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
+#include "units/ParameterUnitPreferences.h"
 
 #include <algorithm>
 #include <numeric>
@@ -56,6 +58,21 @@ SolvedOverallData OverallDataFromSolvedModel() {
         return data.Jcts[static_cast<size_t>(a - 1)].Number < data.Jcts[static_cast<size_t>(b - 1)].Number;
     });
     return data;
+}
+
+OverallUnits PreferredOverallUnits(int16_t digits) {
+    const ParameterUnitPreferences& prefs = Units::ActiveParameterPreferences();
+    OverallUnits u;
+    u.Digits = digits;
+    const auto pick = [&](std::string& unit, size_t family) {
+        if (CommonStrings::IsStringDefined(prefs.PreferredUnits[family])) unit = prefs.PreferredUnits[family];
+    };
+    pick(u.MassFlow, 5);
+    pick(u.Pressure, 6);
+    pick(u.Temperature, 7);
+    pick(u.PressureDifference, 11);
+    pick(u.HeatRate, 25);
+    return u;
 }
 
 std::vector<std::string> WriteOverallResults(const SolvedOverallData& data, const OverallUnits& units) {

@@ -21,6 +21,10 @@ struct SolvedOverallData {
 
 SolvedOverallData OverallDataFromSolvedModel();
 
+// The preferred units of mass flow, heat rate, pressure, temperature and pressure difference, with the output
+// control's digit count; a family without a preferred unit keeps the base unit.
+OverallUnits PreferredOverallUnits(int16_t digits);
+
 // The overall lines in the order the General list shows them.
 std::vector<std::string> WriteOverallResults(const SolvedOverallData& data, const OverallUnits& units);
 

@@ -9,6 +9,7 @@
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/setup/SetupNetwork.h"
+#include "ui/output/SolvedRunStatus.h"
 
 #include <algorithm>
 #include <numeric>
@@ -122,7 +123,9 @@ void SolvedOutputBuild::BuildRowIndexes() {
 }
 
 void SolvedOutputBuild::WriteGeneralOutput() {
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(settings_.Run, settings_.Units);
+    SolvedRunDescription run = settings_.Run;
+    if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;

@@ -53,7 +53,7 @@ private:
 
 // What a steady output build of one scenario needs beyond the solved network.
 struct SolvedOutputSettings {
-    SolvedRunDescription Run;
+    SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status
     OverallUnits Units;
     const SolutionControlRecord* SolutionControl = nullptr;
     const SystemPropertiesRecord* SystemProperties = nullptr;

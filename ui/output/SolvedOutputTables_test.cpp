@@ -141,14 +141,28 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
 TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0);
+    // No message of its own: the run's words for the status are shown.
     settings.Run.SolverStatus = -5;
-    settings.Run.SolverStatusMessage = "General error.";
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const std::string general = joined(form.LST_GeneralOutput);
     EXPECT_EQ(general.find("Total Inflow"), std::string::npos);
     EXPECT_NE(joined(form.LST_GeneralWarnings).find("General error."), std::string::npos);
     EXPECT_GE(form.WarningLevel(), 3);
     EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
+}
+
+TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    preferences_.PreferredUnits[6] = "kPa";
+    preferences_.PreferredUnits[11] = "kPa";
+    const OverallUnits units = PreferredOverallUnits(4);
+    EXPECT_EQ(units.Pressure, "kPa");
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+    ASSERT_FALSE(lines.empty());
+    // 20 psi is 137.9 kPa; the supply tank's 100 psia is 689.5 kPa.
+    EXPECT_EQ(lines[0], "Overall Delta Pressure = -137.9 kPa");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Maximum Pressure is 689.5 kPa at Junction 1 Outlet"), lines.end());
 }
 
 TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
