@@ -1,6 +1,7 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
@@ -85,7 +86,11 @@ TEST_F(SolvedOutput, OneLegGivesTheTankToTankPressureChangeAndBalancedFlows) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
     const double w = net().Pipe(1).OutputFlowPipe;
-    ASSERT_GT(w, 0.0);
+    // Isothermal flow through 2000 ft of 0.5 ft pipe at λ 0.015: p1² − p2² = (λL/D)·G²·R·T/gc, within the
+    // few per cent the kinetic-energy term adds.
+    const double G = std::sqrt((100.0 * 100.0 - 80.0 * 80.0) * 144.0 * 144.0 /
+                               (0.015 * 2000.0 / 0.5 * nettest::kAirRft * 530.0 / nettest::kGc));
+    EXPECT_NEAR(w, G * 3.14159265358979 * 0.25 / 4.0, 0.02 * w);
     const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), {});
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Overall Delta Pressure = -20.00 psid");
@@ -168,6 +173,17 @@ TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
 TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    SolutionControlRecord control;
+    // The settings the solve above ran with.
+    control.Method = 7;
+    control.IsothermalTemp = 530.0f;
+    control.IsothermalTempUnits = "deg. R";
+    control.PresTolType = control.FlowTolType = control.EnthTolType = static_cast<int16_t>(ToleranceType::Relative);
+    control.PresRelTol = control.FlowRelTol = control.EnthRelTol = 1e-6f;
+    control.FlowBalance = true;
+    control.EnergyBalance = true;
+    settings.SolutionControl = &control;
+    settings.SystemProperties = &SystemProperties;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
     const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
