@@ -141,6 +141,23 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     EXPECT_EQ(all->textMatrix(1, 1), "Tank");
     EXPECT_EQ(all->rowData(1), supply);
     EXPECT_EQ(all->rowData(2), last);
+    // The receiving tank's inlet is the pipe's outlet end; both tanks also fill the tank table.
+    EXPECT_EQ(all->textMatrix(2, 2),
+              CommonNumbers::FormatNumberSignificant(sp(1).OutputPressureStag[2], sp(1).OutputPressureStag[2],
+                                                     sp(1).OutputPressureStag[2], 4));
+    platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
+    ASSERT_NE(tanks, nullptr);
+    EXPECT_EQ(tanks->rows(), 3);
+}
+
+TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
+    OutputParamCatalogue catalogue(10);
+    OutputOrderList order;
+    order.assign({7, 42, 2});
+    const std::vector<COutputParam*> params = OrderedOutputParams(order, catalogue);
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0], catalogue.param(7));
+    EXPECT_EQ(params[1], catalogue.param(2));
 }
 
 TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
