@@ -60,7 +60,7 @@ SolvedOverallData OverallDataFromSolvedModel() {
     return data;
 }
 
-OverallUnits PreferredOverallUnits(int16_t digits) {
+OverallUnits PreferredOverallUnits(int16_t digits, const std::string& netFlowColumnUnit) {
     const ParameterUnitPreferences& prefs = Units::ActiveParameterPreferences();
     OverallUnits u;
     u.Digits = digits;
@@ -72,6 +72,7 @@ OverallUnits PreferredOverallUnits(int16_t digits) {
     pick(u.Temperature, 7);
     pick(u.PressureDifference, 11);
     pick(u.HeatRate, 25);
+    if (CommonStrings::IsStringDefined(netFlowColumnUnit)) u.MassFlow = netFlowColumnUnit;
     return u;
 }
 

@@ -22,8 +22,9 @@ struct SolvedOverallData {
 SolvedOverallData OverallDataFromSolvedModel();
 
 // The preferred units of mass flow, heat rate, pressure, temperature and pressure difference, with the output
-// control's digit count; a family without a preferred unit keeps the base unit.
-OverallUnits PreferredOverallUnits(int16_t digits);
+// control's digit count; a family without a preferred unit keeps the base unit. The total flows take the unit
+// of the junction table's net mass flow column when that column is shown (netFlowColumnUnit not empty).
+OverallUnits PreferredOverallUnits(int16_t digits, const std::string& netFlowColumnUnit = {});
 
 // The overall lines in the order the General list shows them.
 std::vector<std::string> WriteOverallResults(const SolvedOverallData& data, const OverallUnits& units);

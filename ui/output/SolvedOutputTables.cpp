@@ -45,6 +45,13 @@ std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, Out
     return params;
 }
 
+OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns) {
+    constexpr int16_t kNetMassFlow = 27;
+    for (const COutputParam* p : junctionColumns)
+        if (p && p->ID == kNetMassFlow) return PreferredOverallUnits(digits, p->Units);
+    return PreferredOverallUnits(digits);
+}
+
 std::vector<PipeOutputRow> SolvedPipeRows() {
     const SetupNetwork& net = Network();
     std::vector<PipeOutputRow> rows;

@@ -51,6 +51,10 @@ private:
     std::vector<JunctionOutputRow> rows_;
 };
 
+// The overall results' units for the junction columns shown: the preferred units, the total flows in the net
+// mass flow column's unit when the table shows that column.
+OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns);
+
 // What a steady output build of one scenario needs beyond the solved network.
 struct SolvedOutputSettings {
     SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status

@@ -187,6 +187,26 @@ TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Maximum Pressure is 689.5 kPa at Junction 1 Outlet"), lines.end());
 }
 
+TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    COutputParam netFlow;
+    netFlow.ID = 27;
+    netFlow.Units = "lbm/hr";
+    const double w = net().Pipe(1).OutputFlowPipe;
+    struct Case {
+        std::vector<COutputParam*> columns;
+        std::string inflow;
+    };
+    for (const Case& c : {Case{{&jctType_, &netFlow}, "Total Inflow= " + flowText(w * 3600.0) + " lbm/hr"},
+                          Case{{&jctType_, &jctPressure_}, "Total Inflow= " + flowText(w) + " lbm/sec"}}) {
+        const std::vector<std::string> lines =
+            WriteOverallResults(OverallDataFromSolvedModel(), OverallUnitsForColumns(4, c.columns));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.inflow);
+    }
+}
+
 TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
