@@ -7,6 +7,7 @@
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralInputs.h"
+#include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "ui/output/SolvedRunStatus.h"
@@ -120,6 +121,8 @@ SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings sett
     : form_(form), settings_(std::move(settings)) {}
 
 void SolvedOutputBuild::Prepare() {
+    // The extractors read junction states from the model's junctions, which the solve does not write.
+    StoreSolvedJunctionResults();
     form_.ClearWarningLevel();
     form_.ClearOutputFormCtrls(0);
 }

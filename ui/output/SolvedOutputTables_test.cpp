@@ -55,12 +55,12 @@ protected:
     }
     ~SolvedOutput() override { Junctions.assign(2, nullptr); }
 
-    // Solves, then hands the junction states to the model's junctions as the run does.
-    int32_t solveModel() {
+    // Solves with a model junction for each of the network's; store: hand them the solved states at once.
+    int32_t solveModel(bool store = true) {
         const int32_t status = solve(7);
         Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        StoreSolvedJunctionResults();
+        if (store) StoreSolvedJunctionResults();
         return status;
     }
 
@@ -209,7 +209,8 @@ TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
 
 TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    // The output build hands the solved junction states over itself.
+    ASSERT_EQ(solveModel(false), 0) << NetSolve().FailureMessage;
     SolutionControlRecord control;
     // The settings the solve above ran with.
     control.Method = 7;
