@@ -68,11 +68,6 @@ bool firstPipeChokedIntoIt(int32_t jct, const SetupJct& j) {
 
 }  // namespace
 
-int16_t GetPipeEndAtJunction(int32_t pipe, int32_t jct) {
-    if (!validPipe(pipe)) return 2;
-    return Network().Pipe(pipe).UpstreamJctIndex == jct ? int16_t{1} : int16_t{2};
-}
-
 bool IsJunctionClosed(int32_t jct) {
     const SetupJct* j = junctionAt(jct);
     if (!j || j->SpecialConditionSolver == 1) return false;

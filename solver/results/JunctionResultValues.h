@@ -18,6 +18,7 @@ double GetJunctionMixedDynamicPressure(int32_t jct);
 double GetJunctionStaticPressureLoss(int32_t jct);
 double GetJunctionStagnationPressureLoss(int32_t jct);
 // The end (1 or 2) of a pipe that touches the junction.
+// The one definition lives with the junction losses in the flow layer.
 int16_t GetPipeEndAtJunction(int32_t pipe, int32_t jct);
 
 }  // namespace SOLVMOD

@@ -1,0 +1,29 @@
+// Solved junction states into the model's junctions.
+#include "solver/results/SolvedJunctionResults.h"
+
+#include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
+
+namespace SOLVMOD {
+
+void StoreSolvedJunctionResults() {
+    const SetupNetwork& net = Network();
+    const NetworkSolveData& solved = NetSolve();
+    const int32_t count = std::min<int32_t>(net.NumJcts(), static_cast<int32_t>(solved.Jcts.size()) - 1);
+    for (int32_t j = 1; j <= count && static_cast<size_t>(j) < Junctions.size(); ++j) {
+        const auto& model = Junctions[static_cast<size_t>(j)];
+        if (!model) continue;
+        const SolverJct& s = solved.Jcts[static_cast<size_t>(j)];
+        model->OutputPressureStag = net.Jct(j).OutputPressureStag;
+        model->OutputPressureStatic = s.OutputPressureStatic;
+        model->OutputTemperatureStag = s.OutputTemperatureStag;
+        model->OutputTemperatureStatic = s.OutputTemperatureStatic;
+        model->OutputEnthalpyStag = s.OutputEnthalpyStag;
+        model->OutputRg = s.OutputRg;
+    }
+}
+
+}  // namespace SOLVMOD

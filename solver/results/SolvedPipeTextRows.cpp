@@ -1,0 +1,41 @@
+// Text rows of the solved network's pipes.
+#include "solver/results/SolvedPipeTextRows.h"
+
+#include "solver/flow/FlowSolverData.h"
+#include "solver/results/PipeOutputValues.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+namespace {
+constexpr int16_t kReynoldsAverage = 89;
+}
+
+std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeIndexes) {
+    const SetupNetwork& net = Network();
+    std::vector<double> reynolds;
+    GetPipeOutputValues(reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
+    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    std::vector<PipeTextRow> rows;
+    rows.reserve(pipeIndexes.size());
+    for (int32_t p : pipeIndexes) {
+        PipeTextRow t;
+        t.Live = p >= 1 && p <= net.NumPipes() && p <= solverPipes;
+        if (t.Live) {
+            const SetupPipe& pipe = net.Pipe(p);
+            const SolverPipe& solved = PipeAt(p);
+            if (static_cast<size_t>(p) < reynolds.size()) t.ReynoldsAverage = reynolds[static_cast<size_t>(p)];
+            t.RoughnessType = solved.RoughnessTypeSelect;
+            t.Roughness = solved.RoughnessSelect;
+            t.HeatTransferModel = solved.HeatTransferModel;
+            if (pipe.UpstreamJctIndex >= 1) t.UpstreamJctLabel = net.Jct(pipe.UpstreamJctIndex).Number;
+            if (pipe.DownstreamJctIndex >= 1) t.DownstreamJctLabel = net.Jct(pipe.DownstreamJctIndex).Number;
+            t.ModelStatus = pipe.ModelStatus;
+            t.PipeClosedBy = pipe.PipeClosedBy;
+        }
+        rows.push_back(std::move(t));
+    }
+    return rows;
+}
+
+}  // namespace SOLVMOD

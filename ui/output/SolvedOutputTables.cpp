@@ -1,0 +1,172 @@
+// The Output window of a steady run, built from the solved model.
+#include "ui/output/SolvedOutputTables.h"
+
+#include "files/OutputControl.h"
+#include "foundation/NumberText.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/JunctionTextColumns.h"
+#include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedGeneralInputs.h"
+#include "solver/results/SolvedJunctionResults.h"
+#include "solver/results/SolvedPipeTextRows.h"
+#include "solver/setup/SetupNetwork.h"
+#include "ui/output/SolvedRunStatus.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+template <typename Number>
+std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
+    std::vector<int32_t> indexes(static_cast<size_t>(std::max(count, 0)));
+    std::iota(indexes.begin(), indexes.end(), 1);
+    std::stable_sort(indexes.begin(), indexes.end(), [&](int32_t a, int32_t b) { return numberOf(a) < numberOf(b); });
+    return indexes;
+}
+
+// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
+double at(const std::vector<double>& values, int32_t index) {
+    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
+                                                                      : notApplicable();
+}
+
+int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
+
+}  // namespace
+
+std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
+    std::vector<COutputParam*> params;
+    for (int16_t id : order.ids())
+        if (COutputParam* p = catalogue.param(id)) params.push_back(p);
+    return params;
+}
+
+OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns) {
+    constexpr int16_t kNetMassFlow = 27;
+    for (const COutputParam* p : junctionColumns)
+        if (p && p->ID == kNetMassFlow) return PreferredOverallUnits(digits, p->Units);
+    return PreferredOverallUnits(digits);
+}
+
+std::vector<PipeOutputRow> SolvedPipeRows() {
+    const SetupNetwork& net = Network();
+    std::vector<PipeOutputRow> rows;
+    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }))
+        rows.push_back({std::to_string(net.Pipe(p).Number), p, -1});
+    return rows;
+}
+
+std::vector<JunctionOutputRow> SolvedJunctionRows() {
+    const SetupNetwork& net = Network();
+    std::vector<JunctionOutputRow> rows;
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }))
+        rows.push_back({static_cast<int16_t>(j), net.Jct(j).JctType, std::to_string(net.Jct(j).Number)});
+    return rows;
+}
+
+SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits)
+    : rows_(std::move(rows)), digits_(digits) {}
+
+std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
+    std::vector<int32_t> indexes;
+    for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
+    const std::vector<PipeTextRow> textRows = SolvedPipeTextRows(indexes);
+    std::vector<std::string> cells(rows_.size(), "N/A");
+    PipeTextSettings settings;
+    settings.Digits = digits_;
+    GetPipeTextColumns(textRows, cells, paramId, settings);
+    return cells;
+}
+
+std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
+    std::vector<double> all;
+    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), -1, 0, 0);
+    std::vector<double> values;
+    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
+    return values;
+}
+
+// The solved network carries one fluid: there is no composition to show.
+std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
+    return std::vector<double>(rows_.size(), notApplicable());
+}
+
+SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows) : rows_(std::move(rows)) {}
+
+std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
+    std::vector<std::string> all;
+    GetJunctionStatusValues(all, paramId, 0, -1);
+    std::vector<std::string> texts;
+    for (const JunctionOutputRow& row : rows_)
+        texts.push_back(row.JctIndex >= 1 && static_cast<size_t>(row.JctIndex) < all.size()
+                            ? all[static_cast<size_t>(row.JctIndex)]
+                            : "N/A");
+    return texts;
+}
+
+std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
+    std::vector<double> all;
+    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), -1, 0, 0);
+    std::vector<double> values;
+    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
+    return values;
+}
+
+SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings)
+    : form_(form), settings_(std::move(settings)) {}
+
+void SolvedOutputBuild::Prepare() {
+    // The extractors read junction states from the model's junctions, which the solve does not write.
+    StoreSolvedJunctionResults();
+    form_.ClearWarningLevel();
+    form_.ClearOutputFormCtrls(0);
+}
+
+void SolvedOutputBuild::BuildRowIndexes() {
+    pipeRows_ = SolvedPipeRows();
+    jctRows_ = SolvedJunctionRows();
+}
+
+void SolvedOutputBuild::WriteGeneralOutput() {
+    SolvedRunDescription run = settings_.Run;
+    if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
+    in.SolutionControl = settings_.SolutionControl;
+    in.SystemProperties = settings_.SystemProperties;
+    in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
+    lists_ = std::move(result.Lists);
+    form_.VQKWarning = result.VQKWarning;
+}
+
+void SolvedOutputBuild::WriteTables(int32_t) {
+    // A failed run has no solution to tabulate; its General list says why.
+    if (settings_.Run.SolverStatus != 0) return;
+    PipeTableSettings pipeSettings;
+    pipeSettings.Digits = settings_.Units.Digits;
+    FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
+                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits), pipeSettings);
+    JunctionTableSettings jctSettings;
+    jctSettings.Digits = settings_.Units.Digits;
+    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),
+                              jctSettings);
+}
+
+void SolvedOutputBuild::FinishWarnings() {
+    SOLVMOD::FinishWarnings(lists_);
+    form_.ShowGeneralLists(lists_);
+}
+
+bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings) {
+    SolvedOutputBuild build(form, settings);
+    int32_t step = -1;
+    GenerateOutput(false, false, step, build);
+    return build.OutputExists();
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,105 @@
+// The Output window of a steady run built from the solved model: the pipe and junction tables read the
+// extractors, the General list the solved network, all through the output build's fixed order.
+#pragma once
+
+#include "solver/results/OutputGeneration.h"
+#include "solver/results/GeneralOutputLists.h"
+#include "solver/results/SolvedModelOverall.h"
+#include "ui/output/JunctionOutputTables.h"
+#include "ui/output/PipeOutputTables.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct OutputOrderList;
+struct OutputParamCatalogue;
+struct SolutionControlRecord;
+struct SystemPropertiesRecord;
+
+namespace SOLVMOD {
+
+// The catalogue's parameters in the order list's column order; ids outside the catalogue are left out.
+std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue);
+
+// One row per pipe of the solved network, in ascending pipe number; the label is the number.
+std::vector<PipeOutputRow> SolvedPipeRows();
+// One row per junction of the solved network, in ascending junction number.
+std::vector<JunctionOutputRow> SolvedJunctionRows();
+
+// Pipe table cells of the steady or final state: numbers from the pipe extractor, words from the pipes'
+// own data; every value in the row order given.
+class SolvedPipeTableSource : public PipeTableSource {
+public:
+    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4);
+    std::vector<std::string> Texts(int16_t paramId) const override;
+    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
+    std::vector<double> ComponentValues(int16_t paramId, int component) const override;
+
+private:
+    std::vector<PipeOutputRow> rows_;
+    int16_t digits_;
+};
+
+class SolvedJunctionTableSource : public JunctionTableSource {
+public:
+    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows);
+    std::vector<std::string> Texts(int16_t paramId) const override;
+    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
+
+private:
+    std::vector<JunctionOutputRow> rows_;
+};
+
+// The overall results' units for the junction columns shown: the preferred units, the total flows in the net
+// mass flow column's unit when the table shows that column.
+OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns);
+
+// What a steady output build of one scenario needs beyond the solved network.
+struct SolvedOutputSettings {
+    SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status
+    OverallUnits Units;
+    const SolutionControlRecord* SolutionControl = nullptr;
+    const SystemPropertiesRecord* SystemProperties = nullptr;
+    std::vector<COutputParam*> PipeColumns;
+    std::vector<COutputParam*> JunctionColumns;
+};
+
+// The output build of a steady run of the current scenario into the form: General list and warnings, pipe
+// table and junction tables. Summaries, archive, menus and results files belong to the run driver and the
+// Output window and are not touched here.
+class SolvedOutputBuild : public OutputBuildSteps {
+public:
+    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
+
+    bool Steady() const override { return true; }
+    int32_t OutputWindowStep() const override { return -1; }
+    void BuildScenarioOutputList(int32_t) override {}
+    void Prepare() override;
+    void BuildRowIndexes() override;
+    void WriteGeneralOutput() override;
+    void WriteSummaries(int32_t) override {}
+    void ArchiveOutput() override {}
+    void WriteTables(int32_t step) override;
+    void UpdateMenusForOutputWindow() override {}
+    void RestoreMinimizedOutputWindow() override {}
+    void FinishWarnings() override;
+    void CloseResultsFiles() override {}
+    void MarkOutputExists() override { outputExists_ = true; }
+
+    bool OutputExists() const { return outputExists_; }
+    const GeneralOutputLists& Lists() const { return lists_; }
+
+private:
+    OutputForm& form_;
+    SolvedOutputSettings settings_;
+    GeneralOutputLists lists_;
+    std::vector<PipeOutputRow> pipeRows_;
+    std::vector<JunctionOutputRow> jctRows_;
+    bool outputExists_ = false;
+};
+
+// Runs the whole build for the solved model; false when it could not show the results.
+bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings);
+
+}  // namespace SOLVMOD

@@ -1,0 +1,232 @@
+#include "ui/output/SolvedOutputTables.h"
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/SolvedJunctionResults.h"
+#include "foundation/NumberFormat.h"
+#include "solver/network/NetworkTestSupport.h"
+#include "testsupport/TempFolder.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/ReferenceConditions.h"
+#include "units/Units.h"
+
+
+namespace {
+
+using namespace SOLVMOD;
+
+std::string joined(const platform::ui::ListBox& list) {
+    std::string text;
+    for (int i = 0; i < list.listCount(); ++i) text += list.list(i) + "\n";
+    return text;
+}
+
+std::string flowText(double lbmPerSec) {
+    return CommonNumbers::FormatNumberSignificant(lbmPerSec, std::abs(lbmPerSec), std::abs(lbmPerSec), 4);
+}
+
+// Air networks solved by the network solve, then shown in the Output window.
+class SolvedOutput : public nettest::Network {
+protected:
+    SolvedOutput() {
+        Units::BuildUnitFamilies();
+        Units::SetReferenceConditionsDefaults(conditions_);
+        for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+            preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
+        form.Show();
+        auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header, const char* units) {
+            p.ID = id;
+            p.TextOnlyOutput = textOnly;
+            p.UnitType = -1;
+            p.HeaderText(header);
+            p.Units = units;
+        };
+        make(pipeFlow_, 4, 0, "Mass Flow", "lbm/sec");
+        make(pipeJcts_, 110, -1, "Junctions", "None");
+        make(jctPressure_, 3, 0, "P Stag. In", "psia");
+        make(jctType_, 37, -1, "Type", "None");
+        settings.Run.AnalysisTitle = "Two tanks";
+        settings.Run.RunDateText = "12/13/2026 18:00";
+        settings.Run.VersionText = "1.0";
+        settings.Run.ModelFilePath = "C:\\models\\two tanks.sfm";
+        settings.PipeColumns = {&pipeJcts_, &pipeFlow_};
+        settings.JunctionColumns = {&jctType_, &jctPressure_};
+    }
+    ~SolvedOutput() override { Junctions.assign(2, nullptr); }
+
+    // Solves with a model junction for each of the network's; store: hand them the solved states at once.
+    int32_t solveModel(bool store = true) {
+        const int32_t status = solve(7);
+        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        if (store) StoreSolvedJunctionResults();
+        return status;
+    }
+
+    // Supply tank 1 at 100 psia, a branch, and tank 3 at 80 psia: one leg of two pipes.
+    void buildOneLeg() {
+        tank(1, 100.0);
+        const int16_t b = branch(2);
+        tank(3, 80.0);
+        pipe(1, 1, b, 0.5, 1000.0, 0.015);
+        pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    }
+
+    ParameterUnitPreferences preferences_;
+    ReferenceConditions conditions_;
+    Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
+    Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
+    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_;
+    OutputForm form;
+    SolvedOutputSettings settings;
+};
+
+TEST_F(SolvedOutput, OneLegGivesTheTankToTankPressureChangeAndBalancedFlows) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const double w = net().Pipe(1).OutputFlowPipe;
+    // Isothermal flow through 2000 ft of 0.5 ft pipe at λ 0.015: p1² − p2² = (λL/D)·G²·R·T/gc, within the
+    // few per cent the kinetic-energy term adds.
+    const double G = std::sqrt((100.0 * 100.0 - 80.0 * 80.0) * 144.0 * 144.0 /
+                               (0.015 * 2000.0 / 0.5 * nettest::kAirRft * 530.0 / nettest::kGc));
+    EXPECT_NEAR(w, G * 3.14159265358979 * 0.25 / 4.0, 0.02 * w);
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), {});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Overall Delta Pressure = -20.00 psid");
+    EXPECT_EQ(lines[1], "Total Inflow= " + flowText(w) + " lbm/sec");
+    EXPECT_EQ(lines[2], "Total Outflow= " + flowText(w) + " lbm/sec");
+    // Tank 1's inlet takes no part; its outlet is the highest pressure, the branch's or tank 3's side the lowest.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Maximum Pressure is 100.0 psia at Junction 1 Outlet"), lines.end());
+}
+
+TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAddUp) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    tank(4, 70.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, 4, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const SolvedOverallData data = OverallDataFromSolvedModel();
+    EXPECT_EQ(data.NumLegs, 3);
+    EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, 1), net().Pipe(1).OutputFlowPipe, 1e-5);
+    EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, -1),
+                net().Pipe(2).OutputFlowPipe + net().Pipe(3).OutputFlowPipe, 1e-5);
+    const std::vector<std::string> lines = WriteOverallResults(data, {});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Total Inflow= ", 0), 0u);
+}
+
+TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
+    // Junction 5 comes first in the arrays, so the table's number order differs from the solver's.
+    const int16_t last = tank(5, 80.0);
+    const int16_t supply = tank(1, 100.0);
+    pipe(7, supply, last, 0.5, 2000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 2);
+    EXPECT_EQ(pipes.textMatrix(1, 0), "7");
+    EXPECT_EQ(pipes.textMatrix(1, 1), "1, 5");
+    EXPECT_EQ(pipes.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
+
+    platform::ui::Grid* all = form.GRD_JunctionOutput(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->rows(), 3);
+    EXPECT_EQ(all->textMatrix(1, 0), "1");
+    EXPECT_EQ(all->textMatrix(2, 0), "5");
+    EXPECT_EQ(all->textMatrix(1, 1), "Tank");
+    EXPECT_EQ(all->rowData(1), supply);
+    EXPECT_EQ(all->rowData(2), last);
+    // The receiving tank's inlet is the pipe's outlet end; both tanks also fill the tank table.
+    EXPECT_EQ(all->textMatrix(2, 2),
+              CommonNumbers::FormatNumberSignificant(sp(1).OutputPressureStag[2], sp(1).OutputPressureStag[2],
+                                                     sp(1).OutputPressureStag[2], 4));
+    platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
+    ASSERT_NE(tanks, nullptr);
+    EXPECT_EQ(tanks->rows(), 3);
+}
+
+TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
+    OutputParamCatalogue catalogue(10);
+    OutputOrderList order;
+    order.assign({7, 42, 2});
+    const std::vector<COutputParam*> params = OrderedOutputParams(order, catalogue);
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0], catalogue.param(7));
+    EXPECT_EQ(params[1], catalogue.param(2));
+}
+
+TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0);
+    // No message of its own: the run's words for the status are shown.
+    settings.Run.SolverStatus = -5;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const std::string general = joined(form.LST_GeneralOutput);
+    EXPECT_EQ(general.find("Total Inflow"), std::string::npos);
+    EXPECT_NE(joined(form.LST_GeneralWarnings).find("General error."), std::string::npos);
+    EXPECT_GE(form.WarningLevel(), 3);
+    EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
+}
+
+TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    preferences_.PreferredUnits[6] = "kPa";
+    preferences_.PreferredUnits[11] = "kPa";
+    const OverallUnits units = PreferredOverallUnits(4);
+    EXPECT_EQ(units.Pressure, "kPa");
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+    ASSERT_FALSE(lines.empty());
+    // 20 psi is 137.9 kPa; the supply tank's 100 psia is 689.5 kPa.
+    EXPECT_EQ(lines[0], "Overall Delta Pressure = -137.9 kPa");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Maximum Pressure is 689.5 kPa at Junction 1 Outlet"), lines.end());
+}
+
+TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    COutputParam netFlow;
+    netFlow.ID = 27;
+    netFlow.Units = "lbm/hr";
+    const double w = net().Pipe(1).OutputFlowPipe;
+    struct Case {
+        std::vector<COutputParam*> columns;
+        std::string inflow;
+    };
+    for (const Case& c : {Case{{&jctType_, &netFlow}, "Total Inflow= " + flowText(w * 3600.0) + " lbm/hr"},
+                          Case{{&jctType_, &jctPressure_}, "Total Inflow= " + flowText(w) + " lbm/sec"}}) {
+        const std::vector<std::string> lines =
+            WriteOverallResults(OverallDataFromSolvedModel(), OverallUnitsForColumns(4, c.columns));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.inflow);
+    }
+}
+
+TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
+    buildOneLeg();
+    // The output build hands the solved junction states over itself.
+    ASSERT_EQ(solveModel(false), 0) << NetSolve().FailureMessage;
+    SolutionControlRecord control;
+    // The settings the solve above ran with.
+    control.Method = 7;
+    control.IsothermalTemp = 530.0f;
+    control.IsothermalTempUnits = "deg. R";
+    control.PresTolType = control.FlowTolType = control.EnthTolType = static_cast<int16_t>(ToleranceType::Relative);
+    control.PresRelTol = control.FlowRelTol = control.EnthRelTol = 1e-6f;
+    control.FlowBalance = true;
+    control.EnergyBalance = true;
+    settings.SolutionControl = &control;
+    settings.SystemProperties = &SystemProperties;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
+    EXPECT_EQ(form.LST_GeneralWarnings.list(form.LST_GeneralWarnings.listCount() - 1), "No Warnings");
+}
+
+}  // namespace
