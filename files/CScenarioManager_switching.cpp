@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Link.h"
@@ -83,6 +84,7 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
     const std::string loadText = Scenario(index)->LoadScenario(true);
     if (!loadText.empty()) return loadText;
     ScenarioSolverServices* services = solver();
+    COMPDATA::UpdateAllConnections(true);
     if (services) services->SetConnectionData();
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));
     bool haveResults = false;

@@ -65,5 +65,14 @@ std::string WorkingModelObjects::LoadObjects(const std::vector<std::string>& jct
         pipe.Selected = false;
         pipe.UpdateLabel(true);
     }
+    // A junction's record lists its pipes by number: their places in the new pipe list follow from the numbers.
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (jct == nullptr) continue;
+        for (int16_t position = 1; position <= jct->NumberOfPipes(); ++position) {
+            const int16_t tag = jct->PipeNumber(position);
+            jct->PipeIndex(position, tag == 0 ? int16_t{0} : WORKMOD::GetPipeIndexByNumber(tag));
+        }
+    }
     return {};
 }

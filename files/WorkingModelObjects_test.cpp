@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "files/ScenarioTestFixture.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
@@ -72,6 +74,24 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
     EXPECT_EQ(Pipes[2].PipeIndex, 2);
     EXPECT_EQ(objects.JunctionRecords(), jcts);
     EXPECT_EQ(objects.PipeRecords(), pipes);
+}
+
+TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList) {
+    addJunction(JctTypeCode::Branch, 7, "Split");
+    addPipe(30, "Main", 100.0f);
+    addPipe(40, "Spur", 50.0f);
+    Junctions[1]->AddPipe(40, false, false);
+    Junctions[1]->AddPipe(-30, false, false);
+    const std::vector<std::string> jcts = objects.JunctionRecords();
+    // The pipes come back in another order: the junction's places must follow the numbers, not the old list.
+    const std::vector<std::string> pipes = objects.PipeRecords();
+    ASSERT_EQ(objects.LoadObjects(jcts, {pipes[1], pipes[0]}), "");
+    ASSERT_EQ(Junctions[1]->NumberOfPipes(), 2);
+    for (int16_t position = 1; position <= 2; ++position) {
+        const int16_t index = Junctions[1]->PipeIndex(position);
+        ASSERT_GT(index, 0);
+        EXPECT_EQ(Pipes[static_cast<size_t>(index)].Number(), std::abs(Junctions[1]->PipeNumber(position)));
+    }
 }
 
 TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel) {
