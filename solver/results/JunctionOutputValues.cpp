@@ -47,6 +47,7 @@ constexpr JunctionParameter kJunctionParameters[] = {
     {18, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {19, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {20, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {21, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {27, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {29, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
@@ -156,6 +157,7 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         case 18: return scaled(GetJunctionEnthalpy(jct, "Outlet", true), f);
         case 19: return scaled(GetJunctionEnthalpy(jct, "Inlet", false), f);
         case 20: return scaled(GetJunctionEnthalpy(jct, "Outlet", false), f);
+        case 21: return scaled(GetJunctionEnthalpyLoss(jct), f);
         case 27: return -f.factor * GetJunctionNetMassFlow(jct, 1, false);
         case 29: return throughFlow(j, f);
         case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(jct, id, model, f);

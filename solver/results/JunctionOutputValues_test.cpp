@@ -9,6 +9,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
@@ -70,6 +71,8 @@ protected:
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         Junctions.assign(2, nullptr);
+        SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
+        SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
     }
     void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
@@ -182,6 +185,41 @@ TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneEle
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.0);
     EXPECT_EQ(values[3], 123.0);
+}
+
+TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
+    // Pipe 1 flows from tank J1 into J2, pipe 2 from J2 into tank J3: J2 meets pipe 1's outlet and pipe 2's inlet.
+    SOLVMOD::PipeInletJctEnthalpyLoss = {0, 0.1, 0.2};
+    SOLVMOD::PipeOutletJctEnthalpyLoss = {0, 0.3, 0.7};
+    struct Case {
+        SetupJctType type;
+        int16_t jct;
+        double expected;
+    };
+    const Case cases[] = {
+        {SetupJctType::AreaChange, 2, 0.5}, {SetupJctType::Branch, 2, 0.5},      {SetupJctType::Tank, 1, 0.1},
+        {SetupJctType::Tank, 3, 0.7},       {SetupJctType::TeeWye, 2, kNotApplicable},
+        {SetupJctType::SprayDischarge, 2, kNotApplicable},
+    };
+    for (const Case& c : cases) {
+        SOLVMOD::Network().Jct(c.jct).JctType = static_cast<int16_t>(c.type);
+        EXPECT_NEAR(one(21, c.jct), c.expected, 1e-12) << "junction " << c.jct;
+    }
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    EXPECT_NEAR(one(21, 2, "kJ/kg", -1), 0.5 / 0.42992255, 1e-4);
+    // A tank with a second pipe mixes streams, and so does a branch with three.
+    SOLVMOD::Network().AddPipe(3, 1, 2);
+    SOLVMOD::SetPipeCount(3);
+    EXPECT_EQ(one(21, 1), kNotApplicable);
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
+    EXPECT_EQ(one(21, 2), kNotApplicable);
+    // Any other type with three pipes takes the first inflowing and first outflowing of its first two places;
+    // pipe 3 lies beyond both arrays and adds nothing.
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    EXPECT_NEAR(one(21, 2), 0.5, 1e-12);
+    SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
+    SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
+    EXPECT_EQ(one(21, 2), 0.0);
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {

@@ -6,6 +6,7 @@
 
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/OutputRows.h"
@@ -239,10 +240,13 @@ double LivePipe::value(int16_t id) const {
             const double speed = 0.5 * (GetPipeEndVelocity(i, 0) + GetPipeEndVelocity(i, 1));
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
         }
-        case 139:
-            // The accumulated flow is not in the solver's view of the pipe; only step 0 is known.
+        case 139: {
             if (OutputAnalysisType() == 1) return notApplicable();
-            return f.step == 0 ? 0.0 : notApplicable();
+            if (f.step == 0) return 0.0;
+            // The run's running total lives on the model's pipe, not in the solver's view of it.
+            const size_t k = static_cast<size_t>(i);
+            return k < Pipes.size() ? F * Pipes[k].OutputFlowAccPipe : notApplicable();
+        }
         case 8: return pressure(GetPipePressure(i, 1));
         case 9: return pressure(GetPipePressure(i, 2));
         case 10: return pressure(GetPipePressure(i, 7));

@@ -9,6 +9,7 @@
 #include "files/ModelFile.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -221,6 +222,41 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
     std::vector<double> values(3, 123.0);
     GetPipeOutputValues(values, 139, "", 1, 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
+}
+
+TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunningTotal) {
+    FakeOutputRows rows;
+    rows.analysisType = 0;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    const std::vector<CPipe> saved = Pipes;
+    Pipes.assign(3, CPipe{});
+    Pipes[1].OutputFlowAccPipe = 500.0;
+    Pipes[2].OutputFlowAccPipe = 40.0;
+    struct Case {
+        int32_t step;
+        const char* units;
+        int16_t convert;
+        double first, second;
+    };
+    const Case cases[] = {
+        {0, "", 0, 0.0, 0.0},
+        {-1, "", 0, 500.0, 40.0},
+        {-1, "kg", -1, 500.0 / 2.204623, 40.0 / 2.204623},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
+        EXPECT_NEAR(values[1], c.first, 1e-3) << "step " << c.step << " " << c.units;
+        EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
+    }
+    // A solver pipe the model does not hold has no total to show.
+    Pipes.assign(2, CPipe{});
+    Pipes[1].OutputFlowAccPipe = 500.0;
+    std::vector<double> values(3, 123.0);
+    GetPipeOutputValues(values, 139, "", 0, 0, 0, -1, 0, 3);
+    EXPECT_EQ(values[1], 500.0);
+    EXPECT_EQ(values[2], kNotApplicable);
+    Pipes = saved;
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
-#include "model/valves/CvLossValveType.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
@@ -44,7 +45,7 @@ float (*factorOf(int16_t id))(const std::string&) {
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 9, 13, 14, 16, 17, 18, 19, 20};
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 7, 8, 9, 13, 14, 16, 17, 18, 19, 20, 21};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -101,6 +102,14 @@ public:
                 if (isSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
                 return j_.ModelStatus >= 8 ? COMMON::GetSentinelValue(4, false) : notApplicable();
             }
+            case 7:
+            case 21: {
+                if (shut) return notApplicable();
+                const ValveCv cv = flowCoefficient(id == 21);
+                if (!cv.known) return notApplicable();
+                if (id == 7) return cv.value >= 0 && !cv.estimated ? cv.value : notApplicable();
+                return cv.value > 0 && cv.estimated ? cv.value : notApplicable();
+            }
             case 8: return shut || j_.ModelStatus == 11 ? notApplicable() : lossFactor();
             case 13:
             case 14: {
@@ -150,6 +159,57 @@ public:
     }
 
 private:
+    // A Cv and whether the valve's data gave it or the solved flow estimated it; unknown when neither can.
+    struct ValveCv {
+        bool known = false;
+        double value = 0;
+        bool estimated = false;
+    };
+    static ValveCv given(double cv) { return {true, cv, false}; }
+
+    // The Cv the valve's own data or the solver's sizing relation answers; xT -1 lets the estimate take xT from
+    // the choked pressure ratio.
+    ValveCv solverCv() const {
+        ValveLossServices* services = Link<ValveLossServices>::get();
+        if (!services) return {};
+        bool estimated = false;
+        const double cv = services->GetValveLossFactor(static_cast<int16_t>(jct_), -1, estimated);
+        return {true, cv, estimated};
+    }
+
+    // The estimate (forEstimate) differs only where the data cannot give one: a table-set control valve has
+    // no estimate, and an exit relief valve's choke does not hide it.
+    ValveCv flowCoefficient(bool forEstimate) const {
+        if (j_.Is(SetupJctType::ControlValve)) {
+            if (!j_.JctClosedBy.empty() || j_.ModelStatus == 11) return {};
+            const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
+            if (!control) return {};
+            // The table's operating Cv needs the table solved at the flow, which the loss routines keep.
+            if (control->LossType == ControlValveLoss::FromOpenPctTable) return {};
+            if (control->LossType == ControlValveLoss::Cv && (j_.ModelStatus == 2 || j_.ModelStatus == 6))
+                return given(control->FullyOpenCV);
+            return solverCv();
+        }
+        if (exitRelief()) {
+            if (!exitReliefOpen()) return given(0);
+            const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+            if (!relief) return {};
+            if (relief->LossType == 0) return given(static_cast<double>(relief->LossValue(1)) * relief->LossMultiplierValue());
+            const ComponentResultData* data = Link<ComponentResultData>::get();
+            const bool sprayUnknown = data && data->RSpray(jct_) < 0;
+            const bool choked = data && data->SprayIsChoked(jct_);
+            if (sprayUnknown || (!forEstimate && choked)) return {};
+            return solverCv();
+        }
+        if (j_.State == 1) return given(0);
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return {};
+            return given(entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver);
+        }
+        return solverCv();
+    }
+
     bool threeWay() const { return j_.Is(SetupJctType::ThreeWayValve); }
     bool exitRelief() const { return j_.Is(SetupJctType::ReliefValve) && j_.ValveType == 3; }
     bool exitReliefOpen() const {
@@ -250,7 +310,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
     if (!isSet(base)) return base;
     switch (id) {
         case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
-        case 8: case 18: case 19: case 20: return base;
+        case 7: case 8: case 18: case 19: case 20: case 21: return base;
         case 9:
             if (!f.convert) return base;
             return base * (CommonStrings::IsStringDefined(f.units) ? Units::GetPercentFactorFromDecimal(f.units) : 100.0);
