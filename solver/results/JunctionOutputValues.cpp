@@ -10,6 +10,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/JunctionResultValues.h"
+#include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
@@ -53,6 +54,7 @@ constexpr JunctionParameter kJunctionParameters[] = {
     {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {36, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {38, Conversion::None, nullptr},
+    {43, Conversion::Factor, nullptr},
     {45, Conversion::Pressure, nullptr},
     {46, Conversion::Temperature, nullptr},
     {47, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
@@ -170,6 +172,9 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
             const double k = GetJunctionLossFactor(jct);
             return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
         }
+        case 43:
+            if (!model || model->JctOptimizationLevel() < 1) return notApplicable();
+            return f.factor * model->CostTypeAmount(0);
         case 51: return model ? f.factor * model->JctElevation(2) : notApplicable();
         case 54: return model ? model->DesignFactor : notApplicable();
         case 57:
@@ -221,6 +226,7 @@ void GetJunctionOutputValues(std::vector<double>& values, int16_t paramId, const
     frame.convert = convert != 0;
     frame.step = step;
     if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
+    if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(units, true));
 
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "files/SettingsRecords.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctValve.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
@@ -220,6 +223,31 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
     SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
     SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
     EXPECT_EQ(one(21, 2), 0.0);
+}
+
+TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
+    const CostSettingsRecord savedCosts = CostSettings;
+    CostSettings.CostDataType = 10;
+    // A junction without a type takes no part in the optimization.
+    EXPECT_EQ(one(43), kNotApplicable);
+    JctTypeFactory::Scoped maker(8, &MakeJctValve);
+    auto valve = std::make_shared<CJctCommon>();
+    valve->SetLoadFlagForObj(true);
+    valve->InitializeJctType(8);
+    valve->SetLoadFlagForObj(false);
+    ASSERT_NE(valve->SpecificJunctionType(), nullptr);
+    valve->ResetCostTypeAmounts(2);
+    valve->CostTypeAmount(1, 80.0);
+    valve->CostTypeAmount(2, 20.0);
+    Junctions[2] = valve;
+    EXPECT_EQ(one(43), kNotApplicable);
+    valve->SpecificJunctionType()->OptimizeFlag = 4;
+    EXPECT_NEAR(one(43), 100.0, 1e-9);
+    EXPECT_NEAR(one(43, 2, "U.S. Dollars", -1), 100.0, 1e-6);
+    // Only converting asks for a currency: an engineering objective without the optimizer stays in base units.
+    CostSettings.CostDataType = 11;
+    EXPECT_NEAR(one(43, 2, "kg", -1), 100.0, 1e-6);
+    CostSettings = savedCosts;
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {

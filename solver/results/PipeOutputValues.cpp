@@ -9,6 +9,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
@@ -21,6 +22,9 @@ namespace {
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
 bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+// The pipe's own cost list, beside its fittings' list.
+constexpr int16_t kPipeCostList = 2;
 
 // How a value of an id turns into the call's unit: a factor, a pressure or temperature scale, a pressure
 // difference in psid, or not at all.
@@ -121,6 +125,7 @@ constexpr PipeParameter kPipeParameters[] = {
     {103, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {104, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {107, Conversion::Temperature, nullptr},
+    {121, Conversion::Factor, nullptr},
     {123, Conversion::Temperature, nullptr},
     {124, Conversion::Temperature, nullptr},
     {125, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
@@ -239,6 +244,15 @@ double LivePipe::value(int16_t id) const {
             if (flow == 0) return 0;
             const double speed = 0.5 * (GetPipeEndVelocity(i, 0) + GetPipeEndVelocity(i, 1));
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
+        }
+        case 121: {
+            const size_t k = static_cast<size_t>(i);
+            if (k >= Pipes.size() || Pipes[k].OptimizeFlag < 1) return notApplicable();
+            // The pipe keeps no running total beside its cost entries, so the unset entries are left out here.
+            double total = 0;
+            for (int16_t e = 1; e <= Pipes[k].NumCostTypeAmounts(kPipeCostList); ++e)
+                if (isSet(Pipes[k].CostTypeAmount(e))) total += Pipes[k].CostTypeAmount(e);
+            return F * total;
         }
         case 139: {
             if (OutputAnalysisType() == 1) return notApplicable();
@@ -394,6 +408,7 @@ void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std
     // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
     const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
     if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
+    if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(units, frame.convert));
 
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);
