@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/CRawDataSet.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
@@ -38,14 +39,14 @@ float (*factorOf(int16_t id))(const std::string&) {
     switch (id) {
         case 3: return Units::GetMassFlowFactorFromLbmPerSec;
         case 4: case 17: return Units::GetPressureDifferenceFactorFromPsid;
-        case 13: return Units::GetAreaFactorFromSquareFeet;
+        case 10: case 13: return Units::GetAreaFactorFromSquareFeet;
         case 14: return Units::GetLengthFactorFromFeet;
         case 16: return Units::GetMassFactorFromLbm;
         default: return nullptr;
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 7, 8, 9, 13, 14, 16, 17, 18, 19, 20, 21};
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20, 21};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -139,6 +140,7 @@ public:
                     factor = CommonStrings::IsStringDefined(f_.units) ? Units::GetPercentFactorFromDecimal(f_.units) : 100.0;
                 return factor * pct / 100;
             }
+            case 10: return shut || j_.ModelStatus == 11 ? notApplicable() : flowArea();
             case 18: {
                 if (shut) return notApplicable();
                 if (const auto* valve = typeObject<CJctValve>(jct_)) return valve->FP;
@@ -280,8 +282,9 @@ private:
         return shown < 0 ? notApplicable() : shown;
     }
 
-    // The open percentage of a valve set from its open-percentage table, or of a three-way valve path from its
-    // solver Cv; the other valves' percentages need the Cv of the loss routines, which are not reached here.
+    // The open percentage of a valve set from its open-percentage table, of another valve from the Cv of the
+    // loss routines on its table, or of a three-way valve path from its solver Cv. A control valve's operating
+    // Cv on its table is kept by the loss routines and not reached here.
     double openPercentage() const {
         if (threeWay()) {
             const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
@@ -289,8 +292,34 @@ private:
             return entry_ > 0 ? valve->GetOpenPctFromCV(valve->Cv1Solver, 1) : valve->GetOpenPctFromCV(valve->Cv2Solver, 3);
         }
         const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr;
-        if (valve && valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
-        return notApplicable();
+        if (!valve) return notApplicable();
+        if (valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
+        const ValveCv cv = solverCv();
+        if (!cv.known || cv.value < 0) return notApplicable();
+        return valve->GetOpenPctFromCV(static_cast<float>(cv.value));
+    }
+
+    // The flow area that the valve's open-percentage table gives for its Cv, in the unit of the table's area
+    // column; without two points or without that unit the table cannot say.
+    double flowArea() const {
+        const CRawDataSet* table = nullptr;
+        double area = notApplicable();
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return notApplicable();
+            table = valve->OpenPctInfo.get();
+            area = entry_ > 0 ? valve->GetAreaFromCV(valve->Cv1Solver, 1, 2) : valve->GetAreaFromCV(valve->Cv2Solver, 3, 4);
+        } else if (const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr) {
+            const ValveCv cv = solverCv();
+            if (!cv.known || cv.value < 0) return notApplicable();
+            table = valve->OpenPctInfo.get();
+            if (!table || table->NumDataPoints() < 2) return notApplicable();
+            area = valve->GetAreaFromCV(static_cast<float>(cv.value));
+        } else {
+            return notApplicable();
+        }
+        if (!table || !CommonStrings::IsStringDefined(table->YUnits(2)) || !isSet(area)) return notApplicable();
+        return f_.factor * area * Units::GetAreaFactorToSquareFeet(table->YUnits(2));
     }
 
     double orificeArea() const {

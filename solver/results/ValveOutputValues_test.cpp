@@ -415,3 +415,67 @@ TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
+    JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
+    model(SetupJctType::Valve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    // 20 % open passes Cv 10 through 0.5 in2, fully open Cv 50 through 2.5 in2.
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(20, 10, 0.5f, 0.7f);
+    valve->AddOpenPct(100, 50, 2.5f, 0.7f);
+    valve->OpenPctInfo->SetYUnits(2, "inches2");
+    CvServices services;
+    services.cv = 30;
+    Link<ValveLossServices>::Scoped link(&services);
+    EXPECT_NEAR(column(9)[1], 0.6, 1e-6);
+    EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 60, 1e-4);
+    EXPECT_NEAR(column(10)[1], 1.5 / 144, 1e-7);
+    EXPECT_NEAR(column(10, {2}, "inches2", -1)[1], 1.5, 1e-4);
+    // An estimated Cv serves as well as a given one.
+    services.estimated = true;
+    EXPECT_NEAR(column(9)[1], 0.6, 1e-6);
+    // No Cv, or a table that cannot name its area unit or has one point, gives no area.
+    services.cv = -1;
+    EXPECT_EQ(column(9)[1], kNotApplicable);
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    services.cv = 30;
+    valve->OpenPctInfo->SetYUnits(2, "None");
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(100, 50, 2.5f, 0.7f);
+    valve->OpenPctInfo->SetYUnits(2, "inches2");
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    // Closed by another junction, or a failed added pressure: nothing to show.
+    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, FlowAreaOfEachThreeWayPath) {
+    JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
+    model(SetupJctType::ThreeWayValve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(27);
+    auto* valve = dynamic_cast<CJctThreeWayValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(20, 10, 1.0f, 5, 0.5f);
+    valve->AddOpenPct(100, 50, 5.0f, 25, 2.5f);
+    valve->Cv1Solver = 30;
+    valve->Cv2Solver = 15;
+    // Without an area unit on the table the area cannot be placed.
+    EXPECT_EQ(column(10, {2, -2})[1], kNotApplicable);
+    valve->OpenPctInfo->SetYUnits(2, "feet2");
+    const std::vector<double> area = column(10, {2, -2});
+    EXPECT_NEAR(area[1], 3.0, 1e-5);
+    EXPECT_NEAR(area[2], 1.5, 1e-5);
+    const std::vector<double> metric = column(10, {2, -2}, "meters2", -1);
+    EXPECT_NEAR(metric[1], 3.0 / (3.28084 * 3.28084), 1e-5);
+}
+
+}  // namespace
