@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JctType.h"
@@ -248,6 +250,45 @@ TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     CostSettings.CostDataType = 11;
     EXPECT_NEAR(one(43, 2, "kg", -1), 100.0, 1e-6);
     CostSettings = savedCosts;
+}
+
+// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
+// for is recorded (no concentration ever changes, so nothing else follows).
+class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+public:
+    bool ChemicalLibraryIsSource() const override { return true; }
+    int InterpolationType() const override { return 2; }
+    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
+        asked.emplace_back(objectIndex, objectKind);
+        return false;
+    }
+    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
+    void ComputeStandardDensity(int16_t, int16_t) override {}
+    std::vector<std::pair<int16_t, int16_t>> asked;
+};
+
+TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrationsAreBalanced) {
+    RecordedRefreshes library;
+    Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
+    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
+    SystemProperties.FluidDatabaseSource = 2;
+    SOLVMOD::Flow().Settings.ConcentrationBalance = true;
+    // A fitting between two pipes takes its first pipe's mixture.
+    EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);
+    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}}));
+    // A tank that fixes the pressure between two pipes mixes them: its own concentrations.
+    SOLVMOD::Network().AddPipe(3, 1, 3);
+    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[1];
+    library.asked.clear();
+    one(27, 1, "kg/sec", -1);
+    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 1}}));
+    // Without the concentration balance the mixture stays as it is.
+    SOLVMOD::Flow().Settings.ConcentrationBalance = false;
+    library.asked.clear();
+    one(29, 2, "kg/sec", -1);
+    one(27, 1, "kg/sec", -1);
+    EXPECT_TRUE(library.asked.empty());
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {

@@ -2,10 +2,12 @@
 #include "solver/results/OutputRows.h"
 
 #include "files/CScenarioManager.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/Preferences.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <cmath>
@@ -219,6 +221,10 @@ int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t t
     if (fileIndex == 0) return TransientOutput.GetObjIndexFromTag(objectType, tag);
     const CTransientOutput* file = scenarioFile(fileIndex);
     return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
+}
+
+bool MixtureFollowsConcentrations() {
+    return SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && Flow().Settings.ConcentrationBalance;
 }
 
 }  // namespace SOLVMOD

@@ -71,6 +71,9 @@ std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario
 int16_t FindTransientOutputForScenario();
 // An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
 int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag);
+// The chemical library is the property source and the run balances concentrations: each object's flow is then
+// read with its own mixture current.
+bool MixtureFollowsConcentrations();
 
 }  // namespace SOLVMOD
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "foundation/Link.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
@@ -232,7 +234,12 @@ double LivePipe::value(int16_t id) const {
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };
     switch (id) {
         case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(i, id == 3 ? 0 : id);
-        case 4: return F * flow;
+        case 4: {
+            // Standard-volume flow units depend on the fluid, so the pipe's own mixture is made current first.
+            if (!MixtureFollowsConcentrations()) return F * flow;
+            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents()), static_cast<int16_t>(i), 2, -1);
+            return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
+        }
         case 5: case 6: case 7: return F * GetPipeEndVelocity(i, id == 7 ? 0 : at(5, id));
         case 75: case 76: {
             const size_t e = static_cast<size_t>(at(75, id));

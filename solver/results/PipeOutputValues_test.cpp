@@ -9,6 +9,8 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
@@ -350,6 +352,47 @@ TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
     // Any other objective is shown as it stands.
     CostSettings.CostDataType = 12;
     EXPECT_NEAR(one(121, "Half Dollars", -1), 150, 1e-9);
+}
+
+// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
+// for is recorded (no concentration ever changes, so nothing else follows).
+class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+public:
+    bool ChemicalLibraryIsSource() const override { return true; }
+    int InterpolationType() const override { return 2; }
+    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
+        asked.emplace_back(objectIndex, objectKind);
+        return false;
+    }
+    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
+    void ComputeStandardDensity(int16_t, int16_t) override {}
+    std::vector<std::pair<int16_t, int16_t>> asked;
+};
+
+TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrationsAreBalanced) {
+    RecordedRefreshes library;
+    Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
+    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
+    struct Case {
+        int16_t source;
+        bool balance;
+        std::vector<std::pair<int16_t, int16_t>> asked;
+    };
+    const Case cases[] = {
+        {2, true, {{1, 2}, {2, 2}}},
+        {2, false, {}},
+        {1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SystemProperties.FluidDatabaseSource = c.source;
+        SOLVMOD::Flow().Settings.ConcentrationBalance = c.balance;
+        library.asked.clear();
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
+        EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
+        EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
+        EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);
+    }
 }
 
 }  // namespace
