@@ -6,6 +6,8 @@
 #include "foundation/OutputLanguage.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/results/OutputRows.h"
 
@@ -14,6 +16,17 @@ namespace SOLVMOD {
 namespace {
 
 constexpr int16_t kCompressorTextGroup = 10;
+constexpr int16_t kTankTextGroup = 20;
+
+// The name of a tank model; empty for a code no model has.
+std::string tankTypeText(int16_t tankType) {
+    switch (tankType) {
+        case TankModel::Infinite: return "Infinite";
+        case TankModel::FiniteOpen: return "Finite Open";
+        case TankModel::Finite: return "Finite";
+        default: return {};
+    }
+}
 
 const CJctCommon* junctionModel(int16_t jct) {
     const auto i = static_cast<size_t>(jct);
@@ -95,7 +108,21 @@ void GetHeatExchangerTextValues(int16_t count, const std::vector<int16_t>& rows,
                                 int16_t paramId, int16_t rowMode) {
     fillTexts(OutputRowTable::HeatExchanger, count, rows, texts, paramId, rowMode,
               [paramId](const CJctCommon& jct, std::string& text) {
-                  text = paramId == 8 ? jct.Name() : COMMON::GetNotApplicableText();
+                  const auto* hex = dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
+                  text = COMMON::GetNotApplicableText();
+                  switch (paramId) {
+                      case 8: text = jct.Name(); break;
+                      case 16:
+                          // A heat exchanger set to a special condition passes no heat to its partner.
+                          if (hex && hex->LinkThermalToHexNumber > 0 && jct.SpecialCondition() == 0)
+                              if (const CJctCommon* partner = junctionModel(hex->LinkThermalToHexIndex))
+                                  text = partner->NumberAndName(true, 1, true);
+                          break;
+                      case 18:
+                          if (hex) text = HexModel::ConfigurationText(hex->HexType);
+                          break;
+                      default: break;
+                  }
                   return true;
               });
 }
@@ -104,7 +131,14 @@ void GetTankTextValues(int16_t count, const std::vector<int16_t>& rows, std::vec
                        int16_t paramId, int16_t rowMode) {
     fillTexts(OutputRowTable::Tank, count, rows, texts, paramId, rowMode,
               [paramId](const CJctCommon& jct, std::string& text) {
-                  text = paramId == 1 ? jct.Name() : COMMON::GetNotApplicableText();
+                  const auto* tank = dynamic_cast<const CJctTank*>(jct.SpecificJunctionType());
+                  text = COMMON::GetNotApplicableText();
+                  if (paramId == 1) {
+                      text = jct.Name();
+                  } else if (paramId == 2 && tank) {
+                      const std::string type = tankTypeText(tank->TankType);
+                      text = type.empty() ? type : OutputLanguage::text(kTankTextGroup, type);
+                  }
                   return true;
               });
 }

@@ -8,6 +8,8 @@
 #include "foundation/Link.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/results/OutputRows.h"
@@ -92,6 +94,96 @@ TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
     ScenarioManager.reset();
+}
+
+std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const std::string& name) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(type);
+    jct->SetLoadFlagForObj(false);
+    jct->Number(number);
+    jct->Name(name);
+    return jct;
+}
+
+// Two heat exchangers, J3 "Cooler" thermally linked to J7 "Heater", and a tank J9.
+class HeatExchangerAndTankTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::Network().AddJct(3, SetupJctType::HeatExchanger);
+        SOLVMOD::Network().AddJct(7, SetupJctType::HeatExchanger);
+        SOLVMOD::Network().AddJct(9, SetupJctType::Tank);
+        Junctions.assign(4, nullptr);
+        Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
+        Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
+        Junctions[3] = typedJunction(2, 9, "Reservoir");
+        cooler_ = dynamic_cast<CJctHeatExch*>(Junctions[1]->SpecificJunctionType());
+        tank_ = dynamic_cast<CJctTank*>(Junctions[3]->SpecificJunctionType());
+        ASSERT_NE(cooler_, nullptr);
+        ASSERT_NE(tank_, nullptr);
+        cooler_->LinkThermalToHexNumber = 7;
+        cooler_->LinkThermalToHexIndex = 2;
+    }
+    void TearDown() override {
+        Junctions.assign(2, nullptr);
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    }
+    static std::string heatExchangerText(int16_t id, int16_t jct = 1) {
+        std::vector<std::string> texts(2);
+        SOLVMOD::GetHeatExchangerTextValues(1, {jct}, texts, id, 0);
+        return texts[1];
+    }
+    static std::string tankText(int16_t id) {
+        std::vector<std::string> texts(2);
+        SOLVMOD::GetTankTextValues(1, {3}, texts, id, 0);
+        return texts[1];
+    }
+
+    JctTypeFactory::Scoped hexMaker_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
+    JctTypeFactory::Scoped tankMaker_{2, &MakeJctTank};
+    CJctHeatExch* cooler_ = nullptr;
+    CJctTank* tank_ = nullptr;
+};
+
+TEST_F(HeatExchangerAndTankTextTest, ThermalLinkNamesThePartnerUnlessEitherSideIsOut) {
+    EXPECT_EQ(heatExchangerText(8), "Cooler");
+    EXPECT_EQ(heatExchangerText(16), "J7 (Heater)");
+    // A partner that keeps its type's default name shows only its number.
+    Junctions[2]->Name(COMPDATA::GetJunctionTypeName(CJctHeatExch::kTypeCode));
+    EXPECT_EQ(heatExchangerText(16), "J7");
+    Junctions[1]->SpecialCondition(1);
+    EXPECT_EQ(heatExchangerText(16), "N/A");
+    Junctions[1]->SpecialCondition(0);
+    cooler_->LinkThermalToHexNumber = 0;
+    EXPECT_EQ(heatExchangerText(16), "N/A");
+    // The partner itself holds no link.
+    EXPECT_EQ(heatExchangerText(16, 2), "N/A");
+}
+
+TEST_F(HeatExchangerAndTankTextTest, ConfigurationAndTankModelNames) {
+    const std::pair<int16_t, const char*> configurations[] = {
+        {HexModel::SpecifiedHeatRate, "Specified Heat Rate In Constant"},
+        {HexModel::CounterFlow, "Counter-Flow"},
+        {HexModel::ShellTubeTwoPass, "Shell & Tube, 2 Shell Passes, Mult. of 4 Tube Passes"},
+        {HexModel::HeatRateCurve, "Specified Heat Rate In vs. Flow"},
+    };
+    for (const auto& [type, shown] : configurations) {
+        cooler_->HexType = type;
+        EXPECT_EQ(heatExchangerText(18), shown) << type;
+    }
+    const std::pair<int16_t, const char*> tanks[] = {
+        {TankModel::Infinite, "Infinite"}, {TankModel::FiniteOpen, "Finite Open"}, {TankModel::Finite, "Finite"}, {5, ""},
+    };
+    for (const auto& [type, shown] : tanks) {
+        tank_->TankType = type;
+        EXPECT_EQ(tankText(2), shown) << type;
+    }
+    EXPECT_EQ(tankText(1), "Reservoir");
+    for (int16_t id : {0, 3, 19}) {
+        EXPECT_EQ(tankText(id), "N/A") << id;
+        EXPECT_EQ(heatExchangerText(id), "N/A") << id;
+    }
 }
 
 }  // namespace

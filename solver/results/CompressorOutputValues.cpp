@@ -38,11 +38,12 @@ float (*factorOf(int32_t id))(const std::string&) {
         case 22: return Units::GetVolumeFactorFromCubicFeet;
         case 23: return Units::GetMassFactorFromLbm;
         case 24: case 25: case 26: case 27: return Units::GetEnergyFactorFromKilowattHour;
+        case 36: return Units::GetMonetaryFactorFromDollars;
         default: return nullptr;
     }
 }
 
-constexpr int32_t kAnsweredIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35};
+constexpr int32_t kAnsweredIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35, 36};
 
 bool answered(int32_t id) {
     for (int32_t a : kAnsweredIds)
@@ -66,8 +67,8 @@ double pressureDifference(double psid, const CallFrame& f) {
 
 class LiveCompressor {
 public:
-    LiveCompressor(int32_t jct, const CJctCompressor* machine, const CallFrame& f)
-        : jct_(jct), machine_(machine), f_(f), j_(Network().Jct(jct)) {
+    LiveCompressor(int32_t jct, const CJctCommon* common, const CJctCompressor* machine, const CallFrame& f)
+        : jct_(jct), common_(common), machine_(machine), f_(f), j_(Network().Jct(jct)) {
         const int32_t pipe = !j_.Pipes.empty() ? std::abs(j_.Pipes[0]) : 0;
         first_ = pipe >= 1 && pipe < static_cast<int32_t>(Flow().Pipes.size()) ? pipe : 0;
         const int32_t second = j_.Pipes.size() >= 2 ? std::abs(j_.Pipes[1]) : 0;
@@ -123,6 +124,8 @@ public:
             case 25: return accumulated(machine_ ? machine_->OutputIdealPowerAcc : notApplicable());
             case 26: return accumulated(machine_ ? machine_->OutputShaftPowerAcc : notApplicable());
             case 27: return accumulated(machine_ ? machine_->OutputMotorPowerAcc : notApplicable());
+            // The energy cost is what the run spent, so a closed or stopped machine still shows it.
+            case 36: return common_ ? F * common_->GetCostForType(kEnergyCostType) : notApplicable();
             default: return notApplicable();
         }
     }
@@ -181,7 +184,10 @@ private:
                              : F * speed * bep * Units::GetMassFlowFactorToLbmPerSec(machine_->FlowUnits);
     }
 
+    static constexpr int16_t kEnergyCostType = 9;
+
     int32_t jct_;
+    const CJctCommon* common_;
     const CJctCompressor* machine_;
     const CallFrame& f_;
     const SetupJct& j_;
@@ -229,11 +235,11 @@ void GetCompressorOutputValues(int16_t count, const std::vector<int16_t>& rows, 
             continue;
         }
         if (jct > jcts) continue;
+        const CJctCommon* common =
+            static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
         const CJctCompressor* machine =
-            static_cast<size_t>(jct) < Junctions.size() && Junctions[static_cast<size_t>(jct)]
-                ? dynamic_cast<const CJctCompressor*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType())
-                : nullptr;
-        out = LiveCompressor(jct, machine, frame).value(paramId);
+            common ? dynamic_cast<const CJctCompressor*>(common->SpecificJunctionType()) : nullptr;
+        out = LiveCompressor(jct, common, machine, frame).value(paramId);
     }
 }
 

@@ -144,9 +144,35 @@ TEST_F(CompressorOutputTest, NoSolvedDensityFallsBackToTheGasLaw) {
     EXPECT_NEAR(one(1), 4 / rho, 0.05);
 }
 
+TEST_F(CompressorOutputTest, EnergyCostIsTheJunctionsCostOfTypeNineInTheCallsCurrency) {
+    jct_->ResetCostTypeAmounts(2);
+    jct_->CostType(1, 4);
+    jct_->CostTypeAmount(1, 250.0);
+    jct_->CostType(2, 9);
+    jct_->CostTypeAmount(2, 120.0);
+    CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
+    ASSERT_NE(money, nullptr);
+    money->AddUnitType("Half Dollars", 0, 1, "", 1);
+    money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;
+    struct Case {
+        const char* units;
+        int16_t convert;
+        double expected;
+    };
+    for (const Case& c : {Case{"", 0, 120.0}, Case{"U.S. Dollars", -1, 120.0}, Case{"Half Dollars", -1, 240.0}})
+        EXPECT_NEAR(one(36, c.units, c.convert), c.expected, 1e-4) << c.units;
+    // A stopped or closed machine still reports what it cost.
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    SOLVMOD::Network().Jct(2).JctClosedBy = "J1";
+    EXPECT_NEAR(one(36), 120.0, 1e-4);
+    // No energy cost entry: nothing was spent.
+    jct_->ResetCostTypeAmounts(0);
+    EXPECT_EQ(one(36), 0.0);
+}
+
 TEST_F(CompressorOutputTest, AccumulatedAndUnknownIds) {
     EXPECT_EQ(one(23), kNotApplicable);
-    for (int32_t id : {0, 15, 28, 29, 30, 31, 37}) EXPECT_EQ(one(id), kNotApplicable) << id;
+    for (int32_t id : {0, 15, 28, 29, 30, 31, 37, 38}) EXPECT_EQ(one(id), kNotApplicable) << id;
 }
 
 }  // namespace

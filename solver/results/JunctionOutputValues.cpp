@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/JunctionResultValues.h"
+#include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
+#include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -47,11 +50,13 @@ constexpr JunctionParameter kJunctionParameters[] = {
     {18, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {19, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {20, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
+    {21, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
     {27, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {29, Conversion::Factor, Units::GetMassFlowFactorFromLbmPerSec},
     {34, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {36, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {38, Conversion::None, nullptr},
+    {43, Conversion::Factor, nullptr},
     {45, Conversion::Pressure, nullptr},
     {46, Conversion::Temperature, nullptr},
     {47, Conversion::Factor, Units::GetEnthalpyFactorFromBtuPerLbm},
@@ -109,6 +114,18 @@ double throughFlow(const SetupJct& j, const CallFrame& f) {
     return f.factor * PipeAt(pipe).OutputFlowPipe;
 }
 
+// The mass flow factor with the junction's mixture current: its own concentrations where it fixes the
+// pressure between several pipes, else those of its first pipe. Standard-volume flow units depend on the fluid.
+double massFlowFactor(int32_t jct, const SetupJct& j, const CallFrame& f) {
+    if (!MixtureFollowsConcentrations()) return f.factor;
+    const auto n = static_cast<int16_t>(NumberOfComponents());
+    if (j.Pipes.size() > 1 && IsPressureBoundaryJct(Network(), jct))
+        ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(jct), 1, -1);
+    else if (!j.Pipes.empty())
+        ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
+    return f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0;
+}
+
 // The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
 double restrictionValue(int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
     double Z = 1;
@@ -156,8 +173,13 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         case 18: return scaled(GetJunctionEnthalpy(jct, "Outlet", true), f);
         case 19: return scaled(GetJunctionEnthalpy(jct, "Inlet", false), f);
         case 20: return scaled(GetJunctionEnthalpy(jct, "Outlet", false), f);
-        case 27: return -f.factor * GetJunctionNetMassFlow(jct, 1, false);
-        case 29: return throughFlow(j, f);
+        case 21: return scaled(GetJunctionEnthalpyLoss(jct), f);
+        case 27: return -massFlowFactor(jct, j, f) * GetJunctionNetMassFlow(jct, 1, false);
+        case 29: {
+            CallFrame refreshed = f;
+            refreshed.factor = static_cast<float>(massFlowFactor(jct, j, f));
+            return throughFlow(j, refreshed);
+        }
         case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(jct, id, model, f);
         case 34: {
             double flow = -1e30;
@@ -168,6 +190,9 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
             const double k = GetJunctionLossFactor(jct);
             return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
         }
+        case 43:
+            if (!model || model->JctOptimizationLevel() < 1) return notApplicable();
+            return f.factor * model->CostTypeAmount(0);
         case 51: return model ? f.factor * model->JctElevation(2) : notApplicable();
         case 54: return model ? model->DesignFactor : notApplicable();
         case 57:
@@ -219,6 +244,7 @@ void GetJunctionOutputValues(std::vector<double>& values, int16_t paramId, const
     frame.convert = convert != 0;
     frame.step = step;
     if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
+    if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(units, true));
 
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];

@@ -5,10 +5,16 @@
 #include <cmath>
 #include <memory>
 
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctValve.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
@@ -70,6 +76,8 @@ protected:
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         Junctions.assign(2, nullptr);
+        SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
+        SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
     }
     void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
@@ -182,6 +190,105 @@ TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneEle
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.0);
     EXPECT_EQ(values[3], 123.0);
+}
+
+TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
+    // Pipe 1 flows from tank J1 into J2, pipe 2 from J2 into tank J3: J2 meets pipe 1's outlet and pipe 2's inlet.
+    SOLVMOD::PipeInletJctEnthalpyLoss = {0, 0.1, 0.2};
+    SOLVMOD::PipeOutletJctEnthalpyLoss = {0, 0.3, 0.7};
+    struct Case {
+        SetupJctType type;
+        int16_t jct;
+        double expected;
+    };
+    const Case cases[] = {
+        {SetupJctType::AreaChange, 2, 0.5}, {SetupJctType::Branch, 2, 0.5},      {SetupJctType::Tank, 1, 0.1},
+        {SetupJctType::Tank, 3, 0.7},       {SetupJctType::TeeWye, 2, kNotApplicable},
+        {SetupJctType::SprayDischarge, 2, kNotApplicable},
+    };
+    for (const Case& c : cases) {
+        SOLVMOD::Network().Jct(c.jct).JctType = static_cast<int16_t>(c.type);
+        EXPECT_NEAR(one(21, c.jct), c.expected, 1e-12) << "junction " << c.jct;
+    }
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    EXPECT_NEAR(one(21, 2, "kJ/kg", -1), 0.5 / 0.42992255, 1e-4);
+    // A tank with a second pipe mixes streams, and so does a branch with three.
+    SOLVMOD::Network().AddPipe(3, 1, 2);
+    SOLVMOD::SetPipeCount(3);
+    EXPECT_EQ(one(21, 1), kNotApplicable);
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
+    EXPECT_EQ(one(21, 2), kNotApplicable);
+    // Any other type with three pipes takes the first inflowing and first outflowing of its first two places;
+    // pipe 3 lies beyond both arrays and adds nothing.
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    EXPECT_NEAR(one(21, 2), 0.5, 1e-12);
+    SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
+    SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
+    EXPECT_EQ(one(21, 2), 0.0);
+}
+
+TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
+    const CostSettingsRecord savedCosts = CostSettings;
+    CostSettings.CostDataType = 10;
+    // A junction without a type takes no part in the optimization.
+    EXPECT_EQ(one(43), kNotApplicable);
+    JctTypeFactory::Scoped maker(8, &MakeJctValve);
+    auto valve = std::make_shared<CJctCommon>();
+    valve->SetLoadFlagForObj(true);
+    valve->InitializeJctType(8);
+    valve->SetLoadFlagForObj(false);
+    ASSERT_NE(valve->SpecificJunctionType(), nullptr);
+    valve->ResetCostTypeAmounts(2);
+    valve->CostTypeAmount(1, 80.0);
+    valve->CostTypeAmount(2, 20.0);
+    Junctions[2] = valve;
+    EXPECT_EQ(one(43), kNotApplicable);
+    valve->SpecificJunctionType()->OptimizeFlag = 4;
+    EXPECT_NEAR(one(43), 100.0, 1e-9);
+    EXPECT_NEAR(one(43, 2, "U.S. Dollars", -1), 100.0, 1e-6);
+    // Only converting asks for a currency: an engineering objective without the optimizer stays in base units.
+    CostSettings.CostDataType = 11;
+    EXPECT_NEAR(one(43, 2, "kg", -1), 100.0, 1e-6);
+    CostSettings = savedCosts;
+}
+
+// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
+// for is recorded (no concentration ever changes, so nothing else follows).
+class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+public:
+    bool ChemicalLibraryIsSource() const override { return true; }
+    int InterpolationType() const override { return 2; }
+    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
+        asked.emplace_back(objectIndex, objectKind);
+        return false;
+    }
+    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
+    void ComputeStandardDensity(int16_t, int16_t) override {}
+    std::vector<std::pair<int16_t, int16_t>> asked;
+};
+
+TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrationsAreBalanced) {
+    RecordedRefreshes library;
+    Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
+    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
+    SystemProperties.FluidDatabaseSource = 2;
+    SOLVMOD::Flow().Settings.ConcentrationBalance = true;
+    // A fitting between two pipes takes its first pipe's mixture.
+    EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);
+    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}}));
+    // A tank that fixes the pressure between two pipes mixes them: its own concentrations.
+    SOLVMOD::Network().AddPipe(3, 1, 3);
+    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[1];
+    library.asked.clear();
+    one(27, 1, "kg/sec", -1);
+    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 1}}));
+    // Without the concentration balance the mixture stays as it is.
+    SOLVMOD::Flow().Settings.ConcentrationBalance = false;
+    library.asked.clear();
+    one(29, 2, "kg/sec", -1);
+    one(27, 1, "kg/sec", -1);
+    EXPECT_TRUE(library.asked.empty());
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {

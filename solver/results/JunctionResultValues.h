@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -39,6 +40,14 @@ double GetJunctionTemperature(int32_t jct, const std::string& selector, bool sta
 double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue);
 double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
 double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
+// Per pipe 1..NumPipes (element 0 unused), Btu/lbm, as the energy balance leaves them: the stagnation enthalpy
+// change from the junction at the pipe's first end to its inlet, and from its outlet to the junction at its
+// second end. A pipe beyond either array has no loss.
+extern std::vector<double> PipeInletJctEnthalpyLoss;
+extern std::vector<double> PipeOutletJctEnthalpyLoss;
+// The stagnation enthalpy the junction takes from the flow through it; "N/A" where the junction mixes several
+// streams (tanks, branches, tees and spray discharges outside their one- or two-pipe forms).
+double GetJunctionEnthalpyLoss(int32_t jct);
 // The junction's loss factor K at the solved flows; "See Losses" where one K cannot describe the junction.
 double GetJunctionLossFactor(int32_t jct);
 // Mach number at the junction's flow restriction (its CdA) for its first pipe's flow; Z receives that pipe's

@@ -263,4 +263,43 @@ double GetJunctionRestrictionMach(int32_t jct, double& Z) {
     return ComputeMachFromFlowParameter(phi, Z, p.OutputGamma[e], p.OutputRg[e]);
 }
 
+std::vector<double> PipeInletJctEnthalpyLoss(1, 0.0);
+std::vector<double> PipeOutletJctEnthalpyLoss(1, 0.0);
+
+namespace {
+
+// An inflowing pipe (positive signed index) meets the junction with its outlet, an outflowing one with its inlet.
+double enthalpyLossAtJunction(int32_t signedIndex) {
+    const size_t p = static_cast<size_t>(std::abs(signedIndex));
+    if (signedIndex > 0) return p < PipeOutletJctEnthalpyLoss.size() ? PipeOutletJctEnthalpyLoss[p] : 0.0;
+    if (signedIndex < 0) return p < PipeInletJctEnthalpyLoss.size() ? PipeInletJctEnthalpyLoss[p] : 0.0;
+    return 0.0;
+}
+
+}  // namespace
+
+double GetJunctionEnthalpyLoss(int32_t jct) {
+    const SetupJct* j = setupJunction(jct);
+    if (!j) return COMMON::GetSentinelValue(3, false);
+    const size_t n = j->Pipes.size();
+    if (j->Is(SetupJctType::Branch) && n == 2) return enthalpyLossAtJunction(j->Pipes[0]) + enthalpyLossAtJunction(j->Pipes[1]);
+    if (j->Is(SetupJctType::Tank) && n == 1) return enthalpyLossAtJunction(j->Pipes[0]);
+    if (j->Is(SetupJctType::Tank) || j->Is(SetupJctType::Branch) || j->Is(SetupJctType::TeeWye) ||
+        j->Is(SetupJctType::SprayDischarge))
+        return COMMON::GetSentinelValue(3, false);
+    double loss = 0;
+    const size_t places = n < 2 ? n : 2;
+    for (size_t k = 0; k < places; ++k)
+        if (j->Pipes[k] > 0) {
+            loss += enthalpyLossAtJunction(j->Pipes[k]);
+            break;
+        }
+    for (size_t k = 0; k < places; ++k)
+        if (j->Pipes[k] < 0) {
+            loss += enthalpyLossAtJunction(j->Pipes[k]);
+            break;
+        }
+    return loss;
+}
+
 }  // namespace SOLVMOD

@@ -2,10 +2,13 @@
 #include "solver/results/OutputRows.h"
 
 #include "files/CScenarioManager.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLibState.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/Preferences.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <cmath>
@@ -27,9 +30,12 @@ CTransientOutput* scenarioFile(int16_t index) {
     return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
 }
 
-void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
-                bool fromResults, int16_t& objIndex, double& value) {
+// A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
+// row passes fluidId 0 and reads the table's own object type.
+void resolveRow(OutputRowTable table, int32_t objectType, int16_t fluidId, int16_t rowSelection, int16_t row,
+                int16_t paramId, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
     const OutputRowContext* rows = context();
+    const bool perFluid = objectType != static_cast<int32_t>(table);
     int16_t fileIndex = 0;
     if (rowSelection == -1) {
         objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
@@ -40,6 +46,7 @@ void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t
     } else {
         objIndex = row;
     }
+    if (perFluid && fluidId <= 0) objIndex = 0;
     if (objIndex <= 0) {
         value = COMMON::GetSentinelValue(3, false);
         objIndex = 0;
@@ -52,18 +59,18 @@ void resolveRow(OutputRowTable table, int16_t rowSelection, int16_t row, int16_t
             if (fileIndex == 0 && !TransientOutput.FileIsOpen) fileIndex = -1;
         }
         CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
-        value = file ? ExactOutputMarker(file->GetSingleValue(static_cast<int32_t>(table), objIndex, paramId, 0, step,
-                                                        "None", true, 0))
+        value = file ? ExactOutputMarker(file->GetSingleValue(objectType, objIndex, paramId, 0, step, "None", true,
+                                                              perFluid ? fluidId : int16_t{0}))
                      : COMMON::GetSentinelValue(3, false);
         objIndex = 0;
         return;
     }
     value = 0;
+    if (perFluid) return;
     if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && ScenarioManager &&
         rows->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
         objIndex = -1;
 }
-
 }  // namespace
 
 double ExactOutputMarker(float value) {
@@ -95,12 +102,12 @@ void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, in
 
 void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
                     int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Pipe, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
 void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
                         int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Junction, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
 void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
@@ -219,6 +226,30 @@ int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t t
     if (fileIndex == 0) return TransientOutput.GetObjIndexFromTag(objectType, tag);
     const CTransientOutput* file = scenarioFile(fileIndex);
     return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
+}
+
+bool MixtureFollowsConcentrations() {
+    return SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && Flow().Settings.ConcentrationBalance;
+}
+
+int16_t GetTableFluidIndex(int16_t fluid) {
+    const int16_t source = SystemProperties.FluidDatabaseSource;
+    if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return -1;
+    const ChemLib::ModuleState& library = ChemLib::moduleState();
+    if (fluid < 1 || fluid > library.componentCount || static_cast<size_t>(fluid) >= library.set.size()) return -1;
+    return library.set[static_cast<size_t>(fluid)].number;
+}
+
+void ResolvePipeFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
+                         bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId, step,
+               fromResults, objIndex, value);
+}
+
+void ResolveJunctionFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
+                             bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
+               step, fromResults, objIndex, value);
 }
 
 }  // namespace SOLVMOD

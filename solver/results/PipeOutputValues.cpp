@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "foundation/Link.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
@@ -20,6 +24,9 @@ namespace {
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
 bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+// The pipe's own cost list, beside its fittings' list.
+constexpr int16_t kPipeCostList = 2;
 
 // How a value of an id turns into the call's unit: a factor, a pressure or temperature scale, a pressure
 // difference in psid, or not at all.
@@ -120,6 +127,7 @@ constexpr PipeParameter kPipeParameters[] = {
     {103, Conversion::Factor, Units::GetLengthFactorFromFeet},
     {104, Conversion::Factor, Units::GetAreaFactorFromSquareFeet},
     {107, Conversion::Temperature, nullptr},
+    {121, Conversion::Factor, nullptr},
     {123, Conversion::Temperature, nullptr},
     {124, Conversion::Temperature, nullptr},
     {125, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
@@ -226,7 +234,12 @@ double LivePipe::value(int16_t id) const {
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };
     switch (id) {
         case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(i, id == 3 ? 0 : id);
-        case 4: return F * flow;
+        case 4: {
+            // Standard-volume flow units depend on the fluid, so the pipe's own mixture is made current first.
+            if (!MixtureFollowsConcentrations()) return F * flow;
+            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents()), static_cast<int16_t>(i), 2, -1);
+            return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
+        }
         case 5: case 6: case 7: return F * GetPipeEndVelocity(i, id == 7 ? 0 : at(5, id));
         case 75: case 76: {
             const size_t e = static_cast<size_t>(at(75, id));
@@ -239,10 +252,22 @@ double LivePipe::value(int16_t id) const {
             const double speed = 0.5 * (GetPipeEndVelocity(i, 0) + GetPipeEndVelocity(i, 1));
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
         }
-        case 139:
-            // The accumulated flow is not in the solver's view of the pipe; only step 0 is known.
+        case 121: {
+            const size_t k = static_cast<size_t>(i);
+            if (k >= Pipes.size() || Pipes[k].OptimizeFlag < 1) return notApplicable();
+            // The pipe keeps no running total beside its cost entries, so the unset entries are left out here.
+            double total = 0;
+            for (int16_t e = 1; e <= Pipes[k].NumCostTypeAmounts(kPipeCostList); ++e)
+                if (isSet(Pipes[k].CostTypeAmount(e))) total += Pipes[k].CostTypeAmount(e);
+            return F * total;
+        }
+        case 139: {
             if (OutputAnalysisType() == 1) return notApplicable();
-            return f.step == 0 ? 0.0 : notApplicable();
+            if (f.step == 0) return 0.0;
+            // The run's running total lives on the model's pipe, not in the solver's view of it.
+            const size_t k = static_cast<size_t>(i);
+            return k < Pipes.size() ? F * Pipes[k].OutputFlowAccPipe : notApplicable();
+        }
         case 8: return pressure(GetPipePressure(i, 1));
         case 9: return pressure(GetPipePressure(i, 2));
         case 10: return pressure(GetPipePressure(i, 7));
@@ -390,6 +415,7 @@ void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std
     // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
     const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
     if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
+    if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(units, frame.convert));
 
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);

@@ -7,13 +7,21 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "units/CUnitFamily.h"
+#include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
 namespace {
@@ -221,6 +229,170 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
     std::vector<double> values(3, 123.0);
     GetPipeOutputValues(values, 139, "", 1, 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
+}
+
+TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunningTotal) {
+    FakeOutputRows rows;
+    rows.analysisType = 0;
+    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
+    const std::vector<CPipe> saved = Pipes;
+    Pipes.assign(3, CPipe{});
+    Pipes[1].OutputFlowAccPipe = 500.0;
+    Pipes[2].OutputFlowAccPipe = 40.0;
+    struct Case {
+        int32_t step;
+        const char* units;
+        int16_t convert;
+        double first, second;
+    };
+    const Case cases[] = {
+        {0, "", 0, 0.0, 0.0},
+        {-1, "", 0, 500.0, 40.0},
+        {-1, "kg", -1, 500.0 / 2.204623, 40.0 / 2.204623},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
+        EXPECT_NEAR(values[1], c.first, 1e-3) << "step " << c.step << " " << c.units;
+        EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
+    }
+    // A solver pipe the model does not hold has no total to show.
+    Pipes.assign(2, CPipe{});
+    Pipes[1].OutputFlowAccPipe = 500.0;
+    std::vector<double> values(3, 123.0);
+    GetPipeOutputValues(values, 139, "", 0, 0, 0, -1, 0, 3);
+    EXPECT_EQ(values[1], 500.0);
+    EXPECT_EQ(values[2], kNotApplicable);
+    Pipes = saved;
+}
+
+// The optimizer's answer for an engineering objective: a fixed factor, with what it was asked.
+class FixedObjectiveUnits : public SOLVMOD::ObjectiveUnitsConverter {
+public:
+    double ConvertObjectiveUnits(int32_t kind, const std::string& units) override {
+        askedKind = kind;
+        askedUnits = units;
+        return 3;
+    }
+    int32_t askedKind = 0;
+    std::string askedUnits;
+};
+
+// Pipe 1 is optimized with two set cost entries and one unset; pipe 2 is not optimized.
+class OptimizedPipeCostTest : public PipeOutputValuesTest {
+protected:
+    void SetUp() override {
+        PipeOutputValuesTest::SetUp();
+        savedPipes_ = Pipes;
+        savedCosts_ = CostSettings;
+        savedPreferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
+        savedColumnUnits_ = PipeOutputParams.param(121)->Units;
+        Pipes.assign(3, CPipe{});
+        Pipes[1].OptimizeFlag = 4;
+        Pipes[1].ResetCostTypeAmounts(3, 2);
+        Pipes[1].CostTypeAmount(1, 100.0);
+        Pipes[1].CostTypeAmount(2, 50.0);
+        CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
+        ASSERT_NE(money, nullptr);
+        money->AddUnitType("Half Dollars", 0, 1, "", 1);
+        money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;
+        Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = "Half Dollars";
+        PipeOutputParams.param(121)->Units = "None";
+    }
+    void TearDown() override {
+        Pipes = savedPipes_;
+        CostSettings = savedCosts_;
+        Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = savedPreferred_;
+        PipeOutputParams.param(121)->Units = savedColumnUnits_;
+        PipeOutputValuesTest::TearDown();
+    }
+
+    std::vector<CPipe> savedPipes_;
+    CostSettingsRecord savedCosts_;
+    std::string savedPreferred_, savedColumnUnits_;
+};
+
+TEST_F(OptimizedPipeCostTest, MonetaryTotalsInTheCallsCurrencyOrThePreferredOne) {
+    CostSettings.CostDataType = 10;
+    struct Case {
+        const char* units;
+        int16_t convert;
+        double expected;
+        const char* columnUnits;
+    };
+    const Case cases[] = {
+        {"U.S. Dollars", 0, 150, "None"},
+        {"U.S. Dollars", -1, 150, "None"},
+        {"Half Dollars", -1, 300, "None"},
+        // Not a currency: the preferred currency serves and becomes the column's unit, converting or not.
+        {"kPa", -1, 300, "Half Dollars"},
+        {"kPa", 0, 150, "Half Dollars"},
+    };
+    for (const Case& c : cases) {
+        PipeOutputParams.param(121)->Units = "None";
+        EXPECT_NEAR(one(121, c.units, c.convert), c.expected, 1e-4) << c.units << " convert " << c.convert;
+        EXPECT_EQ(one(121, c.units, c.convert, 2), kNotApplicable) << c.units;
+        EXPECT_EQ(PipeOutputParams.param(121)->Units, c.columnUnits) << c.units << " convert " << c.convert;
+    }
+}
+
+TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
+    CostSettings.CostDataType = 11;
+    CostSettings.CostTypes[1] = 13;
+    PipeOutputParams.param(121)->Units = "lbm";
+    // Without the optimizer the total stays in its base unit.
+    EXPECT_NEAR(one(121, "kg", -1), 150, 1e-9);
+    FixedObjectiveUnits converter;
+    Link<SOLVMOD::ObjectiveUnitsConverter>::Scoped link(&converter);
+    EXPECT_NEAR(one(121, "kg", -1), 450, 1e-9);
+    EXPECT_EQ(converter.askedKind, 13);
+    // The column's own unit is asked, not the call's.
+    EXPECT_EQ(converter.askedUnits, "lbm");
+    EXPECT_NEAR(one(121, "kg", 0), 150, 1e-9);
+    // Any other objective is shown as it stands.
+    CostSettings.CostDataType = 12;
+    EXPECT_NEAR(one(121, "Half Dollars", -1), 150, 1e-9);
+}
+
+// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
+// for is recorded (no concentration ever changes, so nothing else follows).
+class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+public:
+    bool ChemicalLibraryIsSource() const override { return true; }
+    int InterpolationType() const override { return 2; }
+    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
+        asked.emplace_back(objectIndex, objectKind);
+        return false;
+    }
+    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
+    void ComputeStandardDensity(int16_t, int16_t) override {}
+    std::vector<std::pair<int16_t, int16_t>> asked;
+};
+
+TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrationsAreBalanced) {
+    RecordedRefreshes library;
+    Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
+    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
+    struct Case {
+        int16_t source;
+        bool balance;
+        std::vector<std::pair<int16_t, int16_t>> asked;
+    };
+    const Case cases[] = {
+        {2, true, {{1, 2}, {2, 2}}},
+        {2, false, {}},
+        {1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SystemProperties.FluidDatabaseSource = c.source;
+        SOLVMOD::Flow().Settings.ConcentrationBalance = c.balance;
+        library.asked.clear();
+        std::vector<double> values(3, 123.0);
+        GetPipeOutputValues(values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
+        EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
+        EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
+        EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);
+    }
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/CRawDataSet.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
-#include "model/valves/CvLossValveType.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
@@ -37,14 +39,14 @@ float (*factorOf(int16_t id))(const std::string&) {
     switch (id) {
         case 3: return Units::GetMassFlowFactorFromLbmPerSec;
         case 4: case 17: return Units::GetPressureDifferenceFactorFromPsid;
-        case 13: return Units::GetAreaFactorFromSquareFeet;
+        case 10: case 13: return Units::GetAreaFactorFromSquareFeet;
         case 14: return Units::GetLengthFactorFromFeet;
         case 16: return Units::GetMassFactorFromLbm;
         default: return nullptr;
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 8, 9, 13, 14, 16, 17, 18, 19, 20};
+constexpr int16_t kAnsweredIds[] = {3, 4, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20, 21};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -101,6 +103,14 @@ public:
                 if (isSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
                 return j_.ModelStatus >= 8 ? COMMON::GetSentinelValue(4, false) : notApplicable();
             }
+            case 7:
+            case 21: {
+                if (shut) return notApplicable();
+                const ValveCv cv = flowCoefficient(id == 21);
+                if (!cv.known) return notApplicable();
+                if (id == 7) return cv.value >= 0 && !cv.estimated ? cv.value : notApplicable();
+                return cv.value > 0 && cv.estimated ? cv.value : notApplicable();
+            }
             case 8: return shut || j_.ModelStatus == 11 ? notApplicable() : lossFactor();
             case 13:
             case 14: {
@@ -130,6 +140,7 @@ public:
                     factor = CommonStrings::IsStringDefined(f_.units) ? Units::GetPercentFactorFromDecimal(f_.units) : 100.0;
                 return factor * pct / 100;
             }
+            case 10: return shut || j_.ModelStatus == 11 ? notApplicable() : flowArea();
             case 18: {
                 if (shut) return notApplicable();
                 if (const auto* valve = typeObject<CJctValve>(jct_)) return valve->FP;
@@ -150,6 +161,57 @@ public:
     }
 
 private:
+    // A Cv and whether the valve's data gave it or the solved flow estimated it; unknown when neither can.
+    struct ValveCv {
+        bool known = false;
+        double value = 0;
+        bool estimated = false;
+    };
+    static ValveCv given(double cv) { return {true, cv, false}; }
+
+    // The Cv the valve's own data or the solver's sizing relation answers; xT -1 lets the estimate take xT from
+    // the choked pressure ratio.
+    ValveCv solverCv() const {
+        ValveLossServices* services = Link<ValveLossServices>::get();
+        if (!services) return {};
+        bool estimated = false;
+        const double cv = services->GetValveLossFactor(static_cast<int16_t>(jct_), -1, estimated);
+        return {true, cv, estimated};
+    }
+
+    // The estimate (forEstimate) differs only where the data cannot give one: a table-set control valve has
+    // no estimate, and an exit relief valve's choke does not hide it.
+    ValveCv flowCoefficient(bool forEstimate) const {
+        if (j_.Is(SetupJctType::ControlValve)) {
+            if (!j_.JctClosedBy.empty() || j_.ModelStatus == 11) return {};
+            const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
+            if (!control) return {};
+            // The table's operating Cv needs the table solved at the flow, which the loss routines keep.
+            if (control->LossType == ControlValveLoss::FromOpenPctTable) return {};
+            if (control->LossType == ControlValveLoss::Cv && (j_.ModelStatus == 2 || j_.ModelStatus == 6))
+                return given(control->FullyOpenCV);
+            return solverCv();
+        }
+        if (exitRelief()) {
+            if (!exitReliefOpen()) return given(0);
+            const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+            if (!relief) return {};
+            if (relief->LossType == 0) return given(static_cast<double>(relief->LossValue(1)) * relief->LossMultiplierValue());
+            const ComponentResultData* data = Link<ComponentResultData>::get();
+            const bool sprayUnknown = data && data->RSpray(jct_) < 0;
+            const bool choked = data && data->SprayIsChoked(jct_);
+            if (sprayUnknown || (!forEstimate && choked)) return {};
+            return solverCv();
+        }
+        if (j_.State == 1) return given(0);
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return {};
+            return given(entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver);
+        }
+        return solverCv();
+    }
+
     bool threeWay() const { return j_.Is(SetupJctType::ThreeWayValve); }
     bool exitRelief() const { return j_.Is(SetupJctType::ReliefValve) && j_.ValveType == 3; }
     bool exitReliefOpen() const {
@@ -220,8 +282,9 @@ private:
         return shown < 0 ? notApplicable() : shown;
     }
 
-    // The open percentage of a valve set from its open-percentage table, or of a three-way valve path from its
-    // solver Cv; the other valves' percentages need the Cv of the loss routines, which are not reached here.
+    // The open percentage of a valve set from its open-percentage table, of another valve from the Cv of the
+    // loss routines on its table, or of a three-way valve path from its solver Cv. A control valve's operating
+    // Cv on its table is kept by the loss routines and not reached here.
     double openPercentage() const {
         if (threeWay()) {
             const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
@@ -229,8 +292,34 @@ private:
             return entry_ > 0 ? valve->GetOpenPctFromCV(valve->Cv1Solver, 1) : valve->GetOpenPctFromCV(valve->Cv2Solver, 3);
         }
         const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr;
-        if (valve && valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
-        return notApplicable();
+        if (!valve) return notApplicable();
+        if (valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
+        const ValveCv cv = solverCv();
+        if (!cv.known || cv.value < 0) return notApplicable();
+        return valve->GetOpenPctFromCV(static_cast<float>(cv.value));
+    }
+
+    // The flow area that the valve's open-percentage table gives for its Cv, in the unit of the table's area
+    // column; without two points or without that unit the table cannot say.
+    double flowArea() const {
+        const CRawDataSet* table = nullptr;
+        double area = notApplicable();
+        if (threeWay()) {
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            if (!valve) return notApplicable();
+            table = valve->OpenPctInfo.get();
+            area = entry_ > 0 ? valve->GetAreaFromCV(valve->Cv1Solver, 1, 2) : valve->GetAreaFromCV(valve->Cv2Solver, 3, 4);
+        } else if (const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr) {
+            const ValveCv cv = solverCv();
+            if (!cv.known || cv.value < 0) return notApplicable();
+            table = valve->OpenPctInfo.get();
+            if (!table || table->NumDataPoints() < 2) return notApplicable();
+            area = valve->GetAreaFromCV(static_cast<float>(cv.value));
+        } else {
+            return notApplicable();
+        }
+        if (!table || !CommonStrings::IsStringDefined(table->YUnits(2)) || !isSet(area)) return notApplicable();
+        return f_.factor * area * Units::GetAreaFactorToSquareFeet(table->YUnits(2));
     }
 
     double orificeArea() const {
@@ -250,7 +339,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
     if (!isSet(base)) return base;
     switch (id) {
         case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
-        case 8: case 18: case 19: case 20: return base;
+        case 7: case 8: case 18: case 19: case 20: case 21: return base;
         case 9:
             if (!f.convert) return base;
             return base * (CommonStrings::IsStringDefined(f.units) ? Units::GetPercentFactorFromDecimal(f.units) : 100.0);

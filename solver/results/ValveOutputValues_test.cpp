@@ -12,8 +12,10 @@
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -234,6 +236,246 @@ TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
     EXPECT_NEAR(column(9, {2}, "", -1)[1], 45, 1e-4);
     SOLVMOD::Network().Jct(2).ModelStatus = 11;
     EXPECT_EQ(column(9)[1], kNotApplicable);
+}
+
+}  // namespace
+
+namespace {
+
+// A Cv per junction, given by the valve's data or estimated from the solved state.
+class CvServices : public ValveLossServices {
+public:
+    double ComputeValveLoss(int16_t, double) override { return 0; }
+    double GetValveLossFactor(int16_t jct, int32_t xT, bool& isEstimate) override {
+        asked.emplace_back(jct, xT);
+        isEstimate = estimated;
+        return cv;
+    }
+    double cv = 12.5;
+    bool estimated = false;
+    std::vector<std::pair<int16_t, int32_t>> asked;
+};
+
+// A spray exit that may be choked, with a known or unknown resistance.
+class Spray : public SOLVMOD::ComponentResultData {
+public:
+    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
+    bool SprayIsChoked(int32_t) const override { return choked; }
+    double RSpray(int32_t) const override { return resistance; }
+    int16_t TeeLossType(int32_t) const override { return 0; }
+    double CompressorCurveValue(int32_t, double, bool) const override { return 0; }
+    bool choked = false;
+    double resistance = 1;
+};
+
+TEST_F(ValveOutputTest, GivenAndEstimatedCvOfAPlainValve) {
+    JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
+    model(SetupJctType::Valve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(8);
+    // Without the loss routines no Cv is known.
+    EXPECT_EQ(column(7)[1], kNotApplicable);
+    EXPECT_EQ(column(21)[1], kNotApplicable);
+    CvServices services;
+    Link<ValveLossServices>::Scoped link(&services);
+    struct Case {
+        double cv;
+        bool estimated;
+        double given, estimate;
+    };
+    const Case cases[] = {
+        {12.5, false, 12.5, kNotApplicable},
+        {8.0, true, kNotApplicable, 8.0},
+        {0.0, false, 0.0, kNotApplicable},
+        {0.0, true, kNotApplicable, kNotApplicable},
+        {-1.0, false, kNotApplicable, kNotApplicable},
+    };
+    for (const Case& c : cases) {
+        services.cv = c.cv;
+        services.estimated = c.estimated;
+        EXPECT_EQ(column(7)[1], c.given) << c.cv << " estimated " << c.estimated;
+        EXPECT_EQ(column(21)[1], c.estimate) << c.cv << " estimated " << c.estimated;
+    }
+    ASSERT_FALSE(services.asked.empty());
+    for (const auto& [jct, xT] : services.asked) {
+        EXPECT_EQ(jct, 2);
+        EXPECT_EQ(xT, -1);
+    }
+    // A valve in its closed state gives a Cv of 0; one closed by another junction gives none.
+    services.cv = 12.5;
+    services.estimated = false;
+    SOLVMOD::Network().Jct(2).State = 1;
+    EXPECT_EQ(column(7)[1], 0.0);
+    EXPECT_EQ(column(21)[1], kNotApplicable);
+    SOLVMOD::Network().Jct(2).State = 0;
+    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    EXPECT_EQ(column(7)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
+    CvServices services;
+    services.cv = 33;
+    Link<ValveLossServices>::Scoped link(&services);
+    {
+        JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
+        model(SetupJctType::ThreeWayValve);
+        Junctions.assign(4, nullptr);
+        Junctions[2] = typed(27);
+        auto* valve = dynamic_cast<CJctThreeWayValve*>(Junctions[2]->SpecificJunctionType());
+        ASSERT_NE(valve, nullptr);
+        valve->Cv1Solver = 50;
+        valve->Cv2Solver = 20;
+        const std::vector<double> cv = column(7, {2, -2});
+        EXPECT_EQ(cv[1], 50.0);
+        EXPECT_EQ(cv[2], 20.0);
+        // A path's solver Cv is the valve's data, never an estimate.
+        const std::vector<double> estimate = column(21, {2, -2});
+        EXPECT_EQ(estimate[1], kNotApplicable);
+        EXPECT_EQ(estimate[2], kNotApplicable);
+        EXPECT_TRUE(services.asked.empty());
+    }
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
+    model(SetupJctType::ControlValve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(control, nullptr);
+    control->FullyOpenCV = 40;
+    control->LossType = ControlValveLoss::Cv;
+    struct Case {
+        int16_t modelStatus, lossType;
+        double given;
+    };
+    // Wide open (status 2 or 6) with a Cv loss: the fully open Cv; otherwise the loss routines' Cv.
+    const Case cases[] = {
+        {2, ControlValveLoss::Cv, 40},
+        {6, ControlValveLoss::Cv, 40},
+        {0, ControlValveLoss::Cv, 33},
+        {2, ControlValveLoss::K, 33},
+        {11, ControlValveLoss::Cv, kNotApplicable},
+    };
+    for (const Case& c : cases) {
+        SOLVMOD::Network().Jct(2).ModelStatus = c.modelStatus;
+        control->LossType = c.lossType;
+        EXPECT_EQ(column(7)[1], c.given) << "status " << c.modelStatus << " loss " << c.lossType;
+    }
+    SOLVMOD::Network().Jct(2).ModelStatus = 0;
+    control->LossType = ControlValveLoss::FromOpenPctTable;
+    EXPECT_EQ(column(21)[1], kNotApplicable);
+    services.estimated = true;
+    control->LossType = ControlValveLoss::K;
+    EXPECT_EQ(column(21)[1], 33.0);
+    EXPECT_EQ(column(7)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
+    JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
+    model(SetupJctType::ReliefValve);
+    SOLVMOD::Network().Jct(2).ValveType = 3;
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(relief, nullptr);
+    relief->LossType = 1;
+    CvServices services;
+    services.cv = 9;
+    services.estimated = true;
+    Link<ValveLossServices>::Scoped link(&services);
+    Spray spray;
+    Link<SOLVMOD::ComponentResultData>::Scoped sprayLink(&spray);
+    // Shut: no flow passes, so its Cv is 0.
+    SOLVMOD::Network().Jct(2).State = 1;
+    EXPECT_EQ(column(7)[1], 0.0);
+    EXPECT_EQ(column(21)[1], kNotApplicable);
+    SOLVMOD::Network().Jct(2).State = 0;
+    struct Case {
+        bool choked;
+        double resistance, given, estimate;
+    };
+    const Case cases[] = {
+        {false, 1, kNotApplicable, 9},
+        {true, 1, kNotApplicable, 9},
+        {false, -1, kNotApplicable, kNotApplicable},
+    };
+    for (const Case& c : cases) {
+        spray.choked = c.choked;
+        spray.resistance = c.resistance;
+        EXPECT_EQ(column(7)[1], c.given) << "choked " << c.choked << " R " << c.resistance;
+        EXPECT_EQ(column(21)[1], c.estimate) << "choked " << c.choked << " R " << c.resistance;
+    }
+    // Choked, the given Cv is withheld even when the routines call it given.
+    services.estimated = false;
+    spray.choked = true;
+    spray.resistance = 1;
+    EXPECT_EQ(column(7)[1], kNotApplicable);
+    spray.choked = false;
+    EXPECT_EQ(column(7)[1], 9.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
+    JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
+    model(SetupJctType::Valve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    // 20 % open passes Cv 10 through 0.5 in2, fully open Cv 50 through 2.5 in2.
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(20, 10, 0.5f, 0.7f);
+    valve->AddOpenPct(100, 50, 2.5f, 0.7f);
+    valve->OpenPctInfo->SetYUnits(2, "inches2");
+    CvServices services;
+    services.cv = 30;
+    Link<ValveLossServices>::Scoped link(&services);
+    EXPECT_NEAR(column(9)[1], 0.6, 1e-6);
+    EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 60, 1e-4);
+    EXPECT_NEAR(column(10)[1], 1.5 / 144, 1e-7);
+    EXPECT_NEAR(column(10, {2}, "inches2", -1)[1], 1.5, 1e-4);
+    // An estimated Cv serves as well as a given one.
+    services.estimated = true;
+    EXPECT_NEAR(column(9)[1], 0.6, 1e-6);
+    // No Cv, or a table that cannot name its area unit or has one point, gives no area.
+    services.cv = -1;
+    EXPECT_EQ(column(9)[1], kNotApplicable);
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    services.cv = 30;
+    valve->OpenPctInfo->SetYUnits(2, "None");
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(100, 50, 2.5f, 0.7f);
+    valve->OpenPctInfo->SetYUnits(2, "inches2");
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    // Closed by another junction, or a failed added pressure: nothing to show.
+    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+}
+
+TEST_F(ValveOutputTest, FlowAreaOfEachThreeWayPath) {
+    JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
+    model(SetupJctType::ThreeWayValve);
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(27);
+    auto* valve = dynamic_cast<CJctThreeWayValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    valve->ClearAllOpenPctData(false);
+    valve->AddOpenPct(20, 10, 1.0f, 5, 0.5f);
+    valve->AddOpenPct(100, 50, 5.0f, 25, 2.5f);
+    valve->Cv1Solver = 30;
+    valve->Cv2Solver = 15;
+    // Without an area unit on the table the area cannot be placed.
+    EXPECT_EQ(column(10, {2, -2})[1], kNotApplicable);
+    valve->OpenPctInfo->SetYUnits(2, "feet2");
+    const std::vector<double> area = column(10, {2, -2});
+    EXPECT_NEAR(area[1], 3.0, 1e-5);
+    EXPECT_NEAR(area[2], 1.5, 1e-5);
+    const std::vector<double> metric = column(10, {2, -2}, "meters2", -1);
+    EXPECT_NEAR(metric[1], 3.0 / (3.28084 * 3.28084), 1e-5);
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "solver/results/FluidOutputValues.h"
+
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+double noSolution() { return COMMON::GetSentinelValue(4, false); }
+bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+
+bool answered(int32_t objectType, int16_t id) {
+    if (objectType == kPipeFluidObjects) return id == 56 || id == 57 || (id >= 123 && id <= 126);
+    if (objectType == kJunctionFluidObjects) return id == 31 || id == 32;
+    return false;
+}
+
+// Entry `fluid` of a mass-fraction set taken as mole fractions.
+template <class MassFraction>
+double moleFraction(int16_t fluid, MassFraction massFraction) {
+    const int32_t n = NumberOfComponents();
+    std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0), mole;
+    for (int32_t i = 1; i <= n; ++i) mass[static_cast<size_t>(i)] = massFraction(static_cast<int16_t>(i));
+    ConvertConcentrationBasis(1, mass, mole);
+    return fluid >= 1 && static_cast<size_t>(fluid) < mole.size() ? mole[static_cast<size_t>(fluid)] : notApplicable();
+}
+
+double pipeValue(int32_t pipe, int16_t id, int16_t fluid) {
+    const SetupNetwork& net = Network();
+    if (pipe > net.NumPipes() || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return notApplicable();
+    if (net.Pipe(pipe).ModelStatus != 0) return noSolution();
+    const CPipe* model = static_cast<size_t>(pipe) < Pipes.size() ? &Pipes[static_cast<size_t>(pipe)] : nullptr;
+    switch (id) {
+        case 56: return model ? model->OutputConc(fluid) : notApplicable();
+        case 57:
+            if (!model) return notApplicable();
+            return moleFraction(fluid, [model](int16_t i) { return model->OutputConc(i); });
+        case 123: case 124: case 125: case 126: {
+            const auto location = static_cast<int16_t>(id == 123 || id == 125 ? 1 : 2);
+            double partial = 0;
+            const double saturation = ComputeSaturationTemperature(pipe, fluid, location, partial);
+            if (!isSet(saturation) || saturation <= 0) return notApplicable();
+            if (id <= 124) return saturation;
+            return PipeAt(pipe).OutputTemperatureStatic[static_cast<size_t>(location)] - saturation;
+        }
+        default: return notApplicable();
+    }
+}
+
+double junctionValue(int32_t jct, int16_t id, int16_t fluid) {
+    const SetupNetwork& net = Network();
+    if (jct > net.NumJcts()) return notApplicable();
+    if (net.Jct(jct).ModelStatus != 0) return noSolution();
+    const CJctCommon* model = static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    if (!model) return notApplicable();
+    if (id == 31) return model->OutputConc(fluid);
+    return moleFraction(fluid, [model](int16_t i) { return model->OutputConc(i); });
+}
+
+}  // namespace
+
+void FillFluidParameterArray(int32_t objectType, int16_t paramId, int16_t fluid, int16_t objIndex,
+                             std::vector<double>& values) {
+    if (!answered(objectType, paramId)) return;
+    const bool pipes = objectType == kPipeFluidObjects;
+    const int32_t count = pipes ? Network().NumPipes() : Network().NumJcts();
+    const int32_t first = objIndex >= 1 ? objIndex : 1;
+    const int32_t last = objIndex >= 1 ? objIndex : count;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, notApplicable());
+    for (int32_t object = first; object <= last; ++object)
+        values[static_cast<size_t>(object)] = pipes ? pipeValue(object, paramId, fluid) : junctionValue(object, paramId, fluid);
+}
+
+void GetFluidOutputValues(std::vector<double>& values, int32_t objectType, int16_t paramId, int16_t fluid,
+                          int16_t rowSelection, int32_t step, bool fromResults) {
+    if (!answered(objectType, paramId)) return;
+    SettleOutputStep(rowSelection, step, fromResults, 3);
+    const bool pipes = objectType == kPipeFluidObjects;
+    const OutputRowTable table = pipes ? OutputRowTable::Pipe : OutputRowTable::Junction;
+    const OutputRowContext* list = Link<OutputRowContext>::get();
+    const int32_t objects = pipes ? Network().NumPipes() : Network().NumJcts();
+    int32_t first = 1, last = objects;
+    if (rowSelection >= 1) first = last = rowSelection;
+    if (rowSelection == -1) last = list ? list->NumItems(table) : 0;
+    if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
+
+    std::vector<double> work(static_cast<size_t>(objects) + 1, notApplicable());
+    for (int32_t row = first; row <= last; ++row) {
+        int16_t object = 0;
+        double value = notApplicable();
+        const auto r = static_cast<int16_t>(row);
+        if (pipes) ResolvePipeFluidRow(rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        else ResolveJunctionFluidRow(rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        if (object < 1) {
+            values[static_cast<size_t>(row)] = value;
+            continue;
+        }
+        if (object > objects) {
+            values[static_cast<size_t>(row)] = notApplicable();
+            continue;
+        }
+        FillFluidParameterArray(objectType, paramId, fluid, object, work);
+        values[static_cast<size_t>(row)] = work[static_cast<size_t>(object)];
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,135 @@
+#include "solver/results/FluidOutputValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLibState.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/FlowTestSupport.h"
+#include "solver/results/OutputRows.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace {
+
+using SOLVMOD::SetupJctType;
+
+const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+const double kNoSolution = COMMON::GetSentinelValue(4, false);
+
+// Methane (library 31, MW 16) and carbon dioxide (library 47, MW 44): J1 -> pipe 1 -> J2, a quarter methane by
+// mass in the pipe, half in J2.
+class FluidOutputTest : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        flowtest::AirPipe::SetUp();
+        SystemProperties.FluidDatabaseSource = 2;
+        ChemLib::ModuleState& library = ChemLib::moduleState();
+        library.componentCount = 2;
+        library.set.assign(3, ChemLib::SetMember{});
+        library.set[1].number = 31;
+        library.set[2].number = 47;
+        SOLVMOD::Flow().FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
+        SOLVMOD::Flow().FluidComponentData[1].MW = 16;
+        SOLVMOD::Flow().FluidComponentData[2].MW = 44;
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
+        SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
+        SOLVMOD::Network().AddPipe(1, 1, 2);
+        savedPipes_ = Pipes;
+        Pipes.assign(2, CPipe{});
+        Pipes[1].InitializeConcentrations(2);
+        Pipes[1].OutputConc(1, 0.25);
+        Pipes[1].OutputConc(2, 0.75);
+        Junctions.assign(3, nullptr);
+        for (int j = 1; j <= 2; ++j) {
+            Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+            Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
+        }
+        Junctions[2]->OutputConc(1, 0.5);
+        Junctions[2]->OutputConc(2, 0.5);
+    }
+    void TearDown() override {
+        Pipes = savedPipes_;
+        Junctions.assign(2, nullptr);
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        ChemLib::ResetChemLib();
+        flowtest::AirPipe::TearDown();
+    }
+    static std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
+        std::vector<double> values(3, 123.0);
+        SOLVMOD::GetFluidOutputValues(values, type, id, fluid, 0, -1, false);
+        return values;
+    }
+    static double mole(double methane, double other, bool ofMethane) {
+        const double a = methane / 16, b = other / 44;
+        return (ofMethane ? a : b) / (a + b);
+    }
+
+    std::vector<CPipe> savedPipes_;
+};
+
+TEST_F(FluidOutputTest, TableFluidIndexIsTheLibraryIdentifierOfALibraryRun) {
+    struct Case {
+        int16_t source, fluid, expected;
+    };
+    const Case cases[] = {
+        {2, 1, 31}, {2, 2, 47}, {2, 0, -1}, {2, 3, -1}, {3, 2, 47}, {1, 1, -1}, {4, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SystemProperties.FluidDatabaseSource = c.source;
+        EXPECT_EQ(SOLVMOD::GetTableFluidIndex(c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
+    }
+}
+
+TEST_F(FluidOutputTest, MassAndMoleFractionsOfPipesAndJunctions) {
+    struct Case {
+        int32_t type;
+        int16_t id, fluid;
+        size_t row;
+        double expected;
+    };
+    const Case cases[] = {
+        {13, 56, 1, 1, 0.25},  {13, 56, 2, 1, 0.75},  {13, 57, 1, 1, mole(0.25, 0.75, true)},
+        {13, 57, 2, 1, mole(0.25, 0.75, false)},       {14, 31, 1, 2, 0.5},
+        {14, 32, 1, 2, mole(0.5, 0.5, true)},          {14, 32, 2, 2, mole(0.5, 0.5, false)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(column(c.type, c.id, c.fluid)[c.row], c.expected, 1e-6)
+            << "type " << c.type << " id " << c.id << " fluid " << c.fluid;
+    // A junction without concentrations of its own has none of either component.
+    EXPECT_EQ(column(14, 31, 1)[1], 0.0);
+}
+
+TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
+    SOLVMOD::Network().Pipe(1).ModelStatus = 1;
+    EXPECT_EQ(column(13, 56, 1)[1], kNoSolution);
+    SOLVMOD::Network().Jct(2).ModelStatus = 3;
+    EXPECT_EQ(column(14, 32, 2)[2], kNoSolution);
+    SOLVMOD::Network().Pipe(1).ModelStatus = 0;
+    // A fluid the library does not know has no value in any row.
+    EXPECT_EQ(column(13, 56, 3)[1], kNotApplicable);
+    SystemProperties.FluidDatabaseSource = 1;
+    EXPECT_EQ(column(13, 56, 1)[1], kNotApplicable);
+    // Ids that are not per-fluid leave the array as it was.
+    SystemProperties.FluidDatabaseSource = 2;
+    for (const auto& [type, id] : {std::pair{13, 4}, std::pair{14, 56}, std::pair{13, 31}, std::pair{5, 56}}) {
+        const std::vector<double> values = column(type, static_cast<int16_t>(id), 1);
+        EXPECT_EQ(values[1], 123.0) << type << " " << id;
+        EXPECT_EQ(values[2], 123.0) << type << " " << id;
+    }
+}
+
+TEST_F(FluidOutputTest, FillingOneObjectLeavesTheOthers) {
+    std::vector<double> values(3, 123.0);
+    SOLVMOD::FillFluidParameterArray(14, 31, 2, 2, values);
+    EXPECT_EQ(values[1], 123.0);
+    EXPECT_EQ(values[2], 0.5);
+    SOLVMOD::FillFluidParameterArray(14, 31, 2, 0, values);
+    EXPECT_EQ(values[1], 0.0);
+}
+
+}  // namespace

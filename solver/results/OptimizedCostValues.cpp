@@ -1,0 +1,35 @@
+#include "solver/results/OptimizedCostValues.h"
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr int32_t kMonetaryObjective = 10;
+constexpr int32_t kEngineeringObjective = 11;
+constexpr int16_t kPipeCostParameter = 121;
+
+}  // namespace
+
+double OptimizedCostFactor(const std::string& units, bool convert) {
+    const int32_t category = CostSettings.CostDataType;
+    if (category == kEngineeringObjective) {
+        if (!convert) return 1;
+        ObjectiveUnitsConverter* converter = Link<ObjectiveUnitsConverter>::get();
+        const COutputParam* column = PipeOutputParams.param(kPipeCostParameter);
+        return converter && column ? converter->ConvertObjectiveUnits(CostSettings.CostTypes[1], column->Units) : 1.0;
+    }
+    if (category != kMonetaryObjective) return 1;
+    if (Units::IsUnitInFamily(Units::MonetaryUnits, units)) return convert ? Units::GetMonetaryFactorFromDollars(units) : 1.0;
+    const std::string preferred = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
+    if (COutputParam* column = PipeOutputParams.param(kPipeCostParameter)) column->Units = preferred;
+    return convert ? Units::GetMonetaryFactorFromDollars(preferred) : 1.0;
+}
+
+}  // namespace SOLVMOD
