@@ -96,6 +96,8 @@ void SetJctSolutionStatus(SetupNetwork& net);
 void SetLumpedPipeSections(SetupNetwork& net);
 
 // ---- initial state ----
+// Pressure change (psi) from end 1 to end 2 of a pipe by the body force: gravity, or the rotation of the system.
+double ComputePipeHydrostaticDP(int32_t pipe);
 void InitializeModel(SetupNetwork& net, bool showProgress);
 
 // ---- the solve ----
