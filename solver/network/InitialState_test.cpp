@@ -104,3 +104,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hydrostatics,
                                            HydroCase{2, 1.0f, 1.0f, false, 0}, HydroCase{1, 10.0f, 1.0f, false, 2}));
 
 }  // namespace
+
+namespace {
+
+class NoFlowLegs : public Network {};
+
+// Tank J1 (100 psia) -P1 up 200 ft-> branch J2 -P2 closed-> tank J3 (50 psia). The leg carries no flow: P1 and J2
+// stand under the supply less the gas column; the closed pipe is solved on both sides once both tanks reach it.
+TEST_F(NoFlowLegs, ClosedPipeSidesTakeTheirSourcesAndTheColumn) {
+    tank(1, 100);
+    branch(2);
+    tank(3, 50);
+    pipe(1, 1, 2, 0.5, 200, 0.02);
+    const int16_t closed = pipe(2, 2, 3, 0.5, 100, 0.02);
+    beforeInitialize = [&] { sp(1).SinePipe = 1.0f; };
+    initializeOnly = true;
+    ASSERT_EQ(solve(5), 0);
+    ASSERT_EQ(net().NumLegs(), 1);
+    // The states the junction status pass leaves for a leg behind a closed pipe.
+    net().Pipe(closed).ModelStatus = 1;
+    net().Leg(1).LegType = 6;
+    net().Leg(1).FlowLeg = 0.0;
+    for (int16_t p : {int16_t(1), closed}) sp(p).OutputFlowPipe = net().Pipe(p).OutputFlowPipe = 0.0;
+    net().Jct(2).SolutionStatus = 8;
+    net().Pipe(1).SolutionStatus = net().Pipe(closed).SolutionStatus = 8;
+    const double rho = 100.0 * 144.0 / (kAirRft * 530.0);
+    // Walked from the supply only, the closed pipe is solved on its near side alone.
+    int16_t done = 0;
+    const int32_t fromFirst = net().Leg(1).FirstJctIndex() == 1 ? 1 : 2;
+    SetNoFlowLegState(net(), 1, 1, static_cast<int16_t>(fromFirst), done);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(net().Pipe(closed).SolutionStatus, 9);  // reached at its inlet: the outlet side is still open
+    EXPECT_EQ(net().Jct(2).SolutionStatus, 0);
+    EXPECT_NEAR(net().Jct(2).OutputPressureStag, 100.0 - rho * 200.0 / 144.0, 2e-3);
+    EXPECT_NEAR(sp(1).OutputPressureStag[2], net().Jct(2).OutputPressureStag, 1e-12);
+    EXPECT_EQ(sp(1).OutputMachNumber[1], 0.0);
+    EXPECT_NEAR(sp(closed).OutputPressureStag[1], net().Jct(2).OutputPressureStag, 1e-12);
+    // The full pass walks the closed pipe from the other tank too.
+    net().Pipe(closed).SolutionStatus = 8;
+    SetJctSolutionStatus(net());
+    EXPECT_EQ(net().Pipe(closed).SolutionStatus, 0);
+    EXPECT_NEAR(sp(closed).OutputPressureStag[2], 50.0, 1e-12);
+    EXPECT_NEAR(net().Jct(2).OutputPressureStag, 100.0 - rho * 200.0 / 144.0, 2e-3);
+}
+
+TEST_F(NoFlowLegs, PassableJunctions) {
+    struct Case {
+        SetupJctType type;
+        int16_t valveType, state, special, modelStatus;
+        bool passable;
+    };
+    const Case cases[] = {
+        {SetupJctType::HeatExchanger, 0, 1, 1, 5, true},
+        {SetupJctType::ReliefValve, 1, 1, 0, 0, false},
+        {SetupJctType::ReliefValve, 2, 1, 2, 0, true},
+        {SetupJctType::ReliefValve, 3, 1, 0, 0, true},
+        {SetupJctType::Branch, 0, 0, 0, 0, true},
+        {SetupJctType::Branch, 0, 0, 1, 0, false},
+        {SetupJctType::Valve, 0, 0, 0, 5, false},
+        {SetupJctType::CheckValve, 0, 1, 0, 0, false},
+    };
+    int16_t number = 1;
+    for (const Case& c : cases) {
+        const int16_t j = net().AddJct(number++, c.type);
+        net().Jct(j).ValveType = c.valveType;
+        net().Jct(j).State = c.state;
+        net().Jct(j).SpecialConditionSolver = c.special;
+        net().Jct(j).ModelStatus = c.modelStatus;
+        EXPECT_EQ(IsPassableJct(net(), j), c.passable) << static_cast<int>(c.type) << " " << c.valveType;
+    }
+}
+
+}  // namespace

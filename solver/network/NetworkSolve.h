@@ -93,6 +93,12 @@ void UpdateDynamicMixtureFlags(SetupNetwork& net);
 
 // ---- solution status and lumped sections ----
 void SetJctSolutionStatus(SetupNetwork& net);
+// Legs without flow: one leg walked from the junction at its end 1 (first) or 2 (last); done −1 when finished.
+void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end, int16_t& done);
+// The static state of one pipe from a junction, with a pressure added at the junction's end.
+void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
+                        bool nearEndOnly);
+bool IsPassableJct(const SetupNetwork& net, int32_t jct);
 void SetLumpedPipeSections(SetupNetwork& net);
 
 // ---- initial state ----
