@@ -7,6 +7,7 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -349,6 +350,25 @@ void SetJctSolutionStatus(SetupNetwork& net) {
                 changed = true;
             }
         }
+    }
+}
+
+void UpdatePipeWallTemperatureProfiles(SetupNetwork& net) {
+    // The march records a pipe in the direction of its flow; results are read in the pipe's own direction.
+    FlowSolverData& f = Flow();
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        SolverPipe& sp = PipeAt(p);
+        if (!(sp.OutputFlowPipe < 0.0)) continue;
+        if (p < static_cast<int32_t>(f.PipeSectionResults.size()) && p < static_cast<int32_t>(f.PipeSectionCount.size())) {
+            auto& records = f.PipeSectionResults[static_cast<size_t>(p)];
+            const auto last = std::min<size_t>(static_cast<size_t>(std::max(f.PipeSectionCount[static_cast<size_t>(p)], 0)) + 1,
+                                               records.size());
+            std::reverse(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(last));
+            for (size_t i = 0; i < last; ++i)
+                records[i].Length = static_cast<float>(sp.LengthTotalFeet - records[i].Length);
+        }
+        if (sp.HeatTransferModel == 2 || sp.HeatTransferModel == 3)
+            std::reverse(sp.PipeWallHT.profile.begin(), sp.PipeWallHT.profile.end());
     }
 }
 

@@ -176,3 +176,49 @@ TEST_F(NoFlowLegs, PassableJunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+class SectionDirection : public Network {};
+
+// Pipe 1 flows backwards with general heat transfer, pipe 2 backwards without, pipe 3 forwards: only backward pipes
+// turn their section records, and only those with a wall model their wall profile.
+TEST_F(SectionDirection, BackwardPipesAreTurnedIntoTheirOwnDirection) {
+    tank(1, 100);
+    tank(2, 100);
+    pipe(1, 1, 2, 0.5, 100, 0.02);
+    pipe(2, 1, 2, 0.5, 100, 0.02);
+    pipe(3, 1, 2, 0.5, 100, 0.02);
+    SetPipeCount(3);
+    Flow().PipeSectionResults.assign(4, {});
+    Flow().PipeSectionCount.assign(4, 2);
+    const double flows[] = {0.0, -1.0, -1.0, 1.0};
+    const int16_t models[] = {0, 2, 0, 2};
+    for (int32_t p = 1; p <= 3; ++p) {
+        sp(p).LengthTotalFeet = 100.0;
+        sp(p).OutputFlowPipe = flows[p];
+        sp(p).HeatTransferModel = models[p];
+        auto& r = Flow().PipeSectionResults[static_cast<size_t>(p)];
+        r.resize(4);  // one record beyond the count stays where it is
+        const float x[] = {0.0f, 40.0f, 100.0f, 7.0f};
+        for (size_t i = 0; i < 4; ++i) r[i].Length = x[i], r[i].PressureStagnation = 10.0f + static_cast<float>(i);
+        sp(p).PipeWallHT.profile.assign(3, {});
+        for (size_t j = 0; j < 3; ++j) sp(p).PipeWallHT.profile[j].fill(500.0 + static_cast<double>(j));
+    }
+    UpdatePipeWallTemperatureProfiles(net());
+    for (int32_t p = 1; p <= 3; ++p) {
+        const auto& r = Flow().PipeSectionResults[static_cast<size_t>(p)];
+        const bool back = flows[p] < 0.0;
+        const float expectLength[] = {0.0f, back ? 60.0f : 40.0f, 100.0f, 7.0f};
+        const float expectP[] = {back ? 12.0f : 10.0f, 11.0f, back ? 10.0f : 12.0f, 13.0f};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(r[i].Length, expectLength[i]) << p << " " << i;
+            EXPECT_FLOAT_EQ(r[i].PressureStagnation, expectP[i]) << p << " " << i;
+        }
+        const bool wallTurned = back && models[p] == 2;
+        EXPECT_EQ(sp(p).PipeWallHT.TempProfile(3, 0), wallTurned ? 502.0 : 500.0) << p;
+        EXPECT_EQ(sp(p).PipeWallHT.TempProfile(3, 2), wallTurned ? 500.0 : 502.0) << p;
+    }
+}
+
+}  // namespace

@@ -99,6 +99,8 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly);
 bool IsPassableJct(const SetupNetwork& net, int32_t jct);
+// After a converged solve: section results and wall profiles of pipes with negative flow in the pipe's direction.
+void UpdatePipeWallTemperatureProfiles(SetupNetwork& net);
 void SetLumpedPipeSections(SetupNetwork& net);
 
 // ---- initial state ----
