@@ -34,6 +34,23 @@ int32_t passLimit(const SetupNetwork& net) { return 10 * net.NumLegs() + 100; }
 
 }  // namespace
 
+void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end) {
+    if (jct <= 0 || pipe <= 0 || SJ(jct).Stagnation != 1) return;
+    const SolverPipe& sp = PipeAt(pipe);
+    const double k = sp.OutputGamma[end] > 1.0 ? sp.OutputGamma[end] : 1.4, M = sp.OutputMachNumber[end];
+    const double F = 1.0 + (k - 1.0) / 2.0 * M * M;
+    const double pressureRatio = std::pow(F, k / (k - 1.0));
+    SetupJct& j = net.Jct(jct);
+    if (j.Is(T::AssignedPressure)) {
+        j.OutputPressureStag = SJ(jct).OutputPressureStatic * pressureRatio;
+        SJ(jct).OutputTemperatureStag = SJ(jct).OutputTemperatureStatic * F;
+    } else if (IsControllingPSV(net, jct)) {
+        j.OutputPressureStag = j.PrSet * pressureRatio;
+    } else if (IsSuctionControlCompressorAt(net, jct)) {
+        j.OutputPressureStag = j.CompressorControlPressure * pressureRatio;
+    }
+}
+
 void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode, int32_t d) {
     CLegObject& L = net.Leg(legIndex);
     if (L.LegType == 0 || L.LegType == 6 || L.NumPipes() < 1) return;
@@ -51,6 +68,11 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     double endPressure = 0.0;
     if (mode == 1 || (mode == 0 && d == inlet)) {
+        if ((IsControllingPSV(net, inlet) && net.Jct(inlet).State == 0) || IsSuctionControlCompressorAt(net, inlet)) {
+            const int32_t first = net.Jct(inlet).Pipes.empty() ? 0 : std::abs(net.Jct(inlet).Pipes[0]);
+            if (first > 0)
+                SetStagnationFromStaticSetting(net, inlet, first, static_cast<int16_t>(GetPipeEndAtJunction(net, first, inlet)));
+        }
         const double remembered = net.Jct(inlet).OutputPressureStag;
         SetLegPipeChokeStatus(net, legIndex, 0, 0);
         int32_t pipe = 0;
@@ -64,6 +86,22 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
             (forward && in.State == 0 && (IsControllingPSV(net, inlet) || IsControllingFCV(net, inlet))) ||
             (forward && IsSuctionControlCompressorAt(net, inlet)))
             net.Jct(inlet).OutputPressureStag = remembered;
+        // An outlet held at a static pressure moves halfway towards the stagnation pressure that gives it.
+        SetupJct& out = net.Jct(outlet);
+        if (out.Is(T::AssignedPressure) && SJ(outlet).Stagnation == 1) {
+            int32_t q = 0;
+            for (int16_t signedPipe : out.Pipes)
+                if (q == 0 && signedPipe != 0) q = std::abs(signedPipe);
+            if (q > 0) {
+                const int e = GetPipeEndAtJunction(net, q, outlet);
+                SolverPipe& sp = PipeAt(q);
+                float Cp = 0.0f;
+                const double P = ComputeStagnationPressure(q, SJ(outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
+                                                           sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
+                if (Flow().SolverStatus != 0) return;
+                out.OutputPressureStag += 0.5 * (P - out.OutputPressureStag);
+            }
+        }
         endPressure = net.Jct(outlet).OutputPressureStag;
     } else if (mode == 2 || (mode == 0 && d == outlet)) {
         SetLegPipeChokeStatus(net, legIndex, 0, 0);

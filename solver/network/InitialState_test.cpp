@@ -222,3 +222,55 @@ TEST_F(SectionDirection, BackwardPipesAreTurnedIntoTheirOwnDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+class StaticSettings : public Network {};
+
+// At Mach 0.5 and k 1.4 a static setting of 100 psia is a stagnation pressure of 100 × 1.05^3.5; a stagnation
+// setting, and junctions that set no pressure, are left alone.
+TEST_F(StaticSettings, BecomeStagnationPressuresAtThePipeEndsMachNumber) {
+    struct Case {
+        SetupJctType type;
+        int16_t valveType, state, controlState, stagnation;
+        bool suction;
+        bool converted;
+    };
+    const Case cases[] = {
+        {SetupJctType::AssignedPressure, 0, 0, 0, 1, false, true},
+        {SetupJctType::AssignedPressure, 0, 0, 0, 0, false, false},
+        {SetupJctType::ControlValve, kControlValvePSV, 0, 0, 1, false, true},
+        {SetupJctType::ControlValve, kControlValvePRV, 0, 0, 1, false, false},
+        {SetupJctType::CompressorFan, 0, 0, 5, 1, true, true},
+        {SetupJctType::CompressorFan, 0, 0, 5, 1, false, false},
+        {SetupJctType::Branch, 0, 0, 0, 1, false, false},
+    };
+    int16_t number = 1;
+    for (const Case& c : cases) {
+        const int16_t j = net().AddJct(number++, c.type);
+        SetupJct& J = net().Jct(j);
+        J.ValveType = c.valveType;
+        J.State = c.state;
+        J.ControlState = c.controlState;
+        J.IsControlSuctionPressure = c.suction;
+        J.PrSet = J.CompressorControlPressure = 100.0;
+        J.OutputPressureStag = 90.0;
+        const int16_t far = net().AddJct(number++, SetupJctType::Tank);
+        const int16_t p = net().AddPipe(j, j, far);
+        SetPipeCount(net().NumPipes());
+        ResetNetworkSolveData(net());
+        sj(j).Stagnation = c.stagnation;
+        sj(j).OutputPressureStatic = 100.0;
+        sj(j).OutputTemperatureStatic = 500.0;
+        sj(j).OutputTemperatureStag = 480.0;
+        sp(p).OutputGamma[1] = 1.4;
+        sp(p).OutputMachNumber[1] = 0.5;
+        SetStagnationFromStaticSetting(net(), j, p, 1);
+        const double expected = c.converted ? 100.0 * std::pow(1.05, 3.5) : 90.0;
+        EXPECT_NEAR(net().Jct(j).OutputPressureStag, expected, 1e-9) << static_cast<int>(c.type) << " " << c.valveType;
+        const bool temperatureToo = c.converted && c.type == SetupJctType::AssignedPressure;
+        EXPECT_NEAR(sj(j).OutputTemperatureStag, temperatureToo ? 525.0 : 480.0, 1e-9);
+    }
+}
+
+}  // namespace

@@ -99,6 +99,9 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly);
 bool IsPassableJct(const SetupNetwork& net, int32_t jct);
+// A junction set to a static pressure (assigned pressure, sustaining valve, suction-controlling compressor) gets
+// the stagnation pressure that gives it at the Mach number of the pipe end beside it.
+void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end);
 // After a converged solve: section results and wall profiles of pipes with negative flow in the pipe's direction.
 void UpdatePipeWallTemperatureProfiles(SetupNetwork& net);
 void SetLumpedPipeSections(SetupNetwork& net);
