@@ -274,3 +274,34 @@ TEST_F(StaticSettings, BecomeStagnationPressuresAtThePipeEndsMachNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+class StaticOutlet : public Network {};
+
+// A set-flow leg into an assigned pressure held as static: after the inlet is solved the outlet's stagnation
+// pressure lies halfway between the one it had and the one its static pressure gives at the pipe end.
+TEST_F(StaticOutlet, MovesHalfwayToTheStagnationValue) {
+    tank(1, 100);
+    const int16_t out = net().AddJct(2, SetupJctType::AssignedPressure);
+    net().Jct(out).BoundaryPressure = net().Jct(out).OutputPressureStag = 90.0;
+    pipe(1, 1, out, 0.5, 100, 0.02);
+    initializeOnly = true;
+    ASSERT_EQ(solve(5), 0);
+    CLegObject& L = net().Leg(1);
+    L.LegType = 4;
+    L.FlowLeg = 5.0;
+    CopyLegFlowsToPipes(net(), 0);
+    sj(out).Stagnation = 1;
+    sj(out).OutputPressureStatic = 90.0;
+    const double before = net().Jct(out).OutputPressureStag;
+    SetLegEndStateFromChoking(net(), 1, 1, 0);
+    ASSERT_EQ(Flow().SolverStatus, 0);
+    const int e = GetPipeEndAtJunction(net(), 1, out);
+    const double k = sp(1).OutputGamma[e], M = sp(1).OutputMachNumber[e];
+    ASSERT_GT(M, 0.03);  // the move is then well above the tolerance
+    const double stagnation = 90.0 * std::pow(1.0 + (k - 1.0) / 2.0 * M * M, k / (k - 1.0));
+    EXPECT_NEAR(net().Jct(out).OutputPressureStag, before + 0.5 * (stagnation - before), 1e-3);
+}
+
+}  // namespace
