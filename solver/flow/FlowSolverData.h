@@ -146,6 +146,10 @@ struct SolverPipe {
     int16_t SolutionStatus = 0;
     std::array<int16_t, 3> JctIndexAtPipeEnd{};
     std::vector<double> OutputConc;  // components 1..n at 1..n
+    // The user's starting guess of the pipe's flow in lbm/s, in the pipe's own direction; used only when defined.
+    bool InitialFlowDefined = false;
+    double InitialFlow = 0;
+    double PipeDP_Hydro = 0;  // psi, the body-force pressure change from end 1 to end 2
 
     double OutputFlowPipe = 0;
     std::array<double, 3> OutputPressureStag{}, OutputTemperatureStag{}, OutputTemperatureStatic{},

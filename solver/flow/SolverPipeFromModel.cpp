@@ -5,6 +5,8 @@
 
 #include "model/pipes/CPipe.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "foundation/NumberText.h"
+#include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
 namespace SOLVMOD {
@@ -46,6 +48,8 @@ void LoadSolverPipesFromModel() {
         s.AddLossK = m.Losses;
         s.SolutionStatus = m.SolutionStatus;
         s.OutputFlowPipe = m.OutputFlowPipe;
+        s.InitialFlowDefined = CommonStrings::IsStringDefined(m.InitialFlowUnits);
+        s.InitialFlow = s.InitialFlowDefined ? m.InitialFlow * Units::GetMassFlowFactorToLbmPerSec(m.InitialFlowUnits) : 0.0;
         f.PipeLossFactors[static_cast<size_t>(i)] = m.Losses * m.DesignFactorLosses;
     }
 }

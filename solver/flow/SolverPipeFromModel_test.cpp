@@ -35,3 +35,15 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
     EXPECT_NEAR(s.AmbientTemperatureDegR, 529.67, 1e-3);
     EXPECT_FLOAT_EQ(Flow().PipeLossFactors[1], 3.0f);
 }
+
+TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUnits) {
+    Pipes.assign(3, CPipe{});
+    Pipes[1].InitialFlow = -180.0;
+    Pipes[1].InitialFlowUnits = "lbm/min";
+    Pipes[2].InitialFlow = 5.0;  // no units: not a guess
+    LoadSolverPipesFromModel();
+    EXPECT_TRUE(Flow().Pipes[1].InitialFlowDefined);
+    EXPECT_NEAR(Flow().Pipes[1].InitialFlow, -3.0, 1e-5);
+    EXPECT_FALSE(Flow().Pipes[2].InitialFlowDefined);
+    EXPECT_EQ(Flow().Pipes[2].InitialFlow, 0.0);
+}

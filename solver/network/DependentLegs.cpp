@@ -2,9 +2,13 @@
 // state of legs without flow; and the interior sections of pipes under the lumped methods.
 #include "solver/network/NetworkSolve.h"
 
+#include "foundation/NumericUtilities.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionRoles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SOLVMOD {
@@ -30,6 +34,23 @@ int32_t passLimit(const SetupNetwork& net) { return 10 * net.NumLegs() + 100; }
 
 }  // namespace
 
+void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end) {
+    if (jct <= 0 || pipe <= 0 || SJ(jct).Stagnation != 1) return;
+    const SolverPipe& sp = PipeAt(pipe);
+    const double k = sp.OutputGamma[end] > 1.0 ? sp.OutputGamma[end] : 1.4, M = sp.OutputMachNumber[end];
+    const double F = 1.0 + (k - 1.0) / 2.0 * M * M;
+    const double pressureRatio = std::pow(F, k / (k - 1.0));
+    SetupJct& j = net.Jct(jct);
+    if (j.Is(T::AssignedPressure)) {
+        j.OutputPressureStag = SJ(jct).OutputPressureStatic * pressureRatio;
+        SJ(jct).OutputTemperatureStag = SJ(jct).OutputTemperatureStatic * F;
+    } else if (IsControllingPSV(net, jct)) {
+        j.OutputPressureStag = j.PrSet * pressureRatio;
+    } else if (IsSuctionControlCompressorAt(net, jct)) {
+        j.OutputPressureStag = j.CompressorControlPressure * pressureRatio;
+    }
+}
+
 void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode, int32_t d) {
     CLegObject& L = net.Leg(legIndex);
     if (L.LegType == 0 || L.LegType == 6 || L.NumPipes() < 1) return;
@@ -47,6 +68,11 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     double endPressure = 0.0;
     if (mode == 1 || (mode == 0 && d == inlet)) {
+        if ((IsControllingPSV(net, inlet) && net.Jct(inlet).State == 0) || IsSuctionControlCompressorAt(net, inlet)) {
+            const int32_t first = net.Jct(inlet).Pipes.empty() ? 0 : std::abs(net.Jct(inlet).Pipes[0]);
+            if (first > 0)
+                SetStagnationFromStaticSetting(net, inlet, first, static_cast<int16_t>(GetPipeEndAtJunction(net, first, inlet)));
+        }
         const double remembered = net.Jct(inlet).OutputPressureStag;
         SetLegPipeChokeStatus(net, legIndex, 0, 0);
         int32_t pipe = 0;
@@ -60,6 +86,22 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
             (forward && in.State == 0 && (IsControllingPSV(net, inlet) || IsControllingFCV(net, inlet))) ||
             (forward && IsSuctionControlCompressorAt(net, inlet)))
             net.Jct(inlet).OutputPressureStag = remembered;
+        // An outlet held at a static pressure moves halfway towards the stagnation pressure that gives it.
+        SetupJct& out = net.Jct(outlet);
+        if (out.Is(T::AssignedPressure) && SJ(outlet).Stagnation == 1) {
+            int32_t q = 0;
+            for (int16_t signedPipe : out.Pipes)
+                if (q == 0 && signedPipe != 0) q = std::abs(signedPipe);
+            if (q > 0) {
+                const int e = GetPipeEndAtJunction(net, q, outlet);
+                SolverPipe& sp = PipeAt(q);
+                float Cp = 0.0f;
+                const double P = ComputeStagnationPressure(q, SJ(outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
+                                                           sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
+                if (Flow().SolverStatus != 0) return;
+                out.OutputPressureStag += 0.5 * (P - out.OutputPressureStag);
+            }
+        }
         endPressure = net.Jct(outlet).OutputPressureStag;
     } else if (mode == 2 || (mode == 0 && d == outlet)) {
         SetLegPipeChokeStatus(net, legIndex, 0, 0);
@@ -168,52 +210,203 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     return processed;
 }
 
+bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (j.Is(T::HeatExchanger)) return true;
+    if (j.Is(T::ReliefValve))
+        return !((j.ValveType == 1 || j.ValveType == 2) && j.State == 1 && j.SpecialConditionSolver != 2);
+    if (j.Is(T::SprayDischarge)) return !(j.Pipes.size() == 1 && j.SpecialConditionSolver == 1);
+    return j.SpecialConditionSolver != 1 && j.ModelStatus != 5 && j.State != 1;
+}
+
+void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
+                        bool nearEndOnly) {
+    SolverPipe& sp = PipeAt(pipe);
+    const double P = net.Jct(jct).OutputPressureStag;
+    const double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
+    auto setEnd = [&](int e, double Pe) {
+        sp.OutputPressureStag[e] = sp.OutputPressureStatic[e] = Pe;
+        sp.OutputTemperatureStag[e] = sp.OutputTemperatureStatic[e] = T0;
+        sp.OutputEnthalpyStag[e] = h0;
+        sp.OutputMachNumber[e] = 0.0;
+        float Cp = 0, visc = 0, cond = 0, Re = 0;
+        double k = sp.OutputGamma[e], Z = sp.OutputZ[e], a = 0;
+        EvaluateFluidState(pipe, T0, Pe, Cp, k, Z, a, false, 0.0, visc, cond, Re, false, false);
+        if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        sp.OutputGamma[e] = k, sp.OutputZ[e] = Z, sp.OutputASonic[e] = a;
+        double R = sp.OutputRg[e];
+        sp.OutputRhoStatic[e] = ComputeDensity(pipe, Pe, T0, R, Z);
+    };
+    const int near = sp.JctIndexAtPipeEnd[1] == jct ? 1 : 2, far = 3 - near;
+    setEnd(near, P + addedPressure);
+    if (nearEndOnly || Flow().SolverStatus == Status::kPropertyFailure) return;
+    // The mean density the body-force term needs comes from both ends at the source state.
+    setEnd(far, P + addedPressure);
+    if (Flow().SolverStatus == Status::kPropertyFailure) return;
+    sp.PipeDP_Hydro = ComputePipeHydrostaticDP(pipe);
+    const double Pfar = (near == 1 ? P + sp.PipeDP_Hydro : P - sp.PipeDP_Hydro) + addedPressure;
+    setEnd(far, Pfar);
+    if (Flow().SolverStatus == Status::kPropertyFailure) return;
+    const int32_t K = sp.JctIndexAtPipeEnd[far];
+    if (setFarJct && K > 0) {
+        net.Jct(K).OutputPressureStag = Pfar;
+        SJ(K).OutputTemperatureStag = T0;
+        SJ(K).OutputEnthalpyStag = h0;
+    }
+}
+
+void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end, int16_t& done) {
+    const CLegObject& L = net.Leg(leg);
+    NetworkSolveData& d = NetSolve();
+    if (d.ClosedEndPressureDiff.size() < static_cast<size_t>(net.NumPipes()) + 1)
+        d.ClosedEndPressureDiff.resize(static_cast<size_t>(net.NumPipes()) + 1, 0.0f);
+    const int32_t stop = end == 1 ? L.LastJctIndex() : L.FirstJctIndex();
+    const int32_t n = L.NumPipes();
+    int32_t cur = jct;
+    bool legDone = false, stoppedAtPipe = false;
+    int32_t lastPipe = 0;
+    done = 0;
+    for (int32_t step = 0; step < n; ++step) {
+        const int32_t p = L.PipeIndex(end == 1 ? step + 1 : n - step);
+        SetupPipe& pipe = net.Pipe(p);
+        const int32_t N = pipe.GetOtherJctIndex(static_cast<int16_t>(cur));
+        const SetupJct& c = net.Jct(cur);
+        if (((c.Is(T::ControlValve) || c.Is(T::CheckValve) || c.Is(T::ReliefValve)) && c.State == 1) ||
+            (c.Is(T::CompressorFan) && c.SpecialConditionSolver == 1)) {
+            stoppedAtPipe = true;
+            break;
+        }
+        lastPipe = p;
+        double added = 0.0;
+        if (c.Is(T::CompressorFan)) {
+            if (c.ControlState > 3) {
+                added = -GetJctToPipePressureDifference(net, cur);
+            } else {
+                const double w = PipeAt(p).OutputFlowPipe;
+                added = CompressorRiseAt(net, cur, std::fabs(w)) * CommonNumbers::GetFlowDirectionSign(w, true);
+                if (pipe.DownstreamJctIndex == cur) added = -added;
+            }
+        }
+        if (pipe.ModelStatus == 1) {
+            int16_t& st = pipe.SolutionStatus;
+            if (st == 8) {
+                st = pipe.DownstreamJctIndex == N ? 9 : 10;
+            } else if ((st == 10 && end == 1) || (st == 9 && end == 2)) {
+                st = 0;
+                legDone = true;
+            }
+            SetNoFlowPipeState(net, cur, p, added, false, true);
+            stoppedAtPipe = true;
+            break;
+        }
+        pipe.SolutionStatus = 0;
+        SetupJct& nj = net.Jct(N);
+        const bool passable = IsPassableJct(net, N);
+        const bool nInlet = pipe.UpstreamJctIndex == N;  // the pipe's end at N is its inlet
+        if (passable && IsKnownPressureJct(net, N)) {
+            SetNoFlowPipeState(net, cur, p, added, false, true);
+        } else if (passable) {
+            SetNoFlowPipeState(net, cur, p, added, true, false);
+            if (!(nj.Is(T::ThreeWayValve) && L.LegType == 6)) {
+                if (end == 2 && N == stop) {
+                    if (nj.SolutionStatus == 9) nj.SolutionStatus = 0, legDone = true;
+                    else if (nj.SolutionStatus == 8 && nj.Pipes.size() == 2) nj.SolutionStatus = 10;
+                    else nj.SolutionStatus = 0;
+                } else {
+                    nj.SolutionStatus = 0;
+                }
+            }
+        } else if (nj.NumLegsAtJct() <= 1) {
+            nj.SolutionStatus = 0;
+            SetNoFlowPipeState(net, cur, p, added, true, false);
+        } else if (end == 1) {
+            SetNoFlowPipeState(net, cur, p, added, true, false);
+            if (nj.Pipes.size() == 2 && nj.SolutionStatus == 8) nj.SolutionStatus = nj.Pipes[1] < 1 ? 10 : 9;
+            else if (nj.SolutionStatus == 10) nj.SolutionStatus = 0, legDone = true;
+        } else {
+            SetNoFlowPipeState(net, cur, p, added, false, false);
+            // The pipe's end at N stands where the walk put it; the closed junction holds the rest.
+            const double endAtN = PipeAt(p).OutputPressureStag[nInlet ? 1 : 2];
+            if (nj.SolutionStatus == 9) {
+                d.ClosedEndPressureDiff[static_cast<size_t>(p)] = static_cast<float>(nj.OutputPressureStag - endAtN);
+                nj.SolutionStatus = 0;
+                legDone = true;
+            } else if (nj.Pipes.size() == 2 && nj.SolutionStatus == 8) {
+                d.ClosedEndPressureDiff[static_cast<size_t>(p)] = static_cast<float>(endAtN);
+                nj.SolutionStatus = nInlet ? 10 : 9;
+            }
+        }
+        if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        if (!passable && (nj.SpecialConditionSolver == 1 || nj.ModelStatus == 5 || nj.State == 1)) break;
+        cur = N;
+        if (N == stop) break;
+    }
+    const bool clean = !stoppedAtPipe && (lastPipe == 0 || net.Pipe(lastPipe).SolutionStatus == 0);
+    done = legDone || clean ? -1 : 0;
+}
+
 void SetJctSolutionStatus(SetupNetwork& net) {
     // Flowing legs are solved; legs without flow stand at the pressure of a source at one of their ends.
     const int32_t n = net.NumLegs();
-    std::vector<bool> done(static_cast<size_t>(n) + 1, false);
+    const auto size = static_cast<size_t>(n) + 1;
+    std::vector<bool> done(size, false);
+    std::vector<std::array<bool, 3>> used(size, {false, false, false});
     for (int32_t k = 1; k <= n; ++k) {
         const CLegObject& L = net.Leg(k);
         done[static_cast<size_t>(k)] = !(L.LegType == 6 || L.LegType == 7 || (L.LegType == 3 && L.FlowLeg == 0.0));
     }
+    auto joinsFlowingLeg = [&](int32_t J, int32_t k) {
+        for (int32_t s : net.Jct(J).LegsAtJctSigned) {
+            const int32_t M = std::abs(s);
+            if (M != k && M >= 1 && M <= n && done[static_cast<size_t>(M)] &&
+                !(net.Leg(M).LegType == 6 || net.Leg(M).LegType == 7))
+                return true;
+        }
+        return false;
+    };
     bool changed = true;
-    for (int32_t pass = 0; changed && pass <= n; ++pass) {
+    // Every walk uses a fresh leg end, so the passes end after at most two per leg.
+    for (int32_t pass = 0; changed && pass <= 2 * n + 1; ++pass) {
         changed = false;
         for (int32_t k = 1; k <= n; ++k) {
-            if (done[static_cast<size_t>(k)]) continue;
-            CLegObject& L = net.Leg(k);
-            for (int endPoint = 1; endPoint <= 2 && !done[static_cast<size_t>(k)]; ++endPoint) {
-                const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
-                if (J <= 0 || net.Jct(J).SpecialConditionSolver == 1) continue;
-                bool source = IsPressureKnownForLeg(net, k, J) || net.Jct(J).SolutionStatus == 0;
+            for (int16_t endPoint = 1; endPoint <= 2 && !done[static_cast<size_t>(k)]; ++endPoint) {
+                const int32_t J = net.Leg(k).JctIndexAtEndPoint(endPoint);
+                if (J <= 0 || used[static_cast<size_t>(k)][static_cast<size_t>(endPoint)]) continue;
+                const SetupJct& j = net.Jct(J);
+                bool source = IsPressureKnownForLeg(net, k, J) || j.SolutionStatus == 0 ||
+                              (j.Is(T::SprayDischarge) && j.SpecialConditionSolver == 0) || joinsFlowingLeg(J, k);
+                if (j.SpecialConditionSolver == 1) source = false;
+                if (j.Is(T::CompressorFan) && j.SpecialConditionSolver != 2) source = false;
                 if (!source) continue;
                 net.Jct(J).SolutionStatus = 0;
-                // Walk the leg from J: every pipe and junction stands at J's state without flow.
-                const double P = net.Jct(J).OutputPressureStag;
-                const double T0 = SJ(J).OutputTemperatureStag, h0 = SJ(J).OutputEnthalpyStag;
-                for (int32_t i = 1; i <= L.NumPipes(); ++i) {
-                    const int32_t p = L.PipeIndex(i);
-                    if (net.Pipe(p).ModelStatus == 1) break;
-                    net.Pipe(p).SolutionStatus = 0;
-                    for (int e = 1; e <= 2; ++e) {
-                        SolverPipe& sp = PipeAt(p);
-                        sp.OutputPressureStag[e] = sp.OutputPressureStatic[e] = P;
-                        sp.OutputTemperatureStag[e] = sp.OutputTemperatureStatic[e] = T0;
-                        sp.OutputEnthalpyStag[e] = h0;
-                        sp.OutputMachNumber[e] = 0.0;
-                    }
-                }
-                for (int32_t inner : LegJunctions(net, k)) {
-                    if (inner == J || IsKnownPressureJct(net, inner)) continue;
-                    net.Jct(inner).SolutionStatus = 0;
-                    net.Jct(inner).OutputPressureStag = P;
-                    SJ(inner).OutputTemperatureStag = T0;
-                    SJ(inner).OutputEnthalpyStag = h0;
-                }
-                done[static_cast<size_t>(k)] = true;
+                int16_t walked = 0;
+                SetNoFlowLegState(net, k, J, endPoint, walked);
+                if (Flow().SolverStatus == Status::kPropertyFailure) return;
+                const bool otherEndWalked = used[static_cast<size_t>(k)][static_cast<size_t>(3 - endPoint)];
+                used[static_cast<size_t>(k)][static_cast<size_t>(endPoint)] = true;
+                if (walked != 0 || otherEndWalked) done[static_cast<size_t>(k)] = true;
                 changed = true;
             }
         }
+    }
+}
+
+void UpdatePipeWallTemperatureProfiles(SetupNetwork& net) {
+    // The march records a pipe in the direction of its flow; results are read in the pipe's own direction.
+    FlowSolverData& f = Flow();
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        SolverPipe& sp = PipeAt(p);
+        if (!(sp.OutputFlowPipe < 0.0)) continue;
+        if (p < static_cast<int32_t>(f.PipeSectionResults.size()) && p < static_cast<int32_t>(f.PipeSectionCount.size())) {
+            auto& records = f.PipeSectionResults[static_cast<size_t>(p)];
+            const auto last = std::min<size_t>(static_cast<size_t>(std::max(f.PipeSectionCount[static_cast<size_t>(p)], 0)) + 1,
+                                               records.size());
+            std::reverse(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(last));
+            for (size_t i = 0; i < last; ++i)
+                records[i].Length = static_cast<float>(sp.LengthTotalFeet - records[i].Length);
+        }
+        if (sp.HeatTransferModel == 2 || sp.HeatTransferModel == 3)
+            std::reverse(sp.PipeWallHT.profile.begin(), sp.PipeWallHT.profile.end());
     }
 }
 

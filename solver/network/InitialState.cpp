@@ -2,6 +2,7 @@
 // pipe end states along every leg, the first leg flows, compressor rises, and a first look at choking.
 #include "solver/network/NetworkSolve.h"
 
+#include "fluids/SystemProperties.h"
 #include "foundation/Messages.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
@@ -53,6 +54,24 @@ double zeroRiseFlow(SetupNetwork& net, int32_t jct) {
 bool propertyFailed() { return Flow().SolverStatus == Status::kPropertyFailure; }
 
 }  // namespace
+
+double ComputePipeHydrostaticDP(int32_t pipe) {
+    const SolverPipe& p = PipeAt(pipe);
+    const double sine = p.SinePipe, L = p.LengthTotalFeet;
+    double b = 0.0;
+    if (SystemProperties.AccelerationSource == 0) {
+        b = SystemProperties.Gravity;
+    } else if (SystemProperties.AccelerationSource == 1) {
+        // The gravity field holds a rotational speed (rpm). The body force points away from the axis, so it
+        // enters with the sign the section march gives it: pressure rises outward.
+        const double h = p.ElevationFeetAt[p.OutputFlowPipe >= 0.0 ? 1 : 2] + L / 2.0 * sine;
+        const double w = 2.0 * 3.14159265358979 * std::fabs(SystemProperties.Gravity) / 60.0;
+        b = -h / kGc * w * w;
+    }
+    if (sine == 0.0 || b == 0.0) return 0.0;
+    const double rho = ComputePipeDensity(pipe, 0);
+    return -rho / 144.0 * sine * L * b;
+}
 
 void InitializeModel(SetupNetwork& net, bool showProgress) {
     NetworkSolveData& d = NetSolve();
@@ -201,7 +220,16 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
             L.FlowLeg = 0.0;
             L.FlowLegUserUnits = 0.0f;
         } else if (L.LegType != 3 && L.NumPipes() > 0) {
-            L.FlowLeg = net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
+            // The user's largest starting guess along the leg wins; the first of equal guesses is kept.
+            double guess = 0.0;
+            for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+                const SolverPipe& sp = PipeAt(L.PipeIndex(i));
+                if (!sp.InitialFlowDefined) continue;
+                const double w = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * sp.InitialFlow;
+                if (std::fabs(w) > std::fabs(guess)) guess = w;
+            }
+            L.FlowLeg = guess != 0.0 ? guess
+                                     : net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
         }
     }
     // The leg types are worked out afresh, which clears the flow groups; they are assigned again.
@@ -241,6 +269,14 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         const double z = zeroRiseFlow(net, J);
         if (L.FlowLeg > z && z > 0.0 && L.LegType < 3) L.FlowLeg = z / 2.0;
         L.CompressorDPArray += CompressorRiseAlongLeg(net, J, j.JctInWhichLeg, L.FlowLeg);
+    }
+    // Body-force pressure changes, for the first march's pressure estimate.
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) PipeAt(p).PipeDP_Hydro = ComputePipeHydrostaticDP(p);
+    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
+        CLegObject& L = net.Leg(Li);
+        L.LegDP_Hydro = 0.0;
+        for (int32_t i = 1; i <= L.NumPipes(); ++i)
+            L.LegDP_Hydro += (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * PipeAt(L.PipeIndex(i)).PipeDP_Hydro;
     }
     // Isothermal runs.
     d.AllPipesIsothermal = Flow().Settings.Method == 7;

@@ -307,6 +307,8 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
             if (iter > d.SolverMaxIterations) {
                 reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
                 status = -1;
+            } else {
+                UpdatePipeWallTemperatureProfiles(net);
             }
             restore();
             return;

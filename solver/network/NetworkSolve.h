@@ -93,9 +93,22 @@ void UpdateDynamicMixtureFlags(SetupNetwork& net);
 
 // ---- solution status and lumped sections ----
 void SetJctSolutionStatus(SetupNetwork& net);
+// Legs without flow: one leg walked from the junction at its end 1 (first) or 2 (last); done −1 when finished.
+void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end, int16_t& done);
+// The static state of one pipe from a junction, with a pressure added at the junction's end.
+void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
+                        bool nearEndOnly);
+bool IsPassableJct(const SetupNetwork& net, int32_t jct);
+// A junction set to a static pressure (assigned pressure, sustaining valve, suction-controlling compressor) gets
+// the stagnation pressure that gives it at the Mach number of the pipe end beside it.
+void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end);
+// After a converged solve: section results and wall profiles of pipes with negative flow in the pipe's direction.
+void UpdatePipeWallTemperatureProfiles(SetupNetwork& net);
 void SetLumpedPipeSections(SetupNetwork& net);
 
 // ---- initial state ----
+// Pressure change (psi) from end 1 to end 2 of a pipe by the body force: gravity, or the rotation of the system.
+double ComputePipeHydrostaticDP(int32_t pipe);
 void InitializeModel(SetupNetwork& net, bool showProgress);
 
 // ---- the solve ----

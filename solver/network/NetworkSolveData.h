@@ -121,6 +121,8 @@ struct NetworkSolveData {
     int32_t IterationHistoryIndex = 0;
     std::string RelaxationCaption = "Automatic";
     std::string FailureMessage;  // the text of the last failure reported to the user
+    // Per pipe (1..n): across a closed junction at a pipe's end, the junction's pressure less the pipe end's (psi).
+    std::vector<float> ClosedEndPressureDiff;
     std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
     // Sparse solve of the pressure matrix: the pattern kept while the leg structure stays the same.
     platform::SparsePattern Pattern;

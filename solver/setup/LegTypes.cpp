@@ -307,9 +307,13 @@ bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net) {
     return changed;
 }
 
-void AssignLegFlowGroups(SetupNetwork& net) {
+namespace {
+
+bool isFixedFlow(const CLegObject& leg) { return leg.LegType >= 3 && leg.LegType <= 5; }
+
+// Legs still at group 0 are labelled in leg order; closed and dependent legs only when labelOthers is set.
+void labelFlowGroups(SetupNetwork& net, bool labelOthers) {
     const auto n = static_cast<size_t>(net.NumLegs()) + 1;
-    for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).FlowGroup = 0;
     // Every trace starts with all legs unmarked: a generation number per trace instead of clearing the marks.
     std::vector<int32_t> inProgress(n, 0), done(n, 0);
     int32_t generation = 0;
@@ -387,13 +391,27 @@ void AssignLegFlowGroups(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L) {
         CLegObject& leg = net.Leg(L);
         if (leg.FlowGroup != 0) continue;
-        if (leg.LegType == 6 || leg.LegType == 7)
+        if (labelOthers && (leg.LegType == 6 || leg.LegType == 7))
             leg.FlowGroup = code(FlowGroupCode::Closed);
-        else if (leg.LegType >= 3 && leg.LegType <= 5)
+        else if (isFixedFlow(leg))
             trace(L, leg.FlowLeg >= 0.0 ? leg.FirstJctIndex() : leg.LastJctIndex());
-        else if (leg.LegType == 1 || leg.LegType == 2)
+        else if (labelOthers && (leg.LegType == 1 || leg.LegType == 2))
             leg.FlowGroup = code(FlowGroupCode::Dep);
     }
+}
+
+}  // namespace
+
+void AssignLegFlowGroups(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).FlowGroup = 0;
+    labelFlowGroups(net, true);
+}
+
+void SetFixedFlowLegGroups(SetupNetwork& net) {
+    // Fixed-flow groups are traced afresh: a group left from an earlier flow direction would stop a trace.
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (isFixedFlow(net.Leg(L))) net.Leg(L).FlowGroup = 0;
+    labelFlowGroups(net, false);
 }
 
 }  // namespace SOLVMOD

@@ -19,5 +19,7 @@ void UpdateDependentLegFlows(SetupNetwork& net);
 // Returns true when a leg beside a volumetric compressor was given a new flow.
 bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net);
 void AssignLegFlowGroups(SetupNetwork& net);
+// Re-traces the groups of the fixed-flow legs (types 3 to 5) from their flows' directions; other legs keep theirs.
+void SetFixedFlowLegGroups(SetupNetwork& net);
 
 }  // namespace SOLVMOD

@@ -57,6 +57,34 @@ TEST(SetLegTypes, TeeWithAFixedInflowAndADeadEndSumsTheThirdLeg) {
     }
 }
 
+TEST(SetFixedFlowLegGroups, RetracesOnlyTheFixedFlowLegs) {
+    ScopedIdealGas gas;
+    SetupNetwork net = teeWithInflowAndDeadEnd(true);
+    SetLegTypes(net);
+    const int32_t inflowLeg = net.Pipe(1).PipeInWhichLeg;
+    const int32_t deadLeg = net.Pipe(2).PipeInWhichLeg;
+    const int32_t sumLeg = net.Pipe(3).PipeInWhichLeg;
+    AssignLegFlowGroups(net);
+    const int32_t closedGroup = net.Leg(deadLeg).FlowGroup;
+    ASSERT_EQ(closedGroup, code(FlowGroupCode::Closed));
+    // Stale groups on the fixed legs are replaced; the closed leg's group, deliberately cleared, is left alone.
+    net.Leg(inflowLeg).FlowGroup = code(FlowGroupCode::Closed);
+    net.Leg(sumLeg).FlowGroup = code(FlowGroupCode::Dep);
+    net.Leg(deadLeg).FlowGroup = 0;
+    SetFixedFlowLegGroups(net);
+    EXPECT_EQ(net.Leg(inflowLeg).FlowGroup, code(FlowGroupCode::Inflow));
+    EXPECT_EQ(net.Leg(sumLeg).FlowGroup, code(FlowGroupCode::Inflow));
+    EXPECT_EQ(net.Leg(deadLeg).FlowGroup, 0);
+    // A leg that became variable keeps the group it had; only the whole assignment clears it.
+    net.Leg(deadLeg).FlowGroup = closedGroup;
+    net.Leg(sumLeg).LegType = code(LegTypeCode::Var);
+    SetFixedFlowLegGroups(net);
+    EXPECT_EQ(net.Leg(sumLeg).FlowGroup, code(FlowGroupCode::Inflow));
+    AssignLegFlowGroups(net);
+    EXPECT_EQ(net.Leg(sumLeg).FlowGroup, code(FlowGroupCode::Var));
+    EXPECT_EQ(net.Leg(deadLeg).FlowGroup, closedGroup);
+}
+
 TEST(GetFixedLegFlow, VolumetricCompressorStartsAtSevenPercentOfDesign) {
     ScopedIdealGas gas;
     SetupNetwork net;
