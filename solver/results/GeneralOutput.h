@@ -51,13 +51,13 @@ struct GeneralOutputInputs {
     std::vector<SetFlowJunction> SetFlows;
     bool ChemicalLibrary = false;
     int32_t NumFluids = 1;
-    std::vector<LocalIterationFailure> LocalIterationFailures;
+    std::vector<IterationFailureListing> LocalIterationFailures;
     double LocalIterationTolerance = 50.0;
     std::optional<ValveWarningInputs> Valves;
     std::vector<ControlValveOpening> ControlValveOpenings;
     bool Steady = true;
     std::vector<FlowBalanceJunction> FlowBalance;
-    FlowBalanceSettings FlowBalanceTolerances;
+    FlowBalanceCheckSettings FlowBalanceTolerances;
     std::vector<PipeLengthElevation> PipeLengths;
     bool MultiScenario = false;
     std::vector<std::string> ShownScenarioPaths;

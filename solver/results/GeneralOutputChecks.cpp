@@ -55,7 +55,7 @@ void AddSeparatorLine(std::vector<std::string>& list) {
     if (!list.empty() && !TextBasics::trimmed(list.back()).empty()) list.push_back(" ");
 }
 
-void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const FlowBalanceSettings& settings,
+void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const FlowBalanceCheckSettings& settings,
                       GeneralOutputLists& lists) {
     for (const FlowBalanceJunction& jct : junctions) {
         if (skipsFlowBalance(jct) || isUnset(jct.NetInflow)) continue;
@@ -88,10 +88,10 @@ void CheckRelaxationAgainstTolerance(const RelaxationState& s, GeneralOutputList
              WarningLevel::Critical);
 }
 
-void ListLocalIterationWarnings(const std::vector<LocalIterationFailure>& failures, double localIterationTolerance,
+void ListLocalIterationWarnings(const std::vector<IterationFailureListing>& failures, double localIterationTolerance,
                                 GeneralOutputLists& lists) {
     const double multiplier = std::max(localIterationTolerance, 1.0);
-    for (const LocalIterationFailure& failure : failures) {
+    for (const IterationFailureListing& failure : failures) {
         if (isUnset(failure.Tolerance) || std::abs(failure.ErrorValue) > multiplier * failure.Tolerance)
             warn(lists, "WARNING", failure.Message, WarningLevel::Warning);
     }

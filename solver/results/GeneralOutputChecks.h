@@ -23,14 +23,14 @@ struct FlowBalanceJunction {
     double BoundaryFlow = 0.0;     // lbm/sec
     double LargestPipeFlow = 0.0;  // lbm/sec
 };
-struct FlowBalanceSettings {
+struct FlowBalanceCheckSettings {
     int16_t FlowTolType = 1;
     double FlowRelTol = 0.0;
     double FlowAbsTol = 0.0;       // lbm/sec
     std::string FlowUnit = "lbm/sec";
     double FactorFromLbmPerSec = 1.0;
 };
-void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const FlowBalanceSettings& settings,
+void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const FlowBalanceCheckSettings& settings,
                       GeneralOutputLists& lists);
 
 // --- Relaxation in force against the relative tolerances ---
@@ -42,12 +42,12 @@ struct RelaxationState {
 void CheckRelaxationAgainstTolerance(const RelaxationState& state, GeneralOutputLists& lists);
 
 // --- Local iteration failures ---
-struct LocalIterationFailure {
+struct IterationFailureListing {
     std::string Message;
     double ErrorValue = 0.0;
     double Tolerance = 0.0;
 };
-void ListLocalIterationWarnings(const std::vector<LocalIterationFailure>& failures, double localIterationTolerance,
+void ListLocalIterationWarnings(const std::vector<IterationFailureListing>& failures, double localIterationTolerance,
                                 GeneralOutputLists& lists);
 
 // --- Pipe length against its change of elevation ---

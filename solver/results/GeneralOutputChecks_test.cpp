@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(GeneralOutputChecks, FlowBalanceBandScalesTheRelativeToleranceByTheLargestPipeFlow) {
-    SOLVMOD::FlowBalanceSettings settings;
+    SOLVMOD::FlowBalanceCheckSettings settings;
     settings.FlowRelTol = 0.001;
     struct Case { double imbalance; bool reported; };
     for (const Case& c : {Case{0.1, false}, Case{0.11, true}, Case{-0.11, true}}) {
@@ -46,7 +46,7 @@ TEST_F(GeneralOutputChecks, FlowBalanceCountsABranchBoundaryFlowAndSkipsBoundari
     SOLVMOD::FlowBalanceJunction tank = branch;
     tank.JctType = 2;
     tank.HasBoundaryFlow = false;
-    SOLVMOD::FlowBalanceSettings settings;
+    SOLVMOD::FlowBalanceCheckSettings settings;
     settings.FlowRelTol = 0.001;
     SOLVMOD::CheckFlowBalance({branch, tank}, settings, lists);
     EXPECT_TRUE(lists.GeneralWarnings.empty());
@@ -76,7 +76,7 @@ TEST_F(GeneralOutputChecks, RelaxationAtOrBelowTheRelativeToleranceIsCritical) {
 }
 
 TEST_F(GeneralOutputChecks, LocalIterationFailuresOutsideTheirBand) {
-    const std::vector<SOLVMOD::LocalIterationFailure> failures = {
+    const std::vector<SOLVMOD::IterationFailureListing> failures = {
         {"within band", 0.9, 1.0}, {"above band", 1.1, 1.0}, {"no tolerance", 0.0, -1e30}};
     SOLVMOD::ListLocalIterationWarnings(failures, 0.5, lists);  // multiplier never below 1
     EXPECT_EQ(lists.GeneralWarnings,
