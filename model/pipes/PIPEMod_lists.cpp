@@ -183,3 +183,19 @@ int16_t LossSummaryTabForItemData(bool hasCurrentEntry, int32_t itemData, int16_
 }
 
 }  // namespace PIPEMod
+
+#include "model/pipes/ThermalProperties.h"
+
+namespace PIPEMod {
+
+std::string BuildInsulationListSorted() {
+    std::vector<std::string> names;
+    const int last = std::min<int>(NumInsulations, static_cast<int>(Insulations.size()) - 1);
+    for (int i = 1; i <= last; ++i) names.push_back(Insulations[i].Name);
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) joined += (i == 0 ? "" : "|") + names[i];
+    return joined;
+}
+
+}  // namespace PIPEMod

@@ -28,3 +28,8 @@ int16_t ParseLossListEntry(std::string_view entry);
 int16_t LossSummaryTabForItemData(bool hasCurrentEntry, int32_t itemData, int16_t categoryOfCatalogItem);
 
 }  // namespace PIPEMod
+
+namespace PIPEMod {
+// The names of the insulation library sorted ascending, joined by "|" (a grid cell's choice list).
+std::string BuildInsulationListSorted();
+}  // namespace PIPEMod
