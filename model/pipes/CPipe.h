@@ -516,6 +516,12 @@ public:
     std::vector<std::string> GetSpecWindowStatusLines();
     void SetupInitialSolverData(int16_t SolverType);
 
+    // --- parameter change by code (spreadsheet import) ---
+    // Status: 0 changed, 2 unknown parameter id, 3 not applicable to the pipe's settings, 4 out of range or
+    // naming nothing, 5 change code unsuited to the value type, 7 no length segments.
+    int32_t ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                             const std::string& NewStringParam);
+
 private:
     void UpdateOwnDiameterAndArea();
     void UpdateDuctFromDimensions();

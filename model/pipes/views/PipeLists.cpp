@@ -33,8 +33,9 @@ std::vector<PipeEntry> pipeEntries(bool forListBox, bool selectFromSelection, bo
         const int16_t j = WORKMOD::GetPipeIndexByNumber(number);
         if (j < 1) continue;
         const CPipe& pipe = Pipes[j];
-        entries.push_back({forListBox ? std::to_string(number) + "\t" + pipe.Name() : pipe.NumberAndName(false, 3, false),
-                           itemDataIsNumber ? number : j,
+        std::string text =
+            forListBox ? std::to_string(number) + "\t" + pipe.Name() : pipe.NumberAndName(false, 3, false);
+        entries.push_back({std::move(text), itemDataIsNumber ? number : j,
                            std::find(selection.begin(), selection.end(), j) != selection.end()});
     }
     return entries;
