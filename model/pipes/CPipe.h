@@ -516,6 +516,12 @@ public:
     std::vector<std::string> GetSpecWindowStatusLines();
     void SetupInitialSolverData(int16_t SolverType);
 
+    // --- workspace pop-up ---
+    // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
+    // pipe's dimensions. Sets NumPopUpLines.
+    std::vector<std::string> FillPopUp(int16_t TypeFlag);
+    int16_t NumPopUpLines = 0;
+
     // --- parameter change by code (spreadsheet import) ---
     // Status: 0 changed, 2 unknown parameter id, 3 not applicable to the pipe's settings, 4 out of range or
     // naming nothing, 5 change code unsuited to the value type, 7 no length segments.

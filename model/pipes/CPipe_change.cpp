@@ -55,7 +55,8 @@ int32_t CPipe::ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float Ne
             return changeReal(DesignFactorHeatTransfer, ChangeCode, NewSingleParam, positive,
                               [this](float v) { DesignFactorHeatTransfer = v; });
         case 3:
-            return changeReal(DesignFactor, ChangeCode, NewSingleParam, positive, [this](float v) { DesignFactor = v; });
+            return changeReal(DesignFactor, ChangeCode, NewSingleParam, positive,
+                              [this](float v) { DesignFactor = v; });
         case 4:
         case 5: {
             int16_t value = PrameterID == 4 ? SpecialCondition() : OptimizeFlag;
