@@ -31,7 +31,8 @@ void CPipe::ParseMDParams(const std::string& text) {
     size_t start = text.find(',');
     while (start != std::string::npos) {
         const size_t end = text.find(',', start + 1);
-        const std::string field = text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        const size_t length = end == std::string::npos ? std::string::npos : end - start - 1;
+        const std::string field = text.substr(start + 1, length);
         const int16_t code = CommonNumbers::ParseInteger(field);
         if (code > 0) SetMDParam(code, true);
         start = end;
