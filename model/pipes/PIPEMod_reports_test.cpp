@@ -91,3 +91,19 @@ TEST_F(PipeInputReport, AreaChangeCountsOnceInTheTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeInputReport, DynamicCatalogItemMakesTheTotalVariable) {
+    ScopedFittingsCatalog scope({"1,100005,1,2,Elbow,None,0,0,Elbow,None,1,0.3",
+                                 "1,200007,1,2,Valve,None,0,0,Flow valve,None,3"});
+    CPipe& p = pipe();
+    p.SetPipeLossString("100005:1 200007:1");
+    int16_t count = 0;
+    const auto lines = report(count);
+    ASSERT_EQ(count, 13);
+    EXPECT_EQ(lines[8], "     Fittings & Losses= Variable");
+    EXPECT_NE(lines[13].find(", K= Variable, Quantity= 1"), std::string::npos);
+}
+
+}  // namespace
