@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -516,6 +517,34 @@ public:
     std::vector<std::string> GetSpecWindowStatusLines();
     void SetupInitialSolverData(int16_t SolverType);
 
+    // --- Model Data columns (kept on TemplatePipe and copied to every pipe) ---
+    int16_t NumMDParams() const { return static_cast<int16_t>(mdParams_.size()); }
+    // 0 outside 1..NumMDParams.
+    int16_t MDParam(int16_t Index) const;
+    int16_t MDParamIndex(int16_t Param) const;
+    void SetMDParam(int16_t Param, bool Selected);
+    void ClearAllMDParams() { mdParams_.clear(); }
+    void SetMDDefaults();
+    // "count,code,code,..."
+    std::string BuildMDParams() const;
+    // Reads the text form: the list is rebuilt code by code, so a repeated code counts once.
+    void ParseMDParams(const std::string& text);
+    void MakeTempMDSettings() { mdParamsTemp_ = mdParams_; }
+    void ResetMDToTempSettings(bool ClearTempOnly);
+    void TransferMDSettings() { mdParams_ = TemplatePipeMDParams(); }
+
+    // --- workspace pop-up ---
+    // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
+    // pipe's dimensions. Sets NumPopUpLines.
+    std::vector<std::string> FillPopUp(int16_t TypeFlag);
+    int16_t NumPopUpLines = 0;
+
+    // --- parameter change by code (spreadsheet import) ---
+    // Status: 0 changed, 2 unknown parameter id, 3 not applicable to the pipe's settings, 4 out of range or
+    // naming nothing, 5 change code unsuited to the value type, 7 no length segments.
+    int32_t ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                             const std::string& NewStringParam);
+
 private:
     void UpdateOwnDiameterAndArea();
     void UpdateDuctFromDimensions();
@@ -619,6 +648,9 @@ private:
     std::array<int16_t, 6> wallConductivityIndex_{};
     std::array<float, 6> wallConductivityConstant_{};
     CPipeAddLoss addLossObj_;
+    std::vector<int16_t> mdParams_;
+    std::optional<std::vector<int16_t>> mdParamsTemp_;
+    static const std::vector<int16_t>& TemplatePipeMDParams();
 };
 
 // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
