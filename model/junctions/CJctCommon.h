@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/junctions/JctType.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctRunData.h"
 
 #include <array>
@@ -325,6 +326,14 @@ public:
     bool SetInternalToCustomJct(CCustomJct& CustomJct);
     // The type object of a custom entry, or of a new type: the entry may replace it.
     void TransferNonCustomInfo(CCustomJct& CustJct);
+    // Global-edit grid rows: all rows of this junction (the template or the source of a copy).
+    std::vector<JctEditGridRow> EditGridRows() const;
+    // With CommonData the "Common Data" grid; without it the optional common rows of a type's grid. Values come
+    // from this junction, label texts from the parent.
+    std::vector<JctEditGridRow> EditGridJctCommonRows(const CJctCommon& Parent, bool CommonData) const;
+    // Copies every ticked parameter (row numbers in grid order) from the template; the type's own rows only in a
+    // type grid. -1 when a row was refused (the reasons are on the error list), else 0.
+    int16_t CopyDataFromGridRows(const CJctCommon& Template, const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
     // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
         return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);
