@@ -89,11 +89,15 @@ std::vector<JctEditGridRow> JctTypeGridPattern(const CJctCommon& Parent, const s
     rows.push_back(group(modelGroup));
     for (JctEditGridRow& row : ownRows) rows.push_back(std::move(row));
     rows.push_back(group("Optional"));
-    for (JctEditGridRow& row : Parent.EditGridJctCommonRows(Parent, false)) rows.push_back(std::move(row));
+    AppendJctOptionalCommonRows(rows, Parent);
     for (JctEditGridRow& row : extraOptionalRows) rows.push_back(std::move(row));
     rows.push_back(group("Optimization"));
     rows.push_back(param(optimizationId, "Optimization Level", JctOptimizationLevelText(optimizeFlag)));
     return rows;
+}
+
+void AppendJctOptionalCommonRows(std::vector<JctEditGridRow>& rows, const CJctCommon& Parent) {
+    for (JctEditGridRow& row : Parent.EditGridJctCommonRows(Parent, false)) rows.push_back(std::move(row));
 }
 
 std::vector<JctEditGridRow> CJctType::JctTypeGridRows(const CJctCommon&) const { return {}; }

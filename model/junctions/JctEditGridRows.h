@@ -14,10 +14,13 @@ struct JctEditGridRow {
     std::string Value;
     // The parameter number (row data of the grid row).
     int16_t Id = 0;
-    // The action list code (0 none) and the action text shown beside the tick box.
-    int16_t ActionCode = 0;
+    // The action text shown beside the tick box and the row's action list code (0 none).
     std::string Action;
+    int16_t ActionCode = 0;
 };
+
+// Appends the parent junction's optional common rows (those under a type's "Optional" group).
+void AppendJctOptionalCommonRows(std::vector<JctEditGridRow>& rows, const CJctCommon& Parent);
 
 // The texts of a junction's icon size (ImageSize -1 .. 5); empty for any other value.
 std::string JctImageSizeText(float imageSize);

@@ -86,7 +86,7 @@ void FillJctTypeGrid(platform::ui::Grid& GEGrid, const CJctHeatExch& hex, const 
     }
     for (const CompressorGridRow& row : hex.GlobalEditRows(Parent)) {
         if (row.Group) CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "", 0);
-        else CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, "", row.Id, row.Action);
+        else CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, row.ActionCode > 0 ? std::to_string(row.ActionCode) : "", row.Id, row.Action);
     }
 }
 

@@ -121,7 +121,7 @@ void FillJctTypeGrid(platform::ui::Grid& GEGrid, const CJctSpray& spray, const C
             continue;
         }
         // The constraint row carries 3 in its action column's data (the global-edit dialog's list action).
-        CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, row.Id == 116 ? "3" : "0", row.Id, row.Action);
+        CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, row.Id == 116 ? "3" : row.ActionCode > 0 ? std::to_string(row.ActionCode) : "0", row.Id, row.Action);
     }
 }
 
