@@ -326,6 +326,15 @@ public:
     bool SetInternalToCustomJct(CCustomJct& CustomJct);
     // The type object of a custom entry, or of a new type: the entry may replace it.
     void TransferNonCustomInfo(CCustomJct& CustJct);
+    // Model Data: the headings and this junction's cells of one display parameter (common or the type's).
+    std::vector<std::string> MDHeadings(int16_t ParamNum) const;
+    std::vector<std::string> MDCells(int16_t ParamNum) const;
+    // The junction's Model Data row as tab-separated cells: the number (with " - " and the scenario name when one
+    // is given) and the cells of every display parameter of its type.
+    std::string MDRowText(const std::string& ScenarioName) const;
+    // The workspace pop-up lines (mode 0) or the full listing (mode 2); NumPopUpLines is set to their count.
+    std::vector<std::string> FillPopUp(int16_t TypeFlag);
+    int16_t NumPopUpLines = 0;
     // Global-edit grid rows: all rows of this junction (the template or the source of a copy).
     std::vector<JctEditGridRow> EditGridRows() const;
     // With CommonData the "Common Data" grid; without it the optional common rows of a type's grid. Values come

@@ -149,6 +149,13 @@ public:
     virtual std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& /*Parent*/) const;
     // A type with one elevation shows "Elevation" and no outlet elevation row.
     virtual bool JctSingleElevation() const { return false; }
+    // Model Data: the headings of one of the type's own display parameters (one per column; a heading's two lines
+    // are joined by a carriage return and line feed) and this junction's cells, as many as headings. Empty for a
+    // number that is not the type's.
+    virtual std::vector<std::string> JctTypeMDHeadings(int16_t /*ParamNum*/) const { return {}; }
+    virtual std::vector<std::string> JctTypeMDCells(const CJctCommon& /*Parent*/, int16_t /*ParamNum*/) const {
+        return {};
+    }
     // Whether the global-edit grid lists the junction's library source.
     virtual bool JctShowsDatabaseSource() const { return true; }
     virtual std::vector<std::string> FillJctTypePopUp(int16_t /*TypeFlag*/, const CJctCommon& /*Parent*/) {
