@@ -29,6 +29,9 @@ inline constexpr double kUnsetAmount = -0.9e30;
 inline constexpr double kCountedAmountAbove = -0.15e30;
 inline constexpr const char* kAllCostDBs = "%ALL%";
 
+// The Model Data headings of a display parameter every junction has; empty for a type's own number.
+std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum);
+
 class CJctCommon {
 public:
     CJctCommon();

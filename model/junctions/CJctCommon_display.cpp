@@ -53,6 +53,12 @@ std::string costDatabaseLine(const CJctCommon& jct, bool energy) {
 }  // namespace
 
 std::vector<std::string> CJctCommon::MDHeadings(int16_t ParamNum) const {
+    std::vector<std::string> headings = JctCommonMDHeadings(ParamNum);
+    if (headings.empty() && specific_) headings = specific_->JctTypeMDHeadings(ParamNum);
+    return headings;
+}
+
+std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum) {
     switch (ParamNum) {
     case 2: return {"Name"};
     case 3: return {joinedHeading("Database", "Source")};
@@ -67,7 +73,7 @@ std::vector<std::string> CJctCommon::MDHeadings(int16_t ParamNum) const {
     case 13: return {joinedHeading("Show On", "Visual Report")};
     case 14: return {joinedHeading("Design", "Factor")};
     case 101: return {joinedHeading("Special", "Condition")};
-    default: return specific_ ? specific_->JctTypeMDHeadings(ParamNum) : std::vector<std::string>{};
+    default: return {};
     }
 }
 
