@@ -4,6 +4,7 @@
 
 #include "foundation/ChangeCodes.h"
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JctGlobalEdit.h"
 
 #include <algorithm>
@@ -227,6 +228,39 @@ TEST_F(JctEditGridRowsTest, OutletElevationRowsChangeNothing) {
 TEST_F(JctEditGridRowsTest, ImageSizeTexts) {
     const std::pair<float, const char*> cases[] = {{-1, "Default"}, {0, "100%"}, {3, "25%"}, {5, "150%"}, {6, ""}, {-2, ""}};
     for (const auto& [size, text] : cases) EXPECT_EQ(JctImageSizeText(size), text) << size;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JctEditGridRowsTest, TankGridHasOneElevationAndItsOwnRowsBeforeTheCommonOnes) {
+    auto tank = placed(code(JctTypeCode::Tank), 2, 1);
+    tank->ElevationUnits("feet");
+    auto& model = as<CJctTank>(*tank);
+    model.SurfacePressure = 20;
+    model.SurfacePressureUnits = "psia";
+    model.BalanceEnergy = true;
+    model.TransientModel = 9;
+    const auto rows = tank->EditGridRows();
+    const auto labels = names(rows);
+    EXPECT_EQ(find(rows, 5)->Name, "Elevation");
+    EXPECT_EQ(find(rows, 16), nullptr);
+    EXPECT_EQ(find(rows, 17), nullptr);
+    EXPECT_EQ(find(rows, 103)->Value, "20 psia");
+    EXPECT_EQ(find(rows, 105)->Value, "Unspecified");
+    EXPECT_EQ(find(rows, 106)->Value, "ON");
+    EXPECT_EQ(find(rows, 107)->Value, "OFF");
+    EXPECT_EQ(find(rows, 121), nullptr);
+    EXPECT_EQ(find(rows, 128)->Value, "Undefined");
+    EXPECT_EQ(find(rows, 6), nullptr);
+    auto at = [&](const std::string& label) { return std::find(labels.begin(), labels.end(), label) - labels.begin(); };
+    EXPECT_LT(at("[Tank Model]"), at("[Optional]"));
+    EXPECT_LT(at("[Optional]"), at("Junction Icon"));
+    EXPECT_LT(at("Junction Icon"), at("[Optimization]"));
+    EXPECT_EQ(at("Optimization Level"), at("[Optimization]") + 1);
+    EXPECT_LT(at("Optimization Level"), at("Cost Database"));
+    EXPECT_EQ(find(rows, 112)->Value, "None");
 }
 
 }  // namespace
