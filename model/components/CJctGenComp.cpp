@@ -154,6 +154,7 @@ std::vector<ComponentGridRow> CJctGenComp::GlobalEditRows(const CJctCommon& Pare
     addBaseAreaGridRow(rows, 107);
     addCdAGridRow(rows, 106);
     rows.push_back({true, "Optional", "", 0, ""});
+    AppendJctOptionalCommonRows(rows, Parent);
     if (Parent.SpecialCondition() == 1) rows.push_back({false, "Special Condition", "Closed", 101, ""});
     else if (Parent.SpecialCondition() == 0) rows.push_back({false, "Special Condition", "None", 101, ""});
     addOptimizationGridRows(rows, 108, 109);

@@ -172,6 +172,8 @@ public:
     void FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString) const;
     // The heat exchanger's global-edit rows (group headings and parameter rows with their codes).
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
+    bool JctSingleElevation() const override { return true; }
     // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger.
     int16_t CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes);
 

@@ -489,6 +489,7 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
     }
 
     group("Optional");
+    AppendJctOptionalCommonRows(rows, Parent);
     if (Parent.SpecialCondition() == 2) row(101, "Special Condition", "No Heat Transfer");
     else if (Parent.SpecialCondition() == 0) row(101, "Special Condition", "None");
     row(114, "Design Factor Heat Transfer", number(DesignFactorHeatTransfer));

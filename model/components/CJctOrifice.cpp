@@ -410,7 +410,7 @@ std::vector<std::string> CJctOrifice::MDCells(int16_t ParamNum) const {
     }
 }
 
-std::vector<ComponentGridRow> CJctOrifice::GlobalEditRows(const CJctCommon&) const {
+std::vector<ComponentGridRow> CJctOrifice::GlobalEditRows(const CJctCommon& Parent) const {
     std::vector<ComponentGridRow> rows;
     auto row = [&](int16_t id, std::string name, std::string value) {
         rows.push_back({false, std::move(name), std::move(value), id, ""});
@@ -425,6 +425,7 @@ std::vector<ComponentGridRow> CJctOrifice::GlobalEditRows(const CJctCommon&) con
     addBaseAreaGridRow(rows, 110);
     addCdAGridRow(rows, 109);
     rows.push_back({true, "Optional", "", 0, ""});
+    AppendJctOptionalCommonRows(rows, Parent);
     addOptimizationGridRows(rows, 111, 112);
     return rows;
 }

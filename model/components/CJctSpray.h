@@ -122,6 +122,8 @@ public:
     // The spray's global-edit rows (group headings and parameter rows with their codes; the constraint row carries
     // the action text of code 0).
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
+    bool JctSingleElevation() const override { return true; }
     // Takes the data of every ticked global-edit row from the template junction's spray; the action of the
     // constraint row (116) is given as a code. True when a transient data set was refused for its units.
     bool CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes,

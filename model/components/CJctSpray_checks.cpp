@@ -326,6 +326,7 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
     else if (TransientSpecialCondition == 1) row(121, "Transient Special Condition", "Ignore Transient Data");
 
     group("Optional");
+    AppendJctOptionalCommonRows(rows, Parent);
     if (Parent.SpecialCondition() == 0) row(101, "Special Condition", "None");
     else if (Parent.SpecialCondition() == 1) row(101, "Special Condition", "Closed");
 

@@ -152,7 +152,7 @@ std::vector<std::string> CJctVenturi::MDCells(int16_t ParamNum) const {
     }
 }
 
-std::vector<ComponentGridRow> CJctVenturi::GlobalEditRows(const CJctCommon&) const {
+std::vector<ComponentGridRow> CJctVenturi::GlobalEditRows(const CJctCommon& Parent) const {
     std::vector<ComponentGridRow> rows;
     rows.push_back({true, "Loss Model", "", 0, ""});
     addLossGridRows(rows, true, 111);
@@ -160,6 +160,7 @@ std::vector<ComponentGridRow> CJctVenturi::GlobalEditRows(const CJctCommon&) con
     addBaseAreaGridRow(rows, 108);
     addCdAGridRow(rows, 107);
     rows.push_back({true, "Optional", "", 0, ""});
+    AppendJctOptionalCommonRows(rows, Parent);
     addOptimizationGridRows(rows, 109, 110);
     return rows;
 }

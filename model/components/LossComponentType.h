@@ -76,6 +76,8 @@ public:
     void TransferMDSettings();
     // The type's global-edit rows after the junction's common ones.
     virtual std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const = 0;
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
+    bool JctSingleElevation() const override { return true; }
     // Takes the data behind every ticked row (by id, in order) from the template junction's object of the same
     // type; ConstraintAction is the constraint row's action text ("Replace With", "Add", "Remove", ...).
     virtual void CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,

@@ -6,6 +6,7 @@
 #include "foundation/Link.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/ComponentCommon.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 
@@ -88,13 +89,7 @@ public:
 
 // One row of the global-edit grid: a group heading, or a parameter with its value text and id (and the action
 // text of a list row).
-struct CompressorGridRow {
-    bool Group = false;
-    std::string Name;
-    std::string Value;
-    int16_t Id = 0;
-    std::string Action;
-};
+using CompressorGridRow = JctEditGridRow;
 
 struct SealDragEntry {
     std::string Name;
@@ -299,6 +294,8 @@ public:
     void TransferMDSettings();
     // The compressor's global-edit rows after the junction's common ones.
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
+    bool JctSingleElevation() const override { return true; }
     // Takes the data of every ticked global-edit row (by id, in order) from the template junction's compressor;
     // true when a transient data set was refused for its units (the reasons go to the junction's error list).
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);

@@ -87,6 +87,7 @@ std::vector<CompressorGridRow> CJctCompressor::GlobalEditRows(const CJctCommon& 
         row(145, "Transient Special Condition", TransientSpecialCondition == 1 ? "Ignore Transient Data" : "None");
 
     group("Optional");
+    AppendJctOptionalCommonRows(rows, Parent);
     static const char* const kConditions[] = {"None", "Off", "Off With Flow Through"};
     if (Parent.SpecialCondition() >= 0 && Parent.SpecialCondition() <= 2)
         row(101, "Special Condition", kConditions[Parent.SpecialCondition()]);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
 #include "model/compressors/CompressorTestSupport.h"
@@ -358,3 +360,29 @@ TEST_F(CompressorRecordTest, NewCompressorTakesThePreferredCurveUnits) {
     EXPECT_EQ(c->FlowType, 1);
     EXPECT_EQ(c->FlowUnits, "lbm/sec");
 }
+
+namespace {
+
+using CompressorEditGridTest = CompressorTest;
+
+TEST_F(CompressorEditGridTest, JunctionGridHoldsTheTypeRowsWithTheCommonOptionalRows) {
+    auto jct = placed();
+    jct->Elevation(5);
+    jct->ElevationUnits("feet");
+    const std::vector<JctEditGridRow> rows = jct->EditGridRows();
+    std::vector<std::string> labels;
+    for (const JctEditGridRow& row : rows) labels.push_back(row.Group ? "[" + row.Name + "]" : row.Name);
+    auto at = [&](const std::string& label) {
+        return std::find(labels.begin(), labels.end(), label) - labels.begin();
+    };
+    EXPECT_LT(at("Elevation"), at("[Compressor Model]"));
+    EXPECT_EQ(at("Inlet Elevation"), static_cast<long>(labels.size()));
+    EXPECT_EQ(at("Outlet Elevation"), static_cast<long>(labels.size()));
+    EXPECT_LT(at("[Optional]"), at("Show on Workspace"));
+    EXPECT_LT(at("Junction Icon"), at("[Optimization]"));
+    EXPECT_LT(at("[Optimization]"), at("Energy Cost Database"));
+    EXPECT_EQ(rows[static_cast<size_t>(at("Show on Workspace"))].ActionCode, 1);
+    EXPECT_EQ(rows[static_cast<size_t>(at("Max Material Cost From Group"))].Value, "None");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/junctions/JctType.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctRunData.h"
 
 #include <array>
@@ -27,6 +28,9 @@ inline constexpr int16_t kJctAppNum = 16;
 inline constexpr double kUnsetAmount = -0.9e30;
 inline constexpr double kCountedAmountAbove = -0.15e30;
 inline constexpr const char* kAllCostDBs = "%ALL%";
+
+// The Model Data headings of a display parameter every junction has; empty for a type's own number.
+std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum);
 
 class CJctCommon {
 public:
@@ -325,6 +329,23 @@ public:
     bool SetInternalToCustomJct(CCustomJct& CustomJct);
     // The type object of a custom entry, or of a new type: the entry may replace it.
     void TransferNonCustomInfo(CCustomJct& CustJct);
+    // Model Data: the headings and this junction's cells of one display parameter (common or the type's).
+    std::vector<std::string> MDHeadings(int16_t ParamNum) const;
+    std::vector<std::string> MDCells(int16_t ParamNum) const;
+    // The junction's Model Data row as tab-separated cells: the number (with " - " and the scenario name when one
+    // is given) and the cells of every display parameter of its type.
+    std::string MDRowText(const std::string& ScenarioName) const;
+    // The workspace pop-up lines (mode 0) or the full listing (mode 2); NumPopUpLines is set to their count.
+    std::vector<std::string> FillPopUp(int16_t TypeFlag);
+    int16_t NumPopUpLines = 0;
+    // Global-edit grid rows: all rows of this junction (the template or the source of a copy).
+    std::vector<JctEditGridRow> EditGridRows() const;
+    // With CommonData the "Common Data" grid; without it the optional common rows of a type's grid. Values come
+    // from this junction, label texts from the parent.
+    std::vector<JctEditGridRow> EditGridJctCommonRows(const CJctCommon& Parent, bool CommonData) const;
+    // Copies every ticked parameter (row numbers in grid order) from the template; the type's own rows only in a
+    // type grid. -1 when a row was refused (the reasons are on the error list), else 0.
+    int16_t CopyDataFromGridRows(const CJctCommon& Template, const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
     // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
         return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);

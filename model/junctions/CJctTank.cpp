@@ -5,6 +5,8 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumericUtilities.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRunSettings.h"
@@ -474,4 +476,55 @@ std::vector<JctMDGroup> CJctTank::MDGroups() const {
     return {{110, "Fluid Name"},         {103, "Pressure"},        {105, "Temperature"},
             {106, "Balance Energy"},     {107, "Balance Concentration"}, {108, "Pipe K Factors"},
             {112, "Optimization Level"}, {113, "Cost Database"}};
+}
+
+namespace {
+
+JctEditGridRow tankRow(int16_t id, std::string name, std::string value) {
+    JctEditGridRow row;
+    row.Id = id;
+    row.Name = std::move(name);
+    row.Value = std::move(value);
+    return row;
+}
+
+std::string tankValueAndUnits(float value, const std::string& units) {
+    return CommonStrings::IsStringDefined(units) ? CommonNumbers::textOfSingle(value) + " " + units
+                                                 : std::string("Unspecified");
+}
+
+}  // namespace
+
+std::vector<JctEditGridRow> CJctTank::JctTypeGridRows(const CJctCommon& Parent) const {
+    std::vector<JctEditGridRow> own;
+    own.push_back(tankRow(110, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? TextBasics::trimmed(Fluidname)
+                                                                                 : std::string("Unspecified")));
+    own.push_back(tankRow(103, "Pressure", tankValueAndUnits(SurfacePressure, SurfacePressureUnits)));
+    own.push_back(tankRow(105, "Temperature", tankValueAndUnits(Temperature, TemperatureUnits)));
+    own.push_back(tankRow(106, "Energy balance", BalanceEnergy ? "ON" : "OFF"));
+    own.push_back(tankRow(107, "Concentration balance", BalanceConcentration ? "ON" : "OFF"));
+    JctEditGridRow lossGroup;
+    lossGroup.Group = true;
+    lossGroup.Name = "Loss Coefficients";
+    own.push_back(lossGroup);
+    own.push_back(tankRow(108, "K Factor Data", "Apply New K Factor Data"));
+    JctEditGridRow transientGroup = lossGroup;
+    transientGroup.Name = "Transient Data";
+    own.push_back(transientGroup);
+    static const char* const kModels[] = {"None", "Liquid Elevation", "Surface Pressure", "Relief Pressure"};
+    if (TransientModel >= 0 && TransientModel <= 3) own.push_back(tankRow(121, "Transient Model", kModels[TransientModel]));
+    for (int16_t e = 0; e < 2; ++e) {
+        const int16_t parameter = Event[static_cast<size_t>(e)].EventParameter;
+        own.push_back(tankRow(static_cast<int16_t>(128 + e), e == 0 ? "First Event" : "Second Event",
+                              parameter < 0 ? std::string("Undefined") : ValveEvents::GetEventParameterText(parameter)));
+    }
+    static const char* const kStarts[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
+    if (AbsoluteTime >= 0 && AbsoluteTime <= 3) own.push_back(tankRow(127, "Transient Initiation", kStarts[AbsoluteTime]));
+    own.push_back(tankRow(122, "First Transient Data", TransientSetVaries(0) ? "Apply New Transient Data" : "None"));
+    own.push_back(tankRow(123, "Second Transient Data", TransientSetVaries(1) ? "Apply New Transient Data" : "None"));
+    own.push_back(tankRow(126, "Repeat Transient", RepeatTransient(0) || RepeatTransient(1) ? "Yes" : "No"));
+    if (TransientSpecialCondition == 0 || TransientSpecialCondition == 1)
+        own.push_back(tankRow(125, "Transient Special Condition",
+                              TransientSpecialCondition == 1 ? "Ignore Transient Data" : "None"));
+    return JctTypeGridPattern(Parent, "Tank Model", std::move(own), {}, 112, OptimizeFlag);
 }

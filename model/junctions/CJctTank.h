@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
 
@@ -42,6 +43,10 @@ public:
     std::string TemperatureUnits = "None";
     bool BalanceEnergy = false;
     bool BalanceConcentration = false;
+
+    // The global-edit rows of the tank's model, transient data and optimization.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
     std::string Fluidname = "None";
     int16_t TankType = TankModel::Infinite;
     int16_t LiquidSurfaceType = 0;

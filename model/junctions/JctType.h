@@ -9,6 +9,7 @@
 
 class CJctCommon;
 class CCustomJct;
+struct JctEditGridRow;
 
 // Junction type codes; 0 means no type yet. 18, 19 and 22 to 25 name no type.
 enum class JctTypeCode : int16_t {
@@ -144,6 +145,19 @@ public:
     virtual bool JctCopyTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
         return false;
     }
+    // The type's global-edit rows, appended after the junction's general rows (see JctTypeGridPattern).
+    virtual std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& /*Parent*/) const;
+    // A type with one elevation shows "Elevation" and no outlet elevation row.
+    virtual bool JctSingleElevation() const { return false; }
+    // Model Data: the headings of one of the type's own display parameters (one per column; a heading's two lines
+    // are joined by a carriage return and line feed) and this junction's cells, as many as headings. Empty for a
+    // number that is not the type's.
+    virtual std::vector<std::string> JctTypeMDHeadings(int16_t /*ParamNum*/) const { return {}; }
+    virtual std::vector<std::string> JctTypeMDCells(const CJctCommon& /*Parent*/, int16_t /*ParamNum*/) const {
+        return {};
+    }
+    // Whether the global-edit grid lists the junction's library source.
+    virtual bool JctShowsDatabaseSource() const { return true; }
     virtual std::vector<std::string> FillJctTypePopUp(int16_t /*TypeFlag*/, const CJctCommon& /*Parent*/) {
         NumJctTypePopUpLines = 0;
         return {};

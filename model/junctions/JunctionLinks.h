@@ -110,3 +110,32 @@ public:
 
 // The pipe access in force: the registered one (tests), else the model's own pipe array, Pipes.
 JctPipeAccess& JctPipes();
+
+// The group manager's answers a global edit needs for the maximum-cost groups.
+class JctGroupManager {
+public:
+    virtual ~JctGroupManager() = default;
+    // 0 when no group has that name.
+    virtual int16_t GetGroupNameIndex(const std::string& groupName) const = 0;
+    // The junction's position in the group (0 when it is not a member).
+    virtual int16_t GetObjIndexInGroup(int16_t groupIndex, int16_t jctNumber, bool searchSubgroups) const = 0;
+};
+
+// The workspace pictures of junctions a global edit redraws.
+class JctIconPictures {
+public:
+    virtual ~JctIconPictures() = default;
+    // Whether the workspace keeps its junction icons in the icon manager.
+    virtual bool IconsInManager() const = 0;
+    virtual void RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation,
+                               bool forcedLook) = 0;
+    virtual void LoadJctIconPicture(CJctCommon& jct) = 0;
+    virtual void RefreshJctIcon(CJctCommon& jct) = 0;
+};
+
+// Applying an entry of the user's junction library to junctions of the current scenario and its children.
+class JctCustomLibrary {
+public:
+    virtual ~JctCustomLibrary() = default;
+    virtual void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) = 0;
+};

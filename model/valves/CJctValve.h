@@ -83,6 +83,8 @@ public:
     std::string BackTemperatureUnits = "None";
     int16_t SpecialLossType = 0;
     int16_t ValveSource = ValveLossSource::UserSpecified;
+    // A valve names its library source only when its loss comes from the user's data.
+    bool JctShowsDatabaseSource() const override { return ValveSource == ValveLossSource::UserSpecified; }
     int32_t AddLossID = 0;
     int32_t AddLossIndex = 0;
     float PctOpen = 0.0f;

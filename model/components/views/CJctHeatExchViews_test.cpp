@@ -52,6 +52,12 @@ TEST_F(ComponentViewsTest, HeatExchangerGridRows) {
                                                   {109, "Secondary Fluid Flow Rate", "Unspecified"},
                                                   {110, "Secondary Fluid Specific Heat", "Unspecified"},
                                                   {111, "Secondary Fluid Inlet Temp.", "Unspecified"},
+                                                  {4, "Show on Workspace", "Number"},
+                                                  {14, "Design Factor", "1"},
+                                                  {6, "Initial Pressure/HGL", "Unspecified"},
+                                                  {7, "Initial Temperature", "Unspecified"},
+                                                  {15, "Junction Icon", "Apply Selected Junction Icon"},
+                                                  {18, "Junction Size", "Default"},
                                                   {101, "Special Condition", "None"},
                                                   {114, "Design Factor Heat Transfer", "1"},
                                                   {116, "Optimization Level", "None"}}));

@@ -100,7 +100,9 @@ void FillJctTypeMDSelection(const CJctSpray& spray, platform::ui::ListBox& Local
 
 void FillJctTypeGrid(platform::ui::Grid& GEGrid, const CJctSpray& spray, const CJctCommon& Parent) {
     // The constraint row carries 3 in its action column's data (the global-edit dialog's list action).
-    ComponentViewFill::FillGrid(GEGrid, spray.GlobalEditRows(Parent), [](int16_t id) { return id == 116 ? "3" : "0"; });
+    ComponentViewFill::FillGrid(GEGrid, spray.GlobalEditRows(Parent), [](const CompressorGridRow& row) {
+        return row.Id == 116 ? std::string("3") : row.ActionCode > 0 ? std::to_string(row.ActionCode) : std::string("0");
+    });
 }
 
 }  // namespace SprayViews

@@ -127,7 +127,7 @@ void FillJctTypeGrid(platform::ui::Grid& GEGrid, const LossComponentType& type, 
     }
     for (const ComponentGridRow& row : type.GlobalEditRows(Parent)) {
         if (row.Group) CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "", 0);
-        else CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, "", row.Id, row.Action);
+        else CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, row.ActionCode > 0 ? std::to_string(row.ActionCode) : "", row.Id, row.Action);
     }
 }
 

@@ -30,7 +30,7 @@ void FillMDSelection(platform::ui::ListBox& LocalList, int& InsertLineNum, const
 }
 
 void FillGrid(platform::ui::Grid& GEGrid, const std::vector<CompressorGridRow>& rows,
-              const std::function<const char*(int16_t rowId)>& actionData) {
+              const std::function<std::string(const CompressorGridRow& row)>& actionData) {
     for (int row = GEGrid.rows() - 1; row >= GEGrid.fixedRows(); --row) {
         for (int col = 0; col < GEGrid.cols(); ++col) {
             const std::string& text = GEGrid.textMatrix(row, col);
@@ -44,8 +44,10 @@ void FillGrid(platform::ui::Grid& GEGrid, const std::vector<CompressorGridRow>& 
     for (const CompressorGridRow& row : rows) {
         if (row.Group) CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "", 0);
         else
-            CommonControls::AddGlobalEditParamRow(GEGrid, row.Name, row.Value, actionData ? actionData(row.Id) : "",
-                                                  row.Id, row.Action);
+            CommonControls::AddGlobalEditParamRow(
+                GEGrid, row.Name, row.Value,
+                actionData ? actionData(row) : row.ActionCode > 0 ? std::to_string(row.ActionCode) : std::string(),
+                row.Id, row.Action);
     }
 }
 

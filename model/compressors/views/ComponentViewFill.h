@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,9 @@ void FillMDSelection(platform::ui::ListBox& LocalList, int& InsertLineNum, const
                      const std::function<bool(int16_t groupId)>& shown);
 
 // A component has one elevation: the common "Outlet Elevation" row goes and "Inlet Elevation" becomes
-// "Elevation"; then the type's rows, each parameter row with the action data the caller gives it.
+// "Elevation"; then the type's rows, each parameter row with the action data the caller gives it (by default the
+// row's action code, empty when it has none).
 void FillGrid(platform::ui::Grid& GEGrid, const std::vector<CompressorGridRow>& rows,
-              const std::function<const char*(int16_t rowId)>& actionData = {});
+              const std::function<std::string(const CompressorGridRow& row)>& actionData = {});
 
 }  // namespace ComponentViewFill
