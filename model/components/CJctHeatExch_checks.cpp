@@ -5,6 +5,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/ChangeCodes.h"
 #include "foundation/NumberText.h"
+#include "model/components/LossComponentType.h"
 #include "model/components/LossCurveTitles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
@@ -270,11 +271,9 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
     if (LossType == HexLoss::KConstant && LossValueUser() >= 0.0f) {
         lines.push_back("K= " + number(LossValueUser()));
     } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
-        lines.push_back(LossCurveTitles::VariableCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
+        lines.push_back(Junction::GetVariableCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
-            std::string constants;
-            for (int16_t i = 0; i < NumCurveFitConsts; ++i)
-                constants += (i ? LossCurveTitles::ListSeparator() : std::string()) + number(CurveFitConstant(i));
+            const std::string constants = LossCurveTitles::JoinedConstants(*this, NumCurveFitConsts);
             lines.push_back("Constants= " + (constants.empty() ? std::string("Unspecified") : constants));
         } else if (CurveFitType == 2) {
             lines.push_back("Loss Data: X-Y Interpolated");
@@ -421,11 +420,9 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
     if (LossType == HexLoss::KConstant && LossValueUser() >= 0.0f) {
         row(102, "Constant Loss Type", "K = " + number(LossValueUser()));
     } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
-        row(102, "Variable Loss Type", LossCurveTitles::CurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
+        row(102, "Variable Loss Type", Junction::GetCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
-            std::string constants;
-            for (int16_t i = 0; i < NumCurveFitConsts; ++i)
-                constants += (i ? LossCurveTitles::ListSeparator() : std::string()) + number(CurveFitConstant(i));
+            const std::string constants = LossCurveTitles::JoinedConstants(*this, NumCurveFitConsts);
             row(105, "Constants", constants.empty() ? "Unspecified" : constants);
         } else if (CurveFitType == 2) {
             row(105, "Values", "X-Y Interpolated");

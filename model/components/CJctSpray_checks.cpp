@@ -5,6 +5,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/ChangeCodes.h"
 #include "foundation/NumberText.h"
+#include "model/components/LossComponentType.h"
 #include "model/components/LossCurveTitles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
@@ -29,10 +30,7 @@ std::string optimizationText(int16_t flag) {
 }
 
 std::string joinedConstants(const ComponentLossData& loss) {
-    std::string constants;
-    for (int16_t i = 0; i < loss.NumCurveFitConsts; ++i)
-        constants += (i ? LossCurveTitles::ListSeparator() : std::string()) + number(loss.CurveFitConstant(i));
-    return constants;
+    return LossCurveTitles::JoinedConstants(loss, loss.NumCurveFitConsts);
 }
 
 }  // namespace
@@ -135,7 +133,7 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(int16_t TypeFlag, const CJc
     if (LossType == SprayLoss::DischargeCoefficient) {
         lines.push_back("Cd= " + number(LossValue));
     } else if (LossType == SprayLoss::ResistanceCurve) {
-        lines.push_back(LossCurveTitles::VariableCurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
+        lines.push_back(Junction::GetVariableCurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
             const std::string constants = joinedConstants(*this);
             lines.push_back("Constants= " + (constants.empty() ? std::string("Unspecified") : constants));
@@ -282,7 +280,7 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
             "K Sprinkler = " + number(LossValue) + " (" + FlowUnits + " per square root " + PressureUnits + ")");
         break;
     case SprayLoss::ResistanceCurve:
-        row(103, "Variable Loss Type", LossCurveTitles::CurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
+        row(103, "Variable Loss Type", Junction::GetCurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
             const std::string constants = joinedConstants(*this);
             row(106, "Constants", NumCurveFitConsts == 0 ? "Unspecified" : constants);

@@ -1,5 +1,7 @@
 #include "model/components/LossComponentType.h"
 
+#include "model/components/LossCurveTitles.h"
+
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/ChangeCodes.h"
@@ -127,13 +129,7 @@ void LossComponentType::TransferMDSettings() {
 
 std::string LossComponentType::ConstantsText() const {
     if (NumCurveFitConsts <= 0) return "Unspecified";
-    const std::string separator = CommonNumbers::GetDecimalSeparator() == ',' ? ":" : ",";
-    std::string text;
-    for (int16_t i = 0; i < std::min<int16_t>(NumCurveFitConsts, kMaxConsts); ++i) {
-        if (i > 0) text += separator;
-        text += number(CurveFitConstant(i));
-    }
-    return text;
+    return LossCurveTitles::JoinedConstants(*this, std::min<int16_t>(NumCurveFitConsts, kMaxConsts));
 }
 
 // ---------------------------------------------------------------- record pieces

@@ -1,20 +1,17 @@
-// The title texts of a component's loss curve as the global-edit grid and the pop-up show them, and the joined
-// curve constants.
+// The joined curve constants of a component's loss curve as the pop-up and the global-edit grid show them. The
+// curve's titles are `Junction::GetCurveTitle` and `Junction::GetVariableCurveTitle` (LossComponentType.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+class ComponentLossData;
+
 namespace LossCurveTitles {
 
-// Loss model 3 "Delta Head (units) vs. " or "Delta Pressure (units) vs. ", model 2 "K vs. ", followed by the flow
-// parameter ("Volumetric Flow Rate (units)", "Mass Flow Rate (units)", "Velocity (units)", "Reynolds Number").
-std::string CurveTitle(int16_t lossModel, int16_t pressureType, int16_t flowType, const std::string& pressureUnits,
-                       const std::string& flowUnits);
-// The same with "Variable: " before the dependent variable.
-std::string VariableCurveTitle(int16_t lossModel, int16_t pressureType, int16_t flowType,
-                               const std::string& pressureUnits, const std::string& flowUnits);
 // The list separator of joined constants: "," or ":" where the decimal separator is ",".
 std::string ListSeparator();
+// The first `count` curve constants joined by the list separator; empty when there are none.
+std::string JoinedConstants(const ComponentLossData& loss, int16_t count);
 
 }  // namespace LossCurveTitles
