@@ -3,6 +3,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
+#include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
@@ -39,12 +40,6 @@ HeadlessIterationWindow& headlessWindow() {
 IterationWindow& iterationWindow() {
     if (IterationWindow* window = Link<IterationWindow>::get()) return *window;
     return headlessWindow();
-}
-
-float secondsSince(float start) {
-    float elapsed = static_cast<float>(platform::Timer()) - start;
-    if (elapsed < 0.0f) elapsed += 86400.0f;  // midnight passed
-    return elapsed;
 }
 
 bool isWaitingStatus(int32_t status) {
@@ -309,7 +304,7 @@ AttemptEnd Driver::discretePhase() {
         if (method < 4 || method >= 6) {
             AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
-                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(secondsSince(RunStartTime))) +
+                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(COMMON::SecondsSince(RunStartTime))) +
                                 ") ...");
         }
         AddIterationMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
@@ -330,7 +325,7 @@ AttemptEnd Driver::discretePhase() {
                 announced = true;
                 AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
                                     std::to_string(solverCalls_) + ", Time = " +
-                                    std::to_string(static_cast<int>(secondsSince(RunStartTime))) + ") ...");
+                                    std::to_string(static_cast<int>(COMMON::SecondsSince(RunStartTime))) + ") ...");
                 AddIterationMessage("Performing discrete optimization...");
             }
         }
@@ -386,7 +381,7 @@ AttemptEnd Driver::attemptSetUp() {
     } else {
         const float before = static_cast<float>(platform::Timer());
         const bool runAnyway = CheckCompressorCurves(checkData_);
-        RunStartTime += secondsSince(before);
+        RunStartTime += COMMON::SecondsSince(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
         if (!net_.CheckUndefinedPressures(true)) return AttemptEnd::QuietEnd;
         AddIterationMessage("Initializing model...");
@@ -416,7 +411,7 @@ AttemptEnd Driver::attemptSetUp() {
     if (!silent && optimizer_ != nullptr && settings_.OptimizationType >= 1) {
         const float before = static_cast<float>(platform::Timer());
         if (optimizer_->ShouldAbortOptimization()) SolverStatus = code(RunStatusCode::ModelTooLarge);
-        RunStartTime += secondsSince(before);
+        RunStartTime += COMMON::SecondsSince(before);
         if (SolverStatus != 0) return AttemptEnd::ErrorPath;
     }
     return AttemptEnd::EndOfRun;
@@ -447,7 +442,7 @@ AttemptEnd Driver::optimizationSetUp() {
         optimizer_->CheckLinkedPipeStart();
         optimizer_->SetupObjectiveOutput();
     }
-    RunStartTime += secondsSince(before);
+    RunStartTime += COMMON::SecondsSince(before);
     return SolverStatus == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
 }
 
@@ -572,7 +567,7 @@ AttemptEnd Driver::stepLoop() {
 }
 
 void Driver::endOfRun() {
-    if (SolverStatus == 0) ElapsedRunTime = secondsSince(RunStartTime);
+    if (SolverStatus == 0) ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
     ShowRunResult(window_);
     const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
     if (!cancelled && SolverStatus == 0) {
@@ -605,7 +600,7 @@ void Driver::errorPath() {
         }
         return;
     }
-    ElapsedRunTime = secondsSince(RunStartTime);
+    ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                         platform::vbInformation);
