@@ -17,12 +17,6 @@ namespace {
 
 std::string number(double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string valueOrUnspecified(double value, const std::string& units) {
     return CommonStrings::IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
 }
@@ -203,7 +197,7 @@ int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<
         }
         case 5:
             Elevation(T.Elevation());
-            ElevationUnits(trimmed(T.ElevationUnits()));
+            ElevationUnits(TextBasics::trimmed(T.ElevationUnits()));
             break;
         case 6: {
             if (boundaryTemplate) break;
@@ -211,10 +205,10 @@ int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<
             if (action == 0) {
                 InitialPressureType = T.InitialPressureType;
                 InitialPressure = T.InitialPressure;
-                InitialPressureUnits = trimmed(T.InitialPressureUnits);
+                InitialPressureUnits = TextBasics::trimmed(T.InitialPressureUnits);
             } else if (action == 2 && CommonStrings::IsStringUndefined(InitialPressureUnits)) {
                 InitialPressure = T.InitialPressure;
-                InitialPressureUnits = trimmed(T.InitialPressureUnits);
+                InitialPressureUnits = TextBasics::trimmed(T.InitialPressureUnits);
             }
             break;
         }
@@ -223,7 +217,7 @@ int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<
             const int16_t action = chosenAction(7);
             if (action == 0 || (action == 2 && CommonStrings::IsStringUndefined(InitialTemperatureUnits))) {
                 InitialTemperature = T.InitialTemperature;
-                InitialTemperatureUnits = trimmed(T.InitialTemperatureUnits);
+                InitialTemperatureUnits = TextBasics::trimmed(T.InitialTemperatureUnits);
             }
             break;
         }

@@ -1,5 +1,6 @@
 // The compressor/fan mode of the curve-fit dialog: one configuration entered simply, or several per speed and
 // impeller diameter in a tree, kept as copies until the compressor dialog asks for the transfer.
+#include "foundation/TextBasics.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "foundation/NumberText.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kMultipleWidth = 12000;
 constexpr int kSimpleWidth = 9420;
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool diameterUnspecified(const CCompressorConfiguration& c) {
     return c.ImpellerDia < 0.0f || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits);
 }
@@ -36,7 +31,7 @@ std::string speedText(const CCompressorConfiguration& c) {
 }
 
 std::string diameterText(const CCompressorConfiguration& c) {
-    return CommonNumbers::textOfSingle(c.ImpellerDia) + " " + trimmed(c.ImpellerDiaUnits);
+    return CommonNumbers::textOfSingle(c.ImpellerDia) + " " + TextBasics::trimmed(c.ImpellerDiaUnits);
 }
 
 }  // namespace
@@ -264,7 +259,7 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
     const CCompressorConfiguration& c = Configs[static_cast<size_t>(CurrentConfigIndex - 1)];
     TXT_ConfigName.setText(c.ConfigName);
     CMB_RPM.setText(c.RPM < 0.0f ? "Unspecified" : CommonNumbers::textOfSingle(c.RPM));
-    const int unitIndex = CMB_ImpellerDiaUnits.indexOf(trimmed(c.ImpellerDiaUnits));
+    const int unitIndex = CMB_ImpellerDiaUnits.indexOf(TextBasics::trimmed(c.ImpellerDiaUnits));
     if (diameterUnspecified(c) || unitIndex < 0) {
         CMB_ImpellerDia.setText("Unspecified");
     } else {
@@ -403,8 +398,8 @@ void CurveFitConfigurationForm::StoreRunoutAndBEP() {
 }
 
 void CurveFitConfigurationForm::AcceptCompressorConfiguration() {
-    const std::string rpmText = trimmed(CMB_RPM.text());
-    const std::string diaText = trimmed(CMB_ImpellerDia.text());
+    const std::string rpmText = TextBasics::trimmed(CMB_RPM.text());
+    const std::string diaText = TextBasics::trimmed(CMB_ImpellerDia.text());
     const bool noSpeed = rpmText.empty() || rpmText == "Unspecified";
     const bool noDia = diaText.empty() || diaText == "Unspecified";
     const float rpm = noSpeed ? -1.0f : CommonNumbers::ParseSingle(rpmText);
@@ -439,7 +434,7 @@ void CurveFitConfigurationForm::AcceptCompressorConfiguration() {
         CurrentConfigIndex = NumConfigs;
     }
     CCompressorConfiguration& c = Configs[static_cast<size_t>(CurrentConfigIndex - 1)];
-    c.ConfigName = trimmed(TXT_ConfigName.text());
+    c.ConfigName = TextBasics::trimmed(TXT_ConfigName.text());
     c.RPM = rpm;
     c.ImpellerDia = dia;
     c.ImpellerDiaUnits = diaUnits;
