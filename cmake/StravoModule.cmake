@@ -1,3 +1,15 @@
+# The settings every test source compiles with. The precompiled GoogleTest headers are shared by all test
+# executables, which GCC accepts only when the flags and definitions match, so both take them from here.
+# Test code is compiled without optimisation in Debug: the optimiser spends most of a sanitized build on the
+# test macros' expansions, while the code under test keeps the build's own level.
+function(stravo_test_compile_settings target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    STRAVO_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
+    STRAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
 # One library target per directory: every *.cpp beside the CMakeLists.txt, and one
 # test executable of the *_test.cpp files when tests are built.
 #
@@ -24,11 +36,11 @@ function(stravo_module name)
 
   if(tests AND STRAVO_BUILD_TESTS)
     add_executable(${name}_test ${tests})
-    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPENDS} stravo_testsupport
-                          GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${name}_test PRIVATE
-      STRAVO_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
-      STRAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPENDS} stravo_testsupport)
+    stravo_test_compile_settings(${name}_test)
+    if(TARGET stravo_test_pch)
+      target_precompile_headers(${name}_test REUSE_FROM stravo_test_pch)
+    endif()
     # One CTest entry per executable: starting a sanitized process costs far more than most tests, and
     # GoogleTest's own output still names each failing test.
     add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
