@@ -16,6 +16,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunServices.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,8 @@ public:
 
     bool OpenStartupProject(const std::string& path) override {
         releaseModel();
+        // Each model's output gets a name of its own, not the one the model before it was given.
+        if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         DIALOG::ModelFilePath = path;
         const fs::path log = fs::current_path() / "BATCH.LOG";
         const std::uintmax_t before = sizeOf(log);

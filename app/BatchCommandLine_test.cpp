@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 namespace StartUp {
@@ -94,10 +95,20 @@ TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     SOLVMOD::testing::ScriptedNetwork net;
     Link<SOLVMOD::BatchShell>::Scoped shellLink(&models);
     Link<SOLVMOD::NetworkSolver>::Scoped netLink(&net);
+    // The scripted solve leaves nothing real to write: the results file and the output are recorded.
+    SOLVMOD::testing::RecordingResultsFile results;
+    SOLVMOD::testing::RecordingRunShell output;
+    Link<SOLVMOD::RunResultsFile>::Scoped resultsLink(&results);
+    Link<SOLVMOD::RunShell>::Scoped outputLink(&output);
     const auto list = folder_.write("runs.lst", "a.svx\nb.svx\n");
     EXPECT_EQ(run({list.string()}), kBatchSucceeded);
-    EXPECT_EQ(out.str(), "a.svx\n  - Run Completed Successfully\n \nb.svx\n  - Run Completed Successfully\n \n \n"
-                         "All batch runs completed without errors!\n");
+    // The date and time of each output line are the clock's.
+    const std::string printed = std::regex_replace(out.str(), std::regex(", [0-9]+/[0-9]+/[0-9]+ [^\n]*"), "");
+    EXPECT_EQ(printed, "a.svx\n  - Output sent to file plant.dat\n  - Run Completed Successfully\n \n"
+                       "b.svx\n  - Output sent to file plant.dat\n  - Run Completed Successfully\n \n \n"
+                       "All batch runs completed without errors!\n");
+    EXPECT_EQ(output.savedText, (std::vector<std::string>{"plant.dat", "plant.dat"}));
+    EXPECT_EQ(results.creates, 2);
     EXPECT_EQ(net.solveModes.size(), 2u);
     ModelPathName.clear();
 }

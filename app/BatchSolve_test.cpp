@@ -16,10 +16,13 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/results/CTransientOutput.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "units/Units.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,12 +30,53 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace StartUp {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first line that starts with the prefix; empty when none does.
+std::string lineStarting(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) return line;
+    return {};
+}
+
+// The number right after the prefix of the first line that starts with it; NaN when none does.
+double numberAfter(const std::vector<std::string>& lines, const std::string& prefix) {
+    const std::string line = lineStarting(lines, prefix);
+    if (line.empty()) return std::nan("");
+    return std::stod(line.substr(prefix.size()));
+}
+
+// The run's date, time, duration, program version and file paths differ from run to run and machine to
+// machine: their lines keep only their label.
+std::string maskedOutput(const std::string& text) {
+    static const char* const kVolatile[] = {"Analysis run on:", "Application version:", "Input File:",
+                                            "Output File:", "Execution Time="};
+    std::string masked;
+    for (std::string line : linesOf(text)) {
+        for (const char* label : kVolatile)
+            if (line.rfind(label, 0) == 0) line = std::string(label) + " ...";
+        masked += line + "\n";
+    }
+    return masked;
+}
 
 constexpr float kTankPsia = 100.0f, kFlowLbmPerSec = 1.0f, kFrictionFactor = 0.02f;
 constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 200.0;
@@ -84,7 +128,8 @@ protected:
     }
 
     // Tank J1 of air at 100 psia and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/sec, written to tiny.svx.
-    fs::path writeTinyModel() {
+    // Without the tank J1 is an assigned inflow of the same flow at 70 deg. F: nothing fixes a pressure.
+    fs::path writeTinyModel(bool withTank = true) {
         auto air = std::make_shared<CFluid>();
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
@@ -98,12 +143,23 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         Junctions.assign(1, nullptr);
         NumJcts = 0;
-        CJctTank& tank = as<CJctTank>(addJunction(JctTypeCode::Tank, 1));
-        tank.SurfacePressure = kTankPsia;
-        tank.SurfacePressureUnits = "psia";
-        tank.Temperature = 70.0f;
-        tank.TemperatureUnits = "deg. F";
-        tank.Fluidname = "Air Test";
+        if (withTank) {
+            CJctTank& tank = as<CJctTank>(addJunction(JctTypeCode::Tank, 1));
+            tank.SurfacePressure = kTankPsia;
+            tank.SurfacePressureUnits = "psia";
+            tank.Temperature = 70.0f;
+            tank.TemperatureUnits = "deg. F";
+            tank.Fluidname = "Air Test";
+        } else {
+            CJctFlowKnown& inflow = as<CJctFlowKnown>(addJunction(JctTypeCode::AssignedFlow, 1));
+            inflow.FlowType = 1;
+            inflow.FlowValue = kFlowLbmPerSec;
+            inflow.FlowUnits = "lbm/sec";
+            inflow.PositionCode = FlowKnownPosition::Inflow;
+            inflow.Temperature = 70.0f;
+            inflow.TemperatureUnits = "deg. F";
+            inflow.Fluidname = "Air Test";
+        }
         CJctFlowKnown& outflow = as<CJctFlowKnown>(addJunction(JctTypeCode::AssignedFlow, 2));
         outflow.FlowType = 1;
         outflow.FlowValue = kFlowLbmPerSec;
@@ -158,6 +214,58 @@ TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
     ASSERT_EQ(SOLVMOD::Network().NumJcts(), 2);
     const double solved = kTankPsia - SOLVMOD::Network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
+}
+
+TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
+    const fs::path model = writeTinyModel();
+    ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    // No output name was ever given: the batch makes one from the model's title.
+    const fs::path dat = folder_ / "tiny_1.dat";
+    EXPECT_THAT(out.str(), HasSubstr("  - Output sent to file " + dat.string() + ", "));
+    ASSERT_TRUE(fs::exists(dat)) << out.str();
+    const std::string text = testsupport::readWholeFile(dat);
+    const std::vector<std::string> lines = linesOf(text);
+    EXPECT_EQ(lineStarting(lines, "*** General"), "*** General *********************");
+    EXPECT_EQ(lineStarting(lines, "Input File:"), "Input File: " + model.string());
+    EXPECT_EQ(lineStarting(lines, "Number Of Pipes="), "Number Of Pipes= 1");
+    EXPECT_EQ(lineStarting(lines, "Number Of Junctions="), "Number Of Junctions= 2");
+    EXPECT_NEAR(numberAfter(lines, "Total Inflow= "), kFlowLbmPerSec, 1e-3);
+    EXPECT_NEAR(numberAfter(lines, "Total Outflow= "), kFlowLbmPerSec, 1e-3);
+    EXPECT_EQ(lineStarting(lines, "Maximum Pressure is "), "Maximum Pressure is 100.0 psia at Junction 1 Outlet");
+    // The lowest pressure is the outflow's, the tank's less the pipe's loss of the hand calculation.
+    const double drop =
+        kTankPsia - SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec, kDiameterFeet,
+                                                                  kLengthFeet, kFrictionFactor);
+    const std::string lowest = lineStarting(lines, "Minimum Pressure is ");
+    EXPECT_THAT(lowest, HasSubstr(" psia at Junction 2 "));
+    EXPECT_NEAR(numberAfter(lines, "Minimum Pressure is "), kTankPsia - drop, 0.03 * drop);
+    EXPECT_NEAR(numberAfter(lines, "Overall Delta Pressure = "), -drop, 0.03 * drop);
+    EXPECT_THAT(text, Not(HasSubstr("N/A")));
+
+    // The results file of the run lies beside the model too and reads back the solved flow.
+    EXPECT_TRUE(fs::exists(folder_ / "tiny_1.out"));
+    CTransientOutput results;
+    results.OpenFile(true, 0, true);
+    ASSERT_EQ(results.FileIsOpen, -1);
+    constexpr int16_t kPipeMassFlow = 4;
+    EXPECT_NEAR(results.GetSingleValue(0, 1, kPipeMassFlow, 0.0f, 0, "", true, 0), kFlowLbmPerSec, 1e-3);
+    results.CloseFile(true);
+
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/app/batch_tiny.dat";
+    EXPECT_EQ(maskedOutput(text), maskedOutput(testsupport::readWholeFile(golden)));
+}
+
+TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {
+    const fs::path model = writeTinyModel(false);
+    EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
+    EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
+    EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
+    const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
+    EXPECT_THAT(log, HasSubstr(model.string() + ": There are areas in the model that do not have a reference pressure."));
+    // Both assigned flows are named with the side that lacks the pressure.
+    EXPECT_THAT(log, HasSubstr("1 | "));
+    EXPECT_THAT(log, HasSubstr("2 | "));
+    EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // implementation a higher layer provides. Later layers add their lines here.
 #include "app/Startup.h"
 
+#include "app/ModelRunShell.h"
+
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
@@ -11,6 +13,7 @@
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
+#include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
@@ -45,7 +48,9 @@
 #include "model/valves/CJctValve.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
+#include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
@@ -138,6 +143,8 @@ void ConnectLayers() {
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     Link<OldPipeRecordConversion>::set(&oldPipeRecords);
+    // the output parameters every output table and results file is built from
+    OUTPUT::BuildOutputParameterCatalogue();
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
@@ -145,6 +152,13 @@ void ConnectLayers() {
     // the run driver solves the working model through the network solve
     Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
     Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    // check valves close on reverse flow after a converged solve
+    Link<SOLVMOD::SpecialJunctionStates>::set(&SOLVMOD::NetworkSpecialStates::Instance());
+    // a run keeps its results file, written from the solved model
+    Link<SOLVMOD::RunResultsFile>::set(&SOLVMOD::ScenarioResultsFile::Instance());
+    Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
+    // a run's output is built into the Output window and written from it
+    Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // the results read the solved network's flow tolerances and junction losses
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/ModelRunShell.h"
+
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
@@ -14,7 +16,9 @@
 #include "model/junctions/JctType.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
+#include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
@@ -69,6 +73,10 @@ struct LinksRestored {
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
     Link<SOLVMOD::NetworkSolver>::Scoped networkSolver{Link<SOLVMOD::NetworkSolver>::get()};
     Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
+    Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
+    Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
+    Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource{Link<SOLVMOD::TransientOutputSource>::get()};
+    Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStates{Link<SOLVMOD::SpecialJunctionStates>::get()};
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -122,6 +130,10 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunPauseCancel>::get(), &SOLVMOD::IterationWindowFlags::Instance());
+    EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
+    EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
+    EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());
+    EXPECT_EQ(Link<SOLVMOD::SpecialJunctionStates>::get(), &SOLVMOD::NetworkSpecialStates::Instance());
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.

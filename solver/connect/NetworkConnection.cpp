@@ -13,6 +13,11 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PipeMaterialDatabase.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JctExtendedTimeBlock.h"
+#include "solver/setup/CompressorControl.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverPipeFromModel.h"
@@ -22,6 +27,9 @@
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/PreSolveChecks.h"
+#include "solver/setup/RunReport.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/RunStatus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +179,68 @@ RunSettings ModelNetworkSolver::ReadRunSettings() {
     return s;
 }
 
+CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
+    CheckJunction j;
+    j.Number = jct.Number();
+    j.NumberAndName = std::to_string(jct.Number());
+    j.JctType = jct.JctType;
+    j.NumPipes = jct.NumberOfPipes();
+    const CJctType* type = jct.SpecificJunctionType();
+    if (type == nullptr) return j;
+    j.JctHasEvents = type->JctHasEvents;
+    j.TransientSpecialCondition = type->TransientSpecialCondition;
+    if (const auto* block = dynamic_cast<const JctExtendedTimeBlock*>(type)) {
+        // The checks count the events a transient waits for: none, one, or two (cyclic or one after the other).
+        j.AbsoluteTime = block->AbsoluteTime <= TransientStart::StartTime      ? int16_t{0}
+                         : block->AbsoluteTime == TransientStart::SingleEvent ? int16_t{1}
+                                                                               : int16_t{2};
+        for (size_t e = 0; e < 2; ++e) {
+            j.Events[e].Parameter = block->Event[e].EventParameter;
+            j.Events[e].FirstObject = block->Event[e].EventFirstObject;
+            j.Events[e].SecondObject = block->Event[e].EventSecondObject;
+        }
+    }
+    std::string message;
+    if (const auto* tank = dynamic_cast<const CJctTank*>(type)) {
+        j.Fluidname = tank->Fluidname;
+        j.SteadyTransientConsistent = tank->SteadyTransientConsistent(jct, message);
+        j.ConsistencyMessage = message;
+    } else if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type)) {
+        j.Fluidname = flow->Fluidname;
+    } else if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type)) {
+        j.Fluidname = pressure->Fluidname;
+    } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
+        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(index, false);
+        j.NumConfigurations = compressor->NumConfigs();
+        if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig)) {
+            j.ConfigurationSpeed = config->RPM;
+            j.ImpellerDiameter = config->ImpellerDia;
+            j.DiameterUnit = config->ImpellerDiaUnits;
+        }
+    }
+    return j;
+}
+
+CheckPipe CheckPipeFrom(const CPipe& pipe) {
+    CheckPipe c;
+    c.Number = pipe.Number();
+    c.NumberAndName = std::to_string(c.Number);
+    c.Material = pipe.Material;
+    c.Size = pipe.Size;
+    c.Type = pipe.MaterialType;
+    // Only a pipe that names a library material is looked up; its size and type then must be there too.
+    c.MaterialDefined = CommonStrings::IsStringDefined(pipe.Material);
+    if (!c.MaterialDefined) return c;
+    const int16_t material = CUSTOM::FindPipeMaterialByName(pipe.Material);
+    c.MaterialFound = material > 0 && static_cast<size_t>(material) < PipeMaterials.size();
+    if (!c.MaterialFound) return c;
+    const CPipeMaterial& library = PipeMaterials[static_cast<size_t>(material)];
+    const int16_t size = library.GetSizeIndex(pipe.Size);
+    c.SizeFound = size > 0;
+    c.TypeFound = c.SizeFound && library.PipeSize(size).GetTypeIndex(pipe.MaterialType) > 0;
+    return c;
+}
+
 RunCheckModel ModelNetworkSolver::CheckData() {
     RunCheckModel model;
     model.FluidPropertyMode = SystemProperties.FluidDatabaseSource;
@@ -185,19 +255,10 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const CJctCommon* jct = modelJunction(i);
         if (!jct) continue;
-        CheckJunction j;
-        j.Number = jct->Number();
-        j.NumberAndName = std::to_string(jct->Number());
-        j.JctType = jct->JctType;
-        j.NumPipes = jct->NumberOfPipes();
-        model.Junctions.push_back(j);
+        model.Junctions.push_back(CheckJunctionFrom(*jct, i));
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CheckPipe pipe;
-        pipe.Number = Pipes[static_cast<size_t>(p)].Number();
-        pipe.NumberAndName = std::to_string(pipe.Number);
-        model.Pipes.push_back(pipe);
-    }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+        model.Pipes.push_back(CheckPipeFrom(Pipes[static_cast<size_t>(p)]));
     return model;
 }
 
@@ -239,12 +300,24 @@ bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return SOLVMOD::CheckReli
 
 bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
     bool shown = false;
-    return SOLVMOD::CheckUndefinedPressures(net(), interactive, shown, false, false);
+    const size_t rowsBefore = RunReport::RecordedReferencePressureRows().size();
+    if (SOLVMOD::CheckUndefinedPressures(net(), interactive, shown, false, false)) return true;
+    if (BatchMode) {
+        // The Reference Pressure Needed window waits for nobody in a batch: the reason, with the junctions and the
+        // sides that lack a pressure, goes to the batch log, or the item would fail without a word.
+        std::string text = GetSolverErrorText(code(RunStatusCode::NoReferencePressure));
+        const std::vector<std::string>& rows = RunReport::RecordedReferencePressureRows();
+        for (size_t i = rowsBefore; i < rows.size(); ++i) text += std::string(kLineBreak) + "  " + rows[i];
+        COMMON::ShowMessage(text);
+    }
+    return false;
 }
 
 int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     Flow().SolverStatus = 0;
     ResetNetworkSolveData(net());
+    // The set-up found the junctions that may change state after a solve; without this the solve never asks.
+    NetSolve().SpecialStatesPossible = SolverTables().SpecialStatesPossible;
     copyJunctionStatesToSolver();
     SOLVMOD::SetupSolverTolerances(net());
     if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(net(), showMessages);

@@ -7,6 +7,8 @@
 #include "solver/run/RunServices.h"
 #include "solver/setup/ModelRunSetup.h"
 
+class CJctCommon;
+class CPipe;
 struct SolutionControlRecord;
 
 namespace SOLVMOD {
@@ -16,6 +18,10 @@ FluidComponent SolverFluidComponent(const FluidComponentData& data);
 
 // The solve's settings from the run's solution control and its tolerances in solver units.
 NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, const SolverTolerances& tolerances);
+
+// The pre-run checks' view of a model junction (its position `index` in the junction list) and pipe.
+CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index);
+CheckPipe CheckPipeFrom(const CPipe& pipe);
 
 class ModelNetworkSolver final : public NetworkSolver {
 public:

@@ -7,7 +7,10 @@
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/PreRunChecks.h"
 #include "solver/run/RunStatus.h"
+#include "model/junctions/JctExtendedTimeBlock.h"
+#include "model/pipes/CPipe.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
@@ -123,6 +126,44 @@ TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, -22);
     EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText());
+}
+
+TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMissingPipe) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    CJctTank& tank = as<CJctTank>(*Junctions[1]);
+    tank.AbsoluteTime = TransientStart::SingleEvent;
+    tank.Event[0].EventParameter = 1;  // a pipe's value
+    tank.Event[0].EventFirstObject = 9;
+    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData();
+    ASSERT_EQ(model.Junctions.size(), 2u);
+    const CheckJunction& j = model.Junctions[0];
+    EXPECT_EQ(j.JctType, kJctTank);
+    EXPECT_EQ(j.Fluidname, "Air Test");
+    EXPECT_EQ(j.AbsoluteTime, 1);
+    EXPECT_EQ(j.Events[0].Parameter, 1);
+    EXPECT_EQ(j.Events[0].FirstObject, 9);
+    EXPECT_TRUE(j.SteadyTransientConsistent);
+    ASSERT_TRUE(j.JctHasEvents);
+    EXPECT_FALSE(CheckTransientEventReferences(model));
+    tank.Event[0].EventFirstObject = 1;
+    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData()));
+}
+
+TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {
+    CPipe pipe;
+    pipe.Number(4);
+    CheckPipe none = CheckPipeFrom(pipe);
+    EXPECT_EQ(none.Number, 4);
+    EXPECT_FALSE(none.MaterialDefined);
+    pipe.Material = "Unobtainium";
+    pipe.Size = "2 inch";
+    pipe.MaterialType = "STD (schedule 40)";
+    const CheckPipe missing = CheckPipeFrom(pipe);
+    EXPECT_TRUE(missing.MaterialDefined);
+    EXPECT_FALSE(missing.MaterialFound);
+    EXPECT_FALSE(missing.SizeFound);
+    EXPECT_EQ(missing.Material, "Unobtainium");
+    EXPECT_EQ(missing.Type, "STD (schedule 40)");
 }
 
 }  // namespace

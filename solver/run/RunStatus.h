@@ -26,6 +26,7 @@ enum class RunStatusCode : int16_t {
     GoalSeekSetup = -40,
     TankPassesExhausted = -51,
     ResultsFileNotWritable = -54,
+    NoReferencePressure = -56,
     ContinuousInfeasible = -105,
     DiscreteInfeasible = -205,
 };

@@ -1,0 +1,101 @@
+#include "app/ModelRunShell.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputFileNames.h"
+#include "files/OutputParameters.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "ui/output/SolvedOutputTables.h"
+
+#include <algorithm>
+
+namespace StartUp {
+
+std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
+    OutputOrderList list = order;
+    if (list.Count <= 0) {
+        std::vector<const COutputParam*> defaults;
+        for (int16_t id = 1; id <= catalogue.size(); ++id) {
+            const COutputParam* p = catalogue.param(id);
+            if (p->AppDefault > 0 && p->DisplayOrder >= 0) defaults.push_back(p);
+        }
+        std::stable_sort(defaults.begin(), defaults.end(),
+                         [](const COutputParam* a, const COutputParam* b) { return a->AppDefault < b->AppDefault; });
+        std::vector<int16_t> ids;
+        for (const COutputParam* p : defaults) ids.push_back(p->ID);
+        list.assign(ids);
+    }
+    OUTPUT::ValidateListedUnits(catalogue, list);
+    return SOLVMOD::OrderedOutputParams(list, catalogue);
+}
+
+ModelRunShell& ModelRunShell::Instance() {
+    static ModelRunShell shell;
+    return shell;
+}
+
+std::string ModelRunShell::ModelName() { return DIALOG::ModelName; }
+
+void ModelRunShell::PrepareModelForRun() {
+    // The output of an earlier run must not pass for this one's.
+    ClearOutput();
+}
+
+bool ModelRunShell::GenerateOutput() {
+    SOLVMOD::SolvedOutputSettings settings;
+    SOLVMOD::SolvedRunDescription& run = settings.Run;
+    run.AnalysisTitle = OutputControl.AnalysisTitle;
+    run.ModelFilePath = DIALOG::ModelFilePath;
+    if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
+    run.RunDateText = SOLVMOD::RunDateText;
+    run.VersionText = Version::VersionCode;
+    run.SolverStatus = SOLVMOD::SolverStatus;
+    if (run.SolverStatus != 0) run.SolverStatusMessage = SOLVMOD::GetSolverErrorText(run.SolverStatus);
+    run.RunExecutionTime = SOLVMOD::ElapsedRunTime;
+    const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+    run.PressureIterations = solve.TotalPressureIterations;
+    run.FlowIterations = solve.TotalIterations;
+    run.EnthalpyIterations = solve.TotalEnergyIterations;
+    run.MatrixMethod = SolutionControl.MatrixMethod;
+    settings.SolutionControl = &SolutionControl;
+    settings.SystemProperties = &SystemProperties;
+    settings.PipeColumns = OutputColumnsFor(OutputControl.PipeTableParams, PipeOutputParams);
+    settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
+    settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
+    form_.Show();
+    return SOLVMOD::GenerateSolvedOutput(form_, settings);
+}
+
+void ModelRunShell::ClearOutput() {
+    form_.ClearWarningLevel();
+    form_.ClearOutputFormCtrls(0);
+}
+
+void ModelRunShell::ExportOutputToFile(const std::string& path) { files_.ExportOutputToFile(path); }
+
+bool ModelRunShell::SaveOutputText(const std::string& path) { return files_.SaveOutputText(path); }
+
+bool ModelRunShell::SaveOutputPdf(const std::string& path) { return files_.SaveOutputPdf(path); }
+
+std::string ModelRunShell::ScenarioOutputFileName() {
+    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    return active ? active->ScenarioOutputFileName() : std::string();
+}
+
+void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
+    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        active->ScenarioOutputFileName(name);
+}
+
+std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
+    return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+}
+
+}  // namespace StartUp

@@ -1,0 +1,54 @@
+// The run driver's shell in the program without windows: the model's name, the output of a solved run built
+// into the Output window and written from it (text, PDF, comma-separated export), and the output file names.
+#pragma once
+
+#include "solver/run/RunServices.h"
+#include "ui/output/OutputForm.h"
+#include "ui/output/OutputPrintSections.h"
+#include "ui/output/OutputWindowFiles.h"
+
+#include <string>
+#include <vector>
+
+class COutputParam;
+struct OutputOrderList;
+struct OutputParamCatalogue;
+
+namespace StartUp {
+
+// The catalogue's parameters in the order list's column order; an empty list gives the built-in default
+// columns (the parameters with a default position, in that order). Each listed parameter gets a unit of its
+// own family.
+std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
+
+class ModelRunShell final : public SOLVMOD::RunShell {
+public:
+    static ModelRunShell& Instance();
+
+    std::string ModelName() override;
+    // No window to ask for a name: an untitled model is not run.
+    bool SaveModelAs() override { return false; }
+    void PrepareModelForRun() override;
+    bool GenerateOutput() override;
+    void ClearOutput() override;
+    void ExportOutputToFile(const std::string& path) override;
+    // No printer without windows: nothing is printed and the batch lines say only what was written.
+    void PrintOutput() override {}
+    bool SaveOutputText(const std::string& path) override;
+    bool SaveOutputPdf(const std::string& path) override;
+    std::string ScenarioOutputFileName() override;
+    void SetScenarioOutputFileName(const std::string& name) override;
+    std::string DefaultOutputFileName(const std::string& extension) override;
+    std::string ProgramOutputFileName() override { return programOutputFileName_; }
+    void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
+
+    const OutputForm& Form() const { return form_; }
+
+private:
+    OutputForm form_;
+    OutputPrintFormat format_;
+    OutputWindowFiles files_{form_, format_};
+    std::string programOutputFileName_;
+};
+
+}  // namespace StartUp

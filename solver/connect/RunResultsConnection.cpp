@@ -1,0 +1,105 @@
+#include "solver/connect/RunResultsConnection.h"
+
+#include "files/OutputControl.h"
+#include "files/OutputTimeSteps.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Clock.h"
+#include "solver/results/CTransientOutput.h"
+
+#include <algorithm>
+
+namespace SOLVMOD {
+
+namespace {
+
+// The catalogue whose archive codes a results-file table follows; null for the tables without one.
+const OutputParamCatalogue* catalogueOf(TransientObjectType table) {
+    switch (table) {
+    case TransientObjectType::Pipe: return &PipeTransientOutputParams;
+    case TransientObjectType::Junction: return &JctTransientOutputParams;
+    case TransientObjectType::Compressor: return &CompressorTransientOutputParams;
+    case TransientObjectType::Valve: return &ValveTransientOutputParams;
+    case TransientObjectType::HeatExchanger: return &HeatExchTransientOutputParams;
+    case TransientObjectType::Tank: return &TankTransientOutputParams;
+    case TransientObjectType::OptimizedPipe: return &OptPipeOutputParams;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+double DayNumberOf(const platform::LocalTime& time) {
+    // Days from the civil date (proleptic Gregorian), counted from 1 March of year 0, then moved to 1899-12-30.
+    const int y = time.year - (time.month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int mp = (time.month + 9) % 12;
+    const int doy = (153 * mp + 2) / 5 + time.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long days = static_cast<long>(era) * 146097 + doe - 719468;  // days since 1970-01-01
+    constexpr long kDaysFrom1899To1970 = 25569;
+    return static_cast<double>(days + kDaysFrom1899To1970) + time.secondsOfDay() / 86400.0;
+}
+
+ModelResultsSource& ModelResultsSource::Instance() {
+    static ModelResultsSource source;
+    return source;
+}
+
+TransientRunDescription ModelResultsSource::DescribeRun() const {
+    TransientRunDescription run;
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        run.PipeNumbers.push_back(Pipes[static_cast<size_t>(p)].Number());
+        run.PipeDiscreteOrDependent.push_back(false);
+    }
+    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
+        const CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+        run.JunctionNumbers.push_back(jct ? jct->Number() : 0);
+        run.JunctionTypes.push_back(jct ? jct->JctType : 0);
+    }
+    run.ExtendedTime = AnalysisType == 0;
+    if (run.ExtendedTime) {
+        run.TotalSteps = TransientControl.TotalSteps;
+        run.Frequency = std::max<int32_t>(1, TransientControl.Frequency);
+        run.TimeStepSeconds = TransientControl.TimeStepSeconds;
+        run.StartTimeSeconds = TransientControl.StartTimeSeconds;
+        run.StopTimeSeconds = TransientControl.StopTimeSeconds;
+    }
+    run.AtmosphericPressurePsia = SystemProperties.AtmosphericPressureSolver;
+    run.FluidSource = SystemProperties.FluidDatabaseSource;
+    run.VersionText = Version::VersionCode;
+    run.CreationDayNumber = DayNumberOf(platform::Now());
+    return run;
+}
+
+int16_t ModelResultsSource::ArchiveTransient(TransientObjectType table, int16_t id) const {
+    const OutputParamCatalogue* catalogue = catalogueOf(table);
+    if (catalogue == nullptr) return 0;
+    const COutputParam* p = catalogue->param(id);
+    return p ? static_cast<int16_t>(p->ArchiveTransient) : 0;
+}
+
+int32_t ModelResultsSource::TimeToStepIndex(float timeSeconds) const { return OUTPUT::TimeToStepIndex(timeSeconds, 0); }
+
+ScenarioResultsFile& ScenarioResultsFile::Instance() {
+    static ScenarioResultsFile file;
+    return file;
+}
+
+bool ScenarioResultsFile::CreateAndOpenFile() { return TransientOutput.CreateAndOpenFile() == 0; }
+
+void ScenarioResultsFile::WriteCurrentOutput() { TransientOutput.WriteCurrentOutput(); }
+
+void ScenarioResultsFile::UpdateReservoirOutput(int32_t step) { TransientOutput.UpdateReservoirOutput(step); }
+
+void ScenarioResultsFile::CloseFile() { TransientOutput.CloseFile(false); }
+
+void ScenarioResultsFile::CloseAndDeleteFile() { TransientOutput.CloseAndDeleteFile(); }
+
+}  // namespace SOLVMOD

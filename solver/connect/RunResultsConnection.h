@@ -1,0 +1,43 @@
+// The scenario's results file of a run: the program's results file object written with the solved model's
+// values, as the run driver asks for it.
+#pragma once
+
+#include "solver/results/ExtractorResultsSource.h"
+#include "solver/run/RunServices.h"
+
+namespace platform {
+struct LocalTime;
+}
+
+namespace SOLVMOD {
+
+// Days since 30 December 1899, the fraction the time of day: the results file's creation stamp.
+double DayNumberOf(const platform::LocalTime& time);
+
+// The run as the results file records it: the model's pipes and junctions, the extended-time settings, the
+// output catalogue's archive codes and the extractors' values.
+class ModelResultsSource final : public ExtractorResultsSource {
+public:
+    static ModelResultsSource& Instance();
+
+    TransientRunDescription DescribeRun() const override;
+    int16_t ArchiveTransient(TransientObjectType table, int16_t id) const override;
+    int32_t TimeToStepIndex(float timeSeconds) const override;
+    // No goal seek manager takes part in a run yet.
+    bool GoalSeekInUse() const override { return false; }
+    std::vector<int32_t> ManagerVariableIds() const override { return {}; }
+    std::vector<int32_t> ManagerGoalIds() const override { return {}; }
+};
+
+class ScenarioResultsFile final : public RunResultsFile {
+public:
+    static ScenarioResultsFile& Instance();
+
+    bool CreateAndOpenFile() override;
+    void WriteCurrentOutput() override;
+    void UpdateReservoirOutput(int32_t step) override;
+    void CloseFile() override;
+    void CloseAndDeleteFile() override;
+};
+
+}  // namespace SOLVMOD

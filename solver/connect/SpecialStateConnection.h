@@ -1,0 +1,51 @@
+// The special junction state checks after a converged network solve, over the run's network: its check
+// valves handed to the run layer's checks and their new states written back, so the solve re-runs with a
+// valve that closed on reverse flow.
+#pragma once
+
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/SpecialStates.h"
+
+#include <vector>
+
+namespace SOLVMOD {
+
+// The checks' plain view of a network junction; the network's own fields are copied as they are.
+SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index);
+
+// What the checks read of the solved network.
+class NetworkStateSolution final : public SpecialStateSolution {
+public:
+    explicit NetworkStateSolution(SetupNetwork& net) : net_(net) {}
+
+    bool IsControllingPRV(const SpecialJct& j) override;
+    bool IsControllingPSV(const SpecialJct& j) override;
+    bool IsControllingFCV(const SpecialJct& j) override;
+    bool OutletLegClosed(const SpecialJct& j) override;
+    LossOfControl CheckControlValveLossOfControl(const SpecialJct& j) override;
+    double PipeEndPressureStag(const SpecialJct& j, int pipeSlot, PipeEnd end) override;
+    double PipeFlow(const SpecialJct& j, int pipeSlot) override;
+    double CheckValveLegFlow(const SpecialJct& j) override;
+    int16_t JunctionLegType(const SpecialJct& j) override;
+    double DynamicPressure(const SpecialJct& j, int pipeSlot) override;
+    double CompressorCurveRise(const SpecialJct& j) override;
+    double CompressorControlPressure(const SpecialJct& j, double dynamicPressure) override;
+    int16_t ClosedByStatus(const std::string& closedBy) override;
+    double ConvertFromPsid(double psid, const std::string& units) override;
+    double TransientValue(const SpecialJct& j, float t, double steadyValue) override;
+    void SetJctSolutionStatus() override;
+
+private:
+    // The network's pipe index at the junction's slot (1 or 2), signed as the junction holds it; 0 none.
+    int16_t pipeAt(const SpecialJct& j, int pipeSlot) const;
+    SetupNetwork& net_;
+};
+
+class NetworkSpecialStates final : public SpecialJunctionStates {
+public:
+    static NetworkSpecialStates& Instance();
+    // -1 when no state changed, 0 when one did (its new state is in the network).
+    int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) override;
+};
+
+}  // namespace SOLVMOD
