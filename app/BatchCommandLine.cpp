@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 
+#include "app/ModelRunShell.h"
 #include "app/ProgramOptions.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
@@ -156,6 +157,11 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     SOLVMOD::BatchToPrinter = false;
     SOLVMOD::BatchToFile = true;
     SOLVMOD::BatchToPdf = false;
+    // Each solved model's status and overall results are printed as the batch goes.
+    struct SummaryScope {
+        std::ostream* previous;
+        ~SummaryScope() { ModelRunShell::Instance().SummaryStream(previous); }
+    } summary{ModelRunShell::Instance().SummaryStream(&out)};
     const bool allRan = SOLVMOD::RunBatch(std::make_shared<LoggingAnswerer>(err));
     SOLVMOD::BatchItems.clear();
     return allRan ? kBatchSucceeded : kBatchItemFailed;

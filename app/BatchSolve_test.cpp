@@ -219,6 +219,9 @@ TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     const fs::path model = writeTinyModel();
     ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    // The printed summary tells the run's status and its overall results.
+    EXPECT_THAT(out.str(), HasSubstr(model.string() + ": Calculations converged.\n  Overall Delta Pressure = "));
+    EXPECT_THAT(out.str(), HasSubstr("\n  Total Inflow= 1.000 lbm/sec\n  Total Outflow= 1.000 lbm/sec\n"));
     // No output name was ever given: the batch makes one from the model's title.
     const fs::path dat = folder_ / "tiny_1.dat";
     EXPECT_THAT(out.str(), HasSubstr("  - Output sent to file " + dat.string() + ", "));
@@ -259,6 +262,7 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
     const fs::path model = writeTinyModel(false);
     EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
     EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
+    EXPECT_THAT(out.str(), Not(HasSubstr("Total Inflow=")));
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, HasSubstr(model.string() + ": There are areas in the model that do not have a reference pressure."));

@@ -9,12 +9,16 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
+#include "foundation/TextBasics.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/SolvedModelOverall.h"
+#include "solver/setup/RunReport.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "ui/output/SolvedOutputTables.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace StartUp {
 
@@ -70,7 +74,34 @@ bool ModelRunShell::GenerateOutput() {
     settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
     form_.Show();
-    return SOLVMOD::GenerateSolvedOutput(form_, settings);
+    const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
+    if (built && summary_ != nullptr && BatchMode)
+        writeSummary(run.SolverStatus == 0
+                         ? SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(), settings.Units)
+                         : std::vector<std::string>{});
+    return built;
+}
+
+std::ostream* ModelRunShell::SummaryStream(std::ostream* out) {
+    std::ostream* previous = summary_;
+    summary_ = out;
+    return previous;
+}
+
+void ModelRunShell::writeSummary(const std::vector<std::string>& overallLines) {
+    // The run's last word in its message list is its status ("Calculations converged." or the like); a failed
+    // run is told by its error text.
+    std::string status = SOLVMOD::GetSolverErrorText(SOLVMOD::SolverStatus);
+    if (SOLVMOD::SolverStatus == 0) {
+        const std::vector<std::string>& messages = SOLVMOD::RunReport::RecordedMessages();
+        const auto last = std::find_if(messages.rbegin(), messages.rend(),
+                                       [](const std::string& line) { return !TextBasics::trimmed(line).empty(); });
+        status = last != messages.rend() ? *last : std::string("Calculations converged.");
+    }
+    std::ostream& out = *summary_;
+    out << ModelPathName << ": " << status << '\n';
+    for (const std::string& line : overallLines) out << "  " << line << '\n';
+    out.flush();
 }
 
 void ModelRunShell::ClearOutput() {

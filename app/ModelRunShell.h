@@ -7,6 +7,7 @@
 #include "ui/output/OutputPrintSections.h"
 #include "ui/output/OutputWindowFiles.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,18 @@ public:
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
 
     const OutputForm& Form() const { return form_; }
+    // Where a batch tells, for each run whose output it built, the model, the run's status text and the overall
+    // results; null tells nothing. Returns the stream it replaces.
+    std::ostream* SummaryStream(std::ostream* out);
 
 private:
+    void writeSummary(const std::vector<std::string>& overallLines);
+
     OutputForm form_;
     OutputPrintFormat format_;
     OutputWindowFiles files_{form_, format_};
     std::string programOutputFileName_;
+    std::ostream* summary_ = nullptr;
 };
 
 }  // namespace StartUp
