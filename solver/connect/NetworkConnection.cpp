@@ -6,6 +6,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
 #include "foundation/CommonStrings.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -18,6 +19,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "solver/setup/CompressorControl.h"
+#include "solver/flow/CompressorSolver.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverPipeFromModel.h"
@@ -62,6 +64,33 @@ CJctCommon* modelJunction(int32_t index) {
     return Junctions[static_cast<size_t>(index)].get();
 }
 
+// The machine a compressor junction is to the solve: its curve rows in solver units come from the set-up's
+// junction tables, the rest from the junction itself.
+CompressorMachine compressorMachineOf(const CJctCommon& jct, const CJctCompressor& c,
+                                      const std::array<float, 5>* rows) {
+    CompressorMachine m;
+    m.CompressorType = c.CompressorType();
+    if (rows != nullptr) {
+        for (size_t k = 0; k < 5; ++k) m.Curve[k] = (*rows)[k];
+        if (m.CompressorType == CompressorModel::FixedPressureRise) m.PressureRiseSolver = (*rows)[0];
+        if (m.CompressorType == CompressorModel::FixedHeadRise) m.HeadRiseSolver = (*rows)[0];
+    }
+    m.NumberParallelPumps = c.NumberParallelPumps();
+    m.NumberSeriesPumps = c.NumberSeriesPumps();
+    m.FlowType = c.FlowType;
+    m.PressureType = c.PressureType;
+    m.Stagnation = c.Stagnation;
+    m.CompressorBaseDensity = c.CompressorBaseDensity;
+    m.SpeedSolver = c.SpeedSolver > 0.0f ? c.SpeedSolver : (c.Speed > 0.0f ? c.Speed : 1.0f);
+    m.DesignFactor = jct.DesignFactor > 0.0f ? jct.DesignFactor : 1.0f;
+    m.SpecialConditionSolver = jct.SpecialConditionSolver;
+    m.IsFixedFlowCompressor = c.IsFixedFlowCompressor();
+    m.ThermalEffType = c.ThermalEffType;
+    m.PolytropicConstant = c.PolytropicConstant();
+    m.EfficiencyDecimal = c.NominalEfficiencyDecimal > 0.0f ? c.NominalEfficiencyDecimal : 1.0;
+    return m;
+}
+
 // The boundary states the set-up gave the model's junctions, as the solve's junction states.
 void copyJunctionStatesToSolver() {
     NetworkSolveData& d = NetSolve();
@@ -76,6 +105,11 @@ void copyJunctionStatesToSolver() {
         s.OutputPressureStatic = jct->OutputPressureStatic;
         if (jct->OutputPressureStag > 0.0) setup.OutputPressureStag = jct->OutputPressureStag;
         else if (setup.BoundaryPressure > 0.0) setup.OutputPressureStag = setup.BoundaryPressure;
+        if (const auto* c = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType()))
+            s.Compressor = compressorMachineOf(*jct, *c,
+                                               static_cast<size_t>(j) < tables.JctLossCoefficients.size()
+                                                   ? &tables.JctLossCoefficients[static_cast<size_t>(j)]
+                                                   : nullptr);
         if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
             s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
         // Junctions without a temperature of their own start at the mean of the known ones (set below).

@@ -600,6 +600,13 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
         StoreSetupNetworkToModel(net);
         if (control != nullptr) SetupSolverTolerances(*control, preferences, net, tolerances, state);
         SetupJunctionSolverData(true, false, true);
+        // The network was loaded before the junction data gave the control valves their set pressures.
+        for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
+            const auto& jct = Junctions[static_cast<size_t>(i)];
+            if (!jct) continue;
+            if (auto control = std::dynamic_pointer_cast<CJctControlValve>(jct->SpecificJunctionTypeShared()))
+                net.Jct(i).PrSet = control->PrSet;
+        }
         InitializeCompressorSolverVariables(true);
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {
