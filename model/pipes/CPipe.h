@@ -13,6 +13,7 @@
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PipeGlobalEdit.h"
 
 // Cross-section kinds (Geometry); the codes are those of the model file.
 enum class PipeGeometry : int16_t {
@@ -545,7 +546,21 @@ public:
     int32_t ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                              const std::string& NewStringParam);
 
+    // --- global edit and copy-data grid ---
+    // The rows this pipe lists, in grid order; rows with an action list carry the action they are reset to.
+    std::vector<PipeEditGridRow> EditGridRows() const;
+    // Takes the ticked rows' data from the source pipe; -1 when a change was refused (the messages are in the
+    // error list and the last one in the error text), else 0.
+    int16_t CopyDataFromGridRows(const CPipe& SourcePipe, const std::vector<PipeEditTickedRow>& TickedRows);
+
 private:
+    struct GlobalEditCall;
+    void AddToErrorArray(const std::string& message);
+    void recordEditMessage(GlobalEditCall& call, const std::string& message);
+    void applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
+    void applyHeatTransferEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
+    void applyLayerAction(GlobalEditCall& call, const CPipe& source, int16_t slot, int16_t action);
+    void finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source);
     void UpdateOwnDiameterAndArea();
     void UpdateDuctFromDimensions();
     double InternalLayerThicknessFeet() const;

@@ -30,6 +30,8 @@ public:
     // 4: a set of rectangular ducts.
     virtual int16_t Geometry(int16_t set) const = 0;
     virtual int16_t NumMembers(int16_t set) const = 0;
+    // The catalog material every member of the set is made of.
+    virtual std::string Material(int16_t set) const = 0;
     virtual PipeSizeRangeMember Member(int16_t set, int16_t member) const = 0;
 };
 
