@@ -533,6 +533,11 @@ public:
     void MakeTempMDSettings() { mdParamsTemp_ = mdParams_; }
     void ResetMDToTempSettings(bool ClearTempOnly);
     void TransferMDSettings() { mdParams_ = TemplatePipeMDParams(); }
+    // The cells of one column code, as many as the code's headings.
+    std::vector<std::string> MDCells(int16_t code) const;
+    // The pipe's row after taking the template's column list: the number (with " - " and the scenario name when
+    // one is given) and the cells of every code in order.
+    std::vector<std::string> MDRowCells(const std::string& ScenarioName);
 
     // --- workspace pop-up ---
     // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
