@@ -293,6 +293,8 @@ public:
     float ServiceStart = -9999, ServiceEnd = -9999;
     bool ZeroCostIfOptIsInitial = false;
     double SolverCost = 0;
+    // The position of the pipe's group in UniquePipeManager, set when the list is rebuilt; 0 before.
+    int16_t UniquePipeIndex = 0;
 
     // --- results ---
     double OutputFlowPipe = 0, OutputFlowPipeSteady = 0, OutputFlowAccPipe = 0, PipeDP_Hydro = 0;

@@ -52,6 +52,8 @@ public:
     int16_t NumMembers(int16_t) const override { return static_cast<int16_t>(members.size()); }
     PipeSizeRangeMember Member(int16_t, int16_t m) const override { return members[m - 1]; }
     std::string Material(int16_t) const override { return "Steel"; }
+    std::vector<std::string> CostDatabases(int16_t) const override { return {}; }
+    void UniquePipeIndex(int16_t, int16_t, int16_t) override {}
 };
 
 class PipeGlobalEdit : public pipetest::PipeModelTest {
