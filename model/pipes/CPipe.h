@@ -13,6 +13,7 @@
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PipeGlobalEdit.h"
 
 // Cross-section kinds (Geometry); the codes are those of the model file.
 enum class PipeGeometry : int16_t {
@@ -292,6 +293,8 @@ public:
     float ServiceStart = -9999, ServiceEnd = -9999;
     bool ZeroCostIfOptIsInitial = false;
     double SolverCost = 0;
+    // The position of the pipe's group in UniquePipeManager, set when the list is rebuilt; 0 before.
+    int16_t UniquePipeIndex = 0;
 
     // --- results ---
     double OutputFlowPipe = 0, OutputFlowPipeSteady = 0, OutputFlowAccPipe = 0, PipeDP_Hydro = 0;
@@ -532,6 +535,11 @@ public:
     void MakeTempMDSettings() { mdParamsTemp_ = mdParams_; }
     void ResetMDToTempSettings(bool ClearTempOnly);
     void TransferMDSettings() { mdParams_ = TemplatePipeMDParams(); }
+    // The cells of one column code, as many as the code's headings.
+    std::vector<std::string> MDCells(int16_t code) const;
+    // The pipe's row after taking the template's column list: the number (with " - " and the scenario name when
+    // one is given) and the cells of every code in order.
+    std::vector<std::string> MDRowCells(const std::string& ScenarioName);
 
     // --- workspace pop-up ---
     // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
@@ -545,7 +553,21 @@ public:
     int32_t ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                              const std::string& NewStringParam);
 
+    // --- global edit and copy-data grid ---
+    // The rows this pipe lists, in grid order; rows with an action list carry the action they are reset to.
+    std::vector<PipeEditGridRow> EditGridRows() const;
+    // Takes the ticked rows' data from the source pipe; -1 when a change was refused (the messages are in the
+    // error list and the last one in the error text), else 0.
+    int16_t CopyDataFromGridRows(const CPipe& SourcePipe, const std::vector<PipeEditTickedRow>& TickedRows);
+
 private:
+    struct GlobalEditCall;
+    void AddToErrorArray(const std::string& message);
+    void recordEditMessage(GlobalEditCall& call, const std::string& message);
+    void applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
+    void applyHeatTransferEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
+    void applyLayerAction(GlobalEditCall& call, const CPipe& source, int16_t slot, int16_t action);
+    void finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source);
     void UpdateOwnDiameterAndArea();
     void UpdateDuctFromDimensions();
     double InternalLayerThicknessFeet() const;

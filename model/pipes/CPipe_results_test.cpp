@@ -329,6 +329,9 @@ public:
     int16_t Geometry(int16_t) const override { return geometry; }
     int16_t NumMembers(int16_t) const override { return static_cast<int16_t>(members.size()); }
     PipeSizeRangeMember Member(int16_t, int16_t m) const override { return members[m - 1]; }
+    std::string Material(int16_t) const override { return "Steel"; }
+    std::vector<std::string> CostDatabases(int16_t) const override { return {}; }
+    void UniquePipeIndex(int16_t, int16_t, int16_t) override {}
 };
 
 TEST_F(PipeSizing, OptimumMatchesTheCatalogWithinATenthOfAPercent) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/Link.h"
 
@@ -30,6 +31,12 @@ public:
     // 4: a set of rectangular ducts.
     virtual int16_t Geometry(int16_t set) const = 0;
     virtual int16_t NumMembers(int16_t set) const = 0;
+    // The catalog material every member of the set is made of.
+    virtual std::string Material(int16_t set) const = 0;
+    // The descriptions of the cost databases that may price the set's sizes ("%ALL%" for all connected ones).
+    virtual std::vector<std::string> CostDatabases(int16_t set) const = 0;
+    // Records on the set's member the position of the unique pipe its size and type joined.
+    virtual void UniquePipeIndex(int16_t set, int16_t member, int16_t uniquePipe) = 0;
     virtual PipeSizeRangeMember Member(int16_t set, int16_t member) const = 0;
 };
 
