@@ -1,6 +1,7 @@
-// The solver's view of every junction's loss data: what the junction loss routines read from the junction
-// and its type object, and the discharge results they write. The topology (type, pipes, legs, status, state)
-// is read from the set-up network (solver/setup/SetupNetwork.h); indexes are the same array indexes.
+// The one store of every junction's and pipe end's loss data in a run: the set-up fills it from the junctions
+// and their type objects, the junction loss routines read it and write their discharge results into it. The
+// topology (type, pipes, legs, status, state) is read from the set-up network (SetupNetwork.h); indexes are the
+// same array indexes.
 #pragma once
 
 #include <array>
@@ -13,7 +14,8 @@
 
 namespace SOLVMOD {
 
-// The four factors of a pipe attached to a Branch, Tank, Assigned Pressure or Spray Discharge junction.
+// The four factors of a pipe attached to a Branch, Tank, Assigned Pressure or Spray Discharge junction: into
+// and out of the pipe at its start, out of and into it at its end.
 struct PipeEndLossFactor {
     float InAtStart = 0, OutAtStart = 0, OutAtEnd = 0, InAtEnd = 0;
 };

@@ -4,6 +4,7 @@
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "model/components/CJctSpray.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -21,6 +22,14 @@ namespace SOLVMOD {
 namespace {
 
 const double kKgPerSec = Units::GetMassFlowFactorToLbmPerSec("kg/sec");
+
+// The library's data folder of the source tree, or any other folder.
+struct FolderAt : ChemLibraryFolder {
+    explicit FolderAt(std::string path) : path(std::move(path)) {}
+    std::string Folder() const override { return path; }
+    std::string path;
+};
+const std::string kChemLibData = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data";
 
 class ModelRunSetupTest : public RealModelTest {
 protected:
@@ -96,14 +105,15 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     EXPECT_NEAR(Junctions[2]->FlowJct, 1.5, 1e-6);
     EXPECT_NEAR(SolverTables().JctBoundaryTempOrEnth[2], 559.67, 1e-3);
     EXPECT_NEAR(Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
-    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKIn, 0.5f);
-    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKOut, 1.0f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.InAtStart, 0.5f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.OutAtStart, 1.0f);
     EXPECT_FALSE(SolverTables().SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
     const SetupNetwork& net = Network();
     EXPECT_EQ(net.NumLegs(), 2);
     EXPECT_NEAR(net.Jct(3).FlowJct, Junctions[3]->FlowJct, 1e-12);
     EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
+    EXPECT_EQ(Pipes[1].NumCompSections, 4);
     EXPECT_FLOAT_EQ(tolerances.FlowAbsTolSolver, 0.001f);
     EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
     EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
@@ -156,7 +166,7 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         junctionData();
         EXPECT_NEAR(Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
         EXPECT_NEAR(Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
-        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], c.row0, 1e-5) << c.kind;
+        EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
         EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     }
 }
@@ -177,7 +187,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHeadUnits("kPa");
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
@@ -195,9 +205,9 @@ TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
     junctionData();
     const double p = Units::GetPressureDifferenceFactorToPsid("kPa");
     for (int16_t j = 0; j < 3; ++j)
-        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][static_cast<size_t>(j)],
+        EXPECT_NEAR(JctAt(2).JctLossCoefficients[static_cast<size_t>(j)],
                     constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
-    EXPECT_FLOAT_EQ(SolverTables().JctLossCoefficients[2][3], 0.0f);
+    EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[3], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
@@ -276,7 +286,7 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
     EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
-    EXPECT_NEAR(SolverTables().JctExitPressure[1], 14.7, 1e-5);
+    EXPECT_NEAR(JctAt(1).JctExitPressure, 14.7, 1e-5);
     EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
 
@@ -336,19 +346,19 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
     ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
     junctionData();
-    const auto& rows = SolverTables().JctLossCoefficients;
+    auto rows = [](int32_t j) -> const std::array<float, 5>& { return JctAt(j).JctLossCoefficients; };
     // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
     EXPECT_GT(bend.LossValue(1), 0.0f);
     EXPECT_NE(bend.LossValue(1), 0.3f);
-    EXPECT_FLOAT_EQ(rows[2][0], bend.LossValue(1));
+    EXPECT_FLOAT_EQ(rows(2)[0], bend.LossValue(1));
     bend.ElbowType(BendModel::UserSpecified);
     bend.LossValueUser(0.3f);
     junctionData();
-    EXPECT_FLOAT_EQ(rows[2][0], 0.3f);
-    EXPECT_FLOAT_EQ(rows[3][0], 2.0f);
+    EXPECT_FLOAT_EQ(rows(2)[0], 0.3f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 2.0f);
     valve.ValveSource = ValveLossSource::Handbook;  // the handbook value as the sizes change it
     junctionData();
-    EXPECT_FLOAT_EQ(rows[3][0], 5.0f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 5.0f);
 
     valve.LossType = ValveLossModel::ResistanceCurve;
     valve.CurveFitType = 1;
@@ -359,13 +369,13 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.CurveFitConstant(0, 1.0f);
     valve.CurveFitConstant(2, 0.5f);
     junctionData();
-    EXPECT_NEAR(rows[3][0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
-    EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
-    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
+    EXPECT_NEAR(rows(3)[0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
+    EXPECT_FLOAT_EQ(rows(3)[1], 0.0f);
+    EXPECT_NEAR(rows(3)[2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     // Only the full set-up takes curves.
-    SolverTables().JctLossCoefficients[3] = {};
+    JctAt(3).JctLossCoefficients = {};
     SetupLossDataFromRawData(3, false, false);
-    EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) {
@@ -378,8 +388,146 @@ TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) 
     orifice.FlowArea(7.2f);  // 0.05 ft2
     ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
     junctionData();
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 0.6 * 0.05, 1e-6);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
     EXPECT_NE(Pipes[1].Area(3), 0.05);
+}
+
+// The junction loss routines read the loss model from the same entry the set-up wrote the coefficients to.
+TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
+    const struct {
+        const char* what;
+        int16_t type;
+        int16_t lossType;
+    } cases[] = {
+        {"standard orifice", CJctOrifice::kTypeCode, ComponentLossModel::KConstant},
+        {"orifice by discharge coefficient", CJctOrifice::kTypeCode, ComponentLossModel::CdConstant},
+        {"valve by Cv", 8, ValveLossModel::Cv},
+        {"valve by a resistance curve", 8, ValveLossModel::ResistanceCurve},
+    };
+    for (const auto& c : cases) {
+        CJctCommon& jct = between(c.type);
+        jct.DesignFactor = 1.5f;
+        if (c.type == CJctOrifice::kTypeCode) {
+            CJctOrifice& orifice = as<CJctOrifice>(jct);
+            // A standard orifice keeps a discharge-coefficient model in its record but gives a loss factor.
+            orifice.OrificeType = c.lossType == ComponentLossModel::KConstant ? OrificeKind::SharpEdged
+                                                                              : OrificeKind::UserSpecified;
+            orifice.LossType = ComponentLossModel::CdConstant;
+        } else {
+            CJctValve& valve = as<CJctValve>(jct);
+            valve.LossType = c.lossType;
+            valve.FlowType = 1;
+            valve.CurveFitType = 1;
+            valve.LossValueUser(40.0f);
+        }
+        junctionData();
+        const SolverJunction& s = JctAt(2);
+        EXPECT_EQ(s.LossType, c.lossType) << c.what;
+        EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
+        if (c.type == 8) {
+            EXPECT_EQ(s.FlowType, 1) << c.what;
+            EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
+            // The piping factor the valve works out from its pipes at the set-up.
+            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*Junctions[2]).FP) << c.what;
+        }
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
+TEST_F(ModelRunSetupTest, OutflowPositionAndExitPressureReachTheLossData) {
+    CJctValve& valve = as<CJctValve>(between(8));
+    valve.ExitType = true;
+    valve.BackPressure = 20.0f;
+    valve.BackPressureUnits = "psia";
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 4));
+    flow.FlowType = 1;
+    flow.FlowValue = 1.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(3, 3, 4);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 20.0);
+    EXPECT_EQ(JctAt(4).Position, 1);
+    EXPECT_EQ(JctAt(1).Position, 0);
+    // Run-wide switches of the loss data are not the set-up's to reset.
+    JunctionLosses().StaticPressure = true;
+    junctionData();
+    EXPECT_TRUE(JunctionLosses().StaticPressure);
+    JunctionLosses().StaticPressure = false;
+}
+
+// Tank J1 -P1-> spray J2: the spray's exit pressure and the discharge resistance it starts the solve with.
+TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
+    JctTypeFactory::Scoped sprays{CJctSpray::kTypeCode, &MakeJctSpray};
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 50.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    CJctCommon& jct = add(CJctSpray::kTypeCode, 2);
+    connect(1, 1, 2);
+    CJctSpray& spray = as<CJctSpray>(jct);
+    spray.ExitPressure = 14.7f;
+    spray.ExitPressureUnits = "psia";
+    spray.LossType = SprayLoss::DischargeCoefficient;
+    spray.LossValue = 0.8f;
+    spray.FlowAreaUnits = "inches2";
+    jct.OutputRg = 53.35;
+    const double R = 53.35, T = 529.67, P = 40.0;
+    const struct {
+        const char* what;
+        float areaSqIn;
+        int16_t specialCondition;
+        double expected;  // below 0 exactly, else relative to the hand value
+    } cases[] = {
+        {"open, with an area", 1.44f, 0, 1.0 / (2.0 * (0.8 * 0.01) * (0.8 * 0.01) * (P * 144.0 / (R * T)) * 32.17404 /
+                                                 (0.08333333 * 0.08333333))},
+        {"without an area", 0.0f, 0, -1.0},
+        {"closed", 1.44f, 1, -1.0},
+    };
+    for (const auto& c : cases) {
+        spray.FlowArea = c.areaSqIn;
+        jct.SpecialCondition(c.specialCondition);
+        jct.OutputPressureStag = P;
+        jct.OutputTemperatureStag = T;
+        SetConnectionData(0, 0);
+        jct.SpecialConditionSolver = c.specialCondition;
+        SetupLossDataFromRawData(2, true, false);
+        if (c.expected < 0.0) EXPECT_DOUBLE_EQ(JctAt(2).RSpray, c.expected) << c.what;
+        else EXPECT_NEAR(JctAt(2).RSpray, c.expected, 1e-4 * c.expected) << c.what;
+        EXPECT_EQ(JctAt(2).LossType, SprayLoss::DischargeCoefficient) << c.what;
+    }
+    jct.SpecialCondition(0);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 14.7f);
+    EXPECT_NEAR(jct.OutputPressureStag, 14.7, 1e-5);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.8 * 1.44 / 144.0, 1e-7);
+}
+
+// An inline exit relief valve given by a curve starts with a resistance of 1 and no discharge.
+TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
+    CJctReliefValve& relief = as<CJctReliefValve>(between(21));
+    relief.ValveType = ReliefValveForm::InlineExit;
+    relief.LossType = 3;
+    relief.CurveFitType = 1;
+    relief.FlowType = 1;
+    relief.FlowUnits = "lbm/sec";
+    relief.PressureType = 1;
+    relief.PressureUnits = "psi";
+    relief.CurveFitConstant(2, 2.0f);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 1.0);
+    EXPECT_DOUBLE_EQ(JctAt(2).MDotSpray, 0.0);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[2], 2.0, 1e-6);
+    // An internal valve has no discharge resistance of its own.
+    relief.ValveType = ReliefValveForm::Internal;
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 0.0);
 }
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
@@ -485,8 +633,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     };
     SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
     SystemProperties.NumberOfFluids = 2;
+    FolderAt folder{kChemLibData};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(0, true);
     ASSERT_EQ(HandOverState().NumSpecies(), 3);
+    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
     std::vector<int32_t> ids;
     for (const Species& sp : HandOverState().SpeciesList) ids.push_back(sp.LibraryId);
     std::sort(ids.begin(), ids.end());
@@ -495,6 +646,33 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(0, true);
     EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+// Species the library cannot load stop the set-up with the library's own message.
+TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto methane = std::make_shared<CFluid>();
+    methane->FluidType = 2;
+    methane->Fluidname = "Methane";
+    methane->CPFluid_IR = 1;
+    SystemProperties.Fluids = {nullptr, methane};
+    SystemProperties.NumberOfFluids = 1;
+    between(6);
+    FolderAt missing{kChemLibData + "/no such folder"};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&missing};
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 1);
+    const std::string error = HandOverState().ChemLibLoadError;
+    EXPECT_NE(error.find("Error reading"), std::string::npos) << error;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
+    EXPECT_EQ(state.Message, error);
+    // Found in its folder, the same species let the set-up go on.
+    missing.path = kChemLibData;
+    SetupInitialSolverData(0, true);
+    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
+    RunSetupState loaded;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
     SystemProperties = saved;
 }
 
@@ -518,6 +696,8 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     SystemProperties.Fluids = {nullptr, gasMix, ethane};
     SystemProperties.NumberOfFluids = 2;
     SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FolderAt folder{kChemLibData};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
 
     CJctTank& tank = as<CJctTank>(add(2, 1));
     tank.SurfacePressure = 30.0f;
