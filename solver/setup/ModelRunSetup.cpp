@@ -19,6 +19,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/JctRunData.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctCheckValve.h"
@@ -261,6 +262,10 @@ double firstPipeArea(const CJctCommon& jct) {
     return p >= 1 && static_cast<size_t>(p) < Pipes.size() ? Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
 }
 
+// Entries of the pipes' loss data: one per pipe of the model and the unused position 0, as the network that
+// the solve binds them to counts them (a table of another size would be reset there).
+size_t pipeEntries() { return static_cast<size_t>(NumPipes < 0 ? 0 : NumPipes) + 1; }
+
 // The Cv data a valve keeps for the run: its own and the user's Cv, the pressure recovery and geometry factors.
 template <class Valve>
 void cvData(const Valve& v, SolverJunction& s) {
@@ -476,7 +481,7 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures
     const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
     JunctionLossData& losses = JunctionLosses();
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);
-    if (losses.Pipes.size() < Pipes.size()) losses.Pipes.resize(Pipes.size());
+    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
     for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
@@ -520,10 +525,15 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
     return fluids;
 }
 
+void ClearTransientMessageList() { ModelTransientMessages.clear(); }
+
 void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
     SolverHandOverState& state = HandOverState();
-    if (solverType == 0) state.NumTanksWithTankType = 0;
+    if (solverType == 0) {
+        state.NumTanksWithTankType = 0;
+        if (clearMessages) ClearTransientMessageList();
+    }
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
@@ -559,10 +569,10 @@ void SetPipeEndLossFactors(int16_t jctIndex) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     JunctionLossData& losses = JunctionLosses();
-    if (losses.Pipes.size() < Pipes.size()) losses.Pipes.resize(Pipes.size());
+    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = jct.PipeIndex(k);
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
+        if (p < 1 || static_cast<size_t>(p) >= Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
         PipeEndLossFactor& ends = losses.Pipes[static_cast<size_t>(p)].PipeEndLossFactors;
         if (pipe.DownstreamJctIndex == jctIndex) {
@@ -615,7 +625,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     // Every junction's and pipe's loss entry starts afresh; the run-wide switches of the table stay.
     JunctionLossData& losses = JunctionLosses();
     losses.Jcts.assign(n, SolverJunction{});
-    losses.Pipes.assign(Pipes.size() < 1 ? 1 : Pipes.size(), SolverPipeLossData{});
+    losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
     losses.StoredPipeFlows.clear();
     tables.JctBoundaryTempOrEnth.assign(n, 0.0);
     tables.JctBalancesConc.assign(n, false);

@@ -54,6 +54,8 @@ SolverHandOverState& HandOverState();
 
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
+// Empties the model's list of the junctions' extended-time messages.
+void ClearTransientMessageList();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();

@@ -530,6 +530,21 @@ TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
     EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 0.0);
 }
 
+// Only a fresh run told to clear them drops the extended-time messages of an earlier run.
+TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
+    const struct {
+        int32_t solverType;
+        bool clearMessages;
+        size_t left;
+    } cases[] = {{0, true, 0}, {0, false, 1}, {1, true, 1}};
+    for (const auto& c : cases) {
+        ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
+        SetupInitialSolverData(c.solverType, c.clearMessages);
+        EXPECT_EQ(ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
+    }
+    ModelTransientMessages.clear();
+}
+
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
     between(6);
     as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
