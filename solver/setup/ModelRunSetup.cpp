@@ -5,6 +5,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
@@ -327,6 +328,19 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     }
 }
 
+// A loss curve given as a raw data set: the set the junction names, in solver units; none when no set has
+// that name.
+void attachRawData(const CJctCommon& jct, SolverJunction& s) {
+    s.RawDataFileName = jct.RawDataFileName;
+    s.RawData = nullptr;
+    if (!RawDataManager || !defined(jct.RawDataFileName)) return;
+    const int32_t index = RawDataManager->GetDataSetIndex(jct.RawDataFileName);
+    std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+    if (!set) return;
+    set->SetupArraysInSolverUnits(-1.0f, -1.0f);
+    s.RawData = std::move(set);
+}
+
 // Ideal-gas density (lbm/ft³) of the fluid at a junction from its stagnation state; 0 when that is not known.
 // The solve replaces the resistance built on it from the pipe states at its first iteration.
 double junctionDensity(const CJctCommon& jct, int16_t index) {
@@ -457,6 +471,7 @@ void lossData(CJctCommon& jct, int16_t index, bool full) {
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, false);
     }
+    if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(jct, solver);
 }
 
 }  // namespace

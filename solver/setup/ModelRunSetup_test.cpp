@@ -4,6 +4,7 @@
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "foundation/CRawDataManager.h"
 #include "model/components/CJctSpray.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
@@ -543,6 +544,33 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
         EXPECT_EQ(ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
     }
     ModelTransientMessages.clear();
+}
+
+// A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
+TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
+    std::unique_ptr<CRawDataManager> saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
+    ASSERT_GT(index, 0);
+    CJctValve& valve = as<CJctValve>(between(8));
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 2;
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"RDS1", true}, {"RDS9", false}};
+    for (const auto& c : cases) {
+        Junctions[2]->RawDataFileName = c.name;
+        junctionData();
+        EXPECT_EQ(JctAt(2).RawDataFileName, c.name);
+        EXPECT_EQ(JctAt(2).RawData, c.found ? RawDataManager->RawDataSet(index) : nullptr) << c.name;
+    }
+    // A curve given by its constants names no set.
+    valve.CurveFitType = 1;
+    Junctions[2]->RawDataFileName = "RDS1";
+    junctionData();
+    EXPECT_EQ(JctAt(2).RawData, nullptr);
+    RawDataManager = std::move(saved);
 }
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
