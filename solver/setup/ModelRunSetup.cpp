@@ -20,12 +20,14 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JctRunData.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
@@ -297,6 +299,13 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     };
     if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(&type)) {
         s.Position = flow->PositionCode == FlowKnownPosition::Outflow ? 1 : 0;
+    } else if (const auto* tee = dynamic_cast<const CJctTeeWye*>(&type)) {
+        s.LossType = tee->LossType;
+        s.TYType = tee->TYType;
+        s.Angle = tee->Angle;
+    } else if (const auto* threeWay = dynamic_cast<const CJctThreeWayValve*>(&type)) {
+        s.K1Solver = threeWay->K1Solver;
+        s.K2Solver = threeWay->K2Solver;
     } else if (const auto* control = dynamic_cast<const CJctControlValve*>(&type)) {
         s.LossType = control->LossType;
         s.FullOpenLoss = control->FullOpenLoss;

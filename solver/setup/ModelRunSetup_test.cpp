@@ -6,6 +6,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataManager.h"
 #include "model/components/CJctSpray.h"
+#include "model/junctions/CJctSimpleTypes.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -431,6 +432,29 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             // The piping factor the valve works out from its pipes at the set-up.
             EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*Junctions[2]).FP) << c.what;
         }
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// A tee's geometry and loss model: a simple tee must reach the loss routines as one without losses.
+TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
+    JctTypeFactory::Scoped tees{code(JctTypeCode::TeeWye), &MakeJctTeeWye};
+    const struct {
+        int16_t lossType, shape, angle;
+    } cases[] = {{2, 0, 90}, {1, 3, 45}};
+    for (const auto& c : cases) {
+        CJctTeeWye& tee = as<CJctTeeWye>(between(code(JctTypeCode::TeeWye)));
+        tee.LossType = c.lossType;
+        tee.TYType = c.shape;
+        tee.Angle = c.angle;
+        junctionData();
+        EXPECT_EQ(JctAt(2).LossType, c.lossType);
+        EXPECT_EQ(JctAt(2).TYType, c.shape);
+        EXPECT_EQ(JctAt(2).Angle, c.angle);
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         Pipes.assign(1, CPipe{});
