@@ -269,6 +269,12 @@ double firstPipeArea(const CJctCommon& jct) {
 // the solve binds them to counts them (a table of another size would be reset there).
 size_t pipeEntries() { return static_cast<size_t>(NumPipes < 0 ? 0 : NumPipes) + 1; }
 
+// A valve's own inner diameter in feet; 0 (the inlet pipe's) when it gives none.
+template <class Valve>
+double valveDiameterFeet(const Valve& v) {
+    return defined(v.IDUnits()) && v.ID() > 0.0f ? v.ID() * Units::GetLengthFactorToFeet(v.IDUnits()) : 0.0;
+}
+
 // The Cv data a valve keeps for the run: its own and the user's Cv, the pressure recovery and geometry factors.
 template <class Valve>
 void cvData(const Valve& v, SolverJunction& s) {
@@ -280,6 +286,9 @@ void cvData(const Valve& v, SolverJunction& s) {
     s.FP = v.FP;
     if (v.FD > 0.0f) s.FD = v.FD;
     if (v.FL > 0.0f) s.FL = v.FL;
+    s.FLMultiplier = v.FLMultiplier();
+    s.IDMultiplier = v.IDMultiplier();
+    s.IDSolver = valveDiameterFeet(v);
 }
 
 // The loss model the junction loss routines apply to the junction, and the values that model reads besides
@@ -309,7 +318,16 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     } else if (const auto* control = dynamic_cast<const CJctControlValve*>(&type)) {
         s.LossType = control->LossType;
         s.FullOpenLoss = control->FullOpenLoss;
+        s.FullOpenXt = control->FullOpenXt;
         s.FullyOpenCV = control->FullyOpenCV;
+        s.OpenPctInfo = control->OpenPctInfo;
+        s.IDSolver = valveDiameterFeet(*control);
+        // Given by its opening, the valve's full-open Cv and Xt are those of its table at 100 % open.
+        if (control->LossType == ControlValveLoss::FromOpenPctTable && s.OpenPctInfo) {
+            s.FullOpenLoss = s.OpenPctInfo->GetInterpolatedValue(100.0f, 1, true);
+            const float xt = s.OpenPctInfo->GetInterpolatedValue(100.0f, 3, true);
+            s.FullOpenXt = xt > 0.0f ? xt : 1.0f;
+        }
         s.FP = control->FP;
         if (control->FD > 0.0f) s.FD = control->FD;
         if (control->FL > 0.0f) s.FL = control->FL;
@@ -318,6 +336,7 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
         s.SpecialLossType = valve->SpecialLossType;
         cvData(*valve, s);
         s.XT = valve->XT(1);
+        s.OpenPctInfo = valve->OpenPctInfo;
     } else if (const auto* check = dynamic_cast<const CJctCheckValve*>(&type)) {
         curve(lossInputsOf(*check));
         cvData(*check, s);

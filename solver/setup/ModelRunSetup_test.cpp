@@ -421,12 +421,15 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             valve.FlowType = 1;
             valve.CurveFitType = 1;
             valve.LossValueUser(40.0f);
+            valve.ID(3.0f);
+            valve.IDUnits("inches");
         }
         junctionData();
         const SolverJunction& s = JctAt(2);
         EXPECT_EQ(s.LossType, c.lossType) << c.what;
         EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
         if (c.type == 8) {
+            EXPECT_NEAR(s.IDSolver, 3.0 / 12.0, 1e-7) << c.what;
             EXPECT_EQ(s.FlowType, 1) << c.what;
             EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
             // The piping factor the valve works out from its pipes at the set-up.
@@ -461,6 +464,27 @@ TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
         NumPipes = 0;
         pipes = FakePipes{};
     }
+}
+
+// A control valve given by its opening works with the Cv and Xt of its table at 100 % open.
+TEST_F(ModelRunSetupTest, ControlValveByOpeningTakesItsFullOpenValuesFromItsTable) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.LossType = ControlValveLoss::FromOpenPctTable;
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.5f);
+    valve.AddOpenPct(90.0f, 36.0f, 2.0f, 0.6f);
+    valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.7f);
+    junctionData();
+    EXPECT_NEAR(JctAt(2).FullOpenLoss, 40.0, 1e-5);
+    EXPECT_NEAR(JctAt(2).FullOpenXt, 0.7, 1e-6);
+    EXPECT_EQ(JctAt(2).OpenPctInfo, valve.OpenPctInfo);
+    // A table without Xt works with an Xt of 1.
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.0f);
+    valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.0f);
+    junctionData();
+    EXPECT_FLOAT_EQ(JctAt(2).FullOpenXt, 1.0f);
 }
 
 // An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
