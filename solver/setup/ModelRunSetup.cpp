@@ -300,6 +300,8 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     s.PipeAreaForLossSqFt = jct.PipeAreaForLossSqFt > 0.0f ? jct.PipeAreaForLossSqFt : -1.0;
     s.OutputTemperatureStag = jct.OutputTemperatureStag;
     s.OutputRg = jct.OutputRg;
+    // The restricted (choking) flow area the type keeps for the solve.
+    s.CdASolver = jct.CdASolverStored();
     auto curve = [&s](const LossInputs& in) {
         s.LossType = in.lossType;
         s.FlowType = in.flowType;

@@ -409,12 +409,14 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
     for (const auto& c : cases) {
         CJctCommon& jct = between(c.type);
         jct.DesignFactor = 1.5f;
+        jct.CdASolverSet(0.02);
         if (c.type == CJctOrifice::kTypeCode) {
             CJctOrifice& orifice = as<CJctOrifice>(jct);
             // A standard orifice keeps a discharge-coefficient model in its record but gives a loss factor.
             orifice.OrificeType = c.lossType == ComponentLossModel::KConstant ? OrificeKind::SharpEdged
                                                                               : OrificeKind::UserSpecified;
             orifice.LossType = ComponentLossModel::CdConstant;
+            orifice.RestrictedAreaSqFt = 0.02f;
         } else {
             CJctValve& valve = as<CJctValve>(jct);
             valve.LossType = c.lossType;
@@ -423,11 +425,14 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             valve.LossValueUser(40.0f);
             valve.ID(3.0f);
             valve.IDUnits("inches");
+            valve.RestrictedAreaSqFt = 0.02f;
         }
         junctionData();
         const SolverJunction& s = JctAt(2);
         EXPECT_EQ(s.LossType, c.lossType) << c.what;
         EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
+        EXPECT_GT(jct.CdASolverStored(), 0.0) << c.what;
+        EXPECT_DOUBLE_EQ(s.CdASolver, jct.CdASolverStored()) << c.what;
         if (c.type == 8) {
             EXPECT_NEAR(s.IDSolver, 3.0 / 12.0, 1e-7) << c.what;
             EXPECT_EQ(s.FlowType, 1) << c.what;
