@@ -531,7 +531,9 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures
     for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
-        if (full) jct->UpdatePipeAreaForLoss(3);
+        // A loss area taken from a pipe follows that pipe's working area even in a partial refresh.
+        const auto type = jct->SpecificJunctionTypeShared();
+        if (full || (jct->PipeAreaForLossSqFt > 0.0f && type && type->BaseAreaType() <= 1)) jct->UpdatePipeAreaForLoss(3);
         lossData(*jct, i, full);
     }
 }

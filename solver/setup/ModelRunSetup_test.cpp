@@ -626,6 +626,24 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
     RawDataManager = std::move(saved);
 }
 
+// A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
+TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
+    CJctOrifice& orifice = as<CJctOrifice>(between(12));
+    CJctCommon& jct = *Junctions[2];
+    pipes.pipes[1].reducedArea = pipes.pipes[2].reducedArea = 0.05;  // the working areas
+    junctionData();
+    const float fromPipe = jct.PipeAreaForLossSqFt;
+    ASSERT_FLOAT_EQ(fromPipe, 0.05f);
+    jct.PipeAreaForLossSqFt = 3.0f;  // left over from another pipe size
+    SetupLossDataFromRawData(2, false, false);
+    EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, fromPipe);
+    EXPECT_FLOAT_EQ(JctAt(2).PipeAreaForLossSqFt, fromPipe);
+    orifice.SetBaseAreaType(2);
+    jct.PipeAreaForLossSqFt = 3.0f;
+    SetupLossDataFromRawData(2, false, false);
+    EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, 3.0f);
+}
+
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
     between(6);
     as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
