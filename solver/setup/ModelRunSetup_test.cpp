@@ -7,6 +7,7 @@
 #include "foundation/CRawDataManager.h"
 #include "model/components/CJctSpray.h"
 #include "model/junctions/CJctSimpleTypes.h"
+#include "model/valves/CJctThreeWayValve.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -490,6 +491,17 @@ TEST_F(ModelRunSetupTest, ControlValveByOpeningTakesItsFullOpenValuesFromItsTabl
     valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.0f);
     junctionData();
     EXPECT_FLOAT_EQ(JctAt(2).FullOpenXt, 1.0f);
+}
+
+// A three-way valve's branch factors reach the loss routines as its type worked them out.
+TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
+    JctTypeFactory::Scoped threeWay{code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve};
+    CJctThreeWayValve& valve = as<CJctThreeWayValve>(between(code(JctTypeCode::ThreeWayValve)));
+    valve.K1Solver = 2.5f;
+    valve.K2Solver = 7.0f;
+    junctionData();
+    EXPECT_FLOAT_EQ(JctAt(2).K1Solver, 2.5f);
+    EXPECT_FLOAT_EQ(JctAt(2).K2Solver, 7.0f);
 }
 
 // An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
