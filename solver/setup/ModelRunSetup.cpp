@@ -674,6 +674,16 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     losses.Jcts.assign(n, SolverJunction{});
     losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
     losses.StoredPipeFlows.clear();
+    // What the pipes add to the losses at their ends: their fittings and the static-boundary settings.
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        SolverPipeLossData& d = losses.Pipes[static_cast<size_t>(p)];
+        d.Area1 = pipe.Area(1);
+        d.Losses = pipe.Losses;
+        d.StaticBoundaryAngle = pipe.StaticBoundaryAngle;
+        d.StaticBoundaryAngleDownstream = pipe.StaticBoundaryAngleDownstream;
+        d.MomentumMixingLossUpstream = pipe.MomentumMixingLossUpstream;
+    }
     tables.JctBoundaryTempOrEnth.assign(n, 0.0);
     tables.JctBalancesConc.assign(n, false);
     tables.JctBoundaryConc.assign(n, {});

@@ -504,6 +504,23 @@ TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
     EXPECT_FLOAT_EQ(JctAt(2).K2Solver, 7.0f);
 }
 
+// The pipes' fittings and static-boundary settings reach the pipe-end loss data of the run.
+TEST_F(ModelRunSetupTest, PipeFittingsAndBoundarySettingsReachTheLossData) {
+    between(6);
+    Pipes[2].Losses = 2.5f;
+    Pipes[2].StaticBoundaryAngle = 30.0f;
+    Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
+    Pipes[2].MomentumMixingLossUpstream = true;
+    junctionData();
+    const SolverPipeLossData& d = PipeLossAt(2);
+    EXPECT_FLOAT_EQ(d.Losses, 2.5f);
+    EXPECT_FLOAT_EQ(d.StaticBoundaryAngle, 30.0f);
+    EXPECT_FLOAT_EQ(d.StaticBoundaryAngleDownstream, 45.0f);
+    EXPECT_TRUE(d.MomentumMixingLossUpstream);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).Losses, 0.0f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).StaticBoundaryAngle, -1.0f);  // none given
+}
+
 // An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
 TEST_F(ModelRunSetupTest, OutflowPositionAndExitPressureReachTheLossData) {
     CJctValve& valve = as<CJctValve>(between(8));
