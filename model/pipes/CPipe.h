@@ -300,6 +300,8 @@ public:
     double OutputFlowPipe = 0, OutputFlowPipeSteady = 0, OutputFlowAccPipe = 0, PipeDP_Hydro = 0;
     int32_t ChokeStatus = 0;
     int16_t PipeInWhichLeg = 0, LegPositionIndex = 0;
+    // The computation sections the run's set-up gives the pipe (from the solution method and segment settings).
+    int32_t NumCompSections = 1;
 
     // --- error list ---
     std::vector<std::string> ErrorList;

@@ -178,6 +178,7 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
         pipe.PipeClosedBy = s.PipeClosedBy;
         pipe.PipeInWhichLeg = static_cast<int16_t>(s.PipeInWhichLeg);
         pipe.LegPositionIndex = static_cast<int16_t>(s.LegPositionIndex);
+        pipe.NumCompSections = s.NumCompSections;
     }
     for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];

@@ -4,11 +4,14 @@
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "fluids/chemlib/ChemLib.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctAreaChange.h"
@@ -17,11 +20,14 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/JctRunData.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
@@ -68,7 +74,8 @@ struct JunctionData {
     void temperature(double degR) const {
         if (boundary) jct.OutputTemperatureStag = jct.OutputTemperatureStatic = degR;
     }
-    float& row(size_t r) const { return tables.JctLossCoefficients[index][r]; }
+    SolverJunction& loss() const { return JctAt(static_cast<int32_t>(index)); }
+    float& row(size_t r) const { return loss().JctLossCoefficients[r]; }
 };
 
 // A tank or an assigned pressure: its pressure and temperature fix the junction during the solve.
@@ -86,7 +93,10 @@ void fixedPressure(const JunctionData& d, float pressure, const std::string& pre
 // The back pressure and temperature a valve or orifice discharges to.
 void exitBoundary(const JunctionData& d, float pressure, const std::string& pressureUnits, float temperature,
                   const std::string& temperatureUnits) {
-    if (defined(pressureUnits)) d.pressure(pressurePsia(pressure, pressureUnits));
+    if (defined(pressureUnits)) {
+        d.loss().JctExitPressure = pressurePsia(pressure, pressureUnits);
+        d.pressure(d.loss().JctExitPressure);
+    }
     if (defined(temperatureUnits)) d.temperature(temperatureDegR(temperature, temperatureUnits));
 }
 
@@ -185,10 +195,10 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
         if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureDifferenceFactorToPsid(v.CrackPressureUnits);
     }
     if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
-        d.tables.JctExitPressure[d.index] = pressurePsia(v.BackPressure, v.BackPressureUnits);
+        d.loss().JctExitPressure = pressurePsia(v.BackPressure, v.BackPressureUnits);
     if (v.ValveType == ReliefValveForm::AtExit &&
         (d.jct.SpecialConditionSolver == 2 || (v.GetJctState() == 0 && d.boundary)))
-        d.jct.OutputPressureStag = d.tables.JctExitPressure[d.index];
+        d.jct.OutputPressureStag = d.loss().JctExitPressure;
 }
 
 
@@ -255,10 +265,162 @@ double firstPipeArea(const CJctCommon& jct) {
     return p >= 1 && static_cast<size_t>(p) < Pipes.size() ? Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
 }
 
-void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& tables) {
+// Entries of the pipes' loss data: one per pipe of the model and the unused position 0, as the network that
+// the solve binds them to counts them (a table of another size would be reset there).
+size_t pipeEntries() { return static_cast<size_t>(NumPipes < 0 ? 0 : NumPipes) + 1; }
+
+// A valve's own inner diameter in feet; 0 (the inlet pipe's) when it gives none.
+template <class Valve>
+double valveDiameterFeet(const Valve& v) {
+    return defined(v.IDUnits()) && v.ID() > 0.0f ? v.ID() * Units::GetLengthFactorToFeet(v.IDUnits()) : 0.0;
+}
+
+// The Cv data a valve keeps for the run: its own and the user's Cv, the pressure recovery and geometry factors.
+template <class Valve>
+void cvData(const Valve& v, SolverJunction& s) {
+    s.LossValueRun = v.LossValue(1);
+    s.LossValueUser = v.LossValue(0);
+    s.XtSolver = v.XtSolver;
+    s.XtpSolver = v.XtpSolver;
+    s.XT = v.XtSolver;
+    s.FP = v.FP;
+    if (v.FD > 0.0f) s.FD = v.FD;
+    if (v.FL > 0.0f) s.FL = v.FL;
+    s.FLMultiplier = v.FLMultiplier();
+    s.IDMultiplier = v.IDMultiplier();
+    s.IDSolver = valveDiameterFeet(v);
+}
+
+// The loss model the junction loss routines apply to the junction, and the values that model reads besides
+// the coefficient rows.
+void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
+    s.DesignFactor = jct.DesignFactor;
+    const float bar = jct.BaseAreaRatio();
+    s.BaseAreaRatio = bar > 0.0f ? bar : 1.0f;
+    s.PipeAreaForLossSqFt = jct.PipeAreaForLossSqFt > 0.0f ? jct.PipeAreaForLossSqFt : -1.0;
+    s.OutputTemperatureStag = jct.OutputTemperatureStag;
+    s.OutputRg = jct.OutputRg;
+    // The restricted (choking) flow area the type keeps for the solve.
+    s.CdASolver = jct.CdASolverStored();
+    auto curve = [&s](const LossInputs& in) {
+        s.LossType = in.lossType;
+        s.FlowType = in.flowType;
+        s.CurveFitType = in.curveFitType;
+        s.LossMultiplierValue = in.multiplier;
+    };
+    if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(&type)) {
+        s.Position = flow->PositionCode == FlowKnownPosition::Outflow ? 1 : 0;
+    } else if (const auto* tee = dynamic_cast<const CJctTeeWye*>(&type)) {
+        s.LossType = tee->LossType;
+        s.TYType = tee->TYType;
+        s.Angle = tee->Angle;
+    } else if (const auto* threeWay = dynamic_cast<const CJctThreeWayValve*>(&type)) {
+        s.K1Solver = threeWay->K1Solver;
+        s.K2Solver = threeWay->K2Solver;
+    } else if (const auto* control = dynamic_cast<const CJctControlValve*>(&type)) {
+        s.LossType = control->LossType;
+        s.FullOpenLoss = control->FullOpenLoss;
+        s.FullOpenXt = control->FullOpenXt;
+        s.FullyOpenCV = control->FullyOpenCV;
+        s.OpenPctInfo = control->OpenPctInfo;
+        s.IDSolver = valveDiameterFeet(*control);
+        // Given by its opening, the valve's full-open Cv and Xt are those of its table at 100 % open.
+        if (control->LossType == ControlValveLoss::FromOpenPctTable && s.OpenPctInfo) {
+            s.FullOpenLoss = s.OpenPctInfo->GetInterpolatedValue(100.0f, 1, true);
+            const float xt = s.OpenPctInfo->GetInterpolatedValue(100.0f, 3, true);
+            s.FullOpenXt = xt > 0.0f ? xt : 1.0f;
+        }
+        s.FP = control->FP;
+        if (control->FD > 0.0f) s.FD = control->FD;
+        if (control->FL > 0.0f) s.FL = control->FL;
+    } else if (const auto* valve = dynamic_cast<const CJctValve*>(&type)) {
+        curve(lossInputsOf(*valve));
+        s.SpecialLossType = valve->SpecialLossType;
+        cvData(*valve, s);
+        s.XT = valve->XT(1);
+        s.OpenPctInfo = valve->OpenPctInfo;
+    } else if (const auto* check = dynamic_cast<const CJctCheckValve*>(&type)) {
+        curve(lossInputsOf(*check));
+        cvData(*check, s);
+    } else if (const auto* relief = dynamic_cast<const CJctReliefValve*>(&type)) {
+        curve(lossInputsOf(*relief));
+        cvData(*relief, s);
+    } else if (const auto* orifice = dynamic_cast<const CJctOrifice*>(&type)) {
+        curve(lossInputsOf(*orifice));
+        // The standard orifices give a loss factor from their area ratios, whatever model the record names.
+        if (orifice->OrificeType <= 1) s.LossType = ComponentLossModel::KConstant;
+    } else if (const auto* screen = dynamic_cast<const CJctScreen*>(&type)) {
+        curve(lossInputsOf(*screen));
+    } else if (const auto* venturi = dynamic_cast<const CJctVenturi*>(&type)) {
+        curve(lossInputsOf(*venturi));
+    } else if (const auto* general = dynamic_cast<const CJctGenComp*>(&type)) {
+        curve(lossInputsOf(*general));
+    }
+}
+
+// A loss curve given as a raw data set: the set the junction names, in solver units; none when no set has
+// that name.
+void attachRawData(const CJctCommon& jct, SolverJunction& s) {
+    s.RawDataFileName = jct.RawDataFileName;
+    s.RawData = nullptr;
+    if (!RawDataManager || !defined(jct.RawDataFileName)) return;
+    const int32_t index = RawDataManager->GetDataSetIndex(jct.RawDataFileName);
+    std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+    if (!set) return;
+    set->SetupArraysInSolverUnits(-1.0f, -1.0f);
+    s.RawData = std::move(set);
+}
+
+// Ideal-gas density (lbm/ft³) of the fluid at a junction from its stagnation state; 0 when that is not known.
+// The solve replaces the resistance built on it from the pipe states at its first iteration.
+double junctionDensity(const CJctCommon& jct, int16_t index) {
+    double R = jct.OutputRg;
+    if (!(R > 0.0))
+        if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) R = physics->ComputeJctGasConstant(index);
+    const double P = jct.OutputPressureStag, T = jct.OutputTemperatureStag;
+    return P > 0.0 && T > 0.0 && R > 0.0 ? P * 144.0 / (R * T) : 0.0;
+}
+
+// A spray's pipe-end factors, its loss model and the discharge resistance it starts the solve with: from its
+// CdA (closed or without an area: -1), or a placeholder of 1 that the solve replaces.
+void sprayLoss(const CJctCommon& jct, int16_t index, const CJctSpray& spray, SolverJunction& s) {
+    constexpr double kGravity = 32.17404, kFeetPerInch = 0.08333333;
+    SetPipeEndLossFactors(index);
+    s.LossType = spray.LossType;
+    s.FlowType = spray.FlowType;
+    s.CurveFitType = spray.CurveFitType;
+    s.CdASolver = spray.CdASolver;
+    if (spray.LossType != SprayLoss::DischargeCoefficient || !defined(spray.FlowAreaUnits)) {
+        if (spray.LossType == SprayLoss::ResistanceCurve && defined(spray.FlowUnits) && spray.CurveFitType != 2) {
+            std::array<float, 5> c{};
+            for (int16_t i = 0; i < 5; ++i) c[static_cast<size_t>(i)] = spray.CurveFitConstant(i);
+            ConvertLossCurveToSolverUnits(s.JctLossCoefficients, spray.LossType, spray.FlowType, spray.FlowUnits,
+                                          spray.PressureType, spray.PressureUnits, c);
+            if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
+            if (s.RSpray == 0.0) s.RSpray = 1.0;
+        } else {
+            s.RSpray = 1.0;
+        }
+        return;
+    }
+    const double CdA = spray.SprayCdA();
+    s.JctLossCoefficients[0] = static_cast<float>(CdA);
+    const bool closed = !jct.JctClosedBy.empty() || jct.SpecialConditionSolver != 0;
+    if (closed || !(CdA > 0.0)) {
+        s.RSpray = -1.0;
+        return;
+    }
+    const double rho = junctionDensity(jct, index);
+    s.RSpray = rho > 0.0 ? 1.0 / (2.0 * CdA * CdA * rho * kGravity / (kFeetPerInch * kFeetPerInch)) : 1.0;
+    if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
+}
+
+void lossData(CJctCommon& jct, int16_t index, bool full) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
-    std::array<float, 5>& rows = tables.JctLossCoefficients[static_cast<size_t>(index)];
+    SolverJunction& solver = JctAt(index);
+    lossModel(jct, *type, solver);
+    std::array<float, 5>& rows = solver.JctLossCoefficients;
     const float bar = jct.BaseAreaRatio();
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
     if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
@@ -300,7 +462,17 @@ void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& t
         const LossInputs in = lossInputsOf(*check);
         if (in.lossType != 5) lossRow(rows, in, bar2, full, false);
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
-        lossRow(rows, lossInputsOf(*relief), bar2, full, false);
+        const LossInputs in = lossInputsOf(*relief);
+        lossRow(rows, in, bar2, full, false);
+        // An inline exit valve discharges through its resistance, which must not start at 0.
+        if (full && relief->ValveType == ReliefValveForm::InlineExit &&
+            (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
+            if (jct.JctEqnNumber > 0) solver.RSpray *= jct.DesignFactor;
+            if (solver.RSpray == 0.0) solver.RSpray = 1.0;
+            solver.MDotSpray = 0.0;
+        }
+    } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
+        if (full) sprayLoss(jct, index, *spray, solver);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
         if (orifice->OrificeType <= 1) {
@@ -329,6 +501,7 @@ void lossData(CJctCommon& jct, int16_t index, bool full, JunctionSolverTables& t
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, false);
     }
+    if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(jct, solver);
 }
 
 }  // namespace
@@ -350,16 +523,18 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
 }
 
 void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures*/) {
-    JunctionSolverTables& tables = SolverTables();
     const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
-    if (tables.JctLossCoefficients.size() < n) tables.JctLossCoefficients.resize(n);
-    if (tables.PipeEnds.size() < Pipes.size()) tables.PipeEnds.resize(Pipes.size());
+    JunctionLossData& losses = JunctionLosses();
+    if (losses.Jcts.size() < n) losses.Jcts.resize(n);
+    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
     for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
-        if (full) jct->UpdatePipeAreaForLoss(3);
-        lossData(*jct, i, full, tables);
+        // A loss area taken from a pipe follows that pipe's working area even in a partial refresh.
+        const auto type = jct->SpecificJunctionTypeShared();
+        if (full || (jct->PipeAreaForLossSqFt > 0.0f && type && type->BaseAreaType() <= 1)) jct->UpdatePipeAreaForLoss(3);
+        lossData(*jct, i, full);
     }
 }
 
@@ -397,10 +572,15 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
     return fluids;
 }
 
+void ClearTransientMessageList() { ModelTransientMessages.clear(); }
+
 void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
     SolverHandOverState& state = HandOverState();
-    if (solverType == 0) state.NumTanksWithTankType = 0;
+    if (solverType == 0) {
+        state.NumTanksWithTankType = 0;
+        if (clearMessages) ClearTransientMessageList();
+    }
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
@@ -419,6 +599,14 @@ void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
         const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies();
         if (!fluids.empty()) state.SpeciesList = BuildSpeciesList(fluids, 0, fluids.size() - 1);
     }
+    state.ChemLibLoadError.clear();
+    if (!state.SpeciesList.empty()) {
+        std::vector<int16_t> ids;
+        for (const Species& s : state.SpeciesList) ids.push_back(static_cast<int16_t>(s.LibraryId));
+        const ChemLibraryFolder* folder = Link<ChemLibraryFolder>::get();
+        ChemLib::InitChemMixture(folder ? folder->Folder() : std::string{}, ids, static_cast<int16_t>(ids.size()));
+        state.ChemLibLoadError = ChemLib::LastLoadError();
+    }
 }
 
 void SetPipeEndLossFactors(int16_t jctIndex) {
@@ -427,19 +615,19 @@ void SetPipeEndLossFactors(int16_t jctIndex) {
     const CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
-    JunctionSolverTables& tables = SolverTables();
-    if (tables.PipeEnds.size() < Pipes.size()) tables.PipeEnds.resize(Pipes.size());
+    JunctionLossData& losses = JunctionLosses();
+    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = jct.PipeIndex(k);
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
+        if (p < 1 || static_cast<size_t>(p) >= Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        PipeEndLossFactors& ends = tables.PipeEnds[static_cast<size_t>(p)];
+        PipeEndLossFactor& ends = losses.Pipes[static_cast<size_t>(p)].PipeEndLossFactors;
         if (pipe.DownstreamJctIndex == jctIndex) {
-            ends.OutletKOut = type->K_Out(k);
-            ends.OutletKIn = type->K_In(k);
+            ends.OutAtEnd = type->K_Out(k);
+            ends.InAtEnd = type->K_In(k);
         } else if (pipe.UpstreamJctIndex == jctIndex) {
-            ends.InletKIn = type->K_In(k);
-            ends.InletKOut = type->K_Out(k);
+            ends.InAtStart = type->K_In(k);
+            ends.OutAtStart = type->K_Out(k);
         }
     }
 }
@@ -481,12 +669,24 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
     JunctionSolverTables& tables = SolverTables();
     const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
-    tables.JctLossCoefficients.assign(n, {});
-    tables.JctExitPressure.assign(n, 0.0f);
+    // Every junction's and pipe's loss entry starts afresh; the run-wide switches of the table stay.
+    JunctionLossData& losses = JunctionLosses();
+    losses.Jcts.assign(n, SolverJunction{});
+    losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
+    losses.StoredPipeFlows.clear();
+    // What the pipes add to the losses at their ends: their fittings and the static-boundary settings.
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        SolverPipeLossData& d = losses.Pipes[static_cast<size_t>(p)];
+        d.Area1 = pipe.Area(1);
+        d.Losses = pipe.Losses;
+        d.StaticBoundaryAngle = pipe.StaticBoundaryAngle;
+        d.StaticBoundaryAngleDownstream = pipe.StaticBoundaryAngleDownstream;
+        d.MomentumMixingLossUpstream = pipe.MomentumMixingLossUpstream;
+    }
     tables.JctBoundaryTempOrEnth.assign(n, 0.0);
     tables.JctBalancesConc.assign(n, false);
     tables.JctBoundaryConc.assign(n, {});
-    tables.PipeEnds.assign(Pipes.size(), {});
     tables.SpecialStatesPossible = false;
     SetupLossDataFromRawData(0, true, false);
 
@@ -545,6 +745,14 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
             compressor(d, *comp, i, resetControlIfExceeded);
         } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
             reliefValve(d, *relief);
+        } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
+            const bool given = defined(spray->ExitPressureUnits);
+            if (given && spray->ExitPressureType == 1) d.loss().JctExitPressure = pressurePsia(spray->ExitPressure, spray->ExitPressureUnits);
+            if (setBoundaryOutputs) {
+                if (defined(spray->ExitTemperatureUnits))
+                    d.temperature(clampTemperature(temperatureDegR(spray->ExitTemperature, spray->ExitTemperatureUnits)));
+                d.pressure(d.loss().JctExitPressure);
+            }
         } else if (jct->JctType == kCheckValveType && jct->SpecialCondition() == 0) {
             tables.SpecialStatesPossible = true;
         }
@@ -595,10 +803,20 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
     // Input, the compressor reset, the model status with the legs and the junction statuses; the junction
     // statuses read nothing of the tolerances or junction values that follow, so they may come first.
     SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs);
+    // Species the library could not load leave no properties to solve with.
+    if (state.SolverStatus == 0 && !HandOverState().ChemLibLoadError.empty()) {
+        state.SolverStatus = kStatusGeneralFailure;
+        state.Message = HandOverState().ChemLibLoadError;
+    }
     try {
         updateStandardFlowControls();
         StoreSetupNetworkToModel(net);
-        if (control != nullptr) SetupSolverTolerances(*control, preferences, net, tolerances, state);
+        if (control != nullptr) {
+            SetupSolverTolerances(*control, preferences, net, tolerances, state);
+            // The sections are worked out with the tolerances, after the model took the statuses and legs.
+            for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p)
+                Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
+        }
         SetupJunctionSolverData(true, false, true);
         // The network was loaded before the junction data gave the control valves their set pressures.
         for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
@@ -607,6 +825,9 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
             if (auto control = std::dynamic_pointer_cast<CJctControlValve>(jct->SpecificJunctionTypeShared()))
                 net.Jct(i).PrSet = control->PrSet;
         }
+        // The valve losses measure flows at the run's standard and normal conditions.
+        if (state.StdDensitySolver > 0.0) JunctionLosses().StdDensitySolver = state.StdDensitySolver;
+        if (state.NormalDensitySolver > 0.0) JunctionLosses().NormalDensitySolver = state.NormalDensitySolver;
         InitializeCompressorSolverVariables(true);
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {

@@ -3,9 +3,12 @@
 // the connections to the junction statuses.
 #pragma once
 
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverDataHandOver.h"
 #include "solver/setup/SolverTolerances.h"
+
+#include "foundation/Link.h"
 
 #include <array>
 #include <cstdint>
@@ -16,27 +19,26 @@ struct SolutionControlRecord;
 
 namespace SOLVMOD {
 
-// Loss factors of a pipe's ends where it meets a branch, tank or assigned pressure.
-struct PipeEndLossFactors {
-    float InletKIn = 0.0f, InletKOut = 0.0f, OutletKOut = 0.0f, OutletKIn = 0.0f;
-};
-
-// Run-wide values the junctions hand to the solve; indexed like the junctions and pipes (position 0 unused).
+// Run-wide values the junctions hand to the solve besides their loss data (JunctionLossTables.h); indexed
+// like the junctions (position 0 unused).
 struct JunctionSolverTables {
-    // Row 0 a loss factor, a constant pressure drop (psi) or a fixed rise; rows 0..4 the constants of a
-    // compressor curve over flow in solver units.
-    std::vector<std::array<float, 5>> JctLossCoefficients;
-    std::vector<float> JctExitPressure;           // psia
     std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
     std::vector<bool> JctBalancesConc;
     // Concentrations (1..species) of the flow a branch lets into the network.
     std::vector<std::vector<double>> JctBoundaryConc;
-    std::vector<PipeEndLossFactors> PipeEnds;
     // The model holds a junction that can change state during the solve.
     bool SpecialStatesPossible = false;
 };
 
 JunctionSolverTables& SolverTables();
+
+// Where the chemical property library keeps its data files; registered at start-up through
+// Link<ChemLibraryFolder>. Without one the library is looked for in the working folder.
+class ChemLibraryFolder {
+public:
+    virtual ~ChemLibraryFolder() = default;
+    virtual std::string Folder() const = 0;
+};
 
 // Counts and flags of the run-wide hand-over.
 struct SolverHandOverState {
@@ -44,12 +46,16 @@ struct SolverHandOverState {
     int32_t NumTanksWithTankType = 0;
     // The species the chemical property library loads for fluids of that library; empty otherwise.
     std::vector<Species> SpeciesList;
+    // Why the chemical property library could not load the species; empty when it could (or had none to load).
+    std::string ChemLibLoadError;
     int32_t NumSpecies() const { return static_cast<int32_t>(SpeciesList.size()); }
 };
 SolverHandOverState& HandOverState();
 
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
+// Empties the model's list of the junctions' extended-time messages.
+void ClearTransientMessageList();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();
@@ -60,8 +66,9 @@ bool AnyPendingJctEvent();
 void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
                                    const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
                                    const std::array<float, 5>& constants);
-// Row 0 of the loss coefficients (a loss factor referred to the junction's base area, or a loss curve) of
-// one junction, or of all with index 0; the full set-up also takes the curves and the pipe-end factors.
+// The junction's loss model and row 0 of its loss coefficients (a loss factor referred to the junction's base
+// area, or a loss curve) in the run's junction loss data, for one junction or all with index 0; the full
+// set-up also takes the curves and the pipe-end factors.
 void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
 
 // The junction values of the working model; the set-up passes (true, false, true).

@@ -4,6 +4,10 @@
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "foundation/CRawDataManager.h"
+#include "model/components/CJctSpray.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/valves/CJctThreeWayValve.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
@@ -21,6 +25,14 @@ namespace SOLVMOD {
 namespace {
 
 const double kKgPerSec = Units::GetMassFlowFactorToLbmPerSec("kg/sec");
+
+// The library's data folder of the source tree, or any other folder.
+struct FolderAt : ChemLibraryFolder {
+    explicit FolderAt(std::string path) : path(std::move(path)) {}
+    std::string Folder() const override { return path; }
+    std::string path;
+};
+const std::string kChemLibData = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data";
 
 class ModelRunSetupTest : public RealModelTest {
 protected:
@@ -96,14 +108,15 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     EXPECT_NEAR(Junctions[2]->FlowJct, 1.5, 1e-6);
     EXPECT_NEAR(SolverTables().JctBoundaryTempOrEnth[2], 559.67, 1e-3);
     EXPECT_NEAR(Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
-    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKIn, 0.5f);
-    EXPECT_FLOAT_EQ(SolverTables().PipeEnds[1].InletKOut, 1.0f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.InAtStart, 0.5f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.OutAtStart, 1.0f);
     EXPECT_FALSE(SolverTables().SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
     const SetupNetwork& net = Network();
     EXPECT_EQ(net.NumLegs(), 2);
     EXPECT_NEAR(net.Jct(3).FlowJct, Junctions[3]->FlowJct, 1e-12);
     EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
+    EXPECT_EQ(Pipes[1].NumCompSections, 4);
     EXPECT_FLOAT_EQ(tolerances.FlowAbsTolSolver, 0.001f);
     EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
     EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
@@ -156,7 +169,7 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         junctionData();
         EXPECT_NEAR(Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
         EXPECT_NEAR(Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
-        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], c.row0, 1e-5) << c.kind;
+        EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
         EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     }
 }
@@ -177,7 +190,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHeadUnits("kPa");
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
@@ -195,9 +208,9 @@ TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
     junctionData();
     const double p = Units::GetPressureDifferenceFactorToPsid("kPa");
     for (int16_t j = 0; j < 3; ++j)
-        EXPECT_NEAR(SolverTables().JctLossCoefficients[2][static_cast<size_t>(j)],
+        EXPECT_NEAR(JctAt(2).JctLossCoefficients[static_cast<size_t>(j)],
                     constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
-    EXPECT_FLOAT_EQ(SolverTables().JctLossCoefficients[2][3], 0.0f);
+    EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[3], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
@@ -276,7 +289,7 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
     EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
-    EXPECT_NEAR(SolverTables().JctExitPressure[1], 14.7, 1e-5);
+    EXPECT_NEAR(JctAt(1).JctExitPressure, 14.7, 1e-5);
     EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
 
@@ -336,19 +349,19 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
     ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
     junctionData();
-    const auto& rows = SolverTables().JctLossCoefficients;
+    auto rows = [](int32_t j) -> const std::array<float, 5>& { return JctAt(j).JctLossCoefficients; };
     // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
     EXPECT_GT(bend.LossValue(1), 0.0f);
     EXPECT_NE(bend.LossValue(1), 0.3f);
-    EXPECT_FLOAT_EQ(rows[2][0], bend.LossValue(1));
+    EXPECT_FLOAT_EQ(rows(2)[0], bend.LossValue(1));
     bend.ElbowType(BendModel::UserSpecified);
     bend.LossValueUser(0.3f);
     junctionData();
-    EXPECT_FLOAT_EQ(rows[2][0], 0.3f);
-    EXPECT_FLOAT_EQ(rows[3][0], 2.0f);
+    EXPECT_FLOAT_EQ(rows(2)[0], 0.3f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 2.0f);
     valve.ValveSource = ValveLossSource::Handbook;  // the handbook value as the sizes change it
     junctionData();
-    EXPECT_FLOAT_EQ(rows[3][0], 5.0f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 5.0f);
 
     valve.LossType = ValveLossModel::ResistanceCurve;
     valve.CurveFitType = 1;
@@ -359,13 +372,13 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.CurveFitConstant(0, 1.0f);
     valve.CurveFitConstant(2, 0.5f);
     junctionData();
-    EXPECT_NEAR(rows[3][0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
-    EXPECT_FLOAT_EQ(rows[3][1], 0.0f);
-    EXPECT_NEAR(rows[3][2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
+    EXPECT_NEAR(rows(3)[0], Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
+    EXPECT_FLOAT_EQ(rows(3)[1], 0.0f);
+    EXPECT_NEAR(rows(3)[2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     // Only the full set-up takes curves.
-    SolverTables().JctLossCoefficients[3] = {};
+    JctAt(3).JctLossCoefficients = {};
     SetupLossDataFromRawData(3, false, false);
-    EXPECT_FLOAT_EQ(rows[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(rows(3)[0], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) {
@@ -378,8 +391,286 @@ TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) 
     orifice.FlowArea(7.2f);  // 0.05 ft2
     ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
     junctionData();
-    EXPECT_NEAR(SolverTables().JctLossCoefficients[2][0], 0.6 * 0.05, 1e-6);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
     EXPECT_NE(Pipes[1].Area(3), 0.05);
+}
+
+// The junction loss routines read the loss model from the same entry the set-up wrote the coefficients to.
+TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
+    const struct {
+        const char* what;
+        int16_t type;
+        int16_t lossType;
+    } cases[] = {
+        {"standard orifice", CJctOrifice::kTypeCode, ComponentLossModel::KConstant},
+        {"orifice by discharge coefficient", CJctOrifice::kTypeCode, ComponentLossModel::CdConstant},
+        {"valve by Cv", 8, ValveLossModel::Cv},
+        {"valve by a resistance curve", 8, ValveLossModel::ResistanceCurve},
+    };
+    for (const auto& c : cases) {
+        CJctCommon& jct = between(c.type);
+        jct.DesignFactor = 1.5f;
+        jct.CdASolverSet(0.02);
+        if (c.type == CJctOrifice::kTypeCode) {
+            CJctOrifice& orifice = as<CJctOrifice>(jct);
+            // A standard orifice keeps a discharge-coefficient model in its record but gives a loss factor.
+            orifice.OrificeType = c.lossType == ComponentLossModel::KConstant ? OrificeKind::SharpEdged
+                                                                              : OrificeKind::UserSpecified;
+            orifice.LossType = ComponentLossModel::CdConstant;
+            orifice.RestrictedAreaSqFt = 0.02f;
+        } else {
+            CJctValve& valve = as<CJctValve>(jct);
+            valve.LossType = c.lossType;
+            valve.FlowType = 1;
+            valve.CurveFitType = 1;
+            valve.LossValueUser(40.0f);
+            valve.ID(3.0f);
+            valve.IDUnits("inches");
+            valve.RestrictedAreaSqFt = 0.02f;
+        }
+        junctionData();
+        const SolverJunction& s = JctAt(2);
+        EXPECT_EQ(s.LossType, c.lossType) << c.what;
+        EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
+        EXPECT_GT(jct.CdASolverStored(), 0.0) << c.what;
+        EXPECT_DOUBLE_EQ(s.CdASolver, jct.CdASolverStored()) << c.what;
+        if (c.type == 8) {
+            EXPECT_NEAR(s.IDSolver, 3.0 / 12.0, 1e-7) << c.what;
+            EXPECT_EQ(s.FlowType, 1) << c.what;
+            EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
+            // The piping factor the valve works out from its pipes at the set-up.
+            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*Junctions[2]).FP) << c.what;
+        }
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// A tee's geometry and loss model: a simple tee must reach the loss routines as one without losses.
+TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
+    JctTypeFactory::Scoped tees{code(JctTypeCode::TeeWye), &MakeJctTeeWye};
+    const struct {
+        int16_t lossType, shape, angle;
+    } cases[] = {{2, 0, 90}, {1, 3, 45}};
+    for (const auto& c : cases) {
+        CJctTeeWye& tee = as<CJctTeeWye>(between(code(JctTypeCode::TeeWye)));
+        tee.LossType = c.lossType;
+        tee.TYType = c.shape;
+        tee.Angle = c.angle;
+        junctionData();
+        EXPECT_EQ(JctAt(2).LossType, c.lossType);
+        EXPECT_EQ(JctAt(2).TYType, c.shape);
+        EXPECT_EQ(JctAt(2).Angle, c.angle);
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+}
+
+// A control valve given by its opening works with the Cv and Xt of its table at 100 % open.
+TEST_F(ModelRunSetupTest, ControlValveByOpeningTakesItsFullOpenValuesFromItsTable) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.LossType = ControlValveLoss::FromOpenPctTable;
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.5f);
+    valve.AddOpenPct(90.0f, 36.0f, 2.0f, 0.6f);
+    valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.7f);
+    junctionData();
+    EXPECT_NEAR(JctAt(2).FullOpenLoss, 40.0, 1e-5);
+    EXPECT_NEAR(JctAt(2).FullOpenXt, 0.7, 1e-6);
+    EXPECT_EQ(JctAt(2).OpenPctInfo, valve.OpenPctInfo);
+    // A table without Xt works with an Xt of 1.
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.0f);
+    valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.0f);
+    junctionData();
+    EXPECT_FLOAT_EQ(JctAt(2).FullOpenXt, 1.0f);
+}
+
+// A three-way valve's branch factors reach the loss routines as its type worked them out.
+TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
+    JctTypeFactory::Scoped threeWay{code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve};
+    CJctThreeWayValve& valve = as<CJctThreeWayValve>(between(code(JctTypeCode::ThreeWayValve)));
+    valve.K1Solver = 2.5f;
+    valve.K2Solver = 7.0f;
+    junctionData();
+    EXPECT_FLOAT_EQ(JctAt(2).K1Solver, 2.5f);
+    EXPECT_FLOAT_EQ(JctAt(2).K2Solver, 7.0f);
+}
+
+// The pipes' fittings and static-boundary settings reach the pipe-end loss data of the run.
+TEST_F(ModelRunSetupTest, PipeFittingsAndBoundarySettingsReachTheLossData) {
+    between(6);
+    Pipes[2].Losses = 2.5f;
+    Pipes[2].StaticBoundaryAngle = 30.0f;
+    Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
+    Pipes[2].MomentumMixingLossUpstream = true;
+    junctionData();
+    const SolverPipeLossData& d = PipeLossAt(2);
+    EXPECT_FLOAT_EQ(d.Losses, 2.5f);
+    EXPECT_FLOAT_EQ(d.StaticBoundaryAngle, 30.0f);
+    EXPECT_FLOAT_EQ(d.StaticBoundaryAngleDownstream, 45.0f);
+    EXPECT_TRUE(d.MomentumMixingLossUpstream);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).Losses, 0.0f);
+    EXPECT_FLOAT_EQ(PipeLossAt(1).StaticBoundaryAngle, -1.0f);  // none given
+}
+
+// An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
+TEST_F(ModelRunSetupTest, OutflowPositionAndExitPressureReachTheLossData) {
+    CJctValve& valve = as<CJctValve>(between(8));
+    valve.ExitType = true;
+    valve.BackPressure = 20.0f;
+    valve.BackPressureUnits = "psia";
+    CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 4));
+    flow.FlowType = 1;
+    flow.FlowValue = 1.0f;
+    flow.FlowUnits = "lbm/sec";
+    flow.PositionCode = FlowKnownPosition::Outflow;
+    connect(3, 3, 4);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 20.0);
+    EXPECT_EQ(JctAt(4).Position, 1);
+    EXPECT_EQ(JctAt(1).Position, 0);
+    // Run-wide switches of the loss data are not the set-up's to reset.
+    JunctionLosses().StaticPressure = true;
+    junctionData();
+    EXPECT_TRUE(JunctionLosses().StaticPressure);
+    JunctionLosses().StaticPressure = false;
+}
+
+// Tank J1 -P1-> spray J2: the spray's exit pressure and the discharge resistance it starts the solve with.
+TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
+    JctTypeFactory::Scoped sprays{CJctSpray::kTypeCode, &MakeJctSpray};
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 50.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    CJctCommon& jct = add(CJctSpray::kTypeCode, 2);
+    connect(1, 1, 2);
+    CJctSpray& spray = as<CJctSpray>(jct);
+    spray.ExitPressure = 14.7f;
+    spray.ExitPressureUnits = "psia";
+    spray.LossType = SprayLoss::DischargeCoefficient;
+    spray.LossValue = 0.8f;
+    spray.FlowAreaUnits = "inches2";
+    jct.OutputRg = 53.35;
+    const double R = 53.35, T = 529.67, P = 40.0;
+    const struct {
+        const char* what;
+        float areaSqIn;
+        int16_t specialCondition;
+        double expected;  // below 0 exactly, else relative to the hand value
+    } cases[] = {
+        {"open, with an area", 1.44f, 0, 1.0 / (2.0 * (0.8 * 0.01) * (0.8 * 0.01) * (P * 144.0 / (R * T)) * 32.17404 /
+                                                 (0.08333333 * 0.08333333))},
+        {"without an area", 0.0f, 0, -1.0},
+        {"closed", 1.44f, 1, -1.0},
+    };
+    for (const auto& c : cases) {
+        spray.FlowArea = c.areaSqIn;
+        jct.SpecialCondition(c.specialCondition);
+        jct.OutputPressureStag = P;
+        jct.OutputTemperatureStag = T;
+        SetConnectionData(0, 0);
+        jct.SpecialConditionSolver = c.specialCondition;
+        SetupLossDataFromRawData(2, true, false);
+        if (c.expected < 0.0) EXPECT_DOUBLE_EQ(JctAt(2).RSpray, c.expected) << c.what;
+        else EXPECT_NEAR(JctAt(2).RSpray, c.expected, 1e-4 * c.expected) << c.what;
+        EXPECT_EQ(JctAt(2).LossType, SprayLoss::DischargeCoefficient) << c.what;
+    }
+    jct.SpecialCondition(0);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 14.7f);
+    EXPECT_NEAR(jct.OutputPressureStag, 14.7, 1e-5);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.8 * 1.44 / 144.0, 1e-7);
+}
+
+// An inline exit relief valve given by a curve starts with a resistance of 1 and no discharge.
+TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
+    CJctReliefValve& relief = as<CJctReliefValve>(between(21));
+    relief.ValveType = ReliefValveForm::InlineExit;
+    relief.LossType = 3;
+    relief.CurveFitType = 1;
+    relief.FlowType = 1;
+    relief.FlowUnits = "lbm/sec";
+    relief.PressureType = 1;
+    relief.PressureUnits = "psi";
+    relief.CurveFitConstant(2, 2.0f);
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 1.0);
+    EXPECT_DOUBLE_EQ(JctAt(2).MDotSpray, 0.0);
+    EXPECT_NEAR(JctAt(2).JctLossCoefficients[2], 2.0, 1e-6);
+    // An internal valve has no discharge resistance of its own.
+    relief.ValveType = ReliefValveForm::Internal;
+    junctionData();
+    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 0.0);
+}
+
+// Only a fresh run told to clear them drops the extended-time messages of an earlier run.
+TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
+    const struct {
+        int32_t solverType;
+        bool clearMessages;
+        size_t left;
+    } cases[] = {{0, true, 0}, {0, false, 1}, {1, true, 1}};
+    for (const auto& c : cases) {
+        ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
+        SetupInitialSolverData(c.solverType, c.clearMessages);
+        EXPECT_EQ(ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
+    }
+    ModelTransientMessages.clear();
+}
+
+// A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
+TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
+    std::unique_ptr<CRawDataManager> saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
+    ASSERT_GT(index, 0);
+    CJctValve& valve = as<CJctValve>(between(8));
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 2;
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"RDS1", true}, {"RDS9", false}};
+    for (const auto& c : cases) {
+        Junctions[2]->RawDataFileName = c.name;
+        junctionData();
+        EXPECT_EQ(JctAt(2).RawDataFileName, c.name);
+        EXPECT_EQ(JctAt(2).RawData, c.found ? RawDataManager->RawDataSet(index) : nullptr) << c.name;
+    }
+    // A curve given by its constants names no set.
+    valve.CurveFitType = 1;
+    Junctions[2]->RawDataFileName = "RDS1";
+    junctionData();
+    EXPECT_EQ(JctAt(2).RawData, nullptr);
+    RawDataManager = std::move(saved);
+}
+
+// A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
+TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
+    CJctOrifice& orifice = as<CJctOrifice>(between(12));
+    CJctCommon& jct = *Junctions[2];
+    pipes.pipes[1].reducedArea = pipes.pipes[2].reducedArea = 0.05;  // the working areas
+    junctionData();
+    const float fromPipe = jct.PipeAreaForLossSqFt;
+    ASSERT_FLOAT_EQ(fromPipe, 0.05f);
+    jct.PipeAreaForLossSqFt = 3.0f;  // left over from another pipe size
+    SetupLossDataFromRawData(2, false, false);
+    EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, fromPipe);
+    EXPECT_FLOAT_EQ(JctAt(2).PipeAreaForLossSqFt, fromPipe);
+    orifice.SetBaseAreaType(2);
+    jct.PipeAreaForLossSqFt = 3.0f;
+    SetupLossDataFromRawData(2, false, false);
+    EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, 3.0f);
 }
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
@@ -485,8 +776,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     };
     SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
     SystemProperties.NumberOfFluids = 2;
+    FolderAt folder{kChemLibData};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(0, true);
     ASSERT_EQ(HandOverState().NumSpecies(), 3);
+    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
     std::vector<int32_t> ids;
     for (const Species& sp : HandOverState().SpeciesList) ids.push_back(sp.LibraryId);
     std::sort(ids.begin(), ids.end());
@@ -495,6 +789,33 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(0, true);
     EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+// Species the library cannot load stop the set-up with the library's own message.
+TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto methane = std::make_shared<CFluid>();
+    methane->FluidType = 2;
+    methane->Fluidname = "Methane";
+    methane->CPFluid_IR = 1;
+    SystemProperties.Fluids = {nullptr, methane};
+    SystemProperties.NumberOfFluids = 1;
+    between(6);
+    FolderAt missing{kChemLibData + "/no such folder"};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&missing};
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().NumSpecies(), 1);
+    const std::string error = HandOverState().ChemLibLoadError;
+    EXPECT_NE(error.find("Error reading"), std::string::npos) << error;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
+    EXPECT_EQ(state.Message, error);
+    // Found in its folder, the same species let the set-up go on.
+    missing.path = kChemLibData;
+    SetupInitialSolverData(0, true);
+    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
+    RunSetupState loaded;
+    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
     SystemProperties = saved;
 }
 
@@ -518,6 +839,8 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     SystemProperties.Fluids = {nullptr, gasMix, ethane};
     SystemProperties.NumberOfFluids = 2;
     SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FolderAt folder{kChemLibData};
+    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
 
     CJctTank& tank = as<CJctTank>(add(2, 1));
     tank.SurfacePressure = 30.0f;

@@ -1,4 +1,4 @@
-#include "solver/flow/SolverJunction.h"
+#include "solver/setup/JunctionLossTables.h"
 
 namespace SOLVMOD {
 

@@ -1,0 +1,156 @@
+// A loss component between two pipes of a real model: the set-up hands the component's loss factor to the
+// junction loss routines, and the solve drops the stagnation pressure across it by K·ρV²/2.
+#include "solver/connect/NetworkConnection.h"
+
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "model/components/CJctGenComp.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/RunReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace SOLVMOD {
+namespace {
+
+constexpr float kTankPsia = 100.0f, kFlowLbmPerSec = 1.0f, kFrictionFactor = 0.02f;
+constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 10.0, kTankDegR = 529.67;
+
+class ComponentLossSolve : public RealModelTest {
+protected:
+    ComponentLossSolve() {
+        savedProperties_ = SystemProperties;
+        savedControl_ = SolutionControl;
+        auto air = std::make_shared<CFluid>();
+        air->ParseData(handcalc::kAirRecord);
+        air->RefTemp = 77.0f;
+        air->RefEnthalpy = 0.0f;
+        air->RefEnthalpyUnits = "Btu/lbm";
+        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        SystemProperties.NumberOfFluids = 1;
+        SystemProperties.Fluids = {nullptr, air};
+        SystemProperties.StateModel = 3;
+        SystemProperties.EnthalpyModel = 1;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        AnalysisType = 1;
+        ModelPathName = "component.svx";
+        RunReport::ClearRecorded();
+    }
+    ~ComponentLossSolve() override {
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        ModelPathName.clear();
+    }
+
+    CPipe& pipe(int16_t number, int16_t from, int16_t to) {
+        CPipe& p = connect(number, from, to);
+        p.ID(static_cast<float>(kDiameterFeet));  // the value first: a unit without a value is dropped
+        p.IDUnits("feet");
+        p.LengthUnits("feet");
+        p.AddLengthSegment(static_cast<float>(kLengthFeet), 0.0f);
+        p.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        p.Roughness(kFrictionFactor);
+        return p;
+    }
+
+    // Tank J1 -P1-> component J2 -P2-> assigned outflow J3; returns the component junction.
+    CJctCommon& tankComponentOutflow(int16_t componentType) {
+        CJctTank& tank = as<CJctTank>(add(2, 1));
+        tank.SurfacePressure = kTankPsia;
+        tank.SurfacePressureUnits = "psia";
+        tank.Temperature = 70.0f;
+        tank.TemperatureUnits = "deg. F";
+        tank.Fluidname = "Air Test";
+        CJctCommon& component = add(componentType, 2);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+        flow.FlowType = 1;
+        flow.FlowValue = kFlowLbmPerSec;
+        flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        pipe(1, 1, 2);
+        pipe(2, 2, 3);
+        return component;
+    }
+
+    void clearModel() {
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+    }
+
+    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
+    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
+    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
+    JctTypeFactory::Scoped generalComponent{CJctGenComp::kTypeCode, &MakeJctGenComp};
+
+private:
+    SystemPropertiesRecord savedProperties_;
+    SolutionControlRecord savedControl_;
+};
+
+// ρV²/2 in psi of the flow entering the component: the density at the first pipe's outlet from the isothermal
+// hand calculation of that pipe.
+double dynamicPressureAtComponentPsi() {
+    const double P = handcalc::IsothermalOutletStagnation(kTankPsia, kTankDegR, kFlowLbmPerSec, kDiameterFeet,
+                                                          kLengthFeet, kFrictionFactor);
+    const double rho = P * 144.0 / (handcalc::kAirRft * kTankDegR);
+    const double A = 3.14159265358979 * kDiameterFeet * kDiameterFeet / 4.0;
+    const double V = kFlowLbmPerSec / (rho * A);
+    return rho * V * V / 2.0 / handcalc::kGc / 144.0;
+}
+
+TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFactorTimesTheDynamicPressure) {
+    const struct {
+        const char* what;
+        int16_t type;
+        float K;
+        float designFactor;
+    } cases[] = {
+        {"user-specified orifice", CJctOrifice::kTypeCode, 10.0f, 1.0f},
+        {"general component", CJctGenComp::kTypeCode, 10.0f, 1.0f},
+        {"general component with a design factor", CJctGenComp::kTypeCode, 5.0f, 2.0f},
+        {"lossless general component", CJctGenComp::kTypeCode, 0.0f, 1.0f},
+    };
+    const double q = dynamicPressureAtComponentPsi();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CJctCommon& component = tankComponentOutflow(c.type);
+        component.DesignFactor = c.designFactor;
+        if (c.type == CJctOrifice::kTypeCode) {
+            CJctOrifice& orifice = as<CJctOrifice>(component);
+            orifice.OrificeType = OrificeKind::UserSpecified;
+            orifice.LossType = ComponentLossModel::KConstant;
+            orifice.LossValueUser(c.K);
+        } else {
+            CJctGenComp& general = as<CJctGenComp>(component);
+            general.LossType = ComponentLossModel::KConstant;
+            general.LossValueUser(c.K);
+        }
+        ASSERT_FLOAT_EQ(component.BaseAreaRatio(), 1.0f);
+
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / "
+                                     << ModelNetworkSolver::Instance().SetupState().Message;
+        EXPECT_NEAR(PipeAt(2).OutputFlowPipe, kFlowLbmPerSec, 1e-3);
+        const double drop = PipeAt(1).OutputPressureStag[2] - PipeAt(2).OutputPressureStag[1];
+        const double expected = c.K * c.designFactor * q;
+        EXPECT_NEAR(drop, expected, 0.02 * expected + 0.005) << "K·ρV²/2 = " << expected << " psi";
+        clearModel();
+    }
+}
+
+}  // namespace
+}  // namespace SOLVMOD

@@ -1,0 +1,100 @@
+// The one store of every junction's and pipe end's loss data in a run: the set-up fills it from the junctions
+// and their type objects, the junction loss routines read it and write their discharge results into it. The
+// topology (type, pipes, legs, status, state) is read from the set-up network (SetupNetwork.h); indexes are the
+// same array indexes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CRawDataSet.h"
+
+namespace SOLVMOD {
+
+// The four factors of a pipe attached to a Branch, Tank, Assigned Pressure or Spray Discharge junction: into
+// and out of the pipe at its start, out of and into it at its end.
+struct PipeEndLossFactor {
+    float InAtStart = 0, OutAtStart = 0, OutAtEnd = 0, InAtEnd = 0;
+};
+
+struct SolverJunction {
+    // Loss model of the type object.
+    int16_t LossType = 0;
+    int16_t SpecialLossType = 0;  // valve: 1 "Use Flow Parameter Method"
+    int16_t FlowType = 0;         // curve variable: 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number
+    int16_t CurveFitType = 1;     // 1 polynomial, 2 X-Y data
+    float LossMultiplierValue = 1;
+    float DesignFactor = 1;
+    double PipeAreaForLossSqFt = -1;  // below 0: the reference pipe's area
+    float BaseAreaRatio = 1;
+    // The raw data set named by RawDataFileName, resolved when the run is set up; null when there is none.
+    std::string RawDataFileName;
+    std::shared_ptr<CRawDataSet> RawData;
+    // c0..c4; their meaning depends on the type and loss model.
+    std::array<float, 5> JctLossCoefficients{};
+    // Junction results.
+    double OutputTemperatureStag = 0;  // deg. R (the pressure is the set-up network's OutputPressureStag)
+    double OutputRg = 0;               // Btu/lbm-R
+    double JctExitPressure = 0;        // psia, toward the surroundings
+    // Assigned flow: 1 an outflow position.
+    int16_t Position = 0;
+    // Three-way valve factors through pipes 2 and 3.
+    float K1Solver = 0, K2Solver = 0;
+    // Cv valves.
+    double LossValueRun = 0;   // LossValue(1): the Cv kept for the run
+    double LossValueUser = 0;  // LossValue(0): the user's Cv
+    float XT = 0;              // valve's XT(1)
+    float XtSolver = 0;
+    float XtpSolver = 0;
+    float FP = 1, FD = 1, FL = 1, FLMultiplier = 1;
+    double IDSolver = 0;  // feet; not above 0: the upstream pipe's diameter
+    float IDMultiplier = 1;
+    float FR = 0, ReV = 0;  // written by the valve loss
+    // Control valves.
+    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
+    double FullyOpenCV = 0;   // the Cv of the choke test
+    float FullOpenXt = 0;
+    std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
+    // Discharges: spray and inline-exit relief valve.
+    bool IsChoked = false;
+    double RSpray = 0;  // psid per (lbm/s)²
+    double FlowOut = 0, MDotSpray = 0;
+    double CdASolver = 0;  // ft², CdASolver(0)
+    // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
+    std::vector<double> OutputConc;
+    // Tee or wye.
+    int16_t TYType = 0;
+    int16_t Angle = 90;
+};
+
+// Pipe members the junction losses read besides the solver pipe's results.
+struct SolverPipeLossData {
+    double Area1 = 0;  // Area(1), ft²; 0: the pipe's Area(3)
+    float StaticBoundaryAngle = 0, StaticBoundaryAngleDownstream = 0;
+    bool MomentumMixingLossUpstream = false;
+    PipeEndLossFactor PipeEndLossFactors;
+    float Losses = 0;  // fittings K of the pipe
+};
+
+struct JunctionLossData {
+    std::vector<SolverJunction> Jcts = std::vector<SolverJunction>(1);     // 1..n
+    std::vector<SolverPipeLossData> Pipes = std::vector<SolverPipeLossData>(1);  // 1..n
+    // [Advanced Features] switches.
+    bool StaticPressure = false;
+    bool UseAlternateMomentumMixing = false;
+    // Densities (lbm/ft³) of the run's fluid at the standard pressure and temperature and at 491.67 R.
+    double StdDensitySolver = 0.0807, NormalDensitySolver = 0.0807;
+    // Time-step pipe flows for a tee evaluated at a stored step: [step][pipe], lbm/s.
+    std::vector<std::vector<double>> StoredPipeFlows;
+};
+
+JunctionLossData& JunctionLosses();
+// Sizes the tables for n junctions and m pipes, every entry at its defaults.
+void ResetJunctionLossData(int32_t jcts, int32_t pipes);
+SolverJunction& JctAt(int32_t jct);
+SolverPipeLossData& PipeLossAt(int32_t pipe);
+
+}  // namespace SOLVMOD
