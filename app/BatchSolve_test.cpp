@@ -292,6 +292,21 @@ TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {
     }
 }
 
+TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparatedText) {
+    const fs::path model = writeTinyModel();
+    const fs::path list = folder_ / "export.lst";
+    {
+        std::ofstream file(list, std::ios::binary);
+        file << " export \r\n" << model.string() << "\r\n";
+    }
+    ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    const fs::path exported = folder_ / "tiny.TXT";
+    ASSERT_TRUE(fs::exists(exported)) << out.str();
+    const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(exported));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "General"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Total Inflow= 1.000 lbm/sec\""), lines.end());
+}
+
 TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIsKept) {
     OutputOrderList none;
     const std::vector<COutputParam*> defaults = OutputColumnsFor(none, JctOutputParams);
