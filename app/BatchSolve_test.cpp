@@ -1,10 +1,13 @@
 // A real model built with the model's own calls, saved by the model-file writer and solved by the command-line
 // batch, checked against a hand calculation.
 #include "app/BatchCommandLine.h"
+#include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -270,6 +274,57 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
     EXPECT_THAT(log, HasSubstr("1 | "));
     EXPECT_THAT(log, HasSubstr("2 | "));
     EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
+}
+
+TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {
+    const fs::path first = writeTinyModel();
+    const fs::path second = folder_ / "other.svx";
+    fs::copy_file(first, second);
+    const fs::path list = folder_ / "both.lst";
+    {
+        std::ofstream file(list, std::ios::binary);
+        file << first.string() << "\r\n" << second.string() << "\r\n";
+    }
+    ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    for (const fs::path& dat : {folder_ / "tiny_1.dat", folder_ / "other_1.dat"}) {
+        ASSERT_TRUE(fs::exists(dat)) << dat << "\n" << out.str();
+        EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(dat)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
+    }
+}
+
+TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparatedText) {
+    const fs::path model = writeTinyModel();
+    const fs::path list = folder_ / "export.lst";
+    {
+        std::ofstream file(list, std::ios::binary);
+        file << " export \r\n" << model.string() << "\r\n";
+    }
+    ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    const fs::path exported = folder_ / "tiny.TXT";
+    ASSERT_TRUE(fs::exists(exported)) << out.str();
+    const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(exported));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "General"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Total Inflow= 1.000 lbm/sec\""), lines.end());
+}
+
+TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIsKept) {
+    OutputOrderList none;
+    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, JctOutputParams);
+    ASSERT_GE(defaults.size(), 2u);
+    for (size_t i = 1; i < defaults.size(); ++i) EXPECT_LT(defaults[i - 1]->AppDefault, defaults[i]->AppDefault);
+    for (const COutputParam* p : defaults) {
+        EXPECT_GT(p->AppDefault, 0);
+        // Every column with units shows one of its own family.
+        if (p->UsesUnits && p->UnitType >= 0) {
+            EXPECT_TRUE(Units::IsUnitInFamily(p->UnitType, p->Units)) << p->ID;
+        }
+    }
+    OutputOrderList chosen;
+    chosen.assign({4, 2});
+    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, JctOutputParams);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->ID, 4);
+    EXPECT_EQ(kept[1]->ID, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
 #include "foundation/CRawDataSet.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/ControlServices.h"
@@ -55,6 +56,7 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
+#include "units/Units.h"
 
 namespace StartUp {
 
@@ -94,6 +96,13 @@ void ConnectLayers() {
     Link<ReferenceConditions>::set(&SystemProperties);
     // units: the parameter preferences the units module reads are the model's own record
     Link<ParameterUnitPreferences>::set(&ParameterPrefs);
+    // the unit families, and for each family the preferences leave open its default unit, so that output
+    // columns have units to show
+    Units::BuildUnitFamilies();
+    for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
+        std::string& unit = ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, ParameterPrefs.UnitSystem);
+    }
     // fluids
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
     // model: pipes and junctions

@@ -419,9 +419,66 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t) {}
 void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
     SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
 }
-// Goal-seek trials are not connected yet, so there is no earlier solution to keep or give back.
-void ModelNetworkSolver::SaveAllRecentOutput() {}
-void ModelNetworkSolver::RestoreAllRecentOutput() {}
+void ModelNetworkSolver::SaveAllRecentOutput() {
+    SetupNetwork& n = net();
+    keptJunctions_.assign(static_cast<size_t>(n.NumJcts()) + 1, KeptJunction{});
+    for (int32_t j = 1; j <= n.NumJcts(); ++j) {
+        keptJunctions_[static_cast<size_t>(j)].PressureStag = n.Jct(j).OutputPressureStag;
+        if (static_cast<size_t>(j) < NetSolve().Jcts.size())
+            keptJunctions_[static_cast<size_t>(j)].State = NetSolve().Jcts[static_cast<size_t>(j)];
+    }
+    keptPipes_.assign(static_cast<size_t>(n.NumPipes()) + 1, KeptPipe{});
+    for (int32_t p = 1; p <= n.NumPipes(); ++p) {
+        keptPipes_[static_cast<size_t>(p)].Flow = n.Pipe(p).OutputFlowPipe;
+        if (static_cast<size_t>(p) < Flow().Pipes.size()) keptPipes_[static_cast<size_t>(p)].State = Flow().Pipes[static_cast<size_t>(p)];
+    }
+}
+
+void ModelNetworkSolver::RestoreAllRecentOutput() {
+    SetupNetwork& n = net();
+    // Only the solved values come back: the trial's own input (design variables, geometry) stays.
+    for (int32_t j = 1; j <= n.NumJcts() && static_cast<size_t>(j) < keptJunctions_.size(); ++j) {
+        const KeptJunction& kept = keptJunctions_[static_cast<size_t>(j)];
+        n.Jct(j).OutputPressureStag = kept.PressureStag;
+        if (static_cast<size_t>(j) >= NetSolve().Jcts.size()) continue;
+        SolverJct& s = NetSolve().Jcts[static_cast<size_t>(j)];
+        s.OutputTemperatureStag = kept.State.OutputTemperatureStag;
+        s.OutputEnthalpyStag = kept.State.OutputEnthalpyStag;
+        s.OutputPressureStatic = kept.State.OutputPressureStatic;
+        s.OutputTemperatureStatic = kept.State.OutputTemperatureStatic;
+        s.OutputConc = kept.State.OutputConc;
+        s.OutputRg = kept.State.OutputRg;
+    }
+    for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < keptPipes_.size(); ++p) {
+        const KeptPipe& kept = keptPipes_[static_cast<size_t>(p)];
+        n.Pipe(p).OutputFlowPipe = kept.Flow;
+        if (static_cast<size_t>(p) >= Flow().Pipes.size()) continue;
+        SolverPipe& s = Flow().Pipes[static_cast<size_t>(p)];
+        const SolverPipe& k = kept.State;
+        s.OutputFlowPipe = k.OutputFlowPipe;
+        s.OutputPressureStag = k.OutputPressureStag;
+        s.OutputTemperatureStag = k.OutputTemperatureStag;
+        s.OutputTemperatureStatic = k.OutputTemperatureStatic;
+        s.OutputPressureStatic = k.OutputPressureStatic;
+        s.OutputMachNumber = k.OutputMachNumber;
+        s.OutputGamma = k.OutputGamma;
+        s.OutputZ = k.OutputZ;
+        s.OutputRg = k.OutputRg;
+        s.OutputASonic = k.OutputASonic;
+        s.OutputRhoStatic = k.OutputRhoStatic;
+        s.OutputEnthalpyStag = k.OutputEnthalpyStag;
+    }
+    // The leg flows follow the restored pipe flows, signed by the first pipe's direction in the leg.
+    for (int32_t L = 1; L <= n.NumLegs(); ++L) {
+        CLegObject& leg = n.Leg(L);
+        leg.FlowLeg = 1.0;
+        if (leg.NumPipes() < 1) continue;
+        const int16_t signedPipe = leg.PipeIndexSigned(1);
+        const int16_t pipe = leg.PipeIndex(1);
+        if (pipe < 1 || pipe > n.NumPipes()) continue;
+        leg.FlowLeg = signedPipe > 0 ? n.Pipe(pipe).OutputFlowPipe : -n.Pipe(pipe).OutputFlowPipe;
+    }
+}
 
 void ModelNetworkSolver::AllocateIterationHistory() {
     NetSolve().IterationHistory.assign(kIterationHistorySize, IterationHistoryRecord{});

@@ -64,6 +64,17 @@ public:
 private:
     RunSetupInput input_;
     RunSetupState state_;
+    // The solved values of the last good solution of a goal-seek trial.
+    struct KeptJunction {
+        double PressureStag = 0.0;
+        SolverJct State;
+    };
+    struct KeptPipe {
+        double Flow = 0.0;
+        SolverPipe State;
+    };
+    std::vector<KeptJunction> keptJunctions_;
+    std::vector<KeptPipe> keptPipes_;
     SolverTolerances tolerances_;
 };
 

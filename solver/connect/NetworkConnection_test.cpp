@@ -11,6 +11,7 @@
 #include "solver/run/RunStatus.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
@@ -164,6 +165,49 @@ TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {
     EXPECT_FALSE(missing.SizeFound);
     EXPECT_EQ(missing.Material, "Unobtainium");
     EXPECT_EQ(missing.Type, "STD (schedule 40)");
+}
+
+// Tank 1 at 100 psia -P1-> branch 2 -P2-> tank 3 at 80 psia, solved: one leg of two pipes.
+class RecentOutput : public nettest::Network {};
+
+TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    const double flow = pipeFlow(1);
+    const double branchPressure = net().Jct(b).OutputPressureStag;
+    const double outletPressure = sp(2).OutputPressureStag[2];
+    const double branchTemperature = sj(b).OutputTemperatureStag;
+    ASSERT_GT(flow, 1.0);
+    ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
+    solver.SaveAllRecentOutput();
+
+    // A failed trial leaves its own numbers behind, a leg flow among them.
+    const double pipeDiameter = sp(1).IDFeet;
+    for (int16_t p : {int16_t{1}, int16_t{2}}) {
+        net().Pipe(p).OutputFlowPipe = -3.0;
+        sp(p).OutputFlowPipe = -3.0;
+        sp(p).OutputPressureStag = {0.0, 1.0, 1.0};
+    }
+    net().Jct(b).OutputPressureStag = 1.0;
+    sj(b).OutputTemperatureStag = 1.0;
+    sp(1).IDFeet = 0.25;  // the trial's design stays
+    const int32_t leg = net().Pipe(1).PipeInWhichLeg;
+    net().Leg(leg).FlowLeg = 42.0;
+
+    solver.RestoreAllRecentOutput();
+    EXPECT_DOUBLE_EQ(pipeFlow(1), flow);
+    EXPECT_DOUBLE_EQ(sp(1).OutputFlowPipe, flow);
+    EXPECT_DOUBLE_EQ(sp(2).OutputPressureStag[2], outletPressure);
+    EXPECT_DOUBLE_EQ(net().Jct(b).OutputPressureStag, branchPressure);
+    EXPECT_DOUBLE_EQ(sj(b).OutputTemperatureStag, branchTemperature);
+    EXPECT_DOUBLE_EQ(sp(1).IDFeet, 0.25);
+    EXPECT_NE(pipeDiameter, 0.25);
+    const CLegObject& L = net().Leg(leg);
+    EXPECT_DOUBLE_EQ(L.FlowLeg, L.PipeIndexSigned(1) > 0 ? flow : -flow);
 }
 
 }  // namespace
