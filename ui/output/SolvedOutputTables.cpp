@@ -9,6 +9,7 @@
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "ui/output/SolvedRunStatus.h"
 
@@ -58,6 +59,26 @@ std::vector<PipeOutputRow> SolvedPipeRows() {
     std::vector<PipeOutputRow> rows;
     for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }))
         rows.push_back({std::to_string(net.Pipe(p).Number), p, -1});
+    return rows;
+}
+
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
+    const SetupNetwork& net = Network();
+    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    std::vector<PipeHeatTransferRow> rows;
+    for (int32_t p : indexesByNumber(std::min(net.NumPipes(), solverPipes), [&](int32_t i) { return net.Pipe(i).Number; })) {
+        const SolverPipe& solved = PipeAt(p);
+        PipeHeatTransferRow row;
+        row.Number = net.Pipe(p).Number;
+        row.PipeIndex = p;
+        row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+        row.Wall.HeatTransferModel = solved.HeatTransferModel;
+        row.Wall.SolutionStatus = solved.SolutionStatus;
+        row.Wall.NumSections = solved.PipeWallHT.NumSections();
+        for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
+        for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -151,6 +172,9 @@ void SolvedOutputBuild::WriteTables(int32_t) {
     pipeSettings.Digits = settings_.Units.Digits;
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
                          SolvedPipeTableSource(pipeRows_, settings_.Units.Digits), pipeSettings);
+    if (!settings_.PipeHeatTransferColumns.empty())
+        WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
+                                   settings_.Units.Digits);
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),

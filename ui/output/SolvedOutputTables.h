@@ -6,6 +6,7 @@
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/SolvedModelOverall.h"
 #include "ui/output/JunctionOutputTables.h"
+#include "ui/output/PipeHeatTransferTable.h"
 #include "ui/output/PipeOutputTables.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, Out
 
 // One row per pipe of the solved network, in ascending pipe number; the label is the number.
 std::vector<PipeOutputRow> SolvedPipeRows();
+// The wall temperature profile of every pipe of the solved network, in ascending pipe number.
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 
@@ -63,10 +66,11 @@ struct SolvedOutputSettings {
     const SystemPropertiesRecord* SystemProperties = nullptr;
     std::vector<COutputParam*> PipeColumns;
     std::vector<COutputParam*> JunctionColumns;
+    std::vector<COutputParam*> PipeHeatTransferColumns;
 };
 
 // The output build of a steady run of the current scenario into the form: General list and warnings, pipe
-// table and junction tables. Summaries, archive, menus and results files belong to the run driver and the
+// table, heat transfer table and junction tables. Summaries, archive, menus and results files belong to the run driver and the
 // Output window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:

@@ -150,6 +150,31 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     EXPECT_EQ(tanks->rows(), 3);
 }
 
+TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    // Pipe 2 carries heat through its wall: fluid 600 deg. R at the inlet, 560 at the outlet.
+    sp(2).HeatTransferModel = 2;
+    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+    COutputParam fluidIn, fluidOut;
+    fluidIn.ID = 2;
+    fluidOut.ID = 8;
+    for (COutputParam* p : {&fluidIn, &fluidOut}) {
+        p->UnitType = 7;
+        p->Units = "deg. R";
+    }
+    settings.PipeHeatTransferColumns = {&fluidIn, &fluidOut};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 0), "1");
+    EXPECT_EQ(grid.textMatrix(1, 1), "N/A");  // pipe 1 is isothermal
+    EXPECT_EQ(grid.textMatrix(2, 0), "2");
+    EXPECT_EQ(grid.textMatrix(2, 1), "600.0");
+    EXPECT_EQ(grid.textMatrix(2, 2), "560.0");
+    EXPECT_GE(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+}
+
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
     OutputParamCatalogue catalogue(10);
     OutputOrderList order;
