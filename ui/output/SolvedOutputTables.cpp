@@ -2,6 +2,7 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
@@ -159,6 +160,8 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
+    if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
+        in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);

@@ -11,6 +11,8 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 
+#include <functional>
+
 
 namespace {
 
@@ -173,6 +175,44 @@ TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
     EXPECT_EQ(grid.textMatrix(2, 1), "600.0");
     EXPECT_EQ(grid.textMatrix(2, 2), "560.0");
     EXPECT_GE(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+}
+
+TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
+    struct Case {
+        const char* what;
+        std::function<void(SolvedOutput&)> spoil;
+        std::string warning;  // empty: the list ends "No Warnings"
+    };
+    const Case cases[] = {
+        {"as solved", [](SolvedOutput&) {}, ""},
+        {"relaxation down to the tolerance",
+         [](SolvedOutput&) {
+             NetSolve().FlowRelaxSolver = 0.001;
+             NetSolve().FlowRelTolSolver = 0.001;
+         },
+         "Setting relaxation lower than relative flow tolerance gives unreliable results."},
+        {"one pipe's flow off by a per cent",
+         [](SolvedOutput& t) { t.net().Pipe(2).OutputFlowPipe *= 1.01; },
+         "Flow may not be balanced at Junction 2"},
+        {"a pipe shorter than its rise",
+         [](SolvedOutput&) { sp(1).ElevationFeetAt[2] = sp(1).ElevationFeetAt[1] + 1002.0f; },
+         "Pipe 1 length is shorter than the elevation change (between Junction 1 and 2)."},
+    };
+    for (const Case& c : cases) {
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        c.spoil(*this);
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        if (c.warning.empty())
+            EXPECT_NE(warnings.find("No Warnings"), std::string::npos) << c.what << ":\n" << warnings;
+        else
+            EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.what << ":\n" << warnings;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
