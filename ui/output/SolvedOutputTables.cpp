@@ -4,7 +4,10 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
+#include "files/CScenarioManager.h"
+#include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "solver/results/OutputRowIndex.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralInputs.h"
@@ -39,6 +42,38 @@ double at(const std::vector<double>& values, int32_t index) {
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
+struct ShownRow {
+    int16_t ObjIndex = 0;
+    std::string Label;
+};
+
+// The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
+// output, in ascending number. Rows of other scenarios need their own results and are left out here.
+class CurrentScenarioRows : public OutputRowSink {
+public:
+    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
+    void ClearAll() override { rows.clear(); }
+    int16_t GridType() const override { return static_cast<int16_t>(type_); }
+    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
+    void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
+                     int16_t) override {
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
+    }
+    std::vector<ShownRow> rows;
+
+private:
+    OutputGridType type_;
+    int32_t count_;
+};
+
+std::vector<ShownRow> shownRows(OutputGridType type) {
+    const SetupNetwork& net = Network();
+    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
+    BuildOutputRowIndex(sink);
+    return sink.rows;
+}
+
 }  // namespace
 
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
@@ -56,10 +91,9 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 }
 
 std::vector<PipeOutputRow> SolvedPipeRows() {
-    const SetupNetwork& net = Network();
     std::vector<PipeOutputRow> rows;
-    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }))
-        rows.push_back({std::to_string(net.Pipe(p).Number), p, -1});
+    for (const ShownRow& row : shownRows(OutputGridType::Pipes))
+        rows.push_back({row.Label, row.ObjIndex, -1});
     return rows;
 }
 
@@ -73,6 +107,7 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
         row.Number = net.Pipe(p).Number;
         row.PipeIndex = p;
         row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+        row.ShowInOutput = static_cast<size_t>(p) >= Pipes.size() || Pipes[static_cast<size_t>(p)].ShowInOutput;
         row.Wall.HeatTransferModel = solved.HeatTransferModel;
         row.Wall.SolutionStatus = solved.SolutionStatus;
         row.Wall.NumSections = solved.PipeWallHT.NumSections();
@@ -86,8 +121,8 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }))
-        rows.push_back({static_cast<int16_t>(j), net.Jct(j).JctType, std::to_string(net.Jct(j).Number)});
+    for (const ShownRow& row : shownRows(OutputGridType::Junctions))
+        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
     return rows;
 }
 

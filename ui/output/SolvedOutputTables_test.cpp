@@ -3,6 +3,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -213,6 +214,33 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const std::vector<CPipe> savedPipes = Pipes;
+    Pipes.assign(3, CPipe{});
+    Pipes[1].ShowInOutput = false;
+    Junctions[2]->ShowInOutput = false;
+    COutputParam fluidIn;
+    fluidIn.ID = 2;
+    fluidIn.UnitType = 7;
+    fluidIn.Units = "deg. R";
+    settings.PipeHeatTransferColumns = {&fluidIn};
+    const bool shown = GenerateSolvedOutput(form, settings);
+    Pipes = savedPipes;
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(form.GRD_PipeOutput.rows(), 2);
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 0), "2");
+    EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 2);
+    ASSERT_EQ(form.GRD_PipeHeatTransfer.rows(), 2);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 0), "2");
+    platform::ui::Grid* all = form.GRD_JunctionOutput(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->rows(), 3);
+    EXPECT_EQ(all->textMatrix(1, 0), "1");
+    EXPECT_EQ(all->textMatrix(2, 0), "3");
 }
 
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
