@@ -4,6 +4,7 @@
 #include "files/OutputControl.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/PipeOptimizationTexts.h"
 #include "units/ParameterUnitPreferences.h"
@@ -70,6 +71,33 @@ std::string modelText(const OptimizedPipe& pipe, int16_t id, int16_t level) {
 }
 
 }  // namespace
+
+OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe) {
+    constexpr int32_t kSolverCopy = 1, kFlowArea = 3;
+    OptimizedPipe o;
+    o.Number = pipe.Number();
+    o.Name = pipe.Name();
+    o.Material = pipe.Material;
+    o.SolverSize = pipe.SolverSize;
+    o.SolverMaterialType = pipe.SolverMaterialType;
+    o.Geometry = pipe.Geometry();
+    o.OptimizeFlag = pipe.OptimizeFlag;
+    o.LinkData = pipe.LinkData;
+    o.IDFeet = pipe.IDFeet(kSolverCopy);
+    o.Area = pipe.Area(kFlowArea);
+    o.NonCylinderDimension1 = pipe.NonCylinderDimension1();
+    o.NonCylinderDimension1Units = pipe.NonCylinderDimension1Units();
+    o.SolverCost = pipe.SolverCost;
+    o.DuctWidthFeet = pipe.DuctWidthFeet(kSolverCopy);
+    o.DuctHeightFeet = pipe.DuctHeightFeet(kSolverCopy);
+    o.ContinuousDiaFt = pipe.ContinuousDiaFt;
+    o.ContinuousWidthFt = pipe.ContinuousWidthFt;
+    o.ContinuousHeightFt = pipe.ContinuousHeightFt;
+    o.DiaNumDiscreteFromCont = pipe.DiaNumDiscreteFromCont;
+    o.WidthNumDiscreteFromCont = pipe.WidthNumDiscreteFromCont;
+    o.HeightNumDiscreteFromCont = pipe.HeightNumDiscreteFromCont;
+    return o;
+}
 
 double OptimizedPipeFactor(COutputParam& param, const OptimizedPipeSettings& settings) {
     const int16_t id = param.ID;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class COutputParam;
+class CPipe;
 
 namespace SOLVMOD {
 
@@ -28,6 +29,9 @@ struct OptimizedPipe {
 
     bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 1 || OptimizeFlag == 5; }
 };
+
+// What the table reads of a model pipe: the solver's sizes, the flow area, its link and cost.
+OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe);
 
 // One row of the table. Pipe null: the row stands for no pipe and shows "N/A". In multi-scenario display every
 // row's numbers come from its results file and its texts from its scenario's archive; the model's pipe answers

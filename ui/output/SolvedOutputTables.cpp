@@ -5,7 +5,10 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
+#include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/JunctionTextColumns.h"
@@ -118,6 +121,21 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
     return rows;
 }
 
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+    const std::vector<ShownRow> shown = shownRows(OutputGridType::OptimizedPipes);
+    copies.clear();
+    copies.reserve(shown.size());
+    std::vector<PipeOptimizationTableRow> rows;
+    for (const ShownRow& row : shown) {
+        if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
+        copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
+        const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
+        const std::string marker = closed ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+        rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
+    }
+    return rows;
+}
+
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
@@ -213,6 +231,16 @@ void SolvedOutputBuild::WriteTables(int32_t) {
     if (!settings_.PipeHeatTransferColumns.empty())
         WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
                                    settings_.Units.Digits);
+    if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
+        std::vector<OptimizedPipe> copies;
+        const std::vector<PipeOptimizationTableRow> rows = SolvedOptimizedPipeRows(copies);
+        OptimizedPipeSettings optimization;
+        optimization.Level = OptimizationControl.Level;
+        optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
+        optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
+        optimization.GoalSeekActive = GoalSeekActive;
+        WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
+    }
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),

@@ -7,6 +7,7 @@
 #include "solver/results/SolvedModelOverall.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/PipeHeatTransferTable.h"
+#include "ui/output/PipeOptimizationTable.h"
 #include "ui/output/PipeOutputTables.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, Out
 std::vector<PipeOutputRow> SolvedPipeRows();
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
+// The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
+// refer into the copies, which the caller keeps.
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 
@@ -67,10 +71,11 @@ struct SolvedOutputSettings {
     std::vector<COutputParam*> PipeColumns;
     std::vector<COutputParam*> JunctionColumns;
     std::vector<COutputParam*> PipeHeatTransferColumns;
+    std::vector<COutputParam*> PipeOptimizationColumns;
 };
 
 // The output build of a steady run of the current scenario into the form: General list and warnings, pipe
-// table, heat transfer table and junction tables. Summaries, archive, menus and results files belong to the run driver and the
+// table, heat transfer and optimization tables and junction tables. Summaries, archive, menus and results files belong to the run driver and the
 // Output window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:

@@ -243,6 +243,46 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     EXPECT_EQ(all->textMatrix(2, 0), "3");
 }
 
+TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    struct Restore {
+        std::vector<CPipe> pipes = Pipes;
+        OptimizationControlRecord control = OptimizationControl;
+        ~Restore() {
+            Pipes = pipes;
+            OptimizationControl = control;
+        }
+    } restore;
+    Pipes.assign(3, CPipe{});
+    Pipes[2].OptimizeFlag = 5;
+    Pipes[2].LinkData = -1;
+    Pipes[2].SolverCost = 2500;
+    COutputParam cost, link;
+    cost.ID = 6;
+    cost.UnitType = 20;
+    cost.Units = "U.S. Dollars";
+    link.ID = 7;
+    link.TextOnlyOutput = -1;
+    link.UnitType = -1;
+    settings.PipeOptimizationColumns = {&cost, &link};
+    struct Case { int16_t level; bool table; const char* cost; const char* link; };
+    const Case cases[] = {{0, false, "", ""}, {3, true, "2,500", "N/A"}, {5, true, "2,500", "Basis pipe"}};
+    for (const Case& c : cases) {
+        OptimizationControl.Level = c.level;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        const platform::ui::Grid& grid = shown.GRD_PipeOptOutput;
+        EXPECT_EQ(grid.tag() == OutputForm::GridTagPipeOptimization(), c.table) << c.level;
+        if (!c.table) continue;
+        ASSERT_EQ(grid.rows(), 2) << c.level;
+        EXPECT_EQ(grid.textMatrix(1, 0), "2");
+        EXPECT_EQ(grid.textMatrix(1, 1), c.cost);
+        EXPECT_EQ(grid.textMatrix(1, 2), c.link);
+    }
+}
+
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
     OutputParamCatalogue catalogue(10);
     OutputOrderList order;
