@@ -6,9 +6,11 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
 #include "model/junctions/JctType.h"
 #include "ui/output/OutputColumns.h"
 #include "units/Units.h"
+#include "units/UnitsConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,80 @@ std::string columnText(const std::vector<std::string>& texts, size_t row) {
     return row < texts.size() ? texts[row] : COMMON::GetNotApplicableText();
 }
 
+constexpr int16_t kJunctionName = 40;
+
+std::string cornerText(const std::string& name, const JunctionTableSettings& settings) {
+    if (settings.StepTimeText.empty()) return name;
+    return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
+}
+
+std::string capitalised(std::string name) {
+    if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
+    return name;
+}
+
+void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
+                           const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                           const JunctionTableSettings& settings) {
+    platform::ui::Grid& grid = form.GRD_JctComposition;
+    grid.setVisible(false);
+    const auto species = static_cast<int>(settings.Components.size());
+    if (species < 2 || rows.empty()) return;
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> columns;
+    std::vector<int16_t> ids;
+    for (const COutputParam* param : order) {
+        if (param->ID == kJunctionName) {
+            headers.push_back(param->HeaderText());
+            columns.push_back(source.Texts(kJunctionName));
+            ids.push_back(kJunctionName);
+        } else if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
+            const double factor = Units::GetPercentFactorFromDecimal(param->Units);
+            for (int c = 1; c <= species; ++c) {
+                std::vector<double> values = source.ComponentValues(param->ID, c);
+                values.resize(rows.size(), COMMON::GetSentinelValue(3, false));
+                for (double& v : values)
+                    if (v > kSetThreshold) v *= factor;
+                headers.push_back(param->HeaderNoUnits() + "\r\n" + capitalised(settings.Components[static_cast<size_t>(c - 1)]) +
+                                  "\r\n(" + param->Units + ")");
+                columns.push_back(OUTPUT::FormatOutputColumn(values, settings.Digits));
+                ids.push_back(param->ID);
+            }
+        }
+    }
+    if (columns.empty()) return;
+
+    grid.setRows(1);
+    grid.setCols(static_cast<int>(columns.size()) + 1);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string line = rows[r].Label;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            std::string cell = r < columns[c].size() ? columns[c][r] : COMMON::GetNotApplicableText();
+            if (c == 0 && cell.empty()) cell = " ";
+            line += "\t" + cell;
+        }
+        grid.AddItem(line);
+        grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
+        grid.setRowData(grid.rows() - 1, rows[r].JctIndex);
+    }
+    grid.setTag(OutputForm::GridTagJctComposition());
+    if (form.TBS_OutputJunctions.findKey("Composition") < 1)
+        form.TBS_OutputJunctions.setTag(form.TBS_OutputJunctions.Add(-1, "Composition", "Composition"), "-2");
+    grid.setTextMatrix(0, 0, cornerText(OutputLanguage::text(2, "Jct"), settings));
+    grid.setRowHeight(0, 625);
+    grid.setFixedAlignment(0, kCentre);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int col = static_cast<int>(c + 1);
+        grid.setTextMatrix(0, col, headers[c]);
+        grid.setFixedAlignment(col, kCentre);
+        grid.setColAlignment(col, ids[c] == kJunctionName ? kLeftBottom : kRightBottom);
+        grid.setColData(col, ids[c]);
+        grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
+    }
+    grid.setColAlignment(0, kCentreBottom);
+    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)));
+}
+
 }  // namespace
 
 std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order) {
@@ -50,7 +126,9 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
                                const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
                                const JunctionTableSettings& settings) {
     const std::vector<COutputParam*> columns = JunctionTableColumns(order);
-    if (rows.empty() || columns.empty()) return;
+    if (rows.empty()) return;
+    buildCompositionTable(form, order, rows, source, settings);
+    if (columns.empty()) return;
     platform::ui::Grid& all = *form.GRD_JunctionOutput(0);
     const int cols = static_cast<int>(columns.size()) + 1;
 
@@ -98,10 +176,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         typesUsed.insert(rows[r].JctType);
     }
 
-    auto header00 = [&](const std::string& name) {
-        if (settings.StepTimeText.empty()) return name;
-        return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
-    };
+    auto header00 = [&](const std::string& name) { return cornerText(name, settings); };
     for (size_t j = 0; j < columns.size(); ++j) {
         const COutputParam& param = *columns[j];
         const int col = static_cast<int>(j + 1);

@@ -70,4 +70,63 @@ TEST_F(JunctionOutputTables, OnlyConcentrationColumnsBuildNoTable) {
     EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 1);
 }
 
+// Two species; the second junction has no solution.
+class SolvedMixture : public Solved {
+public:
+    std::vector<double> ComponentValues(int16_t id, int species) const override {
+        const double first = id == 31 ? 0.8 : 0.9;
+        return species == 1 ? std::vector<double>{first, -0.8e30, 0.5} : std::vector<double>{1.0 - first, -0.8e30, 0.5};
+    }
+};
+
+TEST_F(JunctionOutputTables, CompositionTableHasNamesAndOneColumnPerSpecies) {
+    SolvedMixture mixture;
+    COutputParam mole;
+    mole.ID = 32;
+    mole.Units = "Percent";
+    mole.HeaderText("Mole Conc.");
+    concentration.Units = "Decimal";
+    concentration.HeaderText("Mass Conc.");
+    SOLVMOD::JunctionTableSettings settings;
+    settings.Components = {"methane", "nitrogen"};
+    const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}, {2, 7, "2"}, {3, 27, "5"}};
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &pressure, &name, &mole}, rows, mixture, settings);
+    const platform::ui::Grid& grid = form.GRD_JctComposition;
+    ASSERT_EQ(grid.rows(), 4);
+    ASSERT_EQ(grid.cols(), 1 + 2 + 1 + 2);  // label, mass per species, name, mole per species
+    EXPECT_EQ(grid.textMatrix(0, 0), "Jct");
+    EXPECT_EQ(grid.textMatrix(0, 1), "Mass Conc.\r\nMethane\r\n(Decimal)");
+    EXPECT_EQ(grid.textMatrix(0, 5), "Mole Conc.\r\nNitrogen\r\n(Percent)");
+    EXPECT_EQ(grid.textMatrix(1, 0), "1");
+    EXPECT_EQ(grid.textMatrix(1, 1), "0.8000");
+    EXPECT_EQ(grid.textMatrix(1, 4), "90.00");
+    EXPECT_EQ(grid.textMatrix(2, 1), "No Solution");
+    EXPECT_EQ(grid.textMatrix(3, 3), "Mystery");
+    EXPECT_EQ(grid.rowData(2), 2);
+    EXPECT_EQ(grid.colData(5), 32);
+    EXPECT_EQ(grid.tag(), OutputForm::GridTagJctComposition());
+    const int tab = form.TBS_OutputJunctions.findKey("Composition");
+    ASSERT_GE(tab, 1);
+    EXPECT_EQ(form.TBS_OutputJunctions.tab(tab).tag, "-2");
+    // Built again, the table keeps one tab.
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    EXPECT_EQ(form.TBS_OutputJunctions.count(), 1);
+}
+
+TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStillBuildIt) {
+    SolvedMixture mixture;
+    SOLVMOD::JunctionTableSettings settings;
+    settings.Components = {"air"};
+    const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}};
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    EXPECT_LT(form.TBS_OutputJunctions.findKey("Composition"), 1);
+    EXPECT_EQ(concentration.GridColumn, 0);
+    settings.Components = {"air", "water"};
+    OutputForm fresh;
+    fresh.Show();
+    SOLVMOD::BuildJunctionOutputTables(fresh, {&concentration}, rows, mixture, settings);
+    EXPECT_NE(fresh.GRD_JunctionOutput(0)->tag(), OutputForm::GridTagJct());  // no column for the main table
+    EXPECT_EQ(fresh.GRD_JctComposition.cols(), 3);
+}
+
 }  // namespace
