@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "foundation/Version.h"
 #include "model/junctions/JctType.h"
 #include "ui/output/OutputColumns.h"
 #include "units/Units.h"
@@ -122,13 +123,40 @@ std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>
     return columns;
 }
 
-void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
-                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
-                               const JunctionTableSettings& settings) {
-    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
-    if (rows.empty()) return;
-    buildCompositionTable(form, order, rows, source, settings);
-    if (columns.empty()) return;
+namespace {
+
+// The junction types with a table of their own.
+bool typeHasTable(int16_t t) {
+    return ((t >= 1 && t <= 17) || t == 20 || t == 21 || t == 26) && Version::IsJctTypeAvailable(t) != 0;
+}
+
+// The tabs of a rebuilt junction area: all junctions, the loss table while pressure loss or K is shown, the
+// composition of a mixture, and one tab per junction type with a shown junction in alphabetical order of the
+// type names.
+void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
+                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSettings& settings) {
+    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    platform::ui::TabStrip& strip = form.TBS_OutputJunctions;
+    strip.setTag(strip.Add(-1, "All Junction Table", OutputLanguage::text(2, "All Junctions")), "0");
+    const bool lossShown = std::any_of(order.begin(), order.end(), [](const COutputParam* p) {
+        return p->ID == kStagnationPressureLoss || p->ID == kLossFactor;
+    });
+    if (lossShown) strip.setTag(strip.Add(-1, "Junction Loss Table", OutputLanguage::text(2, "Multiple Losses")), "-1");
+    if (settings.Components.size() >= 2) strip.setTag(strip.Add(-1, "Composition", "Composition"), "-2");
+    std::vector<std::pair<std::string, int16_t>> types;
+    for (int16_t t = 1; t <= kMaxJctTypeCode; ++t) {
+        if (!typeHasTable(t)) continue;
+        if (std::none_of(rows.begin(), rows.end(), [t](const JunctionOutputRow& row) { return row.JctType == t; })) continue;
+        types.emplace_back(COMPDATA::GetJunctionTypeName(t), t);
+    }
+    std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, t] : types)
+        strip.setTag(strip.Add(-1, name + " Table", OutputLanguage::text(6, name.c_str())), std::to_string(t));
+}
+
+void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns,
+                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                     const JunctionTableSettings& settings) {
     platform::ui::Grid& all = *form.GRD_JunctionOutput(0);
     const int cols = static_cast<int>(columns.size()) + 1;
 
@@ -214,6 +242,23 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         grid.setTextMatrix(0, 0, header00(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str())));
         grid.setRowHeight(0, all.rowHeight(0));
     }
+}
+
+}  // namespace
+
+void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                               const JunctionTableSettings& settings) {
+    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
+    if (rows.empty()) return;
+    if (!columns.empty()) {
+        if (settings.Rebuild) {
+            form.ClearOutputFormCtrls(3);
+            addJunctionTabs(form, order, rows, settings);
+        }
+        buildMainTables(form, columns, rows, source, settings);
+    }
+    buildCompositionTable(form, order, rows, source, settings);
 }
 
 }  // namespace SOLVMOD

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::JunctionOutputRow;
@@ -110,7 +112,10 @@ TEST_F(JunctionOutputTables, CompositionTableHasNamesAndOneColumnPerSpecies) {
     EXPECT_EQ(form.TBS_OutputJunctions.tab(tab).tag, "-2");
     // Built again, the table keeps one tab.
     SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
-    EXPECT_EQ(form.TBS_OutputJunctions.count(), 1);
+    int compositionTabs = 0;
+    for (int t = 1; t <= form.TBS_OutputJunctions.count(); ++t)
+        compositionTabs += form.TBS_OutputJunctions.tab(t).key == "Composition" ? 1 : 0;
+    EXPECT_EQ(compositionTabs, 1);
 }
 
 TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStillBuildIt) {
@@ -127,6 +132,34 @@ TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStil
     SOLVMOD::BuildJunctionOutputTables(fresh, {&concentration}, rows, mixture, settings);
     EXPECT_NE(fresh.GRD_JunctionOutput(0)->tag(), OutputForm::GridTagJct());  // no column for the main table
     EXPECT_EQ(fresh.GRD_JctComposition.cols(), 3);
+}
+
+TEST_F(JunctionOutputTables, TabsForAllJunctionsLossesAndEachShownTypeInNameOrder) {
+    COutputParam loss;
+    loss.ID = 38;
+    loss.UnitType = -1;
+    loss.HeaderText("K");
+    // Types 7 and 1 have tables; the three-way valve (27) has none.
+    const std::vector<JunctionOutputRow> rows = {{1, 7, "1"}, {2, 1, "2"}, {3, 27, "5"}, {4, 7, "6"}};
+    struct Case { std::vector<COutputParam*> order; bool lossTab; };
+    for (const Case& c : {Case{{&pressure}, false}, Case{{&pressure, &loss}, true}}) {
+        OutputForm fresh;
+        fresh.Show();
+        SOLVMOD::BuildJunctionOutputTables(fresh, c.order, rows, source, {});
+        const platform::ui::TabStrip& strip = fresh.TBS_OutputJunctions;
+        ASSERT_GE(strip.count(), 1);
+        EXPECT_EQ(strip.tab(1).key, "All Junction Table");
+        EXPECT_EQ(strip.tab(1).tag, "0");
+        EXPECT_EQ(strip.findKey("Junction Loss Table") >= 1, c.lossTab);
+        std::vector<std::string> typeTabs;
+        for (int t = 1; t <= strip.count(); ++t)
+            if (strip.tab(t).tag == "1" || strip.tab(t).tag == "7") typeTabs.push_back(strip.tab(t).key);
+        std::vector<std::string> expected = {COMPDATA::GetJunctionTypeName(1) + " Table",
+                                             COMPDATA::GetJunctionTypeName(7) + " Table"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(typeTabs, expected);
+        EXPECT_EQ(strip.count(), 1 + (c.lossTab ? 1 : 0) + 2);
+    }
 }
 
 }  // namespace
