@@ -6,7 +6,11 @@
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
 #include "foundation/TextBasics.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "foundation/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -28,6 +32,8 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+constexpr int16_t kTeeWyeType = 7;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
@@ -136,6 +142,40 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     return rows;
 }
 
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
+    const SetupNetwork& net = Network();
+    JunctionLossValues* losses = Link<JunctionLossValues>::get();
+    std::vector<JunctionLossEntry> entries;
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+        const SetupJct& jct = net.Jct(j);
+        JunctionLossEntry entry;
+        entry.Number = jct.Number;
+        entry.JctType = jct.JctType;
+        entry.BoundaryFlow = jct.FlowJct;
+        // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
+        entry.LossType = 2;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+            entry.ShowInOutput = model.ShowInOutput;
+            if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
+        }
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p < 1 || p > net.NumPipes()) continue;
+            JunctionLossPipe pipe;
+            pipe.SignedPipe = signedPipe;
+            pipe.PipeNumber = net.Pipe(p).Number;
+            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
+            pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
+            double unscaled = 0.0;
+            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
+            entry.Pipes.push_back(pipe);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
@@ -198,6 +238,8 @@ SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings sett
 void SolvedOutputBuild::Prepare() {
     // The extractors read junction states from the model's junctions, which the solve does not write.
     StoreSolvedJunctionResults();
+    // The junction values read the pipe-end losses of this solution, never those of an earlier build.
+    ComputePipeEndJunctionLosses();
     form_.ClearWarningLevel();
     form_.ClearOutputFormCtrls(0);
 }
@@ -245,6 +287,21 @@ void SolvedOutputBuild::WriteTables(int32_t) {
     jctSettings.Digits = settings_.Units.Digits;
     BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),
                               jctSettings);
+    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    JunctionLossColumns lossColumns;
+    lossColumns.ShowLoss = lossColumns.ShowK = false;
+    lossColumns.Digits = settings_.Units.Digits;
+    for (const COutputParam* param : settings_.JunctionColumns) {
+        if (param->ID == kStagnationPressureLoss) {
+            lossColumns.ShowLoss = true;
+            lossColumns.LossUnits = param->Units;
+            lossColumns.LossHeader = param->HeaderText();
+        } else if (param->ID == kLossFactor) {
+            lossColumns.ShowK = true;
+            lossColumns.KHeader = param->HeaderText();
+        }
+    }
+    if (lossColumns.ShowLoss || lossColumns.ShowK) BuildJunctionLossTable(form_, SolvedJunctionLossEntries(), lossColumns);
 }
 
 void SolvedOutputBuild::FinishWarnings() {

@@ -5,6 +5,7 @@
 #include "solver/results/OutputGeneration.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/SolvedModelOverall.h"
+#include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/PipeHeatTransferTable.h"
 #include "ui/output/PipeOptimizationTable.h"
@@ -31,6 +32,9 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
 // refer into the copies, which the caller keeps.
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
+// between it and each connected pipe end, from the pipe-end losses computed for this output.
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 

@@ -4,6 +4,7 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -281,6 +282,54 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
         EXPECT_EQ(grid.textMatrix(1, 1), c.cost);
         EXPECT_EQ(grid.textMatrix(1, 2), c.link);
     }
+}
+
+// Every junction gives every pipe a loss factor of 0.5 and discharges into 0 psia.
+class HalfK : public JunctionLossValues {
+public:
+    double ComputeJunctionLoss(int32_t, int32_t, double, double& unscaledK) override { return unscaledK = 0.5; }
+    double JctExitPressure(int32_t) override { return 0.0; }
+    double GetControlValveLossFactor(int32_t) override { return 0.0; }
+    double ComputeValveLossForCv(int32_t, double, double) override { return 0.0; }
+};
+
+TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    tank(4, 70.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, 4, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    // The solved branch's pressure stands apart from each pipe end's, so every end has a loss.
+    sp(1).OutputPressureStag[2] = net().Jct(b).OutputPressureStag + 0.25;
+    HalfK halfK;
+    Link<JunctionLossValues>::Scoped link(&halfK);
+    COutputParam k;
+    k.ID = 38;
+    k.UnitType = -1;
+    k.HeaderText("K");
+    settings.JunctionColumns = {&jctType_, &k};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& grid = form.GRD_JunctionLoss;
+    ASSERT_EQ(grid.rows(), 4);
+    ASSERT_EQ(grid.cols(), 4);
+    EXPECT_EQ(grid.textMatrix(1, 0), "2");
+    EXPECT_EQ(grid.textMatrix(1, 1), "P1");
+    EXPECT_EQ(grid.textMatrix(1, 2), "In");
+    EXPECT_EQ(grid.textMatrix(2, 2), "Out");
+    EXPECT_EQ(grid.textMatrix(1, 3), "0.5000");
+    EXPECT_EQ(grid.textMatrix(0, 3), "K");
+    EXPECT_GE(form.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
+
+    // Without the loss columns there is neither table nor tab.
+    OutputForm plain;
+    plain.Show();
+    settings.JunctionColumns = {&jctType_};
+    ASSERT_TRUE(GenerateSolvedOutput(plain, settings));
+    EXPECT_NE(plain.GRD_JunctionLoss.rows(), 4);
+    EXPECT_LT(plain.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
 }
 
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {
