@@ -116,7 +116,10 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
         row.Number = net.Pipe(p).Number;
         row.PipeIndex = p;
         row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-        row.ShowInOutput = static_cast<size_t>(p) >= Pipes.size() || Pipes[static_cast<size_t>(p)].ShowInOutput;
+        if (static_cast<size_t>(p) < Pipes.size()) {
+            row.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            row.Name = Pipes[static_cast<size_t>(p)].Name();
+        }
         row.Wall.HeatTransferModel = solved.HeatTransferModel;
         row.Wall.SolutionStatus = solved.SolutionStatus;
         row.Wall.NumSections = solved.PipeWallHT.NumSections();

@@ -223,12 +223,16 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     const std::vector<CPipe> savedPipes = Pipes;
     Pipes.assign(3, CPipe{});
     Pipes[1].ShowInOutput = false;
+    Pipes[2].Name("Return line");
     Junctions[2]->ShowInOutput = false;
-    COutputParam fluidIn;
+    COutputParam fluidIn, pipeName;
     fluidIn.ID = 2;
     fluidIn.UnitType = 7;
     fluidIn.Units = "deg. R";
-    settings.PipeHeatTransferColumns = {&fluidIn};
+    pipeName.ID = 1;
+    pipeName.TextOnlyOutput = -1;
+    pipeName.UnitType = -1;
+    settings.PipeHeatTransferColumns = {&fluidIn, &pipeName};
     const bool shown = GenerateSolvedOutput(form, settings);
     Pipes = savedPipes;
     ASSERT_TRUE(shown);
@@ -237,6 +241,7 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 2);
     ASSERT_EQ(form.GRD_PipeHeatTransfer.rows(), 2);
     EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 0), "2");
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 2), "Return line");
     platform::ui::Grid* all = form.GRD_JunctionOutput(0);
     ASSERT_NE(all, nullptr);
     ASSERT_EQ(all->rows(), 3);
