@@ -1,9 +1,64 @@
 // The General area's inputs of a steady run.
 #include "solver/results/SolvedGeneralInputs.h"
 
+#include "model/junctions/JctType.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace SOLVMOD {
+
+namespace {
+
+// Every junction with the net flow its pipes bring in and the largest of their flows.
+std::vector<FlowBalanceJunction> solvedFlowBalance(const SetupNetwork& net) {
+    std::vector<FlowBalanceJunction> jcts;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        FlowBalanceJunction row;
+        row.JctType = jct.JctType;
+        row.Label = std::to_string(jct.Number);
+        if (jct.JctType == static_cast<int16_t>(JctTypeCode::ReliefValve)) row.ReliefValveType = jct.ValveType;
+        row.HasBoundaryFlow = jct.IsThereBoundaryFlow && jct.BoundaryFlowUnitsDefined;
+        row.BoundaryFlow = jct.BoundaryFlow;
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p < 1 || p > net.NumPipes()) continue;
+            ++row.NumPipes;
+            const double flow = net.Pipe(p).OutputFlowPipe;
+            row.NetInflow += signedPipe > 0 ? flow : -flow;
+            row.LargestPipeFlow = std::max(row.LargestPipeFlow, std::abs(flow));
+        }
+        jcts.push_back(std::move(row));
+    }
+    return jcts;
+}
+
+std::vector<PipeLengthElevation> solvedPipeLengths(const SetupNetwork& net) {
+    std::vector<PipeLengthElevation> pipes;
+    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    for (int32_t p = 1; p <= std::min(net.NumPipes(), solverPipes); ++p) {
+        const SetupPipe& pipe = net.Pipe(p);
+        const SolverPipe& solved = PipeAt(p);
+        PipeLengthElevation row;
+        row.Number = pipe.Number;
+        row.Elevation1 = solved.ElevationFeetAt[1];
+        row.Elevation2 = solved.ElevationFeetAt[2];
+        row.LengthTotal = solved.LengthTotalFeet;
+        if (pipe.UpstreamJctIndex >= 1 && pipe.UpstreamJctIndex <= net.NumJcts())
+            row.UpstreamJctNumber = net.Jct(pipe.UpstreamJctIndex).Number;
+        if (pipe.DownstreamJctIndex >= 1 && pipe.DownstreamJctIndex <= net.NumJcts())
+            row.DownstreamJctNumber = net.Jct(pipe.DownstreamJctIndex).Number;
+        pipes.push_back(row);
+    }
+    return pipes;
+}
+
+}  // namespace
 
 GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units) {
     GeneralOutputInputs in;
@@ -26,8 +81,29 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     h.NumJcts = net.NumJcts();
     in.Steady = true;
     in.FluidUnits.Digits = units.Digits;
-    // A failed run leaves no solution worth totalling: the General list then shows its failure only.
-    if (run.SolverStatus == 0) in.OverallLines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+    // A failed run leaves no solution worth totalling or checking: the General list then shows its failure only.
+    if (run.SolverStatus != 0) return in;
+    in.OverallLines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+
+    // The checks compare with the tolerances and relaxation the run ended with, which it may have lowered.
+    const NetworkSolveData& solve = NetSolve();
+    RelaxationState relaxation;
+    relaxation.PresTolType = solve.Settings.PresTolType;
+    relaxation.FlowTolType = solve.Settings.FlowTolType;
+    relaxation.PresRelTol = solve.PresRelTolSolver;
+    relaxation.FlowRelTol = solve.FlowRelTolSolver;
+    relaxation.PresRelaxation = solve.PresRelaxSolver;
+    relaxation.FlowRelaxation = solve.FlowRelaxSolver;
+    in.Relaxation = relaxation;
+    for (const LocalIterationFailure& failure : Flow().LocalIterationFailures)
+        in.LocalIterationFailures.push_back({failure.message, failure.errorValue, failure.tolerance});
+    in.FlowBalanceTolerances.FlowTolType = solve.Settings.FlowTolType;
+    in.FlowBalanceTolerances.FlowRelTol = solve.FlowRelTolSolver;
+    in.FlowBalanceTolerances.FlowAbsTol = solve.FlowAbsTolSolver;
+    in.FlowBalanceTolerances.FlowUnit = units.MassFlow;
+    in.FlowBalanceTolerances.FactorFromLbmPerSec = Units::GetMassFlowFactorFromLbmPerSec(units.MassFlow);
+    in.FlowBalance = solvedFlowBalance(net);
+    in.PipeLengths = solvedPipeLengths(net);
     return in;
 }
 

@@ -6,9 +6,12 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
 #include "model/junctions/JctType.h"
 #include "ui/output/OutputColumns.h"
 #include "units/Units.h"
+#include "units/UnitsConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,80 @@ std::string columnText(const std::vector<std::string>& texts, size_t row) {
     return row < texts.size() ? texts[row] : COMMON::GetNotApplicableText();
 }
 
+constexpr int16_t kJunctionName = 40;
+
+std::string cornerText(const std::string& name, const JunctionTableSettings& settings) {
+    if (settings.StepTimeText.empty()) return name;
+    return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
+}
+
+std::string capitalised(std::string name) {
+    if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
+    return name;
+}
+
+void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
+                           const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                           const JunctionTableSettings& settings) {
+    platform::ui::Grid& grid = form.GRD_JctComposition;
+    grid.setVisible(false);
+    const auto species = static_cast<int>(settings.Components.size());
+    if (species < 2 || rows.empty()) return;
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> columns;
+    std::vector<int16_t> ids;
+    for (const COutputParam* param : order) {
+        if (param->ID == kJunctionName) {
+            headers.push_back(param->HeaderText());
+            columns.push_back(source.Texts(kJunctionName));
+            ids.push_back(kJunctionName);
+        } else if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
+            const double factor = Units::GetPercentFactorFromDecimal(param->Units);
+            for (int c = 1; c <= species; ++c) {
+                std::vector<double> values = source.ComponentValues(param->ID, c);
+                values.resize(rows.size(), COMMON::GetSentinelValue(3, false));
+                for (double& v : values)
+                    if (v > kSetThreshold) v *= factor;
+                headers.push_back(param->HeaderNoUnits() + "\r\n" + capitalised(settings.Components[static_cast<size_t>(c - 1)]) +
+                                  "\r\n(" + param->Units + ")");
+                columns.push_back(OUTPUT::FormatOutputColumn(values, settings.Digits));
+                ids.push_back(param->ID);
+            }
+        }
+    }
+    if (columns.empty()) return;
+
+    grid.setRows(1);
+    grid.setCols(static_cast<int>(columns.size()) + 1);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string line = rows[r].Label;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            std::string cell = r < columns[c].size() ? columns[c][r] : COMMON::GetNotApplicableText();
+            if (c == 0 && cell.empty()) cell = " ";
+            line += "\t" + cell;
+        }
+        grid.AddItem(line);
+        grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
+        grid.setRowData(grid.rows() - 1, rows[r].JctIndex);
+    }
+    grid.setTag(OutputForm::GridTagJctComposition());
+    if (form.TBS_OutputJunctions.findKey("Composition") < 1)
+        form.TBS_OutputJunctions.setTag(form.TBS_OutputJunctions.Add(-1, "Composition", "Composition"), "-2");
+    grid.setTextMatrix(0, 0, cornerText(OutputLanguage::text(2, "Jct"), settings));
+    grid.setRowHeight(0, 625);
+    grid.setFixedAlignment(0, kCentre);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int col = static_cast<int>(c + 1);
+        grid.setTextMatrix(0, col, headers[c]);
+        grid.setFixedAlignment(col, kCentre);
+        grid.setColAlignment(col, ids[c] == kJunctionName ? kLeftBottom : kRightBottom);
+        grid.setColData(col, ids[c]);
+        grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
+    }
+    grid.setColAlignment(0, kCentreBottom);
+    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)));
+}
+
 }  // namespace
 
 std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order) {
@@ -46,11 +123,40 @@ std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>
     return columns;
 }
 
-void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
-                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
-                               const JunctionTableSettings& settings) {
-    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
-    if (rows.empty() || columns.empty()) return;
+namespace {
+
+// The junction types with a table of their own.
+bool typeHasTable(int16_t t) {
+    return ((t >= 1 && t <= 17) || t == 20 || t == 21 || t == 26) && Version::IsJctTypeAvailable(t) != 0;
+}
+
+// The tabs of a rebuilt junction area: all junctions, the loss table while pressure loss or K is shown, the
+// composition of a mixture, and one tab per junction type with a shown junction in alphabetical order of the
+// type names.
+void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
+                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSettings& settings) {
+    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    platform::ui::TabStrip& strip = form.TBS_OutputJunctions;
+    strip.setTag(strip.Add(-1, "All Junction Table", OutputLanguage::text(2, "All Junctions")), "0");
+    const bool lossShown = std::any_of(order.begin(), order.end(), [](const COutputParam* p) {
+        return p->ID == kStagnationPressureLoss || p->ID == kLossFactor;
+    });
+    if (lossShown) strip.setTag(strip.Add(-1, "Junction Loss Table", OutputLanguage::text(2, "Multiple Losses")), "-1");
+    if (settings.Components.size() >= 2) strip.setTag(strip.Add(-1, "Composition", "Composition"), "-2");
+    std::vector<std::pair<std::string, int16_t>> types;
+    for (int16_t t = 1; t <= kMaxJctTypeCode; ++t) {
+        if (!typeHasTable(t)) continue;
+        if (std::none_of(rows.begin(), rows.end(), [t](const JunctionOutputRow& row) { return row.JctType == t; })) continue;
+        types.emplace_back(COMPDATA::GetJunctionTypeName(t), t);
+    }
+    std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, t] : types)
+        strip.setTag(strip.Add(-1, name + " Table", OutputLanguage::text(6, name.c_str())), std::to_string(t));
+}
+
+void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns,
+                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                     const JunctionTableSettings& settings) {
     platform::ui::Grid& all = *form.GRD_JunctionOutput(0);
     const int cols = static_cast<int>(columns.size()) + 1;
 
@@ -98,10 +204,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         typesUsed.insert(rows[r].JctType);
     }
 
-    auto header00 = [&](const std::string& name) {
-        if (settings.StepTimeText.empty()) return name;
-        return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
-    };
+    auto header00 = [&](const std::string& name) { return cornerText(name, settings); };
     for (size_t j = 0; j < columns.size(); ++j) {
         const COutputParam& param = *columns[j];
         const int col = static_cast<int>(j + 1);
@@ -139,6 +242,23 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         grid.setTextMatrix(0, 0, header00(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str())));
         grid.setRowHeight(0, all.rowHeight(0));
     }
+}
+
+}  // namespace
+
+void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                               const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                               const JunctionTableSettings& settings) {
+    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
+    if (rows.empty()) return;
+    if (!columns.empty()) {
+        if (settings.Rebuild) {
+            form.ClearOutputFormCtrls(3);
+            addJunctionTabs(form, order, rows, settings);
+        }
+        buildMainTables(form, columns, rows, source, settings);
+    }
+    buildCompositionTable(form, order, rows, source, settings);
 }
 
 }  // namespace SOLVMOD

@@ -24,6 +24,8 @@ public:
     virtual ~JunctionTableSource() = default;
     virtual std::vector<std::string> Texts(int16_t paramId) const = 0;
     virtual std::vector<double> Values(int16_t paramId, const std::string& unit) const = 0;
+    // A species' mass (31) or mole (32) concentration as a fraction, species counted from 1; none by default.
+    virtual std::vector<double> ComponentValues(int16_t, int) const { return {}; }
 };
 
 struct JunctionTableSettings {
@@ -31,12 +33,14 @@ struct JunctionTableSettings {
     int16_t Digits = 4;
     bool WrapHeaders = true;
     std::string StepTimeText;  // empty for the steady or final state
+    std::vector<std::string> Components;  // the modelled species; fewer than two: no composition table
 };
 
 // Mass and mole concentrations go to the composition table, never to these.
 std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order);
 
-// Fills grid 0 and the grids of the rows' junction types. A row whose type has no table of its own (types
+// Fills grid 0 and the grids of the rows' junction types, and for several species the composition table with
+// the junction names and one concentration column per species. A row whose type has no table of its own (types
 // the program does not offer, such as 18, 19, 22 to 25 and 27) is shown in the all-junction table only.
 void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
                                const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,

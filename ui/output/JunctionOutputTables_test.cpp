@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::JunctionOutputRow;
@@ -68,6 +70,96 @@ TEST_F(JunctionOutputTables, ATimeStepNamesItsTimeAboveTheLabelColumn) {
 TEST_F(JunctionOutputTables, OnlyConcentrationColumnsBuildNoTable) {
     SOLVMOD::BuildJunctionOutputTables(form, {&concentration}, {{1, 1, "1"}}, source, {});
     EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 1);
+}
+
+// Two species; the second junction has no solution.
+class SolvedMixture : public Solved {
+public:
+    std::vector<double> ComponentValues(int16_t id, int species) const override {
+        const double first = id == 31 ? 0.8 : 0.9;
+        return species == 1 ? std::vector<double>{first, -0.8e30, 0.5} : std::vector<double>{1.0 - first, -0.8e30, 0.5};
+    }
+};
+
+TEST_F(JunctionOutputTables, CompositionTableHasNamesAndOneColumnPerSpecies) {
+    SolvedMixture mixture;
+    COutputParam mole;
+    mole.ID = 32;
+    mole.Units = "Percent";
+    mole.HeaderText("Mole Conc.");
+    concentration.Units = "Decimal";
+    concentration.HeaderText("Mass Conc.");
+    SOLVMOD::JunctionTableSettings settings;
+    settings.Components = {"methane", "nitrogen"};
+    const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}, {2, 7, "2"}, {3, 27, "5"}};
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &pressure, &name, &mole}, rows, mixture, settings);
+    const platform::ui::Grid& grid = form.GRD_JctComposition;
+    ASSERT_EQ(grid.rows(), 4);
+    ASSERT_EQ(grid.cols(), 1 + 2 + 1 + 2);  // label, mass per species, name, mole per species
+    EXPECT_EQ(grid.textMatrix(0, 0), "Jct");
+    EXPECT_EQ(grid.textMatrix(0, 1), "Mass Conc.\r\nMethane\r\n(Decimal)");
+    EXPECT_EQ(grid.textMatrix(0, 5), "Mole Conc.\r\nNitrogen\r\n(Percent)");
+    EXPECT_EQ(grid.textMatrix(1, 0), "1");
+    EXPECT_EQ(grid.textMatrix(1, 1), "0.8000");
+    EXPECT_EQ(grid.textMatrix(1, 4), "90.00");
+    EXPECT_EQ(grid.textMatrix(2, 1), "No Solution");
+    EXPECT_EQ(grid.textMatrix(3, 3), "Mystery");
+    EXPECT_EQ(grid.rowData(2), 2);
+    EXPECT_EQ(grid.colData(5), 32);
+    EXPECT_EQ(grid.tag(), OutputForm::GridTagJctComposition());
+    const int tab = form.TBS_OutputJunctions.findKey("Composition");
+    ASSERT_GE(tab, 1);
+    EXPECT_EQ(form.TBS_OutputJunctions.tab(tab).tag, "-2");
+    // Built again, the table keeps one tab.
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    int compositionTabs = 0;
+    for (int t = 1; t <= form.TBS_OutputJunctions.count(); ++t)
+        compositionTabs += form.TBS_OutputJunctions.tab(t).key == "Composition" ? 1 : 0;
+    EXPECT_EQ(compositionTabs, 1);
+}
+
+TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStillBuildIt) {
+    SolvedMixture mixture;
+    SOLVMOD::JunctionTableSettings settings;
+    settings.Components = {"air"};
+    const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}};
+    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    EXPECT_LT(form.TBS_OutputJunctions.findKey("Composition"), 1);
+    EXPECT_EQ(concentration.GridColumn, 0);
+    settings.Components = {"air", "water"};
+    OutputForm fresh;
+    fresh.Show();
+    SOLVMOD::BuildJunctionOutputTables(fresh, {&concentration}, rows, mixture, settings);
+    EXPECT_NE(fresh.GRD_JunctionOutput(0)->tag(), OutputForm::GridTagJct());  // no column for the main table
+    EXPECT_EQ(fresh.GRD_JctComposition.cols(), 3);
+}
+
+TEST_F(JunctionOutputTables, TabsForAllJunctionsLossesAndEachShownTypeInNameOrder) {
+    COutputParam loss;
+    loss.ID = 38;
+    loss.UnitType = -1;
+    loss.HeaderText("K");
+    // Types 7 and 1 have tables; the three-way valve (27) has none.
+    const std::vector<JunctionOutputRow> rows = {{1, 7, "1"}, {2, 1, "2"}, {3, 27, "5"}, {4, 7, "6"}};
+    struct Case { std::vector<COutputParam*> order; bool lossTab; };
+    for (const Case& c : {Case{{&pressure}, false}, Case{{&pressure, &loss}, true}}) {
+        OutputForm fresh;
+        fresh.Show();
+        SOLVMOD::BuildJunctionOutputTables(fresh, c.order, rows, source, {});
+        const platform::ui::TabStrip& strip = fresh.TBS_OutputJunctions;
+        ASSERT_GE(strip.count(), 1);
+        EXPECT_EQ(strip.tab(1).key, "All Junction Table");
+        EXPECT_EQ(strip.tab(1).tag, "0");
+        EXPECT_EQ(strip.findKey("Junction Loss Table") >= 1, c.lossTab);
+        std::vector<std::string> typeTabs;
+        for (int t = 1; t <= strip.count(); ++t)
+            if (strip.tab(t).tag == "1" || strip.tab(t).tag == "7") typeTabs.push_back(strip.tab(t).key);
+        std::vector<std::string> expected = {COMPDATA::GetJunctionTypeName(1) + " Table",
+                                             COMPDATA::GetJunctionTypeName(7) + " Table"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(typeTabs, expected);
+        EXPECT_EQ(strip.count(), 1 + (c.lossTab ? 1 : 0) + 2);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
@@ -58,6 +59,22 @@ float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool head
     if (headerOnly) return width;
     for (int row = 1; row < grid.rows(); ++row) width = std::max(width, cellWidth(grid.textMatrix(row, column), font, pad));
     return width;
+}
+
+std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits) {
+    constexpr double kSetThreshold = -0.15e30;
+    double largest = 0.0, smallest = 1e30;
+    for (double v : values)
+        if (v > kSetThreshold) {
+            largest = std::max(largest, std::abs(v));
+            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
+        }
+    std::vector<std::string> cells;
+    cells.reserve(values.size());
+    for (double v : values)
+        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
+                                          : COMMON::GetOutputCellText(v));
+    return cells;
 }
 
 void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns) {

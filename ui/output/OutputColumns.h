@@ -22,6 +22,10 @@ constexpr int kWrappedHeaderRowHeight = 625;
 // with a pad of two letters "A", measured in the grid's font.
 float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool headerOnly);
 
+// One numeric column's cells: every result formatted with the significant digits within the magnitude range of
+// the column's results (largest absolute value, smallest non-zero one); each marker as its text.
+std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits);
+
 // Heads the parameter columns 1..n of an output grid (column 0 holds the row labels) and sizes them
 // to header and data. With wrapped headers a column whose data is narrower than its name breaks the
 // name in two lines; otherwise the unit line stands below an empty line.

@@ -3,7 +3,9 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -50,6 +52,14 @@ OutputForm::OutputForm() : Form("OutputForm", "Output") {
     jctConstraints0_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 0);
     LBL_TimeStep.setCaption("Time: ");
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
+    on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
+    on(Event::GotFocus, [](EventArgs&) {
+        if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdatePrimaryWindowTools();
+    });
+    LST_GeneralOutput.on(Event::LostFocus, [this](EventArgs&) { LST_GeneralOutput_LostFocus(); });
+    LST_GeneralWarnings.on(Event::KeyDown, [this](EventArgs& args) { LST_GeneralWarnings_KeyDown(args); });
     CMB_PipeInternal.on(Event::Click, [this](EventArgs&) { CMB_PipeInternal_Click(); });
     TBS_OutputGeneral.on(Event::Click, [this](EventArgs&) { INPUTMOD::ShowSelectedGeneralTab(*this); });
     TBS_OutputPipes.on(Event::Click, [this](EventArgs&) { INPUTMOD::ShowSelectedPipeTab(*this); });
@@ -76,6 +86,50 @@ void OutputForm::Form_Load() {
     jctConstraints9_->setTag("-309");
     jctConstraints9_->setVisible(false);
     ClearOutputFormCtrls(0);
+}
+
+void OutputForm::Form_Activate() {
+    OutputWindowShell* shell = Link<OutputWindowShell>::get();
+    if (shell) shell->SetPrimaryWindowActive(kOutputWindowCode);
+    if (OutputControl.OutputExists == -1) {
+        Form_Resize();
+        ShowLabelDirections(0);
+    } else {
+        CommonControls::HideAllFormControls(*this);
+        ShowLabelDirections(-1);
+    }
+    // Laying the window out may have activated another primary window.
+    if (shell && shell->PrimaryWindowActive() == kOutputWindowCode) {
+        shell->UpdateMenusForWindow(kOutputWindowCode);
+        shell->UpdatePrimaryWindowTools();
+    }
+}
+
+void OutputForm::Form_Resize() {
+    if (windowState() == vbMinimized) return;
+    ShowLabelDirections(LBL_Directions.visible() ? -1 : 0);
+    OutputWindowShell* shell = Link<OutputWindowShell>::get();
+    if (OutputControl.OutputExists == -1 && shell && shell->IsToolEnabled(kWindowLayoutTool))
+        shell->ArrangeOutputWindow(*this);
+}
+
+// The close box keeps the window, minimised: its output stays at hand. Closing by code or with the program
+// goes ahead.
+void OutputForm::Form_QueryUnload(EventArgs& args) {
+    if (args.mode != vbFormControlMenu) return;
+    setWindowState(vbMinimized);
+    args.cancel = true;
+}
+
+void OutputForm::LST_GeneralOutput_LostFocus() {
+    LST_GeneralOutput.setListIndex(-1);
+    for (int i = 0; i < LST_GeneralOutput.listCount(); ++i) LST_GeneralOutput.setSelected(i, false);
+}
+
+void OutputForm::LST_GeneralWarnings_KeyDown(EventArgs& args) {
+    constexpr int kF1 = 112;
+    if (args.keyCode != kF1) return;
+    if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->ShowHelpTopic(kWarningsHelpContext);
 }
 
 Grid* OutputForm::GRD_Summary(int index) const {

@@ -28,6 +28,27 @@ struct OutputPipeEntry {
     bool ShowInOutput = true;
 };
 
+class OutputForm;
+
+// What the Output window asks of the main window: which primary window is active, its menus and window
+// switcher, whether a tool is enabled, the arrangement of the window's sections and the help. Registered as
+// Link<OutputWindowShell>; without it the window only shows or hides its own controls.
+class OutputWindowShell {
+public:
+    virtual ~OutputWindowShell() = default;
+    virtual int16_t PrimaryWindowActive() const = 0;
+    virtual void SetPrimaryWindowActive(int16_t windowCode) = 0;
+    virtual void UpdateMenusForWindow(int16_t windowCode) = 0;
+    virtual void UpdatePrimaryWindowTools() = 0;
+    virtual bool IsToolEnabled(int32_t toolId) const = 0;
+    virtual void ArrangeOutputWindow(OutputForm& form) = 0;
+    virtual void ShowHelpTopic(int32_t contextId) = 0;
+};
+
+// The main window's window-layout tool, and the help topic of the warnings list.
+inline constexpr int32_t kWindowLayoutTool = 1208;
+inline constexpr int32_t kWarningsHelpContext = 588;
+
 class OutputForm : public platform::ui::Form {
 public:
     OutputForm();
@@ -119,6 +140,11 @@ public:
 
 private:
     void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_QueryUnload(platform::ui::EventArgs& args);
+    void LST_GeneralOutput_LostFocus();
+    void LST_GeneralWarnings_KeyDown(platform::ui::EventArgs& args);
     void CMB_PipeInternal_Click();
 
     std::array<std::unique_ptr<platform::ui::Grid>, 12> summaries_;

@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JctType.h"
 #include "solver/results/GeneralOutputSections.h"
@@ -222,6 +223,91 @@ TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
     form.ShowLabelDirections(0);
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(form.LBL_Directions.top(), -500);
+}
+
+// Records what the window asks of the main window; another primary window may take over on activation.
+class RecordingShell : public OutputWindowShell {
+public:
+    int16_t PrimaryWindowActive() const override { return active; }
+    void SetPrimaryWindowActive(int16_t code) override { active = stealActivation ? int16_t{1} : code; }
+    void UpdateMenusForWindow(int16_t code) override { calls.push_back("menus " + std::to_string(code)); }
+    void UpdatePrimaryWindowTools() override { calls.push_back("tools"); }
+    bool IsToolEnabled(int32_t toolId) const override { return toolId == kWindowLayoutTool && layoutTool; }
+    void ArrangeOutputWindow(OutputForm&) override { calls.push_back("arrange"); }
+    void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
+    int16_t active = 0;
+    bool stealActivation = false;
+    bool layoutTool = true;
+    std::vector<std::string> calls;
+};
+
+TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
+    RecordingShell shell;
+    Link<OutputWindowShell>::Scoped link(&shell);
+    form.LST_GeneralOutput.setVisible(true);
+    OutputControl.OutputExists = 0;
+    form.raise(platform::ui::Event::Activate);
+    EXPECT_EQ(shell.active, kOutputWindowCode);
+    EXPECT_FALSE(form.LST_GeneralOutput.visible());
+    EXPECT_TRUE(form.LBL_Directions.visible());
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"menus 3", "tools"}));
+
+    shell.calls.clear();
+    OutputControl.OutputExists = -1;
+    form.raise(platform::ui::Event::Activate);
+    EXPECT_FALSE(form.LBL_Directions.visible());
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
+
+    // Another primary window took over meanwhile: its menus stay.
+    shell.calls.clear();
+    shell.stealActivation = true;
+    shell.layoutTool = false;
+    form.raise(platform::ui::Event::Activate);
+    EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST_F(OutputFormTest, ResizingArrangesOnlyShownOutputOfANormalWindow) {
+    RecordingShell shell;
+    Link<OutputWindowShell>::Scoped link(&shell);
+    struct Case { int16_t outputExists; bool layoutTool; platform::ui::WindowState state; bool arranged; };
+    const Case cases[] = {
+        {-1, true, platform::ui::vbNormal, true},
+        {-1, true, platform::ui::vbMaximized, true},
+        {0, true, platform::ui::vbNormal, false},
+        {-1, false, platform::ui::vbNormal, false},
+        {-1, true, platform::ui::vbMinimized, false},
+    };
+    for (const Case& c : cases) {
+        OutputControl.OutputExists = c.outputExists;
+        shell.layoutTool = c.layoutTool;
+        form.setWindowState(c.state);
+        shell.calls.clear();
+        form.raise(platform::ui::Event::Resize);
+        EXPECT_EQ(!shell.calls.empty(), c.arranged) << c.outputExists << " " << c.layoutTool << " " << c.state;
+        form.setWindowState(platform::ui::vbNormal);
+    }
+}
+
+TEST_F(OutputFormTest, TheCloseBoxOnlyMinimisesTheWindow) {
+    EXPECT_FALSE(form.user().close());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.windowState(), platform::ui::vbMinimized);
+    EXPECT_TRUE(form.Unload(platform::ui::vbFormCode));
+}
+
+TEST_F(OutputFormTest, GeneralListLosesItsSelectionAndF1InWarningsOpensItsHelp) {
+    RecordingShell shell;
+    Link<OutputWindowShell>::Scoped link(&shell);
+    form.LST_GeneralOutput.AddItem("Run header");
+    form.LST_GeneralOutput.AddItem("Results");
+    form.LST_GeneralOutput.setListIndex(1);
+    form.LST_GeneralOutput.raise(platform::ui::Event::LostFocus);
+    EXPECT_EQ(form.LST_GeneralOutput.listIndex(), -1);
+    EXPECT_FALSE(form.LST_GeneralOutput.selected(1));
+    platform::ui::EventArgs f1;
+    f1.keyCode = 112;
+    form.LST_GeneralWarnings.raise(platform::ui::Event::KeyDown, f1);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"help 588"}));
 }
 
 }  // namespace

@@ -37,19 +37,8 @@ bool hasNoTableColumn(int16_t id) {
     return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;
 }
 
-// One formatted column: numbers within the column's magnitude range, markers as their texts.
 std::vector<std::string> formatColumn(const std::vector<double>& values, int16_t digits) {
-    double largest = 0.0, smallest = 1e30;
-    for (double v : values)
-        if (v > kSetThreshold) {
-            largest = std::max(largest, std::abs(v));
-            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
-        }
-    std::vector<std::string> cells;
-    for (double v : values)
-        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
-                                          : COMMON::GetOutputCellText(v));
-    return cells;
+    return OUTPUT::FormatOutputColumn(values, digits);
 }
 
 std::string capitalised(std::string name) {
@@ -57,8 +46,10 @@ std::string capitalised(std::string name) {
     return name;
 }
 
-void addRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows, const std::vector<std::string>& lines,
-             bool multiScenario) {
+}  // namespace
+
+void AddPipeTableRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows,
+                      const std::vector<std::string>& lines, bool multiScenario) {
     int32_t previous = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         grid.AddItem(rows[r].Label + "\t" + lines[r]);
@@ -78,6 +69,8 @@ void addRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows, c
         previous = rows[r].CurrentScenarioObjIndex;
     }
 }
+
+namespace {
 
 void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
                            const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
@@ -140,7 +133,7 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
         }
     grid.setRows(1);
     grid.setCols(static_cast<int>(columns.size()) + 1);
-    addRows(grid, rows, lines, settings.MultiScenario);
+    AddPipeTableRows(grid, rows, lines, settings.MultiScenario);
     const int tab = form.TBS_OutputPipes.Add(-1, "Composition", "Composition");
     form.TBS_OutputPipes.setTag(tab, "-2");
     grid.setTextMatrix(0, 0, OutputLanguage::text(2, "Pipe"));
@@ -213,7 +206,7 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
         for (std::string& line : lines) line.pop_back();
         grid.setTag(OutputForm::GridTagPipe());
         grid.setOutlineBar(settings.MultiScenario);
-        addRows(grid, rows, lines, settings.MultiScenario);
+        AddPipeTableRows(grid, rows, lines, settings.MultiScenario);
 
         for (size_t j = 0; j < columns.size(); ++j) {
             const COutputParam& param = *columns[j];

@@ -33,6 +33,12 @@ struct PipeTableSettings {
     std::vector<std::string> Components;  // the mixture's component names; fewer than two: no composition table
 };
 
+// One row per pipe row after the grid's header: the label, then the row's tab-separated cells; the row's data is
+// its pipe's index in the current scenario. In multi-scenario display the cells take the row's scenario colour
+// and each pipe's first row opens an outline group under a thin top border.
+void AddPipeTableRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows,
+                      const std::vector<std::string>& lines, bool multiScenario);
+
 // Concentrations and the composition-only ids get no column of the pipe output table.
 std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order);
 

@@ -2,13 +2,25 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
+#include "files/CScenarioManager.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "foundation/Link.h"
+#include "model/pipes/Preferences.h"
+#include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "solver/results/OutputRowIndex.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "ui/output/SolvedRunStatus.h"
 
@@ -20,6 +32,8 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+constexpr int16_t kTeeWyeType = 7;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
@@ -36,6 +50,38 @@ double at(const std::vector<double>& values, int32_t index) {
 }
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
+
+struct ShownRow {
+    int16_t ObjIndex = 0;
+    std::string Label;
+};
+
+// The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
+// output, in ascending number. Rows of other scenarios need their own results and are left out here.
+class CurrentScenarioRows : public OutputRowSink {
+public:
+    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
+    void ClearAll() override { rows.clear(); }
+    int16_t GridType() const override { return static_cast<int16_t>(type_); }
+    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
+    void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
+                     int16_t) override {
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
+    }
+    std::vector<ShownRow> rows;
+
+private:
+    OutputGridType type_;
+    int32_t count_;
+};
+
+std::vector<ShownRow> shownRows(OutputGridType type) {
+    const SetupNetwork& net = Network();
+    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
+    BuildOutputRowIndex(sink);
+    return sink.rows;
+}
 
 }  // namespace
 
@@ -54,18 +100,90 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 }
 
 std::vector<PipeOutputRow> SolvedPipeRows() {
-    const SetupNetwork& net = Network();
     std::vector<PipeOutputRow> rows;
-    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }))
-        rows.push_back({std::to_string(net.Pipe(p).Number), p, -1});
+    for (const ShownRow& row : shownRows(OutputGridType::Pipes))
+        rows.push_back({row.Label, row.ObjIndex, -1});
     return rows;
+}
+
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
+    const SetupNetwork& net = Network();
+    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    std::vector<PipeHeatTransferRow> rows;
+    for (int32_t p : indexesByNumber(std::min(net.NumPipes(), solverPipes), [&](int32_t i) { return net.Pipe(i).Number; })) {
+        const SolverPipe& solved = PipeAt(p);
+        PipeHeatTransferRow row;
+        row.Number = net.Pipe(p).Number;
+        row.PipeIndex = p;
+        row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+        if (static_cast<size_t>(p) < Pipes.size()) {
+            row.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            row.Name = Pipes[static_cast<size_t>(p)].Name();
+        }
+        row.Wall.HeatTransferModel = solved.HeatTransferModel;
+        row.Wall.SolutionStatus = solved.SolutionStatus;
+        row.Wall.NumSections = solved.PipeWallHT.NumSections();
+        for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
+        for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+    const std::vector<ShownRow> shown = shownRows(OutputGridType::OptimizedPipes);
+    copies.clear();
+    copies.reserve(shown.size());
+    std::vector<PipeOptimizationTableRow> rows;
+    for (const ShownRow& row : shown) {
+        if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
+        copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
+        const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
+        const std::string marker = closed ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+        rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
+    }
+    return rows;
+}
+
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
+    const SetupNetwork& net = Network();
+    JunctionLossValues* losses = Link<JunctionLossValues>::get();
+    std::vector<JunctionLossEntry> entries;
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+        const SetupJct& jct = net.Jct(j);
+        JunctionLossEntry entry;
+        entry.Number = jct.Number;
+        entry.JctType = jct.JctType;
+        entry.BoundaryFlow = jct.FlowJct;
+        // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
+        entry.LossType = 2;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+            entry.ShowInOutput = model.ShowInOutput;
+            if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
+        }
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p < 1 || p > net.NumPipes()) continue;
+            JunctionLossPipe pipe;
+            pipe.SignedPipe = signedPipe;
+            pipe.PipeNumber = net.Pipe(p).Number;
+            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
+            pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
+            double unscaled = 0.0;
+            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
+            entry.Pipes.push_back(pipe);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }))
-        rows.push_back({static_cast<int16_t>(j), net.Jct(j).JctType, std::to_string(net.Jct(j).Number)});
+    for (const ShownRow& row : shownRows(OutputGridType::Junctions))
+        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
     return rows;
 }
 
@@ -123,6 +241,8 @@ SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings sett
 void SolvedOutputBuild::Prepare() {
     // The extractors read junction states from the model's junctions, which the solve does not write.
     StoreSolvedJunctionResults();
+    // The junction values read the pipe-end losses of this solution, never those of an earlier build.
+    ComputePipeEndJunctionLosses();
     form_.ClearWarningLevel();
     form_.ClearOutputFormCtrls(0);
 }
@@ -138,6 +258,8 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
+    if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
+        in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
@@ -151,10 +273,38 @@ void SolvedOutputBuild::WriteTables(int32_t) {
     pipeSettings.Digits = settings_.Units.Digits;
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
                          SolvedPipeTableSource(pipeRows_, settings_.Units.Digits), pipeSettings);
+    if (!settings_.PipeHeatTransferColumns.empty())
+        WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
+                                   settings_.Units.Digits);
+    if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
+        std::vector<OptimizedPipe> copies;
+        const std::vector<PipeOptimizationTableRow> rows = SolvedOptimizedPipeRows(copies);
+        OptimizedPipeSettings optimization;
+        optimization.Level = OptimizationControl.Level;
+        optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
+        optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
+        optimization.GoalSeekActive = GoalSeekActive;
+        WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
+    }
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),
                               jctSettings);
+    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    JunctionLossColumns lossColumns;
+    lossColumns.ShowLoss = lossColumns.ShowK = false;
+    lossColumns.Digits = settings_.Units.Digits;
+    for (const COutputParam* param : settings_.JunctionColumns) {
+        if (param->ID == kStagnationPressureLoss) {
+            lossColumns.ShowLoss = true;
+            lossColumns.LossUnits = param->Units;
+            lossColumns.LossHeader = param->HeaderText();
+        } else if (param->ID == kLossFactor) {
+            lossColumns.ShowK = true;
+            lossColumns.KHeader = param->HeaderText();
+        }
+    }
+    if (lossColumns.ShowLoss || lossColumns.ShowK) BuildJunctionLossTable(form_, SolvedJunctionLossEntries(), lossColumns);
 }
 
 void SolvedOutputBuild::FinishWarnings() {

@@ -5,7 +5,10 @@
 #include "solver/results/OutputGeneration.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/SolvedModelOverall.h"
+#include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
+#include "ui/output/PipeHeatTransferTable.h"
+#include "ui/output/PipeOptimizationTable.h"
 #include "ui/output/PipeOutputTables.h"
 
 #include <cstdint>
@@ -24,6 +27,14 @@ std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, Out
 
 // One row per pipe of the solved network, in ascending pipe number; the label is the number.
 std::vector<PipeOutputRow> SolvedPipeRows();
+// The wall temperature profile of every pipe of the solved network, in ascending pipe number.
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
+// The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
+// refer into the copies, which the caller keeps.
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
+// between it and each connected pipe end, from the pipe-end losses computed for this output.
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 
@@ -63,10 +74,12 @@ struct SolvedOutputSettings {
     const SystemPropertiesRecord* SystemProperties = nullptr;
     std::vector<COutputParam*> PipeColumns;
     std::vector<COutputParam*> JunctionColumns;
+    std::vector<COutputParam*> PipeHeatTransferColumns;
+    std::vector<COutputParam*> PipeOptimizationColumns;
 };
 
 // The output build of a steady run of the current scenario into the form: General list and warnings, pipe
-// table and junction tables. Summaries, archive, menus and results files belong to the run driver and the
+// table, heat transfer and optimization tables and junction tables. Summaries, archive, menus and results files belong to the run driver and the
 // Output window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:

@@ -3,6 +3,8 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -10,6 +12,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+
+#include <functional>
 
 
 namespace {
@@ -148,6 +152,189 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
     ASSERT_NE(tanks, nullptr);
     EXPECT_EQ(tanks->rows(), 3);
+}
+
+TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    // Pipe 2 carries heat through its wall: fluid 600 deg. R at the inlet, 560 at the outlet.
+    sp(2).HeatTransferModel = 2;
+    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+    COutputParam fluidIn, fluidOut;
+    fluidIn.ID = 2;
+    fluidOut.ID = 8;
+    for (COutputParam* p : {&fluidIn, &fluidOut}) {
+        p->UnitType = 7;
+        p->Units = "deg. R";
+    }
+    settings.PipeHeatTransferColumns = {&fluidIn, &fluidOut};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 0), "1");
+    EXPECT_EQ(grid.textMatrix(1, 1), "N/A");  // pipe 1 is isothermal
+    EXPECT_EQ(grid.textMatrix(2, 0), "2");
+    EXPECT_EQ(grid.textMatrix(2, 1), "600.0");
+    EXPECT_EQ(grid.textMatrix(2, 2), "560.0");
+    EXPECT_GE(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+}
+
+TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
+    struct Case {
+        const char* what;
+        std::function<void(SolvedOutput&)> spoil;
+        std::string warning;  // empty: the list ends "No Warnings"
+    };
+    const Case cases[] = {
+        {"as solved", [](SolvedOutput&) {}, ""},
+        {"relaxation down to the tolerance",
+         [](SolvedOutput&) {
+             NetSolve().FlowRelaxSolver = 0.001;
+             NetSolve().FlowRelTolSolver = 0.001;
+         },
+         "Setting relaxation lower than relative flow tolerance gives unreliable results."},
+        {"one pipe's flow off by a per cent",
+         [](SolvedOutput& t) { t.net().Pipe(2).OutputFlowPipe *= 1.01; },
+         "Flow may not be balanced at Junction 2"},
+        {"a pipe shorter than its rise",
+         [](SolvedOutput&) { sp(1).ElevationFeetAt[2] = sp(1).ElevationFeetAt[1] + 1002.0f; },
+         "Pipe 1 length is shorter than the elevation change (between Junction 1 and 2)."},
+    };
+    for (const Case& c : cases) {
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        c.spoil(*this);
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        if (c.warning.empty())
+            EXPECT_NE(warnings.find("No Warnings"), std::string::npos) << c.what << ":\n" << warnings;
+        else
+            EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.what << ":\n" << warnings;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const std::vector<CPipe> savedPipes = Pipes;
+    Pipes.assign(3, CPipe{});
+    Pipes[1].ShowInOutput = false;
+    Pipes[2].Name("Return line");
+    Junctions[2]->ShowInOutput = false;
+    COutputParam fluidIn, pipeName;
+    fluidIn.ID = 2;
+    fluidIn.UnitType = 7;
+    fluidIn.Units = "deg. R";
+    pipeName.ID = 1;
+    pipeName.TextOnlyOutput = -1;
+    pipeName.UnitType = -1;
+    settings.PipeHeatTransferColumns = {&fluidIn, &pipeName};
+    const bool shown = GenerateSolvedOutput(form, settings);
+    Pipes = savedPipes;
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(form.GRD_PipeOutput.rows(), 2);
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 0), "2");
+    EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 2);
+    ASSERT_EQ(form.GRD_PipeHeatTransfer.rows(), 2);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 0), "2");
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 2), "Return line");
+    platform::ui::Grid* all = form.GRD_JunctionOutput(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->rows(), 3);
+    EXPECT_EQ(all->textMatrix(1, 0), "1");
+    EXPECT_EQ(all->textMatrix(2, 0), "3");
+}
+
+TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    struct Restore {
+        std::vector<CPipe> pipes = Pipes;
+        OptimizationControlRecord control = OptimizationControl;
+        ~Restore() {
+            Pipes = pipes;
+            OptimizationControl = control;
+        }
+    } restore;
+    Pipes.assign(3, CPipe{});
+    Pipes[2].OptimizeFlag = 5;
+    Pipes[2].LinkData = -1;
+    Pipes[2].SolverCost = 2500;
+    COutputParam cost, link;
+    cost.ID = 6;
+    cost.UnitType = 20;
+    cost.Units = "U.S. Dollars";
+    link.ID = 7;
+    link.TextOnlyOutput = -1;
+    link.UnitType = -1;
+    settings.PipeOptimizationColumns = {&cost, &link};
+    struct Case { int16_t level; bool table; const char* cost; const char* link; };
+    const Case cases[] = {{0, false, "", ""}, {3, true, "2,500", "N/A"}, {5, true, "2,500", "Basis pipe"}};
+    for (const Case& c : cases) {
+        OptimizationControl.Level = c.level;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        const platform::ui::Grid& grid = shown.GRD_PipeOptOutput;
+        EXPECT_EQ(grid.tag() == OutputForm::GridTagPipeOptimization(), c.table) << c.level;
+        if (!c.table) continue;
+        ASSERT_EQ(grid.rows(), 2) << c.level;
+        EXPECT_EQ(grid.textMatrix(1, 0), "2");
+        EXPECT_EQ(grid.textMatrix(1, 1), c.cost);
+        EXPECT_EQ(grid.textMatrix(1, 2), c.link);
+    }
+}
+
+// Every junction gives every pipe a loss factor of 0.5 and discharges into 0 psia.
+class HalfK : public JunctionLossValues {
+public:
+    double ComputeJunctionLoss(int32_t, int32_t, double, double& unscaledK) override { return unscaledK = 0.5; }
+    double JctExitPressure(int32_t) override { return 0.0; }
+    double GetControlValveLossFactor(int32_t) override { return 0.0; }
+    double ComputeValveLossForCv(int32_t, double, double) override { return 0.0; }
+};
+
+TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    tank(4, 70.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, 4, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    // The solved branch's pressure stands apart from each pipe end's, so every end has a loss.
+    sp(1).OutputPressureStag[2] = net().Jct(b).OutputPressureStag + 0.25;
+    HalfK halfK;
+    Link<JunctionLossValues>::Scoped link(&halfK);
+    COutputParam k;
+    k.ID = 38;
+    k.UnitType = -1;
+    k.HeaderText("K");
+    settings.JunctionColumns = {&jctType_, &k};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& grid = form.GRD_JunctionLoss;
+    ASSERT_EQ(grid.rows(), 4);
+    ASSERT_EQ(grid.cols(), 4);
+    EXPECT_EQ(grid.textMatrix(1, 0), "2");
+    EXPECT_EQ(grid.textMatrix(1, 1), "P1");
+    EXPECT_EQ(grid.textMatrix(1, 2), "In");
+    EXPECT_EQ(grid.textMatrix(2, 2), "Out");
+    EXPECT_EQ(grid.textMatrix(1, 3), "0.5000");
+    EXPECT_EQ(grid.textMatrix(0, 3), "K");
+    EXPECT_GE(form.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
+
+    // Without the loss columns there is neither table nor tab.
+    OutputForm plain;
+    plain.Show();
+    settings.JunctionColumns = {&jctType_};
+    ASSERT_TRUE(GenerateSolvedOutput(plain, settings));
+    EXPECT_NE(plain.GRD_JunctionLoss.rows(), 4);
+    EXPECT_LT(plain.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
 }
 
 TEST_F(SolvedOutput, ColumnsFollowTheOrderListAndSkipIdsOutsideTheCatalogue) {

@@ -1,0 +1,29 @@
+// The archived texts of a scenario's results as the model file stores them: one text per leg of the solved
+// network and the three summaries of the last shown run. The file layer's scenario services pass these texts
+// through unchanged, so that a scenario's output comes back without a new run.
+#pragma once
+
+#include "solver/results/RunArchive.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// The run the Output window shows: the run driver records each finished run here; restoring a scenario
+// puts its archived summaries back here.
+RunSummaryRecord& LastRunSummary();
+
+int16_t NumArchivedLegs();
+// The text of leg 1..NumArchivedLegs of the solved network; "" for any other leg.
+std::string ArchiveNetworkLeg(int16_t leg);
+// Puts a leg's archived values back; a leg outside the network is left alone.
+void UnarchiveNetworkLeg(int16_t leg, const std::string& text);
+
+// The last run's summaries in the order the file keeps them: run figures, run warnings, optimization.
+std::vector<std::string> LastRunSummaryTexts();
+// part 1 to 3 as above; any other part changes nothing.
+void UnarchiveLastRunSummary(int16_t part, const std::string& text);
+
+}  // namespace SOLVMOD

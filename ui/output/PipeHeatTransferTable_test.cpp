@@ -1,0 +1,122 @@
+#include "ui/output/PipeHeatTransferTable.h"
+
+#include "files/OutputControl.h"
+#include "model/pipes/Preferences.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SOLVMOD::PipeHeatTransferRow;
+
+// Fluid, wall inner, wall outer, insulation 1 outer, outside; two sections; insulation 2 and 3 absent.
+SOLVMOD::PipeWallTemperatures insulatedWall() {
+    SOLVMOD::PipeWallTemperatures wall;
+    wall.HeatTransferModel = 2;
+    wall.NumSections = 2;
+    wall.Profile = {{700, 690, 680, 600, 530}, {650, 640, 635, 580, 530}, {600, 595, 590, 560, 530}};
+    wall.ResistanceOrder[2] = 2;
+    wall.ResistanceOrder[3] = 3;
+    wall.ResistanceOrder[4] = -1;
+    wall.ResistanceOrder[5] = -1;
+    wall.ResistanceOrder[6] = 4;
+    return wall;
+}
+
+class PipeHeatTransferTable : public UnitsTest {
+protected:
+    PipeHeatTransferTable() {
+        form.Show();
+        OutputControl.WrapHeaders = 0;
+        WorkspacePrefs.ClosedSymbolPipes = " X ";
+        auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
+            p.ID = id;
+            p.TextOnlyOutput = textOnly;
+            p.UnitType = textOnly ? -1 : 7;
+            p.Units = textOnly ? "None" : "deg. R";
+            p.HeaderText(header);
+        };
+        make(name, 1, -1, "Pipe Name");
+        make(fluidIn, 2, 0, "Temperature Fluid Inlet");
+        make(fluidOut, 8, 0, "Temperature Fluid Outlet");
+        make(insulation2In, 6, 0, "Temperature Inlet at Insulation #2 Outer Surface");
+        for (int16_t n = 1; n <= 5; ++n) {
+            PipeHeatTransferRow pipe;
+            pipe.Number = n;
+            pipe.PipeIndex = 6 - n;
+            pipe.Name = "P" + std::to_string(n);
+            pipe.Wall = insulatedWall();
+            pipes.push_back(pipe);
+        }
+        pipes[1].Wall.HeatTransferModel = 1;  // P2 isothermal
+        pipes[2].Wall.SolutionStatus = 8;     // P3 closed
+        pipes[2].SpecialConditionSolver = 1;
+        pipes[3].Wall.SolutionStatus = 10;    // P4 without solution at its inlet
+        pipes[4].ShowInOutput = false;        // P5 hidden
+    }
+    OutputForm form;
+    COutputParam name, fluidIn, fluidOut, insulation2In;
+    std::vector<PipeHeatTransferRow> pipes;
+};
+
+TEST_F(PipeHeatTransferTable, ShownPipesWithTheirTemperaturesAndMarkers) {
+    SOLVMOD::WritePipeHeatTransferTable(form, {&name, &fluidIn, &fluidOut, &insulation2In}, pipes, true, 4);
+    const platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
+    ASSERT_EQ(grid.rows(), 5);  // P5 hidden
+    ASSERT_EQ(grid.cols(), 5);
+    EXPECT_EQ(grid.tag(), "Pipe Heat Transfer");
+    EXPECT_EQ(insulation2In.GridColumn, 4);
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "P1", "700.0", "600.0", "N/A"},
+        {"2", "P2", "N/A", "N/A", "N/A"},
+        {"X3", "P3", "No Solution", "No Solution", "No Solution"},
+        {"4", "P4", "No Solution", "600.0", "No Solution"},
+    };
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.textMatrix(r, c), expected[r - 1][c]) << r << "," << c;
+    EXPECT_EQ(grid.rowData(1), 5);
+    EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
+    EXPECT_EQ(grid.textMatrix(0, 2), "Temperature Fluid Inlet\r\n(deg. R)");
+    EXPECT_EQ(grid.rowHeight(0), 425);
+    EXPECT_EQ(grid.rowHeight(1), 225);
+    const int tab = form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table");
+    ASSERT_GE(tab, 1);
+    EXPECT_EQ(form.TBS_OutputPipes.tab(tab).caption, "Heat Transfer");
+    EXPECT_EQ(form.TBS_OutputPipes.tab(tab).tag, "-6");
+}
+
+TEST_F(PipeHeatTransferTable, UnitsOfTheColumnAndNoTabUnlessAsked) {
+    fluidIn.Units = "deg. F";
+    SOLVMOD::WritePipeHeatTransferTable(form, {&fluidIn}, pipes, false, 4);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 1), "240.3");
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+}
+
+TEST_F(PipeHeatTransferTable, NoColumnLeavesTheGridAndNoShownPipeCollapsesIt) {
+    platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
+    grid.setRows(3);
+    grid.setHeight(2000);
+    SOLVMOD::WritePipeHeatTransferTable(form, {}, pipes, true, 4);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.height(), 2000);
+    for (PipeHeatTransferRow& pipe : pipes) pipe.ShowInOutput = false;
+    SOLVMOD::WritePipeHeatTransferTable(form, {&fluidIn}, pipes, true, 4);
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.height(), 225);
+    EXPECT_FALSE(grid.enabled());
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+}
+
+TEST(PipeHeatTransferRowLabel, ClosedByTheUserCarriesTheMarker) {
+    WorkspacePrefs.ClosedSymbolPipes = " # ";
+    PipeHeatTransferRow pipe;
+    pipe.Number = 1207;
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");
+    pipe.SpecialConditionSolver = 1;
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "#1207");
+    pipe.SpecialConditionSolver = 2;
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");
+}
+
+}  // namespace
