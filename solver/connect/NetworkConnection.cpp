@@ -107,8 +107,8 @@ void copyJunctionStatesToSolver() {
         else if (setup.BoundaryPressure > 0.0) setup.OutputPressureStag = setup.BoundaryPressure;
         if (const auto* c = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType()))
             s.Compressor = compressorMachineOf(*jct, *c,
-                                               static_cast<size_t>(j) < tables.JctLossCoefficients.size()
-                                                   ? &tables.JctLossCoefficients[static_cast<size_t>(j)]
+                                               static_cast<size_t>(j) < JunctionLosses().Jcts.size()
+                                                   ? &JunctionLosses().Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
         if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
             s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
