@@ -1,0 +1,280 @@
+// The compressor dialog's curve configurations: the speed and impeller selectors, the hand-over to the curve-fit
+// dialog, and the temporary copies of the configurations' X-Y data with what becomes of them on OK.
+#include "ui/compressor/CompressorForm.h"
+
+#include "foundation/CRawDataManager.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JctRawDataView.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr int16_t kActionDeleted = -2;
+
+std::string numberText(double value) { return CommonNumbers::textOfNumber(value); }
+
+std::string speedText(const CCompressorConfiguration& c) {
+    return c.RPM < 0 ? std::string("Unspecified RPM") : numberText(c.RPM) + " RPM";
+}
+
+std::string impellerText(const CCompressorConfiguration& c) {
+    if (c.ImpellerDia < 0 || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits)) return "Unspecified Dia.";
+    return numberText(c.ImpellerDia) + " " + TextBasics::trimmed(c.ImpellerDiaUnits);
+}
+
+int16_t currentScenario() {
+    const JctScenarios* scenarios = Link<JctScenarios>::get();
+    return scenarios ? scenarios->CurrentScenarioIndex() : 0;
+}
+
+}  // namespace
+
+std::string CompressorForm::GetRawDataString(int16_t configNumber, int16_t& tempObjIndex, int16_t& slot) const {
+    for (size_t k = 0; k < tempRawData_.size(); ++k) {
+        const TempRawDataSlot& s = tempRawData_[k];
+        if (s.configIndex != configNumber || !s.set) continue;
+        tempObjIndex = s.set->TempObjIndex;
+        slot = static_cast<int16_t>(k + 1);
+        return s.set->BuildDataSetData(true);
+    }
+    tempObjIndex = 0;
+    slot = 0;
+    return {};
+}
+
+void CompressorForm::FillConfigList(int list) {
+    const CJctCompressor& c = compressor();
+    ComboBox& combo = CMB_PumpConfig[list];
+    const bool wasLoading = loading_;
+    loading_ = true;
+    combo.Clear();
+    if (list == 0) {
+        if (c.NumConfigs() == 0) {
+            combo.AddItem("Unspecified");
+            combo.setItemData(0, -1);
+        }
+        for (int16_t i = 1; i <= c.NumConfigs(); ++i) {
+            const std::string text = speedText(*c.CompConfig(i));
+            if (combo.indexOf(text) < 0) combo.AddItem(text);
+        }
+    } else {
+        const std::string speed = CMB_PumpConfig[0].text();
+        const float rpm = speed.rfind("Unspecified", 0) == 0 ? -1.0f : CommonNumbers::ParseSingle(speed, false, true);
+        for (int16_t i = 1; i <= c.NumConfigs(); ++i) {
+            const CCompressorConfiguration& cfg = *c.CompConfig(i);
+            if ((cfg.RPM < 0 ? -1.0f : cfg.RPM) != rpm) continue;
+            combo.AddItem(impellerText(cfg));
+            combo.setItemData(combo.listCount() - 1, i);
+        }
+    }
+    loading_ = wasLoading;
+}
+
+void CompressorForm::ShowConfigSelectors(bool visible) {
+    for (int i : CMB_PumpConfig.indexes()) {
+        CMB_PumpConfig[i].setVisible(visible);
+        LBL_PumpConfig[i].setVisible(visible);
+    }
+    LBL_Description.setVisible(visible);
+    LBL_ConfigName.setVisible(visible);
+}
+
+void CompressorForm::SelectCurrentConfigInLists() {
+    const CJctCompressor& c = compressor();
+    if (c.NumConfigs() == 0) {
+        ShowConfigSelectors(false);
+        return;
+    }
+    // Choosing a speed makes its first impeller current for a moment: remember which one to choose at the end.
+    const int16_t wanted = c.CurrentConfig;
+    FillConfigList(0);
+    const CCompressorConfiguration* current = c.CompConfig(wanted);
+    if (!current) {
+        CMB_PumpConfig[0].setListIndex(0);
+        FillConfigList(1);
+        ShowConfigSelectors(c.NumConfigs() >= 2);
+        return;
+    }
+    CMB_PumpConfig[0].setListIndex(CMB_PumpConfig[0].indexOf(speedText(*current)));
+    FillConfigList(1);
+    ComboBox& impellers = CMB_PumpConfig[1];
+    for (int i = 0; i < impellers.listCount(); ++i)
+        if (impellers.itemData(i) == wanted) impellers.setListIndex(i);
+    compressor().CurrentConfig = wanted;
+}
+
+void CompressorForm::CMB_PumpConfig_Click(int index) {
+    if (loading_) return;
+    if (index == 0) {
+        FillConfigList(1);
+        if (CMB_PumpConfig[1].listCount() > 0) CMB_PumpConfig[1].setListIndex(0);
+        return;
+    }
+    const int at = CMB_PumpConfig[1].listIndex();
+    if (at < 0) return;
+    const int32_t config = CMB_PumpConfig[1].itemData(at);
+    if (config > 0) {
+        compressor().CurrentConfig = static_cast<int16_t>(config);
+        ShowCurrentConfig();
+    }
+}
+
+void CompressorForm::ShowCurrentConfig() {
+    CJctCompressor& c = compressor();
+    if (c.NumConfigs() == 0)
+        ShowConfigSelectors(false);
+    else
+        ShowConfigSelectors(!(c.NumConfigs() == 1 && c.CompConfig(1)->RPM < 0));
+    TAB_Curve.setTabCaption(0, std::string("  ") + (c.PressureType == 0 ? "Head Rise" : "Pressure Rise") + "  ");
+    TAB_Curve.setTabCaption(1, std::string("  ") + (c.PowerType == 1 ? "Power" : "Efficiency") + "  ");
+    CCompressorConfiguration* current = c.CompConfig(c.CurrentConfig);
+    if (!current) {
+        LBL_ConfigName.setCaption("");
+        return;
+    }
+    c.UpdateBEP(c.CurrentConfig, 0.0f, 0.07f, 0);
+    if (CommonStrings::IsStringDefined(current->RunoutFlowUnits))
+        LBL_EndofCurve.setCaption("End of Curve:\n" + numberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
+    else
+        LBL_EndofCurve.setCaption("End of Curve:\nNone");
+    LBL_ConfigName.setCaption(current->ConfigName);
+}
+
+void CompressorForm::BuildTempRawData() {
+    tempRawData_.clear();
+    const CJctCompressor& c = compressor();
+    for (int16_t k = 1; k <= c.NumConfigs(); ++k) {
+        TempRawDataSlot slot;
+        slot.set = std::make_shared<CRawDataSet>();
+        slot.set->ResetNumYGroups(2);
+        slot.configIndex = k;
+        slot.openingKey = c.CompConfig(k)->RawDataFileName;
+        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && RawDataManager
+                                  ? RawDataManager->GetDataSetIndex(slot.openingKey)
+                                  : 0;
+        if (index > 0) {
+            if (auto shared = RawDataManager->RawDataSet(index)) {
+                slot.set->CopyMeFrom(*shared);
+                slot.set->TempObjIndex = static_cast<int16_t>(index);
+                slot.set->AddRefObj(CurrentJctIndex, currentScenario(), 1);
+            }
+        }
+        tempRawData_.push_back(std::move(slot));
+    }
+}
+
+void CompressorForm::BTN_PumpConfig_Click() {
+    FlashCurveButton(false);
+    if (tempRawData_.empty()) BuildTempRawData();
+    CurveFitConfigurationForm curveFit;
+    curveFit.ShowPumpData(*this, FormJctObj->Name(), compressor());
+    if (curveFit.Cancelled) {
+        curveFit.Unload();
+        return;
+    }
+    CJctCompressor& c = compressor();
+    curveFit.XferPumpDataFromForm(c);
+    for (TempRawDataSlot& slot : tempRawData_)
+        if (slot.configIndex > 0 && curveFit.NewConfigNumber(slot.configIndex) == 0) slot.configIndex = -1;
+    // Every old number is looked up before any slot takes its new one, so that a slot's new number is never
+    // mistaken for another slot's old one.
+    std::vector<int> position(static_cast<size_t>(curveFit.NumConfigs) + 1, -1);
+    for (int16_t i = 1; i <= curveFit.NumConfigs; ++i) {
+        const int16_t old = curveFit.OrigainalConfigIndex(i);
+        for (size_t k = 0; old > 0 && k < tempRawData_.size(); ++k)
+            if (tempRawData_[k].configIndex == old) position[static_cast<size_t>(i)] = static_cast<int>(k);
+    }
+    for (int16_t i = 1; i <= curveFit.NumConfigs; ++i) {
+        if (position[static_cast<size_t>(i)] < 0) {
+            tempRawData_.push_back(TempRawDataSlot{});
+            position[static_cast<size_t>(i)] = static_cast<int>(tempRawData_.size() - 1);
+        }
+        TempRawDataSlot& slot = tempRawData_[static_cast<size_t>(position[static_cast<size_t>(i)])];
+        auto set = std::make_shared<CRawDataSet>();
+        set->ResetNumYGroups(2);
+        if (auto fitted = curveFit.ConfigRawData(i)) set->CopyMeFrom(*fitted);
+        if (slot.set) {
+            set->TempObjIndex = slot.set->TempObjIndex;
+            set->RefKey = slot.set->RefKey;
+        }
+        slot.set = set;
+    }
+    for (int16_t i = 1; i <= curveFit.NumConfigs; ++i)
+        tempRawData_[static_cast<size_t>(position[static_cast<size_t>(i)])].configIndex = i;
+    if (c.NumConfigs() == 1) c.CurrentConfig = 1;
+    SelectCurrentConfigInLists();
+    ShowCurrentConfig();
+    curveFit.Unload();
+    SetAddedPressureChoices();
+}
+
+bool CompressorForm::ValidateTempRawData() {
+    const int16_t number = modelJunction() ? modelJunction()->Number() : 0;
+    for (TempRawDataSlot& slot : tempRawData_) {
+        slot.action = 0;
+        if (slot.configIndex == -1) {
+            slot.action = kActionDeleted;
+            continue;
+        }
+        if (!slot.set) continue;
+        COMPDATA::AskRawDataChangeOption(*slot.set, "pump curve raw data set", slot.action, number);
+        if (slot.action == COMPDATA::kRawDataDeclined) return false;
+    }
+    return true;
+}
+
+void CompressorForm::CollectTempRawData() {
+    CJctCompressor& c = compressor();
+    for (TempRawDataSlot& slot : tempRawData_) {
+        if (!slot.set) continue;
+        CCompressorConfiguration* config = slot.configIndex > 0 ? c.CompConfig(slot.configIndex) : nullptr;
+        if (slot.action >= 1) {
+            COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
+            if (!config) continue;
+            if (slot.action == COMPDATA::kRawDataOverwriteForAll && RawDataManager) {
+                JctRawDataView view(*FormJctObj);
+                RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
+            }
+            config->RawDataFileName = slot.set->RefKey;
+            FormJctObj->CustomName = "None";
+        } else if (slot.action == 0 && config) {
+            if (slot.set->TempObjIndex >= 1) {
+                auto shared = RawDataManager ? RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
+                if (shared && shared->NumRefObjects() == 0) config->RawDataFileName = slot.set->RefKey;
+            } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
+                // Only points make a set worth sharing: an empty one would leave a set no one can use.
+                slot.action = COMPDATA::kRawDataNewSet;
+                COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
+                config->RawDataFileName = slot.set->RefKey;
+            }
+        }
+    }
+}
+
+void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
+    auto* mc = dynamic_cast<CJctCompressor*>(model.SpecificJunctionType());
+    if (!mc || !RawDataManager) return;
+    const int16_t number = model.Number();
+    for (TempRawDataSlot& slot : tempRawData_) {
+        if (slot.configIndex == -1) {
+            if (CommonStrings::IsStringDefined(slot.openingKey)) {
+                RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
+                RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
+            }
+            continue;
+        }
+        CCompressorConfiguration* config = mc->CompConfig(slot.configIndex);
+        if (!config) continue;
+        mc->UpdateRawDataRefs(config->RawDataFileName, number);
+        if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
+            RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
+    }
+}

@@ -1,0 +1,505 @@
+#include "ui/compressor/CompressorForm.h"
+
+#include "model/compressors/CompressorTestSupport.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+class CompressorFormTest : public CompressorTest {
+protected:
+    CompressorFormTest() {
+        model = placed(5, 1);
+        NumJcts = 1;
+        preferences.PreferredUnits[Units::TimeUnits] = "seconds";
+        CompressorDialogPrefs = CompressorDialogPreferences{};
+        ButtonFlashPrefs = ButtonFlashPreferences{};
+    }
+
+    CJctCompressor& modelCompressor() { return compressorOf(*model); }
+
+    CCompressorConfiguration& addConfig(float rpm, float dia, const std::string& key = "None") {
+        CJctCompressor& c = modelCompressor();
+        // The units the curve-fit dialog would have written with the curves.
+        c.FlowUnits = "ft3/sec";
+        c.PressureUnits = c.PressureType == 0 ? "feet" : "psid";
+        c.PowerUnits = "Percent";
+        c.AddPumpConfig();
+        CCompressorConfiguration& cfg = *c.CompConfig(c.NumConfigs());
+        cfg.RPM = rpm;
+        cfg.ImpellerDia = dia;
+        cfg.ImpellerDiaUnits = dia > 0 ? "inches" : "None";
+        cfg.NumCurveFitConsts = 3;
+        cfg.CurveFitConstant(0, 100.0f);
+        cfg.CurveFitConstant(2, -0.01f);
+        cfg.NumEffCurveFitConsts = 0;
+        cfg.RawDataFileName = key;
+        return cfg;
+    }
+
+    // Opens the dialog on the model junction, as the junction-dialog opener does.
+    void open() {
+        form = std::make_unique<CompressorForm>();
+        form->CurrentJctIndex = 1;
+        form->Show();
+    }
+
+    std::string modelRecord() { return model->BuildData(false); }
+    void tab(int t) { form->TAB_Specs.user().choose(t); }
+
+    TestScript script;
+    std::shared_ptr<CJctCommon> model;
+    std::unique_ptr<CompressorForm> form;
+};
+
+TEST_F(CompressorFormTest, FixedSpeedTextStoresAFractionAndEmptyMeansFullSpeed) {
+    const struct {
+        const char* typed;
+        float speed;
+    } cases[] = {{"", 1.0f}, {"95", 0.95f}, {"100", 1.0f}};
+    for (const auto& c : cases) {
+        modelCompressor().Speed = 0.5f;
+        open();
+        tab(1);
+        EXPECT_EQ(form->TXT_Speed.text(), "50");
+        if (*c.typed)
+            form->TXT_Speed.user().type(c.typed);
+        else
+            form->TXT_Speed.user().clear();
+        form->BTN_OK.user().click();
+        EXPECT_FLOAT_EQ(modelCompressor().Speed, c.speed) << c.typed;
+        EXPECT_EQ(modelCompressor().ControlType(), CompressorControl::None);
+    }
+}
+
+TEST_F(CompressorFormTest, ParallelAndSeriesStoreTheSignedNumberOfUnits) {
+    const struct {
+        int option;
+        const char* count;
+        int16_t stored;
+    } cases[] = {{2, "3", -3}, {1, "3", 3}, {0, "3", 0}, {2, "1", -1}};
+    for (const auto& c : cases) {
+        open();
+        tab(3);
+        form->OPT_MultiplePumps[c.option].user().click();
+        EXPECT_EQ(form->CMB_NumPumps.enabled(), c.option != 0);
+        if (c.option != 0) form->CMB_NumPumps.user().choose(c.count);
+        form->BTN_OK.user().click();
+        EXPECT_EQ(modelCompressor().NumPumps, c.stored);
+        // Reopening shows what was stored.
+        open();
+        EXPECT_TRUE(form->OPT_MultiplePumps[c.stored > 0 ? 1 : c.stored < 0 ? 2 : 0].value());
+    }
+}
+
+TEST_F(CompressorFormTest, FixedModelsDropTheConfigurationsAndTheSpeed) {
+    const struct {
+        int type;
+        const char* unit;
+        const char* caption;
+    } cases[] = {{1, "ft3/sec", "Fixed Flowrate:"},
+                 {2, "lbm/sec", "Fixed Flowrate:"},
+                 {3, "feet", "&Fixed Head Rise:"},
+                 {4, "psid", "&Fixed Pressure Rise:"}};
+    for (const auto& c : cases) {
+        modelCompressor().CompressorType(CompressorModel::Curve);
+        modelCompressor().ClearConfigs();
+        addConfig(3600, 10);
+        addConfig(1800, 10);
+        modelCompressor().CurrentConfig = 1;
+        open();
+        form->OPT_Type[c.type].user().click();
+        EXPECT_TRUE(form->FRM_AssignedFlowHead.visible());
+        EXPECT_EQ(form->FRM_AssignedFlowHead.caption(), c.caption);
+        EXPECT_FALSE(form->BTN_PumpConfig.visible());
+        form->TXT_AssignedFlowHead.user().type("12");
+        form->CMB_FlowHeadUnits.user().choose(c.unit);
+        form->TXT_NominalEfficiency.user().type("80");
+        form->CMB_NominalEfficiencyUnits.user().choose("Percent");
+        form->BTN_OK.user().click();
+        const CJctCompressor& m = modelCompressor();
+        EXPECT_EQ(m.CompressorType(), c.type);
+        EXPECT_EQ(m.NumConfigs(), 0);
+        EXPECT_EQ(m.Speed, -1.0f);
+        EXPECT_EQ(m.CurrentConfig, 0);
+        EXPECT_EQ(m.DesignFlowHead(), 12.0f);
+        EXPECT_EQ(m.DesignFlowHeadUnits(), c.unit);
+        EXPECT_EQ(m.NominalEfficiency(), 80.0f);
+        EXPECT_EQ(m.NominalEfficiencyUnits(), "Percent");
+    }
+}
+
+TEST_F(CompressorFormTest, FixedHeadRiseForcesStaticAndFixedPressureRiseLeavesTheChoice) {
+    modelCompressor().Stagnation = 0;
+    open();
+    EXPECT_TRUE(form->OPT_Stagnation[0].value());
+    form->OPT_Type[3].user().click();
+    EXPECT_TRUE(form->OPT_Stagnation[1].value());
+    EXPECT_FALSE(form->OPT_Stagnation[0].enabled());
+    form->OPT_Type[4].user().click();
+    EXPECT_TRUE(form->OPT_Stagnation[0].enabled());
+    form->OPT_Type[3].user().click();
+    form->TXT_AssignedFlowHead.user().type("30");
+    form->CMB_FlowHeadUnits.user().choose("feet");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().Stagnation, 1);
+}
+
+TEST_F(CompressorFormTest, EfficiencyDataWithAnAdiabaticProcessAsksAndCancelKeepsTheDialogOpen) {
+    CCompressorConfiguration& cfg = addConfig(-1, -1);
+    cfg.NumEffCurveFitConsts = 2;
+    cfg.EffCurveFitConstant(0, 70.0f);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().ThermalEffType = 2;
+    const std::string before = modelRecord();
+    open();
+    form->OPT_Thermal[0].user().click();
+    const std::string question =
+        "Efficiency/power data will be ignored because you have selected the Compression Process as adiabatic. To "
+        "use the efficiency/power data you need to select the option 'Determine From Efficiency Data'.\n\nDo you "
+        "want to continue exiting this window?";
+    script.expectMessage(question).answer(vbCancel);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelRecord(), before);
+    EXPECT_TRUE(script.done());
+
+    form->OPT_Thermal[1].user().click();
+    form->TXT_PolytropicConstant.user().type("1.3");
+    script.expectMessage("as polytropic. To use").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().ThermalEffType, 1);
+    EXPECT_FLOAT_EQ(modelCompressor().PolytropicConstant(), 1.3f);
+}
+
+TEST_F(CompressorFormTest, DensityCorrectionOfHeadDataAsks) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().PressureType = 0;
+    open();
+    form->CHK_ModifyDensity.user().click();
+    EXPECT_TRUE(form->TXT_Density.enabled());
+    form->TXT_Density.user().type("0.075");
+    form->CMB_DensityUnits.user().choose("lbm/ft3");
+    script.expectMessage(
+            "Compressor/fan curves are typically only corrected for density when data is entered as pressure rise. "
+            "You have entered the data here as head rise and selected the density correction option. This is "
+            "unusual and not recommended.\n\nDo you want to continue exiting this window and use the density "
+            "correction?")
+        .answer(vbCancel);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(modelCompressor().AdjustCurveForDensity);
+    script.expectMessage("density correction?").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(modelCompressor().AdjustCurveForDensity);
+    EXPECT_FLOAT_EQ(modelCompressor().BaseFanDensity, 0.075f);
+    EXPECT_EQ(modelCompressor().BaseFanDensityUnits, "lbm/ft3");
+}
+
+TEST_F(CompressorFormTest, RangeChecksRefuseOKAndAllRunInOrder) {
+    modelCompressor().CompressorType(CompressorModel::FixedVolumetricFlow);
+    const std::string before = modelRecord();
+    open();
+    form->TXT_AssignedFlowHead.user().type("-5");
+    form->TXT_NominalEfficiency.user().type("120");
+    script.expectMessage(
+        "A Compressor Flow less than or equal to 0 is not allowed. Please enter a new Compressor Flow.");
+    script.expectMessage("A Nominal Efficiency greater than 100 is not allowed. Please enter a new Nominal Efficiency.");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelRecord(), before);
+    // A refused negative number gets its absolute value.
+    EXPECT_EQ(form->TXT_AssignedFlowHead.text(), "5");
+}
+
+TEST_F(CompressorFormTest, TransientHeadersAndUnitsFollowTheModel) {
+    const struct {
+        int type;
+        bool relative;
+        bool controlled;
+        const char* unit;
+        const char* header;
+        const char* yUnits;
+    } cases[] = {
+        {2, true, false, "lbm/sec", "% Mass Flow of\nSteady State", "Percent"},
+        {2, false, false, "lbm/sec", "Mass Flow\n(lbm/sec)", "lbm/sec"},
+        {4, true, false, "psid", "% Pressure Rise of\nSteady State", "Percent"},
+        {0, true, false, "", "% Speed of\nSteady State", "Percent"},
+        {0, false, false, "", "Speed\n(Percent)", "Percent"},
+        {0, false, true, "psia", "Disch. Pressure\n(psia)", "psia"},
+        {0, true, true, "psia", "% Disch. Pressure\nSteady State", "Percent"},
+    };
+    for (const auto& c : cases) {
+        open();
+        form->OPT_Type[c.type].user().click();
+        if (c.type != 0) {
+            form->TXT_AssignedFlowHead.user().type("10");
+            form->CMB_FlowHeadUnits.user().choose(c.unit);
+        } else if (c.controlled) {
+            tab(1);
+            form->OPT_Speed[1].user().click();
+            form->OPT_ControlType[4].user().click();
+            form->TXT_ControlSetpoint.user().type("50");
+            form->CMB_ControlSetpointUnits.user().choose(c.unit);
+        }
+        tab(2);
+        form->OPT_AbsoluteTransient[c.relative ? 1 : 0].user().click();
+        EXPECT_EQ(form->GRD_TransientData[0].textMatrix(0, 2), c.header);
+        EXPECT_EQ(form->GRD_TransientData[1].textMatrix(0, 2), c.header);
+        EXPECT_EQ(form->GRD_TransientData[0].textMatrix(0, 1), "Time\n(seconds)");
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "10"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, "90"));
+        form->BTN_OK.user().click();
+        const CRawDataSet* set = modelCompressor().TransientData(0);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->NumDataPoints(), 2);
+        EXPECT_EQ(set->YUnits(1), c.yUnits) << c.header;
+        EXPECT_EQ(set->XUnits, "seconds");
+        EXPECT_EQ(modelCompressor().PctDependentValues, c.relative ? 1 : 0);
+    }
+}
+
+TEST_F(CompressorFormTest, InitiationByTimeStoresNoEventAndCaptionsTheTabs) {
+    CJctCompressor& m = modelCompressor();
+    m.Event[0].EventParameter = 3;
+    open();
+    tab(2);
+    form->OPT_StartTransient[2].user().click();
+    EXPECT_EQ(form->TAB_TransientData.tab(0).caption, "  First Transient  ");
+    EXPECT_TRUE(form->TAB_TransientData.tab(1).visible);
+    EXPECT_TRUE(form->TAB_Event.visible());
+    form->OPT_StartTransient[0].user().click();
+    EXPECT_EQ(form->TAB_TransientData.tab(0).caption, "  Transient  ");
+    EXPECT_FALSE(form->TAB_TransientData.tab(1).visible);
+    EXPECT_FALSE(form->TAB_Event.visible());
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.AbsoluteTime, 0);
+    EXPECT_EQ(m.Event[0].EventParameter, 3);
+}
+
+TEST_F(CompressorFormTest, CostOptionMapsToTheOptimizeFlagAndAnOptimizedFlagIsKept) {
+    const struct {
+        int16_t stored;
+        int chosen;  // -1: the user leaves the group alone
+        int16_t expected;
+    } cases[] = {{5, -1, 5}, {2, -1, 2}, {0, 2, 3}, {3, 0, 0}, {5, 1, 2}};
+    for (const auto& c : cases) {
+        CJctCompressor& m = modelCompressor();
+        m.OptimizeFlag = c.stored;
+        m.CompressorListName = "List A";
+        m.LinkData = 4;
+        open();
+        tab(4);
+        if (c.chosen >= 0) form->OPT_IncludeCost[c.chosen].user().click();
+        form->BTN_OK.user().click();
+        EXPECT_EQ(m.OptimizeFlag, c.expected) << c.stored << " " << c.chosen;
+        EXPECT_EQ(m.CompressorListName, "None");
+        EXPECT_EQ(m.LinkData, 0);
+    }
+}
+
+TEST_F(CompressorFormTest, CancelAndTheCloseBoxLeaveTheModelJunctionUntouched) {
+    addConfig(3600, 10);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().AddConstraint("Max Power");
+    const std::string before = modelRecord();
+    for (bool closeBox : {false, true}) {
+        open();
+        form->OPT_Type[2].user().click();
+        form->TXT_AssignedFlowHead.user().type("7");
+        tab(3);
+        form->OPT_MultiplePumps[2].user().click();
+        form->CMB_NumPumps.user().choose("4");
+        tab(5);
+        form->TXT_Notes.user().type("changed");
+        if (closeBox)
+            form->user().close();
+        else
+            form->BTN_Cancel.user().click();
+        EXPECT_TRUE(form->Cancelled);
+        EXPECT_EQ(modelRecord(), before);
+    }
+}
+
+TEST_F(CompressorFormTest, EfficiencyRowsWithOnlyMotorDataStillGiveBothSetsTheirUnits) {
+    open();
+    tab(3);
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(0, 2), "Motor\nEff. (%)");
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(1, 1, "10"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(1, 2, "90"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(2, 1, "20"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(2, 2, "94"));
+    form->CMB_EffPowerUnits.user().choose("hp");
+    form->BTN_OK.user().click();
+    const CJctCompressor& m = modelCompressor();
+    ASSERT_TRUE(m.MotorEfficiency() && m.VFDEfficiency());
+    EXPECT_EQ(m.MotorEfficiency()->NumDataPoints(), 2);
+    EXPECT_EQ(m.VFDEfficiency()->NumDataPoints(), 0);
+    EXPECT_EQ(m.VFDEfficiency()->XUnits, "hp");
+    EXPECT_EQ(m.VFDEfficiency()->YUnits(1), "Percent");
+    // Reopened, the optional tab is marked because the first efficiency cell holds text.
+    open();
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(2, 2), "94");
+    EXPECT_EQ(form->TAB_Specs.tab(3).caption, "  O&ptional");
+    EXPECT_FALSE(form->TAB_Specs.tab(3).picture.empty());
+}
+
+TEST_F(CompressorFormTest, TableCellsRefuseTextAndTheEfficiencyTableNegativeNumbers) {
+    open();
+    tab(3);
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 0, "9"));
+    script.expectMessage("Only real numbers are allowed. Please enter a new value.");
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 1, "ten"));
+    script.expectMessage("A negative Motor Power is not allowed. Please enter a new Motor Power that is non-negative.");
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 1, "-3"));
+    form->GRD_EfficiencyData.user().editorKey(vbKeyEscape);
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(1, 1), "");
+    tab(2);
+    script.expectMessage("Only real numbers are allowed.");
+    EXPECT_FALSE(form->GRD_TransientData[0].user().edit(1, 2, "x"));
+    form->GRD_TransientData[0].user().editorKey(vbKeyEscape);
+    // Transient values may be negative.
+    EXPECT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "-3"));
+}
+
+TEST_F(CompressorFormTest, VariableSpeedTabIsMarkedForAnySpeedButFull) {
+    const struct {
+        float speed;
+        const char* caption;
+    } cases[] = {{1.0f, "  &Variable Speed  "}, {0.9f, "  &Variable Speed"}};
+    for (const auto& c : cases) {
+        modelCompressor().Speed = c.speed;
+        open();
+        EXPECT_EQ(form->TAB_Specs.tab(1).caption, c.caption);
+    }
+}
+
+TEST_F(CompressorFormTest, SelectorsListSpeedsAndImpellersAndPickTheCurrentConfiguration) {
+    addConfig(3600, 10);
+    addConfig(3600, 12);
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 2;
+    open();
+    ComboBox& speeds = form->CMB_PumpConfig[0];
+    ComboBox& impellers = form->CMB_PumpConfig[1];
+    ASSERT_EQ(speeds.listCount(), 2);
+    EXPECT_EQ(speeds.list(0), "3600 RPM");
+    EXPECT_EQ(speeds.list(1), "Unspecified RPM");
+    EXPECT_EQ(speeds.text(), "3600 RPM");
+    EXPECT_EQ(impellers.text(), "12 inches");
+    EXPECT_TRUE(speeds.visible());
+    speeds.user().choose("Unspecified RPM");
+    EXPECT_EQ(impellers.text(), "Unspecified Dia.");
+    EXPECT_EQ(modelCompressor().CurrentConfig, 2);  // the model is untouched until OK
+    form->BTN_OK.user().click();
+    // OK sorts the configurations by speed and diameter; the chosen one stays current.
+    const CCompressorConfiguration* current = modelCompressor().CompConfig(modelCompressor().CurrentConfig);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->RPM, -1.0f);
+    EXPECT_EQ(modelCompressor().CompConfig(3)->ImpellerDia, 12.0f);
+}
+
+TEST_F(CompressorFormTest, OneConfigurationWithoutASpeedHidesTheSelectors) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_FALSE(form->CMB_PumpConfig[0].visible());
+    EXPECT_FALSE(form->LBL_PumpConfig[1].visible());
+}
+
+TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
+    ButtonFlashPrefs.NumFlashes = 3;
+    open();
+    EXPECT_TRUE(form->TIM_ButtonFlash.isRunning());
+    virtualClock().advance(250);
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), 0xC0FFFF);
+    virtualClock().advance(250);
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), vbButtonFace);
+    virtualClock().advance(250 * 5);
+    EXPECT_EQ(form->FlashesShown(), 0);
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), vbButtonFace);
+
+    // A compressor with curve data does not call for it; nor does a zero count.
+    addConfig(-1, -1);
+    open();
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+    modelCompressor().ClearConfigs();
+    ButtonFlashPrefs.NumFlashes = 0;
+    open();
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+}
+
+TEST_F(CompressorFormTest, ChangingTheModelDropsTheDatabaseChoiceAndChangedDataClearTheComponentName) {
+    model->CustomName = "Acme 200";
+    open();
+    EXPECT_EQ(form->CMB_CustomList.text(), "Acme 200");
+    // OK without a change keeps the link.
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+
+    open();
+    form->OPT_Thermal[1].user().click();
+    form->TXT_PolytropicConstant.user().type("1.25");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "None");
+
+    model->CustomName = "Acme 200";
+    open();
+    const int beeps = script.beeps();
+    form->OPT_Type[1].user().click();
+    EXPECT_EQ(form->CMB_CustomList.text(), "(None)");
+    EXPECT_EQ(script.beeps(), beeps + 1);
+}
+
+TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedDataReference) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    makeDataSet("RD2", {{{0, 80, 50}}, {{10, 70, 60}}});
+    addConfig(3600, 10, "RD1").CurveFitType = 2;
+    addConfig(1800, 10, "RD2").CurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
+    RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
+    open();
+    script.onModal<CurveFitConfigurationForm>([this](CurveFitConfigurationForm& f) {
+        TreeView& tree = f.TVW_PumpConfigs;
+        for (int n = 1; n <= tree.nodeCount(); ++n)
+            if (tree.node(n).text == "10 inches" && tree.node(tree.parent(n)).text == "1800 RPM") tree.user().click(n);
+        script.expectMessage("Are you sure you want to delete the following configuration?").answer(vbYes);
+        f.BTN_Delete.user().click();
+        f.BTN_OK.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    ASSERT_EQ(form->NumTempRawData(), 2);
+    EXPECT_EQ(form->TempRawData(2).configIndex, -1);
+    EXPECT_EQ(form->TempRawData(1).configIndex, 1);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(form->TempRawData(2).action, -2);
+    EXPECT_EQ(modelCompressor().NumConfigs(), 1);
+    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RD2", 5));
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD1", 5));
+    EXPECT_EQ(modelCompressor().CompConfig(1)->RawDataFileName, "RD1");
+}
+
+TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    addConfig(3600, 10, "RD1").CurveFitType = 2;
+    open();
+    int16_t temp = -1, slot = -1;
+    EXPECT_EQ(form->GetRawDataString(1, temp, slot), "");
+    EXPECT_EQ(slot, 0);
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
+    form->BTN_PumpConfig.user().click();
+    const std::string text = form->GetRawDataString(1, temp, slot);
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(temp, RawDataManager->GetDataSetIndex("RD1"));
+    EXPECT_EQ(text, RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
+}
+
+}  // namespace
