@@ -89,6 +89,19 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     for (Control* c : std::initializer_list<Control*>{&LBL_Density, &TXT_Density, &CMB_DensityUnits, &LBL_Description,
                                                        &LBL_ConfigName, &LBL_EndofCurve})
         c->setContainer(&FRM_TabFolder[0]);
+    GRD_Constants.setContainer(&FRM_TabFolder[0]);
+    for (int j = 0; j < 2; ++j) {
+        TAB_Curve.placeOnTab(GRA_Curve[j], j);
+        TAB_Curve.placeOnTab(TXT_MaxAxisValue[j], j);
+        TAB_Curve.placeOnTab(BTN_UpdateGraph[j], j);
+        BTN_UpdateGraph[j].setCaption("Update Graph");
+        BTN_UpdateGraph[j].setEnabled(false);
+        TXT_MaxAxisValue[j].on(Event::Change, [this, j](EventArgs&) { TXT_MaxAxisValue_Change(j); });
+        BTN_UpdateGraph[j].on(Event::Click, [this, j](EventArgs&) { BTN_UpdateGraph_Click(j); });
+        GRA_Curve[j].on(Event::DblClick, [this, j](EventArgs&) {
+            if (BTN_UpdateGraph[j].enabled()) BTN_UpdateGraph_Click(j);
+        });
+    }
     for (int i : CMB_PumpConfig.indexes()) {
         CMB_PumpConfig[i].setContainer(&FRM_TabFolder[0]);
         LBL_PumpConfig[i].setContainer(&FRM_TabFolder[0]);

@@ -7,6 +7,7 @@
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 class CJctCompressor;
+class CCompressorConfiguration;
 
 // The general preference the dialog reads: whether the required fields start highlighted.
 struct CompressorDialogPreferences {
@@ -97,6 +99,11 @@ public:
     platform::ui::Label LBL_ConfigName{this, "LBL_ConfigName"};
     platform::ui::Label LBL_EndofCurve{this, "LBL_EndofCurve"};
     platform::ui::TabDialog TAB_Curve{this, "TAB_Curve", 2};
+    // Graph 0 the head or pressure curve, 1 the efficiency or power curve.
+    platform::ui::ControlArray<platform::graph::Graph> GRA_Curve{this, "GRA_Curve", {0, 1}};
+    platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_UpdateGraph{this, "BTN_UpdateGraph", {0, 1}};
+    platform::ui::Grid GRD_Constants{this, "GRD_Constants"};
 
     // Variable speed tab.
     platform::ui::Frame FRM_Speed{this, "FRM_Speed"};
@@ -200,6 +207,13 @@ private:
     void ShowConfigSelectors(bool visible);
     void ShowCurrentConfig();
     void CMB_PumpConfig_Click(int index);
+    // Part 0 all, 1 the constants grid, 2 the graphs, 3 the captions.
+    void ShowCurveDisplay(int part);
+    void FillConstantsGrid(const CCompressorConfiguration* config, bool xyData, const std::string& flowUnit,
+                           const std::string& pressureUnit, const std::string& powerUnit);
+    void TXT_MaxAxisValue_Change(int index);
+    void BTN_UpdateGraph_Click(int index);
+    bool copyingAxisText_ = false;
     void BTN_PumpConfig_Click();
     void BuildTempRawData();
     bool ValidateTempRawData();

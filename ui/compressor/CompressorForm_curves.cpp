@@ -10,7 +10,14 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
+#include "foundation/AppGlobals.h"
+#include "ui/common/GRAPHICS.h"
+#include "ui/common/Junction.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+
+#include <algorithm>
 
 using namespace platform;
 using namespace platform::ui;
@@ -19,7 +26,7 @@ namespace {
 
 constexpr int16_t kActionDeleted = -2;
 
-std::string numberText(double value) { return CommonNumbers::textOfNumber(value); }
+std::string numberText(float value) { return CommonNumbers::textOfSingle(value); }
 
 std::string speedText(const CCompressorConfiguration& c) {
     return c.RPM < 0 ? std::string("Unspecified RPM") : numberText(c.RPM) + " RPM";
@@ -138,6 +145,7 @@ void CompressorForm::ShowCurrentConfig() {
     CCompressorConfiguration* current = c.CompConfig(c.CurrentConfig);
     if (!current) {
         LBL_ConfigName.setCaption("");
+        ShowCurveDisplay(0);
         return;
     }
     c.UpdateBEP(c.CurrentConfig, 0.0f, 0.07f, 0);
@@ -145,7 +153,144 @@ void CompressorForm::ShowCurrentConfig() {
         LBL_EndofCurve.setCaption("End of Curve:\n" + numberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
     else
         LBL_EndofCurve.setCaption("End of Curve:\nNone");
+    const bool runout = CommonStrings::IsStringDefined(current->RunoutFlowUnits);
+    for (int j : TXT_MaxAxisValue.indexes()) {
+        if (runout) TXT_MaxAxisValue[j].setText(numberText(current->RunoutFlow));
+        TXT_MaxAxisValue[j].setEnabled(!runout);
+    }
     LBL_ConfigName.setCaption(current->ConfigName);
+    ShowCurveDisplay(0);
+}
+
+void CompressorForm::ShowCurveDisplay(int part) {
+    if (loading_) return;
+    CJctCompressor& c = compressor();
+    CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
+    const CRawDataSet* raw = nullptr;
+    const bool xyData = config && config->CurveFitType == 2;
+    if (xyData) {
+        if (tempRawData_.empty()) BuildTempRawData();
+        for (const TempRawDataSlot& slot : tempRawData_)
+            if (slot.configIndex == c.CurrentConfig) raw = slot.set.get();
+    }
+    bool efficiencyData = false;
+    if (config) {
+        if (config->EffCurveFitType == 2 && raw) {
+            efficiencyData = raw->NumValidYDataPoints(2) > 1;
+        } else {
+            std::vector<float> constants;
+            for (int16_t i = 0; i < config->NumEffCurveFitConsts; ++i) constants.push_back(config->EffCurveFitConstant(i));
+            efficiencyData = Junction::AnyNonZero(static_cast<int>(constants.size()), constants);
+        }
+    }
+    float maxX = config ? config->MaxGraphX : 50.0f;
+    if (maxX <= 0.0f) maxX = 50.0f;
+    if (!CommonStrings::IsStringDefined(c.FlowUnits)) c.FlowUnits = COMPDATA::GetPreferredFlowUnit(c.FlowType);
+    if (!CommonStrings::IsStringDefined(c.PressureUnits)) c.PressureUnits = COMPDATA::GetPreferredPressureUnit(c.PressureType, true);
+    const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
+    const std::string powerUnit = CommonStrings::IsStringDefined(c.PowerUnits) ? c.PowerUnits
+                                  : c.PowerType == 1 ? preferred[Units::PowerUnits]
+                                                     : preferred[Units::PercentFractionalUnits];
+    const float endOfCurve = config && CommonStrings::IsStringDefined(config->RunoutFlowUnits) ? config->RunoutFlow : 0.0f;
+    const bool head = c.PressureType == 0;
+    const std::string effWord = Junction::GetCompressorCurveText(c.PowerType, false);
+    if (part == 0 || part == 3) {
+        TAB_Curve.setTabCaption(0, std::string("  ") + (head ? "Head Rise" : "Pressure Rise") + "  ");
+        TAB_Curve.setTabCaption(1, "  " + effWord + "  ");
+    }
+    copyingAxisText_ = true;
+    TXT_MaxAxisValue[0].setText(numberText(maxX));
+    copyingAxisText_ = false;
+    if (part == 0 || part == 2) {
+        for (int j = 0; j < 2; ++j) {
+            const bool drawn = j == 0 ? config != nullptr : efficiencyData;
+            if (j == 1) TAB_Curve.setTabVisible(1, efficiencyData);
+            if (!drawn) continue;
+            platform::graph::Graph& g = GRA_Curve[j];
+            const int points = std::max<int>(2, MaxDataPointsInTables + 1);
+            g.DataReset(platform::graph::kResetAll);
+            g.NumSets(1);
+            g.NumPoints(points);
+            g.BottomTitle = Junction::GetFlowParameterText(c.FlowType, true) + " (" + c.FlowUnits + ")";
+            g.LeftTitle = j == 0 ? std::string(head ? "dH" : "dP") + " (" + c.PressureUnits + ")"
+                                 : effWord + " (" + powerUnit + ")";
+            const bool rawCurve = j == 0 ? xyData : config->EffCurveFitType == 2;
+            if (rawCurve && raw) {
+                GRAPHICS::PlotRawDataSet(g, raw, j + 1, false, 1.0f, 1.0f);
+            } else {
+                std::vector<float> constants;
+                const int16_t n = j == 0 ? config->NumCurveFitConsts : config->NumEffCurveFitConsts;
+                for (int16_t i = 0; i < n; ++i)
+                    constants.push_back(j == 0 ? config->CurveFitConstant(i) : config->EffCurveFitConstant(i));
+                float xMax = maxX, xMin = 0.0f;
+                GRAPHICS::PlotCurveFitLine(g, j == 0 ? config->CurveFitType : config->EffCurveFitType, n, constants,
+                                           xMax, xMin, points, false, endOfCurve);
+            }
+            g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
+            g.DrawMode(platform::graph::kDrawDraw);
+            TAB_Curve.setTabVisible(j, true);
+        }
+    }
+    if (part == 0 || part == 1) FillConstantsGrid(config, xyData, c.FlowUnits, c.PressureUnits, powerUnit);
+    for (int j : BTN_UpdateGraph.indexes()) BTN_UpdateGraph[j].setEnabled(false);
+}
+
+void CompressorForm::FillConstantsGrid(const CCompressorConfiguration* config, bool xyData, const std::string& flowUnit,
+                                       const std::string& pressureUnit, const std::string& powerUnit) {
+    const CJctCompressor& c = compressor();
+    Grid& g = GRD_Constants;
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setRows(0);
+    g.setCols(2);
+    auto add = [&g](const std::string& label, const std::string& value, int32_t data) {
+        g.AddItem(label + "\t" + value);
+        g.setRowData(g.rows() - 1, data);
+    };
+    add("Flow Parameter", Junction::GetFlowParameterText(c.FlowType, false), 1);
+    add("Flow Units", flowUnit, 2);
+    add("Pressure Parameter", c.PressureType == 0 ? "Head Rise" : "Pressure Rise", 3);
+    add("Pressure Units", pressureUnit, 4);
+    add("Power/Eff. Parameter", Junction::GetCompressorCurveText(c.PowerType, false), 5);
+    add("Power/Eff. Units", powerUnit, 6);
+    auto section = [&](const std::string& title, bool rawCurve, int16_t count, auto constant, int32_t base) {
+        if (!config) {
+            add(title, "", 0);
+            for (int i = 0; i < 5; ++i) add(std::string(1, static_cast<char>('a' + i)), "0", base + i);
+            return;
+        }
+        add(title, rawCurve ? "X-Y Data" : count == 0 ? "None" : "", 0);
+        if (rawCurve) return;
+        for (int16_t i = 0; i < count; ++i)
+            add(std::string(1, static_cast<char>('a' + i)), numberText(constant(i)), base + i);
+    };
+    section("COMP./FAN CONSTANTS", xyData, config ? config->NumCurveFitConsts : 0,
+            [config](int16_t i) { return config->CurveFitConstant(i); }, 100);
+    section(TextBasics::upperCased(Junction::GetCompressorCurveText(c.PowerType, true)) + " CONSTANTS",
+            config && config->EffCurveFitType == 2, config ? config->NumEffCurveFitConsts : 0,
+            [config](int16_t i) { return config->EffCurveFitConstant(i); }, 300);
+}
+
+void CompressorForm::TXT_MaxAxisValue_Change(int index) {
+    if (copyingAxisText_ || loading_) return;
+    const std::string text = TXT_MaxAxisValue[index].text();
+    if (!CommonNumbers::isNumericText(text)) return;
+    const float value = CommonNumbers::ParseSingle(text);
+    if (!(value > 0.0f)) return;
+    if (CCompressorConfiguration* config = compressor().CompConfig(compressor().CurrentConfig)) config->MaxGraphX = value;
+    copyingAxisText_ = true;
+    for (int j : TXT_MaxAxisValue.indexes())
+        if (j != index) TXT_MaxAxisValue[j].setText(text);
+    copyingAxisText_ = false;
+    for (int j : BTN_UpdateGraph.indexes()) BTN_UpdateGraph[j].setEnabled(true);
+}
+
+void CompressorForm::BTN_UpdateGraph_Click(int index) {
+    const float value = CommonNumbers::ParseSingle(TXT_MaxAxisValue[index].text());
+    if (CCompressorConfiguration* config = compressor().CompConfig(compressor().CurrentConfig))
+        if (value > 0.0f) config->MaxGraphX = value;
+    ShowCurveDisplay(0);
+    for (int j : BTN_UpdateGraph.indexes()) BTN_UpdateGraph[j].setEnabled(false);
 }
 
 void CompressorForm::BuildTempRawData() {

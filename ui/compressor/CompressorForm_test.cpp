@@ -405,6 +405,85 @@ TEST_F(CompressorFormTest, SelectorsListSpeedsAndImpellersAndPickTheCurrentConfi
     EXPECT_EQ(modelCompressor().CompConfig(3)->ImpellerDia, 12.0f);
 }
 
+std::vector<std::pair<std::string, std::string>> gridRows(const Grid& g) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < g.rows(); ++r) rows.emplace_back(g.textMatrix(r, 0), g.textMatrix(r, 1));
+    return rows;
+}
+
+TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const Rows parameters = {{"Flow Parameter", "Volumetric Flow Rate"}, {"Flow Units", "ft3/sec"},
+                             {"Pressure Parameter", "Pressure Rise"},    {"Pressure Units", "psid"},
+                             {"Power/Eff. Parameter", "Efficiency"},     {"Power/Eff. Units", "Percent"}};
+    auto with = [&parameters](Rows tail) {
+        Rows rows = parameters;
+        rows.insert(rows.end(), tail.begin(), tail.end());
+        return rows;
+    };
+
+    // Polynomial rise, no efficiency: its constants, "None" for the efficiency and no efficiency graph.
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(gridRows(form->GRD_Constants),
+              with({{"COMP./FAN CONSTANTS", ""}, {"a", "100"}, {"b", "0"}, {"c", "-0.01"}, {"EFF. CONSTANTS", "None"}}));
+    EXPECT_EQ(form->GRD_Constants.rowData(7), 100);
+    EXPECT_EQ(form->GRA_Curve[0].LeftTitle, "dP (psid)");
+    EXPECT_EQ(form->GRA_Curve[0].BottomTitle, "Q (ft3/sec)");
+    EXPECT_FALSE(form->TAB_Curve.tab(1).visible);
+    EXPECT_EQ(form->TAB_Curve.tab(0).caption, "  Pressure Rise  ");
+
+    // X-Y data with efficiency points: no constant rows, and the efficiency graph is drawn from the set.
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}, {{20, 70, 55}}});
+    modelCompressor().ClearConfigs();
+    CCompressorConfiguration& xy = addConfig(-1, -1, "RD1");
+    xy.CurveFitType = 2;
+    xy.EffCurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(gridRows(form->GRD_Constants), with({{"COMP./FAN CONSTANTS", "X-Y Data"}, {"EFF. CONSTANTS", "X-Y Data"}}));
+    EXPECT_TRUE(form->TAB_Curve.tab(1).visible);
+    EXPECT_EQ(form->GRA_Curve[1].LeftTitle, "Efficiency (Percent)");
+    form->GRA_Curve[1].ThisSet(1);
+    form->GRA_Curve[1].ThisPoint(2);
+    EXPECT_FLOAT_EQ(static_cast<float>(form->GRA_Curve[1].GraphData()), 60.0f);
+
+    // No configuration: five zero constants in each section.
+    modelCompressor().ClearConfigs();
+    open();
+    const Rows zeros = {{"a", "0"}, {"b", "0"}, {"c", "0"}, {"d", "0"}, {"e", "0"}};
+    Rows expected = {{"COMP./FAN CONSTANTS", ""}};
+    expected.insert(expected.end(), zeros.begin(), zeros.end());
+    expected.push_back({"EFF. CONSTANTS", ""});
+    expected.insert(expected.end(), zeros.begin(), zeros.end());
+    EXPECT_EQ(gridRows(form->GRD_Constants), with(expected));
+}
+
+TEST_F(CompressorFormTest, AxisMaximumGoesToBothBoxesAndIsStoredWithTheConfiguration) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(form->TXT_MaxAxisValue[0].text(), "50");
+    EXPECT_FALSE(form->BTN_UpdateGraph[0].enabled());
+    form->TXT_MaxAxisValue[0].user().type("80");
+    form->TAB_Curve.user().choose(0);
+    EXPECT_EQ(form->TXT_MaxAxisValue[1].text(), "80");
+    EXPECT_TRUE(form->BTN_UpdateGraph[0].enabled());
+    form->BTN_UpdateGraph[0].user().click();
+    EXPECT_FALSE(form->BTN_UpdateGraph[1].enabled());
+    EXPECT_EQ(form->GRA_Curve[0].LabelXFormat, "###,###,##0");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().CompConfig(1)->MaxGraphX, 80.0f);
+
+    // A run-out flow fixes the axis: both boxes show it and take no typing.
+    modelCompressor().CompConfig(1)->RunoutFlow = 30.0f;
+    modelCompressor().CompConfig(1)->RunoutFlowUnits = "ft3/sec";
+    open();
+    EXPECT_FALSE(form->TXT_MaxAxisValue[1].enabled());
+    EXPECT_EQ(form->LBL_EndofCurve.caption(), "End of Curve:\n30 ft3/sec");
+}
+
 TEST_F(CompressorFormTest, OneConfigurationWithoutASpeedHidesTheSelectors) {
     addConfig(-1, -1);
     modelCompressor().CurrentConfig = 1;
@@ -492,8 +571,9 @@ TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
     addConfig(3600, 10, "RD1").CurveFitType = 2;
     open();
     int16_t temp = -1, slot = -1;
-    EXPECT_EQ(form->GetRawDataString(1, temp, slot), "");
+    EXPECT_EQ(form->GetRawDataString(2, temp, slot), "");
     EXPECT_EQ(slot, 0);
+    EXPECT_EQ(temp, 0);
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
     form->BTN_PumpConfig.user().click();
     const std::string text = form->GetRawDataString(1, temp, slot);
