@@ -196,11 +196,12 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
-    on(Event::KeyDown, [this](EventArgs& e) {
-        if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
-            DialogLinks::shell().ShowWindowsCalculator();
-            e.keyCode = 0;
-        }
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
+    on(Event::DblClick, [this](EventArgs&) {
+        EventArgs f2;
+        f2.keyCode = vbKeyF2;
+        Form_KeyDown(f2);
     });
     for (int i : OPT_Type.indexes()) OPT_Type[i].on(Event::Click, [this, i](EventArgs&) { OPT_Type_Click(i); });
     for (int i : OPT_Speed.indexes()) OPT_Speed[i].on(Event::Click, [this, i](EventArgs&) { OPT_Speed_Click(i); });
@@ -322,7 +323,11 @@ void CompressorForm::LoadFromModel() {
     ShowJctData();
     if (formUsage_ == 3 || formUsage_ == 4) SetReadOnlyMode();
     TAB_Curve.setTab(0);
-    highlight_ = CompressorDialogPrefs.HighlightRequired;
+    // One F2 stroke from the opposite state applies the preference.
+    highlight_ = !CompressorDialogPrefs.HighlightRequired;
+    EventArgs f2;
+    f2.keyCode = vbKeyF2;
+    Form_KeyDown(f2);
     loading_ = false;
 }
 
@@ -583,6 +588,7 @@ void CompressorForm::OPT_Type_Click(int index) {
         if (!loading_) TXT_AssignedFlowHead.SetFocus();
     }
     SetupTransientGrids();
+    RefreshHighlight();
 }
 
 void CompressorForm::SetAddedPressureChoices() {
@@ -615,6 +621,7 @@ void CompressorForm::OPT_Speed_Click(int index) {
         }
     }
     SetupTransientGrids();
+    RefreshHighlight();
 }
 
 void CompressorForm::OPT_ControlType_Click(int index) {
@@ -646,6 +653,7 @@ void CompressorForm::OPT_Thermal_Click(int index) {
         CommonControls::SetTextBoxEnabled(TXT_PolytropicConstant, true, true, false);
         LBL_ThermalComment.setCaption("Efficiency data not required and will be ignored.");
         if (!loading_) TXT_PolytropicConstant.SetFocus();
+        RefreshHighlight();
         return;
     }
     CommonControls::SetTextBoxEnabled(TXT_PolytropicConstant, false, true, true);
@@ -653,6 +661,7 @@ void CompressorForm::OPT_Thermal_Click(int index) {
                                                "effectively 100%."
                                              : "Efficiency data is required. If efficiency is not entered it is "
                                                "assumed to be 100%.");
+    RefreshHighlight();
 }
 
 void CompressorForm::CHK_ModifyDensity_Click() {
@@ -735,6 +744,39 @@ void CompressorForm::ValidateGridCell(Grid& grid, EventArgs& e, bool nonNegative
     std::string message;
     if (CommonControls::ValidateNumericTextRangeEx(CommonNumbers::ParseDouble(text), header, 0, 0, 0, 2, true, message))
         e.cancel = true;
+}
+
+// --- keys and the highlight of required fields ---
+
+void CompressorForm::Form_KeyDown(EventArgs& e) {
+    if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+        DialogLinks::shell().ShowWindowsCalculator();
+        e.keyCode = 0;
+    } else if (e.keyCode == vbKeyF2) {
+        highlight_ = !highlight_;
+        ApplyHighlight();
+        e.keyCode = 0;
+    }
+}
+
+void CompressorForm::ApplyHighlight() {
+    const int32_t lit = Junction::GetHighlightBackColor();
+    const bool curve = OPT_Type[0].value();
+    const bool controlled = curve && OPT_Speed[1].value();
+    const bool polytropic = OPT_Thermal[1].value();
+    auto paint = [this, lit](Control& control, bool required, int32_t unlit) {
+        control.setBackColor(highlight_ && required ? lit : unlit);
+    };
+    for (int i : CMB_PumpConfig.indexes()) paint(CMB_PumpConfig[i], curve, vbWindowBackground);
+    paint(TXT_AssignedFlowHead, !curve, vbWindowBackground);
+    paint(TXT_ControlSetpoint, controlled, controlled ? vbWindowBackground : vbButtonFace);
+    paint(TXT_PolytropicConstant, polytropic, polytropic ? vbWindowBackground : vbButtonFace);
+    for (int i : LBL_ConnectedPipe.indexes()) paint(LBL_ConnectedPipe[i], true, vbButtonFace);
+    paint(TXT_Elevation, true, vbWindowBackground);
+}
+
+void CompressorForm::RefreshHighlight() {
+    if (!loading_ && highlight_) ApplyHighlight();
 }
 
 // --- flashing of the curve button ---

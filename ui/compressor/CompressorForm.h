@@ -165,6 +165,7 @@ public:
     void ShowJctData();
     void SetupTransientGrids();
     void FlashCurveButton(bool start);
+    bool HighlightOn() const { return highlight_; }
     int FlashesShown() const { return flashCount_; }
 
 private:
@@ -196,6 +197,10 @@ private:
     void MarkTransientTab();
     void markTab(const std::string& caption, bool marked, const std::string& picture);
     void TIM_ButtonFlash_Timer();
+    void Form_KeyDown(platform::ui::EventArgs& e);
+    // Paints the required fields of the current choices, or takes the paint off.
+    void ApplyHighlight();
+    void RefreshHighlight();
     void ValidateGridCell(platform::ui::Grid& grid, platform::ui::EventArgs& e, bool nonNegative);
     void BTN_OK_Click();
     void BTN_Cancel_Click();

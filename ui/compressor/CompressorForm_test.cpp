@@ -583,3 +583,40 @@ TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
+    constexpr int32_t kLit = 0xFFFF00;
+    CompressorDialogPrefs.HighlightRequired = true;
+    open();
+    EXPECT_TRUE(form->HighlightOn());
+    EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), kLit);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), kLit);
+    EXPECT_EQ(form->LBL_ConnectedPipe[1].backColor(), kLit);
+    EXPECT_NE(form->TXT_AssignedFlowHead.backColor(), kLit);
+    EXPECT_NE(form->TXT_PolytropicConstant.backColor(), kLit);
+
+    // The paint follows the choices: a fixed flow and a polytropic process.
+    form->OPT_Type[1].user().click();
+    form->OPT_Thermal[1].user().click();
+    EXPECT_EQ(form->TXT_AssignedFlowHead.backColor(), kLit);
+    EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_PolytropicConstant.backColor(), kLit);
+
+    form->user().key(vbKeyF2);
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_EQ(form->TXT_AssignedFlowHead.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->LBL_ConnectedPipe[0].backColor(), vbButtonFace);
+
+    // Off by preference: nothing is painted until F2.
+    CompressorDialogPrefs.HighlightRequired = false;
+    open();
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), kLit);
+}
+
+}  // namespace
