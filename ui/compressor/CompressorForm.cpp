@@ -6,6 +6,8 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/ControlServices.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "ui/common/DialogLinks.h"
@@ -220,6 +222,7 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         SetupTransientGrids();
     });
     CMB_ControlSetpointUnits.on(Event::Click, [this](EventArgs&) { SetupTransientGrids(); });
+    CMB_CustomList.on(Event::Click, [this](EventArgs&) { CMB_CustomList_Click(); });
     for (int i : CMB_PumpConfig.indexes())
         CMB_PumpConfig[i].on(Event::Click, [this, i](EventArgs&) { CMB_PumpConfig_Click(i); });
     BTN_PumpConfig.on(Event::Click, [this](EventArgs&) { BTN_PumpConfig_Click(); });
@@ -243,6 +246,20 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
 }
 
 CompressorForm::~CompressorForm() = default;
+
+// The component's own fields as they stand, without the names of the shared sets the configurations' tables are
+// kept in: storing a component's table as a shared set is no change of the component.
+std::string CompressorForm::CustomRecord() const {
+    CJctCompressor& c = compressor();
+    std::vector<std::string> keys;
+    for (int16_t i = 1; i <= c.NumConfigs(); ++i) {
+        keys.push_back(c.CompConfig(i)->RawDataFileName);
+        c.CompConfig(i)->RawDataFileName = "None";
+    }
+    const std::string record = c.BuildJctTypeData(true);
+    for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.CompConfig(i)->RawDataFileName = keys[static_cast<size_t>(i - 1)];
+    return record;
+}
 
 void CompressorForm::FormUsage(int32_t usage) {
     formUsage_ = usage;
@@ -311,6 +328,12 @@ void CompressorForm::LoadFromModel() {
     FillUnitLists();
     CMB_CustomList.Clear();
     CMB_CustomList.AddItem("(None)");
+    for (size_t i = 1; i < CustomJcts.size(); ++i) {
+        const CCustomJct* component = CustomJcts[i].get();
+        if (!component || component->JctType != CJctCompressor::kTypeCode) continue;
+        CMB_CustomList.AddItem(component->CustomName);
+        CMB_CustomList.setItemData(CMB_CustomList.listCount() - 1, static_cast<int32_t>(i));
+    }
     CMB_CustomList.setListIndex(0);
     CMB_SameAs.Clear();
     const int16_t ownNumber = modelJunction() ? modelJunction()->Number() : 0;
@@ -410,9 +433,9 @@ void CompressorForm::ShowJctData() {
     c.MaxEfficiencyFlow = 0;
     c.MaxEfficiencyFlowUnits = "None";
     if (isDefined(FormJctObj->CustomName)) {
-        CMB_CustomList.AddItem(FormJctObj->CustomName);
+        if (CMB_CustomList.indexOf(FormJctObj->CustomName) < 0) CMB_CustomList.AddItem(FormJctObj->CustomName);
         selectText(CMB_CustomList, FormJctObj->CustomName);
-        customReference_ = c.BuildJctTypeData(true);
+        customReference_ = CustomRecord();
     }
     for (int i : OPT_Type.indexes()) OPT_Type[i].setValue(false);
     OPT_Type[std::clamp<int>(c.CompressorType(), 0, 4)].setValue(true);
@@ -866,7 +889,7 @@ bool CompressorForm::ApplyChanges() {
     CollectTempRawData();
     // A database component edited here is no longer that component.
     if (isDefined(FormJctObj->CustomName) && !customReference_.empty() &&
-        compressor().BuildJctTypeData(true) != customReference_)
+        CustomRecord() != customReference_)
         FormJctObj->CustomName = "None";
     if (formUsage_ == 0) {
         std::string message;

@@ -170,6 +170,7 @@ public:
 
 private:
     CJctCompressor& compressor() const;
+    std::string CustomRecord() const;
     CJctCommon* modelJunction() const;
     void Form_Initialize();
     void Form_Load();
@@ -224,6 +225,9 @@ private:
     bool ValidateTempRawData();
     void CollectTempRawData();
     void ApplyRawDataBookkeeping(CJctCommon& model);
+    void CMB_CustomList_Click();
+    // Takes the database component at that position of the loaded components into the working copy.
+    void ApplyCustomComponent(int16_t component);
 
     // Transient and optimization tabs.
     void ShowTransientData();

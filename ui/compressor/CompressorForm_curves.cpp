@@ -6,7 +6,9 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctRawDataView.h"
+#include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -14,6 +16,7 @@
 #include "ui/common/GRAPHICS.h"
 #include "ui/common/Junction.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
+#include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
@@ -422,4 +425,62 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
         if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
             RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
     }
+}
+
+void CompressorForm::CMB_CustomList_Click() {
+    if (loading_ || CMB_CustomList.listIndex() <= 0) return;
+    const std::string name = CMB_CustomList.text();
+    if (name == FormJctObj->CustomName) return;
+    const int16_t component = CUSTOM::FindCustomJunctionByName(name);
+    if (component > 0)
+        ApplyCustomComponent(component);
+    else
+        MsgBox("Could not find specified custom junction type in user database.", vbInformation);
+}
+
+void CompressorForm::ApplyCustomComponent(int16_t component) {
+    if (component < 1 || static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)])
+        return;
+    CCustomJct& entry = *CustomJcts[static_cast<size_t>(component)];
+    int16_t error = 0;
+    entry.SetUpCustomData(error, "");
+    // A component that cannot be read leaves the dialog as it was rather than without a compressor.
+    if (error != 0 || !dynamic_cast<CJctCompressor*>(entry.InternalJctObj())) {
+        entry.UnloadCustomData();
+        return;
+    }
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (tempRawData_.empty()) BuildTempRawData();
+    for (TempRawDataSlot& slot : tempRawData_) slot.configIndex = -1;
+    CollectOptimizationData();
+    // Only the component's own fields are taken; the junction keeps its transient, optimization and other
+    // data, which a component does not carry.
+    CJctCompressor& c = compressor();
+    const std::string record = entry.InternalJctObj()->BuildJctTypeData(true);
+    int32_t position = 2;
+    int16_t parseError = 0;
+    c.ParseJctTypeData(record, position, 0, true, c.JctTypeVerNum, parseError, 0.0f);
+    FormJctObj->CustomName = entry.CustomName;
+    for (int16_t k = 1; k <= c.NumConfigs(); ++k) {
+        TempRawDataSlot slot;
+        slot.set = std::make_shared<CRawDataSet>();
+        slot.set->ResetNumYGroups(2);
+        slot.configIndex = k;
+        if (entry.IsThereRawData(k)) {
+            slot.openingKey = "None";
+            slot.set->CopyMeFrom(*entry.RawDataSet(k));
+            slot.set->RefKey = "None";
+            COMPDATA::ApplyRawDataSetChange(*slot.set, COMPDATA::kRawDataNewSet);
+            if (RawDataManager) slot.set->TempObjIndex = RawDataManager->NumRawDataSets();
+        }
+        tempRawData_.push_back(std::move(slot));
+    }
+    entry.UnloadCustomData();
+    ShowJctData();
+    loading_ = false;
+    ShowCurrentConfig();
+    SelectCurrentConfigInLists();
+    loading_ = wasLoading;
+    RefreshHighlight();
 }

@@ -1,6 +1,7 @@
 #include "ui/compressor/CompressorForm.h"
 
 #include "model/compressors/CompressorTestSupport.h"
+#include "model/junctions/CCustomJct.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "platform/ui/TestScript.h"
@@ -617,6 +618,93 @@ TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
     EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
     form->user().key(vbKeyF2);
     EXPECT_EQ(form->TXT_Elevation.backColor(), kLit);
+}
+
+}  // namespace
+
+namespace {
+
+// A compressor component of the user's library, given by its library line.
+struct LibraryCompressor {
+    explicit LibraryCompressor(const std::string& name, const std::string& rawData, const std::string& record) {
+        auto entry = std::make_shared<CCustomJct>();
+        entry->JctType = CJctCompressor::kTypeCode;
+        entry->CustomName = name;
+        entry->DBSourceNum = 0;
+        // The record's fields each begin with their separator.
+        entry->DataLine = name + ",16040007,2," + rawData + record;
+        CustomJcts.assign(1, nullptr);
+        CustomJcts.push_back(entry);
+    }
+    ~LibraryCompressor() { CustomJcts.assign(1, nullptr); }
+};
+
+TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJunctionsOwnData) {
+    // The component: one X-Y configuration at 3000 RPM with its table.
+    auto source = loose();
+    source->FlowUnits = "ft3/sec";
+    source->PressureUnits = "psid";
+    source->PowerUnits = "Percent";
+    source->AddPumpConfig();
+    source->CompConfig(1)->RPM = 3000.0f;
+    source->CompConfig(1)->CurveFitType = 2;
+    source->CurrentConfig = 1;
+    CRawDataSet table;
+    table.RefKey = "AcmeCurve";
+    table.ResetNumYGroups(2);
+    for (float q : {0.0f, 10.0f}) {
+        const int32_t i = table.AddXYData(q, 100.0f - q, 1, -2);
+        table.AddXYData(q, 60.0f, 2, i);
+    }
+    const LibraryCompressor library("Acme 200", "1," + table.BuildDataSetData(true), source->BuildJctTypeData(true));
+    {
+        // The component reads back as built.
+        CCustomJct& entry = *CustomJcts[1];
+        int16_t error = 0;
+        entry.SetUpCustomData(error, "");
+        ASSERT_EQ(error, 0);
+        ASSERT_TRUE(entry.IsThereRawData(1));
+        ASSERT_EQ(entry.InternalJctObj()->BuildJctTypeData(true), source->BuildJctTypeData(true));
+        entry.UnloadCustomData();
+    }
+
+    modelCompressor().NumPumps = -2;
+    modelCompressor().AddTransientData(0, 0.0f, 100.0f);
+    open();
+    ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
+    form->CMB_CustomList.user().choose("Acme 200");
+    EXPECT_EQ(form->FormJctObj->CustomName, "Acme 200");
+    EXPECT_EQ(form->CMB_PumpConfig[0].text(), "3000 RPM");
+    ASSERT_EQ(form->NumTempRawData(), 1);
+    EXPECT_EQ(form->TempRawData(1).set->NumDataPoints(), 2);
+    form->BTN_OK.user().click();
+
+    const CJctCompressor& m = modelCompressor();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+    ASSERT_EQ(m.NumConfigs(), 1);
+    EXPECT_EQ(m.CompConfig(1)->RPM, 3000.0f);
+    // The table became a shared set the configuration names.
+    const auto shared = m.CompConfig(1)->DataSet();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->NumDataPoints(), 2);
+    EXPECT_EQ(m.NumPumps, -2);
+    ASSERT_NE(m.TransientData(0), nullptr);
+    EXPECT_EQ(m.TransientData(0)->NumDataPoints(), 1);
+
+    // Reopened and closed with OK, the junction is still that component.
+    open();
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+    EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
+
+    // A name the library lacks is reported and changes nothing.
+    CustomJcts.assign(1, nullptr);
+    model->CustomName = "None";
+    open();
+    form->CMB_CustomList.AddItem("Gone");
+    script.expectMessage("Could not find specified custom junction type in user database.");
+    form->CMB_CustomList.user().choose("Gone");
+    EXPECT_EQ(form->FormJctObj->CustomName, "None");
 }
 
 }  // namespace
