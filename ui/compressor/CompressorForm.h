@@ -6,6 +6,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "ui/curvefit/CurveFitCallers.h"
 
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
@@ -33,7 +34,7 @@ struct CompressorDialogPreferences {
 };
 inline CompressorDialogPreferences CompressorDialogPrefs;
 
-class CompressorForm : public platform::ui::Form {
+class CompressorForm : public platform::ui::Form, public CurveFitCompressorDialog {
 public:
     CompressorForm();
     ~CompressorForm() override;
@@ -58,7 +59,7 @@ public:
     int16_t NumTempRawData() const { return static_cast<int16_t>(tempRawData_.size()); }
     const TempRawDataSlot& TempRawData(int16_t slot) const { return tempRawData_.at(static_cast<size_t>(slot - 1)); }
     // The slot of a configuration: its set's text, temporary object index and slot; empty, 0, 0 when none.
-    std::string GetRawDataString(int16_t configNumber, int16_t& tempObjIndex, int16_t& slot) const;
+    std::string GetRawDataString(int16_t configNumber, int16_t& tempObjIndex, int16_t& slot) const override;
 
     // --- controls ---
     platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 7};

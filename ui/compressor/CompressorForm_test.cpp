@@ -708,3 +708,30 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    CCompressorConfiguration& cfg = addConfig(-1, -1, "RD1");
+    cfg.CurveFitType = 2;
+    cfg.EffCurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    open();
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.GRD_Data.textMatrix(1, 2), "100");
+        ASSERT_TRUE(f.GRD_Data.user().edit(1, 2, "95"));
+        f.BTN_OK.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.GRD_Data.textMatrix(1, 2), "95");
+        f.BTN_Cancel.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    EXPECT_TRUE(script.done());
+    // The shared set changes only with OK.
+    EXPECT_EQ(RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
+}
+
+}  // namespace

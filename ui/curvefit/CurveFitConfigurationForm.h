@@ -229,6 +229,8 @@ public:
 
 private:
     int createFlashCount_ = 0;
+    // The compressor dialog the configurations come from, while ShowPumpData loads them.
+    const CurveFitCompressorDialog* pumpDialog_ = nullptr;
     void Form_Initialize();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_KeyDown(platform::ui::EventArgs& e);

@@ -61,13 +61,25 @@ void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, 
     Configs.push_back(copy);
     auto raw = std::make_shared<CRawDataSet>();
     raw->ResetNumYGroups(2);
-    if (auto shared = source->DataSet()) raw->CopyMeFrom(*shared);
+    int16_t tempObjIndex = 0, slot = 0;
+    const std::string held = pumpDialog_ ? pumpDialog_->GetRawDataString(configNum, tempObjIndex, slot) : std::string();
+    if (slot > 0) {
+        // The opening dialog's copy, which holds what the user entered here before.
+        CRawDataSet copy;
+        int32_t position = 1;
+        copy.ParseDataSetData(held, position, true);
+        raw->CopyMeFrom(copy);
+        raw->TempObjIndex = tempObjIndex;
+    } else if (auto shared = source->DataSet()) {
+        raw->CopyMeFrom(*shared);
+    }
     ConfigRawDataSets.push_back(raw);
     OrigainalConfigIndexes.push_back(configNum);
     NumConfigs = static_cast<int16_t>(Configs.size());
 }
 
 void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& junctionName, CJctCompressor& compressor) {
+    pumpDialog_ = dynamic_cast<const CurveFitCompressorDialog*>(&owner);
     Load();
     IsLoading = true;
     DialogMode = 1;

@@ -395,7 +395,9 @@ TEST(CurveFitCompressorMode, ADiameterInAUnitTheListHidesIsShownAndOneOfAnotherF
         CurveFitConfigurationForm form;
         script.onModal<CurveFitConfigurationForm>([&c](CurveFitConfigurationForm& f) {
             EXPECT_EQ(f.CMB_ImpellerDia.text(), c.diameter) << c.unit;
-            if (std::string(c.diameter) != "Unspecified") EXPECT_EQ(f.CMB_ImpellerDiaUnits.text(), c.unit);
+            if (std::string(c.diameter) != "Unspecified") {
+                EXPECT_EQ(f.CMB_ImpellerDiaUnits.text(), c.unit);
+            }
             f.BTN_Cancel.user().click();
         });
         form.ShowPumpData(owner, "Blower", comp);
