@@ -128,7 +128,17 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         c->setContainer(&FRM_TabFolder[3]);
     for (Control* c : std::initializer_list<Control*>{&LST_Constraints, &FRM_Optimize, &FRM_IncludeCost, &LST_PumpList})
         c->setContainer(&FRM_TabFolder[4]);
+    for (Control* c : std::initializer_list<Control*>{&LBL_PumpList, &FRM_Linking})
+        c->setContainer(&FRM_TabFolder[4]);
+    for (int i : BTN_SelectConstraint.indexes()) BTN_SelectConstraint[i].setContainer(&FRM_TabFolder[4]);
+    BTN_SelectConstraint[0].setCaption("&All");
+    BTN_SelectConstraint[1].setCaption("&None");
+    BTN_SelectConstraint[2].setCaption("&Invert");
+    LBL_PumpList.setCaption("Compressor/Fan L&ist:");
+    FRM_Linking.setCaption("Linking");
     TXT_Notes.setContainer(&FRM_TabFolder[5]);
+    BTN_ClearNotes.setContainer(&FRM_TabFolder[5]);
+    BTN_ClearNotes.setCaption("Clear Te&xt");
     LST_Undefined.setContainer(&FRM_TabFolder[6]);
 
     OPT_Type[0].setCaption("Comp&ressor/Fan Curve");
@@ -241,6 +251,17 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         g.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col == 0; });
         g.on(Event::ValidateEdit, [this, &g](EventArgs& e) { ValidateGridCell(g, e, false); });
     }
+    for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].on(Event::Click, [this, i](EventArgs&) { OPT_Optimize_Click(i); });
+    static const int kSelectionModes[] = {-1, 0, 1};
+    for (int i : BTN_SelectConstraint.indexes())
+        BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) {
+            CommonControls::SetListBoxSelection(kSelectionModes[i], LST_Constraints, true);
+        });
+    TXT_Notes.on(Event::LostFocus, [this](EventArgs&) { MarkNotesTab(); });
+    BTN_ClearNotes.on(Event::Click, [this](EventArgs&) {
+        TXT_Notes.setText("");
+        MarkNotesTab();
+    });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
 }
@@ -402,6 +423,7 @@ void CompressorForm::LoadCommonData() {
     OPT_SpecialCondition[std::clamp<int>(j.SpecialCondition(), 0, 2)].setValue(true);
     OPT_ApplyTransient[j.TransientSpecialCondition == 1 ? 1 : 0].setValue(true);
     TXT_Notes.setText(j.Notes);
+    MarkNotesTab();
 }
 
 void CompressorForm::ApplyCommonData() {
@@ -1135,6 +1157,9 @@ void CompressorForm::ShowOptimizationData() {
     }
     for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setValue(false);
     for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setValue(false);
+    const bool anyConstraints = LST_Constraints.listCount() > 0;
+    for (int i : BTN_SelectConstraint.indexes()) BTN_SelectConstraint[i].setEnabled(anyConstraints);
+    OPT_Optimize_Click(0);
     switch (c.OptimizeFlag) {
     case 0: OPT_Optimize[0].setValue(true); OPT_IncludeCost[0].setValue(true); break;
     case 2: OPT_Optimize[0].setValue(true); OPT_IncludeCost[1].setValue(true); break;
@@ -1142,6 +1167,15 @@ void CompressorForm::ShowOptimizationData() {
     default: break;
     }
 }
+
+void CompressorForm::OPT_Optimize_Click(int index) {
+    const bool optimize = index == 1;
+    FRM_Linking.setEnabled(optimize);
+    LBL_PumpList.setEnabled(optimize);
+    LST_PumpList.setEnabled(optimize);
+}
+
+void CompressorForm::MarkNotesTab() { TAB_Specs.setTabPicture(5, TXT_Notes.text().empty() ? "" : "Notes"); }
 
 void CompressorForm::CollectOptimizationData() {
     CJctCompressor& c = compressor();

@@ -150,9 +150,14 @@ public:
     platform::ui::Frame FRM_IncludeCost{this, "FRM_IncludeCost"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_IncludeCost{this, "OPT_IncludeCost", {0, 1, 2}};
     platform::ui::ListBox LST_PumpList{this, "LST_PumpList"};
+    platform::ui::Label LBL_PumpList{this, "LBL_PumpList"};
+    platform::ui::Frame FRM_Linking{this, "FRM_Linking"};
+    // All, None, Invert.
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 
     // Notes and status tabs.
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
+    platform::ui::CommandButton BTN_ClearNotes{this, "BTN_ClearNotes"};
     platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
@@ -236,6 +241,8 @@ private:
     void OPT_StartTransient_Click(int index);
     std::string TransientValueHeader() const;
     void ShowOptimizationData();
+    void OPT_Optimize_Click(int index);
+    void MarkNotesTab();
     void CollectOptimizationData();
 
     int selectedIndex(platform::ui::ControlArray<platform::ui::OptionButton>& options) const;

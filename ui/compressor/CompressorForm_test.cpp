@@ -735,3 +735,38 @@ TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
+    modelCompressor().AddConstraint("Max Power");
+    modelCompressor().AddConstraint("Min Flow");
+    model->Notes = "Spare on the shelf";
+    open();
+    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "Notes");
+    tab(4);
+    EXPECT_FALSE(form->LST_PumpList.enabled());
+    form->OPT_Optimize[1].user().click();
+    EXPECT_TRUE(form->LST_PumpList.enabled());
+    form->OPT_Optimize[0].user().click();
+    const struct {
+        int button;
+        bool first, second;
+    } steps[] = {{1, false, false}, {0, true, true}, {1, false, false}, {2, true, true}};
+    for (const auto& s : steps) {
+        form->BTN_SelectConstraint[s.button].user().click();
+        EXPECT_EQ(form->LST_Constraints.selected(0), s.first) << s.button;
+        EXPECT_EQ(form->LST_Constraints.selected(1), s.second) << s.button;
+    }
+    form->BTN_SelectConstraint[1].user().click();
+    form->LST_Constraints.user().choose("Max Power");
+    tab(5);
+    form->BTN_ClearNotes.user().click();
+    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().ConstraintCount(), 1);
+    EXPECT_EQ(modelCompressor().ConstraintName(1), "Max Power");
+    EXPECT_EQ(model->Notes, "");
+}
+
+}  // namespace
