@@ -1,0 +1,41 @@
+// The shared junction-dialog operations the type dialogs (compressor, valves, components) call but do not own:
+// the template controls' load, store and checks, the after-edit update, the grid tools and the transient
+// quick graph. The pipe and shared dialog code implements them and sets Link<Junction::DialogServices> at
+// start-up; without one a dialog keeps to its own minimal handling and the tools do nothing.
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+
+class CJctCommon;
+
+namespace platform::ui {
+class Form;
+class Grid;
+class TextBox;
+}  // namespace platform::ui
+
+namespace Junction {
+
+class DialogServices {
+public:
+    virtual ~DialogServices() = default;
+    // Number, name, elevation, initial guesses, design factor, display and icon settings, special condition,
+    // transient special condition and notes: from the working copy into the dialog's template controls, and back.
+    virtual void LoadJctDialogCommonData(platform::ui::Form& dialog, CJctCommon& working) = 0;
+    virtual void ApplyJctDialogCommonData(platform::ui::Form& dialog, CJctCommon& working) = 0;
+    // Checks the number box (integer within range, unique in this and other scenarios); true when refused.
+    virtual bool ValidateJctNumberText(platform::ui::TextBox& box, int16_t jctIndex) = 0;
+    // After OK: the model junction's defined state, status and raw-data links evaluated again.
+    virtual void UpdateJctAfterEdit(int16_t jctIndex) = 0;
+    // Grid tools of the dialogs' tables.
+    virtual void PasteClipboardIntoGrid(platform::ui::Grid& grid) = 0;
+    virtual void CopyGridToClipboard(platform::ui::Grid& grid) = 0;
+    virtual void ImportGridDataFromFile(platform::ui::Grid& grid) = 0;
+    virtual void AskTimeOffset(platform::ui::Grid& grid) = 0;
+    // Shows transient data set `set` of the working copy in the quick-graph window.
+    virtual void ShowTransientDataGraph(CJctCommon& working, int16_t set) = 0;
+};
+
+}  // namespace Junction
