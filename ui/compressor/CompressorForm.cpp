@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
+#include "ui/common/JunctionDialogServices.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -262,6 +263,30 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         TXT_Notes.setText("");
         MarkNotesTab();
     });
+    BTN_EditLossGrid.setCaption("Edit Table");
+    BTN_EditLossGrid.setContainer(&FRM_TabFolder[3]);
+    ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+    ABR_Local.addTool(2, "Clear Table").description = "Clear all data in table";
+    ABR_Local.addTool(3, "Import From File...");
+    ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+    ABR_Local.addBand("Junction", ddBTPopup);
+    for (int id = 1; id <= 4; ++id) ABR_Local.addToolToBand("Junction", id);
+    BTN_EditLossGrid.on(Event::Click, [this](EventArgs&) { BTN_EditLossGrid_Click(); });
+    BTN_EditTransGrid.setCaption("E&dit Table");
+    BTN_EditTransGrid.setContainer(&FRM_TabFolder[2]);
+    ABR_LocalTransient.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+    ABR_LocalTransient.addTool(2, "Clear Table").description = "Clear all data in table";
+    ABR_LocalTransient.addTool(3, "Import From File...");
+    ABR_LocalTransient.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+    ABR_LocalTransient.addTool(5, "Add Time Offset...").description = "Adds a constant time to all the points in the table";
+    ABR_LocalTransient.addBand("Transient", ddBTPopup);
+    for (int id = 1; id <= 5; ++id) ABR_LocalTransient.addToolToBand("Transient", id);
+    BTN_EditTransGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTransGrid_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        TAB_TransientData.placeOnTab(BTN_ShowGraph[i], i);
+        BTN_ShowGraph[i].setCaption("Sho&w Graph...");
+        BTN_ShowGraph[i].on(Event::Click, [this, i](EventArgs&) { ShowTransientGraph(static_cast<int16_t>(i)); });
+    }
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
 }
@@ -416,6 +441,11 @@ void CompressorForm::ShowConnectedPipes() {
 }
 
 void CompressorForm::LoadCommonData() {
+    if (auto* services = Link<Junction::DialogServices>::get()) {
+        services->LoadJctDialogCommonData(*this, *FormJctObj);
+        MarkNotesTab();
+        return;
+    }
     const CJctCommon& j = *FormJctObj;
     CMB_Name.setText(j.Name());
     TXT_Elevation.setText(numberText(j.Elevation()));
@@ -427,6 +457,10 @@ void CompressorForm::LoadCommonData() {
 }
 
 void CompressorForm::ApplyCommonData() {
+    if (auto* services = Link<Junction::DialogServices>::get()) {
+        services->ApplyJctDialogCommonData(*this, *FormJctObj);
+        return;
+    }
     CJctCommon& j = *FormJctObj;
     if (!CMB_Name.text().empty()) j.Name(CMB_Name.text());
     if (numeric(TXT_Elevation.text())) j.Elevation(number(TXT_Elevation.text()));
@@ -860,6 +894,8 @@ bool CompressorForm::ValidateEntries() {
     if (CJctCommon* model = modelJunction()) {
         if (TXT_JctNumber.text().empty())
             TXT_JctNumber.setText(std::to_string(model->Number()));
+        else if (auto* services = Link<Junction::DialogServices>::get())
+            failed |= services->ValidateJctNumberText(TXT_JctNumber, CurrentJctIndex);
         else
             failed |= CommonControls::ValidateNumericTextRange(TXT_JctNumber, "Junction Number", 0, 1, 32767, 0);
     }
@@ -923,6 +959,8 @@ bool CompressorForm::ApplyChanges() {
     CJctCommon* model = modelJunction();
     if (!model) return true;
     model->CopyMeFrom(*FormJctObj, 2);
+    if (formUsage_ == 0)
+        if (auto* services = Link<Junction::DialogServices>::get()) services->UpdateJctAfterEdit(CurrentJctIndex);
     if (formUsage_ != 2) ApplyRawDataBookkeeping(*model);
     if (auto* mc = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
         if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();
@@ -1173,6 +1211,50 @@ void CompressorForm::OPT_Optimize_Click(int index) {
     FRM_Linking.setEnabled(optimize);
     LBL_PumpList.setEnabled(optimize);
     LST_PumpList.setEnabled(optimize);
+}
+
+void CompressorForm::BTN_EditLossGrid_Click() {
+    const int tool = ABR_Local.PopupMenu("Junction", BTN_EditLossGrid.left(), BTN_EditLossGrid.top() + BTN_EditLossGrid.height());
+    auto* services = Link<Junction::DialogServices>::get();
+    switch (tool) {
+    case 1: if (services) services->PasteClipboardIntoGrid(GRD_EfficiencyData); break;
+    case 2: SetupEfficiencyGrid(); break;
+    case 3: if (services) services->ImportGridDataFromFile(GRD_EfficiencyData); break;
+    case 4: if (services) services->CopyGridToClipboard(GRD_EfficiencyData); break;
+    default: break;
+    }
+}
+
+void CompressorForm::BTN_EditTransGrid_Click() {
+    const int tool = ABR_LocalTransient.PopupMenu("Transient", BTN_EditTransGrid.left(),
+                                                  BTN_EditTransGrid.top() + BTN_EditTransGrid.height());
+    Grid& grid = GRD_TransientData[TAB_TransientData.currentTab() == 1 ? 1 : 0];
+    auto* services = Link<Junction::DialogServices>::get();
+    switch (tool) {
+    case 1: if (services) services->PasteClipboardIntoGrid(grid); break;
+    case 2:
+        for (int r = 1; r < grid.rows(); ++r)
+            for (int col = 1; col < grid.cols(); ++col) grid.setTextMatrix(r, col, "");
+        SetupTransientGrids();
+        break;
+    case 3: if (services) services->ImportGridDataFromFile(grid); break;
+    case 4: if (services) services->CopyGridToClipboard(grid); break;
+    case 5: if (services) services->AskTimeOffset(grid); break;
+    default: break;
+    }
+}
+
+// Writes the table into the working copy at once, as the graph shows the junction's own data.
+void CompressorForm::ShowTransientGraph(int16_t set) {
+    CJctCompressor& c = compressor();
+    c.ClearAllTransientData(set, false);
+    const Grid& g = GRD_TransientData[set];
+    for (int r = 1; r < g.rows(); ++r)
+        if (numeric(g.textMatrix(r, 1)) && numeric(g.textMatrix(r, 2)))
+            c.AddTransientData(set, number(g.textMatrix(r, 1)), number(g.textMatrix(r, 2)));
+    const CRawDataSet* data = c.TransientData(set);
+    if (!data || data->NumDataPoints() == 0) return;
+    if (auto* services = Link<Junction::DialogServices>::get()) services->ShowTransientDataGraph(*FormJctObj, set);
 }
 
 void CompressorForm::MarkNotesTab() { TAB_Specs.setTabPicture(5, TXT_Notes.text().empty() ? "" : "Notes"); }

@@ -10,6 +10,7 @@
 
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -129,6 +130,8 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1, 2}};
     platform::ui::Grid GRD_EfficiencyData{this, "GRD_EfficiencyData"};
     platform::ui::ComboBox CMB_EffPowerUnits{this, "CMB_EffPowerUnits"};
+    platform::ui::CommandButton BTN_EditLossGrid{this, "BTN_EditLossGrid"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     platform::ui::Label LBL_OptionalData{this, "LBL_OptionalData"};
 
     // Transient tab.
@@ -142,6 +145,9 @@ public:
     platform::ui::ControlArray<platform::ui::Grid> GRD_TransientData{this, "GRD_TransientData", {0, 1}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_RepeatTransient{this, "CHK_RepeatTransient", {0, 1}};
     platform::ui::TabDialog TAB_Event{this, "TAB_Event", 2};
+    platform::ui::CommandButton BTN_EditTransGrid{this, "BTN_EditTransGrid"};
+    platform::ui::CommandBar ABR_LocalTransient{this, "ABR_LocalTransient"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_ShowGraph{this, "BTN_ShowGraph", {0, 1}};
 
     // Optimization tab.
     platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
@@ -241,6 +247,9 @@ private:
     void OPT_StartTransient_Click(int index);
     std::string TransientValueHeader() const;
     void ShowOptimizationData();
+    void BTN_EditLossGrid_Click();
+    void BTN_EditTransGrid_Click();
+    void ShowTransientGraph(int16_t set);
     void OPT_Optimize_Click(int index);
     void MarkNotesTab();
     void CollectOptimizationData();

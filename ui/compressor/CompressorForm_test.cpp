@@ -2,6 +2,7 @@
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
+#include "ui/common/JunctionDialogServices.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "platform/ui/TestScript.h"
@@ -767,6 +768,58 @@ TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
     EXPECT_EQ(modelCompressor().ConstraintCount(), 1);
     EXPECT_EQ(modelCompressor().ConstraintName(1), "Max Power");
     EXPECT_EQ(model->Notes, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The shared junction-dialog code, recording what the dialog asks of it.
+class RecordingDialogServices : public Junction::DialogServices {
+public:
+    std::vector<std::string> calls;
+    void LoadJctDialogCommonData(Form& dialog, CJctCommon&) override { calls.push_back("load " + dialog.name()); }
+    void ApplyJctDialogCommonData(Form&, CJctCommon& working) override {
+        calls.push_back("apply");
+        working.Notes = "applied";
+    }
+    bool ValidateJctNumberText(TextBox& box, int16_t index) override {
+        calls.push_back("number " + box.text() + " " + std::to_string(index));
+        return false;
+    }
+    void UpdateJctAfterEdit(int16_t index) override { calls.push_back("after edit " + std::to_string(index)); }
+    void PasteClipboardIntoGrid(Grid& grid) override { calls.push_back("paste " + grid.name()); }
+    void CopyGridToClipboard(Grid& grid) override { calls.push_back("copy " + grid.name()); }
+    void ImportGridDataFromFile(Grid& grid) override { calls.push_back("import " + grid.name()); }
+    void AskTimeOffset(Grid& grid) override { calls.push_back("offset " + grid.name()); }
+    void ShowTransientDataGraph(CJctCommon& working, int16_t set) override {
+        const auto* c = dynamic_cast<CJctCompressor*>(working.SpecificJunctionType());
+        calls.push_back("graph " + std::to_string(set) + " " + std::to_string(c->TransientData(set)->NumDataPoints()));
+    }
+};
+
+TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesTheTables) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    open();
+    tab(3);
+    script.expectPopup("Junction").pick(1);
+    form->BTN_EditLossGrid.user().click();
+    tab(2);
+    script.expectPopup("Transient").pick(5);
+    form->BTN_EditTransGrid.user().click();
+    // No points: no graph. Two points: the working copy holds them and the graph shows them.
+    form->BTN_ShowGraph[0].user().click();
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "5"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, "80"));
+    form->BTN_ShowGraph[0].user().click();
+    form->BTN_OK.user().click();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"load CompressorForm", "paste GRD_EfficiencyData",
+                                                        "offset GRD_TransientData", "graph 0 2", "number 5 1",
+                                                        "apply", "after edit 1"}));
+    EXPECT_EQ(model->Notes, "applied");
 }
 
 }  // namespace
