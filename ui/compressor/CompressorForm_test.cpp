@@ -823,3 +823,33 @@ TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefined) {
+    const struct {
+        int32_t usage;
+        bool okVisible;
+        const char* cancelCaption;
+        bool statusTab;
+    } cases[] = {{0, true, "Cancel", true}, {1, true, "Cancel", false}, {3, false, "Close", true}, {4, false, "Close", true}};
+    for (const auto& c : cases) {
+        form = std::make_unique<CompressorForm>();
+        form->CurrentJctIndex = 1;
+        form->FormUsage(c.usage);
+        form->Show();
+        EXPECT_EQ(form->BTN_OK.visible(), c.okVisible) << c.usage;
+        EXPECT_EQ(form->LBL_ReadOnly.visible(), !c.okVisible) << c.usage;
+        EXPECT_EQ(form->BTN_Cancel.caption(), c.cancelCaption) << c.usage;
+        EXPECT_EQ(form->TAB_Specs.tab(6).visible, c.statusTab) << c.usage;
+    }
+    open();
+    form->OPT_Type[1].user().click();
+    tab(6);
+    const std::vector<std::string> expected = form->FormJctObj->ShowSpecWindowStatus();
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(form->LST_Undefined.listCount(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(form->LST_Undefined.list(static_cast<int>(i)), expected[i]);
+}
+
+}  // namespace
