@@ -11,6 +11,7 @@
 class CJctCommon;
 
 namespace platform::ui {
+class ComboBox;
 class Form;
 class Grid;
 class TextBox;
@@ -36,6 +37,10 @@ public:
     virtual void AskTimeOffset(platform::ui::Grid& grid) = 0;
     // Shows transient data set `set` of the working copy in the quick-graph window.
     virtual void ShowTransientDataGraph(CJctCommon& working, int16_t set) = 0;
+    // The transient event panel: the event types a junction type allows (item data = the type's code), and the
+    // panel of event `eventNumber` (0 or 1) set up for a type: its operator, unit, location and object lists.
+    virtual void FillEventParameterCombo(platform::ui::ComboBox& list, int16_t jctType) = 0;
+    virtual void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t eventParameter, int16_t eventNumber) = 0;
 };
 
 }  // namespace Junction
