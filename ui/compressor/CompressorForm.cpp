@@ -272,6 +272,20 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     ABR_Local.addBand("Junction", ddBTPopup);
     for (int id = 1; id <= 4; ++id) ABR_Local.addToolToBand("Junction", id);
     BTN_EditLossGrid.on(Event::Click, [this](EventArgs&) { BTN_EditLossGrid_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        for (Control* c : std::initializer_list<Control*>{&CMB_EventParameter[i], &CMB_EventOperator[i], &TXT_EventValue[i],
+                                                           &CMB_EventValueUnits[i], &CMB_EventFirstLocation[i],
+                                                           &CMB_EventFirstObject[i], &CMB_EventSecondLocation[i],
+                                                           &CMB_EventSecondObject[i]})
+            TAB_Event.placeOnTab(*c, i);
+        CMB_EventParameter[i].on(Event::Click, [this, i](EventArgs&) {
+            const int at = CMB_EventParameter[i].listIndex();
+            if (at < 0) return;
+            if (auto* services = Link<Junction::DialogServices>::get())
+                services->SetupTransientEventPanel(*this, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
+                                                   static_cast<int16_t>(i));
+        });
+    }
     BTN_EditTransGrid.setCaption("E&dit Table");
     BTN_EditTransGrid.setContainer(&FRM_TabFolder[2]);
     ABR_LocalTransient.addTool(1, "&Paste").description = "Paste clipboard contents into table";
@@ -850,6 +864,7 @@ void CompressorForm::ApplyHighlight() {
     paint(TXT_AssignedFlowHead, !curve, vbWindowBackground);
     paint(TXT_ControlSetpoint, controlled, controlled ? vbWindowBackground : vbButtonFace);
     paint(TXT_PolytropicConstant, polytropic, polytropic ? vbWindowBackground : vbButtonFace);
+    for (int i : TXT_EventValue.indexes()) paint(TXT_EventValue[i], EventShown(i), vbWindowBackground);
     for (int i : LBL_ConnectedPipe.indexes()) paint(LBL_ConnectedPipe[i], true, vbButtonFace);
     paint(TXT_Elevation, true, vbWindowBackground);
 }
@@ -1097,6 +1112,63 @@ void CompressorForm::ShowTransientData() {
         }
         CHK_RepeatTransient[i].setValue(c.RepeatTransient(i) != 0 ? vbChecked : vbUnchecked);
     }
+    for (int i = 0; i < 2; ++i)
+        if (EventShown(i)) ShowEventData(i);
+}
+
+bool CompressorForm::EventShown(int i) const {
+    const int start = std::max(0, const_cast<CompressorForm*>(this)->selectedIndex(
+                                     const_cast<CompressorForm*>(this)->OPT_StartTransient));
+    return (i == 0 && start > 0) || (i == 1 && start > 1);
+}
+
+namespace {
+
+// Selects the entry whose item data is the code; false when the list has none.
+bool selectItemData(ComboBox& list, int32_t code) {
+    for (int k = 0; k < list.listCount(); ++k)
+        if (list.itemData(k) == code) {
+            list.setListIndex(k);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void CompressorForm::ShowEventData(int i) {
+    const TransientEvent& e = compressor().Event[static_cast<size_t>(i)];
+    CMB_EventParameter[i].Clear();
+    if (auto* services = Link<Junction::DialogServices>::get())
+        services->FillEventParameterCombo(CMB_EventParameter[i], CJctCompressor::kTypeCode);
+    if (e.EventParameter < 0) return;
+    selectItemData(CMB_EventParameter[i], e.EventParameter);
+    selectItemData(CMB_EventOperator[i], e.EventOperator);
+    if (selectText(CMB_EventValueUnits[i], e.EventValueUnits)) TXT_EventValue[i].setText(numberText(e.EventValue));
+    selectItemData(CMB_EventFirstLocation[i], e.EventFirstLocation);
+    selectItemData(CMB_EventFirstObject[i], e.EventFirstObject);
+    selectItemData(CMB_EventSecondLocation[i], e.EventSecondLocation);
+    selectItemData(CMB_EventSecondObject[i], e.EventSecondObject);
+}
+
+void CompressorForm::CollectEventData(int i) {
+    TransientEvent& e = compressor().Event[static_cast<size_t>(i)];
+    auto chosen = [](ComboBox& list, int16_t& field) {
+        if (list.listIndex() >= 0) field = static_cast<int16_t>(list.itemData(list.listIndex()));
+    };
+    chosen(CMB_EventParameter[i], e.EventParameter);
+    chosen(CMB_EventOperator[i], e.EventOperator);
+    if (TXT_EventValue[i].text().empty()) {
+        e.EventValue = 0.0f;
+        e.EventValueUnits = "None";
+    } else {
+        e.EventValue = number(TXT_EventValue[i].text());
+        e.EventValueUnits = TextBasics::trimmed(CMB_EventValueUnits[i].text());
+    }
+    chosen(CMB_EventFirstLocation[i], e.EventFirstLocation);
+    chosen(CMB_EventFirstObject[i], e.EventFirstObject);
+    chosen(CMB_EventSecondLocation[i], e.EventSecondLocation);
+    chosen(CMB_EventSecondObject[i], e.EventSecondObject);
 }
 
 std::string CompressorForm::TransientValueHeader() const {
@@ -1164,6 +1236,8 @@ void CompressorForm::CollectTransientData() {
     }
     c.PctDependentValues = relative ? 1 : 0;
     c.AbsoluteTime = static_cast<int16_t>(std::max(0, selectedIndex(OPT_StartTransient)));
+    for (int i = 0; i < 2; ++i)
+        if (EventShown(i)) CollectEventData(i);
 }
 
 void CompressorForm::OPT_StartTransient_Click(int index) {
@@ -1181,7 +1255,13 @@ void CompressorForm::OPT_StartTransient_Click(int index) {
         TAB_TransientData.setTabCaption(0, "  Transient  ");
         TAB_Event.setTabCaption(0, "  Event  ");
     }
+    if (!loading_)
+        for (int i = 0; i < 2; ++i)
+            if (EventShown(i) && CMB_EventParameter[i].listCount() == 0)
+                if (auto* services = Link<Junction::DialogServices>::get())
+                    services->FillEventParameterCombo(CMB_EventParameter[i], CJctCompressor::kTypeCode);
     lastStartTransient_ = index;
+    RefreshHighlight();
 }
 
 // --- optimization tab ---

@@ -145,6 +145,15 @@ public:
     platform::ui::ControlArray<platform::ui::Grid> GRD_TransientData{this, "GRD_TransientData", {0, 1}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_RepeatTransient{this, "CHK_RepeatTransient", {0, 1}};
     platform::ui::TabDialog TAB_Event{this, "TAB_Event", 2};
+    // The two event panels.
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventParameter{this, "CMB_EventParameter", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventOperator{this, "CMB_EventOperator", {0, 1}};
+    platform::ui::ControlArray<platform::ui::TextBox> TXT_EventValue{this, "TXT_EventValue", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventValueUnits{this, "CMB_EventValueUnits", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventFirstLocation{this, "CMB_EventFirstLocation", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventFirstObject{this, "CMB_EventFirstObject", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventSecondLocation{this, "CMB_EventSecondLocation", {0, 1}};
+    platform::ui::ControlArray<platform::ui::ComboBox> CMB_EventSecondObject{this, "CMB_EventSecondObject", {0, 1}};
     platform::ui::CommandButton BTN_EditTransGrid{this, "BTN_EditTransGrid"};
     platform::ui::CommandBar ABR_LocalTransient{this, "ABR_LocalTransient"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_ShowGraph{this, "BTN_ShowGraph", {0, 1}};
@@ -250,6 +259,9 @@ private:
     void BTN_EditLossGrid_Click();
     void BTN_EditTransGrid_Click();
     void ShowTransientGraph(int16_t set);
+    bool EventShown(int i) const;
+    void ShowEventData(int i);
+    void CollectEventData(int i);
     void OPT_Optimize_Click(int index);
     void MarkNotesTab();
     void CollectOptimizationData();

@@ -792,6 +792,25 @@ public:
     void CopyGridToClipboard(Grid& grid) override { calls.push_back("copy " + grid.name()); }
     void ImportGridDataFromFile(Grid& grid) override { calls.push_back("import " + grid.name()); }
     void AskTimeOffset(Grid& grid) override { calls.push_back("offset " + grid.name()); }
+    void FillEventParameterCombo(ComboBox& list, int16_t jctType) override {
+        calls.push_back("event types " + std::to_string(jctType));
+        list.AddItem("Pressure at Pipe");
+        list.setItemData(0, 3);
+        list.AddItem("Flow at Pipe");
+        list.setItemData(1, 7);
+    }
+    void SetupTransientEventPanel(Form& dialog, int16_t parameter, int16_t number) override {
+        calls.push_back("panel " + std::to_string(parameter) + " " + std::to_string(number));
+        auto& f = dynamic_cast<CompressorForm&>(dialog);
+        f.CMB_EventOperator[number].Clear();
+        f.CMB_EventOperator[number].AddItem("Greater Than");
+        f.CMB_EventOperator[number].setItemData(0, 1);
+        f.CMB_EventOperator[number].AddItem("Less Than");
+        f.CMB_EventOperator[number].setItemData(1, 2);
+        f.CMB_EventValueUnits[number].Clear();
+        f.CMB_EventValueUnits[number].AddItem("psia");
+        f.CMB_EventValueUnits[number].AddItem("psig");
+    }
     void ShowTransientDataGraph(CJctCommon& working, int16_t set) override {
         const auto* c = dynamic_cast<CJctCompressor*>(working.SpecificJunctionType());
         calls.push_back("graph " + std::to_string(set) + " " + std::to_string(c->TransientData(set)->NumDataPoints()));
@@ -850,6 +869,43 @@ TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefin
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(form->LST_Undefined.listCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(form->LST_Undefined.list(static_cast<int>(i)), expected[i]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ASingleEventShowsAndStoresOnlyTheFirstEvent) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    CJctCompressor& m = modelCompressor();
+    m.AbsoluteTime = 1;
+    m.Event[0].EventParameter = 3;
+    m.Event[0].EventOperator = 2;
+    m.Event[0].EventValue = 50.0f;
+    m.Event[0].EventValueUnits = "psia";
+    m.Event[1].EventParameter = 7;
+    m.Event[1].EventValue = 9.0f;
+    open();
+    EXPECT_EQ(form->CMB_EventParameter[0].text(), "Pressure at Pipe");
+    EXPECT_EQ(form->CMB_EventOperator[0].text(), "Less Than");
+    EXPECT_EQ(form->TXT_EventValue[0].text(), "50");
+    tab(2);
+    form->TAB_Event.user().choose(0);
+    form->CMB_EventOperator[0].user().choose("Greater Than");
+    form->TXT_EventValue[0].user().type("60");
+    form->CMB_EventValueUnits[0].user().choose("psig");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.Event[0].EventParameter, 3);
+    EXPECT_EQ(m.Event[0].EventOperator, 1);
+    EXPECT_EQ(m.Event[0].EventValue, 60.0f);
+    EXPECT_EQ(m.Event[0].EventValueUnits, "psig");
+    // The second event is not shown for a single event, and keeps what it held.
+    EXPECT_EQ(m.Event[1].EventParameter, 7);
+    EXPECT_EQ(m.Event[1].EventValue, 9.0f);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[0], "event types 17");
+    EXPECT_EQ(services.calls[1], "panel 3 0");
 }
 
 }  // namespace
