@@ -49,6 +49,8 @@ public:
     int16_t JumpToPipeIndex = 0;
     // A negative coordinate centres the dialog over the main window.
     void PositionForm(float left, float top);
+    // Database-component entry (FormUsage 2): that component of the loaded list, shown modally over its editor.
+    void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component);
 
     // The temporary X-Y sets of the configurations (slots 1..NumTempRawData; index 0 unused).
     struct TempRawDataSlot {

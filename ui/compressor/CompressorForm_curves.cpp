@@ -427,6 +427,12 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
     }
 }
 
+void CompressorForm::ShowCustomJctEdit(Form& parent, int16_t component) {
+    Load();
+    ApplyCustomComponent(component);
+    Show(vbModal, &parent);
+}
+
 void CompressorForm::CMB_CustomList_Click() {
     if (loading_ || CMB_CustomList.listIndex() <= 0) return;
     const std::string name = CMB_CustomList.text();

@@ -909,3 +909,36 @@ TEST_F(CompressorFormTest, ASingleEventShowsAndStoresOnlyTheFirstEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAModelJunction) {
+    auto source = loose();
+    source->FlowUnits = "ft3/sec";
+    source->PressureUnits = "psid";
+    source->PowerUnits = "Percent";
+    source->AddPumpConfig();
+    source->CompConfig(1)->RPM = 1750.0f;
+    source->CompConfig(1)->NumCurveFitConsts = 2;
+    source->CompConfig(1)->CurveFitConstant(0, 40.0f);
+    source->CurrentConfig = 1;
+    const LibraryCompressor library("Acme 300", "0", source->BuildJctTypeData(true));
+    const std::string before = modelRecord();
+    Form editor("CustomJctForm");
+    CompressorForm dialog;
+    dialog.FormUsage(2);
+    script.onModal<CompressorForm>([](CompressorForm& f) {
+        EXPECT_EQ(f.FormJctObj->CustomName, "Acme 300");
+        EXPECT_EQ(f.CMB_PumpConfig[0].text(), "1750 RPM");
+        EXPECT_FALSE(f.TXT_JctNumber.enabled());
+        f.BTN_OK.user().click();
+    });
+    dialog.ShowCustomJctEdit(editor, 1);
+    EXPECT_FALSE(dialog.Cancelled);
+    const auto* edited = dynamic_cast<CJctCompressor*>(dialog.FormJctObj->SpecificJunctionType());
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->CompConfig(1)->CurveFitConstant(0), 40.0f);
+    EXPECT_EQ(modelRecord(), before);
+}
+
+}  // namespace
