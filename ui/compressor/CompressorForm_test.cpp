@@ -942,3 +942,22 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, PositionFormCentresOverTheMainWindowOrMovesToThePlaceGiven) {
+    Form main("MainForm");
+    main.Move(1000, 500, 12000, 9000);
+    setMainForm(&main);
+    CompressorForm dialog;
+    dialog.Move(0, 0, 6000, 5000);
+    dialog.PositionForm(-1.0f, -1.0f);
+    EXPECT_EQ(dialog.left(), 1000 + (12000 - 6000) / 2);
+    EXPECT_EQ(dialog.top(), 500 + (9000 - 5000) / 2);
+    dialog.PositionForm(300.0f, 450.0f);
+    EXPECT_EQ(dialog.left(), 300);
+    EXPECT_EQ(dialog.top(), 450);
+    setMainForm(nullptr);
+}
+
+}  // namespace
