@@ -41,6 +41,10 @@ public:
     // panel of event `eventNumber` (0 or 1) set up for a type: its operator, unit, location and object lists.
     virtual void FillEventParameterCombo(platform::ui::ComboBox& list, int16_t jctType) = 0;
     virtual void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t eventParameter, int16_t eventNumber) = 0;
+    // The copy-data chooser over the dialog: the user picks groups of the other junction (array index and
+    // number; fromParent: the parent scenario's junction) to copy into the scratch junction. False when cancelled.
+    virtual bool ShowJctSameAs(platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
+                               CJctCommon& scratch) = 0;
 };
 
 }  // namespace Junction
