@@ -234,6 +234,13 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     });
     CMB_ControlSetpointUnits.on(Event::Click, [this](EventArgs&) { SetupTransientGrids(); });
     CMB_CustomList.on(Event::Click, [this](EventArgs&) { CMB_CustomList_Click(); });
+    CMB_SameAs.on(Event::Click, [this](EventArgs&) { CMB_SameAs_Click(); });
+    CMB_SameAs.on(Event::LostFocus, [this](EventArgs&) {
+        const bool wasLoading = loading_;
+        loading_ = true;
+        CMB_SameAs.setListIndex(-1);
+        loading_ = wasLoading;
+    });
     for (int i : CMB_PumpConfig.indexes())
         CMB_PumpConfig[i].on(Event::Click, [this, i](EventArgs&) { CMB_PumpConfig_Click(i); });
     BTN_PumpConfig.on(Event::Click, [this](EventArgs&) { BTN_PumpConfig_Click(); });

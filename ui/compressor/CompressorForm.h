@@ -251,6 +251,8 @@ private:
     void CMB_CustomList_Click();
     // Takes the database component at that position of the loaded components into the working copy.
     void ApplyCustomComponent(int16_t component);
+    void CMB_SameAs_Click();
+    void CopyDataFromJunction(int16_t otherIndex, int16_t otherNumber, bool fromParent);
 
     // Transient and optimization tabs.
     void ShowTransientData();

@@ -15,6 +15,7 @@
 #include "foundation/AppGlobals.h"
 #include "ui/common/GRAPHICS.h"
 #include "ui/common/Junction.h"
+#include "ui/common/JunctionDialogServices.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
@@ -488,5 +489,48 @@ void CompressorForm::ApplyCustomComponent(int16_t component) {
     ShowCurrentConfig();
     SelectCurrentConfigInLists();
     loading_ = wasLoading;
+    RefreshHighlight();
+}
+
+void CompressorForm::CMB_SameAs_Click() {
+    const int at = CMB_SameAs.listIndex();
+    if (loading_ || at < 0) return;
+    const int16_t other = static_cast<int16_t>(CMB_SameAs.itemData(at));
+    if (other < 1 || static_cast<size_t>(other) >= Junctions.size() || !Junctions[static_cast<size_t>(other)]) return;
+    CopyDataFromJunction(other, Junctions[static_cast<size_t>(other)]->Number(), false);
+}
+
+void CompressorForm::CopyDataFromJunction(int16_t otherIndex, int16_t otherNumber, bool fromParent) {
+    if (otherIndex == 0 || (fromParent && !modelJunction())) return;
+    auto* services = Link<Junction::DialogServices>::get();
+    if (!services) return;
+    if (Junctions.empty()) Junctions.resize(1);
+    const bool editingModel = modelJunction() != nullptr;
+    if (editingModel || !Junctions[0]) {
+        auto scratch = std::make_shared<CJctCommon>();
+        scratch->InitializeJctType(CJctCompressor::kTypeCode);
+        scratch->ThisIsATempObj = true;
+        Junctions[0] = scratch;
+    }
+    CollectJctData();
+    CJctCommon& scratch = *Junctions[0];
+    scratch.CopyMeFrom(*FormJctObj, 5);
+    const bool chosen = services->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
+    if (!chosen) {
+        if (editingModel) Junctions[0].reset();
+        return;
+    }
+    // The copied junction's curves bring their own shared sets: the temporary copies start afresh.
+    tempRawData_.clear();
+    FormJctObj->CopyMeFrom(scratch, 5);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    ShowJctData();
+    loading_ = false;
+    ShowCurrentConfig();
+    SelectCurrentConfigInLists();
+    BuildTempRawData();
+    loading_ = wasLoading;
+    if (editingModel) Junctions[0].reset();
     RefreshHighlight();
 }

@@ -811,6 +811,15 @@ public:
         f.CMB_EventValueUnits[number].AddItem("psia");
         f.CMB_EventValueUnits[number].AddItem("psig");
     }
+    // Copies the other junction's compressor data, or nothing when the user cancels.
+    bool cancelCopy = false;
+    bool ShowJctSameAs(Form&, int16_t otherIndex, int16_t otherNumber, bool fromParent, CJctCommon& scratch) override {
+        calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
+                        (fromParent ? " parent" : ""));
+        if (cancelCopy) return false;
+        scratch.CopyMeFrom(*Junctions[static_cast<size_t>(otherIndex)], 5);
+        return true;
+    }
     void ShowTransientDataGraph(CJctCommon& working, int16_t set) override {
         const auto* c = dynamic_cast<CJctCompressor*>(working.SpecificJunctionType());
         calls.push_back("graph " + std::to_string(set) + " " + std::to_string(c->TransientData(set)->NumDataPoints()));
@@ -958,6 +967,41 @@ TEST_F(CompressorFormTest, PositionFormCentresOverTheMainWindowOrMovesToThePlace
     EXPECT_EQ(dialog.left(), 300);
     EXPECT_EQ(dialog.top(), 450);
     setMainForm(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOnlyWhenChosen) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    CJctCompressor& source = compressorOf(*other);
+    source.NumPumps = 4;
+    source.ThermalEffType = 1;
+    source.PolytropicConstant(1.4f);
+    const std::string before = modelRecord();
+    for (bool cancel : {true, false}) {
+        services.cancelCopy = cancel;
+        open();
+        ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
+        services.calls.clear();
+        form->CMB_SameAs.user().choose(0);
+        // The dialog's data are collected first, so that the chooser copies over what the user sees.
+        ASSERT_GE(services.calls.size(), 2u);
+        EXPECT_EQ(services.calls[0], "apply");
+        EXPECT_EQ(services.calls[1], "same as 2 8");
+        EXPECT_EQ(form->OPT_MultiplePumps[1].value(), !cancel);
+        EXPECT_EQ(form->TXT_PolytropicConstant.text(), cancel ? "" : "1.4");
+        // Nothing reaches the model before OK; the scratch junction is gone again.
+        EXPECT_EQ(modelRecord(), before);
+        EXPECT_EQ(Junctions[0], nullptr);
+    }
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().NumPumps, 4);
+    EXPECT_EQ(model->Number(), 5);
 }
 
 }  // namespace
