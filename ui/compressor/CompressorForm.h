@@ -236,7 +236,7 @@ private:
     void ShowConfigSelectors(bool visible);
     void ShowCurrentConfig();
     void CMB_PumpConfig_Click(int index);
-    // Part 0 all, 1 the constants grid, 2 the graphs, 3 the captions.
+    // What to show again: 0 everything, 1 the constants grid, 2 the graphs, 3 the captions.
     void ShowCurveDisplay(int part);
     void FillConstantsGrid(const CCompressorConfiguration* config, bool xyData, const std::string& flowUnit,
                            const std::string& pressureUnit, const std::string& powerUnit);
