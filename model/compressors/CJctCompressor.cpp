@@ -145,6 +145,8 @@ void CJctCompressor::AddPumpConfig() { configs_.push_back(std::make_unique<CComp
 void CJctCompressor::ClearConfigs() {
     const int16_t number = parentNumber();
     for (auto it = configs_.rbegin(); it != configs_.rend(); ++it) {
+        // The sort empties the list through here after moving every configuration out of it.
+        if (!*it) continue;
         if (RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
             RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
     }

@@ -386,3 +386,29 @@ TEST_F(CompressorEditGridTest, JunctionGridHoldsTheTypeRowsWithTheCommonOptional
 }
 
 }  // namespace
+
+TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndItsSharedDataReference) {
+    makeDataSet("RD1", {{{0, 100, 50}}});
+    makeDataSet("RD2", {{{0, 90, 50}}});
+    auto jct = placed(7, 1);
+    CJctCompressor& c = compressorOf(*jct);
+    const struct {
+        float rpm;
+        const char* key;
+    } configs[] = {{3600, "RD1"}, {1800, "RD2"}};
+    for (const auto& k : configs) {
+        c.AddPumpConfig();
+        c.CompConfig(c.NumConfigs())->RPM = k.rpm;
+        c.CompConfig(c.NumConfigs())->RawDataFileName = k.key;
+        RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
+    }
+    c.CurrentConfig = 1;
+    c.SortConfigsByImpeller();
+    ASSERT_EQ(c.NumConfigs(), 2);
+    ASSERT_NE(c.CompConfig(1), nullptr);
+    EXPECT_EQ(c.CompConfig(1)->RawDataFileName, "RD2");
+    EXPECT_EQ(c.CompConfig(2)->RawDataFileName, "RD1");
+    EXPECT_EQ(c.CurrentConfig, 2);
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD1", 7));
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD2", 7));
+}

@@ -122,3 +122,32 @@ void SetupCurveGraph(GraphControl& graph, int count, const std::vector<float>& x
 }
 
 }  // namespace GRAPHICS
+
+void GRAPHICS::BuildProfileParameterTable() {
+    static const ProfileParameter kTable[kNumProfileParameters] = {
+        {"Compressibility Factor", 93, 94},
+        {"Conductivity Thermal", 62, 63},
+        {"Convection Coefficient Inside Pipe", 80, 80},
+        {"Convection Coefficient Overall", 81, 81},
+        {"Density Stagnation", 53, 54},
+        {"Density Static", 50, 51},
+        {"Enthalpy Stagnation", 42, 43},
+        {"Enthalpy Static", 39, 40},
+        {"Friction Factor", 86, 86},
+        {"Mach Number", 83, 84},
+        {"Mass Flow Rate", 4, 4},
+        {"Pressure Stagnation", 11, 12},
+        {"Pressure Static", 8, 9},
+        {"Reynolds Number", 87, 88},
+        {"Specific Heat Constant Pressure", 65, 66},
+        {"Temperature Stagnation", 35, 36},
+        {"Temperature Static", 32, 33},
+        {"Temperature Wall", 71, 72},
+        {"Velocity", 5, 6},
+        {"Velocity Sonic", 75, 76},
+        {"Viscosity", 59, 60},
+        {"Volumetric Flow Rate", 1, 2},
+    };
+    for (int16_t i = 0; i < kNumProfileParameters; ++i) ProfileParameters[static_cast<size_t>(i)] = kTable[i];
+    NumProfileParameters = kNumProfileParameters;
+}

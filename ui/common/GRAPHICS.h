@@ -4,6 +4,7 @@
 
 #include "platform/graph/GraphControl.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +33,18 @@ void SetupCurveGraph(platform::graph::GraphControl& graph, int count, const std:
 
 // The curve value of a fit type at x (0 for a code without a curve).
 double CurveValue(int16_t fitType, int16_t numConsts, const std::vector<float>& constants, double x);
+
+// A quantity that can be graphed along a flow path: its name and the pipe output parameters (catalogue
+// numbers) for its values along the pipe and for its value at the pipe's outlet.
+struct ProfileParameter {
+    std::string Name;
+    int16_t AlongPipe = 0;
+    int16_t AtOutlet = 0;
+};
+inline constexpr int16_t kNumProfileParameters = 22;
+// The table the graph-data selection reads; empty until BuildProfileParameterTable runs.
+inline int16_t NumProfileParameters = 0;
+inline std::array<ProfileParameter, kNumProfileParameters> ProfileParameters{};
+void BuildProfileParameterTable();
 
 }  // namespace GRAPHICS

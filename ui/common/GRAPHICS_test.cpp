@@ -116,3 +116,27 @@ TEST(GRAPHICS, TablePointsOverACurveAreWrittenToAPicture) {
     ASSERT_TRUE(std::filesystem::exists(g.ImageFile));
     EXPECT_GT(std::filesystem::file_size(g.ImageFile), 100u);
 }
+
+TEST(GRAPHICS, ProfileParameterTableNamesEachQuantityWithItsAlongPipeAndOutletParameters) {
+    GRAPHICS::NumProfileParameters = 0;
+    GRAPHICS::BuildProfileParameterTable();
+    ASSERT_EQ(GRAPHICS::NumProfileParameters, 22);
+    const struct {
+        int index;
+        const char* name;
+        int16_t along;
+        int16_t outlet;
+    } rows[] = {{0, "Compressibility Factor", 93, 94},    {2, "Convection Coefficient Inside Pipe", 80, 80},
+                {10, "Mass Flow Rate", 4, 4},              {12, "Pressure Static", 8, 9},
+                {17, "Temperature Wall", 71, 72},          {21, "Volumetric Flow Rate", 1, 2}};
+    for (const auto& r : rows) {
+        const GRAPHICS::ProfileParameter& p = GRAPHICS::ProfileParameters[static_cast<size_t>(r.index)];
+        EXPECT_EQ(p.Name, r.name);
+        EXPECT_EQ(p.AlongPipe, r.along) << r.name;
+        EXPECT_EQ(p.AtOutlet, r.outlet) << r.name;
+    }
+    // The selection lists the names in the table's order, which is alphabetical.
+    for (int i = 1; i < GRAPHICS::NumProfileParameters; ++i)
+        EXPECT_LT(GRAPHICS::ProfileParameters[static_cast<size_t>(i - 1)].Name,
+                  GRAPHICS::ProfileParameters[static_cast<size_t>(i)].Name);
+}

@@ -1,5 +1,7 @@
 #include "ui/compressor/CompressorGraphForm.h"
 
+#include "units/ParameterUnitPreferences.h"
+
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CJctCompressor.h"
@@ -54,10 +56,14 @@ void CompressorGraphForm::DrawCompressorCurves() {
     std::string flowUnit = comp.FlowUnits, pressureUnit = comp.PressureUnits, powerUnit = comp.PowerUnits;
     double flowFactor = 1.0, pressureFactor = 1.0, powerFactor = 1.0;
     if (ParameterSource == 0) {
-        const auto& families = UnitCatalogue::Families();
-        flowUnit = families[plotMass ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits].DefaultEnglish;
-        pressureUnit = families[Units::PressureDifferentialUnits].DefaultEnglish;
-        powerUnit = families[comp.PowerType == 1 ? Units::PowerUnits : Units::PercentFractionalUnits].DefaultEnglish;
+        // The user's preferred units, or the family's English default where the preferences name none.
+        auto preferred = [](int family) {
+            const std::string unit = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
+            return unit.empty() ? UnitCatalogue::Families()[static_cast<size_t>(family)].DefaultEnglish : unit;
+        };
+        flowUnit = preferred(plotMass ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits);
+        pressureUnit = preferred(Units::PressureDifferentialUnits);
+        powerUnit = preferred(comp.PowerType == 1 ? Units::PowerUnits : Units::PercentFractionalUnits);
         pressureFactor = Units::ConvertPressure(1.0f, comp.PressureUnits, pressureUnit);
         // Between mass and volumetric flow through lbm/sec and ft3/sec and the operating density.
         const int fromFamily = compressorMass ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits;

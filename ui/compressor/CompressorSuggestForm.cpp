@@ -4,6 +4,12 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "model/compressors/CJctCompressor.h"
+#include "ui/compressor/CompressorGraphForm.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/UnitCatalogue.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
 
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
@@ -49,6 +55,12 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     BTN_Close.setCaption("Cl&ose");
     LBL_Database.setCaption("Database:");
     LBL_DatabaseFile.setCaption("Database Filename:");
+    BTN_ShowCurve.setCaption("Sho&w Compressor/Fan Curve...");
+    ABR_Local.addTool(1, "User Preferred Units - Pressure vs. Volumetric Flowrate");
+    ABR_Local.addTool(2, "User Preferred Units - Pressure vs. Mass Flowrate");
+    ABR_Local.addTool(3, "Compressor/Fan Pressure and Flow Units");
+    ABR_Local.addBand("Show Curve", ddBTPopup);
+    for (int id = 1; id <= 3; ++id) ABR_Local.addToolToBand("Show Curve", id);
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
@@ -75,6 +87,57 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     BTN_SendToFile.on(Event::Click, [this](EventArgs&) { BTN_SendToFile_Click(); });
     BTN_CopyAll.on(Event::Click, [this](EventArgs&) { BTN_CopyAll_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+    BTN_ShowCurve.on(Event::Click, [this](EventArgs&) { BTN_ShowCurve_Click(); });
+}
+
+void CompressorSuggestForm::BTN_ShowCurve_Click() {
+    const int row = GRD_Pumps.currentRow();
+    if (row < 1 || row >= GRD_Pumps.rows() || Matches.empty()) return;
+    const int tool = ABR_Local.PopupMenu("Show Curve", BTN_ShowCurve.left(), BTN_ShowCurve.top() + BTN_ShowCurve.height());
+    if (tool <= 0) return;
+    ShowMatchCurve(GRD_Pumps.rowData(row), tool);
+}
+
+// The operating point goes to the graph in the units the curves are drawn in: the user's preferred ones
+// (tools 1 and 2) or the compressor's own (tool 3).
+void CompressorSuggestForm::ShowMatchCurve(int candidate, int tool) {
+    const CRawDataSet* raw = nullptr;
+    CJctCompressor* compressor = sources_.CandidateCompressor(candidate, raw);
+    if (!compressor || candidate < 0 || candidate >= static_cast<int>(CandidateList.size())) return;
+    CompressorGraphForm graph;
+    graph.Load();
+    graph.Compressor = compressor;
+    graph.RawData = raw;
+    graph.CustomName = CandidateList[static_cast<size_t>(candidate)].Name;
+    graph.OperatingPumpText = CMB_BasisPump.text();
+    graph.OperatingDensity = Point.Rho;
+    auto preferred = [](int family) {
+        const std::string unit = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
+        return unit.empty() ? UnitCatalogue::Families()[static_cast<size_t>(family)].DefaultEnglish : unit;
+    };
+    auto flowIn = [this](bool mass, const std::string& unit) {
+        return mass ? Point.Q * Point.Rho * Units::GetUnitConversionFactor(Units::MassFlowRateUnits, "lbm/sec", unit)
+                    : Point.Q * Units::GetUnitConversionFactor(Units::VolumetricFlowRateUnits, "ft3/sec", unit);
+    };
+    if (tool >= 1 && tool <= 3) {
+        const bool own = tool == 3;
+        const bool mass = own ? compressor->FlowType == 1 : tool == 2;
+        graph.ParameterSource = own ? 1 : 0;
+        graph.OperatingFlowType = mass ? 1 : 0;
+        graph.OperatingFlow = flowIn(mass, own ? compressor->FlowUnits
+                                               : preferred(mass ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits));
+        if (own && compressor->PressureType == 0) {
+            // A curve given as head: the pressure rise as the head of the operating density.
+            const double headFeet = Point.Rho > 0.0f ? Point.DeltaP * 144.0 / Point.Rho : 0.0;
+            graph.OperatingPressure = static_cast<float>(
+                headFeet * Units::GetUnitConversionFactor(Units::LengthUnits, "feet", compressor->PressureUnits));
+        } else {
+            const std::string unit = own ? compressor->PressureUnits : preferred(Units::PressureDifferentialUnits);
+            graph.OperatingPressure =
+                Point.DeltaP * Units::GetUnitConversionFactor(Units::PressureDifferentialUnits, "psid", unit);
+        }
+    }
+    graph.ShowForm();
 }
 
 void CompressorSuggestForm::Form_QueryUnload(EventArgs& e) {

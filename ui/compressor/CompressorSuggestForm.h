@@ -5,6 +5,7 @@
 #include "ui/compressor/CompressorSuggestions.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -30,6 +31,13 @@ public:
     // The curve candidates of the chosen databases, evaluated at the operating point, and where each came from.
     virtual std::vector<CompressorSuggestions::Candidate> Candidates(const CompressorSuggestions::OperatingPoint& point,
                                                                      std::vector<Source>& sources) = 0;
+    // The database compressor of the candidate at a position of the last Candidates list, with the candidate's
+    // configuration current, and that configuration's table (null when none); null when it cannot be given.
+    virtual CJctCompressor* CandidateCompressor(int candidate, const CRawDataSet*& rawData) {
+        (void)candidate;
+        rawData = nullptr;
+        return nullptr;
+    }
 };
 
 class CompressorSuggestForm : public platform::ui::Form {
@@ -59,6 +67,8 @@ public:
     platform::ui::CommandButton BTN_SendToFile{this, "BTN_SendToFile"};
     platform::ui::CommandButton BTN_CopyAll{this, "BTN_CopyAll"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_ShowCurve{this, "BTN_ShowCurve"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
 
     CompressorSuggestions::OperatingPoint Point;
     std::vector<CompressorSuggestions::Candidate> CandidateList;
@@ -78,6 +88,8 @@ private:
     void ShowMatchSource(int row);
     void BTN_SendToFile_Click();
     void BTN_CopyAll_Click();
+    void BTN_ShowCurve_Click();
+    void ShowMatchCurve(int candidate, int tool);
 
     SuggestionSources& sources_;
     bool loading_ = false;

@@ -2,6 +2,8 @@
 
 #include "model/compressors/CJctCompressor.h"
 #include "testsupport/TempFolder.h"
+#include "ui/compressor/CompressorGraphForm.h"
+#include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
 #include "platform/system/Clipboard.h"
@@ -125,4 +127,95 @@ TEST(CompressorSuggestForm, AnUnsolvedBasisFindsNothing) {
     script.expectMessage("Could not find any compressor/fans that meet the criteria.");
     form.BTN_Search.user().click();
     EXPECT_EQ(form.GRD_Pumps.rows(), 1);
+}
+
+namespace {
+
+// The databases of the search, also handing out the compressor behind a candidate for its curve.
+class DatabasesWithCurves : public TwoDatabases {
+public:
+    DatabasesWithCurves() {
+        compressor.PowerUnits = "Percent";
+        compressor.AddPumpConfig();
+        compressor.CompConfig(1)->NumCurveFitConsts = 1;
+        compressor.CompConfig(1)->CurveFitConstant(0, 20.0f);
+    }
+    CJctCompressor* CandidateCompressor(int candidate, const CRawDataSet*& rawData) override {
+        asked.push_back(candidate);
+        rawData = nullptr;
+        compressor.CurrentConfig = 1;
+        return &compressor;
+    }
+    CJctCompressor compressor;
+    std::vector<int> asked;
+};
+
+}  // namespace
+
+TEST(CompressorSuggestForm, ShowCurveHandsTheOperatingPointInTheUnitsOfTheChosenPlot) {
+    ParameterUnitPreferences& prefs = Units::ActiveParameterPreferences();
+    const ParameterUnitPreferences saved = prefs;
+    prefs.PreferredUnits[Units::VolumetricFlowRateUnits] = "ft3/min";
+    prefs.PreferredUnits[Units::MassFlowRateUnits] = "lbm/min";
+    prefs.PreferredUnits[Units::PressureDifferentialUnits] = "psid";
+    // Basis: 20 psid at 10 ft3/sec and 0.075 lbm/ft3.
+    const struct {
+        int tool;
+        int16_t pressureType;
+        const char* pressureUnits;
+        int16_t source;
+        int16_t flowType;
+        float flow;
+        float pressure;
+    } cases[] = {
+        {1, 1, "psid", 0, 0, 600.0f, 20.0f},
+        {2, 1, "psid", 0, 1, 45.0f, 20.0f},
+        {3, 1, "psid", 1, 0, 600.0f, 20.0f},
+        {3, 0, "feet", 1, 0, 600.0f, 38400.0f},
+    };
+    for (const auto& c : cases) {
+        TestScript script;
+        DatabasesWithCurves databases;
+        databases.compressor.FlowType = 0;
+        databases.compressor.FlowUnits = "ft3/min";
+        databases.compressor.PressureType = c.pressureType;
+        databases.compressor.PressureUnits = c.pressureUnits;
+        CompressorSuggestForm form(databases);
+        form.Show();
+        form.CHK_BEP.user().click();
+        form.TXT_PressureAtLeast.user().type("100");
+        form.TXT_PressureAtMost.user().type("100");
+        form.BTN_Search.user().click();
+        ASSERT_EQ(form.GRD_Pumps.rows(), 3);
+        form.GRD_Pumps.user().click(2, 1);
+        script.expectPopup("Show Curve").pick(c.tool);
+        script.onModal<CompressorGraphForm>([&c](CompressorGraphForm& g) {
+            EXPECT_EQ(g.CustomName, "Axial");
+            EXPECT_EQ(g.ParameterSource, c.source);
+            EXPECT_EQ(g.OperatingFlowType, c.flowType);
+            EXPECT_NEAR(g.OperatingFlow, c.flow, c.flow * 1e-4) << c.tool;
+            EXPECT_NEAR(g.OperatingPressure, c.pressure, c.pressure * 1e-4) << c.tool;
+            EXPECT_FLOAT_EQ(g.OperatingDensity, 0.075f);
+            g.BTN_Close.user().click();
+        });
+        form.BTN_ShowCurve.user().click();
+        ASSERT_EQ(databases.asked.size(), 1u);
+        EXPECT_EQ(form.CandidateList[static_cast<size_t>(databases.asked[0])].Name, "Axial");
+    }
+    // Closing the menu without a choice shows nothing.
+    {
+        TestScript script;
+        DatabasesWithCurves databases;
+        CompressorSuggestForm form(databases);
+        form.Show();
+        form.CHK_BEP.user().click();
+        form.TXT_PressureAtLeast.user().type("100");
+        form.TXT_PressureAtMost.user().type("100");
+        form.BTN_Search.user().click();
+        form.GRD_Pumps.user().click(1, 1);
+        script.expectPopup("Show Curve").cancel();
+        form.BTN_ShowCurve.user().click();
+        EXPECT_TRUE(databases.asked.empty());
+    }
+    prefs = saved;
 }

@@ -54,3 +54,12 @@ public:
     virtual CurveFitLossCurve& LossCurve() = 0;
     virtual CurveFitHeatRateCurve& HeatRateCurve() = 0;
 };
+
+// The compressor dialog that opens the curve-fit dialog on its configurations: the X-Y data it holds for a
+// configuration (possibly edited and not yet stored), as a data-set text with its temporary object index and
+// slot; an empty text and slot 0 when it holds none, and the configuration's shared set is read instead.
+class CurveFitCompressorDialog {
+public:
+    virtual ~CurveFitCompressorDialog() = default;
+    virtual std::string GetRawDataString(int16_t configNumber, int16_t& tempObjIndex, int16_t& slot) const = 0;
+};

@@ -132,6 +132,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     }
     TVW_PumpConfigs.on(Event::NodeClick, [this](EventArgs& e) { TVW_PumpConfigs_NodeClick(e.item); });
     BTN_Create.on(Event::Click, [this](EventArgs&) { BTN_Create_Click(); });
+    BTN_Create.on(Event::LostFocus, [this](EventArgs&) { StartCreateButtonFlash(false); });
+    TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
     BTN_Delete.on(Event::Click, [this](EventArgs&) { BTN_Delete_Click(); });
     TXT_ConfigName.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
     CMB_RPM.on(Event::Change, [this](EventArgs&) { ConfigurationDetailChanged(); });
@@ -361,6 +363,7 @@ void CurveFitConfigurationForm::OPT_EffPower_Click(int index) {
     if (index == 0) Units::FillUnitsList(CMB_EffPowerUnits, Units::PercentFractionalUnits);
     else Units::FillPowerUnitsList(CMB_EffPowerUnits);
     if (CMB_EffPowerUnits.listIndex() < 0 && CMB_EffPowerUnits.listCount() > 0) CMB_EffPowerUnits.setListIndex(0);
+    TAB_Data.setTabCaption(4, std::string("  ") + (index == 0 ? "Efficiency" : "Power") + " Graph  ");
     SetDataGridHeadings();
 }
 
@@ -899,7 +902,20 @@ void CurveFitConfigurationForm::SetGraphYAxisTitle(int dataType, bool redraw) {
             graph = dataType;
             if (dataType == 0) {
                 title = (head ? "Head" : "Pressure") + pressureUnit;
-                GRA_Curve[0].RightTitle = effPower + " (" + CMB_EffPowerUnits.text() + ")";
+                // The legend numbers the curves drawn: the rise first, then the efficiency or power on the
+                // second axis (the overlay when the rise is drawn too).
+                platform::graph::Graph& g = GRA_Curve[0];
+                const bool rise = DataExists(1);
+                const bool second = DataExists(2);
+                g.ThisSet(1);
+                g.LegendText(rise ? (head ? "dH" : "dP") : "");
+                g.RightTitle = second ? effPower + " (" + CMB_EffPowerUnits.text() + ")" : "";
+                g.OverlayLegendText.clear();
+                const std::string secondLegend = OPT_EffPower[1].value() ? "Power" : "Eff.";
+                if (second && rise)
+                    g.OverlayLegendText = secondLegend;
+                else if (second)
+                    g.LegendText(secondLegend);
             } else if (dataType == 1) {
                 title = (head ? "Head Rise" : "Pressure Rise") + pressureUnit;
             } else {

@@ -18,7 +18,10 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/TreeView.h"
+#include "ui/curvefit/ButtonFlashPreferences.h"
 #include "model/compressors/CCompressorConfiguration.h"
 
 #include <memory>
@@ -79,6 +82,8 @@ public:
     std::array<std::array<float, CurveFitMath::kMaxConstants>, 3> Constants{};
     float& Constant(int i, int k) { return Constants[static_cast<size_t>(k)][static_cast<size_t>(i)]; }
 
+    // Tab 0 data entry, 1 optional data, 2 to 6 one graph each.
+    platform::ui::TabDialog TAB_Data{this, "TAB_Data", 7};
     platform::ui::Grid GRD_Data{this, "GRD_Data"};
     platform::ui::Grid GRD_Constants{this, "GRD_Constants"};
     platform::ui::ListBox LST_CurveFitType{this, "LST_CurveFitType"};
@@ -117,6 +122,7 @@ public:
     platform::ui::TreeView TVW_PumpConfigs{this, "TVW_PumpConfigs"};
     platform::ui::CommandButton BTN_Create{this, "BTN_Create"};
     platform::ui::CommandButton BTN_Delete{this, "BTN_Delete"};
+    platform::ui::Timer TIM_ButtonFlash{this, "TIM_ButtonFlash"};
     platform::ui::Frame FRM_Optional{this, "FRM_Optional"};
     platform::ui::TextBox TXT_ConfigName{this, "TXT_ConfigName"};
     platform::ui::ComboBox CMB_RPM{this, "CMB_RPM"};
@@ -167,6 +173,10 @@ public:
     bool CheckEfficiencyData(bool showMessages);
     void StoreRunoutAndBEP();
     void BTN_Create_Click();
+    // Draws the eye to Create: on starts the flashing unless it runs; any other call stops it.
+    void StartCreateButtonFlash(bool on);
+    void TIM_ButtonFlash_Timer();
+    int CreateFlashCount() const { return createFlashCount_; }
     void BTN_Delete_Click();
 
     // Arranges the dialog for one of the single-data-set modes: the opening operations of the callers run it
@@ -218,6 +228,9 @@ public:
     void ABR_Local_Click(int toolId);
 
 private:
+    int createFlashCount_ = 0;
+    // The compressor dialog the configurations come from, while ShowPumpData loads them.
+    const CurveFitCompressorDialog* pumpDialog_ = nullptr;
     void Form_Initialize();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_KeyDown(platform::ui::EventArgs& e);

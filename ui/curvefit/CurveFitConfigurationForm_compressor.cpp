@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMultipleWidth = 12000;
 constexpr int kSimpleWidth = 9420;
+constexpr int32_t kFlashColor = 0xC0FFFF;
 
 bool diameterUnspecified(const CCompressorConfiguration& c) {
     return c.ImpellerDia < 0.0f || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits);
@@ -60,13 +61,25 @@ void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, 
     Configs.push_back(copy);
     auto raw = std::make_shared<CRawDataSet>();
     raw->ResetNumYGroups(2);
-    if (auto shared = source->DataSet()) raw->CopyMeFrom(*shared);
+    int16_t tempObjIndex = 0, slot = 0;
+    const std::string held = pumpDialog_ ? pumpDialog_->GetRawDataString(configNum, tempObjIndex, slot) : std::string();
+    if (slot > 0) {
+        // The opening dialog's copy, which holds what the user entered here before.
+        CRawDataSet copy;
+        int32_t position = 1;
+        copy.ParseDataSetData(held, position, true);
+        raw->CopyMeFrom(copy);
+        raw->TempObjIndex = tempObjIndex;
+    } else if (auto shared = source->DataSet()) {
+        raw->CopyMeFrom(*shared);
+    }
     ConfigRawDataSets.push_back(raw);
     OrigainalConfigIndexes.push_back(configNum);
     NumConfigs = static_cast<int16_t>(Configs.size());
 }
 
 void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& junctionName, CJctCompressor& compressor) {
+    pumpDialog_ = dynamic_cast<const CurveFitCompressorDialog*>(&owner);
     Load();
     IsLoading = true;
     DialogMode = 1;
@@ -153,6 +166,7 @@ void CurveFitConfigurationForm::OPT_ConfigurationMethod_Click(int index) {
         }
         BuildConfigurationTree();
         HighlightCurrentConfig(!IsLoading);
+        if (!IsLoading) StartCreateButtonFlash(true);
     } else {
         setWidth(kSimpleWidth);
         EnableConfigurationEntry(true);
@@ -259,12 +273,13 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
     const CCompressorConfiguration& c = Configs[static_cast<size_t>(CurrentConfigIndex - 1)];
     TXT_ConfigName.setText(c.ConfigName);
     CMB_RPM.setText(c.RPM < 0.0f ? "Unspecified" : CommonNumbers::textOfSingle(c.RPM));
-    const int unitIndex = CMB_ImpellerDiaUnits.indexOf(TextBasics::trimmed(c.ImpellerDiaUnits));
-    if (diameterUnspecified(c) || unitIndex < 0) {
+    // A unit the list does not offer (a hidden one a stored value still uses) is added when it is a diameter
+    // unit; anything else leaves the diameter unspecified.
+    if (diameterUnspecified(c) ||
+        !Units::ValidateUnitCombo(CMB_ImpellerDiaUnits, Units::DiameterUnits, TextBasics::trimmed(c.ImpellerDiaUnits), true)) {
         CMB_ImpellerDia.setText("Unspecified");
     } else {
         CMB_ImpellerDia.setText(CommonNumbers::textOfSingle(c.ImpellerDia));
-        CMB_ImpellerDiaUnits.setListIndex(unitIndex);
     }
     TXT_RunoutFlowRate.setText(c.RunoutFlow > 0.0f ? CommonNumbers::textOfSingle(c.RunoutFlow) : "");
     if (CommonStrings::IsStringDefined(c.BEPUserUnits)) {
@@ -302,7 +317,36 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
     TXT_MaxAxisValue[1].setText(GraphMaxX > 0.0f ? CommonNumbers::textOfSingle(GraphMaxX) : "");
 }
 
+void CurveFitConfigurationForm::StartCreateButtonFlash(bool on) {
+    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    createFlashCount_ = 0;
+    if (on && !TIM_ButtonFlash.isRunning()) {
+        TIM_ButtonFlash.setInterval(250);
+        TIM_ButtonFlash.setEnabled(true);
+        return;
+    }
+    TIM_ButtonFlash.setEnabled(false);
+    BTN_Create.setBackColor(vbButtonFace);
+}
+
+void CurveFitConfigurationForm::TIM_ButtonFlash_Timer() {
+    if (IsLoading || !BTN_Create.visible() || !BTN_Create.enabled()) return;
+    if (createFlashCount_ >= ButtonFlashPrefs.NumFlashes) {
+        createFlashCount_ = 0;
+        TIM_ButtonFlash.setEnabled(false);
+        BTN_Create.setBackColor(vbButtonFace);
+        return;
+    }
+    if (BTN_Create.backColor() == vbButtonFace) {
+        BTN_Create.setBackColor(kFlashColor);
+        ++createFlashCount_;
+    } else {
+        BTN_Create.setBackColor(vbButtonFace);
+    }
+}
+
 void CurveFitConfigurationForm::BTN_Create_Click() {
+    StartCreateButtonFlash(false);
     EnableConfigurationEntry(true);
     ClearConfigurationEntry();
     if (LST_CurveFitType.listIndex() < 0) {

@@ -1,6 +1,7 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "model/compressors/CJctCompressor.h"
+#include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
 #include "platform/print/PrintSystem.h"
@@ -347,4 +348,91 @@ TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
                              "Equation: dH = a + bQ + cQ^2 + dQ^3 + eQ^4", "Constants for compressor/fan curve:",
                              "A = 100", "C = -0.01"})
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
+}
+
+TEST(CurveFitCompressorMode, ChoosingMultipleConfigurationsFlashesCreateUntilItIsPressed) {
+    for (int16_t flashes : {4, 0}) {
+        ButtonFlashPrefs.NumFlashes = flashes;
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        addConfig(comp, -1.0f, -1.0f, "None");
+        comp.CurrentConfig = 1;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([flashes](CurveFitConfigurationForm& f) {
+            EXPECT_FALSE(f.TIM_ButtonFlash.isRunning());
+            f.OPT_ConfigurationMethod[1].user().click();
+            EXPECT_EQ(f.TIM_ButtonFlash.isRunning(), flashes > 0);
+            if (flashes > 0) {
+                virtualClock().advance(250);
+                EXPECT_EQ(f.BTN_Create.backColor(), 0xC0FFFF);
+                EXPECT_EQ(f.CreateFlashCount(), 1);
+                f.BTN_Create.user().click();
+                EXPECT_FALSE(f.TIM_ButtonFlash.isRunning());
+                EXPECT_EQ(f.BTN_Create.backColor(), vbButtonFace);
+            }
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+    }
+    ButtonFlashPrefs = ButtonFlashPreferences{};
+}
+
+TEST(CurveFitCompressorMode, ADiameterInAUnitTheListHidesIsShownAndOneOfAnotherFamilyIsUnspecified) {
+    ParameterUnitPreferences& prefs = Units::ActiveParameterPreferences();
+    const int16_t system = prefs.UnitSystem;
+    prefs.UnitSystem = 1;
+    const struct {
+        const char* unit;
+        const char* diameter;
+    } cases[] = {{"mm", "250"}, {"inches", "250"}, {"psia", "Unspecified"}};
+    for (const auto& c : cases) {
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        addConfig(comp, -1.0f, 250.0f, c.unit);
+        comp.CurrentConfig = 1;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([&c](CurveFitConfigurationForm& f) {
+            EXPECT_EQ(f.CMB_ImpellerDia.text(), c.diameter) << c.unit;
+            if (std::string(c.diameter) != "Unspecified") {
+                EXPECT_EQ(f.CMB_ImpellerDiaUnits.text(), c.unit);
+            }
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+    }
+    prefs.UnitSystem = system;
+}
+
+TEST(CurveFitCompressorMode, TheCombinedGraphNumbersItsLegendAndTheSecondAxisAppearsWithEfficiencyData) {
+    for (bool efficiency : {true, false}) {
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        CCompressorConfiguration& cfg = addConfig(comp, -1.0f, -1.0f, "None");
+        if (efficiency) {
+            cfg.NumEffCurveFitConsts = 2;
+            cfg.EffCurveFitConstant(0, 60.0f);
+            cfg.EffCurveFitConstant(1, 0.5f);
+        }
+        comp.PressureType = 1;
+        comp.CurrentConfig = 1;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([efficiency](CurveFitConfigurationForm& f) {
+            f.TXT_MaxAxisValue[0].user().type("100");
+            f.BTN_Graph[0].user().click();
+            platform::graph::Graph& g = f.GRA_Curve[0];
+            g.ThisSet(1);
+            EXPECT_EQ(g.LegendText(), "dP");
+            EXPECT_EQ(g.OverlayLegendText, efficiency ? "Eff." : "");
+            EXPECT_EQ(g.RightTitle, efficiency ? "Efficiency (" + f.CMB_EffPowerUnits.text() + ")" : "");
+            f.OPT_EffPower[1].user().click();
+            EXPECT_EQ(f.TAB_Data.tab(4).caption, "  Power Graph  ");
+            f.OPT_EffPower[0].user().click();
+            EXPECT_EQ(f.TAB_Data.tab(4).caption, "  Efficiency Graph  ");
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+    }
 }

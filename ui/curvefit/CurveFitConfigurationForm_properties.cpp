@@ -201,26 +201,32 @@ void CurveFitConfigurationForm::BTN_DensityConversion_Click() {
 }
 
 bool CurveFitConfigurationForm::CheckPropertyData() {
-    auto fail = [](const char* message) {
+    // The control to correct comes forward first, so that the user lands on it after the message.
+    auto fail = [](const char* message, Control* focus) {
+        if (focus) focus->SetFocus();
         MsgBox(message, vbExclamation);
         return false;
     };
     if (DialogMode == 5) {
         const std::string name = TXT_Name.text();
-        if (isBlank(name)) return fail("No insulation name has been assigned yet.");
+        if (isBlank(name)) return fail("No insulation name has been assigned yet.", &TXT_Name);
         if (InsulationEditMode != -1)
             for (int i = 1; i <= NumInsulations && i < static_cast<int>(Insulations.size()); ++i)
                 if (TextBasics::equalsIgnoringCase(Insulations[static_cast<size_t>(i)].Name, name))
-                    return fail("That insulation name has already been assigned. Cannot accept duplicates.");
+                    return fail("That insulation name has already been assigned. Cannot accept duplicates.", &TXT_Name);
     }
-    if (CMB_TemperatureUnits.text().empty()) return fail("No temperature units have been selected yet.");
-    if (isBlank(TXT_MaxTemp.text())) return fail("A maximum temperature has not been specified.");
-    if (isBlank(TXT_MinTemp.text())) return fail("A minimum temperature has not been specified.");
+    if (CMB_TemperatureUnits.text().empty())
+        return fail("No temperature units have been selected yet.", &CMB_TemperatureUnits);
+    if (isBlank(TXT_MaxTemp.text())) return fail("A maximum temperature has not been specified.", &TXT_MaxTemp);
+    if (isBlank(TXT_MinTemp.text())) return fail("A minimum temperature has not been specified.", &TXT_MinTemp);
     if (CommonNumbers::ParseSingle(TXT_MinTemp.text()) > CommonNumbers::ParseSingle(TXT_MaxTemp.text()))
-        return fail("Minimum temperature is greater than the maximum.");
+        return fail("Minimum temperature is greater than the maximum.", &TXT_MinTemp);
     if (DialogMode == 5) {
-        if (!DataExists(1)) return fail("All conductivity constants are zero.");
-        if (CommonNumbers::ParseSingle(TXT_MaterialDensity.text()) == 0.0f) return fail("Density not entered.");
+        if (!DataExists(1)) return fail("All conductivity constants are zero.", nullptr);
+        if (CommonNumbers::ParseSingle(TXT_MaterialDensity.text()) == 0.0f) {
+            TAB_Data.setTab(1);
+            return fail("Density not entered.", &TXT_MaterialDensity);
+        }
     }
     return true;
 }

@@ -117,11 +117,12 @@ TEST(CurveFitPropertyModes, OkChecksRunInOrder) {
         const char* max;
         const char* min;
         const char* message;  // null: accepted
+        const char* focused;  // the control the user is put on
     } cases[] = {
-        {"", "0", "A maximum temperature has not been specified."},
-        {"100", "", "A minimum temperature has not been specified."},
-        {"100", "200", "Minimum temperature is greater than the maximum."},
-        {"100", "100", nullptr},
+        {"", "0", "A maximum temperature has not been specified.", "TXT_MaxTemp"},
+        {"100", "", "A minimum temperature has not been specified.", "TXT_MinTemp"},
+        {"100", "200", "Minimum temperature is greater than the maximum.", "TXT_MinTemp"},
+        {"100", "100", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         TestScript script;
@@ -130,10 +131,16 @@ TEST(CurveFitPropertyModes, OkChecksRunInOrder) {
         script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
             script.expectMessage("No temperature units have been selected yet.");
             f.BTN_OK.user().click();
+            ASSERT_NE(f.activeControl(), nullptr);
+            EXPECT_EQ(f.activeControl()->name(), "CMB_TemperatureUnits");
             f.CMB_TemperatureUnits.user().choose("deg. F");
             enterRange(f, c.max, c.min);
             if (c.message) script.expectMessage(c.message);
             f.BTN_OK.user().click();
+            if (c.focused) {
+                ASSERT_NE(f.activeControl(), nullptr);
+                EXPECT_EQ(f.activeControl()->name(), c.focused) << c.message;
+            }
             EXPECT_EQ(f.visible(), c.message != nullptr) << c.max << "/" << c.min;
             if (f.visible()) f.BTN_Cancel.user().click();
         });
@@ -155,6 +162,8 @@ TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
         EXPECT_EQ(f.LBL_Name.caption(), "Insulation &Name");
         script.expectMessage("No insulation name has been assigned yet.");
         f.BTN_OK.user().click();
+        ASSERT_NE(f.activeControl(), nullptr);
+        EXPECT_EQ(f.activeControl()->name(), "TXT_Name");
         f.TXT_Name.user().type("mineral wool");
         script.expectMessage("That insulation name has already been assigned. Cannot accept duplicates.");
         f.BTN_OK.user().click();
@@ -169,8 +178,12 @@ TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
         ASSERT_TRUE(f.GRD_Data.user().edit(2, 2, "0.04"));
         f.CMB_CurveOrder.user().choose("1");
         f.BTN_PerformCurveFit.user().click();
+        f.TAB_Data.setTab(0);
         script.expectMessage("Density not entered.");
         f.BTN_OK.user().click();
+        EXPECT_EQ(f.TAB_Data.currentTab(), 1);
+        ASSERT_NE(f.activeControl(), nullptr);
+        EXPECT_EQ(f.activeControl()->name(), "TXT_MaterialDensity");
         f.TXT_MaterialDensity.user().type("6");
         f.BTN_OK.user().click();
     });

@@ -1,0 +1,1007 @@
+#include "ui/compressor/CompressorForm.h"
+
+#include "model/compressors/CompressorTestSupport.h"
+#include "model/junctions/CCustomJct.h"
+#include "ui/common/JunctionDialogServices.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+class CompressorFormTest : public CompressorTest {
+protected:
+    CompressorFormTest() {
+        model = placed(5, 1);
+        NumJcts = 1;
+        preferences.PreferredUnits[Units::TimeUnits] = "seconds";
+        CompressorDialogPrefs = CompressorDialogPreferences{};
+        ButtonFlashPrefs = ButtonFlashPreferences{};
+    }
+
+    CJctCompressor& modelCompressor() { return compressorOf(*model); }
+
+    CCompressorConfiguration& addConfig(float rpm, float dia, const std::string& key = "None") {
+        CJctCompressor& c = modelCompressor();
+        // The units the curve-fit dialog would have written with the curves.
+        c.FlowUnits = "ft3/sec";
+        c.PressureUnits = c.PressureType == 0 ? "feet" : "psid";
+        c.PowerUnits = "Percent";
+        c.AddPumpConfig();
+        CCompressorConfiguration& cfg = *c.CompConfig(c.NumConfigs());
+        cfg.RPM = rpm;
+        cfg.ImpellerDia = dia;
+        cfg.ImpellerDiaUnits = dia > 0 ? "inches" : "None";
+        cfg.NumCurveFitConsts = 3;
+        cfg.CurveFitConstant(0, 100.0f);
+        cfg.CurveFitConstant(2, -0.01f);
+        cfg.NumEffCurveFitConsts = 0;
+        cfg.RawDataFileName = key;
+        return cfg;
+    }
+
+    // Opens the dialog on the model junction, as the junction-dialog opener does.
+    void open() {
+        form = std::make_unique<CompressorForm>();
+        form->CurrentJctIndex = 1;
+        form->Show();
+    }
+
+    std::string modelRecord() { return model->BuildData(false); }
+    void tab(int t) { form->TAB_Specs.user().choose(t); }
+
+    TestScript script;
+    std::shared_ptr<CJctCommon> model;
+    std::unique_ptr<CompressorForm> form;
+};
+
+TEST_F(CompressorFormTest, FixedSpeedTextStoresAFractionAndEmptyMeansFullSpeed) {
+    const struct {
+        const char* typed;
+        float speed;
+    } cases[] = {{"", 1.0f}, {"95", 0.95f}, {"100", 1.0f}};
+    for (const auto& c : cases) {
+        modelCompressor().Speed = 0.5f;
+        open();
+        tab(1);
+        EXPECT_EQ(form->TXT_Speed.text(), "50");
+        if (*c.typed)
+            form->TXT_Speed.user().type(c.typed);
+        else
+            form->TXT_Speed.user().clear();
+        form->BTN_OK.user().click();
+        EXPECT_FLOAT_EQ(modelCompressor().Speed, c.speed) << c.typed;
+        EXPECT_EQ(modelCompressor().ControlType(), CompressorControl::None);
+    }
+}
+
+TEST_F(CompressorFormTest, ParallelAndSeriesStoreTheSignedNumberOfUnits) {
+    const struct {
+        int option;
+        const char* count;
+        int16_t stored;
+    } cases[] = {{2, "3", -3}, {1, "3", 3}, {0, "3", 0}, {2, "1", -1}};
+    for (const auto& c : cases) {
+        open();
+        tab(3);
+        form->OPT_MultiplePumps[c.option].user().click();
+        EXPECT_EQ(form->CMB_NumPumps.enabled(), c.option != 0);
+        if (c.option != 0) form->CMB_NumPumps.user().choose(c.count);
+        form->BTN_OK.user().click();
+        EXPECT_EQ(modelCompressor().NumPumps, c.stored);
+        // Reopening shows what was stored.
+        open();
+        EXPECT_TRUE(form->OPT_MultiplePumps[c.stored > 0 ? 1 : c.stored < 0 ? 2 : 0].value());
+    }
+}
+
+TEST_F(CompressorFormTest, FixedModelsDropTheConfigurationsAndTheSpeed) {
+    const struct {
+        int type;
+        const char* unit;
+        const char* caption;
+    } cases[] = {{1, "ft3/sec", "Fixed Flowrate:"},
+                 {2, "lbm/sec", "Fixed Flowrate:"},
+                 {3, "feet", "&Fixed Head Rise:"},
+                 {4, "psid", "&Fixed Pressure Rise:"}};
+    for (const auto& c : cases) {
+        modelCompressor().CompressorType(CompressorModel::Curve);
+        modelCompressor().ClearConfigs();
+        addConfig(3600, 10);
+        addConfig(1800, 10);
+        modelCompressor().CurrentConfig = 1;
+        open();
+        form->OPT_Type[c.type].user().click();
+        EXPECT_TRUE(form->FRM_AssignedFlowHead.visible());
+        EXPECT_EQ(form->FRM_AssignedFlowHead.caption(), c.caption);
+        EXPECT_FALSE(form->BTN_PumpConfig.visible());
+        form->TXT_AssignedFlowHead.user().type("12");
+        form->CMB_FlowHeadUnits.user().choose(c.unit);
+        form->TXT_NominalEfficiency.user().type("80");
+        form->CMB_NominalEfficiencyUnits.user().choose("Percent");
+        form->BTN_OK.user().click();
+        const CJctCompressor& m = modelCompressor();
+        EXPECT_EQ(m.CompressorType(), c.type);
+        EXPECT_EQ(m.NumConfigs(), 0);
+        EXPECT_EQ(m.Speed, -1.0f);
+        EXPECT_EQ(m.CurrentConfig, 0);
+        EXPECT_EQ(m.DesignFlowHead(), 12.0f);
+        EXPECT_EQ(m.DesignFlowHeadUnits(), c.unit);
+        EXPECT_EQ(m.NominalEfficiency(), 80.0f);
+        EXPECT_EQ(m.NominalEfficiencyUnits(), "Percent");
+    }
+}
+
+TEST_F(CompressorFormTest, FixedHeadRiseForcesStaticAndFixedPressureRiseLeavesTheChoice) {
+    modelCompressor().Stagnation = 0;
+    open();
+    EXPECT_TRUE(form->OPT_Stagnation[0].value());
+    form->OPT_Type[3].user().click();
+    EXPECT_TRUE(form->OPT_Stagnation[1].value());
+    EXPECT_FALSE(form->OPT_Stagnation[0].enabled());
+    form->OPT_Type[4].user().click();
+    EXPECT_TRUE(form->OPT_Stagnation[0].enabled());
+    form->OPT_Type[3].user().click();
+    form->TXT_AssignedFlowHead.user().type("30");
+    form->CMB_FlowHeadUnits.user().choose("feet");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().Stagnation, 1);
+}
+
+TEST_F(CompressorFormTest, EfficiencyDataWithAnAdiabaticProcessAsksAndCancelKeepsTheDialogOpen) {
+    CCompressorConfiguration& cfg = addConfig(-1, -1);
+    cfg.NumEffCurveFitConsts = 2;
+    cfg.EffCurveFitConstant(0, 70.0f);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().ThermalEffType = 2;
+    const std::string before = modelRecord();
+    open();
+    form->OPT_Thermal[0].user().click();
+    const std::string question =
+        "Efficiency/power data will be ignored because you have selected the Compression Process as adiabatic. To "
+        "use the efficiency/power data you need to select the option 'Determine From Efficiency Data'.\n\nDo you "
+        "want to continue exiting this window?";
+    script.expectMessage(question).answer(vbCancel);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelRecord(), before);
+    EXPECT_TRUE(script.done());
+
+    form->OPT_Thermal[1].user().click();
+    form->TXT_PolytropicConstant.user().type("1.3");
+    script.expectMessage("as polytropic. To use").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().ThermalEffType, 1);
+    EXPECT_FLOAT_EQ(modelCompressor().PolytropicConstant(), 1.3f);
+}
+
+TEST_F(CompressorFormTest, DensityCorrectionOfHeadDataAsks) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().PressureType = 0;
+    open();
+    form->CHK_ModifyDensity.user().click();
+    EXPECT_TRUE(form->TXT_Density.enabled());
+    form->TXT_Density.user().type("0.075");
+    form->CMB_DensityUnits.user().choose("lbm/ft3");
+    script.expectMessage(
+            "Compressor/fan curves are typically only corrected for density when data is entered as pressure rise. "
+            "You have entered the data here as head rise and selected the density correction option. This is "
+            "unusual and not recommended.\n\nDo you want to continue exiting this window and use the density "
+            "correction?")
+        .answer(vbCancel);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(modelCompressor().AdjustCurveForDensity);
+    script.expectMessage("density correction?").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(modelCompressor().AdjustCurveForDensity);
+    EXPECT_FLOAT_EQ(modelCompressor().BaseFanDensity, 0.075f);
+    EXPECT_EQ(modelCompressor().BaseFanDensityUnits, "lbm/ft3");
+}
+
+TEST_F(CompressorFormTest, RangeChecksRefuseOKAndAllRunInOrder) {
+    modelCompressor().CompressorType(CompressorModel::FixedVolumetricFlow);
+    const std::string before = modelRecord();
+    open();
+    form->TXT_AssignedFlowHead.user().type("-5");
+    form->TXT_NominalEfficiency.user().type("120");
+    script.expectMessage(
+        "A Compressor Flow less than or equal to 0 is not allowed. Please enter a new Compressor Flow.");
+    script.expectMessage("A Nominal Efficiency greater than 100 is not allowed. Please enter a new Nominal Efficiency.");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelRecord(), before);
+    // A refused negative number gets its absolute value.
+    EXPECT_EQ(form->TXT_AssignedFlowHead.text(), "5");
+}
+
+TEST_F(CompressorFormTest, TransientHeadersAndUnitsFollowTheModel) {
+    const struct {
+        int type;
+        bool relative;
+        bool controlled;
+        const char* unit;
+        const char* header;
+        const char* yUnits;
+    } cases[] = {
+        {2, true, false, "lbm/sec", "% Mass Flow of\nSteady State", "Percent"},
+        {2, false, false, "lbm/sec", "Mass Flow\n(lbm/sec)", "lbm/sec"},
+        {4, true, false, "psid", "% Pressure Rise of\nSteady State", "Percent"},
+        {0, true, false, "", "% Speed of\nSteady State", "Percent"},
+        {0, false, false, "", "Speed\n(Percent)", "Percent"},
+        {0, false, true, "psia", "Disch. Pressure\n(psia)", "psia"},
+        {0, true, true, "psia", "% Disch. Pressure\nSteady State", "Percent"},
+    };
+    for (const auto& c : cases) {
+        open();
+        form->OPT_Type[c.type].user().click();
+        if (c.type != 0) {
+            form->TXT_AssignedFlowHead.user().type("10");
+            form->CMB_FlowHeadUnits.user().choose(c.unit);
+        } else if (c.controlled) {
+            tab(1);
+            form->OPT_Speed[1].user().click();
+            form->OPT_ControlType[4].user().click();
+            form->TXT_ControlSetpoint.user().type("50");
+            form->CMB_ControlSetpointUnits.user().choose(c.unit);
+        }
+        tab(2);
+        form->OPT_AbsoluteTransient[c.relative ? 1 : 0].user().click();
+        EXPECT_EQ(form->GRD_TransientData[0].textMatrix(0, 2), c.header);
+        EXPECT_EQ(form->GRD_TransientData[1].textMatrix(0, 2), c.header);
+        EXPECT_EQ(form->GRD_TransientData[0].textMatrix(0, 1), "Time\n(seconds)");
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "10"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, "90"));
+        form->BTN_OK.user().click();
+        const CRawDataSet* set = modelCompressor().TransientData(0);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->NumDataPoints(), 2);
+        EXPECT_EQ(set->YUnits(1), c.yUnits) << c.header;
+        EXPECT_EQ(set->XUnits, "seconds");
+        EXPECT_EQ(modelCompressor().PctDependentValues, c.relative ? 1 : 0);
+    }
+}
+
+TEST_F(CompressorFormTest, InitiationByTimeStoresNoEventAndCaptionsTheTabs) {
+    CJctCompressor& m = modelCompressor();
+    m.Event[0].EventParameter = 3;
+    open();
+    tab(2);
+    form->OPT_StartTransient[2].user().click();
+    EXPECT_EQ(form->TAB_TransientData.tab(0).caption, "  First Transient  ");
+    EXPECT_TRUE(form->TAB_TransientData.tab(1).visible);
+    EXPECT_TRUE(form->TAB_Event.visible());
+    form->OPT_StartTransient[0].user().click();
+    EXPECT_EQ(form->TAB_TransientData.tab(0).caption, "  Transient  ");
+    EXPECT_FALSE(form->TAB_TransientData.tab(1).visible);
+    EXPECT_FALSE(form->TAB_Event.visible());
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.AbsoluteTime, 0);
+    EXPECT_EQ(m.Event[0].EventParameter, 3);
+}
+
+TEST_F(CompressorFormTest, CostOptionMapsToTheOptimizeFlagAndAnOptimizedFlagIsKept) {
+    const struct {
+        int16_t stored;
+        int chosen;  // -1: the user leaves the group alone
+        int16_t expected;
+    } cases[] = {{5, -1, 5}, {2, -1, 2}, {0, 2, 3}, {3, 0, 0}, {5, 1, 2}};
+    for (const auto& c : cases) {
+        CJctCompressor& m = modelCompressor();
+        m.OptimizeFlag = c.stored;
+        m.CompressorListName = "List A";
+        m.LinkData = 4;
+        open();
+        tab(4);
+        if (c.chosen >= 0) form->OPT_IncludeCost[c.chosen].user().click();
+        form->BTN_OK.user().click();
+        EXPECT_EQ(m.OptimizeFlag, c.expected) << c.stored << " " << c.chosen;
+        EXPECT_EQ(m.CompressorListName, "None");
+        EXPECT_EQ(m.LinkData, 0);
+    }
+}
+
+TEST_F(CompressorFormTest, CancelAndTheCloseBoxLeaveTheModelJunctionUntouched) {
+    addConfig(3600, 10);
+    modelCompressor().CurrentConfig = 1;
+    modelCompressor().AddConstraint("Max Power");
+    const std::string before = modelRecord();
+    for (bool closeBox : {false, true}) {
+        open();
+        form->OPT_Type[2].user().click();
+        form->TXT_AssignedFlowHead.user().type("7");
+        tab(3);
+        form->OPT_MultiplePumps[2].user().click();
+        form->CMB_NumPumps.user().choose("4");
+        tab(5);
+        form->TXT_Notes.user().type("changed");
+        if (closeBox)
+            form->user().close();
+        else
+            form->BTN_Cancel.user().click();
+        EXPECT_TRUE(form->Cancelled);
+        EXPECT_EQ(modelRecord(), before);
+    }
+}
+
+TEST_F(CompressorFormTest, EfficiencyRowsWithOnlyMotorDataStillGiveBothSetsTheirUnits) {
+    open();
+    tab(3);
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(0, 2), "Motor\nEff. (%)");
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(1, 1, "10"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(1, 2, "90"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(2, 1, "20"));
+    ASSERT_TRUE(form->GRD_EfficiencyData.user().edit(2, 2, "94"));
+    form->CMB_EffPowerUnits.user().choose("hp");
+    form->BTN_OK.user().click();
+    const CJctCompressor& m = modelCompressor();
+    ASSERT_TRUE(m.MotorEfficiency() && m.VFDEfficiency());
+    EXPECT_EQ(m.MotorEfficiency()->NumDataPoints(), 2);
+    EXPECT_EQ(m.VFDEfficiency()->NumDataPoints(), 0);
+    EXPECT_EQ(m.VFDEfficiency()->XUnits, "hp");
+    EXPECT_EQ(m.VFDEfficiency()->YUnits(1), "Percent");
+    // Reopened, the optional tab is marked because the first efficiency cell holds text.
+    open();
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(2, 2), "94");
+    EXPECT_EQ(form->TAB_Specs.tab(3).caption, "  O&ptional");
+    EXPECT_FALSE(form->TAB_Specs.tab(3).picture.empty());
+}
+
+TEST_F(CompressorFormTest, TableCellsRefuseTextAndTheEfficiencyTableNegativeNumbers) {
+    open();
+    tab(3);
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 0, "9"));
+    script.expectMessage("Only real numbers are allowed. Please enter a new value.");
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 1, "ten"));
+    script.expectMessage("A negative Motor Power is not allowed. Please enter a new Motor Power that is non-negative.");
+    EXPECT_FALSE(form->GRD_EfficiencyData.user().edit(1, 1, "-3"));
+    form->GRD_EfficiencyData.user().editorKey(vbKeyEscape);
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(1, 1), "");
+    tab(2);
+    script.expectMessage("Only real numbers are allowed.");
+    EXPECT_FALSE(form->GRD_TransientData[0].user().edit(1, 2, "x"));
+    form->GRD_TransientData[0].user().editorKey(vbKeyEscape);
+    // Transient values may be negative.
+    EXPECT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "-3"));
+}
+
+TEST_F(CompressorFormTest, VariableSpeedTabIsMarkedForAnySpeedButFull) {
+    const struct {
+        float speed;
+        const char* caption;
+    } cases[] = {{1.0f, "  &Variable Speed  "}, {0.9f, "  &Variable Speed"}};
+    for (const auto& c : cases) {
+        modelCompressor().Speed = c.speed;
+        open();
+        EXPECT_EQ(form->TAB_Specs.tab(1).caption, c.caption);
+    }
+}
+
+TEST_F(CompressorFormTest, SelectorsListSpeedsAndImpellersAndPickTheCurrentConfiguration) {
+    addConfig(3600, 10);
+    addConfig(3600, 12);
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 2;
+    open();
+    ComboBox& speeds = form->CMB_PumpConfig[0];
+    ComboBox& impellers = form->CMB_PumpConfig[1];
+    ASSERT_EQ(speeds.listCount(), 2);
+    EXPECT_EQ(speeds.list(0), "3600 RPM");
+    EXPECT_EQ(speeds.list(1), "Unspecified RPM");
+    EXPECT_EQ(speeds.text(), "3600 RPM");
+    EXPECT_EQ(impellers.text(), "12 inches");
+    EXPECT_TRUE(speeds.visible());
+    speeds.user().choose("Unspecified RPM");
+    EXPECT_EQ(impellers.text(), "Unspecified Dia.");
+    EXPECT_EQ(modelCompressor().CurrentConfig, 2);  // the model is untouched until OK
+    form->BTN_OK.user().click();
+    // OK sorts the configurations by speed and diameter; the chosen one stays current.
+    const CCompressorConfiguration* current = modelCompressor().CompConfig(modelCompressor().CurrentConfig);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->RPM, -1.0f);
+    EXPECT_EQ(modelCompressor().CompConfig(3)->ImpellerDia, 12.0f);
+}
+
+std::vector<std::pair<std::string, std::string>> gridRows(const Grid& g) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < g.rows(); ++r) rows.emplace_back(g.textMatrix(r, 0), g.textMatrix(r, 1));
+    return rows;
+}
+
+TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const Rows parameters = {{"Flow Parameter", "Volumetric Flow Rate"}, {"Flow Units", "ft3/sec"},
+                             {"Pressure Parameter", "Pressure Rise"},    {"Pressure Units", "psid"},
+                             {"Power/Eff. Parameter", "Efficiency"},     {"Power/Eff. Units", "Percent"}};
+    auto with = [&parameters](Rows tail) {
+        Rows rows = parameters;
+        rows.insert(rows.end(), tail.begin(), tail.end());
+        return rows;
+    };
+
+    // Polynomial rise, no efficiency: its constants, "None" for the efficiency and no efficiency graph.
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(gridRows(form->GRD_Constants),
+              with({{"COMP./FAN CONSTANTS", ""}, {"a", "100"}, {"b", "0"}, {"c", "-0.01"}, {"EFF. CONSTANTS", "None"}}));
+    EXPECT_EQ(form->GRD_Constants.rowData(7), 100);
+    EXPECT_EQ(form->GRA_Curve[0].LeftTitle, "dP (psid)");
+    EXPECT_EQ(form->GRA_Curve[0].BottomTitle, "Q (ft3/sec)");
+    EXPECT_FALSE(form->TAB_Curve.tab(1).visible);
+    EXPECT_EQ(form->TAB_Curve.tab(0).caption, "  Pressure Rise  ");
+
+    // X-Y data with efficiency points: no constant rows, and the efficiency graph is drawn from the set.
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}, {{20, 70, 55}}});
+    modelCompressor().ClearConfigs();
+    CCompressorConfiguration& xy = addConfig(-1, -1, "RD1");
+    xy.CurveFitType = 2;
+    xy.EffCurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(gridRows(form->GRD_Constants), with({{"COMP./FAN CONSTANTS", "X-Y Data"}, {"EFF. CONSTANTS", "X-Y Data"}}));
+    EXPECT_TRUE(form->TAB_Curve.tab(1).visible);
+    EXPECT_EQ(form->GRA_Curve[1].LeftTitle, "Efficiency (Percent)");
+    form->GRA_Curve[1].ThisSet(1);
+    form->GRA_Curve[1].ThisPoint(2);
+    EXPECT_FLOAT_EQ(static_cast<float>(form->GRA_Curve[1].GraphData()), 60.0f);
+
+    // No configuration: five zero constants in each section.
+    modelCompressor().ClearConfigs();
+    open();
+    const Rows zeros = {{"a", "0"}, {"b", "0"}, {"c", "0"}, {"d", "0"}, {"e", "0"}};
+    Rows expected = {{"COMP./FAN CONSTANTS", ""}};
+    expected.insert(expected.end(), zeros.begin(), zeros.end());
+    expected.push_back({"EFF. CONSTANTS", ""});
+    expected.insert(expected.end(), zeros.begin(), zeros.end());
+    EXPECT_EQ(gridRows(form->GRD_Constants), with(expected));
+}
+
+TEST_F(CompressorFormTest, AxisMaximumGoesToBothBoxesAndIsStoredWithTheConfiguration) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(form->TXT_MaxAxisValue[0].text(), "50");
+    EXPECT_FALSE(form->BTN_UpdateGraph[0].enabled());
+    form->TXT_MaxAxisValue[0].user().type("80");
+    form->TAB_Curve.user().choose(0);
+    EXPECT_EQ(form->TXT_MaxAxisValue[1].text(), "80");
+    EXPECT_TRUE(form->BTN_UpdateGraph[0].enabled());
+    form->BTN_UpdateGraph[0].user().click();
+    EXPECT_FALSE(form->BTN_UpdateGraph[1].enabled());
+    EXPECT_EQ(form->GRA_Curve[0].LabelXFormat, "###,###,##0");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().CompConfig(1)->MaxGraphX, 80.0f);
+
+    // A run-out flow fixes the axis: both boxes show it and take no typing.
+    modelCompressor().CompConfig(1)->RunoutFlow = 30.0f;
+    modelCompressor().CompConfig(1)->RunoutFlowUnits = "ft3/sec";
+    open();
+    EXPECT_FALSE(form->TXT_MaxAxisValue[1].enabled());
+    EXPECT_EQ(form->LBL_EndofCurve.caption(), "End of Curve:\n30 ft3/sec");
+}
+
+TEST_F(CompressorFormTest, OneConfigurationWithoutASpeedHidesTheSelectors) {
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_FALSE(form->CMB_PumpConfig[0].visible());
+    EXPECT_FALSE(form->LBL_PumpConfig[1].visible());
+}
+
+TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
+    ButtonFlashPrefs.NumFlashes = 3;
+    open();
+    EXPECT_TRUE(form->TIM_ButtonFlash.isRunning());
+    virtualClock().advance(250);
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), 0xC0FFFF);
+    virtualClock().advance(250);
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), vbButtonFace);
+    virtualClock().advance(250 * 5);
+    EXPECT_EQ(form->FlashesShown(), 0);
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+    EXPECT_EQ(form->BTN_PumpConfig.backColor(), vbButtonFace);
+
+    // A compressor with curve data does not call for it; nor does a zero count.
+    addConfig(-1, -1);
+    open();
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+    modelCompressor().ClearConfigs();
+    ButtonFlashPrefs.NumFlashes = 0;
+    open();
+    EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+}
+
+TEST_F(CompressorFormTest, ChangingTheModelDropsTheDatabaseChoiceAndChangedDataClearTheComponentName) {
+    model->CustomName = "Acme 200";
+    open();
+    EXPECT_EQ(form->CMB_CustomList.text(), "Acme 200");
+    // OK without a change keeps the link.
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+
+    open();
+    form->OPT_Thermal[1].user().click();
+    form->TXT_PolytropicConstant.user().type("1.25");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "None");
+
+    model->CustomName = "Acme 200";
+    open();
+    const int beeps = script.beeps();
+    form->OPT_Type[1].user().click();
+    EXPECT_EQ(form->CMB_CustomList.text(), "(None)");
+    EXPECT_EQ(script.beeps(), beeps + 1);
+}
+
+TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedDataReference) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    makeDataSet("RD2", {{{0, 80, 50}}, {{10, 70, 60}}});
+    addConfig(3600, 10, "RD1").CurveFitType = 2;
+    addConfig(1800, 10, "RD2").CurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
+    RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
+    open();
+    script.onModal<CurveFitConfigurationForm>([this](CurveFitConfigurationForm& f) {
+        TreeView& tree = f.TVW_PumpConfigs;
+        for (int n = 1; n <= tree.nodeCount(); ++n)
+            if (tree.node(n).text == "10 inches" && tree.node(tree.parent(n)).text == "1800 RPM") tree.user().click(n);
+        script.expectMessage("Are you sure you want to delete the following configuration?").answer(vbYes);
+        f.BTN_Delete.user().click();
+        f.BTN_OK.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    ASSERT_EQ(form->NumTempRawData(), 2);
+    EXPECT_EQ(form->TempRawData(2).configIndex, -1);
+    EXPECT_EQ(form->TempRawData(1).configIndex, 1);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(form->TempRawData(2).action, -2);
+    EXPECT_EQ(modelCompressor().NumConfigs(), 1);
+    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RD2", 5));
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD1", 5));
+    EXPECT_EQ(modelCompressor().CompConfig(1)->RawDataFileName, "RD1");
+}
+
+TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    addConfig(3600, 10, "RD1").CurveFitType = 2;
+    open();
+    int16_t temp = -1, slot = -1;
+    EXPECT_EQ(form->GetRawDataString(2, temp, slot), "");
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(temp, 0);
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
+    form->BTN_PumpConfig.user().click();
+    const std::string text = form->GetRawDataString(1, temp, slot);
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(temp, RawDataManager->GetDataSetIndex("RD1"));
+    EXPECT_EQ(text, RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
+    constexpr int32_t kLit = 0xFFFF00;
+    CompressorDialogPrefs.HighlightRequired = true;
+    open();
+    EXPECT_TRUE(form->HighlightOn());
+    EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), kLit);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), kLit);
+    EXPECT_EQ(form->LBL_ConnectedPipe[1].backColor(), kLit);
+    EXPECT_NE(form->TXT_AssignedFlowHead.backColor(), kLit);
+    EXPECT_NE(form->TXT_PolytropicConstant.backColor(), kLit);
+
+    // The paint follows the choices: a fixed flow and a polytropic process.
+    form->OPT_Type[1].user().click();
+    form->OPT_Thermal[1].user().click();
+    EXPECT_EQ(form->TXT_AssignedFlowHead.backColor(), kLit);
+    EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_PolytropicConstant.backColor(), kLit);
+
+    form->user().key(vbKeyF2);
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_EQ(form->TXT_AssignedFlowHead.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->LBL_ConnectedPipe[0].backColor(), vbButtonFace);
+
+    // Off by preference: nothing is painted until F2.
+    CompressorDialogPrefs.HighlightRequired = false;
+    open();
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), kLit);
+}
+
+}  // namespace
+
+namespace {
+
+// A compressor component of the user's library, given by its library line.
+struct LibraryCompressor {
+    explicit LibraryCompressor(const std::string& name, const std::string& rawData, const std::string& record) {
+        auto entry = std::make_shared<CCustomJct>();
+        entry->JctType = CJctCompressor::kTypeCode;
+        entry->CustomName = name;
+        entry->DBSourceNum = 0;
+        // The record's fields each begin with their separator.
+        entry->DataLine = name + ",16040007,2," + rawData + record;
+        CustomJcts.assign(1, nullptr);
+        CustomJcts.push_back(entry);
+    }
+    ~LibraryCompressor() { CustomJcts.assign(1, nullptr); }
+};
+
+TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJunctionsOwnData) {
+    // The component: one X-Y configuration at 3000 RPM with its table.
+    auto source = loose();
+    source->FlowUnits = "ft3/sec";
+    source->PressureUnits = "psid";
+    source->PowerUnits = "Percent";
+    source->AddPumpConfig();
+    source->CompConfig(1)->RPM = 3000.0f;
+    source->CompConfig(1)->CurveFitType = 2;
+    source->CurrentConfig = 1;
+    CRawDataSet table;
+    table.RefKey = "AcmeCurve";
+    table.ResetNumYGroups(2);
+    for (float q : {0.0f, 10.0f}) {
+        const int32_t i = table.AddXYData(q, 100.0f - q, 1, -2);
+        table.AddXYData(q, 60.0f, 2, i);
+    }
+    const LibraryCompressor library("Acme 200", "1," + table.BuildDataSetData(true), source->BuildJctTypeData(true));
+    {
+        // The component reads back as built.
+        CCustomJct& entry = *CustomJcts[1];
+        int16_t error = 0;
+        entry.SetUpCustomData(error, "");
+        ASSERT_EQ(error, 0);
+        ASSERT_TRUE(entry.IsThereRawData(1));
+        ASSERT_EQ(entry.InternalJctObj()->BuildJctTypeData(true), source->BuildJctTypeData(true));
+        entry.UnloadCustomData();
+    }
+
+    modelCompressor().NumPumps = -2;
+    modelCompressor().AddTransientData(0, 0.0f, 100.0f);
+    open();
+    ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
+    form->CMB_CustomList.user().choose("Acme 200");
+    EXPECT_EQ(form->FormJctObj->CustomName, "Acme 200");
+    EXPECT_EQ(form->CMB_PumpConfig[0].text(), "3000 RPM");
+    ASSERT_EQ(form->NumTempRawData(), 1);
+    EXPECT_EQ(form->TempRawData(1).set->NumDataPoints(), 2);
+    form->BTN_OK.user().click();
+
+    const CJctCompressor& m = modelCompressor();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+    ASSERT_EQ(m.NumConfigs(), 1);
+    EXPECT_EQ(m.CompConfig(1)->RPM, 3000.0f);
+    // The table became a shared set the configuration names.
+    const auto shared = m.CompConfig(1)->DataSet();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->NumDataPoints(), 2);
+    EXPECT_EQ(m.NumPumps, -2);
+    ASSERT_NE(m.TransientData(0), nullptr);
+    EXPECT_EQ(m.TransientData(0)->NumDataPoints(), 1);
+
+    // Reopened and closed with OK, the junction is still that component.
+    open();
+    form->BTN_OK.user().click();
+    EXPECT_EQ(model->CustomName, "Acme 200");
+    EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
+
+    // A name the library lacks is reported and changes nothing.
+    CustomJcts.assign(1, nullptr);
+    model->CustomName = "None";
+    open();
+    form->CMB_CustomList.AddItem("Gone");
+    script.expectMessage("Could not find specified custom junction type in user database.");
+    form->CMB_CustomList.user().choose("Gone");
+    EXPECT_EQ(form->FormJctObj->CustomName, "None");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) {
+    makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    CCompressorConfiguration& cfg = addConfig(-1, -1, "RD1");
+    cfg.CurveFitType = 2;
+    cfg.EffCurveFitType = 2;
+    modelCompressor().CurrentConfig = 1;
+    open();
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.GRD_Data.textMatrix(1, 2), "100");
+        ASSERT_TRUE(f.GRD_Data.user().edit(1, 2, "95"));
+        f.BTN_OK.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.GRD_Data.textMatrix(1, 2), "95");
+        f.BTN_Cancel.user().click();
+    });
+    form->BTN_PumpConfig.user().click();
+    EXPECT_TRUE(script.done());
+    // The shared set changes only with OK.
+    EXPECT_EQ(RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
+    modelCompressor().AddConstraint("Max Power");
+    modelCompressor().AddConstraint("Min Flow");
+    model->Notes = "Spare on the shelf";
+    open();
+    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "Notes");
+    tab(4);
+    EXPECT_FALSE(form->LST_PumpList.enabled());
+    form->OPT_Optimize[1].user().click();
+    EXPECT_TRUE(form->LST_PumpList.enabled());
+    form->OPT_Optimize[0].user().click();
+    const struct {
+        int button;
+        bool first, second;
+    } steps[] = {{1, false, false}, {0, true, true}, {1, false, false}, {2, true, true}};
+    for (const auto& s : steps) {
+        form->BTN_SelectConstraint[s.button].user().click();
+        EXPECT_EQ(form->LST_Constraints.selected(0), s.first) << s.button;
+        EXPECT_EQ(form->LST_Constraints.selected(1), s.second) << s.button;
+    }
+    form->BTN_SelectConstraint[1].user().click();
+    form->LST_Constraints.user().choose("Max Power");
+    tab(5);
+    form->BTN_ClearNotes.user().click();
+    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().ConstraintCount(), 1);
+    EXPECT_EQ(modelCompressor().ConstraintName(1), "Max Power");
+    EXPECT_EQ(model->Notes, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The shared junction-dialog code, recording what the dialog asks of it.
+class RecordingDialogServices : public Junction::DialogServices {
+public:
+    std::vector<std::string> calls;
+    void LoadJctDialogCommonData(Form& dialog, CJctCommon&) override { calls.push_back("load " + dialog.name()); }
+    void ApplyJctDialogCommonData(Form&, CJctCommon& working) override {
+        calls.push_back("apply");
+        working.Notes = "applied";
+    }
+    bool ValidateJctNumberText(TextBox& box, int16_t index) override {
+        calls.push_back("number " + box.text() + " " + std::to_string(index));
+        return false;
+    }
+    void UpdateJctAfterEdit(int16_t index) override { calls.push_back("after edit " + std::to_string(index)); }
+    void PasteClipboardIntoGrid(Grid& grid) override { calls.push_back("paste " + grid.name()); }
+    void CopyGridToClipboard(Grid& grid) override { calls.push_back("copy " + grid.name()); }
+    void ImportGridDataFromFile(Grid& grid) override { calls.push_back("import " + grid.name()); }
+    void AskTimeOffset(Grid& grid) override { calls.push_back("offset " + grid.name()); }
+    void FillEventParameterCombo(ComboBox& list, int16_t jctType) override {
+        calls.push_back("event types " + std::to_string(jctType));
+        list.AddItem("Pressure at Pipe");
+        list.setItemData(0, 3);
+        list.AddItem("Flow at Pipe");
+        list.setItemData(1, 7);
+    }
+    void SetupTransientEventPanel(Form& dialog, int16_t parameter, int16_t number) override {
+        calls.push_back("panel " + std::to_string(parameter) + " " + std::to_string(number));
+        auto& f = dynamic_cast<CompressorForm&>(dialog);
+        f.CMB_EventOperator[number].Clear();
+        f.CMB_EventOperator[number].AddItem("Greater Than");
+        f.CMB_EventOperator[number].setItemData(0, 1);
+        f.CMB_EventOperator[number].AddItem("Less Than");
+        f.CMB_EventOperator[number].setItemData(1, 2);
+        f.CMB_EventValueUnits[number].Clear();
+        f.CMB_EventValueUnits[number].AddItem("psia");
+        f.CMB_EventValueUnits[number].AddItem("psig");
+    }
+    // Copies the other junction's compressor data, or nothing when the user cancels.
+    bool cancelCopy = false;
+    bool ShowJctSameAs(Form&, int16_t otherIndex, int16_t otherNumber, bool fromParent, CJctCommon& scratch) override {
+        calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
+                        (fromParent ? " parent" : ""));
+        if (cancelCopy) return false;
+        scratch.CopyMeFrom(*Junctions[static_cast<size_t>(otherIndex)], 5);
+        return true;
+    }
+    void ShowTransientDataGraph(CJctCommon& working, int16_t set) override {
+        const auto* c = dynamic_cast<CJctCompressor*>(working.SpecificJunctionType());
+        calls.push_back("graph " + std::to_string(set) + " " + std::to_string(c->TransientData(set)->NumDataPoints()));
+    }
+};
+
+TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesTheTables) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    open();
+    tab(3);
+    script.expectPopup("Junction").pick(1);
+    form->BTN_EditLossGrid.user().click();
+    tab(2);
+    script.expectPopup("Transient").pick(5);
+    form->BTN_EditTransGrid.user().click();
+    // No points: no graph. Two points: the working copy holds them and the graph shows them.
+    form->BTN_ShowGraph[0].user().click();
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "5"));
+    ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, "80"));
+    form->BTN_ShowGraph[0].user().click();
+    form->BTN_OK.user().click();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"load CompressorForm", "paste GRD_EfficiencyData",
+                                                        "offset GRD_TransientData", "graph 0 2", "number 5 1",
+                                                        "apply", "after edit 1"}));
+    EXPECT_EQ(model->Notes, "applied");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefined) {
+    const struct {
+        int32_t usage;
+        bool okVisible;
+        const char* cancelCaption;
+        bool statusTab;
+    } cases[] = {{0, true, "Cancel", true}, {1, true, "Cancel", false}, {3, false, "Close", true}, {4, false, "Close", true}};
+    for (const auto& c : cases) {
+        form = std::make_unique<CompressorForm>();
+        form->CurrentJctIndex = 1;
+        form->FormUsage(c.usage);
+        form->Show();
+        EXPECT_EQ(form->BTN_OK.visible(), c.okVisible) << c.usage;
+        EXPECT_EQ(form->LBL_ReadOnly.visible(), !c.okVisible) << c.usage;
+        EXPECT_EQ(form->BTN_Cancel.caption(), c.cancelCaption) << c.usage;
+        EXPECT_EQ(form->TAB_Specs.tab(6).visible, c.statusTab) << c.usage;
+    }
+    open();
+    form->OPT_Type[1].user().click();
+    tab(6);
+    const std::vector<std::string> expected = form->FormJctObj->ShowSpecWindowStatus();
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(form->LST_Undefined.listCount(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(form->LST_Undefined.list(static_cast<int>(i)), expected[i]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, ASingleEventShowsAndStoresOnlyTheFirstEvent) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    CJctCompressor& m = modelCompressor();
+    m.AbsoluteTime = 1;
+    m.Event[0].EventParameter = 3;
+    m.Event[0].EventOperator = 2;
+    m.Event[0].EventValue = 50.0f;
+    m.Event[0].EventValueUnits = "psia";
+    m.Event[1].EventParameter = 7;
+    m.Event[1].EventValue = 9.0f;
+    open();
+    EXPECT_EQ(form->CMB_EventParameter[0].text(), "Pressure at Pipe");
+    EXPECT_EQ(form->CMB_EventOperator[0].text(), "Less Than");
+    EXPECT_EQ(form->TXT_EventValue[0].text(), "50");
+    tab(2);
+    form->TAB_Event.user().choose(0);
+    form->CMB_EventOperator[0].user().choose("Greater Than");
+    form->TXT_EventValue[0].user().type("60");
+    form->CMB_EventValueUnits[0].user().choose("psig");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.Event[0].EventParameter, 3);
+    EXPECT_EQ(m.Event[0].EventOperator, 1);
+    EXPECT_EQ(m.Event[0].EventValue, 60.0f);
+    EXPECT_EQ(m.Event[0].EventValueUnits, "psig");
+    // The second event is not shown for a single event, and keeps what it held.
+    EXPECT_EQ(m.Event[1].EventParameter, 7);
+    EXPECT_EQ(m.Event[1].EventValue, 9.0f);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[0], "event types 17");
+    EXPECT_EQ(services.calls[1], "panel 3 0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAModelJunction) {
+    auto source = loose();
+    source->FlowUnits = "ft3/sec";
+    source->PressureUnits = "psid";
+    source->PowerUnits = "Percent";
+    source->AddPumpConfig();
+    source->CompConfig(1)->RPM = 1750.0f;
+    source->CompConfig(1)->NumCurveFitConsts = 2;
+    source->CompConfig(1)->CurveFitConstant(0, 40.0f);
+    source->CurrentConfig = 1;
+    const LibraryCompressor library("Acme 300", "0", source->BuildJctTypeData(true));
+    const std::string before = modelRecord();
+    Form editor("CustomJctForm");
+    CompressorForm dialog;
+    dialog.FormUsage(2);
+    script.onModal<CompressorForm>([](CompressorForm& f) {
+        EXPECT_EQ(f.FormJctObj->CustomName, "Acme 300");
+        EXPECT_EQ(f.CMB_PumpConfig[0].text(), "1750 RPM");
+        EXPECT_FALSE(f.TXT_JctNumber.enabled());
+        f.BTN_OK.user().click();
+    });
+    dialog.ShowCustomJctEdit(editor, 1);
+    EXPECT_FALSE(dialog.Cancelled);
+    const auto* edited = dynamic_cast<CJctCompressor*>(dialog.FormJctObj->SpecificJunctionType());
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->CompConfig(1)->CurveFitConstant(0), 40.0f);
+    EXPECT_EQ(modelRecord(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, PositionFormCentresOverTheMainWindowOrMovesToThePlaceGiven) {
+    Form main("MainForm");
+    main.Move(1000, 500, 12000, 9000);
+    setMainForm(&main);
+    CompressorForm dialog;
+    dialog.Move(0, 0, 6000, 5000);
+    dialog.PositionForm(-1.0f, -1.0f);
+    EXPECT_EQ(dialog.left(), 1000 + (12000 - 6000) / 2);
+    EXPECT_EQ(dialog.top(), 500 + (9000 - 5000) / 2);
+    dialog.PositionForm(300.0f, 450.0f);
+    EXPECT_EQ(dialog.left(), 300);
+    EXPECT_EQ(dialog.top(), 450);
+    setMainForm(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOnlyWhenChosen) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    CJctCompressor& source = compressorOf(*other);
+    source.NumPumps = 4;
+    source.ThermalEffType = 1;
+    source.PolytropicConstant(1.4f);
+    const std::string before = modelRecord();
+    for (bool cancel : {true, false}) {
+        services.cancelCopy = cancel;
+        open();
+        ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
+        services.calls.clear();
+        form->CMB_SameAs.user().choose(0);
+        // The dialog's data are collected first, so that the chooser copies over what the user sees.
+        ASSERT_GE(services.calls.size(), 2u);
+        EXPECT_EQ(services.calls[0], "apply");
+        EXPECT_EQ(services.calls[1], "same as 2 8");
+        EXPECT_EQ(form->OPT_MultiplePumps[1].value(), !cancel);
+        EXPECT_EQ(form->TXT_PolytropicConstant.text(), cancel ? "" : "1.4");
+        // Nothing reaches the model before OK; the scratch junction is gone again.
+        EXPECT_EQ(modelRecord(), before);
+        EXPECT_EQ(Junctions[0], nullptr);
+    }
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().NumPumps, 4);
+    EXPECT_EQ(model->Number(), 5);
+}
+
+}  // namespace
