@@ -128,6 +128,9 @@ public:
                                          const std::string& ScenarioName, int16_t ScenarioAppNum,
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
     void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    // A parameter change by number (the spreadsheet change import).
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                                    const std::string& NewStringParam) override;
     void CopyOptimizationData(const CJctType& other) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
