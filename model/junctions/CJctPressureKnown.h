@@ -67,6 +67,8 @@ public:
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override;
     std::vector<JctMDGroup> MDGroups() const override;
+    // The listing of the extended-time data; empty unless a data set varies.
+    std::string GetTransientTextData() const;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);

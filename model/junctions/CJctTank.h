@@ -47,6 +47,8 @@ public:
     // The global-edit rows of the tank's model, transient data and optimization.
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
     bool JctSingleElevation() const override { return true; }
+    // The listing of the extended-time data; empty unless a data set varies.
+    std::string GetTransientTextData() const;
     std::string Fluidname = "None";
     int16_t TankType = TankModel::Infinite;
     int16_t LiquidSurfaceType = 0;
