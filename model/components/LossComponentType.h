@@ -8,6 +8,7 @@
 #include "model/compressors/ComponentCommon.h"
 #include "model/compressors/ComponentLossData.h"
 #include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JunctionCurveTitles.h"
 #include "model/junctions/JctType.h"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ inline constexpr int16_t KConstant = 1;
 inline constexpr int16_t KVariable = 2;
 inline constexpr int16_t ResistanceCurve = 3;
 }  // namespace ComponentLossModel
-
-namespace Junction {
-// Title of a loss curve: model 2 "K vs. ...", model 3 "Delta Pressure (units) vs. ..." or "Delta Head (...",
-// model 5 "Cv vs. Delta ..."; the flow parameter with its units, or "Reynolds Number".
-std::string GetCurveTitle(int16_t lossModel, int16_t pressureType, int16_t flowType, const std::string& pressureUnits,
-                          const std::string& flowUnits);
-// The same with "Variable: " before the model's part; any other model gives only the flow parameter.
-std::string GetVariableCurveTitle(int16_t lossModel, int16_t pressureType, int16_t flowType,
-                                  const std::string& pressureUnits, const std::string& flowUnits);
-}  // namespace Junction
 
 class LossComponentType : public CJctType, public ComponentLossData, public ComponentConstraintList {
 public:

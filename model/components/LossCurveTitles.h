@@ -1,5 +1,5 @@
 // The joined curve constants of a component's loss curve as the pop-up and the global-edit grid show them. The
-// curve's titles are `Junction::GetCurveTitle` and `Junction::GetVariableCurveTitle` (LossComponentType.h).
+// curve's titles are `Junction::GetCurveTitle` and `Junction::GetVariableCurveTitle` (model/junctions/JunctionCurveTitles.h).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // the user's loss factor. The abrupt and conical loss factors follow the connected pipes' areas.
 #pragma once
 
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctFittingBase.h"
 
 #include <cstdint>
@@ -55,6 +56,12 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
     std::vector<JctMDGroup> MDGroups() const override;
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);

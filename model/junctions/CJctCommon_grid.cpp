@@ -80,7 +80,8 @@ std::vector<JctEditGridRow> JctTypeGridPattern(const CJctCommon& Parent, const s
                                                std::vector<JctEditGridRow> extraOptionalRows, int16_t optimizationId,
                                                int16_t optimizeFlag) {
     std::vector<JctEditGridRow> rows;
-    rows.push_back(group(modelGroup));
+    // A type without model data of its own (the dead end) starts with its optional rows.
+    if (!modelGroup.empty()) rows.push_back(group(modelGroup));
     for (JctEditGridRow& row : ownRows) rows.push_back(std::move(row));
     rows.push_back(group("Optional"));
     AppendJctOptionalCommonRows(rows, Parent);

@@ -61,7 +61,8 @@ TEST_F(JctEditGridRowsTest, OptionalRowsOfATankLeaveOutInitialGuesses) {
 }
 
 TEST_F(JctEditGridRowsTest, GeneralRowsOfAJunction) {
-    auto jct = placed(code(JctTypeCode::Branch), 3);
+    // A valve has an inlet and an outlet elevation (the types registered here have one).
+    auto jct = placed(code(JctTypeCode::Valve), 3);
     jct->Name("Feed");
     jct->Elevation(12);
     jct->ElevationUnits("feet");

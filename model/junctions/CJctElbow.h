@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctFittingBase.h"
 
 #include <cstdint>
@@ -75,6 +76,12 @@ public:
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103, 105}; }
     std::vector<JctMDGroup> MDGroups() const override;
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);

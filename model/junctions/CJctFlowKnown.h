@@ -57,6 +57,14 @@ public:
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 105}; }
     std::vector<JctMDGroup> MDGroups() const override;
+    // What the junction shows outside its dialog: the listing of its extended-time data, its global-edit rows,
+    // Model Data columns and pop-up lines.
+    std::string GetTransientTextData() const;
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);

@@ -4,6 +4,7 @@
 // data always prescribe the pressure.
 #pragma once
 
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctPipeLossType.h"
 #include "model/junctions/JctRestrictedArea.h"
@@ -67,6 +68,14 @@ public:
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override;
     std::vector<JctMDGroup> MDGroups() const override;
+    // The listing of the extended-time data; empty unless a data set varies.
+    std::string GetTransientTextData() const;
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);

@@ -2,6 +2,7 @@
 // three pipes in fixed positions, the separator (type 26) with its separated species, and the dead end (type 11).
 #pragma once
 
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctType.h"
 
 #include <cstdint>
@@ -38,6 +39,12 @@ public:
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<JctMDGroup> MDGroups() const override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
@@ -78,6 +85,10 @@ public:
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103}; }
+    // What the junction shows outside its dialog: global-edit rows and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<JctMDGroup> MDGroups() const override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
@@ -110,6 +121,9 @@ public:
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
+    // The global-edit rows: the optional common rows and the optimization level.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
     std::vector<JctMDGroup> MDGroups() const override;
     bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
     bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {

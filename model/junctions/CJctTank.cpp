@@ -508,23 +508,10 @@ std::vector<JctEditGridRow> CJctTank::JctTypeGridRows(const CJctCommon& Parent) 
     lossGroup.Name = "Loss Coefficients";
     own.push_back(lossGroup);
     own.push_back(tankRow(108, "K Factor Data", "Apply New K Factor Data"));
-    JctEditGridRow transientGroup = lossGroup;
-    transientGroup.Name = "Transient Data";
-    own.push_back(transientGroup);
     static const char* const kModels[] = {"None", "Liquid Elevation", "Surface Pressure", "Relief Pressure"};
-    if (TransientModel >= 0 && TransientModel <= 3) own.push_back(tankRow(121, "Transient Model", kModels[TransientModel]));
-    for (int16_t e = 0; e < 2; ++e) {
-        const int16_t parameter = Event[static_cast<size_t>(e)].EventParameter;
-        own.push_back(tankRow(static_cast<int16_t>(128 + e), e == 0 ? "First Event" : "Second Event",
-                              parameter < 0 ? std::string("Undefined") : ValveEvents::GetEventParameterText(parameter)));
-    }
-    static const char* const kStarts[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
-    if (AbsoluteTime >= 0 && AbsoluteTime <= 3) own.push_back(tankRow(127, "Transient Initiation", kStarts[AbsoluteTime]));
-    own.push_back(tankRow(122, "First Transient Data", TransientSetVaries(0) ? "Apply New Transient Data" : "None"));
-    own.push_back(tankRow(123, "Second Transient Data", TransientSetVaries(1) ? "Apply New Transient Data" : "None"));
-    own.push_back(tankRow(126, "Repeat Transient", RepeatTransient(0) || RepeatTransient(1) ? "Yes" : "No"));
-    if (TransientSpecialCondition == 0 || TransientSpecialCondition == 1)
-        own.push_back(tankRow(125, "Transient Special Condition",
-                              TransientSpecialCondition == 1 ? "Ignore Transient Data" : "None"));
+    std::vector<JctEditGridRow> transient = ExtendedTimeGridRows(122, TransientSpecialCondition);
+    if (TransientModel >= 0 && TransientModel <= 3)
+        transient.insert(transient.begin() + 1, tankRow(121, "Transient Model", kModels[TransientModel]));
+    own.insert(own.end(), transient.begin(), transient.end());
     return JctTypeGridPattern(Parent, "Tank Model", std::move(own), {}, 112, OptimizeFlag);
 }

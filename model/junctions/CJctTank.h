@@ -47,6 +47,11 @@ public:
     // The global-edit rows of the tank's model, transient data and optimization.
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
     bool JctSingleElevation() const override { return true; }
+    // The listing of the extended-time data; empty unless a data set varies.
+    std::string GetTransientTextData() const;
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::string Fluidname = "None";
     int16_t TankType = TankModel::Infinite;
     int16_t LiquidSurfaceType = 0;

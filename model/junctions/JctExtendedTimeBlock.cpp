@@ -209,6 +209,54 @@ std::vector<std::string> JctExtendedTimeBlock::PointListingLines(int16_t j) cons
     return lines;
 }
 
+std::string JctExtendedTimeBlock::TransientListing(const std::string& numberAndName, int16_t TransientSpecialCondition,
+                                                   const std::string& columnLine) const {
+    if (!TransientSetVaries(0) && !TransientSetVaries(1)) return {};
+    const std::string next = "\r\n\t";
+    std::string text = numberAndName + " Transient Data:";
+    if (TransientSpecialCondition == 1) text += next + "Transient Special Condition set - transient data will be ignored";
+    if (PctDependentValues == 1) text += next + "Dependent values are a percent of steady-state values";
+    if (const std::string start = StartListingLine(); !start.empty()) text += next + start;
+    const bool dual = AbsoluteTime == TransientStart::CyclicDualEvents || AbsoluteTime == TransientStart::SequentialDualEvents;
+    for (int16_t j = 0; j <= (dual ? 1 : 0); ++j) {
+        if (!TransientSetVaries(j)) continue;
+        for (const std::string& line : EventListingLines(j)) text += next + line;
+        text += next + columnLine;
+        for (const std::string& line : PointListingLines(j)) text += next + line;
+    }
+    return text;
+}
+
+std::vector<JctEditGridRow> JctExtendedTimeBlock::ExtendedTimeGridRows(int16_t firstRow,
+                                                                       int16_t TransientSpecialCondition) const {
+    auto row = [](int firstRowOffset, std::string name, std::string value) {
+        JctEditGridRow r;
+        r.Id = static_cast<int16_t>(firstRowOffset);
+        r.Name = std::move(name);
+        r.Value = std::move(value);
+        return r;
+    };
+    std::vector<JctEditGridRow> rows;
+    JctEditGridRow group;
+    group.Group = true;
+    group.Name = "Transient Data";
+    rows.push_back(group);
+    for (int16_t e = 0; e < 2; ++e) {
+        const int16_t parameter = Event[static_cast<size_t>(e)].EventParameter;
+        rows.push_back(row(firstRow + 6 + e, e == 0 ? "First Event" : "Second Event",
+                           parameter < 0 ? std::string("Undefined") : ValveEvents::GetEventParameterText(parameter)));
+    }
+    static const char* const kStarts[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
+    if (AbsoluteTime >= 0 && AbsoluteTime <= 3) rows.push_back(row(firstRow + 5, "Transient Initiation", kStarts[AbsoluteTime]));
+    rows.push_back(row(firstRow, "First Transient Data", TransientSetVaries(0) ? "Apply New Transient Data" : "None"));
+    rows.push_back(row(firstRow + 1, "Second Transient Data", TransientSetVaries(1) ? "Apply New Transient Data" : "None"));
+    rows.push_back(row(firstRow + 4, "Repeat Transient", RepeatTransient(0) || RepeatTransient(1) ? "Yes" : "No"));
+    if (TransientSpecialCondition == 0 || TransientSpecialCondition == 1)
+        rows.push_back(row(firstRow + 3, "Transient Special Condition",
+                           TransientSpecialCondition == 1 ? "Ignore Transient Data" : "None"));
+    return rows;
+}
+
 namespace ValveEvents {
 
 std::string GetEventParameterText(int16_t code) {

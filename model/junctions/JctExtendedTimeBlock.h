@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctType.h"
 
 #include <array>
@@ -95,6 +96,13 @@ public:
     // The lines of the points of set j and its repeat line.
     std::vector<std::string> PointListingLines(int16_t j) const;
     bool TransientSetVaries(int16_t j) const;
+    // The whole listing of a type's extended-time data: empty unless a set varies; the junction's number and name,
+    // the condition and start lines, then each set's event lines, the column line and its points, each line after
+    // a line break and a tab.
+    std::string TransientListing(const std::string& numberAndName, int16_t TransientSpecialCondition,
+                                 const std::string& columnLine) const;
+    // The "Transient Data" group and its rows, numbered as CopyExtendedTimeGridRow numbers them from firstRow.
+    std::vector<JctEditGridRow> ExtendedTimeGridRows(int16_t firstRow, int16_t TransientSpecialCondition) const;
 
     // What the refusal of a global-edit data set names: the units' label ("Pressure"), where they are set ("on the
     // Pressure Model tab") and what to change ("Pressure.").

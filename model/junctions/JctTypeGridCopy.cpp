@@ -32,6 +32,11 @@ int16_t sourcePosition(int16_t position, int16_t ownPipes, const CJctCommon& Sou
     return ownPipes == SourceJct.NumberOfPipes() ? position : int16_t{1};
 }
 
+// A source without pipe positions has no per-pipe values to give: its first position would be read past its list.
+int16_t copiedPositions(int16_t ownPipes, const CJctCommon& SourceJct, const CJctType& source) {
+    return SourceJct.NumberOfPipes() < 1 || source.NumJctTypePipes < 1 ? int16_t{0} : ownPipes;
+}
+
 }  // namespace
 
 bool CJctTeeWye::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
@@ -179,7 +184,7 @@ bool CJctTank::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::v
         case 106: BalanceEnergy = source->BalanceEnergy; break;
         case 107: BalanceConcentration = source->BalanceConcentration; break;
         case 108:
-            for (int16_t i = 1; i <= NumJctTypePipes; ++i) {
+            for (int16_t i = 1; i <= copiedPositions(NumJctTypePipes, SourceJct, *source); ++i) {
                 const int16_t from = sourcePosition(i, NumJctTypePipes, SourceJct);
                 K_In(i, source->K_In(from));
                 K_Out(i, source->K_Out(from));
@@ -223,13 +228,14 @@ bool CJctPressureKnown::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, con
             break;
         case 104: BalanceEnergy = source->BalanceEnergy; break;
         case 106:
-            for (int16_t i = 1; i <= NumJctTypePipes; ++i) {
+            for (int16_t i = 1; i <= copiedPositions(NumJctTypePipes, SourceJct, *source); ++i) {
                 const int16_t from = sourcePosition(i, NumJctTypePipes, SourceJct);
                 K_In(i, source->K_In(from));
                 K_Out(i, source->K_Out(from));
             }
             break;
         case 110:
+            if (copiedPositions(NumJctTypePipes, SourceJct, *source) < 1) break;
             for (int16_t i = 1; i <= NumJctTypePipes; ++i)
                 ElevationDelta(i, source->ElevationDelta(sourcePosition(i, NumJctTypePipes, SourceJct)));
             ElevationDeltaUnitsText = source->ElevationDeltaUnitsText;
@@ -271,7 +277,7 @@ bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std:
             BoundaryTemperatureUnits = source->BoundaryTemperatureUnits;
             break;
         case 104:
-            for (int16_t i = 1; i <= NumJctTypePipes; ++i) {
+            for (int16_t i = 1; i <= copiedPositions(NumJctTypePipes, SourceJct, *source); ++i) {
                 const int16_t from = sourcePosition(i, NumJctTypePipes, SourceJct);
                 K_In(i, source->K_In(from));
                 K_Out(i, source->K_Out(from));
@@ -279,6 +285,7 @@ bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std:
             break;
         case 105: Fluidname = source->Fluidname; break;
         case 106:
+            if (copiedPositions(NumJctTypePipes, SourceJct, *source) < 1) break;
             for (int16_t i = 1; i <= NumJctTypePipes; ++i)
                 ElevationDelta(i, source->ElevationDelta(sourcePosition(i, NumJctTypePipes, SourceJct)));
             ElevationDeltaUnitsText = source->ElevationDeltaUnitsText;

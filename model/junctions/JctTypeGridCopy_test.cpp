@@ -119,6 +119,31 @@ TEST_F(GridCopyTest, TankPerPipeValuesFollowThePipeCounts) {
     EXPECT_EQ(tank.K_In(2), 0.5f);
 }
 
+TEST_F(GridCopyTest, PerPipeRowsFromASourceWithoutPipesCopyNothing) {
+    struct Case { JctTypeCode type; int16_t kRow; int16_t elevationRow; };
+    for (const Case c : {Case{JctTypeCode::Branch, 104, 106}, Case{JctTypeCode::AssignedPressure, 106, 110},
+                         Case{JctTypeCode::Tank, 108, 0}}) {
+        source_ = placed(code(c.type), 2, 2);
+        target_ = placed(code(c.type), 1, 1);
+        connect(*target_, {1, -2});
+        auto* own = target_->SpecificJunctionType();
+        auto* lossType = dynamic_cast<CJctPipeLossType*>(own);
+        auto* tank = dynamic_cast<CJctTank*>(own);
+        if (lossType) {
+            lossType->K_In(2, 0.7f);
+            lossType->ElevationDelta(2, 3.0f);
+        }
+        if (tank) tank->K_In(2, 0.7f);
+        std::vector<int16_t> rows{c.kRow};
+        if (c.elevationRow) rows.push_back(c.elevationRow);
+        target_->CopyJctTypeDataFromGrid(*source_, rows);
+        EXPECT_EQ(own->K_In(2), 0.7f) << c.kRow;
+        if (c.elevationRow) {
+            EXPECT_EQ(own->ElevationDelta(2), 3.0f) << c.elevationRow;
+        }
+    }
+}
+
 TEST_F(GridCopyTest, TransientSetsAreTakenOnlyInMatchingUnits) {
     auto [pressure, from] = pair<CJctPressureKnown>(JctTypeCode::AssignedPressure);
     pressure.PressureUnits = "psia";

@@ -81,9 +81,12 @@ int32_t ApplyObjectParamChange(int16_t objectKind, int16_t objectNumber, int32_t
         return status;
     }
     if (objectKind == kPipeObjectKind) {
-        if (JctPipes().GetPipeIndexByNumber(objectNumber) <= 0) return kChangeObjectNotFound;
-        // Pipe parameters change by number once the pipe answers them; until then none is a parameter.
-        return kChangeInvalidParameter;
+        const int16_t index = WORKMOD::GetPipeIndexByNumber(objectNumber);
+        if (index <= 0 || static_cast<size_t>(index) >= Pipes.size()) return kChangeObjectNotFound;
+        CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        const int32_t status = pipe.ChangePipeParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
+        pipe.IsPipeDefined(false);
+        return status;
     }
     // An unknown kind names no object: answering "applied" would report a change that never happened.
     return kChangeObjectNotFound;

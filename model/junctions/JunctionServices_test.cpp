@@ -106,11 +106,15 @@ TEST_F(JunctionServicesTest, AllObjectsDefined) {
 
 TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
-    pipes.add(9);
+    addPipe(true);
+    Pipes[1].Number(9);
     EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 5, 3, 1, 2.0f, 0, ""), 0);
     EXPECT_EQ(Junctions[1]->DesignFactor, 2.0f);
     EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 6, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 9, 1, 1, 4.0f, 0, ""), 2);
+    // A pipe's parameters change through the pipe's own change operation.
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 9, 99, 1, 4.0f, 0, ""), 2);
     EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 10, 1, 1, 4.0f, 0, ""), 1);
     // An unknown object kind names no object: it must not be reported as applied.
     EXPECT_EQ(COMPDATA::ApplyObjectParamChange(3, 5, 3, 1, 4.0f, 0, ""), 1);

@@ -3,9 +3,12 @@
 // and solver hand-over.
 #pragma once
 
+#include "model/junctions/JctEditGridRows.h"
 #include "model/valves/CvLossValveType.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // ValveState of a check valve.
 namespace CheckValveState {
@@ -37,6 +40,22 @@ public:
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     void SetupInitialSolverData(int32_t SolverType) override;
+
+    // What the valve shows and accepts outside its dialog: global-edit rows and their copy, changes by parameter
+    // number, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                                    const std::string& NewStringParam) override;
+    std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 102, 103, 104, 105}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
 
 protected:
     void reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const override;

@@ -3,9 +3,12 @@
 // copy, checks and solver hand-over.
 #pragma once
 
+#include "model/junctions/JctEditGridRows.h"
 #include "model/valves/CvLossValveType.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The three forms (ValveType).
 namespace ReliefValveForm {
@@ -49,6 +52,22 @@ public:
                                          const std::string& ScenarioName, int16_t ScenarioAppNum,
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
     void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    // What the valve shows and accepts outside its dialog: global-edit rows and their copy, Model Data columns and
+    // pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 108, 109, 102, 103, 104, 105}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+    // A parameter change by number (the spreadsheet change import).
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                                    const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     // The check of the variable-Cv loss model: never complete; the message is left as it was.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/junctions/JctType.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/valves/ValveTables.h"
 
@@ -91,6 +92,22 @@ public:
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
     std::string RemoveNonCustomData(const std::string& InString) override;
     void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    // What the valve shows and accepts outside a dialog: global-edit rows and their copy, Model Data columns and
+    // pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    bool JctSingleElevation() const override { return true; }
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 104, 105, 110, 112, 113, 114, 115, 116, 117}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+    // A parameter change by number (the spreadsheet change import).
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                                    const std::string& NewStringParam) override;
     void CopyOptimizationData(const CJctType& other) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;

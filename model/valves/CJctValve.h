@@ -5,6 +5,7 @@
 
 #include "model/junctions/JctRunData.h"
 #include "model/junctions/JctType.h"
+#include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/valves/ValveLossInputs.h"
 #include "model/valves/ValveTables.h"
@@ -154,6 +155,22 @@ public:
                                          const std::string& ScenarioName, int16_t ScenarioAppNum,
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
     void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    // What the valve shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    // True when a transient data set of another loss model was refused.
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+    bool JctSingleElevation() const override { return true; }
+    std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 109, 102, 103, 126, 125, 104, 105}; }
+    std::vector<JctMDGroup> MDGroups() const override;
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+    // A parameter change by number (the spreadsheet change import).
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
+                                    const std::string& NewStringParam) override;
     void CopyOptimizationData(const CJctType& other) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
