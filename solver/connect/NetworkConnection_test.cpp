@@ -100,7 +100,7 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
 }
 
 // A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
-// driver's trials read; a flow well below it does not.
+// driver's trials read, and fails the run; a flow well below it does neither.
 TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
     // 100 psia and 530 deg. R pass at most about 2.3 lbm/s per square inch of a 2 in. pipe's 3.1 in².
     const struct {
@@ -109,14 +109,53 @@ TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
     } cases[] = {{1.0f, false}, {40.0f, true}};
     for (const auto& c : cases) {
         tankPipeOutflow(100.0f, c.flow, 2.0 / 12.0, 200.0, 0.02f);
-        ASSERT_TRUE(RunModel().Ran);
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
         EXPECT_EQ(ModelNetworkSolver::Instance().HasChokedLeg(), c.choked) << c.flow;
+        // A flow the pipe cannot pass is a failed run, never a converged one.
+        EXPECT_EQ(outcome.Status, c.choked ? -1 : 0) << c.flow;
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         pipes = FakePipes{};
     }
+}
+
+// A machine of fixed rise between two tanks drives the flow up the 10 psi difference: the solve must get the
+// machine's data, or the flow runs backwards from the higher tank.
+TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
+    auto tank = [&](int16_t number, float pressure) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = pressure;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1, 100.0f);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedPressureRise);
+    machine.DesignFlowHead(20.0f);
+    machine.DesignFlowHeadUnits("psid");
+    tank(3, 110.0f);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(2.0 / 12.0));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(200.0f, 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(0.02f);
+    }
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    EXPECT_GT(Network().Pipe(1).OutputFlowPipe, 0.1);
+    EXPECT_NEAR(Network().Pipe(2).OutputFlowPipe, Network().Pipe(1).OutputFlowPipe, 1e-3);
+    const SolverPipe& suction = Flow().Pipes[1];
+    const SolverPipe& discharge = Flow().Pipes[2];
+    EXPECT_NEAR(discharge.OutputPressureStag[1] - suction.OutputPressureStag[2], 20.0, 0.2);
 }
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.

@@ -1,8 +1,10 @@
 // The model's pipes copied into the solver's view of them.
 #include "solver/flow/SolverPipeFromModel.h"
 
+#include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "foundation/NumberText.h"
@@ -10,6 +12,33 @@
 #include "units/UnitsPressureTemperature.h"
 
 namespace SOLVMOD {
+
+namespace {
+
+// The wall, insulation and film layers of a pipe with general heat transfer, in the solve's units (feet,
+// Btu/hr-ft-R, Btu/hr-ft2-R); without them the wall would pass any heat and the fluid would take the ambient
+// temperature.
+void loadWallLayers(const CPipe& m, SolverPipe& s) {
+    const bool conductivityUnits = CommonStrings::IsStringDefined(m.ConductivityUnits);
+    const float conductivityFactor = conductivityUnits ? Units::GetConductivityFactorToBtuPerHrFtR(m.ConductivityUnits) : 0.0f;
+    for (int16_t slot = 1; slot <= 6; ++slot) {
+        const ::CHTResistance& from = m.HTResistance(slot);
+        CHTResistance& to = s.HTResistance[static_cast<size_t>(slot)];
+        to.Applied = from.Applied;
+        to.HTAreaRatio = from.HTAreaRatio > 0.0f ? from.HTAreaRatio : 1.0f;
+        const float solverThickness = from.ThicknessFeet(1);
+        to.ThicknessFeetSolver = solverThickness > 0.0f ? solverThickness : from.ThicknessFeet(0);
+        to.Conductivity = from.Conductivity > 0.0f ? from.Conductivity * conductivityFactor : 0.0f;
+        const int16_t position = m.HTResistanceOrder(slot);
+        s.HTResistanceOrder[static_cast<size_t>(slot)] = position >= 1 && position <= 6 ? position : slot;
+    }
+    const ::CHTResistance& outside = m.HTResistance(HTLayerKind::ExternalConvection);
+    if (!(s.AmbientConvectionCoef > 0.0f) && outside.Applied && outside.ConvectionCoeff > 0.0f &&
+        CommonStrings::IsStringDefined(m.U_Units))
+        s.AmbientConvectionCoef = outside.ConvectionCoeff * Units::GetConvectionCoefficientFactorToBase(m.U_Units);
+}
+
+}  // namespace
 
 void LoadSolverPipesFromModel() {
     const int32_t n = static_cast<int32_t>(Pipes.size()) - 1;
@@ -43,6 +72,7 @@ void LoadSolverPipesFromModel() {
         s.PipeHeatFlux = m.PipeHeatFlux;
         s.HTAreaRatio = m.HTAreaRatio;
         s.AmbientConvectionCoef = m.AmbientConvectionCoef;
+        if (m.HeatTransferModel == 2) loadWallLayers(m, s);
         s.InternalConvectionCoefUser = m.InternalConvectionCoefUser;
         s.ResistanceGeometry = m.ResistanceGeometry;
         s.AddLossK = m.Losses;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "units/Units.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/flow/SolverPipeFromModel.h"
 
@@ -46,4 +48,33 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
     EXPECT_NEAR(Flow().Pipes[1].InitialFlow, -3.0, 1e-5);
     EXPECT_FALSE(Flow().Pipes[2].InitialFlowDefined);
     EXPECT_EQ(Flow().Pipes[2].InitialFlow, 0.0);
+}
+
+// Without its layers an insulated pipe's wall would pass any heat: the solve must get them in its own units.
+TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
+    Units::BuildUnitFamilies();
+    Pipes.assign(2, CPipe{});
+    CPipe& m = Pipes[1];
+    m.SetHeatTransferModel(2);
+    m.SetU_Units("W/m2-K");
+    m.ConductivityUnits = "W/m-K";
+    ::CHTResistance insulation = m.HTResistance(HTLayerKind::Insulation1);
+    insulation.Applied = true;
+    insulation.ThicknessUnits("mm");
+    insulation.Thickness(50.0f);
+    insulation.Conductivity = 0.045f;
+    m.SetHTResistance(HTLayerKind::Insulation1, insulation);
+    ::CHTResistance outside = m.HTResistance(HTLayerKind::ExternalConvection);
+    outside.Applied = true;
+    outside.ConvectionCoeff = 10.0f;
+    m.SetHTResistance(HTLayerKind::ExternalConvection, outside);
+    LoadSolverPipesFromModel();
+    const SolverPipe& s = Flow().Pipes[1];
+    const auto& layer = s.HTResistance[HTLayerKind::Insulation1];
+    EXPECT_TRUE(layer.Applied);
+    EXPECT_NEAR(layer.ThicknessFeetSolver, 0.05 * 3.28084, 1e-4);
+    EXPECT_NEAR(layer.Conductivity, 0.045 * 0.577789, 1e-4);  // Btu/hr-ft-R
+    EXPECT_TRUE(s.HTResistance[HTLayerKind::ExternalConvection].Applied);
+    EXPECT_NEAR(s.AmbientConvectionCoef, 10.0 * 0.176110, 5e-3);  // Btu/hr-ft2-R
+    EXPECT_FALSE(s.HTResistance[HTLayerKind::Insulation2].Applied);
 }

@@ -35,6 +35,13 @@ bool noLegExceedsChoke(const SetupNetwork& net) {
     return true;
 }
 
+// The first leg whose set flow the march could not carry to its outlet; 0 when there is none.
+int32_t legBeyondSonicLimit(const SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (net.Leg(L).ChokeStatus == 4) return L;
+    return 0;
+}
+
 void resetUniqueChokeStatus(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L)
         if (net.Leg(L).ChokeStatus == 3) net.Leg(L).ChokeStatus = 2;
@@ -304,6 +311,18 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 continue;
             }
             SetLumpedPipeSections(net);
+            if (const int32_t exceeded = legBeyondSonicLimit(net); exceeded > 0 && iter <= d.SolverMaxIterations) {
+                // The march could not pass the set flow: its outlet stands at the pressure floor, which is no answer.
+                const CLegObject& L = net.Leg(exceeded);
+                const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
+                const std::string where = outlet > 0 ? "junction " + std::to_string(net.Jct(outlet).Number) : "a leg";
+                reportFailure("The flow set through " + where +
+                              " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
+                              " Lower the flow or enlarge the pipes.");
+                status = -1;
+                restore();
+                return;
+            }
             if (iter > d.SolverMaxIterations) {
                 reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
                 status = -1;

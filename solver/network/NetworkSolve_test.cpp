@@ -205,3 +205,25 @@ TEST_F(LoopedNetwork, MatrixMethodsAgreeWithinThePressureTolerance) {
         for (size_t i = 0; i < P.size(); ++i) EXPECT_NEAR(P[i], reference[i], 1e-5 * reference[i]) << c.method << " " << c.sparseFrom;
     }
 }
+
+class SetFlowBeyondChoke : public nettest::Network {};
+
+// A set outflow far above what the pipe passes at sonic speed leaves the outlet at the pressure floor; the solve
+// must end as failed, never as converged.
+TEST_F(SetFlowBeyondChoke, EndsAsAFlowFailureNamingTheOutlet) {
+    tank(1, 100.0);
+    const int16_t out = outflow(7, 50.0);  // far above the choked flow of the pipe (fL/D 20: some 0.7 lbm/s)
+    pipe(1, 1, out, 0.1, 100.0, 0.02);
+    EXPECT_EQ(solve(5), -1);
+    EXPECT_EQ(net().Leg(1).ChokeStatus, 4);
+    EXPECT_NE(NetSolve().FailureMessage.find("junction 7 exceeds the sonic (choked) flow"), std::string::npos)
+        << NetSolve().FailureMessage;
+
+    // Within the choked flow the same pipe solves.
+    SetUp();
+    tank(1, 100.0);
+    const int16_t within = outflow(7, 0.3);
+    pipe(1, 1, within, 0.1, 100.0, 0.02);
+    EXPECT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    EXPECT_GT(net().Jct(within).OutputPressureStag, 50.0);
+}

@@ -9,6 +9,7 @@
 #include "model/junctions/CJctSimpleTypes.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "solver/setup/CompressorControl.h"
+#include "solver/setup/JunctionRoles.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
 #include "units/UnitsConversion.h"
@@ -172,6 +173,21 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
         EXPECT_TRUE(SolverTables().SpecialStatesPossible);
     }
+}
+
+// The run's network is loaded before the junction data converts the set points: a fresh regulator must still
+// reach the solve with its set pressure, not the 0 psia of a valve never run.
+TEST_F(ModelRunSetupTest, RunNetworkCarriesTheControlValveSetPressure) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.ControlValue = 2.0f;
+    valve.ControlUnits = "barG";
+    ASSERT_EQ(valve.PrSet, 0.0f);
+    ASSERT_EQ(setUp(), 0) << state.Message;
+    const double expected = Units::ConvertPressure(2.0f, "barG", "psia");
+    EXPECT_NEAR(Network().Jct(2).PrSet, expected, 1e-4);
+    ApplySetPressuresToJcts(Network());
+    EXPECT_NEAR(Network().Jct(2).OutputPressureStag, expected, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
