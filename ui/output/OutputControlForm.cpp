@@ -1,0 +1,629 @@
+#include "ui/output/OutputControlForm.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "files/OutputParameters.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "ui/output/OutputColumns.h"
+#include "units/ParameterUnitPreferences.h"
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int kPipe = 0, kJunction = 1, kPipeTransient = 2, kJunctionTransient = 3;
+
+struct MainTable {
+    OutputParamCatalogue* catalogue;
+    OutputOrderList OutputControlRecord::*order;
+    void (*filler)(ComboBox&, int16_t, const std::string&);
+    char keyLetter;
+    int16_t filterKind;  // -1: the transient tables list every unused parameter
+    int16_t groupKind;
+};
+
+const MainTable& mainTable(int table) {
+    static const MainTable tables[] = {
+        {&PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
+        {&JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
+        {&PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
+         'P', -1, 2},
+        {&JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
+         'J', -1, 1},
+    };
+    return tables[table];
+}
+
+// Summaries 1 to 4 have an extended-time twin; 5 to 7 do not.
+struct SummaryTable {
+    OutputParamCatalogue* base;
+    OutputParamCatalogue* twin;
+    OutputOrderList OutputControlRecord::*steady;
+    OutputOrderList OutputControlRecord::*transient;
+};
+
+const SummaryTable& summaryTable(int s) {
+    static const SummaryTable tables[] = {
+        {nullptr, nullptr, nullptr, nullptr},
+        {&CompressorOutputParams, &CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
+         &OutputControlRecord::CompressorTransientParams},
+        {&ValveOutputParams, &ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
+         &OutputControlRecord::ValveTransientParams},
+        {&HeatExchOutputParams, &HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
+         &OutputControlRecord::HeatExchTransientParams},
+        {&TankOutputParams, &TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
+         &OutputControlRecord::TankTransientParams},
+        {&PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
+        {&OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
+        {&CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
+    };
+    return tables[s];
+}
+
+bool usesUnits(const COutputParam& p) { return p.UsesUnits != 0; }
+
+std::string preferredUnit(const COutputParam& p) {
+    const auto& units = Units::ActiveParameterPreferences().PreferredUnits;
+    if (p.UnitType < 0 || static_cast<size_t>(p.UnitType) >= units.size()) return "None";
+    return units[static_cast<size_t>(p.UnitType)];
+}
+
+// The cost report shows rows of another objective category nowhere.
+bool otherObjective(int s, const COutputParam& p) {
+    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != OptimizationControl.ObjectiveCategory;
+}
+
+// Rows 0 to 14 of the general output grid against the positions of the general section flags.
+constexpr std::array<int16_t, 15> kGeneralRowFlag = {
+    ShowTitleAndFileName,  ShowIterationsAndTolerances, ShowModelFluidData,    ShowOverallPressures,
+    ShowDetailedCompressor, ShowDetailedValve,          ShowControlValveDetail, ShowReliefValveDetail,
+    ShowCheckValveDetail,  ShowValveDetail,             ShowThreeWayValveDetail, ShowDetailedHeatExchanger,
+    ShowDetailedTank,      ShowSolutionBalance,         ShowOptimizerControls,
+};
+
+void selectByText(ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(combo.list(i), text)) {
+            combo.setListIndex(i);
+            return;
+        }
+}
+
+int checked(const CheckBox& box) { return box.value() == vbChecked ? -1 : 0; }
+void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
+
+std::string unitsAfterTab(const std::string& entry) {
+    const size_t tab = entry.find('\t');
+    return tab == std::string::npos ? std::string() : TextBasics::trimmed(entry.substr(tab + 1));
+}
+
+std::vector<OutputParamCatalogue*> everyCatalogue() {
+    return {&PipeOutputParams,          &PipeTransientOutputParams,     &JctOutputParams,
+            &JctTransientOutputParams,  &CompressorOutputParams,        &CompressorTransientOutputParams,
+            &ValveOutputParams,         &ValveTransientOutputParams,    &HeatExchOutputParams,
+            &HeatExchTransientOutputParams, &TankOutputParams,          &TankTransientOutputParams,
+            &OptPipeOutputParams,       &CostReportOutputParams,        &PipeHeatTransferOutputParams};
+}
+
+}  // namespace
+
+// Everything the window or its apply can change in the model, so that Cancel puts it back.
+struct OutputPreferenceForm::Snapshot {
+    OutputControlRecord record = OutputControl;
+    JctDeltaList deltas = JctDeltas;
+    std::vector<std::vector<COutputParam>> tables;
+    Snapshot() {
+        for (OutputParamCatalogue* c : everyCatalogue()) tables.push_back(c->Params);
+    }
+    void restore() const {
+        OutputControl = record;
+        JctDeltas = deltas;
+        const std::vector<OutputParamCatalogue*> all = everyCatalogue();
+        for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
+    }
+};
+
+OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Output Control") {
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_SameAsParent.setCaption("Same As Paren&t    ");
+    CHK_DB.setCaption("Data&base");
+    CMB_TempUnits.setVisible(false);
+    // Times of extended-time output keep their stored format: this window offers no choice of it.
+    CMB_TimeFormat.setVisible(false);
+    const char* filters[] = {"Inlet", "Outlet", "Average", "Other"};
+    for (int i = 0; i < 4; ++i) {
+        CHK_ShowUnusedPipe[i].setCaption(filters[i]);
+        CHK_ShowUnusedJct[i].setCaption(filters[i]);
+    }
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { SetApplicationDefaults(); });
+}
+
+OutputPreferenceForm::~OutputPreferenceForm() = default;
+
+void OutputPreferenceForm::Form_Load() {
+    IsLoading = true;
+    // Loading itself settles units and display orders of the tables: the model as it was is kept first.
+    snapshot_ = std::make_unique<Snapshot>();
+    LST_ShowPipeParameters.setTabStops({140});
+    LST_ShowJunctionParameters.setTabStops({140});
+    LST_ShowPipeTransientParameters.setTabStops({130});
+    LST_ShowJunctionTransientParameters.setTabStops({130});
+    fillFormatCombos();
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    for (int16_t kind : {int16_t{0}, int16_t{1}}) {
+        const std::array<bool, 4> shown = around ? around->UnusedParameterFilters(kind) : std::array<bool, 4>{true, true, true, true};
+        for (int i = 0; i < 4; ++i) setChecked(kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i], shown[static_cast<size_t>(i)]);
+    }
+    LoadDialogFromOutputControl(true);
+    LST_UnusedPipeParameters.setHorizontalExtent(300);
+    LST_UnusedJunctionParameters.setHorizontalExtent(300);
+    for (ListBox* list : {&LST_ShowPipeParameters, &LST_ShowJunctionParameters, &LST_ShowPipeTransientParameters,
+                          &LST_ShowJunctionTransientParameters})
+        list->setHorizontalExtent(400);
+    const bool baseScenario = !around || around->CurrentScenarioNumber() == 1;
+    if (baseScenario) BTN_SameAsParent.setEnabled(false);
+    IsLoading = false;
+}
+
+void OutputPreferenceForm::Form_Activate() {
+    DefaultTitle = Version::ProductName + " Model";
+    const std::string title = TextBasics::trimmed(TXT_Title.text());
+    if (title.empty() || TextBasics::equalsIgnoringCase(title, DefaultTitle)) {
+        TXT_Title.setText(DefaultTitle);
+        TXT_Title.setSelStart(0);
+        TXT_Title.setSelLength(static_cast<int>(DefaultTitle.size()));
+    }
+}
+
+void OutputPreferenceForm::fillFormatCombos() {
+    CMB_Digits.Clear();
+    for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
+    CMB_Limit.Clear();
+    for (int d = 4; d <= 11; ++d) CMB_Limit.AddItem(std::to_string(d));
+    CMB_AlignmentOptions.Clear();
+    for (const char* text : {"Always Align Decimal Points On Output", "Show Only Number Of Digits (not aligned)",
+                             "Align Only When Max/Min < Limit", "Use Exponential When Max/Min > Limit"})
+        CMB_AlignmentOptions.AddItem(text);
+    for (ComboBox* places : {&CMB_NumDecPlaces0, &CMB_NumDecPlaces1}) {
+        places->Clear();
+        for (int d = 0; d <= 9; ++d) places->AddItem(std::to_string(d));
+    }
+    CMB_UnitStyle.Clear();
+    const std::pair<const char*, int> styles[] = {{"Whole Units", 0}, {"Hundreds", 2}, {"Thousands", 3},
+                                                  {"Millions", 6},    {"Billions (10^9)", 9}, {"Trillions (10^12)", 12}};
+    for (const auto& [text, power] : styles) {
+        CMB_UnitStyle.AddItem(text);
+        CMB_UnitStyle.setItemData(CMB_UnitStyle.listCount() - 1, power);
+    }
+}
+
+bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16_t kind) const {
+    auto& boxes = kind == 0 ? const_cast<OutputPreferenceForm*>(this)->CHK_ShowUnusedPipe
+                            : const_cast<OutputPreferenceForm*>(this)->CHK_ShowUnusedJct;
+    const bool inlet = TextBasics::findIgnoringCase(name, "inlet") != std::string::npos;
+    const bool outlet = TextBasics::findIgnoringCase(name, "outlet") != std::string::npos;
+    const bool average = TextBasics::findIgnoringCase(name, "average") != std::string::npos;
+    if ((inlet && boxes[0].value() != vbChecked) || (outlet && boxes[1].value() != vbChecked) ||
+        (average && boxes[2].value() != vbChecked))
+        return false;
+    return boxes[3].value() == vbChecked || inlet || outlet || average;
+}
+
+std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& p) {
+    mainTable(table).filler(CMB_TempUnits, p.ID, "None");
+    return CMB_TempUnits.text();
+}
+
+void OutputPreferenceForm::addGroupNodes(TreeView& tree, bool onlyWithParameters, int16_t kind) {
+    tree.Clear();
+    for (int32_t group = 1; group <= 12; ++group) {
+        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(group, kind)) continue;
+        const std::string name = OUTPUT::GetOutputGroupName(group);
+        tree.Add("", tvwLast, name, name);
+    }
+}
+
+// Children stay in text order under their group; the groups keep their own order.
+void OutputPreferenceForm::addTreeParameter(TreeView& tree, const COutputParam& p, char keyLetter) {
+    const int group = tree.find(OUTPUT::GetOutputGroupName(p.OutputGroup));
+    if (group < 1) return;
+    const std::string key = std::string(1, keyLetter) + std::to_string(p.ID);
+    for (int child : tree.children(group))
+        if (tree.node(child).text > p.OutputCtrlName) {
+            tree.Add(tree.node(child).key, tvwPrevious, key, p.OutputCtrlName);
+            return;
+        }
+    tree.Add(tree.node(group).key, tvwChild, key, p.OutputCtrlName);
+}
+
+namespace {
+
+ListBox& shownList(OutputPreferenceForm& f, int table) {
+    ListBox* lists[] = {&f.LST_ShowPipeParameters, &f.LST_ShowJunctionParameters, &f.LST_ShowPipeTransientParameters,
+                        &f.LST_ShowJunctionTransientParameters};
+    return *lists[table];
+}
+
+ListBox& unusedList(OutputPreferenceForm& f, int table) {
+    ListBox* lists[] = {&f.LST_UnusedPipeParameters, &f.LST_UnusedJunctionParameters,
+                        &f.LST_UnusedPipeTransientParameters, &f.LST_UnusedJunctionTransientParameters};
+    return *lists[table];
+}
+
+TreeView* unusedTree(OutputPreferenceForm& f, int table) {
+    if (table == kPipe) return &f.TVW_UnusedPipeParameters;
+    if (table == kJunction) return &f.TVW_UnusedJunctionParameters;
+    return nullptr;
+}
+
+void addShown(ListBox& list, const COutputParam& p) {
+    list.AddItem(usesUnits(p) ? p.OutputCtrlName + "\t" + p.TempUnits : p.OutputCtrlName);
+    list.setItemData(list.listCount() - 1, p.ID);
+}
+
+void addUnused(ListBox& list, const COutputParam& p) {
+    list.AddItem(p.OutputCtrlName);
+    list.setItemData(list.listCount() - 1, p.ID);
+}
+
+void clearSelection(ListBox& list) {
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) list.setSelected(i, false);
+}
+
+}  // namespace
+
+void OutputPreferenceForm::loadMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    ListBox& unused = unusedList(*this, table);
+    TreeView* tree = unusedTree(*this, table);
+    if (tree) addGroupNodes(*tree, true, t.groupKind);
+    const std::vector<int16_t> ids = (OutputControl.*t.order).ids();
+    int16_t position = 0;
+    for (int16_t id : ids) {
+        COutputParam* p = catalogue.param(id);
+        if (!p) continue;
+        p->TempDisplayOrder = ++position;
+        if (usesUnits(*p)) {
+            p->TempUnits = p->Units;
+            if (!CommonStrings::IsStringDefined(p->TempUnits)) p->TempUnits = defaultUnitFor(table, *p);
+        }
+        addShown(shown, *p);
+    }
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.DisplayOrder != 0) continue;
+        p.TempDisplayOrder = 0;
+        if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+        addUnused(unused, p);
+        if (usesUnits(p)) p.TempUnits = p.Units;
+        if (tree) addTreeParameter(*tree, p, t.keyLetter);
+    }
+    clearSelection(shown);
+    clearSelection(unused);
+}
+
+// The steady and extended-time orders merged so that both survive as subsequences, then the available rows
+// that neither shows.
+void OutputPreferenceForm::loadSummaryWithTwin(int s) {
+    const SummaryTable& t = summaryTable(s);
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    auto valid = [&](int16_t row) { return t.base->param(row) != nullptr; };
+    auto add = [&](int16_t row, int16_t steady, int16_t transient) {
+        if (valid(row)) rows.push_back({row, steady, transient, t.base->param(row)->Units});
+    };
+    const std::vector<int16_t> steady = (OutputControl.*t.steady).ids();
+    const std::vector<int16_t> transient = (OutputControl.*t.transient).ids();
+    size_t p = 0;  // entries of the extended-time list up to p are placed
+    for (int16_t row : steady) {
+        size_t k = p;
+        while (k < transient.size() && transient[k] != row) ++k;
+        if (k < transient.size()) {
+            for (size_t between = p; between < k; ++between) add(transient[between], 0, 1);
+            p = k + 1;
+            add(row, 1, 1);
+        } else {
+            add(row, 1, 0);
+        }
+    }
+    for (size_t k = p; k < transient.size(); ++k) {
+        auto found = std::find_if(rows.begin(), rows.end(), [&](const SummaryRow& r) { return r.Param == transient[k]; });
+        if (found != rows.end()) found->ShowTransient = 1;
+        else add(transient[k], 0, 1);
+    }
+    for (int16_t row = 1; row <= t.base->size(); ++row) {
+        COutputParam& base = *t.base->param(row);
+        const COutputParam* twin = t.twin->param(row);
+        const int16_t twinOrder = twin ? twin->DisplayOrder : int16_t{-1};
+        if ((base.DisplayOrder == -1 && twinOrder == -1) || base.DisplayOrder > 0 || twinOrder > 0) continue;
+        if (!CommonStrings::IsStringDefined(base.Units) && usesUnits(base)) base.Units = preferredUnit(base);
+        add(row, 0, 0);
+    }
+}
+
+void OutputPreferenceForm::loadSingleSummary(int s) {
+    const SummaryTable& t = summaryTable(s);
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    int16_t position = 0;
+    for (int16_t row : (OutputControl.*t.steady).ids()) {
+        COutputParam* p = t.base->param(row);
+        if (!p) continue;
+        rows.push_back({row, 1, 0, p->Units});
+        p->DisplayOrder = ++position;
+    }
+    for (int16_t row = 1; row <= t.base->size(); ++row) {
+        COutputParam& p = *t.base->param(row);
+        if (p.DisplayOrder != 0 || otherObjective(s, p)) continue;
+        if (!CommonStrings::IsStringDefined(p.Units) && usesUnits(p)) p.Units = preferredUnit(p);
+        rows.push_back({row, 0, 0, p.Units});
+    }
+}
+
+void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        shownList(*this, table).Clear();
+        unusedList(*this, table).Clear();
+    }
+    for (int table = kPipe; table <= kJunctionTransient; ++table) loadMainTable(table);
+    for (int s = 1; s <= 4; ++s) loadSummaryWithTwin(s);
+    loadSingleSummary(6);
+    loadSingleSummary(7);
+    const OutputControlRecord& r = OutputControl;
+    setChecked(CHK_ShowOptOnly, r.ShowOptimizedOnly != 0);
+    setChecked(CHK_HighlightOpt, r.HighlightOptimized != 0);
+    setChecked(CHK_DontShowOptZero, r.DontShowZeroCost != 0);
+    setChecked(CHK_GroupPipeCosts, r.GroupPipeCosts != 0);
+    setChecked(CHK_ShowSubtotals, r.ShowSubtotalsOnly != 0);
+    int style = CMB_UnitStyle.listCount() > 0 ? 0 : -1;
+    for (int i = 0; i < CMB_UnitStyle.listCount(); ++i)
+        if (CMB_UnitStyle.itemData(i) == r.UnitStyle) style = i;
+    CMB_UnitStyle.setListIndex(style);
+    selectByText(CMB_NumDecPlaces0, std::to_string(r.SubtotalNumDecimal));
+    selectByText(CMB_NumDecPlaces1, std::to_string(r.ItemsNumDecimal));
+    loadSingleSummary(5);
+
+    GeneralOutputChecked.fill(false);
+    for (int row : {0, 1, 2, 3, 4, 11, 12, 13, 14})
+        GeneralOutputChecked[static_cast<size_t>(row)] = r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] == -1;
+    ValveRowsExpanded = r.GeneralSection[ShowDetailedValve] == -1;
+    if (ValveRowsExpanded) {
+        GeneralOutputChecked[5] = true;
+        for (int row = 6; row <= 10; ++row)
+            GeneralOutputChecked[static_cast<size_t>(row)] = r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] != 0;
+    }
+
+    selectByText(CMB_Digits, std::to_string(r.Digits));
+    setChecked(CHK_WrapHeaders, r.WrapHeaders != 0);
+    setChecked(CHK_OutputToPrinter, r.OutputToPrinter != 0);
+    setChecked(CHK_OutputToFile, r.OutputToFile != 0);
+    setChecked(CHK_TransferToInitial, r.AutoTransferResults != 0);
+    setChecked(CHK_XferVlvState, r.TransferValveState != 0);
+    setChecked(CHK_SaveModel, r.SaveModelAfterTransfer != 0);
+    setChecked(CHK_UseExponent, r.UseExponential != 0);
+    if (r.ColumnAlignment >= 0 && r.ColumnAlignment < CMB_AlignmentOptions.listCount())
+        CMB_AlignmentOptions.setListIndex(r.ColumnAlignment);
+    if (r.MagnitudeLimit > 3 && r.MagnitudeLimit - 4 < CMB_Limit.listCount()) CMB_Limit.setListIndex(r.MagnitudeLimit - 4);
+    TXT_Title.setText(TextBasics::trimmed(r.AnalysisTitle));
+    TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
+    (void)fromLoad;  // the database source of the preferences is not connected to this window yet
+    IsLoading = wasLoading;
+}
+
+void OutputPreferenceForm::defaultMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    ListBox& unused = unusedList(*this, table);
+    TreeView* tree = unusedTree(*this, table);
+    if (tree) addGroupNodes(*tree, false, t.groupKind);
+    std::vector<int16_t> byPosition(static_cast<size_t>(catalogue.size()) + 1, 0);
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.AppDefault >= 1 && p.DisplayOrder >= 0 && p.AppDefault <= catalogue.size()) {
+            byPosition[static_cast<size_t>(p.AppDefault)] = id;
+        } else if (p.DisplayOrder < 0) {
+            p.TempDisplayOrder = -1;
+        } else {
+            p.TempDisplayOrder = 0;
+            if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+            addUnused(unused, p);
+            if (tree) addTreeParameter(*tree, p, t.keyLetter);
+            if (usesUnits(p)) p.TempUnits = p.Units;
+        }
+    }
+    for (size_t position = 1; position < byPosition.size(); ++position) {
+        if (byPosition[position] < 1) continue;
+        COutputParam& p = *catalogue.param(byPosition[position]);
+        if (usesUnits(p)) p.TempUnits = defaultUnitFor(table, p);
+        addShown(shown, p);
+        p.TempDisplayOrder = static_cast<int16_t>(shown.listCount());
+    }
+}
+
+void OutputPreferenceForm::defaultSummary(int s) {
+    const SummaryTable& t = summaryTable(s);
+    OutputParamCatalogue& table = *t.base;
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    std::vector<int16_t> byPosition(static_cast<size_t>(table.size()) + 1, 0);
+    for (int16_t row = 1; row <= table.size(); ++row) {
+        COutputParam& p = *table.param(row);
+        const bool available = p.DisplayOrder >= 0 && !otherObjective(s, p);
+        if (p.AppDefault >= 1 && available && p.AppDefault <= table.size()) {
+            byPosition[static_cast<size_t>(p.AppDefault)] = row;
+            p.TempDisplayOrder = p.AppDefault;
+        } else {
+            p.TempDisplayOrder = available ? int16_t{0} : int16_t{-1};
+        }
+    }
+    const int16_t transient = s <= 4 ? 1 : 0;
+    auto units = [&](const COutputParam& p) { return usesUnits(p) ? preferredUnit(p) : std::string("None"); };
+    for (size_t position = 1; position < byPosition.size(); ++position)
+        if (byPosition[position] >= 1)
+            rows.push_back({byPosition[position], 1, transient, units(*table.param(byPosition[position]))});
+    for (int16_t row = 1; row <= table.size(); ++row)
+        if (table.param(row)->TempDisplayOrder == 0) rows.push_back({row, 0, 0, units(*table.param(row))});
+}
+
+void OutputPreferenceForm::SetApplicationDefaults() {
+    setChecked(CHK_DB, false);
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        shownList(*this, table).Clear();
+        unusedList(*this, table).Clear();
+    }
+    for (int table = kPipe; table <= kJunctionTransient; ++table) defaultMainTable(table);
+    for (int s : {1, 2, 3, 4, 6, 7, 5}) defaultSummary(s);
+    setChecked(CHK_ShowOptOnly, false);
+    setChecked(CHK_HighlightOpt, true);
+    setChecked(CHK_DontShowOptZero, true);
+    setChecked(CHK_GroupPipeCosts, false);
+    setChecked(CHK_ShowSubtotals, false);
+    int style = CMB_UnitStyle.listCount() > 0 ? 0 : -1;
+    for (int i = 0; i < CMB_UnitStyle.listCount(); ++i)
+        if (CMB_UnitStyle.itemData(i) == 0) {
+            style = i;
+            break;
+        }
+    CMB_UnitStyle.setListIndex(style);
+    selectByText(CMB_NumDecPlaces0, "0");
+    selectByText(CMB_NumDecPlaces1, "0");
+    for (int table = kPipe; table <= kJunctionTransient; ++table) clearSelection(shownList(*this, table));
+    GeneralOutputChecked.fill(true);
+    GeneralOutputChecked[12] = GeneralOutputChecked[13] = GeneralOutputChecked[14] = false;
+    CMB_Digits.setText("4");
+    setChecked(CHK_OutputToPrinter, false);
+    setChecked(CHK_WrapHeaders, true);
+    for (CheckBox* box : {&CHK_OutputToFile, &CHK_TransferToInitial, &CHK_SaveModel, &CHK_UseExponent}) setChecked(*box, false);
+    if (CMB_AlignmentOptions.listCount() > 0) CMB_AlignmentOptions.setListIndex(0);
+    if (CMB_Limit.listCount() > 2) CMB_Limit.setListIndex(2);
+    if (TextBasics::trimmed(TXT_Title.text()).empty()) TXT_Title.setText(DefaultTitle);
+}
+
+void OutputPreferenceForm::applyMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    std::vector<int16_t> ids;
+    for (int k = 0; k < shown.listCount(); ++k) {
+        COutputParam* p = catalogue.param(static_cast<int16_t>(shown.itemData(k)));
+        if (!p) continue;
+        ids.push_back(p->ID);
+        p->DisplayOrder = static_cast<int16_t>(ids.size());
+        const std::string units = unitsAfterTab(shown.list(k));
+        if (usesUnits(*p) && shown.list(k).find('\t') != std::string::npos) p->Units = units;
+    }
+    (OutputControl.*t.order).assign(ids);
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0) continue;
+        p.DisplayOrder = 0;
+        p.GridColumn = 0;
+        if (usesUnits(p)) p.Units = "None";
+    }
+}
+
+void OutputPreferenceForm::applySummaries() {
+    auto store = [&](OutputParamCatalogue& table, OutputOrderList& order, int s, bool transient, bool clearOthers) {
+        std::vector<int16_t> ids;
+        for (const SummaryRow& row : Summaries[static_cast<size_t>(s)]) {
+            COutputParam* p = table.param(row.Param);
+            if (!p) continue;
+            if ((transient ? row.ShowTransient : row.ShowSteady) == 1) {
+                ids.push_back(row.Param);
+                p->Units = row.Units;
+                p->DisplayOrder = static_cast<int16_t>(ids.size());
+            } else if (clearOthers || p->DisplayOrder > 0) {
+                p->DisplayOrder = 0;
+            }
+        }
+        order.assign(ids);
+    };
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, false);
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).twin, OutputControl.*summaryTable(s).transient, s, true, false);
+    for (int s : {6, 7, 5}) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, true);
+}
+
+void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
+    for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
+    applySummaries();
+    OutputControlRecord& r = OutputControl;
+    r.ShowOptimizedOnly = static_cast<int16_t>(checked(CHK_ShowOptOnly));
+    r.HighlightOptimized = static_cast<int16_t>(checked(CHK_HighlightOpt));
+    r.DontShowZeroCost = static_cast<int16_t>(checked(CHK_DontShowOptZero));
+    r.GroupPipeCosts = static_cast<int16_t>(checked(CHK_GroupPipeCosts));
+    r.ShowSubtotalsOnly = static_cast<int16_t>(checked(CHK_ShowSubtotals));
+    r.UnitStyle = CMB_UnitStyle.listIndex() >= 0 ? static_cast<int16_t>(CMB_UnitStyle.itemData(CMB_UnitStyle.listIndex())) : int16_t{0};
+    r.SubtotalNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces0.listIndex(), 0));
+    r.ItemsNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces1.listIndex(), 0));
+
+    for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
+    for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})
+        if (!GeneralOutputChecked[static_cast<size_t>(row)]) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+    bool anyValveKind = false;
+    for (int row = 6; row <= 10; ++row) {
+        anyValveKind = anyValveKind || GeneralOutputChecked[static_cast<size_t>(row)];
+        if (GeneralOutputChecked[5] && !GeneralOutputChecked[static_cast<size_t>(row)])
+            r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+    }
+    if (!anyValveKind) r.GeneralSection[ShowDetailedValve] = 0;
+
+    r.Digits = static_cast<int16_t>(std::atoi(CMB_Digits.text().c_str()));
+    r.OutputToPrinter = static_cast<int16_t>(checked(CHK_OutputToPrinter));
+    r.WrapHeaders = static_cast<int16_t>(checked(CHK_WrapHeaders));
+    r.OutputToFile = static_cast<int16_t>(checked(CHK_OutputToFile));
+    r.AutoTransferResults = static_cast<int16_t>(checked(CHK_TransferToInitial));
+    r.TransferValveState = static_cast<int16_t>(checked(CHK_XferVlvState));
+    r.SaveModelAfterTransfer = static_cast<int16_t>(checked(CHK_SaveModel));
+    r.UseExponential = static_cast<int16_t>(checked(CHK_UseExponent));
+    r.ColumnAlignment = static_cast<int16_t>(std::max(CMB_AlignmentOptions.listIndex(), 0));
+    if (CMB_Limit.listIndex() >= 0) r.MagnitudeLimit = static_cast<int16_t>(CMB_Limit.listIndex() + 4);
+    std::string title = TXT_Title.text();
+    title.erase(std::remove_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }), title.end());
+    r.AnalysisTitle = title;
+    r.AnalysisReference = TXT_ReferenceInfo.text();
+    // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
+}
+
+void OutputPreferenceForm::BTN_OK_Click() {
+    ApplyDialogToOutputControl(true);
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (around) {
+        around->SetOutputControlChecklistItem(!TXT_Title.text().empty());
+        for (int16_t kind : {int16_t{0}, int16_t{1}}) {
+            std::array<bool, 4> shown{};
+            for (int i = 0; i < 4; ++i)
+                shown[static_cast<size_t>(i)] = (kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i]).value() == vbChecked;
+            around->SetUnusedParameterFilters(kind, shown);
+        }
+        if (OutputControl.OutputExists != 0) around->RebuildOutput();
+        else around->ClearResultsAfterChange();
+        around->MarkModelChanged();
+    }
+    snapshot_.reset();  // applied: nothing to put back
+    Unload(vbFormCode);
+}
+
+void OutputPreferenceForm::BTN_Cancel_Click() { Unload(vbFormCode); }
+
+void OutputPreferenceForm::Form_QueryUnload(EventArgs&) {
+    if (snapshot_) snapshot_->restore();
+    snapshot_.reset();
+}

@@ -1,0 +1,145 @@
+// "Output Control": what the Output window shows for the current scenario. The window works on its own
+// state (parameter lists and trees, the summary lists, the general sections, formatting, cost report and
+// title boxes) filled from the output control record and the parameter tables, or from the built-in
+// defaults; OK writes that state back, Cancel and the close box leave the model exactly as it was.
+#pragma once
+
+#include "files/OutputControl.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/TreeView.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the window reads of the program around it; without one the scenario is the base scenario and no
+// results exist to rebuild.
+class OutputControlSurroundings {
+public:
+    virtual ~OutputControlSurroundings() = default;
+    // 1 for the base scenario.
+    virtual int16_t CurrentScenarioNumber() = 0;
+    // The Output window's Inlet/Outlet/Average/Other filters of the unused lists: kind 0 pipes, 1 junctions.
+    virtual std::array<bool, 4> UnusedParameterFilters(int16_t kind) = 0;
+    virtual void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) = 0;
+    // Checklist item 1, "Specify Output Control".
+    virtual void SetOutputControlChecklistItem(bool complete) = 0;
+    // Results exist: the output is generated again and the Output window arranged; otherwise the results
+    // are cleared without a question.
+    virtual void RebuildOutput() = 0;
+    virtual void ClearResultsAfterChange() = 0;
+    virtual void MarkModelChanged() = 0;
+};
+
+class OutputPreferenceForm : public platform::ui::Form {
+public:
+    OutputPreferenceForm();
+    ~OutputPreferenceForm() override;
+
+    // One row of a summary list: the table row, shown in the steady and in the extended-time summary, and
+    // its unit text.
+    struct SummaryRow {
+        int16_t Param = 0;
+        int16_t ShowSteady = 0;
+        int16_t ShowTransient = 0;
+        std::string Units;
+        bool operator==(const SummaryRow&) const = default;
+    };
+
+    platform::ui::ListBox LST_ShowPipeParameters{this, "LST_ShowPipeParameters"};
+    platform::ui::ListBox LST_UnusedPipeParameters{this, "LST_UnusedPipeParameters"};
+    platform::ui::ListBox LST_ShowJunctionParameters{this, "LST_ShowJunctionParameters"};
+    platform::ui::ListBox LST_UnusedJunctionParameters{this, "LST_UnusedJunctionParameters"};
+    platform::ui::ListBox LST_ShowPipeTransientParameters{this, "LST_ShowPipeTransientParameters"};
+    platform::ui::ListBox LST_UnusedPipeTransientParameters{this, "LST_UnusedPipeTransientParameters"};
+    platform::ui::ListBox LST_ShowJunctionTransientParameters{this, "LST_ShowJunctionTransientParameters"};
+    platform::ui::ListBox LST_UnusedJunctionTransientParameters{this, "LST_UnusedJunctionTransientParameters"};
+    platform::ui::TreeView TVW_UnusedPipeParameters{this, "TVW_UnusedPipeParameters"};
+    platform::ui::TreeView TVW_UnusedJunctionParameters{this, "TVW_UnusedJunctionParameters"};
+    platform::ui::ComboBox CMB_TempUnits{this, "CMB_TempUnits"};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_ShowUnusedPipe{this, "CHK_ShowUnusedPipe", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_ShowUnusedJct{this, "CHK_ShowUnusedJct", {0, 1, 2, 3}};
+
+    platform::ui::CheckBox CHK_ShowOptOnly{this, "CHK_ShowOptOnly"};
+    platform::ui::CheckBox CHK_HighlightOpt{this, "CHK_HighlightOpt"};
+    platform::ui::CheckBox CHK_DontShowOptZero{this, "CHK_DontShowOptZero"};
+    platform::ui::CheckBox CHK_GroupPipeCosts{this, "CHK_GroupPipeCosts"};
+    platform::ui::CheckBox CHK_ShowSubtotals{this, "CHK_ShowSubtotals"};
+    platform::ui::ComboBox CMB_UnitStyle{this, "CMB_UnitStyle"};
+    platform::ui::ComboBox CMB_NumDecPlaces0{this, "CMB_NumDecPlaces", 0};
+    platform::ui::ComboBox CMB_NumDecPlaces1{this, "CMB_NumDecPlaces", 1};
+
+    platform::ui::ComboBox CMB_Digits{this, "CMB_Digits"};
+    platform::ui::ComboBox CMB_Limit{this, "CMB_Limit"};
+    platform::ui::ComboBox CMB_AlignmentOptions{this, "CMB_AlignmentOptions"};
+    platform::ui::CheckBox CHK_UseExponent{this, "CHK_UseExponent"};
+    platform::ui::CheckBox CHK_WrapHeaders{this, "CHK_WrapHeaders"};
+    platform::ui::CheckBox CHK_OutputToPrinter{this, "CHK_OutputToPrinter"};
+    platform::ui::CheckBox CHK_OutputToFile{this, "CHK_OutputToFile"};
+    platform::ui::CheckBox CHK_TransferToInitial{this, "CHK_TransferToInitial"};
+    platform::ui::CheckBox CHK_XferVlvState{this, "CHK_XferVlvState"};
+    platform::ui::CheckBox CHK_SaveModel{this, "CHK_SaveModel"};
+    platform::ui::TextBox TXT_Title{this, "TXT_Title"};
+    platform::ui::TextBox TXT_ReferenceInfo{this, "TXT_ReferenceInfo"};
+    platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
+    platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
+
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_AppDefaults{this, "BTN_AppDefaults"};
+    platform::ui::CommandButton BTN_SameAsParent{this, "BTN_SameAsParent"};
+
+    // The check marks of the general output grid, rows 0 to 14, and whether the valve sub-rows 6 to 10 are
+    // shown under row 5.
+    std::array<bool, 15> GeneralOutputChecked{};
+    bool ValveRowsExpanded = false;
+
+    // Summaries 1 to 7 (compressor/fan, valve, heat exchanger, tank, pipe heat transfer, optimized pipe, cost
+    // report); element 0 unused. SummaryCount(s) is the size of summary s.
+    std::array<std::vector<SummaryRow>, 8> Summaries;
+    int16_t SummaryCount(int s) const { return static_cast<int16_t>(Summaries[static_cast<size_t>(s)].size()); }
+
+    bool IsLoading = false;
+    std::string DefaultTitle;
+
+    // Builds the whole window state from OutputControl and the parameter tables; fromLoad -1 when the
+    // window loads.
+    void LoadOutputControlIntoWindow(int16_t fromLoad);
+    void LoadDialogFromOutputControl(bool withDatabase) { LoadOutputControlIntoWindow(withDatabase ? -1 : 0); }
+    // The built-in defaults into the window state (the Default button).
+    void SetApplicationDefaults();
+    // The window state into OutputControl and the parameter tables.
+    void ApplyDialogToOutputControl(bool withDatabase);
+    // The Inlet/Outlet/Average/Other filter of the unused lists: kind 0 pipes, 1 junctions.
+    bool IsUnusedParameterShown(const std::string& name, int16_t kind) const;
+
+private:
+    struct Snapshot;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_QueryUnload(platform::ui::EventArgs& args);
+    void BTN_OK_Click();
+    void BTN_Cancel_Click();
+
+    void fillFormatCombos();
+    void loadMainTable(int table);
+    void loadSummaryWithTwin(int s);
+    void loadSingleSummary(int s);
+    void defaultMainTable(int table);
+    void defaultSummary(int s);
+    void applyMainTable(int table);
+    void applySummaries();
+    void addTreeParameter(platform::ui::TreeView& tree, const COutputParam& p, char keyLetter);
+    void addGroupNodes(platform::ui::TreeView& tree, bool onlyWithParameters, int16_t kind);
+    std::string defaultUnitFor(int table, const COutputParam& p);
+
+    std::unique_ptr<Snapshot> snapshot_;
+};

@@ -1,0 +1,267 @@
+#include "ui/output/OutputControlForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/OutputParamCatalogue.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Version.h"
+#include "units/UnitsTestFixture.h"
+
+namespace {
+
+using Row = OutputPreferenceForm::SummaryRow;
+
+std::vector<int16_t> itemData(const platform::ui::ListBox& list) {
+    std::vector<int16_t> ids;
+    for (int i = 0; i < list.listCount(); ++i) ids.push_back(static_cast<int16_t>(list.itemData(i)));
+    return ids;
+}
+
+std::vector<int16_t> shownRows(const std::vector<Row>& rows) {
+    std::vector<int16_t> ids;
+    for (const Row& r : rows)
+        if (r.ShowSteady == 1) ids.push_back(r.Param);
+    return ids;
+}
+
+std::vector<std::vector<COutputParam>> allTables() {
+    std::vector<std::vector<COutputParam>> tables;
+    for (OutputParamCatalogue* c : {&PipeOutputParams, &JctOutputParams, &PipeTransientOutputParams,
+                                    &JctTransientOutputParams, &ValveOutputParams, &ValveTransientOutputParams,
+                                    &CostReportOutputParams, &OptPipeOutputParams, &PipeHeatTransferOutputParams})
+        tables.push_back(c->Params);
+    return tables;
+}
+
+bool sameParams(const std::vector<std::vector<COutputParam>>& a, const std::vector<std::vector<COutputParam>>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t t = 0; t < a.size(); ++t) {
+        if (a[t].size() != b[t].size()) return false;
+        for (size_t i = 0; i < a[t].size(); ++i)
+            if (a[t][i].DisplayOrder != b[t][i].DisplayOrder || a[t][i].Units != b[t][i].Units ||
+                a[t][i].GridColumn != b[t][i].GridColumn)
+                return false;
+    }
+    return true;
+}
+
+class OutputControlFormTest : public UnitsTest {
+protected:
+    OutputControlFormTest() {
+        OUTPUT::BuildOutputParameterCatalogue();
+        OutputControl = OutputControlRecord{};
+        OptimizationControl = OptimizationControlRecord{};
+        Version::ProductName = "Stravo";
+    }
+    ~OutputControlFormTest() override {
+        OutputControl = OutputControlRecord{};
+        OptimizationControl = OptimizationControlRecord{};
+        OUTPUT::BuildOutputParameterCatalogue();
+    }
+    // Shows the parameters in the order given in the record and the tables, as the apply leaves them.
+    static void show(OutputParamCatalogue& table, OutputOrderList& order, const std::vector<int16_t>& ids) {
+        order.assign(ids);
+        for (int16_t id = 1; id <= table.size(); ++id)
+            if (table.param(id)->DisplayOrder > 0) table.param(id)->DisplayOrder = 0;
+        int16_t position = 0;
+        for (int16_t id : ids) table.param(id)->DisplayOrder = ++position;
+    }
+};
+
+TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
+    OutputPreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.BTN_AppDefaults.caption(), "Stravo &Default");
+    form.BTN_AppDefaults.user().click();
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters),
+              (std::vector<int16_t>{114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53,
+                                    54, 108, 70, 69}));
+    EXPECT_EQ(itemData(form.LST_ShowJunctionParameters),
+              (std::vector<int16_t>{40, 29, 6, 3, 4, 1, 2, 16, 14, 15, 12, 13, 21, 19, 20, 17, 18, 34}));
+    EXPECT_EQ(itemData(form.LST_ShowPipeTransientParameters),
+              (std::vector<int16_t>{114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53,
+                                    54, 70, 69}));
+    // A shown entry with units carries the family's preferred unit after a tab; TempDisplayOrder is its place.
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       PipeOutputParams.param(4)->TempUnits);
+    EXPECT_EQ(PipeOutputParams.param(4)->TempDisplayOrder, 2);
+    // Every group has its node, with or without parameters.
+    EXPECT_EQ(form.TVW_UnusedPipeParameters.roots().size(), 12u);
+    struct Case {
+        int summary;
+        std::vector<int16_t> rows;
+    };
+    const Case cases[] = {
+        {1, {15, 2, 1, 32, 3, 4, 5, 6, 7, 33, 8, 34, 9}},
+        {2, {12, 1, 3, 4, 17, 6, 8, 11, 7, 21}},
+        {3, {8, 2, 19, 3, 20, 14, 6, 7, 15, 10}},
+        {4, {1, 2, 3, 4, 6}},
+        {5, {1, 2, 8, 3, 9, 4, 10, 14}},
+        {6, {8, 1, 2, 3, 4}},
+        {7, {1, 2, 3, 4, 5, 6, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Row>& rows = form.Summaries[static_cast<size_t>(c.summary)];
+        EXPECT_EQ(shownRows(rows), c.rows) << "summary " << c.summary;
+        // Default rows first, checked in both summaries where there are two; then the other rows unchecked.
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const bool isDefault = k < c.rows.size();
+            EXPECT_EQ(rows[k].ShowSteady, isDefault ? 1 : 0) << c.summary << " row " << k;
+            EXPECT_EQ(rows[k].ShowTransient, isDefault && c.summary <= 4 ? 1 : 0) << c.summary << " row " << k;
+        }
+    }
+    EXPECT_EQ(form.CHK_HighlightOpt.value(), platform::ui::vbChecked);
+    EXPECT_EQ(form.CHK_ShowOptOnly.value(), platform::ui::vbUnchecked);
+    EXPECT_EQ(form.CMB_Limit.text(), "6");
+    EXPECT_EQ(form.CMB_Digits.text(), "4");
+    for (int row = 0; row < 15; ++row) EXPECT_EQ(form.GeneralOutputChecked[static_cast<size_t>(row)], row < 12) << row;
+    // An empty title takes the default title.
+    EXPECT_EQ(form.TXT_Title.text(), "Stravo Model");
+}
+
+TEST_F(OutputControlFormTest, CostReportDefaultsFollowTheObjectiveCategory) {
+    OptimizationControl.ObjectiveCategory = 12;
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    EXPECT_EQ(shownRows(form.Summaries[7]), (std::vector<int16_t>{1, 2}));
+    for (const Row& r : form.Summaries[7]) {
+        const int32_t group = CostReportOutputParams.param(r.Param)->OutputGroup;
+        EXPECT_TRUE(group == 0 || group == 12) << r.Param;
+    }
+}
+
+// The steady and extended-time orders of a summary merge so that both survive.
+TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
+    struct Case {
+        std::vector<int16_t> steady, transient;
+        std::vector<Row> first;
+    };
+    const Case cases[] = {
+        {{1, 3, 4}, {3, 6, 4}, {{1, 1, 0, ""}, {3, 1, 1, ""}, {6, 0, 1, ""}, {4, 1, 1, ""}}},
+        {{4, 1}, {1, 3, 4}, {{1, 0, 1, ""}, {3, 0, 1, ""}, {4, 1, 1, ""}, {1, 1, 0, ""}}},
+    };
+    for (const Case& c : cases) {
+        OUTPUT::BuildOutputParameterCatalogue();
+        show(ValveOutputParams, OutputControl.ValveSummaryParams, c.steady);
+        show(ValveTransientOutputParams, OutputControl.ValveTransientParams, c.transient);
+        OutputPreferenceForm form;
+        form.Show();
+        const std::vector<Row>& rows = form.Summaries[2];
+        ASSERT_GE(rows.size(), c.first.size());
+        for (size_t k = 0; k < c.first.size(); ++k) {
+            EXPECT_EQ(rows[k].Param, c.first[k].Param) << k;
+            EXPECT_EQ(rows[k].ShowSteady, c.first[k].ShowSteady) << k;
+            EXPECT_EQ(rows[k].ShowTransient, c.first[k].ShowTransient) << k;
+            EXPECT_EQ(rows[k].Units, ValveOutputParams.param(rows[k].Param)->Units) << k;
+        }
+        // The other available rows follow unchecked, each once.
+        for (size_t k = c.first.size(); k < rows.size(); ++k) {
+            EXPECT_EQ(rows[k].ShowSteady + rows[k].ShowTransient, 0) << k;
+            EXPECT_GT(ValveOutputParams.param(rows[k].Param)->DisplayOrder + 1, 0);
+        }
+    }
+}
+
+TEST_F(OutputControlFormTest, UnusedListFilterByNameWords) {
+    OutputPreferenceForm form;
+    form.Show();
+    struct Case {
+        std::array<int, 4> boxes;  // Inlet, Outlet, Average, Other
+        const char* name;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, "Pressure Static Inlet", true},   {{0, 1, 1, 1}, "Pressure Static Inlet", false},
+        {{1, 0, 1, 1}, "Velocity OUTLET", false},        {{1, 1, 0, 0}, "Temperature Average", false},
+        {{1, 1, 1, 0}, "Temperature Average", true},     {{1, 1, 1, 0}, "Mass Flow Rate", false},
+        {{0, 0, 0, 1}, "Mass Flow Rate", true},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedPipe[i].setValue(c.boxes[static_cast<size_t>(i)]);
+        EXPECT_EQ(form.IsUnusedParameterShown(c.name, 0), c.shown) << c.name;
+    }
+    // Junction tables have their own boxes.
+    for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedJct[i].setValue(1);
+    EXPECT_TRUE(form.IsUnusedParameterShown("Mass Flow Rate", 1));
+}
+
+TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWas) {
+    const OutputControlRecord record = OutputControl;
+    const auto tables = allTables();
+    {
+        OutputPreferenceForm form;
+        form.Show();
+        form.SetApplicationDefaults();
+        form.ApplyDialogToOutputControl(false);  // as the format commands do before they save
+        form.BTN_Cancel.user().click();
+    }
+    EXPECT_EQ(OutputControl, record);
+    EXPECT_TRUE(sameParams(allTables(), tables));
+    {
+        OutputPreferenceForm form;
+        form.Show();
+        form.SetApplicationDefaults();
+        form.user().close();  // the close box acts as Cancel
+    }
+    EXPECT_EQ(OutputControl, record);
+    EXPECT_TRUE(sameParams(allTables(), tables));
+
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.TXT_Title.setText("Line one\r\nline two");
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.PipeTableParams.ids().front(), 114);
+    EXPECT_EQ(OutputControl.PipeTableParams.Count, 26);
+    EXPECT_EQ(PipeOutputParams.param(4)->DisplayOrder, 2);
+    EXPECT_EQ(OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{12, 1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(OutputControl.ValveTransientParams.ids(), OutputControl.ValveSummaryParams.ids());
+    EXPECT_EQ(OutputControl.AnalysisTitle, "Line oneline two");
+    EXPECT_EQ(OutputControl.MagnitudeLimit, 6);
+    EXPECT_EQ(OutputControl.HighlightOptimized, -1);
+    // The time format box is never shown: the stored format stays.
+    EXPECT_EQ(OutputControl.TimeFormat, record.TimeFormat);
+    // A parameter that is not shown keeps no column and no unit.
+    const COutputParam* unused = nullptr;
+    for (int16_t id = 1; id <= PipeOutputParams.size() && !unused; ++id)
+        if (PipeOutputParams.param(id)->DisplayOrder == 0 && PipeOutputParams.param(id)->UsesUnits)
+            unused = PipeOutputParams.param(id);
+    ASSERT_NE(unused, nullptr);
+    EXPECT_EQ(unused->Units, "None");
+    EXPECT_EQ(unused->GridColumn, 0);
+}
+
+TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
+    struct Case {
+        bool valveRow;
+        std::array<bool, 5> kinds;
+        int16_t detailed;
+        std::array<int16_t, 5> kindFlags;  // control, relief, check, valve, three-way
+    };
+    const Case cases[] = {
+        {false, {false, false, false, false, false}, 0, {-1, -1, -1, -1, -1}},
+        {true, {false, false, false, false, false}, 0, {0, 0, 0, 0, 0}},
+        {true, {true, false, true, false, false}, -1, {-1, 0, -1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        OutputPreferenceForm form;
+        form.Show();
+        form.GeneralOutputChecked.fill(true);
+        form.GeneralOutputChecked[5] = c.valveRow;
+        for (int k = 0; k < 5; ++k) form.GeneralOutputChecked[static_cast<size_t>(6 + k)] = c.kinds[static_cast<size_t>(k)];
+        form.ApplyDialogToOutputControl(false);
+        const auto& g = OutputControl.GeneralSection;
+        EXPECT_EQ(g[ShowDetailedValve], c.detailed);
+        const std::array<int16_t, 5> flags = {g[ShowControlValveDetail], g[ShowReliefValveDetail], g[ShowCheckValveDetail],
+                                              g[ShowValveDetail], g[ShowThreeWayValveDetail]};
+        EXPECT_EQ(flags, c.kindFlags);
+        EXPECT_EQ(g[ShowTitleAndFileName], -1);
+        form.BTN_Cancel.user().click();
+    }
+}
+
+}  // namespace
