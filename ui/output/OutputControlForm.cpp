@@ -423,6 +423,14 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     if (r.MagnitudeLimit > 3 && r.MagnitudeLimit - 4 < CMB_Limit.listCount()) CMB_Limit.setListIndex(r.MagnitudeLimit - 4);
     TXT_Title.setText(TextBasics::trimmed(r.AnalysisTitle));
     TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
+    // Differences whose junctions were deleted are dropped before the window lists them.
+    OUTPUT::RemoveDeltasWithMissingObjects();
+    WorkDeltas = JctDeltas;
+    LST_Deltas.Clear();
+    for (int16_t i = 1; i <= JctDeltas.Count; ++i) {
+        LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
+        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
+    }
     (void)fromLoad;  // the database source of the preferences is not connected to this window yet
     IsLoading = wasLoading;
 }
@@ -599,6 +607,9 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     title.erase(std::remove_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }), title.end());
     r.AnalysisTitle = title;
     r.AnalysisReference = TXT_ReferenceInfo.text();
+    JctDeltas.resize(WorkDeltas.Count);
+    for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
+        JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
 }
 
@@ -621,7 +632,10 @@ void OutputPreferenceForm::BTN_OK_Click() {
     Unload(vbFormCode);
 }
 
-void OutputPreferenceForm::BTN_Cancel_Click() { Unload(vbFormCode); }
+void OutputPreferenceForm::BTN_Cancel_Click() {
+    WorkDeltas.clear();
+    Unload(vbFormCode);
+}
 
 void OutputPreferenceForm::Form_QueryUnload(EventArgs&) {
     if (snapshot_) snapshot_->restore();

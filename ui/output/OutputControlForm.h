@@ -90,6 +90,7 @@ public:
     platform::ui::TextBox TXT_ReferenceInfo{this, "TXT_ReferenceInfo"};
     platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
     platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
+    platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
@@ -105,6 +106,10 @@ public:
     // report); element 0 unused. SummaryCount(s) is the size of summary s.
     std::array<std::vector<SummaryRow>, 8> Summaries;
     int16_t SummaryCount(int s) const { return static_cast<int16_t>(Summaries[static_cast<size_t>(s)].size()); }
+
+    // The window's copy of the junction differences; the model's list changes only on OK.
+    JctDeltaList WorkDeltas;
+    int16_t NumWorkDeltas() const { return WorkDeltas.Count; }
 
     bool IsLoading = false;
     std::string DefaultTitle;

@@ -7,6 +7,7 @@
 
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
 #include "foundation/Version.h"
 #include "units/UnitsTestFixture.h"
 
@@ -54,10 +55,12 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         OutputControl = OutputControlRecord{};
         OptimizationControl = OptimizationControlRecord{};
+        JctDeltas.clear();
         Version::ProductName = "Stravo";
     }
     ~OutputControlFormTest() override {
         OutputControl = OutputControlRecord{};
+        JctDeltas.clear();
         OptimizationControl = OptimizationControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue();
     }
@@ -262,6 +265,118 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
         EXPECT_EQ(g[ShowTitleAndFileName], -1);
         form.BTN_Cancel.user().click();
     }
+}
+
+// The program around the window, recording what OK asks of it.
+class Surroundings : public OutputControlSurroundings {
+public:
+    int16_t CurrentScenarioNumber() override { return scenario; }
+    std::array<bool, 4> UnusedParameterFilters(int16_t kind) override { return filters[static_cast<size_t>(kind)]; }
+    void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) override {
+        filters[static_cast<size_t>(kind)] = shown;
+    }
+    void SetOutputControlChecklistItem(bool complete) override { checklist = complete ? 1 : 0; }
+    void RebuildOutput() override { calls.push_back("rebuild"); }
+    void ClearResultsAfterChange() override { calls.push_back("clear"); }
+    void MarkModelChanged() override { calls.push_back("changed"); }
+
+    int16_t scenario = 1;
+    std::array<std::array<bool, 4>, 2> filters{{{true, false, true, true}, {false, true, true, false}}};
+    int checklist = -1;
+    std::vector<std::string> calls;
+};
+
+TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    struct Case {
+        int16_t scenario;
+        std::string title, shownTitle;
+        bool parentEnabled, titleSelected;
+    };
+    const Case cases[] = {
+        {1, "", "Stravo Model", false, true},
+        {2, "  stravo model ", "Stravo Model", true, true},
+        {3, "Compressor station", "Compressor station", true, false},
+    };
+    for (const Case& c : cases) {
+        around.scenario = c.scenario;
+        OutputControl.AnalysisTitle = c.title;
+        OutputPreferenceForm form;
+        form.Show();
+        EXPECT_EQ(form.BTN_SameAsParent.enabled(), c.parentEnabled) << c.scenario;
+        EXPECT_EQ(form.TXT_Title.text(), c.shownTitle) << c.scenario;
+        EXPECT_EQ(form.TXT_Title.selLength() > 0, c.titleSelected) << c.scenario;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(form.CHK_ShowUnusedPipe[i].value() == platform::ui::vbChecked, around.filters[0][static_cast<size_t>(i)]);
+            EXPECT_EQ(form.CHK_ShowUnusedJct[i].value() == platform::ui::vbChecked, around.filters[1][static_cast<size_t>(i)]);
+        }
+        form.BTN_Cancel.user().click();
+    }
+}
+
+TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExistingOutput) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    struct Case {
+        std::string title;
+        int16_t outputExists;
+        int checklist;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"", 0, 0, {"clear", "changed"}},
+        {"Line 1", 1, 1, {"rebuild", "changed"}},
+    };
+    for (const Case& c : cases) {
+        OutputControl.OutputExists = c.outputExists;
+        around.calls.clear();
+        OutputPreferenceForm form;
+        form.Show();
+        form.TXT_Title.setText(c.title);
+        form.CHK_ShowUnusedPipe[1].setValue(platform::ui::vbChecked);
+        form.BTN_OK.user().click();
+        EXPECT_FALSE(form.isLoaded());
+        EXPECT_EQ(around.checklist, c.checklist) << c.title;
+        EXPECT_EQ(around.calls, c.calls) << c.title;
+        EXPECT_TRUE(around.filters[0][1]);
+    }
+}
+
+// Junctions 3 and 7 exist; a difference that names junction 5 is dropped when the window opens.
+class ThreeAndSeven : public JunctionNumberLookup {
+public:
+    bool JunctionExists(int16_t number) const override { return number == 3 || number == 7; }
+};
+
+TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
+    ThreeAndSeven junctions;
+    Link<JunctionNumberLookup>::Scoped link(&junctions);
+    auto stored = [] {
+        JctDeltas.resize(2);
+        JctDeltas.Entries[1] = {1, "psid", 3, -7};
+        JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    };
+    stored();
+    {
+        OutputPreferenceForm form;
+        form.Show();
+        ASSERT_EQ(form.LST_Deltas.listCount(), 1);
+        EXPECT_EQ(form.NumWorkDeltas(), 1);
+        EXPECT_EQ(form.LST_Deltas.list(0), OUTPUT::GetDeltaDescription(1));
+        EXPECT_EQ(form.LST_Deltas.itemData(0), 1);
+        form.BTN_Cancel.user().click();
+    }
+    // Cancel leaves the model's list exactly as it was, the dropped entry included.
+    EXPECT_EQ(JctDeltas.Count, 2);
+    EXPECT_EQ(JctDeltas.Entries[2].DownstreamJct, 5);
+    {
+        OutputPreferenceForm form;
+        form.Show();
+        form.BTN_OK.user().click();
+    }
+    ASSERT_EQ(JctDeltas.Count, 1);
+    EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
 }  // namespace
