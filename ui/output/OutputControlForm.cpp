@@ -9,6 +9,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "platform/Prompt.h"
 #include "ui/output/OutputColumns.h"
 #include "units/ParameterUnitPreferences.h"
 
@@ -147,6 +148,30 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { SetApplicationDefaults(); });
+
+    CommandButton* adds[] = {&BTN_AddPipe, &BTN_AddJunction, &BTN_AddPipeTransient, &BTN_AddJunctionTransient};
+    CommandButton* removes[] = {&BTN_RemovePipe, &BTN_RemoveJunction, &BTN_RemovePipeTransient, &BTN_RemoveJunctionTransient};
+    CommandButton* removeAlls[] = {&BTN_RemovePipeAll, &BTN_RemoveJunctionAll, &BTN_RemovePipeTransientAll,
+                                   &BTN_RemoveJunctionTransientAll};
+    for (int table = 0; table < 4; ++table) {
+        adds[table]->setCaption("&Add >>");
+        removes[table]->setCaption("<< &Remove");
+        removeAlls[table]->setCaption("<< Rem&ove All");
+        adds[table]->on(Event::Click, [this, table](EventArgs&) { addParameters(table); });
+        removes[table]->on(Event::Click, [this, table](EventArgs&) { removeParameter(table); });
+        removeAlls[table]->on(Event::Click, [this, table](EventArgs&) { removeAllParameters(table); });
+        Chooser c = chooser(table);
+        c.unused.setMultiSelect(vbMultiSelectExtended);
+        c.unused.on(Event::DblClick, [this, table](EventArgs&) { addParameters(table); });
+        if (table <= 1) c.shown.on(Event::DblClick, [this, table](EventArgs&) { removeParameter(table); });
+        c.shown.on(Event::Click, [this, table](EventArgs&) { shownClicked(table); });
+        c.bar.on(Event::Change, [this, table](EventArgs&) { reorder(table); });
+        c.units.on(Event::Click, [this, table](EventArgs&) { unitsClicked(table); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        CHK_ShowUnusedPipe[i].on(Event::Click, [this](EventArgs&) { refillUnused(0); });
+        CHK_ShowUnusedJct[i].on(Event::Click, [this](EventArgs&) { refillUnused(1); });
+    }
 }
 
 OutputPreferenceForm::~OutputPreferenceForm() = default;
@@ -283,6 +308,11 @@ void clearSelection(ListBox& list) {
         if (list.selected(i)) list.setSelected(i, false);
 }
 
+void clearCurrent(ListBox& list) {
+    clearSelection(list);
+    list.setListIndex(-1);
+}
+
 }  // namespace
 
 void OutputPreferenceForm::loadMainTable(int table) {
@@ -313,8 +343,9 @@ void OutputPreferenceForm::loadMainTable(int table) {
         if (usesUnits(p)) p.TempUnits = p.Units;
         if (tree) addTreeParameter(*tree, p, t.keyLetter);
     }
-    clearSelection(shown);
-    clearSelection(unused);
+    clearCurrent(shown);
+    clearCurrent(unused);
+    setBarMax(chooser(table).bar, shown.listCount() - 1);
 }
 
 // The steady and extended-time orders merged so that both survive as subsequences, then the available rows
@@ -464,6 +495,8 @@ void OutputPreferenceForm::defaultMainTable(int table) {
         addShown(shown, p);
         p.TempDisplayOrder = static_cast<int16_t>(shown.listCount());
     }
+    clearCurrent(shown);
+    setBarMax(chooser(table).bar, shown.listCount() - 1);
 }
 
 void OutputPreferenceForm::defaultSummary(int s) {
@@ -611,6 +644,151 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
         JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
+}
+
+OutputPreferenceForm::Chooser OutputPreferenceForm::chooser(int table) {
+    switch (table) {
+        case kPipe: return {LST_ShowPipeParameters, LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, VSC_PipeList, CMB_PipeUnits};
+        case kJunction:
+            return {LST_ShowJunctionParameters, LST_UnusedJunctionParameters, &TVW_UnusedJunctionParameters,
+                    VSC_JunctionList, CMB_JunctionUnits};
+        case kPipeTransient:
+            return {LST_ShowPipeTransientParameters, LST_UnusedPipeTransientParameters, nullptr, VSC_PipeTransientList,
+                    CMB_PipeTransientUnits};
+        default:
+            return {LST_ShowJunctionTransientParameters, LST_UnusedJunctionTransientParameters, nullptr,
+                    VSC_JunctionTransientList, CMB_JunctionTransientUnits};
+    }
+}
+
+// Moving the bar's end must not move an entry: only the user's scrolling reorders.
+void OutputPreferenceForm::setBarMax(ScrollBar& bar, int max) {
+    const bool enabled = ReorderEnabled;
+    ReorderEnabled = false;
+    bar.setMax(max);
+    ReorderEnabled = enabled;
+}
+
+void OutputPreferenceForm::addParameters(int table) {
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    if (c.unused.listIndex() < 0) {
+        platform::MsgBox("No parameters are selected for adding.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    setChecked(CHK_DB, false);
+    for (int i = 0; i < c.unused.listCount(); ++i) {
+        if (!c.unused.selected(i)) continue;
+        COutputParam* p = t.catalogue->param(static_cast<int16_t>(c.unused.itemData(i)));
+        if (!p) continue;
+        if (usesUnits(*p) && !CommonStrings::IsStringDefined(p->TempUnits)) p->TempUnits = defaultUnitFor(table, *p);
+        addShown(c.shown, *p);
+        p->TempDisplayOrder = static_cast<int16_t>(c.shown.listCount());
+        if (c.tree && p->ID > 0) {
+            const int node = c.tree->find(std::string(1, t.keyLetter) + std::to_string(p->ID));
+            if (node > 0) c.tree->Remove(node);
+        }
+    }
+    for (int i = c.unused.listCount() - 1; i >= 0; --i)
+        if (c.unused.selected(i)) c.unused.RemoveItem(i);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    if (c.shown.listCount() > 0) c.shown.setListIndex(c.shown.listCount() - 1);
+    c.unused.setListIndex(-1);
+}
+
+void OutputPreferenceForm::returnToUnused(int table, COutputParam& p) {
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    p.TempDisplayOrder = 0;
+    if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) return;
+    addUnused(c.unused, p);
+    if (c.tree) addTreeParameter(*c.tree, p, t.keyLetter);
+}
+
+void OutputPreferenceForm::removeParameter(int table) {
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) {
+        platform::MsgBox("No parameters are selected for removing.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    setChecked(CHK_DB, false);
+    if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current))))
+        returnToUnused(table, *p);
+    c.shown.RemoveItem(current);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    c.units.Clear();
+}
+
+void OutputPreferenceForm::removeAllParameters(int table) {
+    const auto answer = platform::MsgBox("Are you sure you want to remove all output parameters?",
+                                         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                         Version::AppTitle);
+    if (answer != platform::vbYes) return;
+    Chooser c = chooser(table);
+    setChecked(CHK_DB, false);
+    for (int i = 0; i < c.shown.listCount(); ++i)
+        if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(i))))
+            returnToUnused(table, *p);
+    c.shown.Clear();
+    setBarMax(c.bar, -1);
+    c.units.Clear();
+}
+
+void OutputPreferenceForm::refillUnused(int table) {
+    if (IsLoading) return;
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    c.unused.Clear();
+    if (c.tree) addGroupNodes(*c.tree, false, t.groupKind);
+    for (int16_t id = 1; id <= t.catalogue->size(); ++id) {
+        COutputParam& p = *t.catalogue->param(id);
+        if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0 || !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+        addUnused(c.unused, p);
+        if (c.tree) addTreeParameter(*c.tree, p, t.keyLetter);
+    }
+}
+
+void OutputPreferenceForm::shownClicked(int table) {
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) return;
+    const COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    fillingUnits_ = true;
+    if (p) mainTable(table).filler(c.units, p->ID, p->TempUnits);
+    fillingUnits_ = false;
+    clearSelection(c.unused);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    ReorderEnabled = false;
+    c.bar.setValue(current);
+    ReorderEnabled = true;
+}
+
+void OutputPreferenceForm::reorder(int table) {
+    setChecked(CHK_DB, false);
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0 || !ReorderEnabled) return;
+    const std::string text = c.shown.list(current);
+    const int32_t id = c.shown.itemData(current);
+    const int to = std::clamp(c.bar.value(), 0, c.shown.listCount() - 1);
+    c.shown.RemoveItem(current);
+    c.shown.AddItem(text, to);
+    c.shown.setItemData(to, id);
+    c.shown.setListIndex(to);
+}
+
+// Only the user's choice changes a unit; the window filling the box for a newly selected entry does not.
+void OutputPreferenceForm::unitsClicked(int table) {
+    setChecked(CHK_DB, false);
+    if (fillingUnits_) return;
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) return;
+    COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    if (!p || !usesUnits(*p)) return;
+    p->TempUnits = TextBasics::trimmed(c.units.text());
+    c.shown.setList(current, p->OutputCtrlName + "\t" + p->TempUnits);
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

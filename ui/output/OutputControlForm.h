@@ -64,6 +64,26 @@ public:
     platform::ui::TreeView TVW_UnusedPipeParameters{this, "TVW_UnusedPipeParameters"};
     platform::ui::TreeView TVW_UnusedJunctionParameters{this, "TVW_UnusedJunctionParameters"};
     platform::ui::ComboBox CMB_TempUnits{this, "CMB_TempUnits"};
+    platform::ui::CommandButton BTN_AddPipe{this, "BTN_AddPipe"};
+    platform::ui::CommandButton BTN_RemovePipe{this, "BTN_RemovePipe"};
+    platform::ui::CommandButton BTN_RemovePipeAll{this, "BTN_RemovePipeAll"};
+    platform::ui::CommandButton BTN_AddJunction{this, "BTN_AddJunction"};
+    platform::ui::CommandButton BTN_RemoveJunction{this, "BTN_RemoveJunction"};
+    platform::ui::CommandButton BTN_RemoveJunctionAll{this, "BTN_RemoveJunctionAll"};
+    platform::ui::CommandButton BTN_AddPipeTransient{this, "BTN_AddPipeTransient"};
+    platform::ui::CommandButton BTN_RemovePipeTransient{this, "BTN_RemovePipeTransient"};
+    platform::ui::CommandButton BTN_RemovePipeTransientAll{this, "BTN_RemovePipeTransientAll"};
+    platform::ui::CommandButton BTN_AddJunctionTransient{this, "BTN_AddJunctionTransient"};
+    platform::ui::CommandButton BTN_RemoveJunctionTransient{this, "BTN_RemoveJunctionTransient"};
+    platform::ui::CommandButton BTN_RemoveJunctionTransientAll{this, "BTN_RemoveJunctionTransientAll"};
+    platform::ui::ScrollBar VSC_PipeList{this, "VSC_PipeList"};
+    platform::ui::ScrollBar VSC_JunctionList{this, "VSC_JunctionList"};
+    platform::ui::ScrollBar VSC_PipeTransientList{this, "VSC_PipeTransientList"};
+    platform::ui::ScrollBar VSC_JunctionTransientList{this, "VSC_JunctionTransientList"};
+    platform::ui::ComboBox CMB_PipeUnits{this, "CMB_PipeUnits"};
+    platform::ui::ComboBox CMB_JunctionUnits{this, "CMB_JunctionUnits"};
+    platform::ui::ComboBox CMB_PipeTransientUnits{this, "CMB_PipeTransientUnits"};
+    platform::ui::ComboBox CMB_JunctionTransientUnits{this, "CMB_JunctionTransientUnits"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_ShowUnusedPipe{this, "CHK_ShowUnusedPipe", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_ShowUnusedJct{this, "CHK_ShowUnusedJct", {0, 1, 2, 3}};
 
@@ -112,6 +132,7 @@ public:
     int16_t NumWorkDeltas() const { return WorkDeltas.Count; }
 
     bool IsLoading = false;
+    bool ReorderEnabled = true;
     std::string DefaultTitle;
 
     // Builds the whole window state from OutputControl and the parameter tables; fromLoad -1 when the
@@ -127,6 +148,25 @@ public:
 
 private:
     struct Snapshot;
+    // One list chooser: tab 0 pipe, 1 junction, 2 pipe transient, 3 junction transient.
+    struct Chooser {
+        platform::ui::ListBox& shown;
+        platform::ui::ListBox& unused;
+        platform::ui::TreeView* tree;
+        platform::ui::ScrollBar& bar;
+        platform::ui::ComboBox& units;
+    };
+    Chooser chooser(int table);
+    void addParameters(int table);
+    void removeParameter(int table);
+    void removeAllParameters(int table);
+    void returnToUnused(int table, COutputParam& p);
+    void refillUnused(int table);
+    void shownClicked(int table);
+    void reorder(int table);
+    void unitsClicked(int table);
+    void setBarMax(platform::ui::ScrollBar& bar, int max);
+    bool fillingUnits_ = false;
 
     void Form_Load();
     void Form_Activate();

@@ -9,6 +9,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
 #include "foundation/Version.h"
+#include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
 
 namespace {
@@ -377,6 +378,125 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     }
     ASSERT_EQ(JctDeltas.Count, 1);
     EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
+}
+
+// The pipe chooser from an empty pipe table: every available pipe parameter in the unshown list.
+class PipeChooserTest : public OutputControlFormTest {
+protected:
+    PipeChooserTest() {
+        for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedPipe[i].setValue(platform::ui::vbChecked);
+    }
+    int unusedIndex(int16_t id) const {
+        for (int i = 0; i < form.LST_UnusedPipeParameters.listCount(); ++i)
+            if (form.LST_UnusedPipeParameters.itemData(i) == id) return i;
+        return -1;
+    }
+    // The last id is the current entry, as a shift-click leaves it.
+    void select(std::vector<int16_t> ids) {
+        form.LST_UnusedPipeParameters.setListIndex(unusedIndex(ids.back()));
+        for (int16_t id : ids) form.LST_UnusedPipeParameters.setSelected(unusedIndex(id), true);
+    }
+    bool inTree(int16_t id) const { return form.TVW_UnusedPipeParameters.find("P" + std::to_string(id)) > 0; }
+
+    platform::ui::TestScript script;
+    OutputPreferenceForm form;
+};
+
+TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) {
+    form.Show();
+    ASSERT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+    ASSERT_GE(unusedIndex(4), 0);
+    ASSERT_TRUE(inTree(4));
+    // Selected entries without a current one add nothing.
+    form.LST_UnusedPipeParameters.setSelected(unusedIndex(4), true);
+    script.expectMessage("No parameters are selected for adding.");
+    form.BTN_AddPipe.user().click();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+
+    select({11, 4});
+    form.CHK_DB.setValue(platform::ui::vbChecked);
+    form.BTN_AddPipe.user().click();
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{4, 11}));
+    EXPECT_EQ(form.LST_ShowPipeParameters.listIndex(), 1);
+    EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbUnchecked);
+    EXPECT_EQ(unusedIndex(4), -1);
+    EXPECT_FALSE(inTree(4));
+    EXPECT_EQ(PipeOutputParams.param(11)->TempDisplayOrder, 2);
+    // A parameter without a unit of its own takes its family's preferred unit.
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(PipeOutputParams.param(4)->UnitType)]);
+
+    form.LST_ShowPipeParameters.setListIndex(0);
+    form.BTN_RemovePipe.user().click();
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{11}));
+    EXPECT_EQ(form.LST_UnusedPipeParameters.itemData(form.LST_UnusedPipeParameters.listCount() - 1), 4);
+    EXPECT_TRUE(inTree(4));
+    EXPECT_EQ(PipeOutputParams.param(4)->TempDisplayOrder, 0);
+    form.LST_ShowPipeParameters.setListIndex(-1);
+    script.expectMessage("No parameters are selected for removing.");
+    form.BTN_RemovePipe.user().click();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 1);
+
+    script.expectMessage("Are you sure you want to remove all output parameters?").answer(platform::vbNo);
+    form.BTN_RemovePipeAll.user().click();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 1);
+    script.expectMessage("Are you sure you want to remove all output parameters?").answer(platform::vbYes);
+    form.BTN_RemovePipeAll.user().click();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+    EXPECT_GE(unusedIndex(11), 0);
+    // Nothing reaches the model before OK.
+    EXPECT_EQ(OutputControl.PipeTableParams.Count, 0);
+}
+
+TEST_F(PipeChooserTest, FilteredOutParameterComesBackWithItsBox) {
+    form.Show();
+    int16_t inletId = 0;
+    for (int16_t id = 1; id <= PipeOutputParams.size() && !inletId; ++id) {
+        const COutputParam& p = *PipeOutputParams.param(id);
+        if (p.DisplayOrder == 0 && p.OutputCtrlName.find("Inlet") != std::string::npos) inletId = id;
+    }
+    ASSERT_GT(inletId, 0);
+    select({inletId});
+    form.BTN_AddPipe.user().click();
+    form.CHK_ShowUnusedPipe[0].setValue(platform::ui::vbUnchecked);
+    EXPECT_EQ(form.TVW_UnusedPipeParameters.roots().size(), 12u);
+    form.LST_ShowPipeParameters.setListIndex(0);
+    form.BTN_RemovePipe.user().click();
+    EXPECT_EQ(unusedIndex(inletId), -1);
+    EXPECT_FALSE(inTree(inletId));
+    form.CHK_ShowUnusedPipe[0].setValue(platform::ui::vbChecked);
+    EXPECT_GE(unusedIndex(inletId), 0);
+    EXPECT_TRUE(inTree(inletId));
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+}
+
+TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
+    form.Show();
+    select({4, 11, 22});
+    form.BTN_AddPipe.user().click();
+    ASSERT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{4, 11, 22}));
+    // Selecting an entry fills its units without changing them.
+    const std::string before = PipeOutputParams.param(22)->TempUnits;
+    form.LST_ShowPipeParameters.setListIndex(2);
+    EXPECT_EQ(PipeOutputParams.param(22)->TempUnits, before);
+    EXPECT_EQ(form.VSC_PipeList.value(), 2);
+    form.VSC_PipeList.setValue(0);
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
+    EXPECT_EQ(form.LST_ShowPipeParameters.listIndex(), 0);
+    // The user's unit choice changes the parameter and its entry.
+    ASSERT_GT(form.CMB_PipeUnits.listCount(), 1);
+    const int other = form.CMB_PipeUnits.listIndex() == 0 ? 1 : 0;
+    form.CMB_PipeUnits.user().choose(other);
+    EXPECT_EQ(PipeOutputParams.param(22)->TempUnits, form.CMB_PipeUnits.list(other));
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), PipeOutputParams.param(22)->OutputCtrlName + "\t" + form.CMB_PipeUnits.list(other));
+    // Without a current entry the bar moves nothing.
+    form.LST_ShowPipeParameters.setListIndex(-1);
+    form.VSC_PipeList.setValue(2);
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
+    // OK stores the order and the unit.
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{22, 4, 11}));
+    EXPECT_EQ(PipeOutputParams.param(22)->Units, PipeOutputParams.param(22)->TempUnits);
 }
 
 }  // namespace
