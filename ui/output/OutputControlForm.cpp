@@ -168,6 +168,14 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         c.bar.on(Event::Change, [this, table](EventArgs&) { reorder(table); });
         c.units.on(Event::Click, [this, table](EventArgs&) { unitsClicked(table); });
     }
+    BTN_SelectSummary0.setCaption("&All");
+    BTN_SelectSummary1.setCaption("&None");
+    BTN_SelectSummary2.setCaption("&Invert");
+    BTN_SelectSummary0.on(Event::Click, [this](EventArgs&) { selectSummaryRows(0); });
+    BTN_SelectSummary1.on(Event::Click, [this](EventArgs&) { selectSummaryRows(1); });
+    BTN_SelectSummary2.on(Event::Click, [this](EventArgs&) { selectSummaryRows(2); });
+    LST_SummaryList.on(Event::Click, [this](EventArgs&) { summaryChosen(); });
+    VSC_SummaryList.on(Event::Change, [this](EventArgs&) { summaryReorder(); });
     for (int i = 0; i < 4; ++i) {
         CHK_ShowUnusedPipe[i].on(Event::Click, [this](EventArgs&) { refillUnused(0); });
         CHK_ShowUnusedJct[i].on(Event::Click, [this](EventArgs&) { refillUnused(1); });
@@ -197,6 +205,15 @@ void OutputPreferenceForm::Form_Load() {
     for (ListBox* list : {&LST_ShowPipeParameters, &LST_ShowJunctionParameters, &LST_ShowPipeTransientParameters,
                           &LST_ShowJunctionTransientParameters})
         list->setHorizontalExtent(400);
+    LST_SummaryList.Clear();
+    const char* summaries[] = {"Compressor/Fan Summary", "Valve Summary", "Heat Exchanger Summary", "Tank Summary",
+                               "Pipe Heat Transfer Output", "Optimized Pipe Output", "Cost Report"};
+    for (int s = 1; s <= 7; ++s) {
+        LST_SummaryList.AddItem(summaries[s - 1]);
+        LST_SummaryList.setItemData(s - 1, s);
+    }
+    CurrentSummary = -1;
+    ShowEmptySummaryGrid();
     const bool baseScenario = !around || around->CurrentScenarioNumber() == 1;
     if (baseScenario) BTN_SameAsParent.setEnabled(false);
     IsLoading = false;
@@ -462,6 +479,8 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
+    // A grid left on an earlier state would write that state back over the one just loaded.
+    if (CurrentSummary >= 1) FillSummaryGrid();
     (void)fromLoad;  // the database source of the preferences is not connected to this window yet
     IsLoading = wasLoading;
 }
@@ -556,6 +575,7 @@ void OutputPreferenceForm::SetApplicationDefaults() {
     if (CMB_AlignmentOptions.listCount() > 0) CMB_AlignmentOptions.setListIndex(0);
     if (CMB_Limit.listCount() > 2) CMB_Limit.setListIndex(2);
     if (TextBasics::trimmed(TXT_Title.text()).empty()) TXT_Title.setText(DefaultTitle);
+    FillSummaryGrid();
 }
 
 void OutputPreferenceForm::applyMainTable(int table) {
@@ -603,6 +623,7 @@ void OutputPreferenceForm::applySummaries() {
 }
 
 void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
+    StoreSummaryGrid();
     for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
     applySummaries();
     OutputControlRecord& r = OutputControl;
@@ -789,6 +810,146 @@ void OutputPreferenceForm::unitsClicked(int table) {
     if (!p || !usesUnits(*p)) return;
     p->TempUnits = TextBasics::trimmed(c.units.text());
     c.shown.setList(current, p->OutputCtrlName + "\t" + p->TempUnits);
+}
+
+namespace {
+
+constexpr int kSteadyCol = 0, kTransientCol = 1, kNameCol = 2, kUnitsCol = 3;
+
+void headSummaryGrid(Grid& grid, int16_t summary) {
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    const bool twin = summary >= 1 && summary <= 4;
+    grid.setTextMatrix(0, kSteadyCol, twin ? "Steady" : "Show");
+    grid.setTextMatrix(0, kTransientCol, "Transient");
+    grid.setTextMatrix(0, kNameCol, "Parameter");
+    grid.setTextMatrix(0, kUnitsCol, summary == 7 ? "Table\r\nUnits" : "Units");
+    grid.setColHidden(kTransientCol, !twin);
+}
+
+void setCheckCell(Grid& grid, int row, int col, const COutputParam* p, bool on) {
+    if (!p || p->DisplayOrder < 0) {
+        grid.setCellCheck(row, col, flexNoCheckbox);
+        grid.setTextMatrix(row, col, "NA");
+        return;
+    }
+    grid.setTextMatrix(row, col, "");
+    grid.setCellCheck(row, col, on ? flexChecked : flexUnchecked);
+}
+
+}  // namespace
+
+void OutputPreferenceForm::ShowEmptySummaryGrid() {
+    GRD_ShowSummary.setRows(2);
+    headSummaryGrid(GRD_ShowSummary, 5);
+    GRD_ShowSummary.setTextMatrix(0, kNameCol, "Parameter");
+    GRD_ShowSummary.setTextMatrix(1, kSteadyCol, "Choose a Summary from the list.");
+    for (int col = 0; col < 4; ++col) GRD_ShowSummary.setCellCheck(1, col, flexNoCheckbox);
+    GRD_ShowSummary.autoSize(0, 3);
+}
+
+void OutputPreferenceForm::FillSummaryGrid() {
+    if (CurrentSummary < 1 || CurrentSummary > 7) {
+        ShowEmptySummaryGrid();
+        return;
+    }
+    const SummaryTable& t = summaryTable(CurrentSummary);
+    const std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    VSC_SummaryList.setMin(1);
+    VSC_SummaryList.setMax(std::max<int>(static_cast<int>(rows.size()), 1));
+    GRD_ShowSummary.setRows(static_cast<int>(rows.size()) + 1);
+    headSummaryGrid(GRD_ShowSummary, CurrentSummary);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const SummaryRow& row = rows[i];
+        const COutputParam* p = t.base->param(row.Param);
+        GRD_ShowSummary.setRowData(r, row.Param);
+        GRD_ShowSummary.setTextMatrix(r, kNameCol, p ? p->OutputCtrlName : std::string());
+        std::string units;
+        if (p && usesUnits(*p)) units = CommonStrings::IsStringDefined(row.Units) ? row.Units : preferredUnit(*p);
+        GRD_ShowSummary.setTextMatrix(r, kUnitsCol, units);
+        GRD_ShowSummary.setCellData(r, kSteadyCol, p && usesUnits(*p) ? int32_t{p->UnitType} : int32_t{-1});
+        setCheckCell(GRD_ShowSummary, r, kSteadyCol, p, row.ShowSteady == 1);
+        if (t.twin) setCheckCell(GRD_ShowSummary, r, kTransientCol, t.twin->param(row.Param), row.ShowTransient == 1);
+        else GRD_ShowSummary.setCellCheck(r, kTransientCol, flexUnchecked);
+    }
+    GRD_ShowSummary.autoSize(0, 3);
+    if (GRD_ShowSummary.colWidth(kUnitsCol) < 1000) GRD_ShowSummary.setColWidth(kUnitsCol, 1200);
+    IsLoading = wasLoading;
+}
+
+void OutputPreferenceForm::StoreSummaryGrid() {
+    if (CurrentSummary < 1 || CurrentSummary > 7) return;
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    const int count = std::min<int>(static_cast<int>(rows.size()), GRD_ShowSummary.rows() - 1);
+    for (int r = 1; r <= count; ++r) {
+        SummaryRow& row = rows[static_cast<size_t>(r - 1)];
+        row.Param = static_cast<int16_t>(GRD_ShowSummary.rowData(r));
+        row.ShowSteady = GRD_ShowSummary.cellCheck(r, kSteadyCol) == flexChecked ? 1 : 0;
+        row.ShowTransient = GRD_ShowSummary.cellCheck(r, kTransientCol) == flexChecked ? 1 : 0;
+        const std::string units = GRD_ShowSummary.textMatrix(r, kUnitsCol);
+        row.Units = units.empty() ? "None" : units;
+    }
+}
+
+void OutputPreferenceForm::summaryChosen() {
+    if (IsLoading || LST_SummaryList.listIndex() < 0) return;
+    StoreSummaryGrid();
+    CurrentSummary = static_cast<int16_t>(LST_SummaryList.itemData(LST_SummaryList.listIndex()));
+    FillSummaryGrid();
+    if (GRD_ShowSummary.rows() > 1) {
+        GRD_ShowSummary.setCurrentRow(1);
+        GRD_ShowSummary.setCurrentCol(0);
+    }
+}
+
+// Each change of the bar moves the current row by one place, whatever the size of the change.
+void OutputPreferenceForm::summaryReorder() {
+    if (IsLoading) return;
+    setChecked(CHK_DB, false);
+    if (GRD_ShowSummary.rows() < 3 || !ReorderEnabled) return;
+    const int r = GRD_ShowSummary.currentRow();
+    const int to = VSC_SummaryList.value() < r ? r - 1 : r + 1;
+    if (r < 1 || to < 1 || to >= GRD_ShowSummary.rows()) return;
+    auto swapCells = [&](int a, int b) {
+        for (int col = 0; col < 4; ++col) {
+            const std::string text = GRD_ShowSummary.textMatrix(a, col);
+            const int check = GRD_ShowSummary.cellCheck(a, col);
+            const int32_t data = GRD_ShowSummary.cellData(a, col);
+            GRD_ShowSummary.setTextMatrix(a, col, GRD_ShowSummary.textMatrix(b, col));
+            GRD_ShowSummary.setCellCheck(a, col, GRD_ShowSummary.cellCheck(b, col));
+            GRD_ShowSummary.setCellData(a, col, GRD_ShowSummary.cellData(b, col));
+            GRD_ShowSummary.setTextMatrix(b, col, text);
+            GRD_ShowSummary.setCellCheck(b, col, check);
+            GRD_ShowSummary.setCellData(b, col, data);
+        }
+        const int32_t rowData = GRD_ShowSummary.rowData(a);
+        GRD_ShowSummary.setRowData(a, GRD_ShowSummary.rowData(b));
+        GRD_ShowSummary.setRowData(b, rowData);
+    };
+    swapCells(r, to);
+    // The rows' other fields travel with them.
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    if (static_cast<size_t>(std::max(r, to)) <= rows.size()) std::swap(rows[static_cast<size_t>(r - 1)], rows[static_cast<size_t>(to - 1)]);
+    GRD_ShowSummary.setCurrentRow(to);
+    ReorderEnabled = false;
+    VSC_SummaryList.setValue(to);
+    ReorderEnabled = true;
+}
+
+// 0 all, 1 none, 2 invert; cells without a check box are left alone.
+void OutputPreferenceForm::selectSummaryRows(int how) {
+    if (CurrentSummary < 1) return;
+    for (int r = 1; r < GRD_ShowSummary.rows(); ++r)
+        for (int col : {kSteadyCol, kTransientCol}) {
+            if (col == kTransientCol && GRD_ShowSummary.colHidden(col)) continue;
+            const int check = GRD_ShowSummary.cellCheck(r, col);
+            if (check == flexNoCheckbox) continue;
+            const bool on = how == 0 || (how == 2 && check == flexUnchecked);
+            GRD_ShowSummary.setCellCheck(r, col, on ? flexChecked : flexUnchecked);
+        }
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

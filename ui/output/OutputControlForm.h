@@ -9,6 +9,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
@@ -111,6 +112,12 @@ public:
     platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
     platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
+    platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
+    platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};
+    platform::ui::ScrollBar VSC_SummaryList{this, "VSC_SummaryList"};
+    platform::ui::CommandButton BTN_SelectSummary0{this, "BTN_SelectSummary", 0};
+    platform::ui::CommandButton BTN_SelectSummary1{this, "BTN_SelectSummary", 1};
+    platform::ui::CommandButton BTN_SelectSummary2{this, "BTN_SelectSummary", 2};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
@@ -130,6 +137,13 @@ public:
     // The window's copy of the junction differences; the model's list changes only on OK.
     JctDeltaList WorkDeltas;
     int16_t NumWorkDeltas() const { return WorkDeltas.Count; }
+
+    // The summary the grid shows (1 to 7), -1 while none is chosen.
+    int16_t CurrentSummary = -1;
+    void ShowEmptySummaryGrid();
+    void FillSummaryGrid();
+    // The grid's check marks, order and units back into the current summary's rows.
+    void StoreSummaryGrid();
 
     bool IsLoading = false;
     bool ReorderEnabled = true;
@@ -166,6 +180,9 @@ private:
     void reorder(int table);
     void unitsClicked(int table);
     void setBarMax(platform::ui::ScrollBar& bar, int max);
+    void summaryChosen();
+    void summaryReorder();
+    void selectSummaryRows(int how);
     bool fillingUnits_ = false;
 
     void Form_Load();

@@ -499,4 +499,97 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     EXPECT_EQ(PipeOutputParams.param(22)->Units, PipeOutputParams.param(22)->TempUnits);
 }
 
+std::vector<int16_t> gridIds(const platform::ui::Grid& grid) {
+    std::vector<int16_t> ids;
+    for (int r = 1; r < grid.rows(); ++r) ids.push_back(static_cast<int16_t>(grid.rowData(r)));
+    return ids;
+}
+
+TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.CurrentSummary = -1;
+    form.ShowEmptySummaryGrid();
+    EXPECT_EQ(form.GRD_ShowSummary.textMatrix(1, 0), "Choose a Summary from the list.");
+    form.BTN_SelectSummary0.user().click();  // no summary yet: nothing to select
+    EXPECT_EQ(form.GRD_ShowSummary.cellCheck(1, 0), platform::ui::flexNoCheckbox);
+
+    form.LST_SummaryList.user().choose(1);  // "Valve Summary"
+    ASSERT_EQ(form.CurrentSummary, 2);
+    const auto& grid = form.GRD_ShowSummary;
+    EXPECT_EQ(grid.textMatrix(0, 0), "Steady");
+    EXPECT_FALSE(grid.colHidden(1));
+    ASSERT_EQ(grid.rows() - 1, form.SummaryCount(2));
+    EXPECT_EQ(grid.rowData(1), 12);
+    EXPECT_EQ(grid.cellCheck(1, 0), platform::ui::flexChecked);
+    EXPECT_EQ(grid.textMatrix(1, 2), ValveOutputParams.param(12)->OutputCtrlName);
+    // The user clears the first row's steady mark, then looks at the tank summary and comes back.
+    form.GRD_ShowSummary.setCellCheck(1, 0, platform::ui::flexUnchecked);
+    form.LST_SummaryList.user().choose(3);
+    EXPECT_EQ(form.CurrentSummary, 4);
+    EXPECT_EQ(form.GRD_ShowSummary.rowData(1), 1);
+    form.LST_SummaryList.user().choose(1);
+    EXPECT_EQ(form.GRD_ShowSummary.cellCheck(1, 0), platform::ui::flexUnchecked);
+    EXPECT_EQ(form.GRD_ShowSummary.cellCheck(1, 1), platform::ui::flexChecked);
+
+    // One-table summaries hide the extended-time column and head the first "Show".
+    form.LST_SummaryList.user().choose(6);
+    EXPECT_EQ(form.GRD_ShowSummary.textMatrix(0, 0), "Show");
+    EXPECT_TRUE(form.GRD_ShowSummary.colHidden(1));
+
+    // OK stores the valve summary as the grid left it.
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(OutputControl.ValveTransientParams.ids().front(), 12);
+}
+
+TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
+    // Compressor parameter 2 is offered only in the extended-time table, where it is shown.
+    CompressorOutputParams.param(2)->DisplayOrder = -1;
+    show(CompressorTransientOutputParams, OutputControl.CompressorTransientParams, {2, 3});
+    OutputPreferenceForm form;
+    form.Show();
+    form.LST_SummaryList.user().choose(0);
+    auto& grid = form.GRD_ShowSummary;
+    ASSERT_GE(grid.rows(), 3);
+    EXPECT_EQ(grid.rowData(1), 2);
+    EXPECT_EQ(grid.textMatrix(1, 0), "NA");
+    EXPECT_EQ(grid.cellCheck(1, 1), platform::ui::flexChecked);
+    form.BTN_SelectSummary1.user().click();  // None
+    EXPECT_EQ(grid.cellCheck(1, 0), platform::ui::flexNoCheckbox);
+    EXPECT_EQ(grid.cellCheck(1, 1), platform::ui::flexUnchecked);
+    form.BTN_SelectSummary2.user().click();  // Invert
+    EXPECT_EQ(grid.textMatrix(1, 0), "NA");
+    EXPECT_EQ(grid.cellCheck(1, 1), platform::ui::flexChecked);
+    EXPECT_EQ(grid.cellCheck(2, 0), platform::ui::flexChecked);
+}
+
+TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.LST_SummaryList.user().choose(3);  // tank summary: 1, 2, 3, 4, 6 then the others
+    auto& grid = form.GRD_ShowSummary;
+    const std::vector<int16_t> before = gridIds(grid);
+    ASSERT_GE(before.size(), 3u);
+    // However far the bar moves, the row moves one place, and stays current.
+    grid.setCurrentRow(1);
+    form.VSC_SummaryList.setValue(3);
+    std::vector<int16_t> down = before;
+    std::swap(down[0], down[1]);
+    EXPECT_EQ(gridIds(grid), down);
+    EXPECT_EQ(grid.currentRow(), 2);
+    form.VSC_SummaryList.setValue(1);
+    EXPECT_EQ(gridIds(grid), before);
+    EXPECT_EQ(grid.currentRow(), 1);
+    // The last row cannot move down.
+    grid.setCurrentRow(grid.rows() - 1);
+    form.VSC_SummaryList.setValue(grid.rows() - 1);
+    EXPECT_EQ(gridIds(grid), before);
+    // The new order reaches the summary rows.
+    form.StoreSummaryGrid();
+    EXPECT_EQ(form.Summaries[4].front().Param, before.front());
+}
+
 }  // namespace
