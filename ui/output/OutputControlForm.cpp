@@ -448,14 +448,15 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     selectByText(CMB_NumDecPlaces1, std::to_string(r.ItemsNumDecimal));
     loadSingleSummary(5);
 
-    GeneralOutputChecked.fill(false);
+    FillGeneralOptionsGrid();
     for (int row : {0, 1, 2, 3, 4, 11, 12, 13, 14})
-        GeneralOutputChecked[static_cast<size_t>(row)] = r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] == -1;
-    ValveRowsExpanded = r.GeneralSection[ShowDetailedValve] == -1;
-    if (ValveRowsExpanded) {
-        GeneralOutputChecked[5] = true;
+        SetGeneralOptionChecked(row, r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] == -1);
+    const bool valves = r.GeneralSection[ShowDetailedValve] == -1;
+    GRD_GeneralOutput.setIsCollapsed(5, valves ? flexOutlineExpanded : flexOutlineCollapsed);
+    if (valves) {
+        SetGeneralOptionChecked(5, true);
         for (int row = 6; row <= 10; ++row)
-            GeneralOutputChecked[static_cast<size_t>(row)] = r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] != 0;
+            SetGeneralOptionChecked(row, r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] != 0);
     }
 
     selectByText(CMB_Digits, std::to_string(r.Digits));
@@ -566,8 +567,7 @@ void OutputPreferenceForm::SetApplicationDefaults() {
     selectByText(CMB_NumDecPlaces0, "0");
     selectByText(CMB_NumDecPlaces1, "0");
     for (int table = kPipe; table <= kJunctionTransient; ++table) clearSelection(shownList(*this, table));
-    GeneralOutputChecked.fill(true);
-    GeneralOutputChecked[12] = GeneralOutputChecked[13] = GeneralOutputChecked[14] = false;
+    for (int row = 0; row < 15; ++row) SetGeneralOptionChecked(row, row < 12);
     CMB_Digits.setText("4");
     setChecked(CHK_OutputToPrinter, false);
     setChecked(CHK_WrapHeaders, true);
@@ -638,11 +638,11 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
 
     for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
     for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})
-        if (!GeneralOutputChecked[static_cast<size_t>(row)]) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+        if (!GeneralOptionChecked(row)) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
     bool anyValveKind = false;
     for (int row = 6; row <= 10; ++row) {
-        anyValveKind = anyValveKind || GeneralOutputChecked[static_cast<size_t>(row)];
-        if (GeneralOutputChecked[5] && !GeneralOutputChecked[static_cast<size_t>(row)])
+        anyValveKind = anyValveKind || GeneralOptionChecked(row);
+        if (GeneralOptionChecked(5) && !GeneralOptionChecked(row))
             r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
     }
     if (!anyValveKind) r.GeneralSection[ShowDetailedValve] = 0;
@@ -838,6 +838,38 @@ void setCheckCell(Grid& grid, int row, int col, const COutputParam* p, bool on) 
 }
 
 }  // namespace
+
+void OutputPreferenceForm::FillGeneralOptionsGrid() {
+    static const char* texts[15] = {"Title and File Name", "Iterations and Tolerances", "Model Fluid Data",
+                                    "Overall Pressures, Temperatures and Flows", "Detailed Compressor/Fan Information",
+                                    "Detailed Valve Information", "Control Valve", "Relief Valve", "Check Valve", "Valve",
+                                    "Three-Way Valve", "Detailed Heat Exchanger Information", "Detailed Tank Information",
+                                    "Show Solution Balance Summary", "Show Detailed Optimizer Controls"};
+    Grid& grid = GRD_GeneralOutput;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setRows(15);
+    grid.setCols(2);
+    constexpr int32_t kBlue = 0xFF0000;  // BGR
+    for (int row = 0; row < 15; ++row) {
+        const bool valveKind = row >= 6 && row <= 10;
+        grid.setTextMatrix(row, 1, texts[row]);
+        grid.setCellCheck(row, 0, flexUnchecked);
+        grid.setRowOutlineLevel(row, valveKind ? 2 : 1);
+        grid.setIsSubtotal(row, !valveKind);
+        if (valveKind) grid.setCellForeColor(row, 1, row, 1, kBlue);
+    }
+    grid.setIsCollapsed(5, flexOutlineCollapsed);
+    grid.autoSize(0, 1);
+}
+
+bool OutputPreferenceForm::GeneralOptionChecked(int row) const {
+    return row >= 0 && row < GRD_GeneralOutput.rows() && GRD_GeneralOutput.cellCheck(row, 0) == flexChecked;
+}
+
+void OutputPreferenceForm::SetGeneralOptionChecked(int row, bool on) {
+    if (row >= 0 && row < GRD_GeneralOutput.rows()) GRD_GeneralOutput.setCellCheck(row, 0, on ? flexChecked : flexUnchecked);
+}
 
 void OutputPreferenceForm::ShowEmptySummaryGrid() {
     GRD_ShowSummary.setRows(2);

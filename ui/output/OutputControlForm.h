@@ -124,10 +124,12 @@ public:
     platform::ui::CommandButton BTN_AppDefaults{this, "BTN_AppDefaults"};
     platform::ui::CommandButton BTN_SameAsParent{this, "BTN_SameAsParent"};
 
-    // The check marks of the general output grid, rows 0 to 14, and whether the valve sub-rows 6 to 10 are
-    // shown under row 5.
-    std::array<bool, 15> GeneralOutputChecked{};
-    bool ValveRowsExpanded = false;
+    // Rows 0 to 14 with a check box in column 0 and the option in column 1; rows 6 to 10 (the valve kinds)
+    // are the children of row 5.
+    platform::ui::Grid GRD_GeneralOutput{this, "GRD_GeneralOutput"};
+    void FillGeneralOptionsGrid();
+    bool GeneralOptionChecked(int row) const;
+    void SetGeneralOptionChecked(int row, bool on);
 
     // Summaries 1 to 7 (compressor/fan, valve, heat exchanger, tank, pipe heat transfer, optimized pipe, cost
     // report); element 0 unused. SummaryCount(s) is the size of summary s.

@@ -121,7 +121,7 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
     EXPECT_EQ(form.CHK_ShowOptOnly.value(), platform::ui::vbUnchecked);
     EXPECT_EQ(form.CMB_Limit.text(), "6");
     EXPECT_EQ(form.CMB_Digits.text(), "4");
-    for (int row = 0; row < 15; ++row) EXPECT_EQ(form.GeneralOutputChecked[static_cast<size_t>(row)], row < 12) << row;
+    for (int row = 0; row < 15; ++row) EXPECT_EQ(form.GeneralOptionChecked(row), row < 12) << row;
     // An empty title takes the default title.
     EXPECT_EQ(form.TXT_Title.text(), "Stravo Model");
 }
@@ -254,16 +254,23 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
     for (const Case& c : cases) {
         OutputPreferenceForm form;
         form.Show();
-        form.GeneralOutputChecked.fill(true);
-        form.GeneralOutputChecked[5] = c.valveRow;
-        for (int k = 0; k < 5; ++k) form.GeneralOutputChecked[static_cast<size_t>(6 + k)] = c.kinds[static_cast<size_t>(k)];
+        for (int row = 0; row < 15; ++row) form.SetGeneralOptionChecked(row, true);
+        form.SetGeneralOptionChecked(5, c.valveRow);
+        for (int k = 0; k < 5; ++k) form.SetGeneralOptionChecked(6 + k, c.kinds[static_cast<size_t>(k)]);
         form.ApplyDialogToOutputControl(false);
-        const auto& g = OutputControl.GeneralSection;
+        const auto g = OutputControl.GeneralSection;
         EXPECT_EQ(g[ShowDetailedValve], c.detailed);
         const std::array<int16_t, 5> flags = {g[ShowControlValveDetail], g[ShowReliefValveDetail], g[ShowCheckValveDetail],
                                               g[ShowValveDetail], g[ShowThreeWayValveDetail]};
         EXPECT_EQ(flags, c.kindFlags);
         EXPECT_EQ(g[ShowTitleAndFileName], -1);
+        // Filled again from what was applied, the grid shows the same marks; the valve kinds are shown only
+        // under a checked valve row.
+        form.LoadOutputControlIntoWindow(0);
+        EXPECT_EQ(form.GeneralOptionChecked(5), c.detailed == -1);
+        EXPECT_EQ(form.GRD_GeneralOutput.isRowShown(6), c.detailed == -1);
+        for (int k = 0; k < 5 && c.detailed == -1; ++k)
+            EXPECT_EQ(form.GeneralOptionChecked(6 + k), c.kinds[static_cast<size_t>(k)]) << k;
         form.BTN_Cancel.user().click();
     }
 }
