@@ -168,6 +168,19 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         c.bar.on(Event::Change, [this, table](EventArgs&) { reorder(table); });
         c.units.on(Event::Click, [this, table](EventArgs&) { unitsClicked(table); });
     }
+    GRD_GeneralOutput.on(Event::BeforeEdit, [](EventArgs& args) { args.cancel = args.col != 0; });
+    GRD_GeneralOutput.on(Event::AfterEdit, [this](EventArgs& args) { generalOptionEdited(args.row); });
+    GRD_GeneralOutput.on(Event::AfterCollapse, [this](EventArgs& args) {
+        // Only the control valve, valve and three-way valve options show under the valve row.
+        if (args.row == 5 && args.mode == flexOutlineExpanded) {
+            GRD_GeneralOutput.setRowHidden(7, true);
+            GRD_GeneralOutput.setRowHidden(8, true);
+        }
+    });
+    CMB_AlignmentOptions.on(Event::Click, [this](EventArgs&) {
+        CMB_Limit.setEnabled(CMB_AlignmentOptions.listIndex() == 2 || CMB_AlignmentOptions.listIndex() == 3);
+    });
+    TXT_Title.on(Event::Change, [this](EventArgs&) { titleChanged(); });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -648,13 +661,13 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     if (!anyValveKind) r.GeneralSection[ShowDetailedValve] = 0;
 
     r.Digits = static_cast<int16_t>(std::atoi(CMB_Digits.text().c_str()));
-    r.OutputToPrinter = static_cast<int16_t>(checked(CHK_OutputToPrinter));
-    r.WrapHeaders = static_cast<int16_t>(checked(CHK_WrapHeaders));
-    r.OutputToFile = static_cast<int16_t>(checked(CHK_OutputToFile));
-    r.AutoTransferResults = static_cast<int16_t>(checked(CHK_TransferToInitial));
-    r.TransferValveState = static_cast<int16_t>(checked(CHK_XferVlvState));
-    r.SaveModelAfterTransfer = static_cast<int16_t>(checked(CHK_SaveModel));
-    r.UseExponential = static_cast<int16_t>(checked(CHK_UseExponent));
+    r.OutputToPrinter = static_cast<int16_t>(CHK_OutputToPrinter.value() == vbChecked ? 1 : 0);
+    r.WrapHeaders = static_cast<int16_t>(CHK_WrapHeaders.value() == vbChecked ? 1 : 0);
+    r.OutputToFile = static_cast<int16_t>(CHK_OutputToFile.value() == vbChecked ? 1 : 0);
+    r.AutoTransferResults = static_cast<int16_t>(CHK_TransferToInitial.value() == vbChecked ? 1 : 0);
+    r.TransferValveState = static_cast<int16_t>(CHK_XferVlvState.value() == vbChecked ? 1 : 0);
+    r.SaveModelAfterTransfer = static_cast<int16_t>(CHK_SaveModel.value() == vbChecked ? 1 : 0);
+    r.UseExponential = static_cast<int16_t>(CHK_UseExponent.value() == vbChecked ? 1 : 0);
     r.ColumnAlignment = static_cast<int16_t>(std::max(CMB_AlignmentOptions.listIndex(), 0));
     if (CMB_Limit.listIndex() >= 0) r.MagnitudeLimit = static_cast<int16_t>(CMB_Limit.listIndex() + 4);
     std::string title = TXT_Title.text();
@@ -861,6 +874,34 @@ void OutputPreferenceForm::FillGeneralOptionsGrid() {
     }
     grid.setIsCollapsed(5, flexOutlineCollapsed);
     grid.autoSize(0, 1);
+}
+
+void OutputPreferenceForm::generalOptionEdited(int row) {
+    setChecked(CHK_DB, false);
+    if (row == 5 && !GeneralOptionChecked(5))
+        for (int kind = 6; kind <= 10; ++kind) SetGeneralOptionChecked(kind, false);
+    if (row >= 6 && row <= 10 && GeneralOptionChecked(row)) SetGeneralOptionChecked(5, true);
+}
+
+// A title holds at most 100 characters: the character just typed goes, the cursor stays where it was.
+void OutputPreferenceForm::titleChanged() {
+    constexpr size_t kMaxTitle = 100;
+    const std::string text = TXT_Title.text();
+    if (text.size() <= kMaxTitle) return;
+    if (IsLoading) {  // a longer stored title is cut without a word
+        TXT_Title.setText(text.substr(0, kMaxTitle));
+        return;
+    }
+    platform::Beep();
+    platform::MsgBox("Titles are allowed a maximum of 100 characters.", platform::vbInformation, Version::AppTitle);
+    const size_t p = static_cast<size_t>(std::max(TXT_Title.selStart(), 0));
+    if (p >= 1 && p <= kMaxTitle) {
+        const std::string kept = text.substr(0, p - 1) + text.substr(p, kMaxTitle + 1 - p);
+        TXT_Title.setText(kept);
+        TXT_Title.setSelStart(static_cast<int>(p - 1));
+    } else {
+        TXT_Title.setText(text.substr(0, kMaxTitle));
+    }
 }
 
 bool OutputPreferenceForm::GeneralOptionChecked(int row) const {

@@ -183,6 +183,8 @@ private:
     void unitsClicked(int table);
     void setBarMax(platform::ui::ScrollBar& bar, int max);
     void summaryChosen();
+    void generalOptionEdited(int row);
+    void titleChanged();
     void summaryReorder();
     void selectSummaryRows(int how);
     bool fillingUnits_ = false;

@@ -599,4 +599,56 @@ TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
     EXPECT_EQ(form.Summaries[4].front().Param, before.front());
 }
 
+TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
+    platform::ui::TestScript script;
+    OutputPreferenceForm form;
+    form.Show();
+    auto& grid = form.GRD_GeneralOutput;
+    EXPECT_EQ(grid.textMatrix(5, 1), "Detailed Valve Information");
+    // Expanding the valve row shows only the control valve, valve and three-way valve options.
+    grid.user().expand(5);
+    EXPECT_TRUE(grid.isRowShown(6));
+    EXPECT_FALSE(grid.isRowShown(7));
+    EXPECT_FALSE(grid.isRowShown(8));
+    EXPECT_TRUE(grid.isRowShown(10));
+    // Checking a valve kind checks the valve row; clearing the valve row clears every kind.
+    form.CHK_DB.setValue(platform::ui::vbChecked);
+    grid.user().toggleCheck(6, 0);
+    EXPECT_TRUE(form.GeneralOptionChecked(5));
+    EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbUnchecked);
+    grid.user().toggleCheck(10, 0);
+    grid.user().toggleCheck(5, 0);
+    for (int row = 5; row <= 10; ++row) EXPECT_FALSE(form.GeneralOptionChecked(row)) << row;
+
+    // The limit box serves only the choices that use it.
+    struct Choice {
+        int index;
+        bool limit;
+    };
+    for (const Choice& c : {Choice{0, false}, Choice{2, true}, Choice{1, false}, Choice{3, true}}) {
+        form.CMB_AlignmentOptions.user().choose(c.index);
+        EXPECT_EQ(form.CMB_Limit.enabled(), c.limit) << c.index;
+    }
+
+    // A 101st character typed into the title is refused with a message; the cursor stays where it was.
+    form.TXT_Title.setText(std::string(50, 'a') + std::string(50, 'b'));
+    form.TXT_Title.SetFocus();
+    form.TXT_Title.setSelStart(50);
+    script.expectMessage("Titles are allowed a maximum of 100 characters.");
+    form.TXT_Title.user().typeMore("X");
+    EXPECT_EQ(form.TXT_Title.text(), std::string(50, 'a') + std::string(50, 'b'));
+    EXPECT_EQ(form.TXT_Title.selStart(), 50);
+
+    // Formatting and action boxes store 1, cost report boxes -1.
+    form.CHK_WrapHeaders.setValue(platform::ui::vbChecked);
+    form.CHK_SaveModel.setValue(platform::ui::vbChecked);
+    form.CHK_GroupPipeCosts.setValue(platform::ui::vbChecked);
+    form.CMB_Limit.setListIndex(7);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.WrapHeaders, 1);
+    EXPECT_EQ(OutputControl.SaveModelAfterTransfer, 1);
+    EXPECT_EQ(OutputControl.GroupPipeCosts, -1);
+    EXPECT_EQ(OutputControl.MagnitudeLimit, 11);
+}
+
 }  // namespace
