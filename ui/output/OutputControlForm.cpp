@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "files/OutputParameters.h"
+#include "foundation/controls/CommonControls.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
@@ -181,6 +182,21 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         CMB_Limit.setEnabled(CMB_AlignmentOptions.listIndex() == 2 || CMB_AlignmentOptions.listIndex() == 3);
     });
     TXT_Title.on(Event::Change, [this](EventArgs&) { titleChanged(); });
+    const char* pipeButtons[] = {"&All", "&None", "&Invert", "&Workspace"};
+    const char* jctButtons[] = {"A&ll", "No&ne", "In&vert", "Wor&kspace"};
+    for (int i = 0; i < 4; ++i) {
+        BTN_SelectPipes[i].setCaption(pipeButtons[i]);
+        BTN_SelectJcts[i].setCaption(jctButtons[i]);
+        BTN_SelectPipes[i].on(Event::Click, [this, i](EventArgs&) { objectButton(2, i); });
+        BTN_SelectJcts[i].on(Event::Click, [this, i](EventArgs&) { objectButton(1, i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        OPT_DisplayPipes[i].on(Event::Click, [this, i](EventArgs&) { displayOption(2, i); });
+        OPT_DisplayJcts[i].on(Event::Click, [this, i](EventArgs&) { displayOption(1, i); });
+    }
+    for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setMultiSelect(vbMultiSelectSimple);
+    LST_ShowPipes.on(Event::Click, [this](EventArgs&) { updateObjectCount(2); });
+    LST_ShowJcts.on(Event::Click, [this](EventArgs&) { updateObjectCount(1); });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -218,6 +234,19 @@ void OutputPreferenceForm::Form_Load() {
     for (ListBox* list : {&LST_ShowPipeParameters, &LST_ShowJunctionParameters, &LST_ShowPipeTransientParameters,
                           &LST_ShowJunctionTransientParameters})
         list->setHorizontalExtent(400);
+    // Every pipe and junction, selected where it has rows in the output.
+    for (int16_t kind : {int16_t{2}, int16_t{1}}) {
+        ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+        list.Clear();
+        if (around)
+            for (const auto& object : around->OutputObjects(kind)) {
+                list.AddItem(object.Text);
+                list.setItemData(list.listCount() - 1, object.Index);
+                list.setSelected(list.listCount() - 1, object.ShowInOutput);
+            }
+        list.setListIndex(-1);
+        updateObjectCount(kind);
+    }
     LST_SummaryList.Clear();
     const char* summaries[] = {"Compressor/Fan Summary", "Valve Summary", "Heat Exchanger Summary", "Tank Summary",
                                "Pipe Heat Transfer Output", "Optimized Pipe Output", "Cost Report"};
@@ -677,6 +706,11 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     JctDeltas.resize(WorkDeltas.Count);
     for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
         JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
+    if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get())
+        for (int16_t kind : {int16_t{2}, int16_t{1}}) {
+            const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+            for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
+        }
     // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
 }
 
@@ -1023,6 +1057,49 @@ void OutputPreferenceForm::selectSummaryRows(int how) {
             const bool on = how == 0 || (how == 2 && check == flexUnchecked);
             GRD_ShowSummary.setCellCheck(r, col, on ? flexChecked : flexUnchecked);
         }
+}
+
+void OutputPreferenceForm::updateObjectCount(int16_t kind) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    const int total = around ? static_cast<int>(around->OutputObjects(kind).size()) : list.listCount();
+    (kind == 2 ? LBL_PipeCount : LBL_JctCount).setCaption(CommonControls::GetSelectionCountText(list, total, "Selected:"));
+}
+
+void OutputPreferenceForm::showAllObjects(int16_t kind) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (IsLoading || !around) return;
+    const auto objects = around->OutputObjects(kind);
+    if (objects.empty()) return;
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    std::vector<int32_t> kept;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) kept.push_back(list.itemData(i));
+    list.Clear();
+    for (const auto& object : objects) {
+        list.AddItem(object.Text);
+        list.setItemData(list.listCount() - 1, object.Index);
+        list.setSelected(list.listCount() - 1, std::find(kept.begin(), kept.end(), object.Index) != kept.end());
+    }
+    list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+void OutputPreferenceForm::displayOption(int16_t kind, int index) {
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    if (index == 0) showAllObjects(kind);
+    else CommonControls::RemoveUnselectedItems(list);
+    list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+// All, None, Invert or the workspace's selection, on the entries in the list only.
+void OutputPreferenceForm::objectButton(int16_t kind, int index) {
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    const int modes[] = {-1, 0, 1, kind == 2 ? 2 : 3};
+    CommonControls::SetListBoxSelection(modes[index], list, true);
+    list.setListIndex(-1);
+    updateObjectCount(kind);
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

@@ -37,6 +37,15 @@ public:
     virtual void RebuildOutput() = 0;
     virtual void ClearResultsAfterChange() = 0;
     virtual void MarkModelChanged() = 0;
+    // The pipes (kind 2) or junctions (kind 1) in the order their lists show them: array index, list text and
+    // whether the object has rows in the output tables.
+    struct OutputObject {
+        int32_t Index = 0;
+        std::string Text;
+        bool ShowInOutput = true;
+    };
+    virtual std::vector<OutputObject> OutputObjects(int16_t kind) = 0;
+    virtual void SetShowInOutput(int16_t kind, int32_t index, bool on) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
@@ -112,6 +121,14 @@ public:
     platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
     platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
+    platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
+    platform::ui::ListBox LST_ShowJcts{this, "LST_ShowJcts"};
+    platform::ui::Label LBL_PipeCount{this, "LBL_PipeCount"};
+    platform::ui::Label LBL_JctCount{this, "LBL_JctCount"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_DisplayPipes{this, "OPT_DisplayPipes", {0, 1}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_DisplayJcts{this, "OPT_DisplayJcts", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectPipes{this, "BTN_SelectPipes", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectJcts{this, "BTN_SelectJcts", {0, 1, 2, 3}};
     platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
     platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};
     platform::ui::ScrollBar VSC_SummaryList{this, "VSC_SummaryList"};
@@ -183,6 +200,11 @@ private:
     void unitsClicked(int table);
     void setBarMax(platform::ui::ScrollBar& bar, int max);
     void summaryChosen();
+    // Selections tab: kind 2 pipes, 1 junctions.
+    void showAllObjects(int16_t kind);
+    void objectButton(int16_t kind, int index);
+    void displayOption(int16_t kind, int index);
+    void updateObjectCount(int16_t kind);
     void generalOptionEdited(int row);
     void titleChanged();
     void summaryReorder();

@@ -8,6 +8,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/Version.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
@@ -287,11 +288,18 @@ public:
     void RebuildOutput() override { calls.push_back("rebuild"); }
     void ClearResultsAfterChange() override { calls.push_back("clear"); }
     void MarkModelChanged() override { calls.push_back("changed"); }
+    std::vector<OutputObject> OutputObjects(int16_t kind) override { return kind == 2 ? pipes : jcts; }
+    void SetShowInOutput(int16_t kind, int32_t index, bool on) override {
+        for (auto& o : kind == 2 ? pipes : jcts)
+            if (o.Index == index) o.ShowInOutput = on;
+    }
 
     int16_t scenario = 1;
     std::array<std::array<bool, 4>, 2> filters{{{true, false, true, true}, {false, true, true, false}}};
     int checklist = -1;
     std::vector<std::string> calls;
+    std::vector<OutputObject> pipes{{1, "P1", true}, {2, "P2", false}, {3, "P3", true}, {4, "P4", false}};
+    std::vector<OutputObject> jcts{{1, "J1", true}};
 };
 
 TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
@@ -649,6 +657,66 @@ TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
     EXPECT_EQ(OutputControl.SaveModelAfterTransfer, 1);
     EXPECT_EQ(OutputControl.GroupPipeCosts, -1);
     EXPECT_EQ(OutputControl.MagnitudeLimit, 11);
+}
+
+// Pipes 2 and 4 are selected on the workspace.
+class WorkspacePipes : public CommonControls::WorkspaceSelection {
+public:
+    bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
+        return kind == 2 && byIndex && (id == 2 || id == 4);
+    }
+};
+
+std::vector<int32_t> selectedData(const platform::ui::ListBox& list) {
+    std::vector<int32_t> ids;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) ids.push_back(list.itemData(i));
+    return ids;
+}
+
+TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    WorkspacePipes workspace;
+    Link<CommonControls::WorkspaceSelection>::Scoped workspaceLink(&workspace);
+    OutputPreferenceForm form;
+    form.Show();
+    auto& list = form.LST_ShowPipes;
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 2 of 4");
+    // Only the selected ones stay listed; All then acts on those alone.
+    form.OPT_DisplayPipes[1].setValue(true);
+    EXPECT_EQ(list.listCount(), 2);
+    EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 2 of 2 (2 not shown)");
+    form.BTN_SelectPipes[1].user().click();  // None
+    form.LST_ShowPipes.setSelected(1, true);  // pipe 3
+    form.OPT_DisplayPipes[0].setValue(true);
+    EXPECT_EQ(list.listCount(), 4);
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{3}));
+    form.BTN_SelectPipes[2].user().click();  // Invert
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{1, 2, 4}));
+    form.BTN_SelectPipes[3].user().click();  // Workspace
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 2 of 4");
+    // A pipe taken out of the list keeps its flag on OK.
+    form.OPT_DisplayPipes[1].setValue(true);
+    form.BTN_OK.user().click();
+    const std::vector<bool> shown = {around.pipes[0].ShowInOutput, around.pipes[1].ShowInOutput,
+                                     around.pipes[2].ShowInOutput, around.pipes[3].ShowInOutput};
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(OutputControlFormTest, ModelWithoutPipesKeepsAnEmptyList) {
+    Surroundings around;
+    around.pipes.clear();
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    OutputPreferenceForm form;
+    form.Show();
+    form.OPT_DisplayPipes[1].setValue(true);
+    form.OPT_DisplayPipes[0].setValue(true);
+    EXPECT_EQ(form.LST_ShowPipes.listCount(), 0);
+    EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 0 of 0");
 }
 
 }  // namespace
