@@ -12,6 +12,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "ui/output/OutputColumns.h"
+#include "units/controls/UnitLists.h"
 #include "units/ParameterUnitPreferences.h"
 
 using namespace platform::ui;
@@ -197,6 +198,29 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setMultiSelect(vbMultiSelectSimple);
     LST_ShowPipes.on(Event::Click, [this](EventArgs&) { updateObjectCount(2); });
     LST_ShowJcts.on(Event::Click, [this](EventArgs&) { updateObjectCount(1); });
+    OPT_Inlet0.setContainer(&FRM_UpstreamJct);
+    OPT_Outlet0.setContainer(&FRM_UpstreamJct);
+    OPT_Inlet1.setContainer(&FRM_DownstreamJct);
+    OPT_Outlet1.setContainer(&FRM_DownstreamJct);
+    FRM_UpstreamJct.setCaption("Upstream Junction");
+    FRM_DownstreamJct.setCaption("Downstream Junction");
+    OPT_Inlet0.setCaption("I&nlet Value");
+    OPT_Outlet0.setCaption("Outlet &Value");
+    OPT_Inlet1.setCaption("&Inlet Value");
+    OPT_Outlet1.setCaption("Outlet &Value");
+    BTN_AddDelta.setCaption("&Add >>");
+    BTN_RemoveDelta.setCaption("&Remove");
+    BTN_ClearAllDeltas.setCaption("C&lear All");
+    CMB_Parameters.on(Event::Click, [this](EventArgs&) { deltaParameterChosen(); });
+    BTN_AddDelta.on(Event::Click, [this](EventArgs&) { addDelta(); });
+    BTN_RemoveDelta.on(Event::Click, [this](EventArgs&) { removeDelta(); });
+    BTN_ClearAllDeltas.on(Event::Click, [this](EventArgs&) { clearAllDeltas(); });
+    LST_Deltas.on(Event::Click, [this](EventArgs&) {
+        ReorderEnabled = false;
+        if (LST_Deltas.listIndex() >= 0) VSC_DeltaList.setValue(LST_Deltas.listIndex());
+        ReorderEnabled = true;
+    });
+    VSC_DeltaList.on(Event::Change, [this](EventArgs&) { reorderDelta(); });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -247,6 +271,25 @@ void OutputPreferenceForm::Form_Load() {
         list.setListIndex(-1);
         updateObjectCount(kind);
     }
+    for (ListBox* list : {&LST_JctList0, &LST_JctList1}) {
+        list->Clear();
+        if (around)
+            for (const auto& object : around->OutputObjects(1)) {
+                list->AddItem(object.Text);
+                list->setItemData(list->listCount() - 1, object.Index);
+            }
+    }
+    OPT_Inlet0.setValue(true);
+    OPT_Inlet1.setValue(true);
+    CMB_Parameters.Clear();
+    const std::pair<const char*, int> deltaKinds[] = {{"Static Pressure", 1}, {"Stag. Pressure", 3},       {"HGL", 7},
+                                                      {"EGL", 9},            {"Static Temperature", 12},   {"Stag. Temperature", 14},
+                                                      {"Elevation", 36}};
+    for (const auto& [text, type] : deltaKinds) {
+        CMB_Parameters.AddItem(text);
+        CMB_Parameters.setItemData(CMB_Parameters.listCount() - 1, type);
+    }
+    CMB_Parameters.setListIndex(0);
     LST_SummaryList.Clear();
     const char* summaries[] = {"Compressor/Fan Summary", "Valve Summary", "Heat Exchanger Summary", "Tank Summary",
                                "Pipe Heat Transfer Output", "Optimized Pipe Output", "Cost Report"};
@@ -522,6 +565,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
     // A grid left on an earlier state would write that state back over the one just loaded.
     if (CurrentSummary >= 1) FillSummaryGrid();
     (void)fromLoad;  // the database source of the preferences is not connected to this window yet
@@ -1100,6 +1144,87 @@ void OutputPreferenceForm::objectButton(int16_t kind, int index) {
     CommonControls::SetListBoxSelection(modes[index], list, true);
     list.setListIndex(-1);
     updateObjectCount(kind);
+}
+
+void OutputPreferenceForm::deltaParameterChosen() {
+    if (CMB_Parameters.listIndex() < 0) return;
+    const int type = CMB_Parameters.itemData(CMB_Parameters.listIndex());
+    constexpr int kPressureDifferenceFamily = 11;
+    if (type == 1 || type == 3) {
+        Units::FillUnitsList(CMB_Units, kPressureDifferenceFamily);
+        const std::string& preferred =
+            Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(kPressureDifferenceFamily)];
+        selectByText(CMB_Units, preferred);
+    } else {
+        OUTPUT::FillJunctionUnitsCombo(CMB_Units, static_cast<int16_t>(type), "None");
+    }
+}
+
+namespace {
+
+int16_t junctionNumberOf(int32_t index) {
+    if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get())
+        for (const auto& object : around->OutputObjects(1))
+            if (object.Index == index) return object.Number;
+    return 0;
+}
+
+}  // namespace
+
+void OutputPreferenceForm::addDelta() {
+    if (LST_JctList0.listIndex() < 0 || LST_JctList1.listIndex() < 0 || CMB_Parameters.listIndex() < 0) return;
+    const int16_t up = junctionNumberOf(LST_JctList0.itemData(LST_JctList0.listIndex()));
+    const int16_t down = junctionNumberOf(LST_JctList1.itemData(LST_JctList1.listIndex()));
+    if (up == down) return;
+    JctDeltaEntry entry;
+    entry.DeltaType = static_cast<int16_t>(CMB_Parameters.itemData(CMB_Parameters.listIndex()));
+    entry.DeltaUnits = CMB_Units.text();
+    entry.UpstreamJct = OPT_Inlet0.value() ? up : static_cast<int16_t>(-up);
+    entry.DownstreamJct = OPT_Inlet1.value() ? down : static_cast<int16_t>(-down);
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count + 1));
+    WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.Count)] = entry;
+    JctDeltas.Entries[0] = entry;
+    LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
+    LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+}
+
+void OutputPreferenceForm::removeDelta() {
+    const int current = LST_Deltas.listIndex();
+    if (current < 0) {
+        platform::MsgBox("No deltas are selected for removing.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    auto& entries = WorkDeltas.Entries;
+    entries.erase(entries.begin() + current + 1);
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count - 1));
+    LST_Deltas.RemoveItem(current);
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+}
+
+void OutputPreferenceForm::clearAllDeltas() {
+    WorkDeltas.resize(0);
+    LST_Deltas.Clear();
+    setBarMax(VSC_DeltaList, -1);
+}
+
+void OutputPreferenceForm::reorderDelta() {
+    const int current = LST_Deltas.listIndex();
+    if (current < 0 || !ReorderEnabled) return;
+    const int to = std::clamp(VSC_DeltaList.value(), 0, LST_Deltas.listCount() - 1);
+    if (to == current) return;
+    const std::string text = LST_Deltas.list(current);
+    const int32_t type = LST_Deltas.itemData(current);
+    LST_Deltas.RemoveItem(current);
+    LST_Deltas.AddItem(text, to);
+    LST_Deltas.setItemData(to, type);
+    auto& entries = WorkDeltas.Entries;
+    const JctDeltaEntry moved = entries[static_cast<size_t>(current + 1)];
+    entries.erase(entries.begin() + current + 1);
+    entries.insert(entries.begin() + to + 1, moved);
+    ReorderEnabled = false;
+    LST_Deltas.setListIndex(to);
+    ReorderEnabled = true;
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

@@ -299,7 +299,7 @@ public:
     int checklist = -1;
     std::vector<std::string> calls;
     std::vector<OutputObject> pipes{{1, "P1", true}, {2, "P2", false}, {3, "P3", true}, {4, "P4", false}};
-    std::vector<OutputObject> jcts{{1, "J1", true}};
+    std::vector<OutputObject> jcts{{1, "J3", true, 3}, {2, "J7", true, 7}, {3, "J9", true, 9}};
 };
 
 TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
@@ -717,6 +717,70 @@ TEST_F(OutputControlFormTest, ModelWithoutPipesKeepsAnEmptyList) {
     form.OPT_DisplayPipes[0].setValue(true);
     EXPECT_EQ(form.LST_ShowPipes.listCount(), 0);
     EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 0 of 0");
+}
+
+TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    platform::ui::TestScript script;
+    OutputPreferenceForm form;
+    form.Show();
+    ASSERT_EQ(form.LST_JctList0.listCount(), 3);
+    EXPECT_EQ(form.CMB_Parameters.text(), "Static Pressure");
+    ASSERT_GT(form.CMB_Units.listCount(), 0);
+    // The same junction at both ends is no difference.
+    form.LST_JctList0.setListIndex(0);
+    form.LST_JctList1.setListIndex(0);
+    form.BTN_AddDelta.user().click();
+    EXPECT_EQ(form.NumWorkDeltas(), 0);
+    // J3's outlet against J7's inlet.
+    form.OPT_Outlet0.setValue(true);
+    form.LST_JctList1.setListIndex(1);
+    form.BTN_AddDelta.user().click();
+    ASSERT_EQ(form.NumWorkDeltas(), 1);
+    const JctDeltaEntry first = form.WorkDeltas.Entries[1];
+    EXPECT_EQ(first.UpstreamJct, -3);
+    EXPECT_EQ(first.DownstreamJct, 7);
+    EXPECT_EQ(first.DeltaType, 1);
+    EXPECT_EQ(first.DeltaUnits, form.CMB_Units.text());
+    const std::string text = form.LST_Deltas.list(0);
+    EXPECT_NE(text.find("J3(out)->J7(in)"), std::string::npos) << text;
+    // Two more: elevation J7 -> J9, then static pressure J3 -> J9.
+    form.CMB_Parameters.setListIndex(6);
+    form.LST_JctList0.setListIndex(1);
+    form.LST_JctList1.setListIndex(2);
+    form.BTN_AddDelta.user().click();
+    form.CMB_Parameters.setListIndex(0);
+    form.LST_JctList0.setListIndex(0);
+    form.BTN_AddDelta.user().click();
+    ASSERT_EQ(form.NumWorkDeltas(), 3);
+    EXPECT_EQ(form.WorkDeltas.Entries[2].DeltaType, 36);
+    // The last entry moved to the top, in the list and in the entries alike.
+    form.LST_Deltas.setListIndex(2);
+    form.VSC_DeltaList.setValue(0);
+    EXPECT_EQ(form.LST_Deltas.itemData(0), 1);
+    EXPECT_EQ(form.WorkDeltas.Entries[1].DownstreamJct, 9);
+    EXPECT_EQ(form.WorkDeltas.Entries[2], first);
+    EXPECT_EQ(form.LST_Deltas.list(1), text);
+    // Removing the first leaves the other two in their order.
+    form.LST_Deltas.setListIndex(0);
+    form.BTN_RemoveDelta.user().click();
+    ASSERT_EQ(form.NumWorkDeltas(), 2);
+    EXPECT_EQ(form.WorkDeltas.Entries[1], first);
+    EXPECT_EQ(form.WorkDeltas.Entries[2].DeltaType, 36);
+    form.LST_Deltas.setListIndex(-1);
+    script.expectMessage("No deltas are selected for removing.");
+    form.BTN_RemoveDelta.user().click();
+    EXPECT_EQ(form.NumWorkDeltas(), 2);
+    // Nothing reaches the scenario before OK; Clear All and OK leave it without differences.
+    EXPECT_EQ(JctDeltas.Count, 0);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(JctDeltas.Count, 2);
+    OutputPreferenceForm again;
+    again.Show();
+    again.BTN_ClearAllDeltas.user().click();
+    again.BTN_OK.user().click();
+    EXPECT_EQ(JctDeltas.Count, 0);
 }
 
 }  // namespace
