@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/SettingsRecords.h"
@@ -96,6 +97,8 @@ void selectByText(ComboBox& combo, const std::string& text) {
             return;
         }
 }
+
+constexpr int32_t kWhite = 16777215;
 
 int checked(const CheckBox& box) { return box.value() == vbChecked ? -1 : 0; }
 void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
@@ -221,6 +224,27 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         ReorderEnabled = true;
     });
     VSC_DeltaList.on(Event::Change, [this](EventArgs&) { reorderDelta(); });
+    for (int i = 0; i < 2; ++i) OPT_DisplayType[i].setContainer(&FRM_DisplayType);
+    for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setContainer(&FRM_ScenarioNameFormat);
+    for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setContainer(&FRM_DisplayCurrentScenario);
+    OPT_DisplayType[0].setCaption("Current Scenario Onl&y");
+    OPT_DisplayType[1].setCaption("Selecte&d Scenarios");
+    OPT_ScenarioNameFormat[0].setCaption("Show Only the Scenario &Name");
+    OPT_ScenarioNameFormat[1].setCaption("Show Scenario &Ancestral Name");
+    OPT_DisplayCurrentScenario[0].setCaption("Fir&st In the List");
+    OPT_DisplayCurrentScenario[1].setCaption("In the Order &Listed");
+    OPT_DisplayCurrentScenario[2].setCaption("&Both First and In the Order Listed");
+    BTN_SelectScenarios.setCaption("Select Scen&arios...");
+    BTN_ChangeColor.setCaption("Chan&ge Color...");
+    BTN_ResetColor.setCaption("&Reset All Colors");
+    for (int i = 0; i < 2; ++i) {
+        OPT_DisplayType[i].on(Event::Click, [this, i](EventArgs&) { displayTypeChosen(i); });
+        BTN_MoveScenario[i].on(Event::Click, [this, i](EventArgs&) { moveScenario(i); });
+    }
+    BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
+    BTN_ResetColor.on(Event::Click, [this](EventArgs&) { resetColors(); });
+    GRD_ScenarioColors.on(Event::MouseDown, [this](EventArgs& args) { lastGridMouseRow_ = args.row; });
+    GRD_ScenarioColors.on(Event::SelChange, [this](EventArgs&) { setMoveButtons(); });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -566,6 +590,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+    fillScenarioGrid();
     // A grid left on an earlier state would write that state back over the one just loaded.
     if (CurrentSummary >= 1) FillSummaryGrid();
     (void)fromLoad;  // the database source of the preferences is not connected to this window yet
@@ -755,6 +780,22 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
             for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
         }
+    if (ScenarioManager) {
+        CScenarioManager& manager = *ScenarioManager;
+        manager.AddOutputScenario(-1, -1, true);
+        for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
+            const int32_t color = GRD_ScenarioColors.cellData(row, 1);
+            manager.AddOutputScenario(static_cast<int16_t>(GRD_ScenarioColors.rowData(row)), color == 0 ? kWhite : color, false);
+        }
+        auto chosen = [](auto& group, int count) {
+            for (int i = 0; i < count; ++i)
+                if (group[i].value()) return i;
+            return -1;
+        };
+        manager.MSOutputNameFormat = chosen(OPT_ScenarioNameFormat, 2);
+        manager.MSOutputDispCurrent = chosen(OPT_DisplayCurrentScenario, 3);
+        r.MultiScenOutput = static_cast<int16_t>(chosen(OPT_DisplayType, 2));
+    }
     // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
 }
 
@@ -1225,6 +1266,104 @@ void OutputPreferenceForm::reorderDelta() {
     ReorderEnabled = false;
     LST_Deltas.setListIndex(to);
     ReorderEnabled = true;
+}
+
+void OutputPreferenceForm::fillScenarioGrid() {
+    Grid& grid = GRD_ScenarioColors;
+    grid.setRows(1);
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    grid.setTextMatrix(0, 0, "Scenario Ancestrial Name");
+    grid.setTextMatrix(0, 1, "Color");
+    if (!ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    manager.UpdateScenarioOutputOrder();
+    for (int16_t i = 1; i <= manager.NumMSOutputScenarios(); ++i) {
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, manager.MSOutputScenarioName(i, true));
+        grid.setRowData(row, manager.MSOutputScenarioIndex(i));
+        const int32_t color = std::max<int32_t>(manager.MSOutputScenarioColor(i), 1);
+        grid.setCellData(row, 1, color);
+        grid.setCellBackColor(row, 1, row, 1, color);
+    }
+    grid.setColWidth(1, 1000);
+    if (manager.MSOutputNameFormat >= 0 && manager.MSOutputNameFormat <= 1) OPT_ScenarioNameFormat[manager.MSOutputNameFormat].setValue(true);
+    if (manager.MSOutputDispCurrent >= 0 && manager.MSOutputDispCurrent <= 2)
+        OPT_DisplayCurrentScenario[manager.MSOutputDispCurrent].setValue(true);
+    const int16_t type = OutputControl.MultiScenOutput == 1 ? 1 : 0;
+    OPT_DisplayType[type].setValue(true);
+    displayTypeChosen(type);
+}
+
+// Only with selected scenarios can the scenario list, its colours and its formats be changed.
+void OutputPreferenceForm::displayTypeChosen(int index) {
+    const bool on = index == 1;
+    BTN_SelectScenarios.setEnabled(on);
+    GRD_ScenarioColors.setEnabled(on);
+    for (int i = 0; i < 2; ++i) BTN_MoveScenario[i].setEnabled(on);
+    BTN_ChangeColor.setEnabled(on);
+    BTN_ResetColor.setEnabled(on);
+    for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setEnabled(on);
+    for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setEnabled(on);
+    if (on) setMoveButtons();
+}
+
+void OutputPreferenceForm::setMoveButtons() {
+    const int row = GRD_ScenarioColors.currentRow();
+    const int last = GRD_ScenarioColors.rows() - 1;
+    if (!GRD_ScenarioColors.enabled()) return;
+    BTN_MoveScenario[0].setEnabled(row > 1);
+    BTN_MoveScenario[1].setEnabled(row >= 1 && row < last);
+}
+
+void OutputPreferenceForm::moveScenario(int index) {
+    Grid& grid = GRD_ScenarioColors;
+    const int row = grid.currentRow();
+    const int last = grid.rows() - 1;
+    if (last < 1 || row < 1) return;
+    const int to = index == 1 ? row + 1 : row - 1;
+    if (to < 1 || to > last) return;
+    const std::string name = grid.textMatrix(row, 0);
+    const int32_t data = grid.rowData(row), color = grid.cellData(row, 1);
+    grid.setTextMatrix(row, 0, grid.textMatrix(to, 0));
+    grid.setRowData(row, grid.rowData(to));
+    grid.setCellData(row, 1, grid.cellData(to, 1));
+    grid.setCellBackColor(row, 1, row, 1, grid.cellData(to, 1));
+    grid.setTextMatrix(to, 0, name);
+    grid.setRowData(to, data);
+    grid.setCellData(to, 1, color);
+    grid.setCellBackColor(to, 1, to, 1, color);
+    grid.setCurrentRow(to);
+    setMoveButtons();
+}
+
+void OutputPreferenceForm::changeColor() {
+    setChecked(CHK_DB, false);
+    Grid& grid = GRD_ScenarioColors;
+    const bool onHeading = lastGridMouseRow_ < 1;
+    if (grid.currentRow() < 1 || grid.rows() < 2 || onHeading) {
+        platform::Beep();
+        platform::MsgBox("No scenario selected yet. Please click on a color to select it.", platform::vbExclamation,
+                         Version::AppTitle);
+        return;
+    }
+    CMDialog.Color = grid.cellData(grid.currentRow(), 1);
+    if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
+    const int32_t color = CMDialog.Color == 0 ? 1 : CMDialog.Color;
+    grid.setCurrentCol(1);
+    grid.setCellBackColor(grid.currentRow(), 1, grid.currentRow(), 1, color);
+    grid.setCellData(grid.currentRow(), 1, color);
+}
+
+void OutputPreferenceForm::resetColors() {
+    if (platform::MsgBox("Are you sure you want to reset all scenario colors?", platform::vbYesNo + platform::vbQuestion,
+                         Version::AppTitle) != platform::vbYes)
+        return;
+    for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
+        GRD_ScenarioColors.setCellBackColor(row, 1, row, 1, kWhite);
+        GRD_ScenarioColors.setCellData(row, 1, kWhite);
+    }
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

@@ -6,6 +6,7 @@
 
 #include "files/OutputControl.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -144,6 +145,18 @@ public:
     platform::ui::CommandButton BTN_RemoveDelta{this, "BTN_RemoveDelta"};
     platform::ui::CommandButton BTN_ClearAllDeltas{this, "BTN_ClearAllDeltas"};
     platform::ui::ScrollBar VSC_DeltaList{this, "VSC_DeltaList"};
+    platform::ui::Frame FRM_DisplayType{this, "FRM_DisplayType"};
+    platform::ui::Frame FRM_ScenarioNameFormat{this, "FRM_ScenarioNameFormat"};
+    platform::ui::Frame FRM_DisplayCurrentScenario{this, "FRM_DisplayCurrentScenario"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_DisplayType{this, "OPT_DisplayType", {0, 1}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_ScenarioNameFormat{this, "OPT_ScenarioNameFormat", {0, 1}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_DisplayCurrentScenario{this, "OPT_DisplayCurrentScenario", {0, 1, 2}};
+    platform::ui::CommandButton BTN_SelectScenarios{this, "BTN_SelectScenarios"};
+    platform::ui::Grid GRD_ScenarioColors{this, "GRD_ScenarioColors"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_MoveScenario{this, "BTN_MoveScenario", {0, 1}};
+    platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
+    platform::ui::CommandButton BTN_ResetColor{this, "BTN_ResetColor"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
     platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
     platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};
     platform::ui::ScrollBar VSC_SummaryList{this, "VSC_SummaryList"};
@@ -221,6 +234,14 @@ private:
     void displayOption(int16_t kind, int index);
     void updateObjectCount(int16_t kind);
     void deltaParameterChosen();
+    void fillScenarioGrid();
+    void displayTypeChosen(int index);
+    void moveScenario(int index);
+    void changeColor();
+    void resetColors();
+    void setMoveButtons();
+    // The row of the last mouse press on the scenario grid; the heading row until the user presses on a row.
+    int lastGridMouseRow_ = 0;
     void addDelta();
     void removeDelta();
     void clearAllDeltas();

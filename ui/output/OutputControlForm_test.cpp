@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
@@ -781,6 +782,91 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     again.BTN_ClearAllDeltas.user().click();
     again.BTN_OK.user().click();
     EXPECT_EQ(JctDeltas.Count, 0);
+}
+
+// The base scenario and a child "Hot" shown side by side, the child first in red, the base without a colour.
+class ScenarioColorsTest : public OutputControlFormTest {
+protected:
+    ScenarioColorsTest() {
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
+        hot = ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
+        ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);
+        ScenarioManager->AddOutputScenario(1, 0, false);
+        ScenarioManager->MSOutputNameFormat = 1;
+        ScenarioManager->MSOutputDispCurrent = 2;
+        OutputControl.MultiScenOutput = 1;
+    }
+    ~ScenarioColorsTest() override { ScenarioManager.reset(); }
+    std::vector<int32_t> rowIndexes() const {
+        std::vector<int32_t> rows;
+        for (int r = 1; r < form.GRD_ScenarioColors.rows(); ++r) rows.push_back(form.GRD_ScenarioColors.rowData(r));
+        return rows;
+    }
+
+    int16_t hot = 0;
+    platform::ui::TestScript script;
+    OutputPreferenceForm form;
+};
+
+TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
+    form.Show();
+    auto& grid = form.GRD_ScenarioColors;
+    ASSERT_EQ(rowIndexes(), (std::vector<int32_t>{hot, 1}));
+    EXPECT_EQ(grid.textMatrix(1, 0), "Base Scenario/Hot");
+    EXPECT_EQ(grid.cellData(1, 1), 0x0000FF);
+    EXPECT_EQ(grid.cellData(2, 1), 1);  // no colour of its own shows as 1
+    EXPECT_TRUE(form.OPT_DisplayType[1].value());
+    EXPECT_TRUE(form.OPT_ScenarioNameFormat[1].value());
+    EXPECT_TRUE(form.OPT_DisplayCurrentScenario[2].value());
+    // The first row cannot move up; moving it down makes the base scenario first.
+    grid.setCurrentRow(1);
+    EXPECT_FALSE(form.BTN_MoveScenario[0].enabled());
+    form.BTN_MoveScenario[1].user().click();
+    EXPECT_EQ(rowIndexes(), (std::vector<int32_t>{1, hot}));
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_FALSE(form.BTN_MoveScenario[1].enabled());
+    // Before a row was pressed there is no scenario to colour.
+    script.expectMessage("No scenario selected yet. Please click on a color to select it.");
+    form.BTN_ChangeColor.user().click();
+    EXPECT_EQ(grid.cellData(2, 1), 0x0000FF);
+    // Black is kept as 1, a cancelled colour dialog changes nothing.
+    grid.user().click(2, 0);
+    script.expectColorDialog().choose(0);
+    form.BTN_ChangeColor.user().click();
+    EXPECT_EQ(grid.cellData(2, 1), 1);
+    script.expectColorDialog().cancel();
+    form.BTN_ChangeColor.user().click();
+    EXPECT_EQ(grid.cellData(2, 1), 1);
+    script.expectMessage("Are you sure you want to reset all scenario colors?").answer(platform::vbNo);
+    form.BTN_ResetColor.user().click();
+    EXPECT_EQ(grid.cellData(1, 1), 1);
+    form.OPT_ScenarioNameFormat[0].setValue(true);
+    form.BTN_OK.user().click();
+    CScenarioManager& manager = *ScenarioManager;
+    ASSERT_EQ(manager.NumMSOutputScenarios(), 2);
+    EXPECT_EQ(manager.MSOutputScenarioIndex(1), 1);
+    EXPECT_EQ(manager.MSOutputScenarioColor(1), 1);
+    EXPECT_EQ(manager.MSOutputScenarioIndex(2), hot);
+    EXPECT_EQ(manager.MSOutputScenarioColor(2), 1);
+    EXPECT_EQ(manager.MSOutputNameFormat, 0);
+    EXPECT_EQ(manager.MSOutputDispCurrent, 2);
+    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+}
+
+TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowWhite) {
+    form.Show();
+    script.expectMessage("Are you sure you want to reset all scenario colors?").answer(platform::vbYes);
+    form.BTN_ResetColor.user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.cellData(1, 1), 16777215);
+    EXPECT_EQ(form.GRD_ScenarioColors.cellData(2, 1), 16777215);
+    form.OPT_DisplayType[0].setValue(true);
+    EXPECT_FALSE(form.GRD_ScenarioColors.enabled());
+    EXPECT_FALSE(form.BTN_ChangeColor.enabled());
+    EXPECT_FALSE(form.OPT_DisplayCurrentScenario[0].enabled());
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.MultiScenOutput, 0);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(1), 16777215);
 }
 
 }  // namespace
