@@ -123,14 +123,28 @@ struct OutputPreferenceForm::Snapshot {
     OutputControlRecord record = OutputControl;
     JctDeltaList deltas = JctDeltas;
     std::vector<std::vector<COutputParam>> tables;
+    std::vector<std::pair<int16_t, int32_t>> outputScenarios;
+    int32_t nameFormat = 0, displayCurrent = 0;
     Snapshot() {
         for (OutputParamCatalogue* c : everyCatalogue()) tables.push_back(c->Params);
+        if (ScenarioManager) {
+            for (int16_t i = 1; i <= ScenarioManager->NumMSOutputScenarios(); ++i)
+                outputScenarios.emplace_back(ScenarioManager->MSOutputScenarioIndex(i), ScenarioManager->MSOutputScenarioColor(i));
+            nameFormat = ScenarioManager->MSOutputNameFormat;
+            displayCurrent = ScenarioManager->MSOutputDispCurrent;
+        }
     }
     void restore() const {
         OutputControl = record;
         JctDeltas = deltas;
         const std::vector<OutputParamCatalogue*> all = everyCatalogue();
         for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
+        if (ScenarioManager) {
+            ScenarioManager->AddOutputScenario(-1, -1, true);
+            for (const auto& [index, color] : outputScenarios) ScenarioManager->AddOutputScenario(index, color, false);
+            ScenarioManager->MSOutputNameFormat = nameFormat;
+            ScenarioManager->MSOutputDispCurrent = displayCurrent;
+        }
     }
 };
 
@@ -686,7 +700,10 @@ void OutputPreferenceForm::SetApplicationDefaults() {
     if (CMB_AlignmentOptions.listCount() > 0) CMB_AlignmentOptions.setListIndex(0);
     if (CMB_Limit.listCount() > 2) CMB_Limit.setListIndex(2);
     if (TextBasics::trimmed(TXT_Title.text()).empty()) TXT_Title.setText(DefaultTitle);
+    OPT_DisplayType[0].setValue(true);
+    displayTypeChosen(0);
     FillSummaryGrid();
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
 void OutputPreferenceForm::applyMainTable(int table) {

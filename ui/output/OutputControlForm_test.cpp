@@ -869,4 +869,25 @@ TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowW
     EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(1), 16777215);
 }
 
+TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheManagersList) {
+    form.Show();
+    form.SetApplicationDefaults();
+    EXPECT_TRUE(form.OPT_DisplayType[0].value());
+    EXPECT_FALSE(form.GRD_ScenarioColors.enabled());
+    // The scenario list itself is left as it was.
+    EXPECT_EQ(rowIndexes(), (std::vector<int32_t>{hot, 1}));
+    // Applied for a format command, then cancelled: the manager keeps its list, colours and formats.
+    form.GRD_ScenarioColors.setEnabled(true);
+    form.GRD_ScenarioColors.setCurrentRow(1);
+    form.BTN_MoveScenario[1].setEnabled(true);
+    form.BTN_MoveScenario[1].user().click();
+    form.ApplyDialogToOutputControl(false);
+    ASSERT_EQ(ScenarioManager->MSOutputScenarioIndex(1), 1);
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioIndex(1), hot);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(1), 0x0000FF);
+    EXPECT_EQ(ScenarioManager->MSOutputNameFormat, 1);
+    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+}
+
 }  // namespace
