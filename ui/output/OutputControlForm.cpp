@@ -259,6 +259,21 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     BTN_ResetColor.on(Event::Click, [this](EventArgs&) { resetColors(); });
     GRD_ScenarioColors.on(Event::MouseDown, [this](EventArgs& args) { lastGridMouseRow_ = args.row; });
     GRD_ScenarioColors.on(Event::SelChange, [this](EventArgs&) { setMoveButtons(); });
+    auto& band = ABR_Local.addBand("OutputControl", platform::ui::ddBTPopup);
+    band.caption = "Output Control";
+    const char* parts[] = {"Pipe Parameters", "Junction Parameters", "Pipe Transient Parameters", "Jct Transient Parameters",
+                           "Compressor Summary Parameters", "Valve Summary Parameters", "Heat Exchanger Summary Parameters",
+                           "Tank Summary Parameters", "Pipe Optimization Parameters", "Cost Report Parameters",
+                           "General Parameters", "Format and Action", "Junction Deltas", "All Parameters"};
+    for (int id = 1; id <= 14; ++id) {
+        ABR_Local.addTool(id, parts[id - 1]);
+        ABR_Local.addToolToBand("OutputControl", id);
+    }
+    ABR_Local.on(Event::Click, [this](EventArgs& args) { SameAsParent(args.item); });
+    BTN_SameAsParent.on(Event::Click, [this](EventArgs&) {
+        CommonControls::ShowPopupMenuAt(*this, ABR_Local, static_cast<float>(BTN_SameAsParent.left()),
+                                        static_cast<float>(BTN_SameAsParent.top() + BTN_SameAsParent.height()), "OutputControl");
+    });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -1381,6 +1396,20 @@ void OutputPreferenceForm::resetColors() {
         GRD_ScenarioColors.setCellBackColor(row, 1, row, 1, kWhite);
         GRD_ScenarioColors.setCellData(row, 1, kWhite);
     }
+}
+
+void OutputPreferenceForm::SameAsParent(int toolId) {
+    if (toolId < 1 || toolId > 14 || !ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    CScenario* current = manager.Scenario(manager.GetScenarioIndex(manager.CurrentPathName()));
+    if (!current) return;
+    const OutputControlRecord copy = OutputControl;
+    // The other parts keep the window's edits.
+    ApplyDialogToOutputControl(false);
+    current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
+    LoadDialogFromOutputControl(false);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

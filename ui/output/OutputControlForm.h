@@ -6,6 +6,7 @@
 
 #include "files/OutputControl.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -168,6 +169,9 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_AppDefaults{this, "BTN_AppDefaults"};
     platform::ui::CommandButton BTN_SameAsParent{this, "BTN_SameAsParent"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // Copies one part of the parent scenario's settings into the window (tool 14: all of them).
+    void SameAsParent(int toolId);
 
     // Rows 0 to 14 with a check box in column 0 and the option in column 1; rows 6 to 10 (the valve kinds)
     // are the children of row 5.

@@ -890,4 +890,34 @@ TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheMa
     EXPECT_EQ(OutputControl.MultiScenOutput, 1);
 }
 
+TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
+    Surroundings around;
+    around.scenario = 2;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    ScenarioManager->CurrentPathName("Base Scenario/Hot");
+    CScenario& child = *ScenarioManager->Scenario(hot);
+    child.ParentOutputControl = OutputControl;
+    child.ParentOutputControl.Digits = 6;
+    child.ParentOutputControl.MultiScenOutput = 0;
+    child.ParentJctDeltas.resize(1);
+    child.ParentJctDeltas.Entries[1] = {12, "deg. F", 3, -7};
+    form.Show();
+    ASSERT_TRUE(form.BTN_SameAsParent.enabled());
+    script.expectPopup("OutputControl").pick(12);  // Format and Action
+    form.BTN_SameAsParent.user().click();
+    EXPECT_EQ(form.CMB_Digits.text(), "6");
+    EXPECT_EQ(form.NumWorkDeltas(), 0);
+    EXPECT_EQ(OutputControl.Digits, 4);  // the scenario changes only on OK
+    form.SameAsParent(13);  // Junction Deltas
+    ASSERT_EQ(form.NumWorkDeltas(), 1);
+    EXPECT_EQ(form.WorkDeltas.Entries[1], (JctDeltaEntry{12, "deg. F", 3, -7}));
+    EXPECT_TRUE(form.OPT_DisplayType[1].value());
+    form.SameAsParent(14);  // everything, the display type included
+    EXPECT_TRUE(form.OPT_DisplayType[0].value());
+    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(OutputControl.Digits, 4);
+    EXPECT_EQ(JctDeltas.Count, 0);
+}
+
 }  // namespace
