@@ -274,6 +274,23 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         CommonControls::ShowPopupMenuAt(*this, ABR_Local, static_cast<float>(BTN_SameAsParent.left()),
                                         static_cast<float>(BTN_SameAsParent.top() + BTN_SameAsParent.height()), "OutputControl");
     });
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get()) around->ShowHelpTopic(531);
+        if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+    });
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) {
+        OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+        if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0 && around) around->ShowCalculator();
+        if (args.keyCode == vbKeyF1) {
+            if (around) around->ShowHelpTopic(531);
+            args.keyCode = 0;
+        }
+    });
+    CHK_DB.on(Event::Click, [this](EventArgs&) {
+        if (!IsLoading) DatabaseClicked = true;
+    });
     BTN_SelectSummary0.setCaption("&All");
     BTN_SelectSummary1.setCaption("&None");
     BTN_SelectSummary2.setCaption("&Invert");
@@ -622,7 +639,21 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     fillScenarioGrid();
     // A grid left on an earlier state would write that state back over the one just loaded.
     if (CurrentSummary >= 1) FillSummaryGrid();
-    (void)fromLoad;  // the database source of the preferences is not connected to this window yet
+    if (fromLoad == -1) {
+        OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+        int16_t index = 0;
+        const int16_t kind = around ? around->PreferenceDatabase(index) : int16_t{0};
+        if (kind == 1 || kind == 2) {
+            CHK_DB.setEnabled(true);
+            CHK_DB.setCaption("&Database: " + around->DatabaseDescription(index));
+            CHK_DB.setTag(std::to_string(index));
+            setChecked(CHK_DB, kind == 1);
+        } else {
+            setChecked(CHK_DB, false);
+            CHK_DB.setEnabled(false);
+        }
+        DatabaseClicked = false;
+    }
     IsLoading = wasLoading;
 }
 
@@ -765,7 +796,20 @@ void OutputPreferenceForm::applySummaries() {
     for (int s : {6, 7, 5}) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, true);
 }
 
-void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
+void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (withDatabase && around && CHK_DB.enabled()) {
+        int16_t found = 0;
+        const int16_t kind = around->PreferenceDatabase(found);
+        const int16_t index = static_cast<int16_t>(std::atoi(CHK_DB.tag().c_str()));
+        if (CHK_DB.value() == vbChecked) {
+            // The database's format replaces the window's when it was not in use or the user just chose it.
+            if ((kind == 2 || DatabaseClicked) && around->LoadDatabaseOutputPreferences(index)) LoadDialogFromOutputControl(false);
+            around->SetPreferenceDatabaseFlag(index, 1);
+        } else {
+            around->SetPreferenceDatabaseFlag(index, 2);
+        }
+    }
     StoreSummaryGrid();
     for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
     applySummaries();
@@ -778,6 +822,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     r.UnitStyle = CMB_UnitStyle.listIndex() >= 0 ? static_cast<int16_t>(CMB_UnitStyle.itemData(CMB_UnitStyle.listIndex())) : int16_t{0};
     r.SubtotalNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces0.listIndex(), 0));
     r.ItemsNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces1.listIndex(), 0));
+    if (around) around->SetCostTableUnits();
 
     for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
     for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})
@@ -803,11 +848,12 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool /*withDatabase*/) {
     std::string title = TXT_Title.text();
     title.erase(std::remove_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }), title.end());
     r.AnalysisTitle = title;
+    if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
     r.AnalysisReference = TXT_ReferenceInfo.text();
     JctDeltas.resize(WorkDeltas.Count);
     for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
         JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
-    if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get())
+    if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
             for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));

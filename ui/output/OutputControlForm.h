@@ -49,6 +49,20 @@ public:
     };
     virtual std::vector<OutputObject> OutputObjects(int16_t kind) = 0;
     virtual void SetShowInOutput(int16_t kind, int32_t index, bool on) = 0;
+    // The first line of the Model Data window's general list, "Title: " and the title.
+    virtual void SetModelDataTitleLine(const std::string& line) = 0;
+    // The cost tables take the unit of the shown cost parameters.
+    virtual void SetCostTableUnits() = 0;
+    virtual void ShowHelpTopic(int32_t contextId) = 0;
+    virtual void ShowCalculator() = 0;
+    // The connected database that supplies output preferences: its section flag (1 in use, 2 available but
+    // not used, 0 none) and its index and description.
+    virtual int16_t PreferenceDatabase(int16_t& index) = 0;
+    virtual std::string DatabaseDescription(int16_t index) = 0;
+    virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) = 0;
+    // Reads the database's output preferences into OutputControl and the parameter tables; false when it
+    // cannot.
+    virtual bool LoadDatabaseOutputPreferences(int16_t index) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
@@ -123,6 +137,9 @@ public:
     platform::ui::TextBox TXT_ReferenceInfo{this, "TXT_ReferenceInfo"};
     platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
     platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    // The user clicked the Database box since the window was last filled.
+    bool DatabaseClicked = false;
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
     platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
     platform::ui::ListBox LST_ShowJcts{this, "LST_ShowJcts"};

@@ -290,6 +290,21 @@ public:
     void ClearResultsAfterChange() override { calls.push_back("clear"); }
     void MarkModelChanged() override { calls.push_back("changed"); }
     std::vector<OutputObject> OutputObjects(int16_t kind) override { return kind == 2 ? pipes : jcts; }
+    void SetModelDataTitleLine(const std::string& line) override { titleLine = line; }
+    void SetCostTableUnits() override { calls.push_back("cost units"); }
+    void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
+    void ShowCalculator() override { calls.push_back("calculator"); }
+    int16_t PreferenceDatabase(int16_t& index) override {
+        index = 4;
+        return databaseKind;
+    }
+    std::string DatabaseDescription(int16_t index) override { return "Plant standards #" + std::to_string(index); }
+    void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override { flags.emplace_back(index, flag); }
+    bool LoadDatabaseOutputPreferences(int16_t) override {
+        OutputControl.Digits = 7;
+        calls.push_back("database format");
+        return true;
+    }
     void SetShowInOutput(int16_t kind, int32_t index, bool on) override {
         for (auto& o : kind == 2 ? pipes : jcts)
             if (o.Index == index) o.ShowInOutput = on;
@@ -301,6 +316,9 @@ public:
     std::vector<std::string> calls;
     std::vector<OutputObject> pipes{{1, "P1", true}, {2, "P2", false}, {3, "P3", true}, {4, "P4", false}};
     std::vector<OutputObject> jcts{{1, "J3", true, 3}, {2, "J7", true, 7}, {3, "J9", true, 9}};
+    std::string titleLine;
+    int16_t databaseKind = 0;
+    std::vector<std::pair<int16_t, int16_t>> flags;
 };
 
 TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
@@ -342,8 +360,8 @@ TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExist
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"", 0, 0, {"clear", "changed"}},
-        {"Line 1", 1, 1, {"rebuild", "changed"}},
+        {"", 0, 0, {"cost units", "clear", "changed"}},
+        {"Line 1", 1, 1, {"cost units", "rebuild", "changed"}},
     };
     for (const Case& c : cases) {
         OutputControl.OutputExists = c.outputExists;
@@ -918,6 +936,64 @@ TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     form.BTN_Cancel.user().click();
     EXPECT_EQ(OutputControl.Digits, 4);
     EXPECT_EQ(JctDeltas.Count, 0);
+}
+
+TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    struct Case {
+        int16_t kind;
+        bool click, edit;
+        bool enabled, checkedAtOpening;
+        int16_t flag;  // stored on OK, 0 none
+        int16_t digits;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, 0, 4},  // no database: the box stays off
+        {1, false, false, true, true, 1, 4},    // in use, kept: no reload
+        {2, true, false, true, false, 1, 7},    // available, chosen: its format is loaded and marked in use
+        {1, false, true, true, true, 2, 4},     // a list edit clears the box: no longer in use
+    };
+    for (const Case& c : cases) {
+        around.databaseKind = c.kind;
+        around.flags.clear();
+        around.calls.clear();
+        OutputControl.Digits = 4;
+        OutputPreferenceForm form;
+        form.Show();
+        EXPECT_EQ(form.CHK_DB.enabled(), c.enabled) << c.kind;
+        EXPECT_EQ(form.CHK_DB.value() == platform::ui::vbChecked, c.checkedAtOpening) << c.kind;
+        if (c.enabled) {
+            EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant standards #4");
+        }
+        if (c.click) form.CHK_DB.user().click();
+        if (c.edit) {
+            form.LST_UnusedPipeParameters.setListIndex(0);
+            form.BTN_AddPipe.user().click();
+        }
+        form.BTN_OK.user().click();
+        if (c.flag == 0) {
+            EXPECT_TRUE(around.flags.empty());
+        } else {
+            ASSERT_EQ(around.flags.size(), 1u) << c.kind;
+            EXPECT_EQ(around.flags[0], (std::pair<int16_t, int16_t>{4, c.flag}));
+        }
+        EXPECT_EQ(OutputControl.Digits, c.digits) << c.kind;
+    }
+}
+
+TEST_F(OutputControlFormTest, HelpCalculatorAndTheModelDataTitleLine) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    OutputPreferenceForm form;
+    form.Show();
+    form.BTN_Help.user().click();
+    form.user().key(platform::ui::vbKeyF1);
+    form.user().key(platform::ui::vbKeyK, platform::ui::vbCtrlMask);
+    EXPECT_EQ(around.calls, (std::vector<std::string>{"help 531", "help 531", "calculator"}));
+    form.TXT_Title.setText("  Gas header  ");
+    form.BTN_OK.user().click();
+    EXPECT_EQ(around.titleLine, "Title: Gas header");
 }
 
 }  // namespace
