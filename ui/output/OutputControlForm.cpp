@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
@@ -274,6 +275,14 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         CommonControls::ShowPopupMenuAt(*this, ABR_Local, static_cast<float>(BTN_SameAsParent.left()),
                                         static_cast<float>(BTN_SameAsParent.top() + BTN_SameAsParent.height()), "OutputControl");
     });
+    BTN_SaveAsDefaults[0].setCaption("&Set as Default");
+    BTN_SaveAsDefaults[1].setCaption("Sa&ve Control Format...");
+    BTN_UserDefault[0].setCaption("&User Default");
+    BTN_UserDefault[1].setCaption("Load Cont&rol Format...");
+    for (int i = 0; i < 2; ++i) {
+        BTN_SaveAsDefaults[i].on(Event::Click, [this, i](EventArgs&) { SaveFormat(i); });
+        BTN_UserDefault[i].on(Event::Click, [this, i](EventArgs&) { LoadFormat(i); });
+    }
     BTN_Help.setCaption("&Help");
     BTN_Help.on(Event::Click, [this](EventArgs&) {
         if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get()) around->ShowHelpTopic(531);
@@ -1453,6 +1462,71 @@ void OutputPreferenceForm::SameAsParent(int toolId) {
     // The other parts keep the window's edits.
     ApplyDialogToOutputControl(false);
     current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
+    LoadDialogFromOutputControl(false);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void OutputPreferenceForm::SaveFormat(int index) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around) return;
+    std::string path;
+    if (index == 0) {
+        const auto answer = platform::MsgBox(
+            "Setting current window output selections as the default will erase all previous user default settings."
+            " Are you sure you want to change the user defaults?",
+            platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+        if (answer != platform::vbYes) return;
+    } else {
+        CMDialog.Flags = 2070;
+        CMDialog.DialogTitle = "Save Output Preferences As";
+        CMDialog.Filter = "Data (*.dat)|*.dat";
+        CMDialog.FilterIndex = 1;
+        CMDialog.DefaultExt = "dat";
+        CMDialog.FileName = "*.dat";
+        CMDialog.HelpContext = 575;
+        if (!CMDialog.ShowSave()) return;
+        path = CMDialog.FileName;
+    }
+    // Only the record is put back; what the apply wrote into the tables stays, as the format holds it.
+    const OutputControlRecord copy = OutputControl;
+    ApplyDialogToOutputControl(false);
+    if (index == 0) around->WriteUserDefaultOutputPreferences();
+    else around->WriteOutputPreferencesFile(path);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// A loaded format fills the window only: the scenario changes on OK, and the title and reference stay.
+void OutputPreferenceForm::LoadFormat(int source) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around) return;
+    const OutputControlRecord copy = OutputControl;
+    const std::string title = TextBasics::trimmed(TXT_Title.text());
+    const std::string reference = TextBasics::trimmed(TXT_ReferenceInfo.text());
+    if (source == 0) {
+        if (!around->CheckUserDefaultsFile()) return;
+        setChecked(CHK_DB, false);
+        around->ReadUserDefaultOutputPreferences();
+    } else {
+        CMDialog.Flags = 2070;
+        CMDialog.DialogTitle = "Recall Output Preferences";
+        CMDialog.Filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
+        CMDialog.FilterIndex = 1;
+        CMDialog.DefaultExt = "dat";
+        CMDialog.FileName = "*.dat";
+        CMDialog.HelpContext = 575;
+        if (!CMDialog.ShowOpen()) return;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
+        if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
+            OutputControl = copy;
+            platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::AppTitle);
+            return;
+        }
+    }
+    OutputControl.AnalysisTitle = title;
+    OutputControl.AnalysisReference = reference;
     LoadDialogFromOutputControl(false);
     OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();

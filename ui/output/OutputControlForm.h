@@ -63,6 +63,14 @@ public:
     // Reads the database's output preferences into OutputControl and the parameter tables; false when it
     // cannot.
     virtual bool LoadDatabaseOutputPreferences(int16_t index) = 0;
+    // Output control formats: the user default in the settings file and format files. The writers take
+    // OutputControl and the parameter tables; the readers fill them and answer false when the file holds no
+    // output preferences section.
+    virtual bool CheckUserDefaultsFile() = 0;
+    virtual void WriteUserDefaultOutputPreferences() = 0;
+    virtual void ReadUserDefaultOutputPreferences() = 0;
+    virtual void WriteOutputPreferencesFile(const std::string& path) = 0;
+    virtual bool ReadOutputPreferencesFile(const std::string& path) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
@@ -138,6 +146,8 @@ public:
     platform::ui::ComboBox CMB_TimeFormat{this, "CMB_TimeFormat"};
     platform::ui::CheckBox CHK_DB{this, "CHK_DB"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SaveAsDefaults{this, "BTN_SaveAsDefaults", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_UserDefault{this, "BTN_UserDefault", {0, 1}};
     // The user clicked the Database box since the window was last filled.
     bool DatabaseClicked = false;
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
@@ -189,6 +199,9 @@ public:
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // Copies one part of the parent scenario's settings into the window (tool 14: all of them).
     void SameAsParent(int toolId);
+    // 0 the user default, 1 a format file.
+    void SaveFormat(int index);
+    void LoadFormat(int source);
 
     // Rows 0 to 14 with a check box in column 0 and the option in column 1; rows 6 to 10 (the valve kinds)
     // are the children of row 5.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -316,6 +319,25 @@ public:
     std::vector<std::string> calls;
     std::vector<OutputObject> pipes{{1, "P1", true}, {2, "P2", false}, {3, "P3", true}, {4, "P4", false}};
     std::vector<OutputObject> jcts{{1, "J3", true, 3}, {2, "J7", true, 7}, {3, "J9", true, 9}};
+    // A format kept in memory: the record and the pipe units that a format file holds.
+    bool CheckUserDefaultsFile() override { return defaultsFileOk; }
+    void WriteUserDefaultOutputPreferences() override { userDefault = OutputControl; }
+    void ReadUserDefaultOutputPreferences() override { OutputControl = userDefault; }
+    void WriteOutputPreferencesFile(const std::string& path) override {
+        std::ofstream(path) << "[OUTPUT PREFERENCES]\n";
+        files[path] = OutputControl;
+        pipeUnits[path] = PipeOutputParams.param(4)->Units;
+    }
+    bool ReadOutputPreferencesFile(const std::string& path) override {
+        if (!files.count(path)) return false;
+        OutputControl = files[path];
+        PipeOutputParams.param(4)->Units = pipeUnits[path];
+        return true;
+    }
+    bool defaultsFileOk = true;
+    OutputControlRecord userDefault;
+    std::map<std::string, OutputControlRecord> files;
+    std::map<std::string, std::string> pipeUnits;
     std::string titleLine;
     int16_t databaseKind = 0;
     std::vector<std::pair<int16_t, int16_t>> flags;
@@ -994,6 +1016,62 @@ TEST_F(OutputControlFormTest, HelpCalculatorAndTheModelDataTitleLine) {
     form.TXT_Title.setText("  Gas header  ");
     form.BTN_OK.user().click();
     EXPECT_EQ(around.titleLine, "Title: Gas header");
+}
+
+TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    platform::ui::TestScript script;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo_output_formats";
+    std::filesystem::create_directories(folder);
+    const std::string format = (folder / "compact.dat").string(), old = (folder / "old.dat").string();
+    std::filesystem::remove(format);
+    std::ofstream(old) << "Digits= 9\n";
+    OutputControl.AnalysisTitle = "Station A";
+    const OutputControlRecord before = OutputControl;
+    {
+        OutputPreferenceForm form;
+        form.Show();
+        form.SetApplicationDefaults();
+        form.CMB_Digits.setText("6");
+        script.expectFileDialog("Save Output Preferences As").choose(format);
+        form.BTN_SaveAsDefaults[1].user().click();
+        // Saving leaves the scenario's record as it was.
+        EXPECT_EQ(OutputControl, before);
+        ASSERT_TRUE(around.files.count(format));
+        EXPECT_EQ(around.files[format].Digits, 6);
+        EXPECT_EQ(around.files[format].PipeTableParams.ids().front(), 114);
+        form.BTN_Cancel.user().click();
+    }
+    EXPECT_EQ(OutputControl, before);
+
+    OutputPreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+    form.TXT_Title.setText("Station B");
+    script.expectFileDialog("Recall Output Preferences").choose(format);
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 26);
+    EXPECT_EQ(form.CMB_Digits.text(), "6");
+    EXPECT_EQ(form.TXT_Title.text(), "Station B");  // the window's title stays
+    EXPECT_EQ(OutputControl, before);
+    // A file without output preferences changes nothing; a cancelled dialog neither.
+    script.expectFileDialog("Recall Output Preferences").choose(old);
+    script.expectMessage("Cannot open old format output preferences");
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_Digits.text(), "6");
+    script.expectFileDialog("Recall Output Preferences").cancel();
+    form.BTN_UserDefault[1].user().click();
+    // Set as Default asks first.
+    script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbNo);
+    form.BTN_SaveAsDefaults[0].user().click();
+    EXPECT_EQ(around.userDefault.Digits, 4);
+    script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+    form.BTN_SaveAsDefaults[0].user().click();
+    EXPECT_EQ(around.userDefault.Digits, 6);
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(OutputControl, before);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
