@@ -13,6 +13,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "ui/output/OutputColumns.h"
 #include "units/controls/UnitLists.h"
 #include "units/ParameterUnitPreferences.h"
@@ -282,6 +283,10 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     for (int i = 0; i < 2; ++i) {
         BTN_SaveAsDefaults[i].on(Event::Click, [this, i](EventArgs&) { SaveFormat(i); });
         BTN_UserDefault[i].on(Event::Click, [this, i](EventArgs&) { LoadFormat(i); });
+    }
+    for (int i = 0; i <= 4; ++i) {
+        BTN_UsePreferred[i].setCaption("U&se Preferred Units...");
+        BTN_UsePreferred[i].on(Event::Click, [this](EventArgs&) { UsePreferredUnits(); });
     }
     BTN_Help.setCaption("&Help");
     BTN_Help.on(Event::Click, [this](EventArgs&) {
@@ -1530,6 +1535,41 @@ void OutputPreferenceForm::LoadFormat(int source) {
     LoadDialogFromOutputControl(false);
     OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// The preferred unit of each family the user picks replaces the units of the shown parameters and of every
+// summary row of that family.
+void OutputPreferenceForm::UsePreferredUnits() {
+    auto chooser = std::make_unique<ApplyUnitsForm>();
+    chooser->Load();
+    chooser->LoadPreferredUnits();
+    chooser->Show(vbModal, this);
+    if (CommonControls::UnloadIfCancelled(chooser)) return;
+    std::vector<int32_t> families;
+    for (int i = 0; i < chooser->LST_Units.listCount(); ++i)
+        if (chooser->LST_Units.selected(i)) families.push_back(chooser->LST_Units.itemData(i));
+    auto picked = [&](int16_t family) { return std::find(families.begin(), families.end(), family) != families.end(); };
+    setChecked(CHK_DB, false);
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        Chooser c = this->chooser(table);
+        const MainTable& t = mainTable(table);
+        for (int k = 0; k < c.shown.listCount(); ++k) {
+            COutputParam* p = t.catalogue->param(static_cast<int16_t>(c.shown.itemData(k)));
+            if (!p || !usesUnits(*p) || !picked(p->UnitType)) continue;
+            p->TempUnits = TextBasics::trimmed(defaultUnitFor(table, *p));
+            c.shown.setList(k, p->OutputCtrlName + "\t" + p->TempUnits);
+        }
+        c.shown.setListIndex(-1);
+        c.units.Clear();
+    }
+    StoreSummaryGrid();
+    for (int s = 1; s <= 7; ++s)
+        for (SummaryRow& row : Summaries[static_cast<size_t>(s)]) {
+            const COutputParam* p = summaryTable(s).base->param(row.Param);
+            if (p && usesUnits(*p) && picked(p->UnitType)) row.Units = preferredUnit(*p);
+        }
+    FillSummaryGrid();
+    CommonControls::UnloadFormSafe(chooser);
 }
 
 void OutputPreferenceForm::BTN_OK_Click() {

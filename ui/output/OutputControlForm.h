@@ -188,6 +188,8 @@ public:
     platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
     platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};
     platform::ui::ScrollBar VSC_SummaryList{this, "VSC_SummaryList"};
+    // "U&se Preferred Units..." of the four list tabs (0 to 3) and of the summaries (4).
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_UsePreferred{this, "BTN_UsePreferred", {0, 1, 2, 3, 4}};
     platform::ui::CommandButton BTN_SelectSummary0{this, "BTN_SelectSummary", 0};
     platform::ui::CommandButton BTN_SelectSummary1{this, "BTN_SelectSummary", 1};
     platform::ui::CommandButton BTN_SelectSummary2{this, "BTN_SelectSummary", 2};
@@ -199,6 +201,7 @@ public:
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // Copies one part of the parent scenario's settings into the window (tool 14: all of them).
     void SameAsParent(int toolId);
+    void UsePreferredUnits();
     // 0 the user default, 1 a format file.
     void SaveFormat(int index);
     void LoadFormat(int source);

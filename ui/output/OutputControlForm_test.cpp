@@ -15,6 +15,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/Version.h"
 #include "platform/ui/TestScript.h"
+#include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "units/UnitsTestFixture.h"
 
 namespace {
@@ -1072,6 +1073,48 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     form.BTN_Cancel.user().click();
     EXPECT_EQ(OutputControl, before);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
+    form.Show();
+    form.SetApplicationDefaults();
+    COutputParam& flow = *PipeOutputParams.param(4);
+    COutputParam& pressure = *PipeOutputParams.param(11);
+    ASSERT_NE(flow.UnitType, pressure.UnitType);
+    const std::string preferredFlow = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(flow.UnitType)];
+    // The user has chosen other units for both.
+    flow.TempUnits = "other flow";
+    pressure.TempUnits = "other pressure";
+    const int16_t flowFamily = flow.UnitType;
+    // Cancelled: nothing changes, not even the Database box.
+    form.CHK_DB.setValue(platform::ui::vbChecked);
+    script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
+    form.BTN_UsePreferred[0].user().click();
+    EXPECT_EQ(flow.TempUnits, "other flow");
+    EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbChecked);
+    // Only the flow family picked.
+    script.onModal<ApplyUnitsForm>([flowFamily](ApplyUnitsForm& f) {
+        f.BTN_Select[1].user().click();  // None
+        for (int i = 0; i < f.LST_Units.listCount(); ++i)
+            if (f.LST_Units.itemData(i) == flowFamily) f.LST_Units.setSelected(i, true);
+        f.BTN_OK.user().click();
+    });
+    form.BTN_UsePreferred[4].user().click();
+    EXPECT_EQ(flow.TempUnits, preferredFlow);
+    EXPECT_EQ(pressure.TempUnits, "other pressure");
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), flow.OutputCtrlName + "\t" + preferredFlow);
+    EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbUnchecked);
+    // Summary rows of that family take it too.
+    for (int s = 1; s <= 7; ++s)
+        for (const auto& row : form.Summaries[static_cast<size_t>(s)]) {
+            const OutputParamCatalogue* tables[] = {nullptr, &CompressorOutputParams, &ValveOutputParams, &HeatExchOutputParams,
+                                                    &TankOutputParams, &PipeHeatTransferOutputParams, &OptPipeOutputParams,
+                                                    &CostReportOutputParams};
+            const COutputParam* p = tables[s]->param(row.Param);
+            if (p && p->UsesUnits && p->UnitType == flowFamily) {
+                EXPECT_EQ(row.Units, preferredFlow) << s << " " << row.Param;
+            }
+        }
 }
 
 }  // namespace
