@@ -420,9 +420,8 @@ void OutputPreferenceForm::fillFormatCombos() {
     }
 }
 
-bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16_t kind) const {
-    auto& boxes = kind == 0 ? const_cast<OutputPreferenceForm*>(this)->CHK_ShowUnusedPipe
-                            : const_cast<OutputPreferenceForm*>(this)->CHK_ShowUnusedJct;
+bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16_t kind) {
+    auto& boxes = kind == 0 ? CHK_ShowUnusedPipe : CHK_ShowUnusedJct;
     const bool inlet = TextBasics::findIgnoringCase(name, "inlet") != std::string::npos;
     const bool outlet = TextBasics::findIgnoringCase(name, "outlet") != std::string::npos;
     const bool average = TextBasics::findIgnoringCase(name, "average") != std::string::npos;

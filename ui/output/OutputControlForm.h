@@ -242,7 +242,7 @@ public:
     // The window state into OutputControl and the parameter tables.
     void ApplyDialogToOutputControl(bool withDatabase);
     // The Inlet/Outlet/Average/Other filter of the unused lists: kind 0 pipes, 1 junctions.
-    bool IsUnusedParameterShown(const std::string& name, int16_t kind) const;
+    bool IsUnusedParameterShown(const std::string& name, int16_t kind);
 
 private:
     struct Snapshot;
