@@ -163,6 +163,7 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         CHK_ShowUnusedPipe[i].setCaption(filters[i]);
         CHK_ShowUnusedJct[i].setCaption(filters[i]);
     }
+    placeTabControls();
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
     on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
@@ -329,6 +330,8 @@ void OutputPreferenceForm::Form_Load() {
     LST_ShowJunctionParameters.setTabStops({140});
     LST_ShowPipeTransientParameters.setTabStops({130});
     LST_ShowJunctionTransientParameters.setTabStops({130});
+    TAB_Output.setTab(0);
+    for (int tab = 0; tab < 10; ++tab) FRM_TabFolder[tab].setEnabled(tab == 0);
     fillFormatCombos();
     BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
@@ -396,6 +399,59 @@ void OutputPreferenceForm::Form_Activate() {
         TXT_Title.setSelStart(0);
         TXT_Title.setSelLength(static_cast<int>(DefaultTitle.size()));
     }
+}
+
+void OutputPreferenceForm::placeTabControls() {
+    const char* captions[] = {"&Pipe", "&Junction", "P&ipe Transient", "J&ct Transient", "Su&mmaries", "&General",
+                              "&Format && Action", "Sho&w Pipes/Jcts", "Jct D&eltas", "M&ulti-Scenario"};
+    for (int tab = 0; tab < 10; ++tab) {
+        TAB_Output.setTabCaption(tab, captions[tab]);
+        TAB_Output.placeOnTab(FRM_TabFolder[tab], tab);
+    }
+    auto place = [this](int tab, std::initializer_list<Control*> controls) {
+        for (Control* c : controls) c->setContainer(&FRM_TabFolder[tab]);
+    };
+    place(0, {&LST_ShowPipeParameters, &LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, &BTN_AddPipe, &BTN_RemovePipe,
+              &BTN_RemovePipeAll, &VSC_PipeList, &CMB_PipeUnits, &BTN_UsePreferred[0], &CHK_ShowUnusedPipe[0],
+              &CHK_ShowUnusedPipe[1], &CHK_ShowUnusedPipe[2], &CHK_ShowUnusedPipe[3]});
+    place(1, {&LST_ShowJunctionParameters, &LST_UnusedJunctionParameters, &TVW_UnusedJunctionParameters, &BTN_AddJunction,
+              &BTN_RemoveJunction, &BTN_RemoveJunctionAll, &VSC_JunctionList, &CMB_JunctionUnits, &BTN_UsePreferred[1],
+              &CHK_ShowUnusedJct[0], &CHK_ShowUnusedJct[1], &CHK_ShowUnusedJct[2], &CHK_ShowUnusedJct[3]});
+    place(2, {&LST_ShowPipeTransientParameters, &LST_UnusedPipeTransientParameters, &BTN_AddPipeTransient,
+              &BTN_RemovePipeTransient, &BTN_RemovePipeTransientAll, &VSC_PipeTransientList, &CMB_PipeTransientUnits,
+              &BTN_UsePreferred[2]});
+    place(3, {&LST_ShowJunctionTransientParameters, &LST_UnusedJunctionTransientParameters, &BTN_AddJunctionTransient,
+              &BTN_RemoveJunctionTransient, &BTN_RemoveJunctionTransientAll, &VSC_JunctionTransientList,
+              &CMB_JunctionTransientUnits, &BTN_UsePreferred[3]});
+    place(4, {&LST_SummaryList, &GRD_ShowSummary, &VSC_SummaryList, &BTN_SelectSummary0, &BTN_SelectSummary1,
+              &BTN_SelectSummary2, &BTN_UsePreferred[4]});
+    place(5, {&GRD_GeneralOutput, &TXT_Title, &TXT_ReferenceInfo});
+    place(6, {&CMB_Digits, &CMB_Limit, &CMB_AlignmentOptions, &CHK_UseExponent, &CHK_WrapHeaders, &CHK_OutputToPrinter,
+              &CHK_OutputToFile, &CHK_TransferToInitial, &CHK_XferVlvState, &CHK_SaveModel, &CHK_ShowOptOnly,
+              &CHK_HighlightOpt, &CHK_DontShowOptZero, &CHK_GroupPipeCosts, &CHK_ShowSubtotals, &CMB_UnitStyle,
+              &CMB_NumDecPlaces0, &CMB_NumDecPlaces1, &CMB_TimeFormat});
+    place(7, {&FRM_PipeSelections, &FRM_JctSelections});
+    for (Control* c : std::initializer_list<Control*>{&LST_ShowPipes, &LBL_PipeCount, &OPT_DisplayPipes[0], &OPT_DisplayPipes[1],
+                                                      &BTN_SelectPipes[0], &BTN_SelectPipes[1], &BTN_SelectPipes[2],
+                                                      &BTN_SelectPipes[3]})
+        c->setContainer(&FRM_PipeSelections);
+    for (Control* c : std::initializer_list<Control*>{&LST_ShowJcts, &LBL_JctCount, &OPT_DisplayJcts[0], &OPT_DisplayJcts[1],
+                                                      &BTN_SelectJcts[0], &BTN_SelectJcts[1], &BTN_SelectJcts[2],
+                                                      &BTN_SelectJcts[3]})
+        c->setContainer(&FRM_JctSelections);
+    FRM_PipeSelections.setCaption("Pipe Selection&s");
+    FRM_JctSelections.setCaption("Juncti&on Selections");
+    place(8, {&FRM_UpstreamJct, &FRM_DownstreamJct, &LST_JctList0, &LST_JctList1, &CMB_Parameters, &CMB_Units, &BTN_AddDelta,
+              &BTN_RemoveDelta, &BTN_ClearAllDeltas, &LST_Deltas, &VSC_DeltaList});
+    place(9, {&FRM_DisplayType, &BTN_SelectScenarios, &GRD_ScenarioColors, &BTN_MoveScenario[0], &BTN_MoveScenario[1],
+              &BTN_ChangeColor, &BTN_ResetColor, &FRM_ScenarioNameFormat, &FRM_DisplayCurrentScenario});
+    TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
+}
+
+// Only the shown tab's access keys act.
+void OutputPreferenceForm::showTab(int tab, int previous) {
+    if (previous >= 0 && previous < 10) FRM_TabFolder[previous].setEnabled(false);
+    if (tab >= 0 && tab < 10) FRM_TabFolder[tab].setEnabled(true);
 }
 
 void OutputPreferenceForm::fillFormatCombos() {

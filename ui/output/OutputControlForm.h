@@ -13,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
 
@@ -88,6 +89,12 @@ public:
         bool operator==(const SummaryRow&) const = default;
     };
 
+    // Ten tabs; each tab's controls lie in the frame of FRM_TabFolder with the tab's index, and only the shown
+    // tab's frame is enabled, so that only its access keys act.
+    platform::ui::TabDialog TAB_Output{this, "TAB_Output", 10};
+    platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    platform::ui::Frame FRM_PipeSelections{this, "FRM_PipeSelections"};
+    platform::ui::Frame FRM_JctSelections{this, "FRM_JctSelections"};
     platform::ui::ListBox LST_ShowPipeParameters{this, "LST_ShowPipeParameters"};
     platform::ui::ListBox LST_UnusedPipeParameters{this, "LST_UnusedPipeParameters"};
     platform::ui::ListBox LST_ShowJunctionParameters{this, "LST_ShowJunctionParameters"};
@@ -296,6 +303,8 @@ private:
     void BTN_Cancel_Click();
 
     void fillFormatCombos();
+    void placeTabControls();
+    void showTab(int tab, int previous);
     void loadMainTable(int table);
     void loadSummaryWithTwin(int s);
     void loadSingleSummary(int s);

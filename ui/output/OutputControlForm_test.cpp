@@ -84,6 +84,14 @@ protected:
 TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
     OutputPreferenceForm form;
     form.Show();
+    // The first tab opens; only its frame takes keys.
+    EXPECT_EQ(form.TAB_Output.currentTab(), 0);
+    EXPECT_EQ(form.TAB_Output.tab(6).caption, "&Format && Action");
+    for (int tab = 0; tab < 10; ++tab) EXPECT_EQ(form.FRM_TabFolder[tab].enabled(), tab == 0) << tab;
+    form.TAB_Output.user().choose(4);
+    EXPECT_FALSE(form.FRM_TabFolder[0].enabled());
+    EXPECT_TRUE(form.FRM_TabFolder[4].enabled());
+    form.TAB_Output.user().choose(0);
     EXPECT_EQ(form.BTN_AppDefaults.caption(), "Stravo &Default");
     form.BTN_AppDefaults.user().click();
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters),
@@ -566,6 +574,7 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
     OutputPreferenceForm form;
     form.Show();
     form.SetApplicationDefaults();
+    form.TAB_Output.user().choose(4);
     form.CurrentSummary = -1;
     form.ShowEmptySummaryGrid();
     EXPECT_EQ(form.GRD_ShowSummary.textMatrix(1, 0), "Choose a Summary from the list.");
@@ -607,6 +616,7 @@ TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
     show(CompressorTransientOutputParams, OutputControl.CompressorTransientParams, {2, 3});
     OutputPreferenceForm form;
     form.Show();
+    form.TAB_Output.user().choose(4);
     form.LST_SummaryList.user().choose(0);
     auto& grid = form.GRD_ShowSummary;
     ASSERT_GE(grid.rows(), 3);
@@ -626,6 +636,7 @@ TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
     OutputPreferenceForm form;
     form.Show();
     form.SetApplicationDefaults();
+    form.TAB_Output.user().choose(4);
     form.LST_SummaryList.user().choose(3);  // tank summary: 1, 2, 3, 4, 6 then the others
     auto& grid = form.GRD_ShowSummary;
     const std::vector<int16_t> before = gridIds(grid);
@@ -653,6 +664,7 @@ TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
     platform::ui::TestScript script;
     OutputPreferenceForm form;
     form.Show();
+    form.TAB_Output.user().choose(5);
     auto& grid = form.GRD_GeneralOutput;
     EXPECT_EQ(grid.textMatrix(5, 1), "Detailed Valve Information");
     // Expanding the valve row shows only the control valve, valve and three-way valve options.
@@ -675,12 +687,14 @@ TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
         int index;
         bool limit;
     };
+    form.TAB_Output.user().choose(6);
     for (const Choice& c : {Choice{0, false}, Choice{2, true}, Choice{1, false}, Choice{3, true}}) {
         form.CMB_AlignmentOptions.user().choose(c.index);
         EXPECT_EQ(form.CMB_Limit.enabled(), c.limit) << c.index;
     }
 
     // A 101st character typed into the title is refused with a message; the cursor stays where it was.
+    form.TAB_Output.user().choose(5);
     form.TXT_Title.setText(std::string(50, 'a') + std::string(50, 'b'));
     form.TXT_Title.SetFocus();
     form.TXT_Title.setSelStart(50);
@@ -723,6 +737,7 @@ TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
     Link<CommonControls::WorkspaceSelection>::Scoped workspaceLink(&workspace);
     OutputPreferenceForm form;
     form.Show();
+    form.TAB_Output.user().choose(7);
     auto& list = form.LST_ShowPipes;
     EXPECT_EQ(selectedData(list), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(list.listIndex(), -1);
@@ -741,8 +756,10 @@ TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
     form.BTN_SelectPipes[3].user().click();  // Workspace
     EXPECT_EQ(selectedData(list), (std::vector<int32_t>{2, 4}));
     EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 2 of 4");
-    // A pipe taken out of the list keeps its flag on OK.
+    // A pipe taken out of the list keeps its flag on OK; the junction options are a group of their own.
     form.OPT_DisplayPipes[1].setValue(true);
+    form.OPT_DisplayJcts[0].setValue(true);
+    EXPECT_TRUE(form.OPT_DisplayPipes[1].value());
     form.BTN_OK.user().click();
     const std::vector<bool> shown = {around.pipes[0].ShowInOutput, around.pipes[1].ShowInOutput,
                                      around.pipes[2].ShowInOutput, around.pipes[3].ShowInOutput};
@@ -767,6 +784,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     platform::ui::TestScript script;
     OutputPreferenceForm form;
     form.Show();
+    form.TAB_Output.user().choose(8);
     ASSERT_EQ(form.LST_JctList0.listCount(), 3);
     EXPECT_EQ(form.CMB_Parameters.text(), "Static Pressure");
     ASSERT_GT(form.CMB_Units.listCount(), 0);
@@ -820,6 +838,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     EXPECT_EQ(JctDeltas.Count, 2);
     OutputPreferenceForm again;
     again.Show();
+    again.TAB_Output.user().choose(8);
     again.BTN_ClearAllDeltas.user().click();
     again.BTN_OK.user().click();
     EXPECT_EQ(JctDeltas.Count, 0);
@@ -852,6 +871,7 @@ protected:
 
 TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
     form.Show();
+    form.TAB_Output.user().choose(9);
     auto& grid = form.GRD_ScenarioColors;
     ASSERT_EQ(rowIndexes(), (std::vector<int32_t>{hot, 1}));
     EXPECT_EQ(grid.textMatrix(1, 0), "Base Scenario/Hot");
@@ -897,6 +917,7 @@ TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
 
 TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowWhite) {
     form.Show();
+    form.TAB_Output.user().choose(9);
     script.expectMessage("Are you sure you want to reset all scenario colors?").answer(platform::vbYes);
     form.BTN_ResetColor.user().click();
     EXPECT_EQ(form.GRD_ScenarioColors.cellData(1, 1), 16777215);
@@ -912,6 +933,7 @@ TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowW
 
 TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheManagersList) {
     form.Show();
+    form.TAB_Output.user().choose(9);
     form.SetApplicationDefaults();
     EXPECT_TRUE(form.OPT_DisplayType[0].value());
     EXPECT_FALSE(form.GRD_ScenarioColors.enabled());
@@ -1099,6 +1121,7 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
             if (f.LST_Units.itemData(i) == flowFamily) f.LST_Units.setSelected(i, true);
         f.BTN_OK.user().click();
     });
+    form.TAB_Output.user().choose(4);
     form.BTN_UsePreferred[4].user().click();
     EXPECT_EQ(flow.TempUnits, preferredFlow);
     EXPECT_EQ(pressure.TempUnits, "other pressure");
