@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
+#include "files/OutputTimeSteps.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
@@ -1638,7 +1639,12 @@ void OutputPreferenceForm::BTN_OK_Click() {
                 shown[static_cast<size_t>(i)] = (kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i]).value() == vbChecked;
             around->SetUnusedParameterFilters(kind, shown);
         }
-        if (OutputControl.OutputExists != 0) around->RebuildOutput();
+        if (OutputControl.OutputExists != 0) {
+            OUTPUT::SetOutputTimeUnitsIndex();
+            OUTPUT::BuildTimeFormatString();
+            OUTPUT::SizeTimeStepLabel(3);
+            around->RebuildOutput();
+        }
         else around->ClearResultsAfterChange();
         around->MarkModelChanged();
     }

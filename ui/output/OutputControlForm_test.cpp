@@ -10,6 +10,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputTimeSteps.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
 #include "foundation/controls/CommonControls.h"
@@ -381,9 +382,21 @@ TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
     }
 }
 
+// The Output window's time label, sized again when existing output is rebuilt.
+class TimeLabel : public OUTPUT::TimeStepLabelWindow, public OUTPUT::TimeStepLabelWindows {
+public:
+    int32_t MeasureLabelText(const std::string& text) override { return static_cast<int32_t>(text.size()); }
+    std::string StepTimeText(int32_t) override { return "0 s"; }
+    void SetLabelWidth(int32_t pixels) override { width = pixels; }
+    OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override { return window == 3 ? this : nullptr; }
+    int32_t width = -1;
+};
+
 TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExistingOutput) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
+    TimeLabel label;
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped labelLink(&label);
     struct Case {
         std::string title;
         int16_t outputExists;
@@ -406,6 +419,7 @@ TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExist
         EXPECT_EQ(around.checklist, c.checklist) << c.title;
         EXPECT_EQ(around.calls, c.calls) << c.title;
         EXPECT_TRUE(around.filters[0][1]);
+        EXPECT_EQ(label.width >= 0, c.outputExists == 1) << c.title;
     }
 }
 
