@@ -260,6 +260,7 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         BTN_MoveScenario[i].on(Event::Click, [this, i](EventArgs&) { moveScenario(i); });
     }
     BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
+    BTN_SelectScenarios.on(Event::Click, [this](EventArgs&) { selectScenarios(); });
     BTN_ResetColor.on(Event::Click, [this](EventArgs&) { resetColors(); });
     GRD_ScenarioColors.on(Event::MouseDown, [this](EventArgs& args) { lastGridMouseRow_ = args.row; });
     GRD_ScenarioColors.on(Event::SelChange, [this](EventArgs&) { setMoveButtons(); });
@@ -1455,6 +1456,40 @@ void OutputPreferenceForm::displayTypeChosen(int index) {
     for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setEnabled(on);
     for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setEnabled(on);
     if (on) setMoveButtons();
+    // Showing selected scenarios with none chosen asks for them at once.
+    if (on && !IsLoading && GRD_ScenarioColors.rows() < 2 && visible()) selectScenarios();
+}
+
+// Scenarios that stay selected keep their place and colour; new ones come last, without a colour.
+void OutputPreferenceForm::selectScenarios() {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around || !ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    Grid& grid = GRD_ScenarioColors;
+    manager.ClearSelectedScenarios();
+    for (int row = 1; row < grid.rows(); ++row) manager.AddToSelectedScenarios(static_cast<int16_t>(grid.rowData(row)));
+    if (!around->SelectScenarios()) return;
+    std::vector<bool> kept(static_cast<size_t>(grid.rows()), false);
+    for (int16_t k = 1; k <= manager.NumberOfSelectedScenarios(); ++k) {
+        const int16_t index = manager.SelectedScenarios(k);
+        int found = -1;
+        for (int row = 1; row < grid.rows(); ++row)
+            if (grid.rowData(row) == index) found = row;
+        if (found > 0) {
+            kept[static_cast<size_t>(found)] = true;
+            continue;
+        }
+        const CScenario* scenario = manager.Scenario(index);
+        if (!scenario) continue;
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, scenario->FullPath);
+        grid.setRowData(row, index);
+        grid.setCellData(row, 1, 0);
+        kept.push_back(true);
+    }
+    for (int row = grid.rows() - 1; row >= 1; --row)
+        if (!kept[static_cast<size_t>(row)]) grid.RemoveItem(row);
 }
 
 void OutputPreferenceForm::setMoveButtons() {

@@ -72,6 +72,9 @@ public:
     virtual void ReadUserDefaultOutputPreferences() = 0;
     virtual void WriteOutputPreferencesFile(const std::string& path) = 0;
     virtual bool ReadOutputPreferencesFile(const std::string& path) = 0;
+    // The scenario selection window, shown modally over this window on the scenario manager's selected list;
+    // false when the user cancelled it.
+    virtual bool SelectScenarios() = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
@@ -280,6 +283,7 @@ private:
     void deltaParameterChosen();
     void fillScenarioGrid();
     void displayTypeChosen(int index);
+    void selectScenarios();
     void moveScenario(int index);
     void changeColor();
     void resetColors();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,15 @@ public:
         PipeOutputParams.param(4)->Units = pipeUnits[path];
         return true;
     }
+    // The user's choice in the scenario selection window: the indexes chosen, or a cancel.
+    bool SelectScenarios() override {
+        calls.push_back("select scenarios");
+        if (!choice) return false;
+        ScenarioManager->ClearSelectedScenarios();
+        for (int16_t index : *choice) ScenarioManager->AddToSelectedScenarios(index);
+        return true;
+    }
+    std::optional<std::vector<int16_t>> choice;
     bool defaultsFileOk = true;
     OutputControlRecord userDefault;
     std::map<std::string, OutputControlRecord> files;
@@ -1152,6 +1162,40 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
                 EXPECT_EQ(row.Units, preferredFlow) << s << " " << row.Param;
             }
         }
+}
+
+TEST_F(ScenarioColorsTest, SelectedScenariosKeepTheirColoursAndNewOnesComeLast) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    ScenarioManager->AddScenario("Cold", "Base Scenario/Cold", "Base Scenario", "", false, false);
+    const int16_t cold = ScenarioManager->GetScenarioIndex("Base Scenario/Cold");
+    form.Show();
+    form.TAB_Output.user().choose(9);
+    // Cancelled: the rows stay.
+    form.BTN_SelectScenarios.user().click();
+    EXPECT_EQ(rowIndexes(), (std::vector<int32_t>{hot, 1}));
+    // The base scenario dropped, Cold added at the end without a colour, Hot kept in red.
+    around.choice = std::vector<int16_t>{cold, hot};
+    form.BTN_SelectScenarios.user().click();
+    EXPECT_EQ(rowIndexes(), (std::vector<int32_t>{hot, cold}));
+    EXPECT_EQ(form.GRD_ScenarioColors.cellData(1, 1), 0x0000FF);
+    EXPECT_EQ(form.GRD_ScenarioColors.cellData(2, 1), 0);
+    EXPECT_EQ(form.GRD_ScenarioColors.textMatrix(2, 0), "Base Scenario/Cold");
+    form.BTN_OK.user().click();
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(2), 16777215);  // no colour is stored as white
+}
+
+TEST_F(ScenarioColorsTest, ChoosingSelectedScenariosWithNoneListedAsksForThem) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    ScenarioManager->AddOutputScenario(-1, -1, true);
+    OutputControl.MultiScenOutput = 0;
+    form.Show();
+    form.TAB_Output.user().choose(9);
+    EXPECT_TRUE(around.calls.empty());
+    form.OPT_DisplayType[1].setValue(true);
+    EXPECT_EQ(around.calls, (std::vector<std::string>{"select scenarios"}));
+    EXPECT_EQ(form.GRD_ScenarioColors.rows(), 1);  // cancelled: still empty
 }
 
 }  // namespace
