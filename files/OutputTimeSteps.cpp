@@ -6,8 +6,10 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
 
@@ -45,6 +47,19 @@ std::string GetOutputTimeUnitsText(int16_t /*window*/) {
     const int16_t index = OutputControl.TimeFormatIndex;
     if (index >= 1 && index <= 3) return COMMON::GetDurationFormat(index);
     return OutputControl.TimeFormat;
+}
+
+void SizeTimeStepLabel(int16_t window) {
+    if (window != 3 && window != 5) return;
+    TimeStepLabelWindows* windows = Link<TimeStepLabelWindows>::get();
+    TimeStepLabelWindow* shown = windows ? windows->TimeLabelWindow(window) : nullptr;
+    if (!shown) return;
+    const std::string prefix = OutputLanguage::text(2, "Time") + ": ";
+    const int32_t frequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    int32_t widest = 0;
+    for (int32_t step = 0; step <= TransientControl.TotalSteps; step += frequency)
+        widest = std::max(widest, shown->MeasureLabelText(prefix + shown->StepTimeText(step)));
+    shown->SetLabelWidth(widest + 10);
 }
 
 void BuildTimeFormatString() {

@@ -18,6 +18,30 @@ void SetOutputTimeUnitsIndex();
 std::string GetOutputTimeUnitsText(int16_t window);
 // TransientControl.TimeDisplayMask for times shown in a time unit: its decimals follow the time step.
 void BuildTimeFormatString();
+// A window that shows the time of its displayed step in a label sized to the widest time of the run (the
+// Output window, code 3, and the Visual Report window, code 5). The window measures text in the label's own
+// font, name, size, bold and italic, so that the width is the label's.
+class TimeStepLabelWindow {
+public:
+    virtual ~TimeStepLabelWindow() = default;
+    // Width in pixels of a text as the label shows it.
+    virtual int32_t MeasureLabelText(const std::string& text) = 0;
+    // The time of a saved step with its units, as the window writes it.
+    virtual std::string StepTimeText(int32_t step) = 0;
+    virtual void SetLabelWidth(int32_t pixels) = 0;
+};
+
+// The windows that have a time label, by window code; null where a window has none or is not open.
+class TimeStepLabelWindows {
+public:
+    virtual ~TimeStepLabelWindows() = default;
+    virtual TimeStepLabelWindow* TimeLabelWindow(int16_t window) = 0;
+};
+
+// Sizes the time label of window 3 or 5 to the widest "Time: " text of the saved steps 0, Frequency, ...
+// up to TotalSteps, plus 10 pixels; other window codes, or no such window, change nothing.
+void SizeTimeStepLabel(int16_t window);
+
 // A time written in clock form 1..3 ("[y] [d] h:m:s"), converted from seconds into the given unit.
 float ParseClockTimeText(int16_t formatIndex, const std::string& text, const std::string& units);
 

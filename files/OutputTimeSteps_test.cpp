@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
 #include "units/UnitsTestFixture.h"
 
 namespace {
@@ -126,6 +129,64 @@ TEST_F(OutputTimes, ClockTextsReadBackIntoTheirUnit) {
     for (const auto& c : cases)
         EXPECT_NEAR(OUTPUT::ParseClockTimeText(c.form, c.text, c.units), c.expected, std::abs(c.expected) * 1e-6 + 1e-6)
             << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+// A label whose font is 7 pixels a character; step times written as the step's seconds at 0.5 s a step.
+class FixedWidthLabel : public OUTPUT::TimeStepLabelWindow, public OUTPUT::TimeStepLabelWindows {
+public:
+    int32_t MeasureLabelText(const std::string& text) override {
+        measured.push_back(text);
+        return static_cast<int32_t>(7 * text.size());
+    }
+    std::string StepTimeText(int32_t step) override {
+        steps.push_back(step);
+        return std::to_string(step / 2) + (step % 2 ? ".5" : "") + " s";
+    }
+    void SetLabelWidth(int32_t pixels) override { width = pixels; }
+    OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override { return window == code ? this : nullptr; }
+
+    int16_t code = 3;
+    std::vector<std::string> measured;
+    std::vector<int32_t> steps;
+    int32_t width = -1;
+};
+
+TEST_F(OutputTimes, TimeLabelTakesTheWidestSavedStepTime) {
+    FixedWidthLabel label;
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped link(&label);
+    run(0, 0.5f, 3, 10);
+    OUTPUT::SizeTimeStepLabel(3);
+    EXPECT_EQ(label.steps, (std::vector<int32_t>{0, 3, 6, 9}));
+    EXPECT_EQ(label.measured.front(), "Time: 0 s");
+    // "Time: 4.5 s" is the widest: 11 characters.
+    EXPECT_EQ(label.width, 7 * 11 + 10);
+
+    // The Visual Report window sizes its own label; a frequency below 1 walks every step.
+    label = FixedWidthLabel{};
+    label.code = 5;
+    run(0, 0.5f, 0, 2);
+    OUTPUT::SizeTimeStepLabel(5);
+    EXPECT_EQ(label.steps, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(label.width, 7 * static_cast<int32_t>(std::string("Time: 0.5 s").size()) + 10);
+}
+
+TEST_F(OutputTimes, OnlyTheWindowsWithATimeLabelAreSized) {
+    FixedWidthLabel label;
+    run(0, 0.5f, 1, 4);
+    OUTPUT::SizeTimeStepLabel(3);  // no window registered
+    EXPECT_EQ(label.width, -1);
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped link(&label);
+    for (int16_t window : {1, 4, 6}) {
+        OUTPUT::SizeTimeStepLabel(window);
+        EXPECT_EQ(label.width, -1) << window;
+    }
+    OUTPUT::SizeTimeStepLabel(5);  // the Visual Report window is not open
+    EXPECT_EQ(label.width, -1);
+    EXPECT_TRUE(label.measured.empty());
 }
 
 }  // namespace

@@ -227,6 +227,49 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
     EXPECT_EQ(one(21, 2), 0.0);
 }
 
+// Junction J2 hands pipe 2 its flow at 126.5 Btu/lbm while pipe 2 starts at 120: the junction took 6.5 Btu/lbm
+// when it is one that adds or takes energy, and nothing is counted at a junction that only passes the flow.
+TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
+    SOLVMOD::Flow().Pipes[2].OutputEnthalpyStag[1] = 120;
+    struct Case {
+        SetupJctType type;
+        int16_t valveType, state;
+        double expected;
+    };
+    const Case cases[] = {
+        {SetupJctType::CompressorFan, 0, 0, 6.5},
+        {SetupJctType::HeatExchanger, 0, 0, 6.5},
+        {SetupJctType::ControlValve, SOLVMOD::kControlValvePRV, 0, 6.5},
+        {SetupJctType::ControlValve, SOLVMOD::kControlValveFCV, 0, 6.5},
+        {SetupJctType::ControlValve, SOLVMOD::kControlValvePSV, 0, 0},
+        {SetupJctType::ControlValve, SOLVMOD::kControlValvePRV, 2, 0},  // wide open, not controlling
+        {SetupJctType::AreaChange, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SOLVMOD::SetupJct& j = SOLVMOD::Network().Jct(2);
+        j.JctType = static_cast<int16_t>(c.type);
+        j.ValveType = c.valveType;
+        j.State = c.state;
+        SOLVMOD::ComputePipeEndJunctionLosses();
+        ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss.size(), 3u);
+        EXPECT_NEAR(SOLVMOD::PipeInletJctEnthalpyLoss[2], c.expected, 1e-12) << static_cast<int>(c.type);
+        // Pipe 1 starts at a tank, and no junction's loss is counted at a pipe's outlet.
+        EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[1], 0.0);
+        EXPECT_EQ(SOLVMOD::PipeOutletJctEnthalpyLoss[1], 0.0);
+        EXPECT_EQ(SOLVMOD::PipeOutletJctEnthalpyLoss[2], 0.0);
+        if (c.type != SetupJctType::AreaChange) {
+            EXPECT_NEAR(one(21), c.expected, 1e-12) << static_cast<int>(c.type);
+        }
+    }
+    // A pipe whose flow stopped keeps nothing of the earlier solution.
+    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::HeatExchanger);
+    SOLVMOD::ComputePipeEndEnthalpyLosses();
+    ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 6.5);
+    SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 0;
+    SOLVMOD::ComputePipeEndEnthalpyLosses();
+    EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 0.0);
+}
+
 TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     const CostSettingsRecord savedCosts = CostSettings;
     CostSettings.CostDataType = 10;

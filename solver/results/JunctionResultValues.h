@@ -45,6 +45,10 @@ double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
 // second end. A pipe beyond either array has no loss.
 extern std::vector<double> PipeInletJctEnthalpyLoss;
 extern std::vector<double> PipeOutletJctEnthalpyLoss;
+// Fills both arrays from the solved state, sized to the pipes: a pipe with flow takes, at its first-end junction,
+// the stagnation enthalpy that a compressor or fan, a heat exchanger, or a control valve controlling as a
+// pressure-reducing or flow-control valve adds or takes (junction minus pipe inlet); every other entry is 0.
+void ComputePipeEndEnthalpyLosses();
 // The stagnation enthalpy the junction takes from the flow through it; "N/A" where the junction mixes several
 // streams (tanks, branches, tees and spray discharges outside their one- or two-pipe forms).
 double GetJunctionEnthalpyLoss(int32_t jct);

@@ -5,6 +5,7 @@
 
 #include "foundation/Link.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/results/JunctionResultValues.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -153,6 +154,8 @@ void ComputePipeEndJunctionLosses() {
                 inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(i, 1));
         }
     }
+    // The enthalpy end losses are read with the pressure ones, from the same solution.
+    ComputePipeEndEnthalpyLosses();
 }
 
 }  // namespace SOLVMOD

@@ -15,6 +15,7 @@
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -392,6 +393,72 @@ TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrati
         EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
         EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
         EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);
+    }
+}
+
+// The chemical library answers saturation, with its own methane and propane data; pipe 1 ends at 100 psia with
+// no velocity, at 100 deg. F.
+class LibraryMixture : public ChemLib::SystemSettings {
+public:
+    bool ChemicalLibraryIsSource() const override { return true; }
+    int InterpolationType() const override { return 2; }
+};
+
+class SaturationFromTheLibraryTest : public PipeOutputValuesTest {
+protected:
+    void SetUp() override {
+        PipeOutputValuesTest::SetUp();
+        ChemLib::ResetChemLib();
+        SystemProperties.FluidDatabaseSource = 2;
+        SOLVMOD::FluidComponent methane, propane;
+        methane.MW = 16.043f;
+        propane.MW = 44.097f;
+        SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, methane, propane};
+        ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 3}, 2);
+        ASSERT_EQ(ChemLib::LastLoadError(), "");
+        SOLVMOD::SolverPipe& p = pipe();
+        p.OutputPressureStag = {0, 100, 100};
+        p.OutputMachNumber = {0, 0, 0};
+        p.OutputTemperatureStag = p.OutputTemperatureStatic = {0, 559.67, 559.67};
+    }
+    void TearDown() override {
+        ChemLib::ResetChemLib();
+        PipeOutputValuesTest::TearDown();
+    }
+    LibraryMixture settings;
+    SOLVMOD::SolverChemLibConcentrations objects;
+    Link<ChemLib::SystemSettings>::Scoped settingsLink{&settings};
+    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink{&objects};
+};
+
+// Propane boils at about 286.0 K at 689.5 kPa (100 psia) and at about 263.1 K at 344.7 kPa (50 psia), between
+// the NIST Chemistry WebBook saturation points 0.6366 MPa at 283.15 K, 0.7318 MPa at 288.15 K and 0.3454 MPa at
+// 263.15 K. Methane cannot condense at 100 deg. F, so a mixture's saturation is propane's at its partial pressure.
+TEST_F(SaturationFromTheLibraryTest, SaturationAndSuperheatOfPureAndMixedPropane) {
+    struct Case {
+        const char* name;
+        double methaneMass, propaneMass, saturationR;
+    };
+    // 50 % methane by moles is 16.043 / (16.043 + 44.097) by mass.
+    const double methane = 16.043 / (16.043 + 44.097);
+    const Case cases[] = {
+        {"pure propane", 0, 1, 286.0 * 1.8},
+        {"half propane by moles", methane, 1 - methane, 263.1 * 1.8},
+    };
+    for (const Case& c : cases) {
+        pipe().OutputConc = {0, c.methaneMass, c.propaneMass};
+        const double inlet = one(123), outlet = one(124);
+        EXPECT_NEAR(inlet, c.saturationR, 2.0) << c.name;
+        EXPECT_NEAR(outlet, inlet, 1e-3) << c.name;
+        EXPECT_NEAR(one(124, "deg. C", -1), outlet / 1.8 - 273.15, 1e-3) << c.name;
+        // Superheat: the static temperature above saturation, a difference in any unit.
+        const double superheat = one(33) - outlet;
+        EXPECT_GT(superheat, 0) << c.name;
+        EXPECT_NEAR(one(125), superheat, 1e-3) << c.name;
+        EXPECT_NEAR(one(126), superheat, 1e-3) << c.name;
+        EXPECT_NEAR(one(126, "deg. C", -1), superheat / 1.8, 1e-3) << c.name;
+        // The pipe's own composition is left as it was.
+        EXPECT_EQ(pipe().OutputConc, (std::vector<double>{0, c.methaneMass, c.propaneMass})) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "foundation/CRawDataSet.h"
 #include "foundation/Link.h"
@@ -16,6 +17,7 @@
 #include "model/valves/CvLossValveType.h"
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
@@ -77,6 +79,24 @@ template <class T>
 const T* typeObject(int32_t jct) {
     if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
     return dynamic_cast<const T*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+}
+
+// The open-percentage table of a valve or control valve with what scales its xT column for the run.
+struct OpenPctSource {
+    const ValveOpenPctTable* owner = nullptr;
+    float xtSolver = 0, xtpSolver = 0, xtValve = 0;
+};
+
+OpenPctSource openPctSourceOf(int32_t jct) {
+    if (const auto* valve = typeObject<CJctValve>(jct))
+        return {valve, valve->XtSolver, valve->XtpSolver, valve->XT(1)};
+    if (const auto* control = typeObject<CJctControlValve>(jct))
+        return {control, control->XtSolver, control->XtpSolver, control->FullOpenXt};
+    return {};
+}
+
+bool tableAnswers(const ValveOpenPctTable* owner) {
+    return owner && owner->OpenPctInfo && owner->OpenPctInfo->NumValidYDataPoints(1) >= 2;
 }
 
 class LiveValve {
@@ -186,8 +206,12 @@ private:
             if (!j_.JctClosedBy.empty() || j_.ModelStatus == 11) return {};
             const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
             if (!control) return {};
-            // The table's operating Cv needs the table solved at the flow, which the loss routines keep.
-            if (control->LossType == ControlValveLoss::FromOpenPctTable) return {};
+            // The table's operating Cv is given by the valve's data, never estimated.
+            if (control->LossType == ControlValveLoss::FromOpenPctTable) {
+                if (forEstimate || !tableAnswers(control)) return {};
+                const double cv = GetValveCvAtFlow(jct_);
+                return cv < 0 ? ValveCv{} : given(cv);
+            }
             if (control->LossType == ControlValveLoss::Cv && (j_.ModelStatus == 2 || j_.ModelStatus == 6))
                 return given(control->FullyOpenCV);
             return solverCv();
@@ -282,10 +306,23 @@ private:
         return shown < 0 ? notApplicable() : shown;
     }
 
+    // The control valve's operating Cv on its own table; "N/A" when the table cannot answer.
+    double controlTableCv() const {
+        if (!tableAnswers(typeObject<CJctControlValve>(jct_))) return notApplicable();
+        const double cv = GetValveCvAtFlow(jct_);
+        return cv < 0 ? notApplicable() : cv;
+    }
+
     // The open percentage of a valve set from its open-percentage table, of another valve from the Cv of the
-    // loss routines on its table, or of a three-way valve path from its solver Cv. A control valve's operating
-    // Cv on its table is kept by the loss routines and not reached here.
+    // loss routines on its table, of a control valve from its operating Cv on its table, or of a three-way valve
+    // path from its solver Cv.
     double openPercentage() const {
+        if (j_.Is(SetupJctType::ControlValve)) {
+            const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
+            const double cv = controlTableCv();
+            if (!control || !isSet(cv)) return notApplicable();
+            return control->GetOpenPctFromCV(static_cast<float>(cv));
+        }
         if (threeWay()) {
             const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
             if (!valve) return notApplicable();
@@ -315,6 +352,12 @@ private:
             table = valve->OpenPctInfo.get();
             if (!table || table->NumDataPoints() < 2) return notApplicable();
             area = valve->GetAreaFromCV(static_cast<float>(cv.value));
+        } else if (const CJctControlValve* control =
+                       j_.Is(SetupJctType::ControlValve) ? typeObject<CJctControlValve>(jct_) : nullptr) {
+            const double cv = controlTableCv();
+            if (!isSet(cv)) return notApplicable();
+            table = control->OpenPctInfo.get();
+            area = control->GetAreaFromCV(static_cast<float>(cv));
         } else {
             return notApplicable();
         }
@@ -348,6 +391,40 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 }
 
 }  // namespace
+
+double GetValveCvAtFlow(int32_t jct) {
+    const OpenPctSource source = openPctSourceOf(jct);
+    if (!tableAnswers(source.owner)) return 0;
+    if (jct > Network().NumJcts() || static_cast<size_t>(jct) >= JunctionLosses().Jcts.size()) return -1;
+    const SetupJct& j = Network().Jct(jct);
+    const int32_t first = j.Pipes.empty() ? 0 : std::abs(j.Pipes.front());
+    if (first < 1 || first >= static_cast<int32_t>(Flow().Pipes.size())) return -1;
+    const double W = std::fabs(PipeAt(first).OutputFlowPipe);
+    if (W == 0) return 0;
+    const CRawDataSet& table = *source.owner->OpenPctInfo;
+    // The row's xT, scaled for the piping around the valve as its fully open xT is.
+    auto rowXt = [&](int32_t row) {
+        double xt = table.YValue(row, 3);
+        if (source.xtSolver > 0) xt *= static_cast<double>(source.xtpSolver) / source.xtSolver;
+        if (!(xt > 0)) xt = source.xtValve;
+        return xt > 0 ? xt : -1.0;
+    };
+    try {
+        double prevCv = 0, prevFlow = 0;
+        for (int32_t row = 1; row <= table.NumDataPoints(); ++row) {
+            const double cv = table.YValue(row, 1);
+            if (!(cv > CRawDataSet::kPresentAbove)) continue;
+            const double flow = cv > 0 ? ComputeValveFlowFromCv(jct, cv, rowXt(row)) : 0.0;
+            // prevFlow < W <= flow, so the slope is defined.
+            if (flow >= W) return prevCv + (W - prevFlow) * (cv - prevCv) / (flow - prevFlow);
+            prevCv = cv;
+            prevFlow = flow;
+        }
+        return prevCv;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 
 void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
                           int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert, int32_t step,

@@ -15,4 +15,11 @@ void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::
                           int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
                           int16_t& fromResults);
 
+// The operating Cv of a valve or control valve read off its open-percentage table at the solved flow: each
+// row's Cv passes a flow at the solved pressures (the row's own xT), and the Cv is interpolated between the
+// two rows whose flows enclose the first pipe's solved flow; below the first row between the shut valve (no
+// Cv, no flow) and that row; beyond the last row the valve is wide open and the last row's Cv stands. 0 when
+// the table has fewer than two rows with a Cv, -1 when the pressures cannot be evaluated.
+double GetValveCvAtFlow(int32_t jct);
+
 }  // namespace SOLVMOD

@@ -17,6 +17,7 @@
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
@@ -476,6 +477,105 @@ TEST_F(ValveOutputTest, FlowAreaOfEachThreeWayPath) {
     EXPECT_NEAR(area[2], 1.5, 1e-5);
     const std::vector<double> metric = column(10, {2, -2}, "meters2", -1);
     EXPECT_NEAR(metric[1], 3.0 / (3.28084 * 3.28084), 1e-5);
+}
+
+// A control valve whose loss comes from its open-percentage table: 20 % open Cv 10 through 0.5 in2, 60 % Cv 30
+// through 1.5 in2, fully open Cv 50 through 2.5 in2, every row with xT 0.7.
+class ControlValveTableTest : public ValveOutputTest {
+protected:
+    void SetUp() override {
+        ValveOutputTest::SetUp();
+        model(SetupJctType::ControlValve);
+        SOLVMOD::ResetJunctionLossData(3, 2);
+        Junctions.assign(4, nullptr);
+        Junctions[2] = typed(9);
+        control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+        ASSERT_NE(control, nullptr);
+        control->LossType = ControlValveLoss::FromOpenPctTable;
+        control->FullOpenXt = 0.7f;
+        control->ClearAllOpenPctData(false);
+        control->AddOpenPct(20, 10, 0.5f, 0.7f);
+        control->AddOpenPct(60, 30, 1.5f, 0.7f);
+        control->AddOpenPct(100, 50, 2.5f, 0.7f);
+        control->OpenPctInfo->SetYUnits(2, "inches2");
+    }
+    void TearDown() override {
+        SOLVMOD::ResetJunctionLossData(0, 0);
+        ValveOutputTest::TearDown();
+    }
+    static void setFlow(double w) {
+        SOLVMOD::Flow().Pipes[1].OutputFlowPipe = w;
+        SOLVMOD::Flow().Pipes[2].OutputFlowPipe = w;
+    }
+    // The flow a valve of this Cv passes between the solved pipe pressures (83 psia in, 77 psia out).
+    static double flowAt(double cv) { return SOLVMOD::ComputeValveFlowFromCv(2, cv, 0.7); }
+
+    JctTypeFactory::Scoped controlMaker{9, &MakeJctControlValve};
+    CJctControlValve* control = nullptr;
+};
+
+TEST_F(ControlValveTableTest, OperatingCvOpeningAndAreaAtTheSolvedFlow) {
+    ASSERT_GT(flowAt(10), 0);
+    ASSERT_GT(flowAt(30), flowAt(10));
+    struct Case {
+        double flow, cv, open, areaSqIn;
+    };
+    const Case cases[] = {
+        {flowAt(30), 30, 0.6, 1.5},                      // on a row
+        {(flowAt(10) + flowAt(30)) / 2, 20, 0.4, 1.0},   // between two rows, linear in flow
+        {flowAt(10) / 2, 5, 0.1, 0.25},                  // between the shut valve and the first row
+        {2 * flowAt(50), 50, 1.0, 2.5},                  // more than the table passes: wide open
+    };
+    for (const Case& c : cases) {
+        setFlow(c.flow);
+        EXPECT_NEAR(SOLVMOD::GetValveCvAtFlow(2), c.cv, 1e-4 * c.cv) << c.flow;
+        EXPECT_NEAR(column(7)[1], c.cv, 1e-4 * c.cv) << c.flow;
+        EXPECT_NEAR(column(9)[1], c.open, 1e-5) << c.flow;
+        EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 100 * c.open, 1e-3) << c.flow;
+        EXPECT_NEAR(column(10)[1], c.areaSqIn / 144, 1e-7) << c.flow;
+        EXPECT_NEAR(column(10, {2}, "inches2", -1)[1], c.areaSqIn, 1e-4) << c.flow;
+        // The table's Cv is the valve's data: never shown as an estimate.
+        EXPECT_EQ(column(21)[1], kNotApplicable);
+    }
+    // Below choking the flow grows with Cv alone, so the flow a Cv 24 valve passes reads back as Cv 24.
+    setFlow(flowAt(24));
+    EXPECT_NEAR(column(7)[1], 24, 0.01);
+    // No flow needs no opening.
+    setFlow(0);
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(2), 0.0);
+}
+
+TEST_F(ControlValveTableTest, NoValueWhereTheTableOrTheValveCannotAnswer) {
+    setFlow(flowAt(30));
+    // Closed by another junction or by a failed added pressure.
+    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
+    SOLVMOD::Network().Jct(2).JctClosedBy.clear();
+    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
+    SOLVMOD::Network().Jct(2).ModelStatus = 0;
+    // A table without an area unit has no flow area; the opening still reads.
+    control->OpenPctInfo->SetYUnits(2, "None");
+    EXPECT_EQ(column(10)[1], kNotApplicable);
+    EXPECT_NEAR(column(9)[1], 0.6, 1e-5);
+    // One row cannot be interpolated: no Cv rather than a Cv of 0 for a valve that passes flow.
+    control->ClearAllOpenPctData(false);
+    control->AddOpenPct(100, 50, 2.5f, 0.7f);
+    control->OpenPctInfo->SetYUnits(2, "inches2");
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(2), 0.0);
+    for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
+}
+
+// A control valve with a Cv loss still reads its opening and area off its table at the solved flow.
+TEST_F(ControlValveTableTest, CvLossValveReadsItsOpeningOffTheTable) {
+    CvServices services;
+    services.cv = 40;
+    Link<ValveLossServices>::Scoped link(&services);
+    control->LossType = ControlValveLoss::Cv;
+    setFlow((flowAt(10) + flowAt(30)) / 2);
+    EXPECT_EQ(column(7)[1], 40.0);
+    EXPECT_NEAR(column(9)[1], 0.4, 1e-5);
+    EXPECT_NEAR(column(10, {2}, "inches2", -1)[1], 1.0, 1e-4);
 }
 
 }  // namespace

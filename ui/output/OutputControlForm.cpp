@@ -1,0 +1,1698 @@
+#include "ui/output/OutputControlForm.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/CScenarioManager.h"
+#include "files/OutputParameters.h"
+#include "files/OutputTimeSteps.h"
+#include "foundation/controls/CommonControls.h"
+#include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "ui/dialogs/units/ApplyUnitsForm.h"
+#include "ui/output/OutputColumns.h"
+#include "units/controls/UnitLists.h"
+#include "units/ParameterUnitPreferences.h"
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int kPipe = 0, kJunction = 1, kPipeTransient = 2, kJunctionTransient = 3;
+
+struct MainTable {
+    OutputParamCatalogue* catalogue;
+    OutputOrderList OutputControlRecord::*order;
+    void (*filler)(ComboBox&, int16_t, const std::string&);
+    char keyLetter;
+    int16_t filterKind;  // -1: the transient tables list every unused parameter
+    int16_t groupKind;
+};
+
+const MainTable& mainTable(int table) {
+    static const MainTable tables[] = {
+        {&PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
+        {&JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
+        {&PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
+         'P', -1, 2},
+        {&JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
+         'J', -1, 1},
+    };
+    return tables[table];
+}
+
+// Summaries 1 to 4 have an extended-time twin; 5 to 7 do not.
+struct SummaryTable {
+    OutputParamCatalogue* base;
+    OutputParamCatalogue* twin;
+    OutputOrderList OutputControlRecord::*steady;
+    OutputOrderList OutputControlRecord::*transient;
+};
+
+const SummaryTable& summaryTable(int s) {
+    static const SummaryTable tables[] = {
+        {nullptr, nullptr, nullptr, nullptr},
+        {&CompressorOutputParams, &CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
+         &OutputControlRecord::CompressorTransientParams},
+        {&ValveOutputParams, &ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
+         &OutputControlRecord::ValveTransientParams},
+        {&HeatExchOutputParams, &HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
+         &OutputControlRecord::HeatExchTransientParams},
+        {&TankOutputParams, &TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
+         &OutputControlRecord::TankTransientParams},
+        {&PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
+        {&OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
+        {&CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
+    };
+    return tables[s];
+}
+
+bool usesUnits(const COutputParam& p) { return p.UsesUnits != 0; }
+
+std::string preferredUnit(const COutputParam& p) {
+    const auto& units = Units::ActiveParameterPreferences().PreferredUnits;
+    if (p.UnitType < 0 || static_cast<size_t>(p.UnitType) >= units.size()) return "None";
+    return units[static_cast<size_t>(p.UnitType)];
+}
+
+// The cost report shows rows of another objective category nowhere.
+bool otherObjective(int s, const COutputParam& p) {
+    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != OptimizationControl.ObjectiveCategory;
+}
+
+// Rows 0 to 14 of the general output grid against the positions of the general section flags.
+constexpr std::array<int16_t, 15> kGeneralRowFlag = {
+    ShowTitleAndFileName,  ShowIterationsAndTolerances, ShowModelFluidData,    ShowOverallPressures,
+    ShowDetailedCompressor, ShowDetailedValve,          ShowControlValveDetail, ShowReliefValveDetail,
+    ShowCheckValveDetail,  ShowValveDetail,             ShowThreeWayValveDetail, ShowDetailedHeatExchanger,
+    ShowDetailedTank,      ShowSolutionBalance,         ShowOptimizerControls,
+};
+
+void selectByText(ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(combo.list(i), text)) {
+            combo.setListIndex(i);
+            return;
+        }
+}
+
+constexpr int32_t kWhite = 16777215;
+
+int checked(const CheckBox& box) { return box.value() == vbChecked ? -1 : 0; }
+void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
+
+std::string unitsAfterTab(const std::string& entry) {
+    const size_t tab = entry.find('\t');
+    return tab == std::string::npos ? std::string() : TextBasics::trimmed(entry.substr(tab + 1));
+}
+
+std::vector<OutputParamCatalogue*> everyCatalogue() {
+    return {&PipeOutputParams,          &PipeTransientOutputParams,     &JctOutputParams,
+            &JctTransientOutputParams,  &CompressorOutputParams,        &CompressorTransientOutputParams,
+            &ValveOutputParams,         &ValveTransientOutputParams,    &HeatExchOutputParams,
+            &HeatExchTransientOutputParams, &TankOutputParams,          &TankTransientOutputParams,
+            &OptPipeOutputParams,       &CostReportOutputParams,        &PipeHeatTransferOutputParams};
+}
+
+}  // namespace
+
+// Everything the window or its apply can change in the model, so that Cancel puts it back.
+struct OutputPreferenceForm::Snapshot {
+    OutputControlRecord record = OutputControl;
+    JctDeltaList deltas = JctDeltas;
+    std::vector<std::vector<COutputParam>> tables;
+    std::vector<std::pair<int16_t, int32_t>> outputScenarios;
+    int32_t nameFormat = 0, displayCurrent = 0;
+    Snapshot() {
+        for (OutputParamCatalogue* c : everyCatalogue()) tables.push_back(c->Params);
+        if (ScenarioManager) {
+            for (int16_t i = 1; i <= ScenarioManager->NumMSOutputScenarios(); ++i)
+                outputScenarios.emplace_back(ScenarioManager->MSOutputScenarioIndex(i), ScenarioManager->MSOutputScenarioColor(i));
+            nameFormat = ScenarioManager->MSOutputNameFormat;
+            displayCurrent = ScenarioManager->MSOutputDispCurrent;
+        }
+    }
+    void restore() const {
+        OutputControl = record;
+        JctDeltas = deltas;
+        const std::vector<OutputParamCatalogue*> all = everyCatalogue();
+        for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
+        if (ScenarioManager) {
+            ScenarioManager->AddOutputScenario(-1, -1, true);
+            for (const auto& [index, color] : outputScenarios) ScenarioManager->AddOutputScenario(index, color, false);
+            ScenarioManager->MSOutputNameFormat = nameFormat;
+            ScenarioManager->MSOutputDispCurrent = displayCurrent;
+        }
+    }
+};
+
+OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Output Control") {
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_SameAsParent.setCaption("Same As Paren&t    ");
+    CHK_DB.setCaption("Data&base");
+    CMB_TempUnits.setVisible(false);
+    // Times of extended-time output keep their stored format: this window offers no choice of it.
+    CMB_TimeFormat.setVisible(false);
+    const char* filters[] = {"Inlet", "Outlet", "Average", "Other"};
+    for (int i = 0; i < 4; ++i) {
+        CHK_ShowUnusedPipe[i].setCaption(filters[i]);
+        CHK_ShowUnusedJct[i].setCaption(filters[i]);
+    }
+    placeTabControls();
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { SetApplicationDefaults(); });
+
+    CommandButton* adds[] = {&BTN_AddPipe, &BTN_AddJunction, &BTN_AddPipeTransient, &BTN_AddJunctionTransient};
+    CommandButton* removes[] = {&BTN_RemovePipe, &BTN_RemoveJunction, &BTN_RemovePipeTransient, &BTN_RemoveJunctionTransient};
+    CommandButton* removeAlls[] = {&BTN_RemovePipeAll, &BTN_RemoveJunctionAll, &BTN_RemovePipeTransientAll,
+                                   &BTN_RemoveJunctionTransientAll};
+    for (int table = 0; table < 4; ++table) {
+        adds[table]->setCaption("&Add >>");
+        removes[table]->setCaption("<< &Remove");
+        removeAlls[table]->setCaption("<< Rem&ove All");
+        adds[table]->on(Event::Click, [this, table](EventArgs&) { addParameters(table); });
+        removes[table]->on(Event::Click, [this, table](EventArgs&) { removeParameter(table); });
+        removeAlls[table]->on(Event::Click, [this, table](EventArgs&) { removeAllParameters(table); });
+        Chooser c = chooser(table);
+        c.unused.setMultiSelect(vbMultiSelectExtended);
+        c.unused.on(Event::DblClick, [this, table](EventArgs&) { addParameters(table); });
+        if (table <= 1) c.shown.on(Event::DblClick, [this, table](EventArgs&) { removeParameter(table); });
+        c.shown.on(Event::Click, [this, table](EventArgs&) { shownClicked(table); });
+        c.bar.on(Event::Change, [this, table](EventArgs&) { reorder(table); });
+        c.units.on(Event::Click, [this, table](EventArgs&) { unitsClicked(table); });
+    }
+    GRD_GeneralOutput.on(Event::BeforeEdit, [](EventArgs& args) { args.cancel = args.col != 0; });
+    GRD_GeneralOutput.on(Event::AfterEdit, [this](EventArgs& args) { generalOptionEdited(args.row); });
+    GRD_GeneralOutput.on(Event::AfterCollapse, [this](EventArgs& args) {
+        // Only the control valve, valve and three-way valve options show under the valve row.
+        if (args.row == 5 && args.mode == flexOutlineExpanded) {
+            GRD_GeneralOutput.setRowHidden(7, true);
+            GRD_GeneralOutput.setRowHidden(8, true);
+        }
+    });
+    CMB_AlignmentOptions.on(Event::Click, [this](EventArgs&) {
+        CMB_Limit.setEnabled(CMB_AlignmentOptions.listIndex() == 2 || CMB_AlignmentOptions.listIndex() == 3);
+    });
+    TXT_Title.on(Event::Change, [this](EventArgs&) { titleChanged(); });
+    const char* pipeButtons[] = {"&All", "&None", "&Invert", "&Workspace"};
+    const char* jctButtons[] = {"A&ll", "No&ne", "In&vert", "Wor&kspace"};
+    for (int i = 0; i < 4; ++i) {
+        BTN_SelectPipes[i].setCaption(pipeButtons[i]);
+        BTN_SelectJcts[i].setCaption(jctButtons[i]);
+        BTN_SelectPipes[i].on(Event::Click, [this, i](EventArgs&) { objectButton(2, i); });
+        BTN_SelectJcts[i].on(Event::Click, [this, i](EventArgs&) { objectButton(1, i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        OPT_DisplayPipes[i].on(Event::Click, [this, i](EventArgs&) { displayOption(2, i); });
+        OPT_DisplayJcts[i].on(Event::Click, [this, i](EventArgs&) { displayOption(1, i); });
+    }
+    for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setMultiSelect(vbMultiSelectSimple);
+    LST_ShowPipes.on(Event::Click, [this](EventArgs&) { updateObjectCount(2); });
+    LST_ShowJcts.on(Event::Click, [this](EventArgs&) { updateObjectCount(1); });
+    OPT_Inlet0.setContainer(&FRM_UpstreamJct);
+    OPT_Outlet0.setContainer(&FRM_UpstreamJct);
+    OPT_Inlet1.setContainer(&FRM_DownstreamJct);
+    OPT_Outlet1.setContainer(&FRM_DownstreamJct);
+    FRM_UpstreamJct.setCaption("Upstream Junction");
+    FRM_DownstreamJct.setCaption("Downstream Junction");
+    OPT_Inlet0.setCaption("I&nlet Value");
+    OPT_Outlet0.setCaption("Outlet &Value");
+    OPT_Inlet1.setCaption("&Inlet Value");
+    OPT_Outlet1.setCaption("Outlet &Value");
+    BTN_AddDelta.setCaption("&Add >>");
+    BTN_RemoveDelta.setCaption("&Remove");
+    BTN_ClearAllDeltas.setCaption("C&lear All");
+    CMB_Parameters.on(Event::Click, [this](EventArgs&) { deltaParameterChosen(); });
+    BTN_AddDelta.on(Event::Click, [this](EventArgs&) { addDelta(); });
+    BTN_RemoveDelta.on(Event::Click, [this](EventArgs&) { removeDelta(); });
+    BTN_ClearAllDeltas.on(Event::Click, [this](EventArgs&) { clearAllDeltas(); });
+    LST_Deltas.on(Event::Click, [this](EventArgs&) {
+        ReorderEnabled = false;
+        if (LST_Deltas.listIndex() >= 0) VSC_DeltaList.setValue(LST_Deltas.listIndex());
+        ReorderEnabled = true;
+    });
+    VSC_DeltaList.on(Event::Change, [this](EventArgs&) { reorderDelta(); });
+    for (int i = 0; i < 2; ++i) OPT_DisplayType[i].setContainer(&FRM_DisplayType);
+    for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setContainer(&FRM_ScenarioNameFormat);
+    for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setContainer(&FRM_DisplayCurrentScenario);
+    OPT_DisplayType[0].setCaption("Current Scenario Onl&y");
+    OPT_DisplayType[1].setCaption("Selecte&d Scenarios");
+    OPT_ScenarioNameFormat[0].setCaption("Show Only the Scenario &Name");
+    OPT_ScenarioNameFormat[1].setCaption("Show Scenario &Ancestral Name");
+    OPT_DisplayCurrentScenario[0].setCaption("Fir&st In the List");
+    OPT_DisplayCurrentScenario[1].setCaption("In the Order &Listed");
+    OPT_DisplayCurrentScenario[2].setCaption("&Both First and In the Order Listed");
+    BTN_SelectScenarios.setCaption("Select Scen&arios...");
+    BTN_ChangeColor.setCaption("Chan&ge Color...");
+    BTN_ResetColor.setCaption("&Reset All Colors");
+    for (int i = 0; i < 2; ++i) {
+        OPT_DisplayType[i].on(Event::Click, [this, i](EventArgs&) { displayTypeChosen(i); });
+        BTN_MoveScenario[i].on(Event::Click, [this, i](EventArgs&) { moveScenario(i); });
+    }
+    BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
+    BTN_SelectScenarios.on(Event::Click, [this](EventArgs&) { selectScenarios(); });
+    BTN_ResetColor.on(Event::Click, [this](EventArgs&) { resetColors(); });
+    GRD_ScenarioColors.on(Event::MouseDown, [this](EventArgs& args) { lastGridMouseRow_ = args.row; });
+    GRD_ScenarioColors.on(Event::SelChange, [this](EventArgs&) { setMoveButtons(); });
+    auto& band = ABR_Local.addBand("OutputControl", platform::ui::ddBTPopup);
+    band.caption = "Output Control";
+    const char* parts[] = {"Pipe Parameters", "Junction Parameters", "Pipe Transient Parameters", "Jct Transient Parameters",
+                           "Compressor Summary Parameters", "Valve Summary Parameters", "Heat Exchanger Summary Parameters",
+                           "Tank Summary Parameters", "Pipe Optimization Parameters", "Cost Report Parameters",
+                           "General Parameters", "Format and Action", "Junction Deltas", "All Parameters"};
+    for (int id = 1; id <= 14; ++id) {
+        ABR_Local.addTool(id, parts[id - 1]);
+        ABR_Local.addToolToBand("OutputControl", id);
+    }
+    ABR_Local.on(Event::Click, [this](EventArgs& args) { SameAsParent(args.item); });
+    BTN_SameAsParent.on(Event::Click, [this](EventArgs&) {
+        CommonControls::ShowPopupMenuAt(*this, ABR_Local, static_cast<float>(BTN_SameAsParent.left()),
+                                        static_cast<float>(BTN_SameAsParent.top() + BTN_SameAsParent.height()), "OutputControl");
+    });
+    BTN_SaveAsDefaults[0].setCaption("&Set as Default");
+    BTN_SaveAsDefaults[1].setCaption("Sa&ve Control Format...");
+    BTN_UserDefault[0].setCaption("&User Default");
+    BTN_UserDefault[1].setCaption("Load Cont&rol Format...");
+    for (int i = 0; i < 2; ++i) {
+        BTN_SaveAsDefaults[i].on(Event::Click, [this, i](EventArgs&) { SaveFormat(i); });
+        BTN_UserDefault[i].on(Event::Click, [this, i](EventArgs&) { LoadFormat(i); });
+    }
+    for (int i = 0; i <= 4; ++i) {
+        BTN_UsePreferred[i].setCaption("U&se Preferred Units...");
+        BTN_UsePreferred[i].on(Event::Click, [this](EventArgs&) { UsePreferredUnits(); });
+    }
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get()) around->ShowHelpTopic(531);
+        if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+    });
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) {
+        OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+        if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0 && around) around->ShowCalculator();
+        if (args.keyCode == vbKeyF1) {
+            if (around) around->ShowHelpTopic(531);
+            args.keyCode = 0;
+        }
+    });
+    CHK_DB.on(Event::Click, [this](EventArgs&) {
+        if (!IsLoading) DatabaseClicked = true;
+    });
+    BTN_SelectSummary0.setCaption("&All");
+    BTN_SelectSummary1.setCaption("&None");
+    BTN_SelectSummary2.setCaption("&Invert");
+    BTN_SelectSummary0.on(Event::Click, [this](EventArgs&) { selectSummaryRows(0); });
+    BTN_SelectSummary1.on(Event::Click, [this](EventArgs&) { selectSummaryRows(1); });
+    BTN_SelectSummary2.on(Event::Click, [this](EventArgs&) { selectSummaryRows(2); });
+    LST_SummaryList.on(Event::Click, [this](EventArgs&) { summaryChosen(); });
+    VSC_SummaryList.on(Event::Change, [this](EventArgs&) { summaryReorder(); });
+    for (int i = 0; i < 4; ++i) {
+        CHK_ShowUnusedPipe[i].on(Event::Click, [this](EventArgs&) { refillUnused(0); });
+        CHK_ShowUnusedJct[i].on(Event::Click, [this](EventArgs&) { refillUnused(1); });
+    }
+}
+
+OutputPreferenceForm::~OutputPreferenceForm() = default;
+
+void OutputPreferenceForm::Form_Load() {
+    IsLoading = true;
+    // Loading itself settles units and display orders of the tables: the model as it was is kept first.
+    snapshot_ = std::make_unique<Snapshot>();
+    LST_ShowPipeParameters.setTabStops({140});
+    LST_ShowJunctionParameters.setTabStops({140});
+    LST_ShowPipeTransientParameters.setTabStops({130});
+    LST_ShowJunctionTransientParameters.setTabStops({130});
+    TAB_Output.setTab(0);
+    for (int tab = 0; tab < 10; ++tab) FRM_TabFolder[tab].setEnabled(tab == 0);
+    fillFormatCombos();
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    for (int16_t kind : {int16_t{0}, int16_t{1}}) {
+        const std::array<bool, 4> shown = around ? around->UnusedParameterFilters(kind) : std::array<bool, 4>{true, true, true, true};
+        for (int i = 0; i < 4; ++i) setChecked(kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i], shown[static_cast<size_t>(i)]);
+    }
+    LoadDialogFromOutputControl(true);
+    LST_UnusedPipeParameters.setHorizontalExtent(300);
+    LST_UnusedJunctionParameters.setHorizontalExtent(300);
+    for (ListBox* list : {&LST_ShowPipeParameters, &LST_ShowJunctionParameters, &LST_ShowPipeTransientParameters,
+                          &LST_ShowJunctionTransientParameters})
+        list->setHorizontalExtent(400);
+    // Every pipe and junction, selected where it has rows in the output.
+    for (int16_t kind : {int16_t{2}, int16_t{1}}) {
+        ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+        list.Clear();
+        if (around)
+            for (const auto& object : around->OutputObjects(kind)) {
+                list.AddItem(object.Text);
+                list.setItemData(list.listCount() - 1, object.Index);
+                list.setSelected(list.listCount() - 1, object.ShowInOutput);
+            }
+        list.setListIndex(-1);
+        updateObjectCount(kind);
+    }
+    for (ListBox* list : {&LST_JctList0, &LST_JctList1}) {
+        list->Clear();
+        if (around)
+            for (const auto& object : around->OutputObjects(1)) {
+                list->AddItem(object.Text);
+                list->setItemData(list->listCount() - 1, object.Index);
+            }
+    }
+    OPT_Inlet0.setValue(true);
+    OPT_Inlet1.setValue(true);
+    CMB_Parameters.Clear();
+    const std::pair<const char*, int> deltaKinds[] = {{"Static Pressure", 1}, {"Stag. Pressure", 3},       {"HGL", 7},
+                                                      {"EGL", 9},            {"Static Temperature", 12},   {"Stag. Temperature", 14},
+                                                      {"Elevation", 36}};
+    for (const auto& [text, type] : deltaKinds) {
+        CMB_Parameters.AddItem(text);
+        CMB_Parameters.setItemData(CMB_Parameters.listCount() - 1, type);
+    }
+    CMB_Parameters.setListIndex(0);
+    LST_SummaryList.Clear();
+    const char* summaries[] = {"Compressor/Fan Summary", "Valve Summary", "Heat Exchanger Summary", "Tank Summary",
+                               "Pipe Heat Transfer Output", "Optimized Pipe Output", "Cost Report"};
+    for (int s = 1; s <= 7; ++s) {
+        LST_SummaryList.AddItem(summaries[s - 1]);
+        LST_SummaryList.setItemData(s - 1, s);
+    }
+    CurrentSummary = -1;
+    ShowEmptySummaryGrid();
+    const bool baseScenario = !around || around->CurrentScenarioNumber() == 1;
+    if (baseScenario) BTN_SameAsParent.setEnabled(false);
+    IsLoading = false;
+}
+
+void OutputPreferenceForm::Form_Activate() {
+    DefaultTitle = Version::ProductName + " Model";
+    const std::string title = TextBasics::trimmed(TXT_Title.text());
+    if (title.empty() || TextBasics::equalsIgnoringCase(title, DefaultTitle)) {
+        TXT_Title.setText(DefaultTitle);
+        TXT_Title.setSelStart(0);
+        TXT_Title.setSelLength(static_cast<int>(DefaultTitle.size()));
+    }
+}
+
+void OutputPreferenceForm::placeTabControls() {
+    const char* captions[] = {"&Pipe", "&Junction", "P&ipe Transient", "J&ct Transient", "Su&mmaries", "&General",
+                              "&Format && Action", "Sho&w Pipes/Jcts", "Jct D&eltas", "M&ulti-Scenario"};
+    for (int tab = 0; tab < 10; ++tab) {
+        TAB_Output.setTabCaption(tab, captions[tab]);
+        TAB_Output.placeOnTab(FRM_TabFolder[tab], tab);
+    }
+    auto place = [this](int tab, std::initializer_list<Control*> controls) {
+        for (Control* c : controls) c->setContainer(&FRM_TabFolder[tab]);
+    };
+    place(0, {&LST_ShowPipeParameters, &LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, &BTN_AddPipe, &BTN_RemovePipe,
+              &BTN_RemovePipeAll, &VSC_PipeList, &CMB_PipeUnits, &BTN_UsePreferred[0], &CHK_ShowUnusedPipe[0],
+              &CHK_ShowUnusedPipe[1], &CHK_ShowUnusedPipe[2], &CHK_ShowUnusedPipe[3]});
+    place(1, {&LST_ShowJunctionParameters, &LST_UnusedJunctionParameters, &TVW_UnusedJunctionParameters, &BTN_AddJunction,
+              &BTN_RemoveJunction, &BTN_RemoveJunctionAll, &VSC_JunctionList, &CMB_JunctionUnits, &BTN_UsePreferred[1],
+              &CHK_ShowUnusedJct[0], &CHK_ShowUnusedJct[1], &CHK_ShowUnusedJct[2], &CHK_ShowUnusedJct[3]});
+    place(2, {&LST_ShowPipeTransientParameters, &LST_UnusedPipeTransientParameters, &BTN_AddPipeTransient,
+              &BTN_RemovePipeTransient, &BTN_RemovePipeTransientAll, &VSC_PipeTransientList, &CMB_PipeTransientUnits,
+              &BTN_UsePreferred[2]});
+    place(3, {&LST_ShowJunctionTransientParameters, &LST_UnusedJunctionTransientParameters, &BTN_AddJunctionTransient,
+              &BTN_RemoveJunctionTransient, &BTN_RemoveJunctionTransientAll, &VSC_JunctionTransientList,
+              &CMB_JunctionTransientUnits, &BTN_UsePreferred[3]});
+    place(4, {&LST_SummaryList, &GRD_ShowSummary, &VSC_SummaryList, &BTN_SelectSummary0, &BTN_SelectSummary1,
+              &BTN_SelectSummary2, &BTN_UsePreferred[4]});
+    place(5, {&GRD_GeneralOutput, &TXT_Title, &TXT_ReferenceInfo});
+    place(6, {&CMB_Digits, &CMB_Limit, &CMB_AlignmentOptions, &CHK_UseExponent, &CHK_WrapHeaders, &CHK_OutputToPrinter,
+              &CHK_OutputToFile, &CHK_TransferToInitial, &CHK_XferVlvState, &CHK_SaveModel, &CHK_ShowOptOnly,
+              &CHK_HighlightOpt, &CHK_DontShowOptZero, &CHK_GroupPipeCosts, &CHK_ShowSubtotals, &CMB_UnitStyle,
+              &CMB_NumDecPlaces0, &CMB_NumDecPlaces1, &CMB_TimeFormat});
+    place(7, {&FRM_PipeSelections, &FRM_JctSelections});
+    for (Control* c : std::initializer_list<Control*>{&LST_ShowPipes, &LBL_PipeCount, &OPT_DisplayPipes[0], &OPT_DisplayPipes[1],
+                                                      &BTN_SelectPipes[0], &BTN_SelectPipes[1], &BTN_SelectPipes[2],
+                                                      &BTN_SelectPipes[3]})
+        c->setContainer(&FRM_PipeSelections);
+    for (Control* c : std::initializer_list<Control*>{&LST_ShowJcts, &LBL_JctCount, &OPT_DisplayJcts[0], &OPT_DisplayJcts[1],
+                                                      &BTN_SelectJcts[0], &BTN_SelectJcts[1], &BTN_SelectJcts[2],
+                                                      &BTN_SelectJcts[3]})
+        c->setContainer(&FRM_JctSelections);
+    FRM_PipeSelections.setCaption("Pipe Selection&s");
+    FRM_JctSelections.setCaption("Juncti&on Selections");
+    place(8, {&FRM_UpstreamJct, &FRM_DownstreamJct, &LST_JctList0, &LST_JctList1, &CMB_Parameters, &CMB_Units, &BTN_AddDelta,
+              &BTN_RemoveDelta, &BTN_ClearAllDeltas, &LST_Deltas, &VSC_DeltaList});
+    place(9, {&FRM_DisplayType, &BTN_SelectScenarios, &GRD_ScenarioColors, &BTN_MoveScenario[0], &BTN_MoveScenario[1],
+              &BTN_ChangeColor, &BTN_ResetColor, &FRM_ScenarioNameFormat, &FRM_DisplayCurrentScenario});
+    TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
+}
+
+// Only the shown tab's access keys act.
+void OutputPreferenceForm::showTab(int tab, int previous) {
+    if (previous >= 0 && previous < 10) FRM_TabFolder[previous].setEnabled(false);
+    if (tab >= 0 && tab < 10) FRM_TabFolder[tab].setEnabled(true);
+}
+
+void OutputPreferenceForm::fillFormatCombos() {
+    CMB_Digits.Clear();
+    for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
+    CMB_Limit.Clear();
+    for (int d = 4; d <= 11; ++d) CMB_Limit.AddItem(std::to_string(d));
+    CMB_AlignmentOptions.Clear();
+    for (const char* text : {"Always Align Decimal Points On Output", "Show Only Number Of Digits (not aligned)",
+                             "Align Only When Max/Min < Limit", "Use Exponential When Max/Min > Limit"})
+        CMB_AlignmentOptions.AddItem(text);
+    for (ComboBox* places : {&CMB_NumDecPlaces0, &CMB_NumDecPlaces1}) {
+        places->Clear();
+        for (int d = 0; d <= 9; ++d) places->AddItem(std::to_string(d));
+    }
+    CMB_UnitStyle.Clear();
+    const std::pair<const char*, int> styles[] = {{"Whole Units", 0}, {"Hundreds", 2}, {"Thousands", 3},
+                                                  {"Millions", 6},    {"Billions (10^9)", 9}, {"Trillions (10^12)", 12}};
+    for (const auto& [text, power] : styles) {
+        CMB_UnitStyle.AddItem(text);
+        CMB_UnitStyle.setItemData(CMB_UnitStyle.listCount() - 1, power);
+    }
+}
+
+bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16_t kind) {
+    auto& boxes = kind == 0 ? CHK_ShowUnusedPipe : CHK_ShowUnusedJct;
+    const bool inlet = TextBasics::findIgnoringCase(name, "inlet") != std::string::npos;
+    const bool outlet = TextBasics::findIgnoringCase(name, "outlet") != std::string::npos;
+    const bool average = TextBasics::findIgnoringCase(name, "average") != std::string::npos;
+    if ((inlet && boxes[0].value() != vbChecked) || (outlet && boxes[1].value() != vbChecked) ||
+        (average && boxes[2].value() != vbChecked))
+        return false;
+    return boxes[3].value() == vbChecked || inlet || outlet || average;
+}
+
+std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& p) {
+    mainTable(table).filler(CMB_TempUnits, p.ID, "None");
+    return CMB_TempUnits.text();
+}
+
+void OutputPreferenceForm::addGroupNodes(TreeView& tree, bool onlyWithParameters, int16_t kind) {
+    tree.Clear();
+    for (int32_t group = 1; group <= 12; ++group) {
+        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(group, kind)) continue;
+        const std::string name = OUTPUT::GetOutputGroupName(group);
+        tree.Add("", tvwLast, name, name);
+    }
+}
+
+// Children stay in text order under their group; the groups keep their own order.
+void OutputPreferenceForm::addTreeParameter(TreeView& tree, const COutputParam& p, char keyLetter) {
+    const int group = tree.find(OUTPUT::GetOutputGroupName(p.OutputGroup));
+    if (group < 1) return;
+    const std::string key = std::string(1, keyLetter) + std::to_string(p.ID);
+    for (int child : tree.children(group))
+        if (tree.node(child).text > p.OutputCtrlName) {
+            tree.Add(tree.node(child).key, tvwPrevious, key, p.OutputCtrlName);
+            return;
+        }
+    tree.Add(tree.node(group).key, tvwChild, key, p.OutputCtrlName);
+}
+
+namespace {
+
+ListBox& shownList(OutputPreferenceForm& f, int table) {
+    ListBox* lists[] = {&f.LST_ShowPipeParameters, &f.LST_ShowJunctionParameters, &f.LST_ShowPipeTransientParameters,
+                        &f.LST_ShowJunctionTransientParameters};
+    return *lists[table];
+}
+
+ListBox& unusedList(OutputPreferenceForm& f, int table) {
+    ListBox* lists[] = {&f.LST_UnusedPipeParameters, &f.LST_UnusedJunctionParameters,
+                        &f.LST_UnusedPipeTransientParameters, &f.LST_UnusedJunctionTransientParameters};
+    return *lists[table];
+}
+
+TreeView* unusedTree(OutputPreferenceForm& f, int table) {
+    if (table == kPipe) return &f.TVW_UnusedPipeParameters;
+    if (table == kJunction) return &f.TVW_UnusedJunctionParameters;
+    return nullptr;
+}
+
+void addShown(ListBox& list, const COutputParam& p) {
+    list.AddItem(usesUnits(p) ? p.OutputCtrlName + "\t" + p.TempUnits : p.OutputCtrlName);
+    list.setItemData(list.listCount() - 1, p.ID);
+}
+
+void addUnused(ListBox& list, const COutputParam& p) {
+    list.AddItem(p.OutputCtrlName);
+    list.setItemData(list.listCount() - 1, p.ID);
+}
+
+void clearSelection(ListBox& list) {
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) list.setSelected(i, false);
+}
+
+void clearCurrent(ListBox& list) {
+    clearSelection(list);
+    list.setListIndex(-1);
+}
+
+}  // namespace
+
+void OutputPreferenceForm::loadMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    ListBox& unused = unusedList(*this, table);
+    TreeView* tree = unusedTree(*this, table);
+    if (tree) addGroupNodes(*tree, true, t.groupKind);
+    const std::vector<int16_t> ids = (OutputControl.*t.order).ids();
+    int16_t position = 0;
+    for (int16_t id : ids) {
+        COutputParam* p = catalogue.param(id);
+        if (!p) continue;
+        p->TempDisplayOrder = ++position;
+        if (usesUnits(*p)) {
+            p->TempUnits = p->Units;
+            if (!CommonStrings::IsStringDefined(p->TempUnits)) p->TempUnits = defaultUnitFor(table, *p);
+        }
+        addShown(shown, *p);
+    }
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.DisplayOrder != 0) continue;
+        p.TempDisplayOrder = 0;
+        if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+        addUnused(unused, p);
+        if (usesUnits(p)) p.TempUnits = p.Units;
+        if (tree) addTreeParameter(*tree, p, t.keyLetter);
+    }
+    clearCurrent(shown);
+    clearCurrent(unused);
+    setBarMax(chooser(table).bar, shown.listCount() - 1);
+}
+
+// The steady and extended-time orders merged so that both survive as subsequences, then the available rows
+// that neither shows.
+void OutputPreferenceForm::loadSummaryWithTwin(int s) {
+    const SummaryTable& t = summaryTable(s);
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    auto valid = [&](int16_t row) { return t.base->param(row) != nullptr; };
+    auto add = [&](int16_t row, int16_t steady, int16_t transient) {
+        if (valid(row)) rows.push_back({row, steady, transient, t.base->param(row)->Units});
+    };
+    const std::vector<int16_t> steady = (OutputControl.*t.steady).ids();
+    const std::vector<int16_t> transient = (OutputControl.*t.transient).ids();
+    size_t p = 0;  // entries of the extended-time list up to p are placed
+    for (int16_t row : steady) {
+        size_t k = p;
+        while (k < transient.size() && transient[k] != row) ++k;
+        if (k < transient.size()) {
+            for (size_t between = p; between < k; ++between) add(transient[between], 0, 1);
+            p = k + 1;
+            add(row, 1, 1);
+        } else {
+            add(row, 1, 0);
+        }
+    }
+    for (size_t k = p; k < transient.size(); ++k) {
+        auto found = std::find_if(rows.begin(), rows.end(), [&](const SummaryRow& r) { return r.Param == transient[k]; });
+        if (found != rows.end()) found->ShowTransient = 1;
+        else add(transient[k], 0, 1);
+    }
+    for (int16_t row = 1; row <= t.base->size(); ++row) {
+        COutputParam& base = *t.base->param(row);
+        const COutputParam* twin = t.twin->param(row);
+        const int16_t twinOrder = twin ? twin->DisplayOrder : int16_t{-1};
+        if ((base.DisplayOrder == -1 && twinOrder == -1) || base.DisplayOrder > 0 || twinOrder > 0) continue;
+        if (!CommonStrings::IsStringDefined(base.Units) && usesUnits(base)) base.Units = preferredUnit(base);
+        add(row, 0, 0);
+    }
+}
+
+void OutputPreferenceForm::loadSingleSummary(int s) {
+    const SummaryTable& t = summaryTable(s);
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    int16_t position = 0;
+    for (int16_t row : (OutputControl.*t.steady).ids()) {
+        COutputParam* p = t.base->param(row);
+        if (!p) continue;
+        rows.push_back({row, 1, 0, p->Units});
+        p->DisplayOrder = ++position;
+    }
+    for (int16_t row = 1; row <= t.base->size(); ++row) {
+        COutputParam& p = *t.base->param(row);
+        if (p.DisplayOrder != 0 || otherObjective(s, p)) continue;
+        if (!CommonStrings::IsStringDefined(p.Units) && usesUnits(p)) p.Units = preferredUnit(p);
+        rows.push_back({row, 0, 0, p.Units});
+    }
+}
+
+void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        shownList(*this, table).Clear();
+        unusedList(*this, table).Clear();
+    }
+    for (int table = kPipe; table <= kJunctionTransient; ++table) loadMainTable(table);
+    for (int s = 1; s <= 4; ++s) loadSummaryWithTwin(s);
+    loadSingleSummary(6);
+    loadSingleSummary(7);
+    const OutputControlRecord& r = OutputControl;
+    setChecked(CHK_ShowOptOnly, r.ShowOptimizedOnly != 0);
+    setChecked(CHK_HighlightOpt, r.HighlightOptimized != 0);
+    setChecked(CHK_DontShowOptZero, r.DontShowZeroCost != 0);
+    setChecked(CHK_GroupPipeCosts, r.GroupPipeCosts != 0);
+    setChecked(CHK_ShowSubtotals, r.ShowSubtotalsOnly != 0);
+    int style = CMB_UnitStyle.listCount() > 0 ? 0 : -1;
+    for (int i = 0; i < CMB_UnitStyle.listCount(); ++i)
+        if (CMB_UnitStyle.itemData(i) == r.UnitStyle) style = i;
+    CMB_UnitStyle.setListIndex(style);
+    selectByText(CMB_NumDecPlaces0, std::to_string(r.SubtotalNumDecimal));
+    selectByText(CMB_NumDecPlaces1, std::to_string(r.ItemsNumDecimal));
+    loadSingleSummary(5);
+
+    FillGeneralOptionsGrid();
+    for (int row : {0, 1, 2, 3, 4, 11, 12, 13, 14})
+        SetGeneralOptionChecked(row, r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] == -1);
+    const bool valves = r.GeneralSection[ShowDetailedValve] == -1;
+    GRD_GeneralOutput.setIsCollapsed(5, valves ? flexOutlineExpanded : flexOutlineCollapsed);
+    if (valves) {
+        SetGeneralOptionChecked(5, true);
+        for (int row = 6; row <= 10; ++row)
+            SetGeneralOptionChecked(row, r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] != 0);
+    }
+
+    selectByText(CMB_Digits, std::to_string(r.Digits));
+    setChecked(CHK_WrapHeaders, r.WrapHeaders != 0);
+    setChecked(CHK_OutputToPrinter, r.OutputToPrinter != 0);
+    setChecked(CHK_OutputToFile, r.OutputToFile != 0);
+    setChecked(CHK_TransferToInitial, r.AutoTransferResults != 0);
+    setChecked(CHK_XferVlvState, r.TransferValveState != 0);
+    setChecked(CHK_SaveModel, r.SaveModelAfterTransfer != 0);
+    setChecked(CHK_UseExponent, r.UseExponential != 0);
+    if (r.ColumnAlignment >= 0 && r.ColumnAlignment < CMB_AlignmentOptions.listCount())
+        CMB_AlignmentOptions.setListIndex(r.ColumnAlignment);
+    if (r.MagnitudeLimit > 3 && r.MagnitudeLimit - 4 < CMB_Limit.listCount()) CMB_Limit.setListIndex(r.MagnitudeLimit - 4);
+    TXT_Title.setText(TextBasics::trimmed(r.AnalysisTitle));
+    TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
+    // Differences whose junctions were deleted are dropped before the window lists them.
+    OUTPUT::RemoveDeltasWithMissingObjects();
+    WorkDeltas = JctDeltas;
+    LST_Deltas.Clear();
+    for (int16_t i = 1; i <= JctDeltas.Count; ++i) {
+        LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
+        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
+    }
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+    fillScenarioGrid();
+    // A grid left on an earlier state would write that state back over the one just loaded.
+    if (CurrentSummary >= 1) FillSummaryGrid();
+    if (fromLoad == -1) {
+        OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+        int16_t index = 0;
+        const int16_t kind = around ? around->PreferenceDatabase(index) : int16_t{0};
+        if (kind == 1 || kind == 2) {
+            CHK_DB.setEnabled(true);
+            CHK_DB.setCaption("&Database: " + around->DatabaseDescription(index));
+            CHK_DB.setTag(std::to_string(index));
+            setChecked(CHK_DB, kind == 1);
+        } else {
+            setChecked(CHK_DB, false);
+            CHK_DB.setEnabled(false);
+        }
+        DatabaseClicked = false;
+    }
+    IsLoading = wasLoading;
+}
+
+void OutputPreferenceForm::defaultMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    ListBox& unused = unusedList(*this, table);
+    TreeView* tree = unusedTree(*this, table);
+    if (tree) addGroupNodes(*tree, false, t.groupKind);
+    std::vector<int16_t> byPosition(static_cast<size_t>(catalogue.size()) + 1, 0);
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.AppDefault >= 1 && p.DisplayOrder >= 0 && p.AppDefault <= catalogue.size()) {
+            byPosition[static_cast<size_t>(p.AppDefault)] = id;
+        } else if (p.DisplayOrder < 0) {
+            p.TempDisplayOrder = -1;
+        } else {
+            p.TempDisplayOrder = 0;
+            if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+            addUnused(unused, p);
+            if (tree) addTreeParameter(*tree, p, t.keyLetter);
+            if (usesUnits(p)) p.TempUnits = p.Units;
+        }
+    }
+    for (size_t position = 1; position < byPosition.size(); ++position) {
+        if (byPosition[position] < 1) continue;
+        COutputParam& p = *catalogue.param(byPosition[position]);
+        if (usesUnits(p)) p.TempUnits = defaultUnitFor(table, p);
+        addShown(shown, p);
+        p.TempDisplayOrder = static_cast<int16_t>(shown.listCount());
+    }
+    clearCurrent(shown);
+    setBarMax(chooser(table).bar, shown.listCount() - 1);
+}
+
+void OutputPreferenceForm::defaultSummary(int s) {
+    const SummaryTable& t = summaryTable(s);
+    OutputParamCatalogue& table = *t.base;
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
+    rows.clear();
+    std::vector<int16_t> byPosition(static_cast<size_t>(table.size()) + 1, 0);
+    for (int16_t row = 1; row <= table.size(); ++row) {
+        COutputParam& p = *table.param(row);
+        const bool available = p.DisplayOrder >= 0 && !otherObjective(s, p);
+        if (p.AppDefault >= 1 && available && p.AppDefault <= table.size()) {
+            byPosition[static_cast<size_t>(p.AppDefault)] = row;
+            p.TempDisplayOrder = p.AppDefault;
+        } else {
+            p.TempDisplayOrder = available ? int16_t{0} : int16_t{-1};
+        }
+    }
+    const int16_t transient = s <= 4 ? 1 : 0;
+    auto units = [&](const COutputParam& p) { return usesUnits(p) ? preferredUnit(p) : std::string("None"); };
+    for (size_t position = 1; position < byPosition.size(); ++position)
+        if (byPosition[position] >= 1)
+            rows.push_back({byPosition[position], 1, transient, units(*table.param(byPosition[position]))});
+    for (int16_t row = 1; row <= table.size(); ++row)
+        if (table.param(row)->TempDisplayOrder == 0) rows.push_back({row, 0, 0, units(*table.param(row))});
+}
+
+void OutputPreferenceForm::SetApplicationDefaults() {
+    setChecked(CHK_DB, false);
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        shownList(*this, table).Clear();
+        unusedList(*this, table).Clear();
+    }
+    for (int table = kPipe; table <= kJunctionTransient; ++table) defaultMainTable(table);
+    for (int s : {1, 2, 3, 4, 6, 7, 5}) defaultSummary(s);
+    setChecked(CHK_ShowOptOnly, false);
+    setChecked(CHK_HighlightOpt, true);
+    setChecked(CHK_DontShowOptZero, true);
+    setChecked(CHK_GroupPipeCosts, false);
+    setChecked(CHK_ShowSubtotals, false);
+    int style = CMB_UnitStyle.listCount() > 0 ? 0 : -1;
+    for (int i = 0; i < CMB_UnitStyle.listCount(); ++i)
+        if (CMB_UnitStyle.itemData(i) == 0) {
+            style = i;
+            break;
+        }
+    CMB_UnitStyle.setListIndex(style);
+    selectByText(CMB_NumDecPlaces0, "0");
+    selectByText(CMB_NumDecPlaces1, "0");
+    for (int table = kPipe; table <= kJunctionTransient; ++table) clearSelection(shownList(*this, table));
+    for (int row = 0; row < 15; ++row) SetGeneralOptionChecked(row, row < 12);
+    CMB_Digits.setText("4");
+    setChecked(CHK_OutputToPrinter, false);
+    setChecked(CHK_WrapHeaders, true);
+    for (CheckBox* box : {&CHK_OutputToFile, &CHK_TransferToInitial, &CHK_SaveModel, &CHK_UseExponent}) setChecked(*box, false);
+    if (CMB_AlignmentOptions.listCount() > 0) CMB_AlignmentOptions.setListIndex(0);
+    if (CMB_Limit.listCount() > 2) CMB_Limit.setListIndex(2);
+    if (TextBasics::trimmed(TXT_Title.text()).empty()) TXT_Title.setText(DefaultTitle);
+    OPT_DisplayType[0].setValue(true);
+    displayTypeChosen(0);
+    FillSummaryGrid();
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void OutputPreferenceForm::applyMainTable(int table) {
+    const MainTable& t = mainTable(table);
+    OutputParamCatalogue& catalogue = *t.catalogue;
+    ListBox& shown = shownList(*this, table);
+    std::vector<int16_t> ids;
+    for (int k = 0; k < shown.listCount(); ++k) {
+        COutputParam* p = catalogue.param(static_cast<int16_t>(shown.itemData(k)));
+        if (!p) continue;
+        ids.push_back(p->ID);
+        p->DisplayOrder = static_cast<int16_t>(ids.size());
+        const std::string units = unitsAfterTab(shown.list(k));
+        if (usesUnits(*p) && shown.list(k).find('\t') != std::string::npos) p->Units = units;
+    }
+    (OutputControl.*t.order).assign(ids);
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        COutputParam& p = *catalogue.param(id);
+        if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0) continue;
+        p.DisplayOrder = 0;
+        p.GridColumn = 0;
+        if (usesUnits(p)) p.Units = "None";
+    }
+}
+
+void OutputPreferenceForm::applySummaries() {
+    auto store = [&](OutputParamCatalogue& table, OutputOrderList& order, int s, bool transient, bool clearOthers) {
+        std::vector<int16_t> ids;
+        for (const SummaryRow& row : Summaries[static_cast<size_t>(s)]) {
+            COutputParam* p = table.param(row.Param);
+            if (!p) continue;
+            if ((transient ? row.ShowTransient : row.ShowSteady) == 1) {
+                ids.push_back(row.Param);
+                p->Units = row.Units;
+                p->DisplayOrder = static_cast<int16_t>(ids.size());
+            } else if (clearOthers || p->DisplayOrder > 0) {
+                p->DisplayOrder = 0;
+            }
+        }
+        order.assign(ids);
+    };
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, false);
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).twin, OutputControl.*summaryTable(s).transient, s, true, false);
+    for (int s : {6, 7, 5}) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, true);
+}
+
+void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (withDatabase && around && CHK_DB.enabled()) {
+        int16_t found = 0;
+        const int16_t kind = around->PreferenceDatabase(found);
+        const int16_t index = static_cast<int16_t>(std::atoi(CHK_DB.tag().c_str()));
+        if (CHK_DB.value() == vbChecked) {
+            // The database's format replaces the window's when it was not in use or the user just chose it.
+            if ((kind == 2 || DatabaseClicked) && around->LoadDatabaseOutputPreferences(index)) LoadDialogFromOutputControl(false);
+            around->SetPreferenceDatabaseFlag(index, 1);
+        } else {
+            around->SetPreferenceDatabaseFlag(index, 2);
+        }
+    }
+    StoreSummaryGrid();
+    for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
+    applySummaries();
+    OutputControlRecord& r = OutputControl;
+    r.ShowOptimizedOnly = static_cast<int16_t>(checked(CHK_ShowOptOnly));
+    r.HighlightOptimized = static_cast<int16_t>(checked(CHK_HighlightOpt));
+    r.DontShowZeroCost = static_cast<int16_t>(checked(CHK_DontShowOptZero));
+    r.GroupPipeCosts = static_cast<int16_t>(checked(CHK_GroupPipeCosts));
+    r.ShowSubtotalsOnly = static_cast<int16_t>(checked(CHK_ShowSubtotals));
+    r.UnitStyle = CMB_UnitStyle.listIndex() >= 0 ? static_cast<int16_t>(CMB_UnitStyle.itemData(CMB_UnitStyle.listIndex())) : int16_t{0};
+    r.SubtotalNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces0.listIndex(), 0));
+    r.ItemsNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces1.listIndex(), 0));
+    if (around) around->SetCostTableUnits();
+
+    for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
+    for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})
+        if (!GeneralOptionChecked(row)) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+    bool anyValveKind = false;
+    for (int row = 6; row <= 10; ++row) {
+        anyValveKind = anyValveKind || GeneralOptionChecked(row);
+        if (GeneralOptionChecked(5) && !GeneralOptionChecked(row))
+            r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+    }
+    if (!anyValveKind) r.GeneralSection[ShowDetailedValve] = 0;
+
+    r.Digits = static_cast<int16_t>(std::atoi(CMB_Digits.text().c_str()));
+    r.OutputToPrinter = static_cast<int16_t>(CHK_OutputToPrinter.value() == vbChecked ? 1 : 0);
+    r.WrapHeaders = static_cast<int16_t>(CHK_WrapHeaders.value() == vbChecked ? 1 : 0);
+    r.OutputToFile = static_cast<int16_t>(CHK_OutputToFile.value() == vbChecked ? 1 : 0);
+    r.AutoTransferResults = static_cast<int16_t>(CHK_TransferToInitial.value() == vbChecked ? 1 : 0);
+    r.TransferValveState = static_cast<int16_t>(CHK_XferVlvState.value() == vbChecked ? 1 : 0);
+    r.SaveModelAfterTransfer = static_cast<int16_t>(CHK_SaveModel.value() == vbChecked ? 1 : 0);
+    r.UseExponential = static_cast<int16_t>(CHK_UseExponent.value() == vbChecked ? 1 : 0);
+    r.ColumnAlignment = static_cast<int16_t>(std::max(CMB_AlignmentOptions.listIndex(), 0));
+    if (CMB_Limit.listIndex() >= 0) r.MagnitudeLimit = static_cast<int16_t>(CMB_Limit.listIndex() + 4);
+    std::string title = TXT_Title.text();
+    title.erase(std::remove_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }), title.end());
+    r.AnalysisTitle = title;
+    if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
+    r.AnalysisReference = TXT_ReferenceInfo.text();
+    JctDeltas.resize(WorkDeltas.Count);
+    for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
+        JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
+    if (around)
+        for (int16_t kind : {int16_t{2}, int16_t{1}}) {
+            const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+            for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
+        }
+    if (ScenarioManager) {
+        CScenarioManager& manager = *ScenarioManager;
+        manager.AddOutputScenario(-1, -1, true);
+        for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
+            const int32_t color = GRD_ScenarioColors.cellData(row, 1);
+            manager.AddOutputScenario(static_cast<int16_t>(GRD_ScenarioColors.rowData(row)), color == 0 ? kWhite : color, false);
+        }
+        auto chosen = [](auto& group, int count) {
+            for (int i = 0; i < count; ++i)
+                if (group[i].value()) return i;
+            return -1;
+        };
+        manager.MSOutputNameFormat = chosen(OPT_ScenarioNameFormat, 2);
+        manager.MSOutputDispCurrent = chosen(OPT_DisplayCurrentScenario, 3);
+        r.MultiScenOutput = static_cast<int16_t>(chosen(OPT_DisplayType, 2));
+    }
+    // The time format stays as stored: its box is never shown, so it holds no choice of the user's.
+}
+
+OutputPreferenceForm::Chooser OutputPreferenceForm::chooser(int table) {
+    switch (table) {
+        case kPipe: return {LST_ShowPipeParameters, LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, VSC_PipeList, CMB_PipeUnits};
+        case kJunction:
+            return {LST_ShowJunctionParameters, LST_UnusedJunctionParameters, &TVW_UnusedJunctionParameters,
+                    VSC_JunctionList, CMB_JunctionUnits};
+        case kPipeTransient:
+            return {LST_ShowPipeTransientParameters, LST_UnusedPipeTransientParameters, nullptr, VSC_PipeTransientList,
+                    CMB_PipeTransientUnits};
+        default:
+            return {LST_ShowJunctionTransientParameters, LST_UnusedJunctionTransientParameters, nullptr,
+                    VSC_JunctionTransientList, CMB_JunctionTransientUnits};
+    }
+}
+
+// Moving the bar's end must not move an entry: only the user's scrolling reorders.
+void OutputPreferenceForm::setBarMax(ScrollBar& bar, int max) {
+    const bool enabled = ReorderEnabled;
+    ReorderEnabled = false;
+    bar.setMax(max);
+    ReorderEnabled = enabled;
+}
+
+void OutputPreferenceForm::addParameters(int table) {
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    if (c.unused.listIndex() < 0) {
+        platform::MsgBox("No parameters are selected for adding.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    setChecked(CHK_DB, false);
+    for (int i = 0; i < c.unused.listCount(); ++i) {
+        if (!c.unused.selected(i)) continue;
+        COutputParam* p = t.catalogue->param(static_cast<int16_t>(c.unused.itemData(i)));
+        if (!p) continue;
+        if (usesUnits(*p) && !CommonStrings::IsStringDefined(p->TempUnits)) p->TempUnits = defaultUnitFor(table, *p);
+        addShown(c.shown, *p);
+        p->TempDisplayOrder = static_cast<int16_t>(c.shown.listCount());
+        if (c.tree && p->ID > 0) {
+            const int node = c.tree->find(std::string(1, t.keyLetter) + std::to_string(p->ID));
+            if (node > 0) c.tree->Remove(node);
+        }
+    }
+    for (int i = c.unused.listCount() - 1; i >= 0; --i)
+        if (c.unused.selected(i)) c.unused.RemoveItem(i);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    if (c.shown.listCount() > 0) c.shown.setListIndex(c.shown.listCount() - 1);
+    c.unused.setListIndex(-1);
+}
+
+void OutputPreferenceForm::returnToUnused(int table, COutputParam& p) {
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    p.TempDisplayOrder = 0;
+    if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) return;
+    addUnused(c.unused, p);
+    if (c.tree) addTreeParameter(*c.tree, p, t.keyLetter);
+}
+
+void OutputPreferenceForm::removeParameter(int table) {
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) {
+        platform::MsgBox("No parameters are selected for removing.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    setChecked(CHK_DB, false);
+    if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current))))
+        returnToUnused(table, *p);
+    c.shown.RemoveItem(current);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    c.units.Clear();
+}
+
+void OutputPreferenceForm::removeAllParameters(int table) {
+    const auto answer = platform::MsgBox("Are you sure you want to remove all output parameters?",
+                                         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                         Version::AppTitle);
+    if (answer != platform::vbYes) return;
+    Chooser c = chooser(table);
+    setChecked(CHK_DB, false);
+    for (int i = 0; i < c.shown.listCount(); ++i)
+        if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(i))))
+            returnToUnused(table, *p);
+    c.shown.Clear();
+    setBarMax(c.bar, -1);
+    c.units.Clear();
+}
+
+void OutputPreferenceForm::refillUnused(int table) {
+    if (IsLoading) return;
+    Chooser c = chooser(table);
+    const MainTable& t = mainTable(table);
+    c.unused.Clear();
+    if (c.tree) addGroupNodes(*c.tree, false, t.groupKind);
+    for (int16_t id = 1; id <= t.catalogue->size(); ++id) {
+        COutputParam& p = *t.catalogue->param(id);
+        if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0 || !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
+        addUnused(c.unused, p);
+        if (c.tree) addTreeParameter(*c.tree, p, t.keyLetter);
+    }
+}
+
+void OutputPreferenceForm::shownClicked(int table) {
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) return;
+    const COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    fillingUnits_ = true;
+    if (p) mainTable(table).filler(c.units, p->ID, p->TempUnits);
+    fillingUnits_ = false;
+    clearSelection(c.unused);
+    setBarMax(c.bar, c.shown.listCount() - 1);
+    ReorderEnabled = false;
+    c.bar.setValue(current);
+    ReorderEnabled = true;
+}
+
+void OutputPreferenceForm::reorder(int table) {
+    setChecked(CHK_DB, false);
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0 || !ReorderEnabled) return;
+    const std::string text = c.shown.list(current);
+    const int32_t id = c.shown.itemData(current);
+    const int to = std::clamp(c.bar.value(), 0, c.shown.listCount() - 1);
+    c.shown.RemoveItem(current);
+    c.shown.AddItem(text, to);
+    c.shown.setItemData(to, id);
+    c.shown.setListIndex(to);
+}
+
+// Only the user's choice changes a unit; the window filling the box for a newly selected entry does not.
+void OutputPreferenceForm::unitsClicked(int table) {
+    setChecked(CHK_DB, false);
+    if (fillingUnits_) return;
+    Chooser c = chooser(table);
+    const int current = c.shown.listIndex();
+    if (current < 0) return;
+    COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    if (!p || !usesUnits(*p)) return;
+    p->TempUnits = TextBasics::trimmed(c.units.text());
+    c.shown.setList(current, p->OutputCtrlName + "\t" + p->TempUnits);
+}
+
+namespace {
+
+constexpr int kSteadyCol = 0, kTransientCol = 1, kNameCol = 2, kUnitsCol = 3;
+
+void headSummaryGrid(Grid& grid, int16_t summary) {
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    const bool twin = summary >= 1 && summary <= 4;
+    grid.setTextMatrix(0, kSteadyCol, twin ? "Steady" : "Show");
+    grid.setTextMatrix(0, kTransientCol, "Transient");
+    grid.setTextMatrix(0, kNameCol, "Parameter");
+    grid.setTextMatrix(0, kUnitsCol, summary == 7 ? "Table\r\nUnits" : "Units");
+    grid.setColHidden(kTransientCol, !twin);
+}
+
+void setCheckCell(Grid& grid, int row, int col, const COutputParam* p, bool on) {
+    if (!p || p->DisplayOrder < 0) {
+        grid.setCellCheck(row, col, flexNoCheckbox);
+        grid.setTextMatrix(row, col, "NA");
+        return;
+    }
+    grid.setTextMatrix(row, col, "");
+    grid.setCellCheck(row, col, on ? flexChecked : flexUnchecked);
+}
+
+}  // namespace
+
+void OutputPreferenceForm::FillGeneralOptionsGrid() {
+    static const char* texts[15] = {"Title and File Name", "Iterations and Tolerances", "Model Fluid Data",
+                                    "Overall Pressures, Temperatures and Flows", "Detailed Compressor/Fan Information",
+                                    "Detailed Valve Information", "Control Valve", "Relief Valve", "Check Valve", "Valve",
+                                    "Three-Way Valve", "Detailed Heat Exchanger Information", "Detailed Tank Information",
+                                    "Show Solution Balance Summary", "Show Detailed Optimizer Controls"};
+    Grid& grid = GRD_GeneralOutput;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setRows(15);
+    grid.setCols(2);
+    constexpr int32_t kBlue = 0xFF0000;  // BGR
+    for (int row = 0; row < 15; ++row) {
+        const bool valveKind = row >= 6 && row <= 10;
+        grid.setTextMatrix(row, 1, texts[row]);
+        grid.setCellCheck(row, 0, flexUnchecked);
+        grid.setRowOutlineLevel(row, valveKind ? 2 : 1);
+        grid.setIsSubtotal(row, !valveKind);
+        if (valveKind) grid.setCellForeColor(row, 1, row, 1, kBlue);
+    }
+    grid.setIsCollapsed(5, flexOutlineCollapsed);
+    grid.autoSize(0, 1);
+}
+
+void OutputPreferenceForm::generalOptionEdited(int row) {
+    setChecked(CHK_DB, false);
+    if (row == 5 && !GeneralOptionChecked(5))
+        for (int kind = 6; kind <= 10; ++kind) SetGeneralOptionChecked(kind, false);
+    if (row >= 6 && row <= 10 && GeneralOptionChecked(row)) SetGeneralOptionChecked(5, true);
+}
+
+// A title holds at most 100 characters: the character just typed goes, the cursor stays where it was.
+void OutputPreferenceForm::titleChanged() {
+    constexpr size_t kMaxTitle = 100;
+    const std::string text = TXT_Title.text();
+    if (text.size() <= kMaxTitle) return;
+    if (IsLoading) {  // a longer stored title is cut without a word
+        TXT_Title.setText(text.substr(0, kMaxTitle));
+        return;
+    }
+    platform::Beep();
+    platform::MsgBox("Titles are allowed a maximum of 100 characters.", platform::vbInformation, Version::AppTitle);
+    const size_t p = static_cast<size_t>(std::max(TXT_Title.selStart(), 0));
+    if (p >= 1 && p <= kMaxTitle) {
+        const std::string kept = text.substr(0, p - 1) + text.substr(p, kMaxTitle + 1 - p);
+        TXT_Title.setText(kept);
+        TXT_Title.setSelStart(static_cast<int>(p - 1));
+    } else {
+        TXT_Title.setText(text.substr(0, kMaxTitle));
+    }
+}
+
+bool OutputPreferenceForm::GeneralOptionChecked(int row) const {
+    return row >= 0 && row < GRD_GeneralOutput.rows() && GRD_GeneralOutput.cellCheck(row, 0) == flexChecked;
+}
+
+void OutputPreferenceForm::SetGeneralOptionChecked(int row, bool on) {
+    if (row >= 0 && row < GRD_GeneralOutput.rows()) GRD_GeneralOutput.setCellCheck(row, 0, on ? flexChecked : flexUnchecked);
+}
+
+void OutputPreferenceForm::ShowEmptySummaryGrid() {
+    GRD_ShowSummary.setRows(2);
+    headSummaryGrid(GRD_ShowSummary, 5);
+    GRD_ShowSummary.setTextMatrix(0, kNameCol, "Parameter");
+    GRD_ShowSummary.setTextMatrix(1, kSteadyCol, "Choose a Summary from the list.");
+    for (int col = 0; col < 4; ++col) GRD_ShowSummary.setCellCheck(1, col, flexNoCheckbox);
+    GRD_ShowSummary.autoSize(0, 3);
+}
+
+void OutputPreferenceForm::FillSummaryGrid() {
+    if (CurrentSummary < 1 || CurrentSummary > 7) {
+        ShowEmptySummaryGrid();
+        return;
+    }
+    const SummaryTable& t = summaryTable(CurrentSummary);
+    const std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    VSC_SummaryList.setMin(1);
+    VSC_SummaryList.setMax(std::max<int>(static_cast<int>(rows.size()), 1));
+    GRD_ShowSummary.setRows(static_cast<int>(rows.size()) + 1);
+    headSummaryGrid(GRD_ShowSummary, CurrentSummary);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const SummaryRow& row = rows[i];
+        const COutputParam* p = t.base->param(row.Param);
+        GRD_ShowSummary.setRowData(r, row.Param);
+        GRD_ShowSummary.setTextMatrix(r, kNameCol, p ? p->OutputCtrlName : std::string());
+        std::string units;
+        if (p && usesUnits(*p)) units = CommonStrings::IsStringDefined(row.Units) ? row.Units : preferredUnit(*p);
+        GRD_ShowSummary.setTextMatrix(r, kUnitsCol, units);
+        GRD_ShowSummary.setCellData(r, kSteadyCol, p && usesUnits(*p) ? int32_t{p->UnitType} : int32_t{-1});
+        setCheckCell(GRD_ShowSummary, r, kSteadyCol, p, row.ShowSteady == 1);
+        if (t.twin) setCheckCell(GRD_ShowSummary, r, kTransientCol, t.twin->param(row.Param), row.ShowTransient == 1);
+        else GRD_ShowSummary.setCellCheck(r, kTransientCol, flexUnchecked);
+    }
+    GRD_ShowSummary.autoSize(0, 3);
+    if (GRD_ShowSummary.colWidth(kUnitsCol) < 1000) GRD_ShowSummary.setColWidth(kUnitsCol, 1200);
+    IsLoading = wasLoading;
+}
+
+void OutputPreferenceForm::StoreSummaryGrid() {
+    if (CurrentSummary < 1 || CurrentSummary > 7) return;
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    const int count = std::min<int>(static_cast<int>(rows.size()), GRD_ShowSummary.rows() - 1);
+    for (int r = 1; r <= count; ++r) {
+        SummaryRow& row = rows[static_cast<size_t>(r - 1)];
+        row.Param = static_cast<int16_t>(GRD_ShowSummary.rowData(r));
+        row.ShowSteady = GRD_ShowSummary.cellCheck(r, kSteadyCol) == flexChecked ? 1 : 0;
+        row.ShowTransient = GRD_ShowSummary.cellCheck(r, kTransientCol) == flexChecked ? 1 : 0;
+        const std::string units = GRD_ShowSummary.textMatrix(r, kUnitsCol);
+        row.Units = units.empty() ? "None" : units;
+    }
+}
+
+void OutputPreferenceForm::summaryChosen() {
+    if (IsLoading || LST_SummaryList.listIndex() < 0) return;
+    StoreSummaryGrid();
+    CurrentSummary = static_cast<int16_t>(LST_SummaryList.itemData(LST_SummaryList.listIndex()));
+    FillSummaryGrid();
+    if (GRD_ShowSummary.rows() > 1) {
+        GRD_ShowSummary.setCurrentRow(1);
+        GRD_ShowSummary.setCurrentCol(0);
+    }
+}
+
+// Each change of the bar moves the current row by one place, whatever the size of the change.
+void OutputPreferenceForm::summaryReorder() {
+    if (IsLoading) return;
+    setChecked(CHK_DB, false);
+    if (GRD_ShowSummary.rows() < 3 || !ReorderEnabled) return;
+    const int r = GRD_ShowSummary.currentRow();
+    const int to = VSC_SummaryList.value() < r ? r - 1 : r + 1;
+    if (r < 1 || to < 1 || to >= GRD_ShowSummary.rows()) return;
+    auto swapCells = [&](int a, int b) {
+        for (int col = 0; col < 4; ++col) {
+            const std::string text = GRD_ShowSummary.textMatrix(a, col);
+            const int check = GRD_ShowSummary.cellCheck(a, col);
+            const int32_t data = GRD_ShowSummary.cellData(a, col);
+            GRD_ShowSummary.setTextMatrix(a, col, GRD_ShowSummary.textMatrix(b, col));
+            GRD_ShowSummary.setCellCheck(a, col, GRD_ShowSummary.cellCheck(b, col));
+            GRD_ShowSummary.setCellData(a, col, GRD_ShowSummary.cellData(b, col));
+            GRD_ShowSummary.setTextMatrix(b, col, text);
+            GRD_ShowSummary.setCellCheck(b, col, check);
+            GRD_ShowSummary.setCellData(b, col, data);
+        }
+        const int32_t rowData = GRD_ShowSummary.rowData(a);
+        GRD_ShowSummary.setRowData(a, GRD_ShowSummary.rowData(b));
+        GRD_ShowSummary.setRowData(b, rowData);
+    };
+    swapCells(r, to);
+    // The rows' other fields travel with them.
+    std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
+    if (static_cast<size_t>(std::max(r, to)) <= rows.size()) std::swap(rows[static_cast<size_t>(r - 1)], rows[static_cast<size_t>(to - 1)]);
+    GRD_ShowSummary.setCurrentRow(to);
+    ReorderEnabled = false;
+    VSC_SummaryList.setValue(to);
+    ReorderEnabled = true;
+}
+
+// 0 all, 1 none, 2 invert; cells without a check box are left alone.
+void OutputPreferenceForm::selectSummaryRows(int how) {
+    if (CurrentSummary < 1) return;
+    for (int r = 1; r < GRD_ShowSummary.rows(); ++r)
+        for (int col : {kSteadyCol, kTransientCol}) {
+            if (col == kTransientCol && GRD_ShowSummary.colHidden(col)) continue;
+            const int check = GRD_ShowSummary.cellCheck(r, col);
+            if (check == flexNoCheckbox) continue;
+            const bool on = how == 0 || (how == 2 && check == flexUnchecked);
+            GRD_ShowSummary.setCellCheck(r, col, on ? flexChecked : flexUnchecked);
+        }
+}
+
+void OutputPreferenceForm::updateObjectCount(int16_t kind) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    const int total = around ? static_cast<int>(around->OutputObjects(kind).size()) : list.listCount();
+    (kind == 2 ? LBL_PipeCount : LBL_JctCount).setCaption(CommonControls::GetSelectionCountText(list, total, "Selected:"));
+}
+
+void OutputPreferenceForm::showAllObjects(int16_t kind) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (IsLoading || !around) return;
+    const auto objects = around->OutputObjects(kind);
+    if (objects.empty()) return;
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    std::vector<int32_t> kept;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) kept.push_back(list.itemData(i));
+    list.Clear();
+    for (const auto& object : objects) {
+        list.AddItem(object.Text);
+        list.setItemData(list.listCount() - 1, object.Index);
+        list.setSelected(list.listCount() - 1, std::find(kept.begin(), kept.end(), object.Index) != kept.end());
+    }
+    list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+void OutputPreferenceForm::displayOption(int16_t kind, int index) {
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    if (index == 0) showAllObjects(kind);
+    else CommonControls::RemoveUnselectedItems(list);
+    list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+// All, None, Invert or the workspace's selection, on the entries in the list only.
+void OutputPreferenceForm::objectButton(int16_t kind, int index) {
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    const int modes[] = {-1, 0, 1, kind == 2 ? 2 : 3};
+    CommonControls::SetListBoxSelection(modes[index], list, true);
+    list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+void OutputPreferenceForm::deltaParameterChosen() {
+    if (CMB_Parameters.listIndex() < 0) return;
+    const int type = CMB_Parameters.itemData(CMB_Parameters.listIndex());
+    constexpr int kPressureDifferenceFamily = 11;
+    if (type == 1 || type == 3) {
+        Units::FillUnitsList(CMB_Units, kPressureDifferenceFamily);
+        const std::string& preferred =
+            Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(kPressureDifferenceFamily)];
+        selectByText(CMB_Units, preferred);
+    } else {
+        OUTPUT::FillJunctionUnitsCombo(CMB_Units, static_cast<int16_t>(type), "None");
+    }
+}
+
+namespace {
+
+int16_t junctionNumberOf(int32_t index) {
+    if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get())
+        for (const auto& object : around->OutputObjects(1))
+            if (object.Index == index) return object.Number;
+    return 0;
+}
+
+}  // namespace
+
+void OutputPreferenceForm::addDelta() {
+    if (LST_JctList0.listIndex() < 0 || LST_JctList1.listIndex() < 0 || CMB_Parameters.listIndex() < 0) return;
+    const int16_t up = junctionNumberOf(LST_JctList0.itemData(LST_JctList0.listIndex()));
+    const int16_t down = junctionNumberOf(LST_JctList1.itemData(LST_JctList1.listIndex()));
+    if (up == down) return;
+    JctDeltaEntry entry;
+    entry.DeltaType = static_cast<int16_t>(CMB_Parameters.itemData(CMB_Parameters.listIndex()));
+    entry.DeltaUnits = CMB_Units.text();
+    entry.UpstreamJct = OPT_Inlet0.value() ? up : static_cast<int16_t>(-up);
+    entry.DownstreamJct = OPT_Inlet1.value() ? down : static_cast<int16_t>(-down);
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count + 1));
+    WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.Count)] = entry;
+    JctDeltas.Entries[0] = entry;
+    LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
+    LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+}
+
+void OutputPreferenceForm::removeDelta() {
+    const int current = LST_Deltas.listIndex();
+    if (current < 0) {
+        platform::MsgBox("No deltas are selected for removing.", platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    auto& entries = WorkDeltas.Entries;
+    entries.erase(entries.begin() + current + 1);
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count - 1));
+    LST_Deltas.RemoveItem(current);
+    setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
+}
+
+void OutputPreferenceForm::clearAllDeltas() {
+    WorkDeltas.resize(0);
+    LST_Deltas.Clear();
+    setBarMax(VSC_DeltaList, -1);
+}
+
+void OutputPreferenceForm::reorderDelta() {
+    const int current = LST_Deltas.listIndex();
+    if (current < 0 || !ReorderEnabled) return;
+    const int to = std::clamp(VSC_DeltaList.value(), 0, LST_Deltas.listCount() - 1);
+    if (to == current) return;
+    const std::string text = LST_Deltas.list(current);
+    const int32_t type = LST_Deltas.itemData(current);
+    LST_Deltas.RemoveItem(current);
+    LST_Deltas.AddItem(text, to);
+    LST_Deltas.setItemData(to, type);
+    auto& entries = WorkDeltas.Entries;
+    const JctDeltaEntry moved = entries[static_cast<size_t>(current + 1)];
+    entries.erase(entries.begin() + current + 1);
+    entries.insert(entries.begin() + to + 1, moved);
+    ReorderEnabled = false;
+    LST_Deltas.setListIndex(to);
+    ReorderEnabled = true;
+}
+
+void OutputPreferenceForm::fillScenarioGrid() {
+    Grid& grid = GRD_ScenarioColors;
+    grid.setRows(1);
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    grid.setTextMatrix(0, 0, "Scenario Ancestrial Name");
+    grid.setTextMatrix(0, 1, "Color");
+    if (!ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    manager.UpdateScenarioOutputOrder();
+    for (int16_t i = 1; i <= manager.NumMSOutputScenarios(); ++i) {
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, manager.MSOutputScenarioName(i, true));
+        grid.setRowData(row, manager.MSOutputScenarioIndex(i));
+        const int32_t color = std::max<int32_t>(manager.MSOutputScenarioColor(i), 1);
+        grid.setCellData(row, 1, color);
+        grid.setCellBackColor(row, 1, row, 1, color);
+    }
+    grid.setColWidth(1, 1000);
+    if (manager.MSOutputNameFormat >= 0 && manager.MSOutputNameFormat <= 1) OPT_ScenarioNameFormat[manager.MSOutputNameFormat].setValue(true);
+    if (manager.MSOutputDispCurrent >= 0 && manager.MSOutputDispCurrent <= 2)
+        OPT_DisplayCurrentScenario[manager.MSOutputDispCurrent].setValue(true);
+    const int16_t type = OutputControl.MultiScenOutput == 1 ? 1 : 0;
+    OPT_DisplayType[type].setValue(true);
+    displayTypeChosen(type);
+}
+
+// Only with selected scenarios can the scenario list, its colours and its formats be changed.
+void OutputPreferenceForm::displayTypeChosen(int index) {
+    const bool on = index == 1;
+    BTN_SelectScenarios.setEnabled(on);
+    GRD_ScenarioColors.setEnabled(on);
+    for (int i = 0; i < 2; ++i) BTN_MoveScenario[i].setEnabled(on);
+    BTN_ChangeColor.setEnabled(on);
+    BTN_ResetColor.setEnabled(on);
+    for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setEnabled(on);
+    for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setEnabled(on);
+    if (on) setMoveButtons();
+    // Showing selected scenarios with none chosen asks for them at once.
+    if (on && !IsLoading && GRD_ScenarioColors.rows() < 2 && visible()) selectScenarios();
+}
+
+// Scenarios that stay selected keep their place and colour; new ones come last, without a colour.
+void OutputPreferenceForm::selectScenarios() {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around || !ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    Grid& grid = GRD_ScenarioColors;
+    manager.ClearSelectedScenarios();
+    for (int row = 1; row < grid.rows(); ++row) manager.AddToSelectedScenarios(static_cast<int16_t>(grid.rowData(row)));
+    if (!around->SelectScenarios()) return;
+    std::vector<bool> kept(static_cast<size_t>(grid.rows()), false);
+    for (int16_t k = 1; k <= manager.NumberOfSelectedScenarios(); ++k) {
+        const int16_t index = manager.SelectedScenarios(k);
+        int found = -1;
+        for (int row = 1; row < grid.rows(); ++row)
+            if (grid.rowData(row) == index) found = row;
+        if (found > 0) {
+            kept[static_cast<size_t>(found)] = true;
+            continue;
+        }
+        const CScenario* scenario = manager.Scenario(index);
+        if (!scenario) continue;
+        const int row = grid.rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, scenario->FullPath);
+        grid.setRowData(row, index);
+        grid.setCellData(row, 1, 0);
+        kept.push_back(true);
+    }
+    for (int row = grid.rows() - 1; row >= 1; --row)
+        if (!kept[static_cast<size_t>(row)]) grid.RemoveItem(row);
+}
+
+void OutputPreferenceForm::setMoveButtons() {
+    const int row = GRD_ScenarioColors.currentRow();
+    const int last = GRD_ScenarioColors.rows() - 1;
+    if (!GRD_ScenarioColors.enabled()) return;
+    BTN_MoveScenario[0].setEnabled(row > 1);
+    BTN_MoveScenario[1].setEnabled(row >= 1 && row < last);
+}
+
+void OutputPreferenceForm::moveScenario(int index) {
+    Grid& grid = GRD_ScenarioColors;
+    const int row = grid.currentRow();
+    const int last = grid.rows() - 1;
+    if (last < 1 || row < 1) return;
+    const int to = index == 1 ? row + 1 : row - 1;
+    if (to < 1 || to > last) return;
+    const std::string name = grid.textMatrix(row, 0);
+    const int32_t data = grid.rowData(row), color = grid.cellData(row, 1);
+    grid.setTextMatrix(row, 0, grid.textMatrix(to, 0));
+    grid.setRowData(row, grid.rowData(to));
+    grid.setCellData(row, 1, grid.cellData(to, 1));
+    grid.setCellBackColor(row, 1, row, 1, grid.cellData(to, 1));
+    grid.setTextMatrix(to, 0, name);
+    grid.setRowData(to, data);
+    grid.setCellData(to, 1, color);
+    grid.setCellBackColor(to, 1, to, 1, color);
+    grid.setCurrentRow(to);
+    setMoveButtons();
+}
+
+void OutputPreferenceForm::changeColor() {
+    setChecked(CHK_DB, false);
+    Grid& grid = GRD_ScenarioColors;
+    const bool onHeading = lastGridMouseRow_ < 1;
+    if (grid.currentRow() < 1 || grid.rows() < 2 || onHeading) {
+        platform::Beep();
+        platform::MsgBox("No scenario selected yet. Please click on a color to select it.", platform::vbExclamation,
+                         Version::AppTitle);
+        return;
+    }
+    CMDialog.Color = grid.cellData(grid.currentRow(), 1);
+    if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
+    const int32_t color = CMDialog.Color == 0 ? 1 : CMDialog.Color;
+    grid.setCurrentCol(1);
+    grid.setCellBackColor(grid.currentRow(), 1, grid.currentRow(), 1, color);
+    grid.setCellData(grid.currentRow(), 1, color);
+}
+
+void OutputPreferenceForm::resetColors() {
+    if (platform::MsgBox("Are you sure you want to reset all scenario colors?", platform::vbYesNo + platform::vbQuestion,
+                         Version::AppTitle) != platform::vbYes)
+        return;
+    for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
+        GRD_ScenarioColors.setCellBackColor(row, 1, row, 1, kWhite);
+        GRD_ScenarioColors.setCellData(row, 1, kWhite);
+    }
+}
+
+void OutputPreferenceForm::SameAsParent(int toolId) {
+    if (toolId < 1 || toolId > 14 || !ScenarioManager) return;
+    CScenarioManager& manager = *ScenarioManager;
+    CScenario* current = manager.Scenario(manager.GetScenarioIndex(manager.CurrentPathName()));
+    if (!current) return;
+    const OutputControlRecord copy = OutputControl;
+    // The other parts keep the window's edits.
+    ApplyDialogToOutputControl(false);
+    current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
+    LoadDialogFromOutputControl(false);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void OutputPreferenceForm::SaveFormat(int index) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around) return;
+    std::string path;
+    if (index == 0) {
+        const auto answer = platform::MsgBox(
+            "Setting current window output selections as the default will erase all previous user default settings."
+            " Are you sure you want to change the user defaults?",
+            platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+        if (answer != platform::vbYes) return;
+    } else {
+        CMDialog.Flags = 2070;
+        CMDialog.DialogTitle = "Save Output Preferences As";
+        CMDialog.Filter = "Data (*.dat)|*.dat";
+        CMDialog.FilterIndex = 1;
+        CMDialog.DefaultExt = "dat";
+        CMDialog.FileName = "*.dat";
+        CMDialog.HelpContext = 575;
+        if (!CMDialog.ShowSave()) return;
+        path = CMDialog.FileName;
+    }
+    // Only the record is put back; what the apply wrote into the tables stays, as the format holds it.
+    const OutputControlRecord copy = OutputControl;
+    ApplyDialogToOutputControl(false);
+    if (index == 0) around->WriteUserDefaultOutputPreferences();
+    else around->WriteOutputPreferencesFile(path);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// A loaded format fills the window only: the scenario changes on OK, and the title and reference stay.
+void OutputPreferenceForm::LoadFormat(int source) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around) return;
+    const OutputControlRecord copy = OutputControl;
+    const std::string title = TextBasics::trimmed(TXT_Title.text());
+    const std::string reference = TextBasics::trimmed(TXT_ReferenceInfo.text());
+    if (source == 0) {
+        if (!around->CheckUserDefaultsFile()) return;
+        setChecked(CHK_DB, false);
+        around->ReadUserDefaultOutputPreferences();
+    } else {
+        CMDialog.Flags = 2070;
+        CMDialog.DialogTitle = "Recall Output Preferences";
+        CMDialog.Filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
+        CMDialog.FilterIndex = 1;
+        CMDialog.DefaultExt = "dat";
+        CMDialog.FileName = "*.dat";
+        CMDialog.HelpContext = 575;
+        if (!CMDialog.ShowOpen()) return;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
+        if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
+            OutputControl = copy;
+            platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::AppTitle);
+            return;
+        }
+    }
+    OutputControl.AnalysisTitle = title;
+    OutputControl.AnalysisReference = reference;
+    LoadDialogFromOutputControl(false);
+    OutputControl = copy;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// The preferred unit of each family the user picks replaces the units of the shown parameters and of every
+// summary row of that family.
+void OutputPreferenceForm::UsePreferredUnits() {
+    auto chooser = std::make_unique<ApplyUnitsForm>();
+    chooser->Load();
+    chooser->LoadPreferredUnits();
+    chooser->Show(vbModal, this);
+    if (CommonControls::UnloadIfCancelled(chooser)) return;
+    std::vector<int32_t> families;
+    for (int i = 0; i < chooser->LST_Units.listCount(); ++i)
+        if (chooser->LST_Units.selected(i)) families.push_back(chooser->LST_Units.itemData(i));
+    auto picked = [&](int16_t family) { return std::find(families.begin(), families.end(), family) != families.end(); };
+    setChecked(CHK_DB, false);
+    for (int table = kPipe; table <= kJunctionTransient; ++table) {
+        Chooser c = this->chooser(table);
+        const MainTable& t = mainTable(table);
+        for (int k = 0; k < c.shown.listCount(); ++k) {
+            COutputParam* p = t.catalogue->param(static_cast<int16_t>(c.shown.itemData(k)));
+            if (!p || !usesUnits(*p) || !picked(p->UnitType)) continue;
+            p->TempUnits = TextBasics::trimmed(defaultUnitFor(table, *p));
+            c.shown.setList(k, p->OutputCtrlName + "\t" + p->TempUnits);
+        }
+        c.shown.setListIndex(-1);
+        c.units.Clear();
+    }
+    StoreSummaryGrid();
+    for (int s = 1; s <= 7; ++s)
+        for (SummaryRow& row : Summaries[static_cast<size_t>(s)]) {
+            const COutputParam* p = summaryTable(s).base->param(row.Param);
+            if (p && usesUnits(*p) && picked(p->UnitType)) row.Units = preferredUnit(*p);
+        }
+    FillSummaryGrid();
+    CommonControls::UnloadFormSafe(chooser);
+}
+
+void OutputPreferenceForm::BTN_OK_Click() {
+    ApplyDialogToOutputControl(true);
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (around) {
+        around->SetOutputControlChecklistItem(!TXT_Title.text().empty());
+        for (int16_t kind : {int16_t{0}, int16_t{1}}) {
+            std::array<bool, 4> shown{};
+            for (int i = 0; i < 4; ++i)
+                shown[static_cast<size_t>(i)] = (kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i]).value() == vbChecked;
+            around->SetUnusedParameterFilters(kind, shown);
+        }
+        if (OutputControl.OutputExists != 0) {
+            OUTPUT::SetOutputTimeUnitsIndex();
+            OUTPUT::BuildTimeFormatString();
+            OUTPUT::SizeTimeStepLabel(3);
+            around->RebuildOutput();
+        }
+        else around->ClearResultsAfterChange();
+        around->MarkModelChanged();
+    }
+    snapshot_.reset();  // applied: nothing to put back
+    Unload(vbFormCode);
+}
+
+void OutputPreferenceForm::BTN_Cancel_Click() {
+    WorkDeltas.clear();
+    Unload(vbFormCode);
+}
+
+void OutputPreferenceForm::Form_QueryUnload(EventArgs&) {
+    if (snapshot_) snapshot_->restore();
+    snapshot_.reset();
+}
