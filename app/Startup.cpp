@@ -7,6 +7,10 @@
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "fluids/chemlib/ChemLibDataFolder.h"
+#include "files/OutputControl.h"
+#include "model/pipes/PipeModelDataTable.h"
+#include "platform/system/Folders.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Link.h"
@@ -58,6 +62,8 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 
+#include <filesystem>
+
 namespace StartUp {
 
 namespace {
@@ -66,6 +72,24 @@ namespace {
 class OldPipeRecords : public OldPipeRecordConversion {
 public:
     std::string ConvertOldPipeRecord(const std::string& line) const override { return COMPDATA::ConvertOldPipeRecord(line); }
+};
+
+// The Model Data grid shows initial flows with the output's significant digits.
+class OutputControlDigits : public PipeModelDataDigits {
+public:
+    int16_t OutputDigits() const override { return OutputControl.Digits; }
+};
+
+// The chemical library's data files lie in "ChemLib Data" beside the program once installed; a program run
+// from its build tree reads them from the source tree's data folder.
+class ProgramChemLibFolder : public FLUID::ChemLibDataFolder {
+public:
+    std::string Folder() const override {
+        const std::filesystem::path installed = std::filesystem::path(platform::system::programFolder()) / "ChemLib Data";
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed.string();
+        return (std::filesystem::path(STRAVO_DATA_DIR) / "ChemLib Data").string();
+    }
 };
 
 }  // namespace
@@ -88,6 +112,8 @@ void ConnectLayers() {
     static OldPipeRecords oldPipeRecords;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
     static JunctionFluidNames junctionFluidNames;
+    static OutputControlDigits outputControlDigits;
+    static ProgramChemLibFolder chemLibFolder;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -105,12 +131,14 @@ void ConnectLayers() {
     }
     // fluids
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
+    Link<FLUID::ChemLibDataFolder>::set(&chemLibFolder);
     // model: pipes and junctions
     Link<PipeFittingsRefresh>::set(&pipeFittingsLosses);
     Link<PipeWallLayersRefresh>::set(&pipeWallLayers);
     Link<PipeDefinednessCheck>::set(&pipeDefinedness);
     Link<InsulationLibraryNames>::set(&insulationLibrary);
     Link<PipeLabelSurface>::set(&pipeLabelScreen);
+    Link<PipeModelDataDigits>::set(&outputControlDigits);
     Link<PipeEndJunctions>::set(&junctionEnds);
     Link<CommonStrings::ScenarioDataOrigins>::set(&junctionDataOrigins);
     Link<RawDataChangeQuestion>::set(&rawDataChangeQuestion);

@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include "files/OutputControl.h"
+#include "fluids/chemlib/ChemLibDataFolder.h"
+#include "model/pipes/PipeModelDataTable.h"
+
 #include "app/ModelRunShell.h"
 
 #include "fluids/RawDataUnits.h"
@@ -33,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <vector>
 
@@ -54,6 +60,8 @@ struct LinksRestored {
     Link<RawDataUnitConverter>::Scoped units{Link<RawDataUnitConverter>::get()};
     Link<ReferenceConditions>::Scoped conditions{Link<ReferenceConditions>::get()};
     Link<ChemLib::SystemSettings>::Scoped chemLib{Link<ChemLib::SystemSettings>::get()};
+    Link<FLUID::ChemLibDataFolder>::Scoped chemLibFolder{Link<FLUID::ChemLibDataFolder>::get()};
+    Link<PipeModelDataDigits>::Scoped modelDataDigits{Link<PipeModelDataDigits>::get()};
     Link<ParameterUnitPreferences>::Scoped preferences{Link<ParameterUnitPreferences>::get()};
     Link<PipeFittingsRefresh>::Scoped fittings{Link<PipeFittingsRefresh>::get()};
     Link<PipeWallLayersRefresh>::Scoped wallLayers{Link<PipeWallLayersRefresh>::get()};
@@ -105,6 +113,16 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     EXPECT_FALSE(settings->ChemicalLibraryIsSource());
     SystemProperties.FluidDatabaseSource = savedSource;
     EXPECT_EQ(settings->InterpolationType(), SystemProperties.InterpolationType);
+
+    // Run from the build tree, the library's data files are found in the source tree's data folder.
+    ASSERT_NE(Link<FLUID::ChemLibDataFolder>::get(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Link<FLUID::ChemLibDataFolder>::get()->Folder()) / "CP0.DTR"));
+
+    const int16_t savedDigits = OutputControl.Digits;
+    OutputControl.Digits = 6;
+    ASSERT_NE(Link<PipeModelDataDigits>::get(), nullptr);
+    EXPECT_EQ(Link<PipeModelDataDigits>::get()->OutputDigits(), 6);
+    OutputControl.Digits = savedDigits;
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {

@@ -2,6 +2,8 @@
 // library-fluid list views, and the look-up of a library number in such a list.
 #pragma once
 
+#include "fluids/chemlib/ChemLibDataFolder.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,14 +30,6 @@ constexpr int16_t kChemFluidTableSize = 750;
 extern std::vector<ChemFluidEntry> ChemFluidList;
 // 750 after a successful load; 0 before the first load and after a failed one.
 extern int16_t ChemFluidCount;
-
-// The folder of the chemical library's data files (the search path "ChemLibDataPath"), provided by the settings
-// layer as Link<FLUID::ChemLibDataFolder>; without one the files are looked for in the current folder.
-class ChemLibDataFolder {
-public:
-    virtual ~ChemLibDataFolder() = default;
-    virtual std::string Folder() const = 0;
-};
 
 // Fills ChemFluidList from "CP18.DTR" and "CP0.DTR" of the data folder.
 void LoadChemLibFluidList();

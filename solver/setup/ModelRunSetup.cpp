@@ -5,6 +5,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "fluids/chemlib/ChemLibDataFolder.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"
@@ -603,7 +604,7 @@ void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (!state.SpeciesList.empty()) {
         std::vector<int16_t> ids;
         for (const Species& s : state.SpeciesList) ids.push_back(static_cast<int16_t>(s.LibraryId));
-        const ChemLibraryFolder* folder = Link<ChemLibraryFolder>::get();
+        const FLUID::ChemLibDataFolder* folder = Link<FLUID::ChemLibDataFolder>::get();
         ChemLib::InitChemMixture(folder ? folder->Folder() : std::string{}, ids, static_cast<int16_t>(ids.size()));
         state.ChemLibLoadError = ChemLib::LastLoadError();
     }

@@ -32,14 +32,6 @@ struct JunctionSolverTables {
 
 JunctionSolverTables& SolverTables();
 
-// Where the chemical property library keeps its data files; registered at start-up through
-// Link<ChemLibraryFolder>. Without one the library is looked for in the working folder.
-class ChemLibraryFolder {
-public:
-    virtual ~ChemLibraryFolder() = default;
-    virtual std::string Folder() const = 0;
-};
-
 // Counts and flags of the run-wide hand-over.
 struct SolverHandOverState {
     bool PendingJctEvents = false;

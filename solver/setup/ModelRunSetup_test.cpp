@@ -1,5 +1,7 @@
 #include "solver/setup/ModelRunSetup.h"
 
+#include "fluids/chemlib/ChemLibDataFolder.h"
+
 #include "files/SettingsRecords.h"
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
@@ -28,7 +30,7 @@ namespace {
 const double kKgPerSec = Units::GetMassFlowFactorToLbmPerSec("kg/sec");
 
 // The library's data folder of the source tree, or any other folder.
-struct FolderAt : ChemLibraryFolder {
+struct FolderAt : FLUID::ChemLibDataFolder {
     explicit FolderAt(std::string path) : path(std::move(path)) {}
     std::string Folder() const override { return path; }
     std::string path;
@@ -793,7 +795,7 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
     SystemProperties.NumberOfFluids = 2;
     FolderAt folder{kChemLibData};
-    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
+    Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(0, true);
     ASSERT_EQ(HandOverState().NumSpecies(), 3);
     EXPECT_EQ(HandOverState().ChemLibLoadError, "");
@@ -819,7 +821,7 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     SystemProperties.NumberOfFluids = 1;
     between(6);
     FolderAt missing{kChemLibData + "/no such folder"};
-    Link<ChemLibraryFolder>::Scoped scopedFolder{&missing};
+    Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&missing};
     SetupInitialSolverData(0, true);
     ASSERT_EQ(HandOverState().NumSpecies(), 1);
     const std::string error = HandOverState().ChemLibLoadError;
@@ -856,7 +858,7 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     SystemProperties.NumberOfFluids = 2;
     SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
-    Link<ChemLibraryFolder>::Scoped scopedFolder{&folder};
+    Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
 
     CJctTank& tank = as<CJctTank>(add(2, 1));
     tank.SurfacePressure = 30.0f;
