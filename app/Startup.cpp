@@ -56,6 +56,7 @@
 #include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
 #include "solver/connect/SpecialStateConnection.h"
+#include "solver/connect/StepJunctionsConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
@@ -191,6 +192,8 @@ void ConnectLayers() {
     Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
     // check valves close on reverse flow after a converged solve
     Link<SOLVMOD::SpecialJunctionStates>::set(&SOLVMOD::NetworkSpecialStates::Instance());
+    // an extended-time run moves the boundary junctions along their tables between the steps
+    Link<SOLVMOD::StepJunctions>::set(&SOLVMOD::NetworkStepJunctions::Instance());
     // a run keeps its results file, written from the solved model
     Link<SOLVMOD::RunResultsFile>::set(&SOLVMOD::ScenarioResultsFile::Instance());
     Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());

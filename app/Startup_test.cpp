@@ -23,6 +23,7 @@
 #include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
 #include "solver/connect/SpecialStateConnection.h"
+#include "solver/connect/StepJunctionsConnection.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
@@ -85,6 +86,7 @@ struct LinksRestored {
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
     Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource{Link<SOLVMOD::TransientOutputSource>::get()};
     Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStates{Link<SOLVMOD::SpecialJunctionStates>::get()};
+    Link<SOLVMOD::StepJunctions>::Scoped stepJunctions{Link<SOLVMOD::StepJunctions>::get()};
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -152,6 +154,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
     EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());
     EXPECT_EQ(Link<SOLVMOD::SpecialJunctionStates>::get(), &SOLVMOD::NetworkSpecialStates::Instance());
+    EXPECT_EQ(Link<SOLVMOD::StepJunctions>::get(), &SOLVMOD::NetworkStepJunctions::Instance());
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.

@@ -4,34 +4,39 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Messages.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/Messages.h"
+#include "foundation/TextBasics.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeMaterialDatabase.h"
-#include "model/compressors/CJctCompressor.h"
-#include "model/junctions/JctExtendedTimeBlock.h"
-#include "solver/setup/CompressorControl.h"
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverPipeFromModel.h"
 #include "solver/network/NetworkSolve.h"
+#include "solver/run/InfoWindow.h"
 #include "solver/run/RunPreparation.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/CompressorControl.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/RunReport.h"
-#include "solver/run/InfoWindow.h"
-#include "solver/run/RunStatus.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +63,22 @@ std::vector<PressureLevel> levels(const FluidComponentData::PressureTable& table
 double solverTolerance(float value) { return value >= kToleranceNotUsed ? 1e30 : static_cast<double>(value); }
 
 SetupNetwork& net() { return Network(); }
+
+// The Mach number at which a march stops a pipe as choked, as the solve marches.
+constexpr float kMarchMachLimit = 0.99f;
+
+// Every leg's flow from its first pipe's flow, negated when that pipe lies against the leg.
+void legFlowsFromPipeFlows(SetupNetwork& n) {
+    for (int32_t L = 1; L <= n.NumLegs(); ++L) {
+        CLegObject& leg = n.Leg(L);
+        leg.FlowLeg = 1.0;
+        if (leg.NumPipes() < 1) continue;
+        const int16_t signedPipe = leg.PipeIndexSigned(1);
+        const int16_t pipe = leg.PipeIndex(1);
+        if (pipe < 1 || pipe > n.NumPipes()) continue;
+        leg.FlowLeg = signedPipe > 0 ? n.Pipe(pipe).OutputFlowPipe : -n.Pipe(pipe).OutputFlowPipe;
+    }
+}
 
 CJctCommon* modelJunction(int32_t index) {
     if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
@@ -378,7 +399,25 @@ void ModelNetworkSolver::SetupLegs() {
     Flow().Settings.ConcentrationBalance = balance;
 }
 
-void ModelNetworkSolver::RebuildLegs() { UpdateModelStatus(true, false, true); }
+void ModelNetworkSolver::RebuildLegs() {
+    SetupNetwork& n = net();
+    legFlowsFromPipeFlows(n);
+    // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
+    // of the flows restored rather than of whatever the last attempt left in it.
+    for (int32_t L = 1; L <= n.NumLegs(); ++L) {
+        const CLegObject& leg = n.Leg(L);
+        if (leg.FlowLeg == 0.0) continue;
+        for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
+            const int16_t pipe = leg.PipeIndex(i);
+            if (pipe < 1 || pipe > n.NumPipes() || static_cast<size_t>(pipe) >= Flow().Pipes.size()) continue;
+            double endP0 = 0.0;
+            bool choked = false;
+            int32_t alone = -pipe;
+            MarchLeg(n, L, leg.FlowLeg, endP0, choked, alone, kMarchMachLimit);
+        }
+    }
+    SOLVMOD::SetJctSolutionStatus(n);
+}
 
 void ModelNetworkSolver::SortObjectIndicesByNumber() { SOLVMOD::SortObjectIndicesByNumber(net()); }
 
@@ -414,8 +453,94 @@ bool ModelNetworkSolver::HasChokedLeg() {
 // handed back.
 void ModelNetworkSolver::ComputePipeEndStateArrays() { StoreSetupNetworkToModel(net()); }
 
-// Not carried over yet: the objects keep the initial guesses the user gave.
-void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t) {}
+namespace {
+
+// The solver reads a pipe's flow guess as a mass flow and a junction's as a pressure, so the guesses are
+// written as those in the user's preferred units; without a preferred unit, in the solver's own.
+class PreferredUnitTransfer final : public TransferPreferences {
+public:
+    bool VolumetricFlowPreferred() override { return false; }
+    std::string PreferredFlowUnit() override { return preferredOr(COMPDATA::GetPreferredFlowUnit(1), "lbm/sec"); }
+    bool HeadPreferred() override { return false; }
+    int16_t PreferredPressureType() override { return kPressureGuess; }
+    std::string PreferredPressureUnit() override {
+        return preferredOr(COMPDATA::GetPreferredPressureUnit(kPressureGuess, false), "psia");
+    }
+    std::string PreferredTemperatureUnit() override {
+        return preferredOr(TextBasics::trimmed(Units::ActiveParameterPreferences().PreferredUnits[Units::TemperatureUnits]),
+                           "deg. R");
+    }
+    double FlowInUnit(double lbmPerSec, const std::string& unit) override {
+        return lbmPerSec * Units::GetMassFlowFactorFromLbmPerSec(unit);
+    }
+    double PressureInUnit(double psia, const std::string& unit) override {
+        return Units::ConvertPressure(static_cast<float>(psia), "psia", unit);
+    }
+    double TemperatureInUnit(double rankine, const std::string& unit) override {
+        return Units::ConvertTemperature(static_cast<float>(rankine), "deg. R", unit);
+    }
+    // The fluids' ranges are not carried into the run's data: the solved temperature is already within them.
+    double ClampTemperatureToPropertyRange(double rankine) override { return rankine; }
+
+private:
+    // The initial pressure kind of a pressure (0 is a head).
+    static constexpr int16_t kPressureGuess = 1;
+    static std::string preferredOr(const std::string& unit, const char* fallback) {
+        return CommonStrings::IsStringDefined(unit) ? unit : fallback;
+    }
+};
+
+// The model numbers a mass flow guess 1 and a volumetric one 2; the transfer numbers them 0 and 1.
+constexpr int16_t kModelFlowTypeOffset = 1;
+
+}  // namespace
+
+void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
+    // The run's network is made from the model in order: its object i is the model's object i.
+    const SetupNetwork& n = net();
+    std::vector<TransferPipe> pipes;
+    std::vector<CPipe*> modelPipes;
+    for (int32_t i = 1; i <= n.NumPipes() && static_cast<size_t>(i) < Pipes.size(); ++i) {
+        TransferPipe t;
+        t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
+        pipes.push_back(t);
+        modelPipes.push_back(&Pipes[static_cast<size_t>(i)]);
+    }
+    std::vector<TransferJunction> junctions;
+    std::vector<CJctCommon*> modelJunctions;
+    for (int32_t i = 1; i <= n.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (!jct) continue;
+        TransferJunction t;
+        t.InitialPressureType = jct->InitialPressureType;
+        t.InitialPressureUnit = jct->InitialPressureUnits;
+        t.InitialPressure = jct->InitialPressure;
+        t.SolvedPressureStag = n.Jct(i).OutputPressureStag;
+        t.SolvedTemperatureStag = static_cast<size_t>(i) < NetSolve().Jcts.size()
+                                      ? NetSolve().Jcts[static_cast<size_t>(i)].OutputTemperatureStag
+                                      : jct->OutputTemperatureStag;
+        junctions.push_back(t);
+        modelJunctions.push_back(jct);
+    }
+    PreferredUnitTransfer preferences;
+    if (!SOLVMOD::TransferResultsToInitialGuesses(pipes, junctions, flag, static_cast<int16_t>(OptimizationControl.Level),
+                                                  preferences))
+        return;
+    for (size_t i = 0; i < pipes.size(); ++i) {
+        modelPipes[i]->InitialFlowType = static_cast<int16_t>(pipes[i].InitialFlowType + kModelFlowTypeOffset);
+        modelPipes[i]->InitialFlowUnits = pipes[i].InitialFlowUnit;
+        modelPipes[i]->InitialFlow = pipes[i].InitialFlow;
+    }
+    for (size_t i = 0; i < junctions.size(); ++i) {
+        CJctCommon& jct = *modelJunctions[i];
+        jct.InitialPressureType = junctions[i].InitialPressureType;
+        jct.InitialPressureUnits = junctions[i].InitialPressureUnit;
+        jct.InitialPressure = junctions[i].InitialPressure;
+        jct.InitialTemperatureUnits = junctions[i].InitialTemperatureUnit;
+        jct.InitialTemperature = junctions[i].InitialTemperature;
+    }
+}
+
 void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
     SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
 }
@@ -468,16 +593,7 @@ void ModelNetworkSolver::RestoreAllRecentOutput() {
         s.OutputRhoStatic = k.OutputRhoStatic;
         s.OutputEnthalpyStag = k.OutputEnthalpyStag;
     }
-    // The leg flows follow the restored pipe flows, signed by the first pipe's direction in the leg.
-    for (int32_t L = 1; L <= n.NumLegs(); ++L) {
-        CLegObject& leg = n.Leg(L);
-        leg.FlowLeg = 1.0;
-        if (leg.NumPipes() < 1) continue;
-        const int16_t signedPipe = leg.PipeIndexSigned(1);
-        const int16_t pipe = leg.PipeIndex(1);
-        if (pipe < 1 || pipe > n.NumPipes()) continue;
-        leg.FlowLeg = signedPipe > 0 ? n.Pipe(pipe).OutputFlowPipe : -n.Pipe(pipe).OutputFlowPipe;
-    }
+    legFlowsFromPipeFlows(n);
 }
 
 void ModelNetworkSolver::AllocateIterationHistory() {

@@ -14,6 +14,8 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,68 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
+}
+
+// After a run the solved flow and pressures become the guesses as a mass flow and a pressure, in the preferred
+// units or, without a preference, in the solver's; an optimization run leaves them unless the user asks.
+TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
+    struct Case {
+        int16_t level, flag;
+        const char *flowUnit, *pressureUnit, *temperatureUnit;  // preferred ("" none)
+        bool transferred;
+        const char *expectedFlowUnit, *expectedPressureUnit, *expectedTemperatureUnit;
+        double flowFactor;  // guess per lbm/s
+    };
+    const Case cases[] = {
+        {0, 0, "", "", "", true, "lbm/sec", "psia", "deg. R", 1.0},
+        {0, 0, "kg/sec", "psia", "deg. F", true, "kg/sec", "psia", "deg. F", 0.45359237},
+        {4, 0, "", "", "", false, "", "", "", 0.0},
+        {4, -1, "", "", "", true, "lbm/sec", "psia", "deg. R", 1.0},
+    };
+    const int16_t savedLevel = OptimizationControl.Level;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.flag) + " " + c.flowUnit);
+        ParameterUnitPreferences prefs;
+        prefs.PreferredUnits[Units::MassFlowRateUnits] = c.flowUnit;
+        prefs.PreferredUnits[Units::PressureUnits] = c.pressureUnit;
+        prefs.PreferredUnits[Units::TemperatureUnits] = c.temperatureUnit;
+        Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        pipes = FakePipes{};
+        tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+        CJctCommon& outflow = *Junctions[2];
+        outflow.InitialPressure = 12.0;
+        outflow.InitialPressureUnits = "bar";
+        Pipes[1].InitialFlow = 3.0;
+        Pipes[1].InitialFlowUnits = "kg/sec";
+        OptimizationControl.Level = 0;
+        ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+        OptimizationControl.Level = c.level;
+        ModelNetworkSolver::Instance().TransferResultsToInitialGuesses(c.flag);
+        if (!c.transferred) {
+            EXPECT_EQ(outflow.InitialPressureUnits, "bar");
+            EXPECT_EQ(outflow.InitialPressure, 12.0);
+            EXPECT_EQ(Pipes[1].InitialFlowUnits, "kg/sec");
+            EXPECT_EQ(Pipes[1].InitialFlow, 3.0);
+            continue;
+        }
+        EXPECT_EQ(Pipes[1].InitialFlowType, 1);
+        EXPECT_EQ(Pipes[1].InitialFlowUnits, c.expectedFlowUnit);
+        EXPECT_NEAR(Pipes[1].InitialFlow, c.flowFactor, 1e-3);
+        EXPECT_EQ(outflow.InitialPressureType, 1);
+        EXPECT_EQ(outflow.InitialPressureUnits, c.expectedPressureUnit);
+        EXPECT_NEAR(outflow.InitialPressure, Network().Jct(2).OutputPressureStag, 1e-4);
+        EXPECT_LT(outflow.InitialPressure, 100.0);
+        EXPECT_EQ(outflow.InitialTemperatureUnits, c.expectedTemperatureUnit);
+        const double rankine = std::string(c.expectedTemperatureUnit) == "deg. F" ? outflow.InitialTemperature + 459.67
+                                                                                 : outflow.InitialTemperature;
+        EXPECT_NEAR(rankine, 529.67, 5.0);
+        EXPECT_NEAR(Junctions[1]->InitialPressure, 100.0, 1e-3);
+    }
+    OptimizationControl.Level = savedLevel;
 }
 
 // A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
@@ -247,6 +311,32 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     EXPECT_NE(pipeDiameter, 0.25);
     const CLegObject& L = net().Leg(leg);
     EXPECT_DOUBLE_EQ(L.FlowLeg, L.PipeIndexSigned(1) > 0 ? flow : -flow);
+}
+
+// Rebuilding the legs from the pipes' flows gives every leg its flow back and every pipe the results of that
+// flow, whatever an attempt left in them.
+TEST_F(RecentOutput, RebuildingTheLegsMarchesEveryPipeAtItsFlow) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    const double flow = pipeFlow(1);
+    ASSERT_GT(flow, 1.0);
+    const double outlet1 = sp(1).OutputPressureStag[2], outlet2 = sp(2).OutputPressureStag[2];
+    for (int16_t p : {int16_t{1}, int16_t{2}}) {
+        sp(p).OutputPressureStag[2] = 1.0;
+        net().Leg(net().Pipe(p).PipeInWhichLeg).FlowLeg = 42.0;
+    }
+
+    ModelNetworkSolver::Instance().RebuildLegs();
+    EXPECT_NEAR(sp(1).OutputPressureStag[2], outlet1, 1e-3 * outlet1);
+    EXPECT_NEAR(sp(2).OutputPressureStag[2], outlet2, 1e-3 * outlet2);
+    for (int16_t p : {int16_t{1}, int16_t{2}}) {
+        const CLegObject& L = net().Leg(net().Pipe(p).PipeInWhichLeg);
+        EXPECT_NEAR(std::fabs(L.FlowLeg), flow, 1e-9 * flow);
+    }
 }
 
 }  // namespace
