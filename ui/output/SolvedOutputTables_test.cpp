@@ -439,12 +439,16 @@ protected:
         run_.run.JunctionNumbers = {1, 2, 3};
         run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
         run_.run.TotalSteps = 3;
+        TransientControl.TimeStepSeconds = 2.0f;
+        TransientControl.StartTimeSeconds = 0.0f;
+        TransientControl.StopTimeSeconds = 6.0f;
         run_.run.Frequency = 3;
         run_.archive.clear();
         run_.archive[0] = {{4, 1}};
         run_.archive[1] = {{3, 1}};
     }
     void TearDown() override {
+        TransientControl = TransientControlRecord{};
         TransientOutput.CloseFile(true);
         ScenarioManager.reset();
         DIALOG::ModelFilePath = savedModelPath_;
@@ -500,7 +504,10 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
         const double p1 = resultstest::madeUpValue(1, 3, 1, c.dataSet), p3 = resultstest::madeUpValue(1, 3, 3, c.dataSet);
         EXPECT_EQ(all->textMatrix(1, 2), cell(p1, p1, p3));
         EXPECT_EQ(all->textMatrix(3, 2), cell(p3, p1, p3));
+        // The junction table's corner names the step's time.
+        EXPECT_EQ(all->textMatrix(0, 0), "Time:\r\n" + form.CurrentTimeText(c.shown, true) + "\r\nJct");
     }
+    EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
 }
 
 TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
