@@ -312,6 +312,7 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     }
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
+    jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
     BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step),
                               jctSettings);
