@@ -1,5 +1,8 @@
 // All-junction and per-type junction tables.
 #include "ui/output/JunctionOutputTables.h"
+
+#include "foundation/Link.h"
+#include "foundation/controls/CommonControls.h"
 #include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
@@ -133,6 +136,46 @@ bool typeHasTable(int16_t t) {
 // The tabs of a rebuilt junction area: all junctions, the loss table while pressure loss or K is shown, the
 // composition of a mixture, and one tab per junction type with a shown junction in alphabetical order of the
 // type names.
+struct ConstraintTab {
+    int16_t set;
+    const char* caption;
+    const char* key;
+    const char* tag;
+};
+constexpr ConstraintTab kConstraintTabs[] = {
+    {17, "Comp./Fan Constraints", "Comp Constraints", "-317"},
+    {9, "CV Constraints", "CV Constraints", "-309"},
+    {0, "Jct Constraints", "Jct Constraints", "-300"},
+};
+
+// A grid of no more than one row or column has nothing to show: its tab goes and the grid is hidden.
+void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, const std::string& key) {
+    if (grid.rows() > 1 && grid.cols() > 1) return;
+    CommonControls::RemoveTabByKey(tabs, key);
+    grid.setVisible(false);
+}
+
+void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
+    JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get();
+    platform::ui::TabStrip& tabs = form.TBS_OutputJunctions;
+    for (const ConstraintTab& tab : kConstraintTabs) {
+        platform::ui::Grid* grid = form.GRD_JctConstraints(tab.set);
+        if (!grid) continue;
+        if (tables && tables->HasJunctionConstraintSets(tab.set)) {
+            tables->FillJunctionConstraintTable(*grid, tab.set, order);
+            keepTabIfFilled(tabs, *grid, tab.key);
+        } else {
+            grid->setVisible(false);
+        }
+    }
+    if (!tables) {
+        form.GRD_JunctionDBSource.setVisible(false);
+        return;
+    }
+    tables->FillJunctionCostTable(form.GRD_JunctionDBSource, order);
+    keepTabIfFilled(tabs, form.GRD_JunctionDBSource, "Database Sources");
+}
+
 void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
                      const std::vector<JunctionOutputRow>& rows, const JunctionTableSettings& settings) {
     constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
@@ -143,6 +186,12 @@ void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
     });
     if (lossShown) strip.setTag(strip.Add(-1, "Junction Loss Table", OutputLanguage::text(2, "Multiple Losses")), "-1");
     if (settings.Components.size() >= 2) strip.setTag(strip.Add(-1, "Composition", "Composition"), "-2");
+    if (const JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get()) {
+        for (const ConstraintTab& tab : kConstraintTabs)
+            if (tables->HasJunctionConstraintSets(tab.set))
+                strip.setTag(strip.Add(-1, tab.key, OutputLanguage::text(2, tab.caption)), tab.tag);
+        strip.setTag(strip.Add(-1, "Database Sources", OutputLanguage::text(2, "Database Sources")), "-5");
+    }
     std::vector<std::pair<std::string, int16_t>> types;
     for (int16_t t = 1; t <= kMaxJctTypeCode; ++t) {
         if (!typeHasTable(t)) continue;
@@ -258,6 +307,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         }
         buildMainTables(form, columns, rows, source, settings);
     }
+    buildConstraintAndCostTables(form, settings.JctOrder);
     buildCompositionTable(form, order, rows, source, settings);
 }
 

@@ -28,7 +28,20 @@ public:
     virtual std::vector<double> ComponentValues(int16_t, int) const { return {}; }
 };
 
+// The junction tables the optimization and cost subsystems fill: the constraint tables of set 17 (compressors
+// and fans), 9 (control valves) and 0 (general junctions), and the cost database sources. order holds junction
+// indexes in ascending junction number. A model without those subsystems registers none and shows none of them.
+class JunctionConstraintAndCostTables {
+public:
+    virtual ~JunctionConstraintAndCostTables() = default;
+    virtual bool HasJunctionConstraintSets(int16_t set) const = 0;
+    virtual void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t set, const std::vector<int32_t>& order) = 0;
+    virtual void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+};
+
 struct JunctionTableSettings {
+    // Every junction of the model by ascending number, for the constraint and cost tables.
+    std::vector<int32_t> JctOrder;
     bool Rebuild = true;
     int16_t Digits = 4;
     bool WrapHeaders = true;

@@ -1,6 +1,7 @@
 #include "ui/output/JunctionOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "foundation/Link.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsTestFixture.h"
 
@@ -57,6 +58,79 @@ TEST_F(JunctionOutputTables, RowsGoToTheAllTableAndToTheirTypesTableWhenItExists
     EXPECT_EQ(form.GRD_JunctionOutput(27), nullptr);
     EXPECT_EQ(form.GRD_JunctionOutput(7)->tag(), OutputForm::GridTagJctAll(7));
     EXPECT_EQ(form.GRD_JunctionOutput(7)->textMatrix(0, 1), all.textMatrix(0, 1));
+}
+
+// Fills each constraint set's grid and the cost grid to the size asked, recording the junction order given.
+class SizedJunctionTables : public SOLVMOD::JunctionConstraintAndCostTables {
+public:
+    bool HasJunctionConstraintSets(int16_t set) const override { return std::count(sets.begin(), sets.end(), set) > 0; }
+    void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t set, const std::vector<int32_t>& order) override {
+        grid.setRows(set == headerOnlySet ? 1 : 3);
+        grid.setCols(4);
+        grid.setVisible(true);
+        filled.push_back(set);
+        lastOrder = order;
+    }
+    void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        grid.setRows(costRows);
+        grid.setCols(5);
+        grid.setVisible(true);
+        lastOrder = order;
+    }
+    std::vector<int16_t> sets;
+    int16_t headerOnlySet = -1;
+    int costRows = 3;
+    std::vector<int16_t> filled;
+    std::vector<int32_t> lastOrder;
+};
+
+TEST_F(JunctionOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> sets;
+        int16_t headerOnlySet;
+        int costRows;
+        std::vector<std::string> keys;  // the tabs after "All Junctions", before the type tables
+    };
+    const Case cases[] = {
+        {"every set", {0, 9, 17}, -1, 3, {"Comp Constraints", "CV Constraints", "Jct Constraints", "Database Sources"}},
+        {"control valves only", {9}, -1, 3, {"CV Constraints", "Database Sources"}},
+        {"compressor table with its header only", {17, 0}, 17, 3, {"Jct Constraints", "Database Sources"}},
+        {"no sets, empty cost table", {}, -1, 1, {}},
+    };
+    const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}, {2, 7, "2"}};
+    for (const Case& c : cases) {
+        SizedJunctionTables tables;
+        tables.sets = c.sets;
+        tables.headerOnlySet = c.headerOnlySet;
+        tables.costRows = c.costRows;
+        Link<SOLVMOD::JunctionConstraintAndCostTables>::Scoped link(&tables);
+        SOLVMOD::JunctionTableSettings settings;
+        settings.JctOrder = {2, 1};
+        OutputForm shown;
+        shown.Show();
+        SOLVMOD::BuildJunctionOutputTables(shown, {&pressure}, rows, source, settings);
+        const platform::ui::TabStrip& tabs = shown.TBS_OutputJunctions;
+        std::vector<std::string> keys;
+        for (int t = 2; t <= tabs.count(); ++t)
+            if (tabs.tab(t).key.find(" Table") == std::string::npos) keys.push_back(tabs.tab(t).key);
+        EXPECT_EQ(keys, c.keys) << c.what;
+        for (int16_t set : {17, 9, 0}) {
+            const bool kept = std::count(c.sets.begin(), c.sets.end(), set) > 0 && set != c.headerOnlySet;
+            EXPECT_EQ(shown.GRD_JctConstraints(set)->visible(), kept) << c.what << " set " << set;
+        }
+        EXPECT_EQ(shown.GRD_JunctionDBSource.visible(), c.costRows > 1) << c.what;
+        EXPECT_EQ(tables.lastOrder, settings.JctOrder) << c.what;
+    }
+    const int cv = form.TBS_OutputJunctions.findKey("CV Constraints");
+    EXPECT_LT(cv, 1);  // nothing registered for the fixture's own form
+}
+
+TEST_F(JunctionOutputTables, WithoutTheCostSubsystemNoConstraintOrSourceTable) {
+    SOLVMOD::BuildJunctionOutputTables(form, {&pressure}, {{1, 1, "1"}}, source, {});
+    EXPECT_LT(form.TBS_OutputJunctions.findKey("Database Sources"), 1);
+    EXPECT_FALSE(form.GRD_JunctionDBSource.visible());
+    for (int16_t set : {17, 9, 0}) EXPECT_FALSE(form.GRD_JctConstraints(set)->visible()) << set;
 }
 
 TEST_F(JunctionOutputTables, ATimeStepNamesItsTimeAboveTheLabelColumn) {

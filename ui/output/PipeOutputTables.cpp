@@ -3,7 +3,9 @@
 #include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
+#include "foundation/Link.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
@@ -35,6 +37,32 @@ constexpr int16_t kPipeName = 114;
 
 bool hasNoTableColumn(int16_t id) {
     return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;
+}
+
+// A grid of no more than one row or column has nothing to show: its tab goes again and the grid is hidden.
+void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, const std::string& key) {
+    if (grid.rows() > 1 && grid.cols() > 1) return;
+    CommonControls::RemoveTabByKey(tabs, key);
+    grid.setVisible(false);
+}
+
+void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
+    PipeConstraintAndCostTables* tables = Link<PipeConstraintAndCostTables>::get();
+    platform::ui::TabStrip& tabs = form.TBS_OutputPipes;
+    if (!tables || !tables->HasPipeConstraintSets()) {
+        form.GRD_PipeConstraints.setVisible(false);
+    } else {
+        tabs.setTag(tabs.Add(-1, "Pipe Constraints", OutputLanguage::text(2, "Pipe Constraints")), "-3");
+        tables->FillPipeConstraintTable(form.GRD_PipeConstraints, order);
+        keepTabIfFilled(tabs, form.GRD_PipeConstraints, "Pipe Constraints");
+    }
+    if (!tables) {
+        form.GRD_PipeDBSource.setVisible(false);
+        return;
+    }
+    tabs.setTag(tabs.Add(-1, "Database Sources", OutputLanguage::text(2, "Database Sources")), "-5");
+    tables->FillPipeCostTable(form.GRD_PipeDBSource, order);
+    keepTabIfFilled(tabs, form.GRD_PipeDBSource, "Database Sources");
 }
 
 std::vector<std::string> formatColumn(const std::vector<double>& values, int16_t digits) {
@@ -234,6 +262,7 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
         grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) +
                                 (settings.MultiScenario ? kLabelPad : 0));
     }
+    buildConstraintAndCostTables(form, settings.PipeOrder);
     buildCompositionTable(form, order, rows, source, settings);
 }
 

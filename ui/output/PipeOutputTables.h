@@ -26,7 +26,20 @@ public:
     virtual std::vector<double> ComponentValues(int16_t paramId, int component) const = 0;
 };
 
+// The pipe tables the optimization and cost subsystems fill: the constraint table and the cost database
+// sources. order holds pipe indexes in ascending pipe number. A model without those subsystems registers none
+// and shows neither table.
+class PipeConstraintAndCostTables {
+public:
+    virtual ~PipeConstraintAndCostTables() = default;
+    virtual bool HasPipeConstraintSets() const = 0;
+    virtual void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+    virtual void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+};
+
 struct PipeTableSettings {
+    // Every pipe of the model by ascending number, shown in output or not, for the constraint and cost tables.
+    std::vector<int32_t> PipeOrder;
     int16_t Digits = 4;
     bool WrapHeaders = true;
     bool MultiScenario = false;

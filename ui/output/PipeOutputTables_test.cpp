@@ -1,6 +1,7 @@
 #include "ui/output/PipeOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "foundation/Link.h"
 #include "units/UnitsTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,79 @@ TEST_F(PipeOutputTables, ConcentrationsOnlyGiveNoPipeTableButAComposition) {
 TEST_F(PipeOutputTables, NoRowsNoTabs) {
     SOLVMOD::FillPipeOutputTables(form, {&flow}, {}, source, {});
     EXPECT_EQ(form.TBS_OutputPipes.count(), 0);
+}
+
+// Fills each grid to the size asked and records the pipe order it was given.
+class SizedTables : public SOLVMOD::PipeConstraintAndCostTables {
+public:
+    bool HasPipeConstraintSets() const override { return constraintSets; }
+    void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        fill(grid, constraintRows, constraintCols);
+        constraintOrder = order;
+    }
+    void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        fill(grid, costRows, costCols);
+        costOrder = order;
+    }
+    static void fill(platform::ui::Grid& grid, int rows, int cols) {
+        grid.setRows(rows);
+        grid.setCols(cols);
+        grid.setVisible(true);
+    }
+    bool constraintSets = true;
+    int constraintRows = 3, constraintCols = 4, costRows = 3, costCols = 5;
+    std::vector<int32_t> constraintOrder, costOrder;
+};
+
+TEST_F(PipeOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
+    struct Case {
+        const char* what;
+        bool sets;
+        int constraintRows, costCols;
+        bool constraintTab, costTab;
+    };
+    const Case cases[] = {
+        {"both filled", true, 3, 5, true, true},
+        {"no constraint sets", false, 3, 5, false, true},
+        {"constraint header row only", true, 1, 5, false, true},
+        {"cost table without data columns", true, 3, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SizedTables tables;
+        tables.constraintSets = c.sets;
+        tables.constraintRows = c.constraintRows;
+        tables.costCols = c.costCols;
+        Link<SOLVMOD::PipeConstraintAndCostTables>::Scoped link(&tables);
+        SOLVMOD::PipeTableSettings settings;
+        settings.PipeOrder = {2, 1, 3};
+        OutputForm shown;
+        shown.Show();
+        SOLVMOD::FillPipeOutputTables(shown, {&flow}, rows, source, settings);
+        const platform::ui::TabStrip& tabs = shown.TBS_OutputPipes;
+        const int constraintTab = tabs.findKey("Pipe Constraints"), costTab = tabs.findKey("Database Sources");
+        EXPECT_EQ(constraintTab >= 1, c.constraintTab) << c.what;
+        EXPECT_EQ(costTab >= 1, c.costTab) << c.what;
+        EXPECT_EQ(shown.GRD_PipeConstraints.visible(), c.constraintTab) << c.what;
+        EXPECT_EQ(shown.GRD_PipeDBSource.visible(), c.costTab) << c.what;
+        if (constraintTab >= 1) {
+            EXPECT_EQ(tabs.tab(constraintTab).tag, "-3") << c.what;
+        }
+        // Constraints come before the database sources, after the two tabs of the pipe table.
+        if (costTab >= 1) {
+            EXPECT_EQ(tabs.tab(costTab).tag, "-5") << c.what;
+            EXPECT_EQ(costTab, c.constraintTab ? 4 : 3) << c.what;
+        }
+        EXPECT_EQ(tables.costOrder, settings.PipeOrder) << c.what;
+        EXPECT_EQ(tables.constraintOrder, c.sets ? settings.PipeOrder : std::vector<int32_t>{}) << c.what;
+    }
+}
+
+TEST_F(PipeOutputTables, WithoutTheCostSubsystemNeitherTableIsShown) {
+    SOLVMOD::FillPipeOutputTables(form, {&flow}, rows, source, {});
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Constraints"), 1);
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Database Sources"), 1);
+    EXPECT_FALSE(form.GRD_PipeConstraints.visible());
+    EXPECT_FALSE(form.GRD_PipeDBSource.visible());
 }
 
 }  // namespace

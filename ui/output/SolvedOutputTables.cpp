@@ -24,8 +24,11 @@
 #include "solver/setup/SetupNetwork.h"
 #include "ui/output/SolvedRunStatus.h"
 
+#include "solver/results/OutputRows.h"
+
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace SOLVMOD {
 
@@ -74,6 +77,24 @@ public:
 private:
     OutputGridType type_;
     int32_t count_;
+};
+
+// The analysis type and shown step of a build for the current scenario alone: no multi-scenario rows.
+class BuildRowContext : public OutputRowContext {
+public:
+    BuildRowContext(bool extendedTime, int32_t step) : extendedTime_(extendedTime), step_(step) {}
+    int16_t AnalysisType() const override { return extendedTime_ ? int16_t{0} : int16_t{1}; }
+    int32_t OutputCurrentStep() const override { return step_; }
+    int32_t VisualReportCurrentStep() const override { return step_; }
+    int16_t NumItems(OutputRowTable) const override { return 0; }
+    int16_t ObjIndex(OutputRowTable, int16_t) const override { return 0; }
+    int16_t MSOutScenIndex(OutputRowTable, int16_t) const override { return 0; }
+    int16_t ScenIndex(OutputRowTable, int16_t) const override { return 0; }
+    bool TextOnlyOutput(OutputRowTable, int16_t) const override { return false; }
+
+private:
+    bool extendedTime_;
+    int32_t step_;
 };
 
 std::vector<ShownRow> shownRows(OutputGridType type) {
@@ -187,8 +208,8 @@ std::vector<JunctionOutputRow> SolvedJunctionRows() {
     return rows;
 }
 
-SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits)
-    : rows_(std::move(rows)), digits_(digits) {}
+SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step)
+    : rows_(std::move(rows)), digits_(digits), step_(step) {}
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     std::vector<int32_t> indexes;
@@ -203,7 +224,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
 
 std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), -1, 0, 0);
+    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
     for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
     return values;
@@ -214,11 +235,12 @@ std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
     return std::vector<double>(rows_.size(), notApplicable());
 }
 
-SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows) : rows_(std::move(rows)) {}
+SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step)
+    : rows_(std::move(rows)), step_(step) {}
 
 std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
     std::vector<std::string> all;
-    GetJunctionStatusValues(all, paramId, 0, -1);
+    GetJunctionStatusValues(all, paramId, 0, step_);
     std::vector<std::string> texts;
     for (const JunctionOutputRow& row : rows_)
         texts.push_back(row.JctIndex >= 1 && static_cast<size_t>(row.JctIndex) < all.size()
@@ -229,7 +251,7 @@ std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const
 
 std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), -1, 0, 0);
+    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
     for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
     return values;
@@ -266,13 +288,15 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     form_.VQKWarning = result.VQKWarning;
 }
 
-void SolvedOutputBuild::WriteTables(int32_t) {
+void SolvedOutputBuild::WriteTables(int32_t step) {
     // A failed run has no solution to tabulate; its General list says why.
     if (settings_.Run.SolverStatus != 0) return;
     PipeTableSettings pipeSettings;
     pipeSettings.Digits = settings_.Units.Digits;
+    const SetupNetwork& net = Network();
+    pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
-                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits), pipeSettings);
+                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step), pipeSettings);
     if (!settings_.PipeHeatTransferColumns.empty())
         WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
                                    settings_.Units.Digits);
@@ -288,7 +312,9 @@ void SolvedOutputBuild::WriteTables(int32_t) {
     }
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
-    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_),
+    jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
+    if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
+    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step),
                               jctSettings);
     constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
     JunctionLossColumns lossColumns;
@@ -312,10 +338,19 @@ void SolvedOutputBuild::FinishWarnings() {
     form_.ShowGeneralLists(lists_);
 }
 
-bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings) {
+bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
     SolvedOutputBuild build(form, settings);
-    int32_t step = -1;
-    GenerateOutput(false, false, step, build);
+    if (settings.ExtendedTime) {
+        // The extractors read a saved step from the results file only in an extended-time model; without the
+        // Output window's own row context this build answers for the current scenario's rows.
+        BuildRowContext context(settings.ExtendedTime, step >= 0 ? step : form.CurrentStep);
+        std::optional<Link<OutputRowContext>::Scoped> link;
+        if (!Link<OutputRowContext>::get()) link.emplace(&context);
+        GenerateOutput(false, false, step, build);
+        form.CurrentStep = step;
+    } else {
+        GenerateOutput(false, false, step, build);
+    }
     return build.OutputExists();
 }
 

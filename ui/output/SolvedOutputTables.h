@@ -38,11 +38,12 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 
-// Pipe table cells of the steady or final state: numbers from the pipe extractor, words from the pipes'
-// own data; every value in the row order given.
+// Pipe table cells: numbers from the pipe extractor, words from the pipes' own data; every value in the row
+// order given. Step -1 is the steady or final state; a saved step of an extended-time model is read from the
+// scenario's results file.
 class SolvedPipeTableSource : public PipeTableSource {
 public:
-    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4);
+    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
@@ -50,16 +51,18 @@ public:
 private:
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;
+    int32_t step_;
 };
 
 class SolvedJunctionTableSource : public JunctionTableSource {
 public:
-    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows);
+    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
 
 private:
     std::vector<JunctionOutputRow> rows_;
+    int32_t step_;
 };
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
@@ -68,6 +71,8 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 
 // What a steady output build of one scenario needs beyond the solved network.
 struct SolvedOutputSettings {
+    // An extended-time run: its tables show the Output window's step from the scenario's results file.
+    bool ExtendedTime = false;
     SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status
     OverallUnits Units;
     const SolutionControlRecord* SolutionControl = nullptr;
@@ -85,8 +90,8 @@ class SolvedOutputBuild : public OutputBuildSteps {
 public:
     SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
 
-    bool Steady() const override { return true; }
-    int32_t OutputWindowStep() const override { return -1; }
+    bool Steady() const override { return !settings_.ExtendedTime; }
+    int32_t OutputWindowStep() const override { return form_.CurrentStep; }
     void BuildScenarioOutputList(int32_t) override {}
     void Prepare() override;
     void BuildRowIndexes() override;
@@ -112,7 +117,9 @@ private:
     bool outputExists_ = false;
 };
 
-// Runs the whole build for the solved model; false when it could not show the results.
-bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings);
+// Runs the whole build for the solved model; false when it could not show the results. In an extended-time run
+// step -1 shows the step the Output window shows, any other saved step that one, and the form's CurrentStep
+// follows the step shown.
+bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step = -1);
 
 }  // namespace SOLVMOD

@@ -1,10 +1,14 @@
 #include "ui/output/SolvedOutputTables.h"
 
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/CTransientOutput.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/results/TransientOutputTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -417,3 +421,111 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
 }
 
 }  // namespace
+
+// An extended-time run of the one-leg model whose results file holds two saved steps, 0 and 3: pipe mass flow
+// (id 4) and junction inlet stagnation pressure (id 3) kept per data set, each value telling its data set apart.
+class ExtendedTimeOutput : public SolvedOutput {
+protected:
+    void SetUp() override {
+        SolvedOutput::SetUp();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "two steps.sfm").string();
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        settings.ExtendedTime = true;
+        run_.run.PipeNumbers = {1, 2};
+        run_.run.PipeDiscreteOrDependent = {false, false};
+        run_.run.JunctionNumbers = {1, 2, 3};
+        run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
+        run_.run.TotalSteps = 3;
+        TransientControl.TimeStepSeconds = 2.0f;
+        TransientControl.StartTimeSeconds = 0.0f;
+        TransientControl.StopTimeSeconds = 6.0f;
+        run_.run.Frequency = 3;
+        run_.archive.clear();
+        run_.archive[0] = {{4, 1}};
+        run_.archive[1] = {{3, 1}};
+    }
+    void TearDown() override {
+        TransientControl = TransientControlRecord{};
+        TransientOutput.CloseFile(true);
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        SolvedOutput::TearDown();
+    }
+    // Data set 0 at step 0, data set 1 at step 3; the file is then opened for reading as the current one.
+    void writeResultsFile() {
+        Link<TransientOutputSource>::Scoped link(&run_);
+        run_.dataSet = 0;
+        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+        for (int dataSet = 0; dataSet <= 1; ++dataSet) {
+            run_.dataSet = dataSet;
+            ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+        }
+        TransientOutput.CloseFile(false);
+        TransientOutput.OpenFile(false, 0, true);
+        ASSERT_EQ(TransientOutput.FileIsOpen, -1);
+        ASSERT_EQ(TransientOutput.NumTimeSteps(), 3);
+    }
+    // A column's cell as the table formats it: over the column's range of both rows.
+    static std::string cell(double value, double a, double b) {
+        return CommonNumbers::FormatNumberSignificant(value, std::max(std::abs(a), std::abs(b)),
+                                                      std::min(std::abs(a), std::abs(b)), 4);
+    }
+
+    testsupport::TempFolder folder_{"stravo-extended-output"};
+    std::string savedModelPath_;
+    resultstest::FakeRun run_{true};
+};
+
+TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
+    writeResultsFile();
+    struct Case {
+        int32_t requested;   // the step asked of the build (-1: the Output window's own)
+        int32_t windowStep;  // the step the Output window showed before
+        int32_t shown;
+        int dataSet;
+    };
+    const Case cases[] = {{3, 0, 3, 1}, {0, 3, 0, 0}, {-1, 3, 3, 1}, {-1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        form.CurrentStep = c.windowStep;
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings, c.requested));
+        EXPECT_EQ(form.CurrentStep, c.shown);
+        const double w1 = resultstest::madeUpValue(0, 4, 1, c.dataSet), w2 = resultstest::madeUpValue(0, 4, 2, c.dataSet);
+        const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+        ASSERT_EQ(pipes.rows(), 3);
+        EXPECT_EQ(pipes.textMatrix(1, 2), cell(w1, w1, w2));
+        EXPECT_EQ(pipes.textMatrix(2, 2), cell(w2, w1, w2));
+        platform::ui::Grid* all = form.GRD_JunctionOutput(0);
+        ASSERT_NE(all, nullptr);
+        ASSERT_EQ(all->rows(), 4);
+        const double p1 = resultstest::madeUpValue(1, 3, 1, c.dataSet), p3 = resultstest::madeUpValue(1, 3, 3, c.dataSet);
+        EXPECT_EQ(all->textMatrix(1, 2), cell(p1, p1, p3));
+        EXPECT_EQ(all->textMatrix(3, 2), cell(p3, p1, p3));
+        // The junction table's corner names the step's time.
+        EXPECT_EQ(all->textMatrix(0, 0), "Time:\r\n" + form.CurrentTimeText(c.shown, true) + "\r\nJct");
+    }
+    EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
+}
+
+TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
+    form.CurrentStep = 3;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 3);
+    EXPECT_EQ(pipes.textMatrix(1, 0), "1");
+    EXPECT_EQ(pipes.textMatrix(1, 2), "N/A");
+    EXPECT_EQ(pipes.textMatrix(2, 2), "N/A");
+    // Words still come from the model's own objects.
+    EXPECT_EQ(pipes.textMatrix(1, 1), "1, 2");
+}
+
+TEST_F(ExtendedTimeOutput, ASteadyModelIgnoresTheResultsFileAndShowsTheSolution) {
+    writeResultsFile();
+    settings.ExtendedTime = false;
+    form.CurrentStep = 3;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
+}
