@@ -8,6 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "model/junctions/JctRunSettings.h"
 #include "foundation/Version.h"
 #include "foundation/TextBasics.h"
 #include "solver/network/NetworkSolveData.h"
@@ -54,6 +55,7 @@ void ModelRunShell::PrepareModelForRun() {
 
 bool ModelRunShell::GenerateOutput() {
     SOLVMOD::SolvedOutputSettings settings;
+    settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
     SOLVMOD::SolvedRunDescription& run = settings.Run;
     run.AnalysisTitle = OutputControl.AnalysisTitle;
     run.ModelFilePath = DIALOG::ModelFilePath;
