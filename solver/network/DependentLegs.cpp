@@ -130,6 +130,39 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
 }
 
+int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t k, int32_t endPoint, bool& maySettle) {
+    const CLegObject& L = net.Leg(k);
+    const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+    const int32_t other = endPoint == 1 ? 2 : 1;
+    const int32_t otherJ = L.JctIndexAtEndPoint(static_cast<int16_t>(other));
+    const bool atLast = endPoint == 2;
+    maySettle = true;
+    // A controlling valve or compressor at J holds J's side of the leg at its setting: the leg's state is
+    // marched up to it, and since the setting may move with the rest of the network the leg stays open.
+    auto held = [&](int32_t end) {
+        maySettle = false;
+        return end;
+    };
+    if (L.FlowLeg >= 0.0) {
+        if (otherJ > 0 && IsPressureKnownForLeg(net, k, otherJ)) return endPoint;
+        if (J <= 0) return other;
+        if (IsControllingFCV(net, J) || IsFlowSetCompressor(net, J) ||
+            (net.Jct(J).Is(T::CompressorFan) && net.Jct(J).ControlState == 4))
+            return held(endPoint);
+        if (atLast && IsControllingPRV(net, J)) return held(2);
+        if (!atLast && IsControllingPSV(net, J)) return held(1);
+        if (atLast && IsDischargeControlCompressorAt(net, J)) return held(2);
+        if (!atLast && IsSuctionControlCompressorAt(net, J)) return held(1);
+        if (isLegClosedByJct(net, k)) return held(endPoint);
+        return other;
+    }
+    if (J <= 0) return other;
+    if (IsPressureKnownForLeg(net, k, J)) return other;
+    if (atLast && IsControllingPRV(net, J)) return held(2);
+    if (!atLast && IsControllingPSV(net, J)) return held(1);
+    return other;
+}
+
 bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     const int32_t n = net.NumLegs();
     std::vector<int16_t> mark(static_cast<size_t>(n) + 1, 1);
@@ -183,20 +216,8 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
                     if (M != k && mark[static_cast<size_t>(M)] == -1) settledNeighbour = true;
                 }
                 if (!settledNeighbour) continue;
-                const int32_t other = endPoint == 1 ? 2 : 1;
                 bool maySettle = true;
-                int32_t solve = other;
-                const int32_t otherJ = L.JctIndexAtEndPoint(static_cast<int16_t>(other));
-                if (L.FlowLeg >= 0.0) {
-                    if (otherJ > 0 && IsPressureKnownForLeg(net, k, otherJ)) solve = endPoint;
-                    else if (IsControllingFCV(net, J) || IsFlowSetCompressor(net, J) ||
-                             (net.Jct(J).Is(T::CompressorFan) && net.Jct(J).ControlState == 4))
-                        solve = endPoint, maySettle = false;
-                    else if (isLegClosedByJct(net, k))
-                        solve = endPoint, maySettle = false;
-                } else if (J > 0 && IsPressureKnownForLeg(net, k, J)) {
-                    solve = other;
-                }
+                const int32_t solve = SelectDependentLegEnd(net, k, endPoint, maySettle);
                 solveEnd(k, solve, dp, dh);
                 if (Flow().SolverStatus != 0) return processed;
                 solvedAny = true;

@@ -73,6 +73,9 @@ double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow);
 // ---- dependent and set-flow legs ----
 // Re-marches the legs of the flow groups up to highest for their end states; returns whether any was solved.
 bool UpdateDependentLegStates(SetupNetwork& net, int32_t lowestGroup, int32_t highestGroup);
+// The end point (1 or 2) of the dependent leg to solve when a settled leg meets it at the given end point;
+// maySettle tells whether that solution can settle the leg.
+int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t leg, int32_t endPoint, bool& maySettle);
 // Marches a leg whose flow is known and sets the end being solved (mode 0 the end at jct, 1 the inlet, 2 the
 // outlet), its choke status when the march fails, and its resistance.
 void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
