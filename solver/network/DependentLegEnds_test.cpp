@@ -71,5 +71,36 @@ TEST(SelectDependentLegEnd, SettledNeighbourAtAControllingJunctionPicksTheEndItH
     }
 }
 
+// Tank J2 -P1-> three-way valve J1, which sends P2 to tank J3 and P3 to tank J4.
+TEST(IsThreeWayPathClosedForLeg, TheValvesSpecialConditionShutsItsOwnPath) {
+    struct Case {
+        int16_t special;
+        bool closed1, closed2, closed3;  // the legs of P1, P2 and P3 at the valve
+    };
+    const Case cases[] = {{0, false, false, false}, {3, false, true, false}, {4, false, false, true},
+                          {1, false, true, true}, {2, false, false, false}};
+    for (const Case& c : cases) {
+        SetupNetwork net;
+        const int16_t v = net.AddJct(1, T::ThreeWayValve);
+        net.AddJct(2, T::Tank);
+        net.AddJct(3, T::Tank);
+        net.AddJct(4, T::Tank);
+        net.AddPipe(1, 2, v);
+        net.AddPipe(2, v, 3);
+        net.AddPipe(3, v, 4);
+        BuildLegs(net, true);
+        net.Jct(v).SpecialConditionSolver = c.special;
+        const bool expected[] = {c.closed1, c.closed2, c.closed3};
+        for (int16_t p = 1; p <= 3; ++p) {
+            const int32_t leg = net.Pipe(p).PipeInWhichLeg;
+            const int16_t end = net.Leg(leg).JctIndexAtEndPoint(1) == v ? int16_t{1} : int16_t{2};
+            ASSERT_EQ(net.Leg(leg).JctIndexAtEndPoint(end), v) << p;
+            EXPECT_EQ(IsThreeWayPathClosedForLeg(net, leg, end), expected[p - 1]) << "special " << c.special << " pipe " << p;
+            // The tank at the other end is no three-way valve.
+            EXPECT_FALSE(IsThreeWayPathClosedForLeg(net, leg, static_cast<int16_t>(3 - end))) << p;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace SOLVMOD

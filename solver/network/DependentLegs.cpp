@@ -231,6 +231,20 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     return processed;
 }
 
+bool IsThreeWayPathClosedForLeg(const SetupNetwork& net, int32_t leg, int16_t endPoint) {
+    const CLegObject& L = net.Leg(leg);
+    const int32_t J = L.JctIndexAtEndPoint(endPoint);
+    if (J <= 0 || !net.Jct(J).Is(T::ThreeWayValve) || L.NumPipes() < 1) return false;
+    const SetupJct& v = net.Jct(J);
+    const int32_t pipe = endPoint == 1 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+    auto valvePipe = [&](size_t position) { return v.Pipes.size() > position ? std::abs(v.Pipes[position]) : 0; };
+    const int16_t special = v.SpecialConditionSolver;
+    // Special condition 3 shuts the valve's second path, 4 its third, 1 the whole valve.
+    if (pipe == valvePipe(1)) return special == 3 || special == 1;
+    if (pipe == valvePipe(2)) return special == 4 || special == 1;
+    return false;
+}
+
 bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
     const SetupJct& j = net.Jct(jct);
     if (j.Is(T::HeatExchanger)) return true;
@@ -398,6 +412,7 @@ void SetJctSolutionStatus(SetupNetwork& net) {
                               (j.Is(T::SprayDischarge) && j.SpecialConditionSolver == 0) || joinsFlowingLeg(J, k);
                 if (j.SpecialConditionSolver == 1) source = false;
                 if (j.Is(T::CompressorFan) && j.SpecialConditionSolver != 2) source = false;
+                if (IsThreeWayPathClosedForLeg(net, k, endPoint)) source = false;
                 if (!source) continue;
                 net.Jct(J).SolutionStatus = 0;
                 int16_t walked = 0;

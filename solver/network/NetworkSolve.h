@@ -102,6 +102,9 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly);
 bool IsPassableJct(const SetupNetwork& net, int32_t jct);
+// Whether the leg's end point lies on a path of a three-way valve that the valve's special condition shuts; such a
+// valve gives no pressure to the leg.
+bool IsThreeWayPathClosedForLeg(const SetupNetwork& net, int32_t leg, int16_t endPoint);
 // A junction set to a static pressure (assigned pressure, sustaining valve, suction-controlling compressor) gets
 // the stagnation pressure that gives it at the Mach number of the pipe end beside it.
 void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end);
