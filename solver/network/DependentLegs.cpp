@@ -257,8 +257,23 @@ bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly) {
     SolverPipe& sp = PipeAt(pipe);
-    const double P = net.Jct(jct).OutputPressureStag;
-    const double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
+    double P = net.Jct(jct).OutputPressureStag;
+    double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
+    const SetupJct& source = net.Jct(jct);
+    if (source.Is(T::SprayDischarge) && source.NumOpenLegsAtJct() == 1) {
+        // A spray left with one open leg discharges nothing: what stands in front of it is the state in its
+        // first open pipe, not the back pressure it would discharge to.
+        for (int16_t signedPipe : source.Pipes) {
+            const int32_t q = std::abs(signedPipe);
+            if (q <= 0 || !net.Pipe(q).PipeClosedBy.empty()) continue;
+            const SolverPipe& from = PipeAt(q);
+            const int e = from.JctIndexAtPipeEnd[1] == jct ? 1 : 2;
+            P = from.OutputPressureStag[e];
+            T0 = from.OutputTemperatureStag[e];
+            h0 = from.OutputEnthalpyStag[e];
+            break;
+        }
+    }
     auto setEnd = [&](int e, double Pe) {
         sp.OutputPressureStag[e] = sp.OutputPressureStatic[e] = Pe;
         sp.OutputTemperatureStag[e] = sp.OutputTemperatureStatic[e] = T0;
