@@ -130,6 +130,39 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
 }
 
+int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t k, int32_t endPoint, bool& maySettle) {
+    const CLegObject& L = net.Leg(k);
+    const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
+    const int32_t other = endPoint == 1 ? 2 : 1;
+    const int32_t otherJ = L.JctIndexAtEndPoint(static_cast<int16_t>(other));
+    const bool atLast = endPoint == 2;
+    maySettle = true;
+    // A controlling valve or compressor at J holds J's side of the leg at its setting: the leg's state is
+    // marched up to it, and since the setting may move with the rest of the network the leg stays open.
+    auto held = [&](int32_t end) {
+        maySettle = false;
+        return end;
+    };
+    if (L.FlowLeg >= 0.0) {
+        if (otherJ > 0 && IsPressureKnownForLeg(net, k, otherJ)) return endPoint;
+        if (J <= 0) return other;
+        if (IsControllingFCV(net, J) || IsFlowSetCompressor(net, J) ||
+            (net.Jct(J).Is(T::CompressorFan) && net.Jct(J).ControlState == 4))
+            return held(endPoint);
+        if (atLast && IsControllingPRV(net, J)) return held(2);
+        if (!atLast && IsControllingPSV(net, J)) return held(1);
+        if (atLast && IsDischargeControlCompressorAt(net, J)) return held(2);
+        if (!atLast && IsSuctionControlCompressorAt(net, J)) return held(1);
+        if (isLegClosedByJct(net, k)) return held(endPoint);
+        return other;
+    }
+    if (J <= 0) return other;
+    if (IsPressureKnownForLeg(net, k, J)) return other;
+    if (atLast && IsControllingPRV(net, J)) return held(2);
+    if (!atLast && IsControllingPSV(net, J)) return held(1);
+    return other;
+}
+
 bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     const int32_t n = net.NumLegs();
     std::vector<int16_t> mark(static_cast<size_t>(n) + 1, 1);
@@ -183,20 +216,8 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
                     if (M != k && mark[static_cast<size_t>(M)] == -1) settledNeighbour = true;
                 }
                 if (!settledNeighbour) continue;
-                const int32_t other = endPoint == 1 ? 2 : 1;
                 bool maySettle = true;
-                int32_t solve = other;
-                const int32_t otherJ = L.JctIndexAtEndPoint(static_cast<int16_t>(other));
-                if (L.FlowLeg >= 0.0) {
-                    if (otherJ > 0 && IsPressureKnownForLeg(net, k, otherJ)) solve = endPoint;
-                    else if (IsControllingFCV(net, J) || IsFlowSetCompressor(net, J) ||
-                             (net.Jct(J).Is(T::CompressorFan) && net.Jct(J).ControlState == 4))
-                        solve = endPoint, maySettle = false;
-                    else if (isLegClosedByJct(net, k))
-                        solve = endPoint, maySettle = false;
-                } else if (J > 0 && IsPressureKnownForLeg(net, k, J)) {
-                    solve = other;
-                }
+                const int32_t solve = SelectDependentLegEnd(net, k, endPoint, maySettle);
                 solveEnd(k, solve, dp, dh);
                 if (Flow().SolverStatus != 0) return processed;
                 solvedAny = true;
@@ -208,6 +229,20 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     if (n == 1) processed = false;
     if (NetSolve().Settings.ConcentrationBalance) UpdateDynamicMixtureFlags(net);
     return processed;
+}
+
+bool IsThreeWayPathClosedForLeg(const SetupNetwork& net, int32_t leg, int16_t endPoint) {
+    const CLegObject& L = net.Leg(leg);
+    const int32_t J = L.JctIndexAtEndPoint(endPoint);
+    if (J <= 0 || !net.Jct(J).Is(T::ThreeWayValve) || L.NumPipes() < 1) return false;
+    const SetupJct& v = net.Jct(J);
+    const int32_t pipe = endPoint == 1 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+    auto valvePipe = [&](size_t position) { return v.Pipes.size() > position ? std::abs(v.Pipes[position]) : 0; };
+    const int16_t special = v.SpecialConditionSolver;
+    // Special condition 3 shuts the valve's second path, 4 its third, 1 the whole valve.
+    if (pipe == valvePipe(1)) return special == 3 || special == 1;
+    if (pipe == valvePipe(2)) return special == 4 || special == 1;
+    return false;
 }
 
 bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
@@ -222,8 +257,23 @@ bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly) {
     SolverPipe& sp = PipeAt(pipe);
-    const double P = net.Jct(jct).OutputPressureStag;
-    const double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
+    double P = net.Jct(jct).OutputPressureStag;
+    double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
+    const SetupJct& source = net.Jct(jct);
+    if (source.Is(T::SprayDischarge) && source.NumOpenLegsAtJct() == 1) {
+        // A spray left with one open leg discharges nothing: what stands in front of it is the state in its
+        // first open pipe, not the back pressure it would discharge to.
+        for (int16_t signedPipe : source.Pipes) {
+            const int32_t q = std::abs(signedPipe);
+            if (q <= 0 || !net.Pipe(q).PipeClosedBy.empty()) continue;
+            const SolverPipe& from = PipeAt(q);
+            const int e = from.JctIndexAtPipeEnd[1] == jct ? 1 : 2;
+            P = from.OutputPressureStag[e];
+            T0 = from.OutputTemperatureStag[e];
+            h0 = from.OutputEnthalpyStag[e];
+            break;
+        }
+    }
     auto setEnd = [&](int e, double Pe) {
         sp.OutputPressureStag[e] = sp.OutputPressureStatic[e] = Pe;
         sp.OutputTemperatureStag[e] = sp.OutputTemperatureStatic[e] = T0;
@@ -377,6 +427,7 @@ void SetJctSolutionStatus(SetupNetwork& net) {
                               (j.Is(T::SprayDischarge) && j.SpecialConditionSolver == 0) || joinsFlowingLeg(J, k);
                 if (j.SpecialConditionSolver == 1) source = false;
                 if (j.Is(T::CompressorFan) && j.SpecialConditionSolver != 2) source = false;
+                if (IsThreeWayPathClosedForLeg(net, k, endPoint)) source = false;
                 if (!source) continue;
                 net.Jct(J).SolutionStatus = 0;
                 int16_t walked = 0;

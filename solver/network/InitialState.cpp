@@ -216,6 +216,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         CLegObject& L = net.Leg(Li);
         if (L.LegType == 4 || L.LegType == 5) {
             L.FlowLeg = GetFixedLegFlow(net, Li);
+            L.FlowLegUserUnits = GetLegSetFlowUserValue(net, Li);
         } else if (L.LegType == 6) {
             L.FlowLeg = 0.0;
             L.FlowLegUserUnits = 0.0f;

@@ -104,3 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hydrostatics,
                                            HydroCase{2, 1.0f, 1.0f, false, 0}, HydroCase{1, 10.0f, 1.0f, false, 2}));
 
 }  // namespace
+
+namespace {
+
+class SetFlowStart : public Network {};
+
+// A set-flow leg starts with the flow the junction fixes and keeps the user's own figure beside it.
+TEST_F(SetFlowStart, SetFlowLegCarriesTheUsersValue) {
+    tank(1, 100);
+    const int16_t out = outflow(2, 2.0);
+    net().Jct(out).UserFlowValue = 0.9072f;  // as entered, kg/sec
+    pipe(1, 1, out, 0.5, 100, 0.02);
+    initializeOnly = true;
+    ASSERT_EQ(solve(5), 0);
+    const CLegObject& leg = net().Leg(net().Pipe(1).PipeInWhichLeg);
+    ASSERT_TRUE(leg.LegType == 4 || leg.LegType == 5) << leg.LegType;
+    EXPECT_NEAR(leg.FlowLeg, 2.0, 1e-12);
+    EXPECT_FLOAT_EQ(leg.FlowLegUserUnits, 0.9072f);
+}
+
+}  // namespace

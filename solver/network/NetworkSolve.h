@@ -73,6 +73,9 @@ double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow);
 // ---- dependent and set-flow legs ----
 // Re-marches the legs of the flow groups up to highest for their end states; returns whether any was solved.
 bool UpdateDependentLegStates(SetupNetwork& net, int32_t lowestGroup, int32_t highestGroup);
+// The end point (1 or 2) of the dependent leg to solve when a settled leg meets it at the given end point;
+// maySettle tells whether that solution can settle the leg.
+int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t leg, int32_t endPoint, bool& maySettle);
 // Marches a leg whose flow is known and sets the end being solved (mode 0 the end at jct, 1 the inlet, 2 the
 // outlet), its choke status when the march fails, and its resistance.
 void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
@@ -99,6 +102,9 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
 void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly);
 bool IsPassableJct(const SetupNetwork& net, int32_t jct);
+// Whether the leg's end point lies on a path of a three-way valve that the valve's special condition shuts; such a
+// valve gives no pressure to the leg.
+bool IsThreeWayPathClosedForLeg(const SetupNetwork& net, int32_t leg, int16_t endPoint);
 // A junction set to a static pressure (assigned pressure, sustaining valve, suction-controlling compressor) gets
 // the stagnation pressure that gives it at the Mach number of the pipe end beside it.
 void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end);

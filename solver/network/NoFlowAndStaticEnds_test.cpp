@@ -46,6 +46,38 @@ TEST_F(NoFlowLegs, ClosedPipeSidesTakeTheirSourcesAndTheColumn) {
     EXPECT_NEAR(net().Jct(2).OutputPressureStag, 100.0 - rho * 200.0 / 144.0, 2e-3);
 }
 
+// Tank J1 -P1-> spray J2 -P2-> tank J3. With one open leg the spray stands at the state of its first open pipe's
+// end; with both legs open, at its own.
+TEST_F(NoFlowLegs, SprayWithOneOpenLegTakesItsPipesState) {
+    tank(1, 100);
+    const int16_t spray = net().AddJct(2, SetupJctType::SprayDischarge);
+    tank(3, 100);
+    pipe(1, 1, spray, 0.5, 100, 0.02);
+    pipe(2, spray, 3, 0.5, 100, 0.02);
+    initializeOnly = true;
+    ASSERT_EQ(solve(5), 0);
+    ASSERT_EQ(net().Jct(spray).NumLegsAtJct(), 2);
+    struct Case {
+        int32_t closedLegs;
+        bool firstPipeClosed;
+        double P, T, h;  // expected source state at P2's near end, before the added 0.5 psi
+    };
+    const Case cases[] = {{1, false, 77.0, 600.0, 123.0}, {1, true, 55.0, 610.0, 130.0}, {0, false, 10.0, 500.0, 110.0}};
+    for (const Case& c : cases) {
+        net().Jct(spray).NumClosedLegsAtJct = c.closedLegs;
+        net().Pipe(1).PipeClosedBy = c.firstPipeClosed ? "J2" : "";
+        net().Jct(spray).OutputPressureStag = 10.0;
+        sj(spray).OutputTemperatureStag = 500.0, sj(spray).OutputEnthalpyStag = 110.0;
+        sp(1).OutputPressureStag[2] = 77.0, sp(1).OutputTemperatureStag[2] = 600.0, sp(1).OutputEnthalpyStag[2] = 123.0;
+        sp(2).OutputPressureStag[1] = 55.0, sp(2).OutputTemperatureStag[1] = 610.0, sp(2).OutputEnthalpyStag[1] = 130.0;
+        SetNoFlowPipeState(net(), spray, 2, 0.5, false, true);
+        EXPECT_DOUBLE_EQ(sp(2).OutputPressureStag[1], c.P + 0.5) << c.closedLegs << c.firstPipeClosed;
+        EXPECT_DOUBLE_EQ(sp(2).OutputTemperatureStag[1], c.T) << c.closedLegs << c.firstPipeClosed;
+        EXPECT_DOUBLE_EQ(sp(2).OutputEnthalpyStag[1], c.h) << c.closedLegs << c.firstPipeClosed;
+        EXPECT_EQ(sp(2).OutputMachNumber[1], 0.0);
+    }
+}
+
 TEST_F(NoFlowLegs, PassableJunctions) {
     struct Case {
         SetupJctType type;

@@ -62,6 +62,23 @@ bool IsFlowFixingJct(const SetupNetwork& net, int32_t jct) {
     return j.Is(T::ReliefValve) && (j.ValveType == 1 || j.ValveType == 2) && j.State == 1;
 }
 
+float GetLegSetFlowUserValue(const SetupNetwork& net, int32_t legNumber) {
+    const CLegObject& leg = net.Leg(legNumber);
+    const int16_t first = leg.JctIndexAtEndPoint(1), last = leg.JctIndexAtEndPoint(2);
+    auto is = [&](int16_t jct, T type) { return jct > 0 && net.Jct(jct).Is(type); };
+    if (is(first, T::AssignedFlow)) return net.Jct(first).UserFlowValue;
+    if (is(last, T::AssignedFlow)) return net.Jct(last).UserFlowValue;
+    if (is(first, T::DeadEnd) || is(last, T::DeadEnd)) return 0.0f;
+    if (first > 0 && IsControllingFCV(net, first)) return net.Jct(first).UserControlValue;
+    if (last > 0 && IsControllingFCV(net, last)) return net.Jct(last).UserControlValue;
+    const int16_t compressor = is(first, T::CompressorFan) ? first : is(last, T::CompressorFan) ? last : int16_t{0};
+    if (compressor == 0) return 0.0f;
+    const SetupJct& c = net.Jct(compressor);
+    if (c.CompressorType == 2) return c.UserDesignFlowHead;
+    if (c.ControlType == 2 && c.ControlState == 4) return c.UserControlValue;
+    return 0.0f;
+}
+
 double GetFixedLegFlow(SetupNetwork& net, int32_t legNumber) {
     CLegObject& leg = net.Leg(legNumber);
     double a = 0.0;

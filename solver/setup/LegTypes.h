@@ -9,6 +9,9 @@ namespace SOLVMOD {
 bool IsFlowFixingJct(const SetupNetwork& net, int32_t jct);
 // The flow the leg's end junctions fix (lbm/s); sets LegType 0 when neither end does.
 double GetFixedLegFlow(SetupNetwork& net, int32_t leg);
+// The leg's set flow as the user entered it (user's unit), from the junction at its first or last end; 0 when a
+// dead end closes it or no junction sets it.
+float GetLegSetFlowUserValue(const SetupNetwork& net, int32_t leg);
 // Types 1 ("Dep InDir") and 3 ("Sum") from the flow balances, starting flows, pipe flows and equations.
 void SetLegTypes(SetupNetwork& net);
 void ResetSumLegTypes(SetupNetwork& net);

@@ -213,5 +213,57 @@ TEST(JunctionRoles, PressureDifferenceToTheSecondPipe) {
     EXPECT_DOUBLE_EQ(GetJctToPipePressureDifference(net, valve), 4.5);
 }
 
+// End types of a chain J1 -P1-> J2 -P2-> J3 and the user values each would give; each leg's set flow as the user
+// entered it.
+TEST(GetLegSetFlowUserValue, TakesTheFirstSettingEndInOrderOfPrecedence) {
+    struct Case {
+        const char* what;
+        T first, middle, last;
+        int16_t middleState;       // valve state or compressor control state
+        int16_t compressorType, controlType;
+        float expectedLeg1, expectedLeg2;  // legs starting at J1 and ending at J3
+    };
+    const Case cases[] = {
+        {"assigned flow, then controlling FCV", T::AssignedFlow, T::ControlValve, T::Tank, 0, 0, 0, 5.0f, 9.0f},
+        {"FCV not controlling: one leg, assigned flow at its end", T::Tank, T::ControlValve, T::AssignedFlow, 2, 0, 0, 7.0f, 7.0f},
+        {"assigned flows at both ends of a leg: the first wins", T::AssignedFlow, T::Branch, T::AssignedFlow, 0, 0, 0, 5.0f, 5.0f},
+        {"fixed-flow compressor: its design flow; a dead end closes", T::Tank, T::CompressorFan, T::DeadEnd, 0, 2, 0, 40.0f, 0.0f},
+        {"mass-flow control acting", T::Tank, T::CompressorFan, T::Tank, 4, 1, 2, 12.0f, 12.0f},
+        {"mass-flow control not acting", T::Tank, T::CompressorFan, T::Tank, 3, 1, 2, 0.0f, 0.0f},
+        {"volumetric control", T::Tank, T::CompressorFan, T::Tank, 4, 1, 1, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SetupNetwork net;
+        const int16_t j1 = net.AddJct(1, c.first);
+        const int16_t j2 = net.AddJct(2, c.middle);
+        const int16_t j3 = net.AddJct(3, c.last);
+        net.Jct(j1).UserFlowValue = 5.0f;
+        net.Jct(j3).UserFlowValue = 7.0f;
+        SetupJct& m = net.Jct(j2);
+        m.UserFlowValue = 99.0f;  // a branch's own flow is no set flow
+        m.State = m.ControlState = c.middleState;
+        m.ValveType = kControlValveFCV;
+        m.UserControlValue = c.middle == T::ControlValve ? 9.0f : 12.0f;
+        m.CompressorType = c.compressorType;
+        m.ControlType = c.controlType;
+        m.UserDesignFlowHead = 40.0f;
+        m.IsFixedFlowCompressor = c.compressorType == 2;
+        m.IsControlFlowCompressor = c.controlType != 0;
+        net.AddPipe(1, j1, j2);
+        net.AddPipe(2, j2, j3);
+        BuildLegs(net, true);
+        const int32_t leg1 = net.Pipe(1).PipeInWhichLeg, leg2 = net.Pipe(2).PipeInWhichLeg;
+        if (c.middle == T::Branch || c.middleState == 2) {
+            ASSERT_EQ(leg1, leg2) << c.what;
+        } else {
+            ASSERT_NE(leg1, leg2) << c.what;
+            ASSERT_EQ(net.Leg(leg2).JctIndexAtEndPoint(1), j2) << c.what;
+        }
+        ASSERT_EQ(net.Leg(leg1).JctIndexAtEndPoint(1), j1) << c.what;
+        EXPECT_FLOAT_EQ(GetLegSetFlowUserValue(net, leg1), c.expectedLeg1) << c.what;
+        EXPECT_FLOAT_EQ(GetLegSetFlowUserValue(net, leg2), c.expectedLeg2) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace SOLVMOD

@@ -64,6 +64,8 @@ void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct&
     s.IntegralCheckValve = c.IntegralCheckValve;
     s.CompressorDesignFlowVol = c.CompressorDesignFlowVol(1);
     s.CompressorControlFlowVol = c.CompressorControlFlowVol();
+    s.UserControlValue = c.ControlValue;
+    s.UserDesignFlowHead = c.DesignFlowHead();
     s.CompressorControlPressure = c.CompressorControlPressure(0.0f);
     PUMPMod::CompressorControlSettings settings;
     settings.ControlType = c.ControlType();
@@ -86,6 +88,7 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
         s.BalanceEnergy = pressure->BalanceEnergy;
     } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
         s.FlowPosition = flow->PositionCode;
+        s.UserFlowValue = flow->FlowValue;
         s.BoundaryFlowUnitsDefined = defined(flow->FlowUnits);
         s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits);
     } else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
@@ -98,6 +101,7 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
         s.ValveType = control->ValveType;
         s.AlwaysControl = control->AlwaysControl;
         s.PrSet = control->PrSet;
+        s.UserControlValue = control->ControlValue;
     } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
         s.ExitType = valve->ExitType;
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {

@@ -128,6 +128,7 @@ TEST_F(RealModelTest, TankPipeAssignedFlowReachesTheSolveAsOneLeg) {
     EXPECT_NEAR(net.Jct(3).BoundaryFlow, 2.0 * Units::GetMassFlowFactorToLbmPerSec("kg/sec"), 1e-9);
     EXPECT_NEAR(net.Jct(3).BoundaryFlow, 4.40924, 1e-4);
     EXPECT_TRUE(net.Jct(3).BoundaryFlowUnitsDefined);
+    EXPECT_FLOAT_EQ(net.Jct(3).UserFlowValue, 2.0f);  // as entered, kg/sec
     EXPECT_EQ(net.Pipe(1).HeatTransferModel, 1);
     EXPECT_NEAR(net.Pipe(1).AmbientTemperatureDegR, 559.67, 1e-3);
     EXPECT_DOUBLE_EQ(net.Pipe(1).InletPressureStag, 19.5);
@@ -197,11 +198,13 @@ TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
         }
     }
     as<CJctControlValve>(*Junctions[2]).ValveType = ControlValveKind::PRV;
+    as<CJctControlValve>(*Junctions[2]).ControlValue = 35.0f;
     connect(1, 1, 2);
     connect(2, 2, 3);
 
     SetupNetwork net = load();
     EXPECT_EQ(net.Jct(2).ValveType, kControlValvePRV);
+    EXPECT_FLOAT_EQ(net.Jct(2).UserControlValue, 35.0f);
     RunSetupInput input;
     RunSetupState state;
     ASSERT_EQ(SetupModel(net, input, state, true, false, true), 0) << state.Message;
@@ -232,8 +235,10 @@ protected:
 TEST_F(RealCompressorTest, FixedVolumetricFlowCompressor) {
     CJctCompressor& c = line();
     c.CompressorType(CompressorModel::FixedVolumetricFlow);
+    c.DesignFlowHead(6.0f);
     c.CompressorDesignFlowVolSet(4.0f, 1);
     c.IntegralCheckValve = true;
+    c.ControlValue = 8.0f;
 
     SetupNetwork net = load();
     const SetupJct& j = net.Jct(2);
@@ -241,6 +246,8 @@ TEST_F(RealCompressorTest, FixedVolumetricFlowCompressor) {
     EXPECT_EQ(j.IsFixedFlowCompressor, c.IsFixedFlowCompressor());
     EXPECT_TRUE(j.IntegralCheckValve);
     EXPECT_DOUBLE_EQ(j.CompressorDesignFlowVol, 4.0);
+    EXPECT_FLOAT_EQ(j.UserDesignFlowHead, 6.0f);
+    EXPECT_FLOAT_EQ(j.UserControlValue, 8.0f);
     EXPECT_EQ(j.ControlState, static_cast<int16_t>(PUMPMod::CompressorControlState::NoControl));
     RunSetupInput input;
     RunSetupState state;

@@ -63,6 +63,11 @@ struct SetupJct {
     bool IntegralCheckValve = false;
     double CompressorDesignFlowVol = 0.0;
     double CompressorControlFlowVol = 0.0;
+    // The set flow as the user entered it, in the user's own unit: an assigned flow's flow, a control valve's or
+    // compressor's control value, a compressor's design flow.
+    float UserFlowValue = 0.0f;
+    float UserControlValue = 0.0f;
+    float UserDesignFlowHead = 0.0f;
     // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
     double BoundaryPressure = 0.0;
     bool BalanceEnergy = false;
