@@ -199,13 +199,14 @@ void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::
         FillFittingsTable(grid, pipeIndexes);
         return;
     }
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.rowData(r) != pipeIndex) continue;
-        bool hasFittings = false;
-        FillFittingsRow(grid, r, pipeIndex, "", 0, hasFittings);
-        return;
-    }
-    FillFittingsTable(grid, pipeIndexes);
+    // A pipe without a row keeps having none until the next full fill.
+    int row = 0;
+    for (int r = 1; r < grid.rows(); ++r)
+        if (grid.rowData(r) == pipeIndex) row = r;
+    if (row == 0) return;
+    bool hasFittings = false;
+    FillFittingsRow(grid, row, pipeIndex, "", 0, hasFittings);
+    if (!hasFittings) grid.RemoveItem(row);
 }
 
 }  // namespace INPUTMOD

@@ -34,7 +34,8 @@ bool PipeNeedsNewFittingColumn(int16_t pipeIndex);
 // The whole table for the listed pipes in the order given (current-scenario rows): pipes without fittings get
 // no row, unused types no column, and the catalogue follows the columns that stay.
 void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes);
-// Rewrites one pipe's row in place, or the whole table when the pipe now uses a type that has no column.
+// Rewrites one pipe's row in place (removing it when the pipe has no fittings left), or fills the whole table
+// when the pipe now uses a type that has no column. A pipe that has no row gets none.
 void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::vector<int16_t>& pipeIndexes);
 
 }  // namespace INPUTMOD

@@ -109,4 +109,15 @@ TEST_F(PipeFittingsTableTest, AppendedRowsTakeTheGenerationColourAndName) {
     EXPECT_EQ(grid.rows(), 3);
 }
 
+TEST_F(PipeFittingsTableTest, OnePipeRefreshNeverAddsARowAndDropsOneWithoutFittings) {
+    INPUTMOD::FillFittingsTable(grid, all());
+    Pipes[5].SetPipeLossString("100010:1");
+    INPUTMOD::RefreshFittingsRow(grid, 5, all());
+    EXPECT_EQ(grid.rows(), 6);
+    Pipes[3].SetPipeLossString("");
+    INPUTMOD::RefreshFittingsRow(grid, 3, all());
+    ASSERT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.textMatrix(3, 0), "4");
+}
+
 }  // namespace
