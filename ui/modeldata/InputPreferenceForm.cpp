@@ -1,0 +1,103 @@
+#include "ui/modeldata/InputPreferenceForm.h"
+
+#include <string>
+
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+
+namespace {
+
+using platform::ui::Event;
+using platform::ui::EventArgs;
+
+constexpr int kHeaderTwips = 425;
+// A scenario colour is never 0: the tables paint only colours above 0.
+int32_t storedColor(int32_t chosen) { return chosen == 0 ? 1 : chosen; }
+
+}  // namespace
+
+InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
+    setCaption("Model Data Control");
+    GRD_ScenarioColors.setRows(1);
+    GRD_ScenarioColors.setCols(2);
+    GRD_ScenarioColors.setTextMatrix(0, 0, "Scenario\r\nAncestry");
+    GRD_ScenarioColors.setTextMatrix(0, 1, "Scenario\r\nColor");
+    GRD_ScenarioColors.setRowHeight(0, kHeaderTwips);
+    BTN_AddColor.on(Event::Click, [this](EventArgs&) { addColor(); });
+    BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
+    BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
+    BTN_RemoveColor[1].on(Event::Click, [this](EventArgs&) { removeColor(1); });
+    BTN_HighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
+}
+
+void InputPreferenceForm::setRowColor(int row, int32_t color) {
+    GRD_ScenarioColors.setCellBackColor(row, 1, row, 1, color);
+    GRD_ScenarioColors.setRowData(row, color);
+}
+
+void InputPreferenceForm::relabel() {
+    platform::ui::Grid& grid = GRD_ScenarioColors;
+    const int n = grid.rows() - 1;
+    for (int row = 1; row <= n; ++row)
+        grid.setTextMatrix(row, 0, row == n ? std::string("Current") : "Ancestor #" + std::to_string(n - row));
+}
+
+void InputPreferenceForm::LoadScenarioFormat() {
+    GRD_ScenarioColors.setRows(1);
+    const int16_t n = ModelDataPrefs.MDNumScenarioColors;
+    for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {
+        GRD_ScenarioColors.AddItem("");
+        setRowColor(GRD_ScenarioColors.rows() - 1, ModelDataPrefs.MDScenarioColors[static_cast<size_t>(i)]);
+    }
+    relabel();
+    highlightColor_ = ModelDataPrefs.MDChangeColor;
+}
+
+void InputPreferenceForm::ApplyScenarioFormat() const {
+    ModelDataPrefs.MDScenarioColors.assign(1, 0);
+    for (int row = 1; row < GRD_ScenarioColors.rows(); ++row)
+        ModelDataPrefs.MDScenarioColors.push_back(GRD_ScenarioColors.rowData(row));
+    ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(GRD_ScenarioColors.rows() - 1);
+    ModelDataPrefs.MDChangeColor = highlightColor_;
+}
+
+void InputPreferenceForm::addColor() {
+    if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
+    // The first colour is the current scenario's; each later one goes on top as the farthest ancestor.
+    GRD_ScenarioColors.AddItem("", 1);
+    setRowColor(1, storedColor(CMDialog.Color));
+    relabel();
+}
+
+bool InputPreferenceForm::warnWithoutRow() {
+    if (GRD_ScenarioColors.currentRow() >= 1 && GRD_ScenarioColors.rows() >= 2) return false;
+    platform::MsgBox("No scenario color selected yet. Please click on a color to select it.", platform::vbExclamation,
+                     Version::AppTitle);
+    return true;
+}
+
+void InputPreferenceForm::changeColor() {
+    if (warnWithoutRow()) return;
+    const int row = GRD_ScenarioColors.currentRow();
+    CMDialog.Color = GRD_ScenarioColors.rowData(row);
+    if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
+    setRowColor(row, storedColor(CMDialog.Color));
+}
+
+void InputPreferenceForm::removeColor(int index) {
+    if (index == 1) {
+        GRD_ScenarioColors.setRows(1);
+        return;
+    }
+    if (warnWithoutRow()) return;
+    GRD_ScenarioColors.RemoveItem(GRD_ScenarioColors.currentRow());
+    relabel();
+    GRD_ScenarioColors.select(-1, -1, -1, -1);
+}
+
+void InputPreferenceForm::changeHighlightColor() {
+    CMDialog.Color = highlightColor_;
+    if (!CMDialog.ShowColor() || CMDialog.Color <= 0) return;
+    highlightColor_ = CMDialog.Color;
+}

@@ -1,0 +1,40 @@
+// The Model Data Control dialog, headless: the scenario format's generation colours and change highlight, kept
+// in its controls until they are taken into the model data preferences.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+class InputPreferenceForm : public platform::ui::Form {
+public:
+    InputPreferenceForm();
+
+    platform::ui::Grid GRD_ScenarioColors{this, "GRD_ScenarioColors"};
+    platform::ui::CommandButton BTN_AddColor{this, "BTN_AddColor"};
+    platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
+    platform::ui::CommandButton BTN_RemoveColor[2] = {{this, "BTN_RemoveColor", 0}, {this, "BTN_RemoveColor", 1}};
+    platform::ui::CommandButton BTN_HighlightColor{this, "BTN_HighlightColor"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
+
+    // The colour rows and the working highlight colour from the model data preferences.
+    void LoadScenarioFormat();
+    // The colour rows from top to bottom and the working highlight colour into the preferences.
+    void ApplyScenarioFormat() const;
+    int32_t HighlightColor() const { return highlightColor_; }
+
+private:
+    void addColor();
+    void changeColor();
+    void removeColor(int index);
+    void changeHighlightColor();
+    // Labels from the bottom: "Current", then Ancestor #1, #2 ... upwards.
+    void relabel();
+    void setRowColor(int row, int32_t color);
+    bool warnWithoutRow();
+
+    int32_t highlightColor_ = 0;
+};

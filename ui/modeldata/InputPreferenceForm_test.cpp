@@ -1,0 +1,95 @@
+#include "ui/modeldata/InputPreferenceForm.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Script.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+
+namespace {
+
+class InputPreferenceFormTest : public ::testing::Test {
+protected:
+    InputPreferenceFormTest() : saved_(ModelDataPrefs) {
+        ModelDataPrefs.MDNumScenarioColors = 0;
+        ModelDataPrefs.MDScenarioColors = {0};
+        ModelDataPrefs.MDChangeColor = 8453888;
+        form.Load();
+        form.setVisible(true);
+        form.LoadScenarioFormat();
+    }
+    ~InputPreferenceFormTest() override { ModelDataPrefs = saved_; }
+    void add(int32_t colour) {
+        script.expectColorDialog().choose(colour);
+        form.BTN_AddColor.user().click();
+    }
+    std::vector<std::string> labels() const {
+        std::vector<std::string> texts;
+        for (int r = 1; r < form.GRD_ScenarioColors.rows(); ++r) texts.push_back(form.GRD_ScenarioColors.textMatrix(r, 0));
+        return texts;
+    }
+
+    platform::ui::Script script;
+    InputPreferenceForm form;
+
+private:
+    ModelDataPreferences saved_;
+};
+
+TEST_F(InputPreferenceFormTest, AddedColoursReadFromTheFarthestAncestorToCurrent) {
+    add(255);
+    add(65280);
+    add(0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #2", "Ancestor #1", "Current"}));
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(3), 255);  // the first colour added stays the current one
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(1), 1);    // black is kept as 1
+    EXPECT_EQ(form.GRD_ScenarioColors.cellBackColor(1, 1), 1);
+    form.ApplyScenarioFormat();
+    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 3);
+    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 1, 65280, 255}));
+}
+
+TEST_F(InputPreferenceFormTest, RemovingCurrentRelabelsAndClearAllEmpties) {
+    add(255);
+    add(65280);
+    add(16711680);
+    form.GRD_ScenarioColors.select(3, 0);
+    form.BTN_RemoveColor[0].user().click();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(2), 65280);
+    EXPECT_EQ(form.GRD_ScenarioColors.currentRow(), -1);
+    script.expectMessage("No scenario color selected yet");
+    form.BTN_RemoveColor[0].user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rows(), 3);
+    form.BTN_RemoveColor[1].user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rows(), 1);
+}
+
+TEST_F(InputPreferenceFormTest, ChangeAndHighlightColours) {
+    add(255);
+    form.GRD_ScenarioColors.select(1, 0);
+    script.expectColorDialog().choose(0);
+    form.BTN_ChangeColor.user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(1), 1);
+    script.expectColorDialog().cancel();
+    form.BTN_ChangeColor.user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(1), 1);
+
+    script.expectColorDialog().choose(0);
+    form.BTN_HighlightColor.user().click();
+    EXPECT_EQ(form.HighlightColor(), 8453888);  // black is no highlight
+    script.expectColorDialog().choose(255);
+    form.BTN_HighlightColor.user().click();
+    form.ApplyScenarioFormat();
+    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 255);
+}
+
+TEST_F(InputPreferenceFormTest, LoadsThePreferenceColours) {
+    ModelDataPrefs.MDNumScenarioColors = 2;
+    ModelDataPrefs.MDScenarioColors = {0, 12123134, 16777215};
+    form.LoadScenarioFormat();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
+    EXPECT_EQ(form.GRD_ScenarioColors.cellBackColor(2, 1), 16777215);
+    EXPECT_EQ(form.caption(), "Model Data Control");
+}
+
+}  // namespace
