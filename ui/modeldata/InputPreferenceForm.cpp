@@ -3,6 +3,8 @@
 #include <string>
 
 #include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
@@ -17,6 +19,12 @@ int32_t storedColor(int32_t chosen) { return chosen == 0 ? 1 : chosen; }
 
 }  // namespace
 
+struct InputPreferenceForm::Snapshot {
+    ModelDataPreferences preferences;
+    std::string pipeColumns;
+    std::vector<std::vector<int16_t>> junctionColumns;  // by type code
+};
+
 InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     setCaption("Model Data Control");
     GRD_ScenarioColors.setRows(1);
@@ -29,6 +37,47 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
     BTN_RemoveColor[1].on(Event::Click, [this](EventArgs&) { removeColor(1); });
     BTN_HighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
+    BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { ok(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { cancel(); });
+}
+
+void InputPreferenceForm::loadControlFormat() {
+    CMDialog.DialogTitle = "Recall Model Data Preferences";
+    CMDialog.Filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
+    CMDialog.FilterIndex = 1;
+    CMDialog.DefaultExt = "dat";
+    CMDialog.FileName = "*.dat";
+    CMDialog.HelpContext = 525;
+    CMDialog.Flags = 2070;
+    if (!CMDialog.ShowOpen()) return;
+    if (!MODELDATA::ReadControlFormatFile(CMDialog.FileName)) {
+        platform::MsgBox("The specified file does not contain Model Data Preferences", platform::vbExclamation,
+                         Version::AppTitle);
+        return;
+    }
+    auto opened = opened_;
+    LoadScenarioFormat();
+    opened_ = opened;
+}
+
+void InputPreferenceForm::ok() {
+    ApplyScenarioFormat();
+    Cancelled = false;
+    opened_.reset();
+    setVisible(false);
+}
+
+void InputPreferenceForm::cancel() {
+    if (opened_) {
+        ModelDataPrefs = opened_->preferences;
+        TemplatePipe.ParseMDParams(opened_->pipeColumns);
+        if (TemplateJct)
+            for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
+                if (CJctType* type = TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
+    }
+    Cancelled = true;
+    setVisible(false);
 }
 
 void InputPreferenceForm::setRowColor(int row, int32_t color) {
@@ -44,6 +93,14 @@ void InputPreferenceForm::relabel() {
 }
 
 void InputPreferenceForm::LoadScenarioFormat() {
+    opened_ = std::make_shared<Snapshot>();
+    opened_->preferences = ModelDataPrefs;
+    opened_->pipeColumns = TemplatePipe.BuildMDParams();
+    opened_->junctionColumns.resize(kMaxJctTypeCode + 1);
+    if (TemplateJct)
+        for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
+            if (const CJctType* type = TemplateJct->TypedObject(k))
+                opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
     GRD_ScenarioColors.setRows(1);
     const int16_t n = ModelDataPrefs.MDNumScenarioColors;
     for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {

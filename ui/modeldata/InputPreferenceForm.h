@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
@@ -18,9 +21,15 @@ public:
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
     platform::ui::CommandButton BTN_RemoveColor[2] = {{this, "BTN_RemoveColor", 0}, {this, "BTN_RemoveColor", 1}};
     platform::ui::CommandButton BTN_HighlightColor{this, "BTN_HighlightColor"};
+    platform::ui::CommandButton BTN_UserDefault[2] = {{this, "BTN_UserDefault", 0}, {this, "BTN_UserDefault", 1}};
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommonDialog CMDialog{this, "CMDialog"};
 
+    bool Cancelled = false;
+
     // The colour rows and the working highlight colour from the model data preferences.
+    // Also remembers the preferences and column lists that Cancel puts back.
     void LoadScenarioFormat();
     // The colour rows from top to bottom and the working highlight colour into the preferences.
     void ApplyScenarioFormat() const;
@@ -35,6 +44,13 @@ private:
     void relabel();
     void setRowColor(int row, int32_t color);
     bool warnWithoutRow();
+    void loadControlFormat();
+    void ok();
+    void cancel();
+
+    // What the dialog opened with: a control format loaded and then cancelled leaves no trace.
+    struct Snapshot;
+    std::shared_ptr<Snapshot> opened_;
 
     int32_t highlightColor_ = 0;
 };

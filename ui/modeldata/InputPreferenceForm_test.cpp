@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Script.h"
+#include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
 namespace {
@@ -90,6 +92,34 @@ TEST_F(InputPreferenceFormTest, LoadsThePreferenceColours) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
     EXPECT_EQ(form.GRD_ScenarioColors.cellBackColor(2, 1), 16777215);
     EXPECT_EQ(form.caption(), "Model Data Control");
+}
+
+TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreferences) {
+    testsupport::TempFolder folder("stravo-mdcontrol");
+    const auto good = folder.write("good.dat", "Stravo Model Data Preferences\r\n[MODEL DATA PREFERENCES]\r\n"
+                                               "Pipe Parameters= 1,7\r\nMDScenario Colors= 2,255,65280\r\n");
+    const auto other = folder.write("other.dat", "Stravo\r\n[OUTPUT PREFERENCES]\r\nMDScenario Colors= 1,9\r\n");
+    const std::string columns = TemplatePipe.BuildMDParams();
+
+    script.expectFileDialog("Recall Model Data Preferences").choose(other.string());
+    script.expectMessage("The specified file does not contain Model Data Preferences");
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rows(), 1);
+
+    script.expectFileDialog("Recall Model Data Preferences").choose(good.string());
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(form.Cancelled);
+    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 0);
+    EXPECT_EQ(TemplatePipe.BuildMDParams(), columns);
+}
+
+TEST_F(InputPreferenceFormTest, OkTakesTheColoursIntoThePreferences) {
+    add(255);
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 255}));
 }
 
 }  // namespace
