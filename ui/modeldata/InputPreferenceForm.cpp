@@ -5,6 +5,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/views/PipeModelDataSelection.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
@@ -61,7 +62,14 @@ void InputPreferenceForm::loadControlFormat() {
     opened_ = opened;
 }
 
+void InputPreferenceForm::ApplyPipeParameters() const {
+    TemplatePipe.ClearAllMDParams();
+    for (int i = 0; i < LST_PipeInputs.listCount(); ++i)
+        if (LST_PipeInputs.selected(i)) TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
+}
+
 void InputPreferenceForm::ok() {
+    ApplyPipeParameters();
     ApplyScenarioFormat();
     Cancelled = false;
     opened_.reset();
@@ -101,6 +109,8 @@ void InputPreferenceForm::LoadScenarioFormat() {
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
             if (const CJctType* type = TemplateJct->TypedObject(k))
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
+    LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectExtended);
+    PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
     GRD_ScenarioColors.setRows(1);
     const int16_t n = ModelDataPrefs.MDNumScenarioColors;
     for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {

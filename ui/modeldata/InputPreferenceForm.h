@@ -11,11 +11,13 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
 
 class InputPreferenceForm : public platform::ui::Form {
 public:
     InputPreferenceForm();
 
+    platform::ui::ListBox LST_PipeInputs{this, "LST_PipeInputs"};
     platform::ui::Grid GRD_ScenarioColors{this, "GRD_ScenarioColors"};
     platform::ui::CommandButton BTN_AddColor{this, "BTN_AddColor"};
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
@@ -29,8 +31,11 @@ public:
     bool Cancelled = false;
 
     // The colour rows and the working highlight colour from the model data preferences.
-    // Also remembers the preferences and column lists that Cancel puts back.
+    // The pipe column list, the colour rows and the working highlight colour from the model data preferences;
+    // also remembers the preferences and column lists that Cancel puts back.
     void LoadScenarioFormat();
+    // The template pipe's columns become the selected entries of the pipe list, in list order.
+    void ApplyPipeParameters() const;
     // The colour rows from top to bottom and the working highlight colour into the preferences.
     void ApplyScenarioFormat() const;
     int32_t HighlightColor() const { return highlightColor_; }

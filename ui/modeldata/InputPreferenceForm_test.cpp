@@ -115,11 +115,25 @@ TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreference
     EXPECT_EQ(TemplatePipe.BuildMDParams(), columns);
 }
 
-TEST_F(InputPreferenceFormTest, OkTakesTheColoursIntoThePreferences) {
+TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreferences) {
+    const std::string saved = TemplatePipe.BuildMDParams();
+    TemplatePipe.SetMDDefaults();
+    form.LoadScenarioFormat();
+    platform::ui::ListBox& list = form.LST_PipeInputs;
+    ASSERT_GT(list.listCount(), 2);
+    // The pipe's current columns arrive selected.
+    int selected = 0;
+    for (int i = 0; i < list.listCount(); ++i) selected += list.selected(i);
+    EXPECT_EQ(selected, 15);
+    for (int i = 0; i < list.listCount(); ++i) list.setSelected(i, i == 0 || i == 2);
     add(255);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.Cancelled);
     EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 255}));
+    ASSERT_EQ(TemplatePipe.NumMDParams(), 2);
+    EXPECT_EQ(TemplatePipe.MDParam(1), list.itemData(0));
+    EXPECT_EQ(TemplatePipe.MDParam(2), list.itemData(2));
+    TemplatePipe.ParseMDParams(saved);
 }
 
 }  // namespace
