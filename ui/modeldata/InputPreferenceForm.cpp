@@ -38,9 +38,30 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
     BTN_RemoveColor[1].on(Event::Click, [this](EventArgs&) { removeColor(1); });
     BTN_HighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
+    LST_PipeInputs.on(Event::KeyDown, [this](EventArgs& args) {
+        constexpr int kCtrlAlt = platform::ui::vbCtrlMask | platform::ui::vbAltMask;
+        if (args.shift != kCtrlAlt || (args.keyCode != platform::ui::vbKeyUp && args.keyCode != platform::ui::vbKeyDown))
+            return;
+        if (moveEntry(LST_PipeInputs, args.keyCode == platform::ui::vbKeyUp ? -1 : 1)) args.keyCode = 0;
+    });
     BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { ok(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { cancel(); });
+}
+
+bool InputPreferenceForm::moveEntry(platform::ui::ListBox& list, int step) {
+    const int at = list.listIndex();
+    // Down stops above the last two entries.
+    if (at < 0 || (step < 0 && at == 0) || (step > 0 && at >= list.listCount() - 2)) return false;
+    const std::string text = list.list(at);
+    const int32_t data = list.itemData(at);
+    const bool selected = list.selected(at);
+    list.RemoveItem(at);
+    list.AddItem(text, at + step);
+    list.setItemData(at + step, data);
+    list.setListIndex(at + step);
+    list.setSelected(at + step, selected);
+    return true;
 }
 
 void InputPreferenceForm::loadControlFormat() {
@@ -109,7 +130,7 @@ void InputPreferenceForm::LoadScenarioFormat() {
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
             if (const CJctType* type = TemplateJct->TypedObject(k))
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
-    LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectExtended);
+    LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
     GRD_ScenarioColors.setRows(1);
     const int16_t n = ModelDataPrefs.MDNumScenarioColors;

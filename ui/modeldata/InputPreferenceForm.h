@@ -50,6 +50,8 @@ private:
     void setRowColor(int row, int32_t color);
     bool warnWithoutRow();
     void loadControlFormat();
+    // Ctrl+Alt+Up and Down move the current entry one place; true when it moved.
+    static bool moveEntry(platform::ui::ListBox& list, int step);
     void ok();
     void cancel();
 

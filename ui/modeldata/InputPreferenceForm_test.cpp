@@ -136,4 +136,29 @@ TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreference
     TemplatePipe.ParseMDParams(saved);
 }
 
+TEST_F(InputPreferenceFormTest, CtrlAltUpAndDownMoveTheCurrentPipeEntry) {
+    platform::ui::ListBox& list = form.LST_PipeInputs;
+    const int n = list.listCount();
+    ASSERT_GT(n, 4);
+    const int32_t first = list.itemData(0), second = list.itemData(1);
+    list.setSelected(1, true);
+    list.setListIndex(1);
+    constexpr int kCtrlAlt = platform::ui::vbCtrlMask | platform::ui::vbAltMask;
+    list.user().key(platform::ui::vbKeyUp, kCtrlAlt);
+    EXPECT_EQ(list.itemData(0), second);
+    EXPECT_EQ(list.itemData(1), first);
+    EXPECT_TRUE(list.selected(0));
+    EXPECT_EQ(list.listIndex(), 0);
+    list.user().key(platform::ui::vbKeyUp, kCtrlAlt);  // already first
+    EXPECT_EQ(list.itemData(0), second);
+    // Down stops above the last two entries.
+    list.setListIndex(n - 3);
+    const int32_t third = list.itemData(n - 3);
+    list.user().key(platform::ui::vbKeyDown, kCtrlAlt);
+    EXPECT_EQ(list.itemData(n - 2), third);
+    list.user().key(platform::ui::vbKeyDown, kCtrlAlt);
+    EXPECT_EQ(list.itemData(n - 2), third);
+    EXPECT_EQ(list.listCount(), n);
+}
+
 }  // namespace
