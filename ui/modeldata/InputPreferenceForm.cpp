@@ -1,6 +1,8 @@
 #include "ui/modeldata/InputPreferenceForm.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
@@ -33,11 +35,23 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     GRD_ScenarioColors.setTextMatrix(0, 0, "Scenario\r\nAncestry");
     GRD_ScenarioColors.setTextMatrix(0, 1, "Scenario\r\nColor");
     GRD_ScenarioColors.setRowHeight(0, kHeaderTwips);
+    OPT_DisplayType[0].setCaption("From C&urrent Scenario Only");
+    OPT_DisplayType[1].setCaption("All A&ncestors of Current Scenario");
+    for (const char* type : {"No Highlight", "Color", "Border", "Color and Border"}) CMB_DataChangeType.AddItem(type);
+    CMB_DataChangeType.on(Event::Click, [this](EventArgs&) { drawPreview(); });
+    GRD_DataChangeFormat.setRows(4);
+    GRD_DataChangeFormat.setCols(3);
+    const char* preview[4][3] = {{"Param #1", "Param #2", "Param #3"},
+                                 {"4.21", "12.34", "120.64"},
+                                 {"4.21", "599.05", "120.64"},
+                                 {"4.21", "599.05", "9.29"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) GRD_DataChangeFormat.setTextMatrix(r, c, preview[r][c]);
     BTN_AddColor.on(Event::Click, [this](EventArgs&) { addColor(); });
     BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
     BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
     BTN_RemoveColor[1].on(Event::Click, [this](EventArgs&) { removeColor(1); });
-    BTN_HighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
+    BTN_SelectHighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
     LST_PipeInputs.on(Event::KeyDown, [this](EventArgs& args) {
         constexpr int kCtrlAlt = platform::ui::vbCtrlMask | platform::ui::vbAltMask;
         if (args.shift != kCtrlAlt || (args.keyCode != platform::ui::vbKeyUp && args.keyCode != platform::ui::vbKeyDown))
@@ -140,6 +154,10 @@ void InputPreferenceForm::LoadScenarioFormat() {
     }
     relabel();
     highlightColor_ = ModelDataPrefs.MDChangeColor;
+    OPT_DisplayType[ModelDataPrefs.MDDisplayType == 1 ? 1 : 0].setValue(true);
+    const int16_t changeType = ModelDataPrefs.MDChangeType;
+    CMB_DataChangeType.setListIndex(changeType >= 0 && changeType <= 3 ? changeType : 0);
+    drawPreview();
 }
 
 void InputPreferenceForm::ApplyScenarioFormat() const {
@@ -148,6 +166,8 @@ void InputPreferenceForm::ApplyScenarioFormat() const {
         ModelDataPrefs.MDScenarioColors.push_back(GRD_ScenarioColors.rowData(row));
     ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(GRD_ScenarioColors.rows() - 1);
     ModelDataPrefs.MDChangeColor = highlightColor_;
+    ModelDataPrefs.MDDisplayType = OPT_DisplayType[1].value() ? 1 : 0;
+    ModelDataPrefs.MDChangeType = static_cast<int16_t>(std::max(0, CMB_DataChangeType.listIndex()));
 }
 
 void InputPreferenceForm::addColor() {
@@ -156,6 +176,7 @@ void InputPreferenceForm::addColor() {
     GRD_ScenarioColors.AddItem("", 1);
     setRowColor(1, storedColor(CMDialog.Color));
     relabel();
+    drawPreview();
 }
 
 bool InputPreferenceForm::warnWithoutRow() {
@@ -171,21 +192,49 @@ void InputPreferenceForm::changeColor() {
     CMDialog.Color = GRD_ScenarioColors.rowData(row);
     if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
     setRowColor(row, storedColor(CMDialog.Color));
+    drawPreview();
 }
 
 void InputPreferenceForm::removeColor(int index) {
     if (index == 1) {
         GRD_ScenarioColors.setRows(1);
+        drawPreview();
         return;
     }
     if (warnWithoutRow()) return;
     GRD_ScenarioColors.RemoveItem(GRD_ScenarioColors.currentRow());
     relabel();
     GRD_ScenarioColors.select(-1, -1, -1, -1);
+    drawPreview();
 }
 
 void InputPreferenceForm::changeHighlightColor() {
     CMDialog.Color = highlightColor_;
     if (!CMDialog.ShowColor() || CMDialog.Color <= 0) return;
     highlightColor_ = CMDialog.Color;
+    drawPreview();
+}
+
+void InputPreferenceForm::drawPreview() {
+    const platform::ui::Grid& colours = GRD_ScenarioColors;
+    const int n = colours.rows() - 1;
+    // Row 3 the current scenario, row 2 the parent, row 1 the grandparent (the parent again with two colours).
+    int32_t rowColour[4] = {-1, -1, -1, -1};
+    if (n >= 1) rowColour[3] = colours.rowData(n);
+    if (n >= 2) {
+        rowColour[2] = colours.rowData(n - 1);
+        rowColour[1] = n >= 3 ? colours.rowData(n - 2) : colours.rowData(n - 1);
+    }
+    platform::ui::Grid& grid = GRD_DataChangeFormat;
+    for (int r = 1; r <= 3; ++r) {
+        grid.setCellBackColor(r, 0, r, 2, rowColour[r]);
+        grid.setCellBorder(r, 0, r, 2, platform::ui::CellBorder{});
+    }
+    const int type = CMB_DataChangeType.listIndex();
+    const bool colour = type == 1 || type == 3;
+    const bool border = type == 2 || type == 3;
+    for (const auto& [r, c] : {std::pair{2, 1}, std::pair{3, 2}}) {
+        if (colour) grid.setCellBackColor(r, c, r, c, highlightColor_);
+        if (border) grid.setCellBorder(r, c, r, c, platform::ui::CellBorder{1, 1, 1, 1});
+    }
 }

@@ -22,7 +22,10 @@ public:
     platform::ui::CommandButton BTN_AddColor{this, "BTN_AddColor"};
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
     platform::ui::CommandButton BTN_RemoveColor[2] = {{this, "BTN_RemoveColor", 0}, {this, "BTN_RemoveColor", 1}};
-    platform::ui::CommandButton BTN_HighlightColor{this, "BTN_HighlightColor"};
+    platform::ui::CommandButton BTN_SelectHighlightColor{this, "BTN_SelectHighlightColor"};
+    platform::ui::OptionButton OPT_DisplayType[2] = {{this, "OPT_DisplayType", 0}, {this, "OPT_DisplayType", 1}};
+    platform::ui::ComboBox CMB_DataChangeType{this, "CMB_DataChangeType"};
+    platform::ui::Grid GRD_DataChangeFormat{this, "GRD_DataChangeFormat"};
     platform::ui::CommandButton BTN_UserDefault[2] = {{this, "BTN_UserDefault", 0}, {this, "BTN_UserDefault", 1}};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
@@ -45,6 +48,8 @@ private:
     void changeColor();
     void removeColor(int index);
     void changeHighlightColor();
+    // The preview rows in the generation colours and its two changed cells by the chosen highlight.
+    void drawPreview();
     // Labels from the bottom: "Current", then Ancestor #1, #2 ... upwards.
     void relabel();
     void setRowColor(int row, int32_t color);

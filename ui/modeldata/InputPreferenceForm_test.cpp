@@ -15,6 +15,8 @@ protected:
         ModelDataPrefs.MDNumScenarioColors = 0;
         ModelDataPrefs.MDScenarioColors = {0};
         ModelDataPrefs.MDChangeColor = 8453888;
+        ModelDataPrefs.MDChangeType = 1;
+        ModelDataPrefs.MDDisplayType = 0;
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
@@ -77,10 +79,10 @@ TEST_F(InputPreferenceFormTest, ChangeAndHighlightColours) {
     EXPECT_EQ(form.GRD_ScenarioColors.rowData(1), 1);
 
     script.expectColorDialog().choose(0);
-    form.BTN_HighlightColor.user().click();
+    form.BTN_SelectHighlightColor.user().click();
     EXPECT_EQ(form.HighlightColor(), 8453888);  // black is no highlight
     script.expectColorDialog().choose(255);
-    form.BTN_HighlightColor.user().click();
+    form.BTN_SelectHighlightColor.user().click();
     form.ApplyScenarioFormat();
     EXPECT_EQ(ModelDataPrefs.MDChangeColor, 255);
 }
@@ -159,6 +161,35 @@ TEST_F(InputPreferenceFormTest, CtrlAltUpAndDownMoveTheCurrentPipeEntry) {
     list.user().key(platform::ui::vbKeyDown, kCtrlAlt);
     EXPECT_EQ(list.itemData(n - 2), third);
     EXPECT_EQ(list.listCount(), n);
+}
+
+TEST_F(InputPreferenceFormTest, PreviewFollowsTheColoursAndHighlight) {
+    const platform::ui::Grid& preview = form.GRD_DataChangeFormat;
+    EXPECT_EQ(preview.textMatrix(2, 1), "599.05");
+    EXPECT_EQ(preview.textMatrix(3, 2), "9.29");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(preview.cell(r, 0).backColor, -1) << r;  // the grid's own
+    EXPECT_EQ(preview.cellBackColor(2, 1), 8453888);
+    EXPECT_EQ(preview.cellBackColor(3, 2), 8453888);
+    add(255);
+    EXPECT_EQ(preview.cellBackColor(3, 0), 255);
+    EXPECT_EQ(preview.cell(2, 0).backColor, -1);
+    EXPECT_EQ(preview.cell(1, 0).backColor, -1);
+    add(65280);
+    EXPECT_EQ(preview.cellBackColor(2, 0), 65280);
+    EXPECT_EQ(preview.cellBackColor(1, 0), 65280);
+    add(16711680);
+    EXPECT_EQ(preview.cellBackColor(1, 0), 16711680);
+
+    form.CMB_DataChangeType.setListIndex(2);
+    form.CMB_DataChangeType.user().click();
+    EXPECT_EQ(preview.cellBackColor(2, 1), 65280);
+    EXPECT_EQ(preview.cell(2, 1).border, (platform::ui::CellBorder{1, 1, 1, 1}));
+    EXPECT_EQ(preview.cell(3, 2).border.left, 1);
+    EXPECT_EQ(preview.cell(3, 1).border.left, 0);
+    form.OPT_DisplayType[1].user().click();
+    form.BTN_OK.user().click();
+    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataPrefs.MDDisplayType, 1);
 }
 
 }  // namespace
