@@ -7,6 +7,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeModelDataSelection.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
@@ -103,8 +104,17 @@ void InputPreferenceForm::ApplyPipeParameters() const {
         if (LST_PipeInputs.selected(i)) TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
 }
 
+void InputPreferenceForm::ApplyShownPipes() const {
+    for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
+        const int32_t index = LST_ShowPipes.itemData(i);
+        if (index >= 1 && static_cast<size_t>(index) < Pipes.size())
+            Pipes[static_cast<size_t>(index)].ShowInModelData = LST_ShowPipes.selected(i);
+    }
+}
+
 void InputPreferenceForm::ok() {
     ApplyPipeParameters();
+    ApplyShownPipes();
     ApplyScenarioFormat();
     Cancelled = false;
     opened_.reset();
@@ -146,6 +156,13 @@ void InputPreferenceForm::LoadScenarioFormat() {
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
     LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
+    LST_ShowPipes.setMultiSelect(platform::ui::vbMultiSelectSimple);
+    PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
+    for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
+        const int32_t index = LST_ShowPipes.itemData(i);
+        if (index >= 1 && static_cast<size_t>(index) < Pipes.size())
+            LST_ShowPipes.setSelected(i, Pipes[static_cast<size_t>(index)].ShowInModelData);
+    }
     GRD_ScenarioColors.setRows(1);
     const int16_t n = ModelDataPrefs.MDNumScenarioColors;
     for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {

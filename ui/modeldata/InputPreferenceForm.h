@@ -18,6 +18,7 @@ public:
     InputPreferenceForm();
 
     platform::ui::ListBox LST_PipeInputs{this, "LST_PipeInputs"};
+    platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
     platform::ui::Grid GRD_ScenarioColors{this, "GRD_ScenarioColors"};
     platform::ui::CommandButton BTN_AddColor{this, "BTN_AddColor"};
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
@@ -39,6 +40,8 @@ public:
     void LoadScenarioFormat();
     // The template pipe's columns become the selected entries of the pipe list, in list order.
     void ApplyPipeParameters() const;
+    // Each pipe is listed in the Model Data window when its entry is selected.
+    void ApplyShownPipes() const;
     // The colour rows from top to bottom and the working highlight colour into the preferences.
     void ApplyScenarioFormat() const;
     int32_t HighlightColor() const { return highlightColor_; }

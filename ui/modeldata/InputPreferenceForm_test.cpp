@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Script.h"
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataPreferences.h"
@@ -190,6 +191,33 @@ TEST_F(InputPreferenceFormTest, PreviewFollowsTheColoursAndHighlight) {
     form.BTN_OK.user().click();
     EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
     EXPECT_EQ(ModelDataPrefs.MDDisplayType, 1);
+}
+
+class ShownPipesTest : public pipetest::PipeModelTest {
+protected:
+    ShownPipesTest() {
+        addPipe(8).Name("Main");
+        addPipe(2).Name("Feed");
+        Pipes[2].ShowInModelData = false;
+        form.Load();
+        form.setVisible(true);
+        form.LoadScenarioFormat();
+    }
+    platform::ui::Script script;
+    InputPreferenceForm form;
+};
+
+TEST_F(ShownPipesTest, PipeListShowsTheListedPipesAndOkSetsThem) {
+    platform::ui::ListBox& list = form.LST_ShowPipes;
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.itemData(0), 2);  // number order: pipe 2 first
+    EXPECT_FALSE(list.selected(0));
+    EXPECT_TRUE(list.selected(1));
+    list.setSelected(0, true);
+    list.setSelected(1, false);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(Pipes[2].ShowInModelData);
+    EXPECT_FALSE(Pipes[1].ShowInModelData);
 }
 
 }  // namespace
