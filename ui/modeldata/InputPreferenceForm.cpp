@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "foundation/Version.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/views/JctModelData.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeModelDataSelection.h"
@@ -48,6 +50,8 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
                                  {"4.21", "599.05", "9.29"}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) GRD_DataChangeFormat.setTextMatrix(r, c, preview[r][c]);
+    CMB_JunctionTypes.on(Event::Click, [this](EventArgs&) { chooseJunctionType(); });
+    BTN_SetCommon.on(Event::Click, [this](EventArgs&) { setCommon(); });
     BTN_AddColor.on(Event::Click, [this](EventArgs&) { addColor(); });
     BTN_ChangeColor.on(Event::Click, [this](EventArgs&) { changeColor(); });
     BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
@@ -112,8 +116,55 @@ void InputPreferenceForm::ApplyShownPipes() const {
     }
 }
 
+void InputPreferenceForm::fillJunctionTypes() {
+    CMB_JunctionTypes.Clear();
+    LST_JctInputs.Clear();
+    LST_JctInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
+    shownJctType_ = 0;
+    numCommon_ = 0;
+    if (TemplateJct)
+        for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
+            if (NumJctsOfType[static_cast<size_t>(k)] > 0 && TemplateJct->TypedObject(k)) {
+                CMB_JunctionTypes.AddItem(COMPDATA::GetJunctionTypeName(k));
+                CMB_JunctionTypes.setItemData(CMB_JunctionTypes.listCount() - 1, k);
+            }
+    const bool any = CMB_JunctionTypes.listCount() > 0;
+    CMB_JunctionTypes.setEnabled(any);
+    LST_JctInputs.setEnabled(any);
+    BTN_SetCommon.setEnabled(any);
+    if (!any) return;
+    CMB_JunctionTypes.setListIndex(0);
+    chooseJunctionType();
+}
+
+void InputPreferenceForm::applyJunctionParameters() {
+    if (shownJctType_ == 0 || !TemplateJct) return;
+    TemplateJct->ClearAllMDParams(shownJctType_);
+    for (int i = 0; i < LST_JctInputs.listCount(); ++i)
+        if (LST_JctInputs.selected(i))
+            TemplateJct->SetMDParam(shownJctType_, static_cast<int16_t>(LST_JctInputs.itemData(i)), true);
+}
+
+void InputPreferenceForm::chooseJunctionType() {
+    applyJunctionParameters();
+    const int at = CMB_JunctionTypes.listIndex();
+    if (at < 0 || !TemplateJct) return;
+    shownJctType_ = static_cast<int16_t>(CMB_JunctionTypes.itemData(at));
+    LST_JctInputs.Clear();
+    numCommon_ = FillMDSelection(*TemplateJct, LST_JctInputs, shownJctType_);
+}
+
+void InputPreferenceForm::setCommon() {
+    if (shownJctType_ == 0 || !TemplateJct) return;
+    for (int i = 0; i < numCommon_ && i < LST_JctInputs.listCount(); ++i)
+        for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
+            if (Version::IsJctTypeAvailable(k) != 0)
+                TemplateJct->SetMDParam(k, static_cast<int16_t>(LST_JctInputs.itemData(i)), LST_JctInputs.selected(i));
+}
+
 void InputPreferenceForm::ok() {
     ApplyPipeParameters();
+    applyJunctionParameters();
     ApplyShownPipes();
     ApplyScenarioFormat();
     Cancelled = false;
@@ -156,6 +207,7 @@ void InputPreferenceForm::LoadScenarioFormat() {
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
     LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
+    fillJunctionTypes();
     LST_ShowPipes.setMultiSelect(platform::ui::vbMultiSelectSimple);
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {

@@ -19,6 +19,9 @@ public:
 
     platform::ui::ListBox LST_PipeInputs{this, "LST_PipeInputs"};
     platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
+    platform::ui::ComboBox CMB_JunctionTypes{this, "CMB_JunctionTypes"};
+    platform::ui::ListBox LST_JctInputs{this, "LST_JctInputs"};
+    platform::ui::CommandButton BTN_SetCommon{this, "BTN_SetCommon"};
     platform::ui::Grid GRD_ScenarioColors{this, "GRD_ScenarioColors"};
     platform::ui::CommandButton BTN_AddColor{this, "BTN_AddColor"};
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
@@ -53,6 +56,14 @@ private:
     void changeHighlightColor();
     // The preview rows in the generation colours and its two changed cells by the chosen highlight.
     void drawPreview();
+    void fillJunctionTypes();
+    // Applies the list to the type shown so far, then shows the chosen type's parameters.
+    void chooseJunctionType();
+    void applyJunctionParameters();
+    void setCommon();
+
+    int16_t shownJctType_ = 0;
+    int numCommon_ = 0;
     // Labels from the bottom: "Current", then Ancestor #1, #2 ... upwards.
     void relabel();
     void setRowColor(int row, int32_t color);
