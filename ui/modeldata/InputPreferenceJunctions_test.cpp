@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/junctions/BoundaryTestSupport.h"
+#include "platform/ui/Script.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+
+namespace {
+
+class InputPreferenceJunctionsTest : public BoundaryTest {
+protected:
+    InputPreferenceJunctionsTest() {
+        CreateTemplateJct();
+        TemplateJct->SetMDDefaults();
+    }
+    void open(bool withJunctions) {
+        if (withJunctions) {
+            NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
+            NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Tank))] = 1;
+        }
+        form.Load();
+        form.setVisible(true);
+        form.LoadScenarioFormat();
+    }
+    const std::vector<int16_t>& columns(JctTypeCode type) const { return TemplateJct->TypedObject(code(type))->MDParams(); }
+    static bool has(const std::vector<int16_t>& codes, int32_t c) {
+        return std::find(codes.begin(), codes.end(), static_cast<int16_t>(c)) != codes.end();
+    }
+
+    platform::ui::Script script;
+    InputPreferenceForm form;
+};
+
+TEST_F(InputPreferenceJunctionsTest, ChoosingAnotherTypeAppliesTheListShownSoFar) {
+    open(true);
+    ASSERT_EQ(form.CMB_JunctionTypes.listCount(), 2);
+    EXPECT_EQ(form.CMB_JunctionTypes.itemData(0), code(JctTypeCode::Branch));
+    platform::ui::ListBox& list = form.LST_JctInputs;
+    ASSERT_GT(list.listCount(), 2);
+    for (int i = 0; i < list.listCount(); ++i) list.setSelected(i, i == 1);
+    const int32_t kept = list.itemData(1);
+    const std::vector<int16_t> tank = columns(JctTypeCode::Tank);
+    form.CMB_JunctionTypes.setListIndex(1);
+    form.CMB_JunctionTypes.user().click();
+    EXPECT_EQ(columns(JctTypeCode::Branch), (std::vector<int16_t>{static_cast<int16_t>(kept)}));
+    EXPECT_EQ(columns(JctTypeCode::Tank), tank);  // untouched until applied
+}
+
+TEST_F(InputPreferenceJunctionsTest, SetCommonCarriesTheCommonEntriesToEveryType) {
+    open(true);
+    platform::ui::ListBox& list = form.LST_JctInputs;
+    int shown = -1;
+    for (int i = 0; i < list.listCount() && shown < 0; ++i)
+        if (list.selected(i)) shown = i;
+    ASSERT_GE(shown, 0);
+    ASSERT_LT(shown, 12);  // one of the entries common to every type
+    const int32_t dropped = list.itemData(shown);
+    list.setSelected(shown, false);
+    form.BTN_SetCommon.user().click();
+    EXPECT_FALSE(has(columns(JctTypeCode::Tank), dropped));
+    EXPECT_FALSE(has(columns(JctTypeCode::Bend), dropped));
+    EXPECT_FALSE(has(columns(JctTypeCode::Branch), dropped));
+}
+
+TEST_F(InputPreferenceJunctionsTest, WithoutJunctionsTheJunctionControlsAreDisabled) {
+    open(false);
+    EXPECT_EQ(form.CMB_JunctionTypes.listCount(), 0);
+    EXPECT_FALSE(form.CMB_JunctionTypes.enabled());
+    EXPECT_FALSE(form.LST_JctInputs.enabled());
+    EXPECT_EQ(form.LST_JctInputs.listCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "ui/modeldata/JunctionInputTables.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "foundation/Version.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/views/JctModelData.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Tabs.h"
+#include "ui/modeldata/PipeInputTable.h"
+
+namespace INPUTMOD {
+
+namespace {
+
+constexpr int kRowTwips = 225;
+constexpr int kHeaderTwips = 425;
+constexpr int kHeaderColumns = 100;
+
+const CJctCommon* jctAt(int16_t index) {
+    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(index)].get();
+}
+
+bool anyListed(int16_t jctType) {
+    for (size_t p = 1; p < SortedJctIndex.size(); ++p)
+        if (const CJctCommon* jct = jctAt(SortedJctIndex[p]); jct && jct->JctType == jctType && jct->ShowInModelData)
+            return true;
+    return false;
+}
+
+platform::ui::Grid* gridOf(const std::vector<platform::ui::Grid*>& grids, int16_t jctType) {
+    return jctType >= 0 && static_cast<size_t>(jctType) < grids.size() ? grids[static_cast<size_t>(jctType)] : nullptr;
+}
+
+}  // namespace
+
+int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_t& number) {
+    for (int32_t p = std::max(position, 1); static_cast<size_t>(p) < SortedJctIndex.size(); ++p) {
+        const CJctCommon* jct = jctAt(SortedJctIndex[static_cast<size_t>(p)]);
+        if (!jct || jct->JctType != jctType) continue;
+        index = SortedJctIndex[static_cast<size_t>(p)];
+        number = jct->Number();
+        position = p + 1;
+        return jct->JctTypeIndex;
+    }
+    index = 0;
+    number = 0;
+    return 0;
+}
+
+int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
+    grid.setRows(0);
+    grid.setCols(0);
+    if (jctType < 1 || jctType > kMaxJctTypeCode || NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !TemplateJct) {
+        grid.setVisible(false);
+        return 0;
+    }
+    grid.setRows(1);
+    grid.setCols(kHeaderColumns);
+    LoadMDHeader(*TemplateJct, jctType, grid);
+    int r = 0;
+    int32_t position = 1;
+    int16_t index = 0, number = 0;
+    while (NextJctOfType(jctType, position, index, number) != 0 || index != 0) {
+        const auto& jct = Junctions[static_cast<size_t>(index)];
+        if (!jct->ShowInModelData) continue;
+        ++r;
+        grid.AddItem("");
+        FillMDGrid(*jct, r, grid, "");
+    }
+    if (r == 0) {
+        grid.setVisible(false);
+        return 0;
+    }
+    for (int row = 0; row < grid.rows(); ++row) grid.setRowHeight(row, row == 0 ? kHeaderTwips : kRowTwips);
+    grid.autoSize(0, grid.cols() - 1);
+    grid.setCellAlignment(1, 0, grid.rows() - 1, 0, platform::ui::flexAlignCenterBottom);
+    grid.select(0, 0, 0, 0);
+    return r;
+}
+
+void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids) {
+    std::vector<std::pair<std::string, int16_t>> names;
+    for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) names.emplace_back(COMPDATA::GetJunctionTypeName(k), k);
+    std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    tabs.setVisible(false);
+    tabs.Clear();
+    for (const auto& [name, k] : names) {
+        if (Version::IsJctTypeAvailable(k) == 0) continue;
+        if (platform::ui::Grid* grid = gridOf(grids, k)) grid->setVisible(false);
+        if (!anyListed(k)) continue;
+        const int tab = tabs.Add(-1, name + " Table", name);
+        tabs.setTag(tab, std::to_string(k));
+    }
+    const int transient = tabs.Add(-1, "Junction Transient Data", "Transient Data");
+    tabs.setTag(transient, "0");
+
+    for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) {
+        platform::ui::Grid* grid = gridOf(grids, k);
+        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(k)) continue;
+        FillJctTypeGrid(k, *grid);
+    }
+    tabs.setVisible(true);
+    for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) {
+        platform::ui::Grid* grid = gridOf(grids, k);
+        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(k)) continue;
+        if (grid->cols() < 2) {
+            const int tab = tabs.findKey(COMPDATA::GetJunctionTypeName(k) + " Table");
+            if (tab > 0) tabs.Remove(tab);
+        } else {
+            grid->setVisible(true);
+        }
+    }
+}
+
+}  // namespace INPUTMOD

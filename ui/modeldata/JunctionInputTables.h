@@ -1,0 +1,24 @@
+// The Model Data window's junction section in the current-scenario display: one tab and grid per junction type
+// with a listed junction, tabs in the order of the type names, rows in junction number order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::ui {
+class Grid;
+class TabStrip;
+}  // namespace platform::ui
+
+namespace INPUTMOD {
+
+// The next junction of type jctType at or after `position` in the sorted junction list: returns its type index
+// and sets index and number, leaving position after it; past the end 0, with index and number 0.
+int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_t& number);
+// Fills type jctType's grid from its listed junctions; returns the number of rows written (the grid is hidden
+// when none).
+int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid);
+// Rebuilds the tabs and every offered type's grid; grids[k] is type k's grid (null for a type without one).
+void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids);
+
+}  // namespace INPUTMOD

@@ -1,0 +1,41 @@
+// The Model Data window's pipe fittings table: one row per listed pipe that has fittings, its total K, and one
+// column per fitting type that a listed pipe uses, each cell the count and summed K of that type.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+class Grid;
+}
+
+namespace INPUTMOD {
+
+// The column catalogue at 1..NumFittingColumns (index 0 unused): category -1 for the total, 0 for the special
+// losses, 1 to 7 for the library categories, with the type text of each column.
+inline int32_t NumFittingColumns = 0;
+inline std::vector<int32_t> FittingColumnCategory{0};
+inline std::vector<std::string> FittingColumnType{""};
+
+void BuildFittingColumns();
+// Row 0: "Pipe", "Total K" and each column's category and type; header cell i keeps its catalogue index i.
+void LoadFittingsHeader(platform::ui::Grid& grid);
+// Writes the pipe's row, over row targetRow when it is above 0, else appended (with the back colour from column
+// 1 when colour is above 0). hasFittings tells whether any fitting of the pipe gave a value. A scenario name
+// follows the number after " - ".
+void FillFittingsRow(platform::ui::Grid& grid, int32_t targetRow, int16_t pipeIndex, const std::string& scenarioName,
+                     int32_t colour, bool& hasFittings);
+// The cell of catalogue column `column` for the pipe; K is the summed loss factor, -1 when it depends on the flow.
+std::string GetFittingCellText(int16_t pipeIndex, int32_t column, float& K);
+// The first column from 2 on with that category and type (case ignored), 0 when none.
+int32_t FindFittingColumn(int32_t category, const std::string& typeText);
+bool PipeNeedsNewFittingColumn(int16_t pipeIndex);
+// The whole table for the listed pipes in the order given (current-scenario rows): pipes without fittings get
+// no row, unused types no column, and the catalogue follows the columns that stay.
+void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes);
+// Rewrites one pipe's row in place (removing it when the pipe has no fittings left), or fills the whole table
+// when the pipe now uses a type that has no column. A pipe that has no row gets none.
+void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::vector<int16_t>& pipeIndexes);
+
+}  // namespace INPUTMOD

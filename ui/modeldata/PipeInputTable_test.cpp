@@ -1,0 +1,90 @@
+#include "ui/modeldata/PipeInputTable.h"
+
+#include <gtest/gtest.h>
+
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/FittingsTestCatalog.h"
+#include "model/pipes/PipeModelDataTable.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+
+namespace {
+
+class FixedDigits : public PipeModelDataDigits {
+public:
+    int16_t OutputDigits() const override { return 3; }
+};
+
+class PipeInputTableTest : public pipetest::PipeModelTest {
+protected:
+    PipeInputTableTest() {
+        TemplatePipe.ClearAllMDParams();
+        TemplatePipe.SetMDParam(1, true);
+        const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Hidden"}};
+        for (const auto& [number, name] : pipes) addPipe(number).Name(name);
+        Pipes[1].SetPipeLossString("100010:2");
+        Pipes[3].SetPipeLossString("100010:1");
+        Pipes[3].ShowInModelData = false;
+    }
+    ~PipeInputTableTest() override {
+        TemplatePipe.SetMDDefaults();
+        INPUTMOD::SortedPipeNumber.assign(1, 0);
+        INPUTMOD::SortedPipeIndex.assign(1, 0);
+    }
+    FixedDigits digits;
+    Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
+    ScopedFittingsCatalog catalog{{"1,100010,1,1,Elbow,None,0,0,Elbow 45,Test,1,0.3"}};
+    platform::ui::Form form{"frmModelData"};
+    platform::ui::Grid pipeGrid{&form, "GRD_PipeInput"};
+    platform::ui::Grid fittingsGrid{&form, "GRD_PipeLossInput"};
+    platform::ui::ListBox detail{&form, "LST_PipeDetail"};
+};
+
+TEST_F(PipeInputTableTest, SortedListsFollowTheNumbersAndKeepOldListsWhenEmpty) {
+    INPUTMOD::BuildSortedObjectLists();
+    EXPECT_EQ(INPUTMOD::SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
+    EXPECT_EQ(INPUTMOD::SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
+    NumPipes = 0;
+    INPUTMOD::BuildSortedObjectLists();
+    EXPECT_EQ(INPUTMOD::SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
+}
+
+TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
+    INPUTMOD::BuildSortedObjectLists();
+    EXPECT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 2);
+    ASSERT_EQ(pipeGrid.rows(), 3);
+    EXPECT_EQ(pipeGrid.textMatrix(0, 0), "Pipe");
+    EXPECT_EQ(pipeGrid.textMatrix(0, 1), "Name");
+    EXPECT_EQ(pipeGrid.textMatrix(1, 0), "4");
+    EXPECT_EQ(pipeGrid.textMatrix(1, 1), "Feed");
+    EXPECT_EQ(pipeGrid.textMatrix(2, 0), "30");
+    EXPECT_EQ(pipeGrid.rowData(1), 2);
+    EXPECT_EQ(pipeGrid.rowData(2), 1);
+    EXPECT_EQ(pipeGrid.rowHeight(0), 425);
+    EXPECT_EQ(pipeGrid.cellAlignment(2, 0), platform::ui::flexAlignCenterBottom);
+    // The hidden pipe's fittings give neither a row nor a column of their own.
+    ASSERT_EQ(fittingsGrid.rows(), 2);
+    EXPECT_EQ(fittingsGrid.textMatrix(1, 0), "30");
+    EXPECT_EQ(fittingsGrid.textMatrix(1, 2), "2 (0.6)");
+    EXPECT_TRUE(pipeGrid.visible());
+    EXPECT_TRUE(fittingsGrid.visible());
+    EXPECT_TRUE(detail.visible());
+    int separators = 0;
+    for (int i = 0; i < detail.listCount(); ++i) separators += detail.list(i) == " ";
+    EXPECT_EQ(separators, 2);
+    EXPECT_GT(detail.listCount(), 2);
+}
+
+TEST_F(PipeInputTableTest, NoListedPipeLeavesThePipeControlsHidden) {
+    for (size_t i = 1; i < Pipes.size(); ++i) Pipes[i].ShowInModelData = false;
+    INPUTMOD::BuildSortedObjectLists();
+    EXPECT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 0);
+    EXPECT_EQ(pipeGrid.rows(), 1);
+    EXPECT_FALSE(pipeGrid.visible());
+    EXPECT_FALSE(fittingsGrid.visible());
+    EXPECT_FALSE(detail.visible());
+}
+
+}  // namespace
