@@ -32,6 +32,7 @@
 #include "solver/setup/RunReport.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
+#include "solver/results/SolvedJunctionResults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -411,8 +412,12 @@ bool ModelNetworkSolver::HasChokedLeg() {
 }
 
 // The solve leaves every pipe's end states in the solver pipes; the model's copy is made when the results are
-// handed back.
-void ModelNetworkSolver::ComputePipeEndStateArrays() { StoreSetupNetworkToModel(net()); }
+// handed back. The results file is written from the model's junctions too, before any output table copies
+// the junction states: without them every junction read as 0 psia and 0 deg. R there.
+void ModelNetworkSolver::ComputePipeEndStateArrays() {
+    StoreSetupNetworkToModel(net());
+    StoreSolvedJunctionResults();
+}
 
 // Not carried over yet: the objects keep the initial guesses the user gave.
 void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t) {}
