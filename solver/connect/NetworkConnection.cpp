@@ -37,6 +37,9 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/RunStatus.h"
+#include "solver/results/SolvedJunctionResults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -450,8 +453,12 @@ bool ModelNetworkSolver::HasChokedLeg() {
 }
 
 // The solve leaves every pipe's end states in the solver pipes; the model's copy is made when the results are
-// handed back.
-void ModelNetworkSolver::ComputePipeEndStateArrays() { StoreSetupNetworkToModel(net()); }
+// handed back. The results file is written from the model's junctions too, before any output table copies
+// the junction states: without them every junction read as 0 psia and 0 deg. R there.
+void ModelNetworkSolver::ComputePipeEndStateArrays() {
+    StoreSetupNetworkToModel(net());
+    StoreSolvedJunctionResults();
+}
 
 namespace {
 

@@ -161,6 +161,18 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         EXPECT_NEAR(Junctions[1]->InitialPressure, 100.0, 1e-3);
     }
     OptimizationControl.Level = savedLevel;
+// The results file reads junction states from the model's junctions: the end of the run puts the solved ones
+// there, not only the output tables built later.
+TEST_F(ModelSolve, EndOfRunLeavesTheSolvedJunctionStatesOnTheModel) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    for (int32_t j : {1, 2}) {
+        const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+        EXPECT_DOUBLE_EQ(model.OutputPressureStag, Network().Jct(j).OutputPressureStag) << j;
+        EXPECT_DOUBLE_EQ(model.OutputTemperatureStag, NetSolve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
+        EXPECT_NEAR(model.OutputTemperatureStag, 529.67, 5.0) << j;
+    }
+    EXPECT_LT(Junctions[2]->OutputPressureStag, Junctions[1]->OutputPressureStag);
 }
 
 // A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the

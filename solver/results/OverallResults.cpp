@@ -75,15 +75,21 @@ double SumBoundaryEnergyFlow(const std::vector<OverallJunction>& jcts, const std
                              int sign) {
     double total = 0.0;
     for (const OverallJunction& jct : jcts) {
-        double net = 0.0;
+        double net = 0.0, netFlow = 0.0, throughFlow = 0.0;
         for (int32_t signedPipe : jct.SignedPipes) {
             const OverallPipe* pipe = signedPipe != 0 ? pipeAt(pipes, signedPipe) : nullptr;
             if (!pipe) continue;
             // A pipe leaving the junction has it at its inlet end; one arriving at its outlet end.
             if (signedPipe < 0) net += pipe->Flow * pipe->EnthalpyStagInlet;
             else net -= pipe->Flow * pipe->EnthalpyStagOutlet;
+            netFlow += (signedPipe < 0 ? 1.0 : -1.0) * pipe->Flow;
+            throughFlow += std::abs(pipe->Flow);
         }
-        if (sign * net > 0.0) total += sign * net;
+        // Enthalpies are counted from a datum, so below it a supply carries a negative energy flow: where
+        // fluid enters or leaves, the flow's direction says which total its energy belongs to. Only a junction
+        // passing all its flow on (heat added or taken there) is placed by the sign of its energy balance.
+        const bool boundary = std::abs(netFlow) > 1e-6 * throughFlow;
+        if (boundary ? sign * netFlow > 0.0 : sign * net > 0.0) total += sign * net;
     }
     return total;
 }

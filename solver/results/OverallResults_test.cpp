@@ -95,6 +95,30 @@ TEST_F(OverallResults, BalancedInnerJunctionsAddToNeitherTotal) {
     EXPECT_EQ(SOLVMOD::SumBoundaryFlow({source}, pipes, 1), 2.0);
 }
 
+TEST_F(OverallResults, EnergyFlowsFollowTheFlowDirectionWhateverTheEnthalpySign) {
+    // Supply 1 -> pipe 1 -> heater 3 -> pipe 2 -> delivery 2 at 2 lbm/sec; the heater adds 10 Btu/lbm.
+    OverallJunction supply, delivery, heater;
+    supply.SignedPipes = {-1};
+    delivery.SignedPipes = {2};
+    heater.SignedPipes = {1, -2};
+    const struct {
+        double hIn, hHeated;  // Btu/lbm, entering and after the heater
+        double inflow, outflow;
+    } kCases[] = {
+        {100.0, 110.0, 200.0 + 20.0, 220.0},
+        {-30.0, -20.0, -60.0 + 20.0, -40.0},  // below the datum: supply and delivery keep their sides
+        {-5.0, 5.0, -10.0 + 20.0, 10.0},
+    };
+    for (const auto& c : kCases) {
+        const std::vector<OverallPipe> pipes = {{2.0, c.hIn, c.hIn}, {2.0, c.hHeated, c.hHeated}};
+        const std::vector<OverallJunction> jcts = {supply, delivery, heater};
+        EXPECT_DOUBLE_EQ(SOLVMOD::SumBoundaryEnergyFlow(jcts, pipes, 1), c.inflow) << c.hIn;
+        EXPECT_DOUBLE_EQ(SOLVMOD::SumBoundaryEnergyFlow(jcts, pipes, -1), c.outflow) << c.hIn;
+        // Inflow plus nothing lost equals outflow: the balance holds on either side of the datum.
+        EXPECT_DOUBLE_EQ(SOLVMOD::SumBoundaryEnergyFlow(jcts, pipes, 1), SOLVMOD::SumBoundaryEnergyFlow(jcts, pipes, -1));
+    }
+}
+
 TEST_F(OverallResults, TiesNameTheFirstJunctionMet) {
     auto jcts = tankToTank();
     jcts[1].OutletPressure = 100.0;
