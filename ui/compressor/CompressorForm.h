@@ -202,6 +202,8 @@ private:
     void SetupEfficiencyGrid();
     void ShowConnectedPipes();
     void DisableJunctionIdentity();
+    // An empty elevation box shows the default elevation when the preferences ask new junctions to take it.
+    void ApplyDefaultElevationUnits();
     void SetReadOnlyMode();
     void LoadCommonData();
     void ApplyCommonData();

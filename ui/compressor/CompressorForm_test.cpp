@@ -1005,3 +1005,102 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
 }
 
 }  // namespace
+
+namespace {
+
+// The parameter preferences are shared by every test: each test here puts them back.
+class ElevationPreferenceTest : public CompressorFormTest {
+protected:
+    ElevationPreferenceTest() : saved_(ParameterPrefs) {}
+    ~ElevationPreferenceTest() override { ParameterPrefs = saved_; }
+
+private:
+    ParameterPreferences saved_;
+};
+
+TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevation) {
+    for (const int16_t mode : {0, 1, 2}) {
+        ParameterPrefs.ElevationSpecified = mode;
+        ParameterPrefs.DefaultElevation = 5;
+        ParameterPrefs.DefaultElevationUnits = "feet";
+        model->ElevationUnits("meters");
+        open();
+        form->TXT_Elevation.user().type("12");
+        form->BTN_OK.user().click();
+        ASSERT_FLOAT_EQ(model->Elevation(), 12.0f) << mode;
+        EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
+        EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
+    }
+}
+
+TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
+    ParameterPrefs.ElevationSpecified = 2;
+    ParameterPrefs.DefaultElevation = 5;
+    ParameterPrefs.DefaultElevationUnits = "feet";
+    open();
+    form->TXT_Elevation.user().type("12");
+    form->BTN_Cancel.user().click();
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 5.0f);
+    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "feet");
+}
+
+TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    const struct {
+        int16_t mode;
+        const char* units;
+        const char* shown;
+    } cases[] = {{0, "feet", ""}, {1, "feet", "7.5"}, {2, "meters", "7.5"}, {1, "None", ""}};
+    for (const auto& c : cases) {
+        ParameterPrefs.ElevationSpecified = c.mode;
+        ParameterPrefs.DefaultElevation = 7.5f;
+        ParameterPrefs.DefaultElevationUnits = c.units;
+        open();
+        EXPECT_EQ(form->TXT_Elevation.text(), c.shown) << c.mode << " " << c.units;
+        if (*c.shown) {
+            EXPECT_EQ(form->CMB_ElevationUnits.text(), c.units) << c.mode;
+        }
+    }
+}
+
+TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
+    ParameterPrefs.DefaultElevation = 3;
+    ParameterPrefs.DefaultElevationUnits = "feet";
+    for (const int16_t mode : {0, 1, 2}) {
+        ParameterPrefs.ElevationSpecified = mode;
+        const CJctCommon fresh;
+        EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
+        EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;
+    }
+}
+
+TEST_F(CompressorFormTest, ATransientThatStartsOrStopsVaryingAsksForARedraw) {
+    const struct {
+        float before;  // the model's second point; 100 keeps its transient flat
+        const char* entered;
+        bool redraw;
+    } cases[] = {{100, "90", true}, {100, "100", false}, {50, "100", true}, {50, "90", false}};
+    for (const auto& c : cases) {
+        CJctCompressor& m = modelCompressor();
+        m.ClearAllTransientData(0, false);
+        m.AddTransientData(0, 0, 100);
+        m.AddTransientData(0, 10, c.before);
+        open();
+        form->OPT_Type[2].user().click();
+        form->TXT_AssignedFlowHead.user().type("10");
+        form->CMB_FlowHeadUnits.user().choose("lbm/sec");
+        tab(2);
+        form->OPT_AbsoluteTransient[1].user().click();
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "10"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, c.entered));
+        WorkspaceRedrawNeeded = false;
+        form->BTN_OK.user().click();
+        ASSERT_FALSE(form->visible()) << c.before << " " << c.entered;
+        EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.before << " " << c.entered;
+    }
+}
+
+}  // namespace
