@@ -412,6 +412,15 @@ void CompressorForm::LoadFromModel() {
         CMB_SameAs.AddItem(std::to_string(other->Number()) + " " + other->Name());
         CMB_SameAs.setItemData(CMB_SameAs.listCount() - 1, static_cast<int32_t>(i));
     }
+    parentEntry_ = -1;
+    if (modelJunction()) {
+        const int16_t parent = DialogLinks::workspace().ParentJunctionIndex(ownNumber);
+        if (parent > 0) {
+            CMB_SameAs.AddItem("Parent Junction Data");
+            parentEntry_ = CMB_SameAs.listCount() - 1;
+            CMB_SameAs.setItemData(parentEntry_, parent);
+        }
+    }
     ShowJctData();
     if (formUsage_ == 3 || formUsage_ == 4) SetReadOnlyMode();
     TAB_Curve.setTab(0);

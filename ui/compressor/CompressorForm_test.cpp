@@ -2,6 +2,7 @@
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/JunctionDialogServices.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
@@ -1101,6 +1102,41 @@ TEST_F(CompressorFormTest, ATransientThatStartsOrStopsVaryingAsksForARedraw) {
         ASSERT_FALSE(form->visible()) << c.before << " " << c.entered;
         EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.before << " " << c.entered;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ParentScenarioWorkspace : public DialogLinks::Workspace {
+public:
+    int16_t ParentJunctionIndex(int16_t jctNumber) override { return jctNumber == 5 ? 7 : 0; }
+};
+
+TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHoldsOne) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    services.cancelCopy = true;
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    // Without a parent only the other compressor is listed.
+    open();
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
+    ParentScenarioWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped linked(&workspace);
+    open();
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
+    EXPECT_EQ(form->CMB_SameAs.list(1), "Parent Junction Data");
+    EXPECT_EQ(form->CMB_SameAs.itemData(1), 7);
+    services.calls.clear();
+    form->CMB_SameAs.user().choose(1);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[1], "same as 7 5 parent");
+    // The entry of the other compressor still names that junction.
+    services.calls.clear();
+    form->CMB_SameAs.user().choose(0);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[1], "same as 2 8");
 }
 
 }  // namespace
