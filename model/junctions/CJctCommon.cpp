@@ -41,7 +41,7 @@ CJctCommon::CJctCommon() {
     WSLabelFontBold = workspacePrefs.LabelFontBold ? -1 : 0;
     WSLabelFontItalic = workspacePrefs.LabelFontItalic ? -1 : 0;
     WSLabelColor = workspacePrefs.LabelColor;
-    if (prefs.PresetElevation && CommonStrings::IsStringDefined(ParameterPrefs.DefaultElevationUnits)) {
+    if (ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(ParameterPrefs.DefaultElevationUnits)) {
         ElevationUnits(ParameterPrefs.DefaultElevationUnits);
         Elevation(ParameterPrefs.DefaultElevation);
     }

@@ -251,8 +251,8 @@ ChangeImportResult ApplyChangeSheet(const Worksheet& sheet) {
             result.Refusals.push_back(refusalLine(row, row.refusal));
             continue;
         }
-        const int32_t status = ApplyObjectParamChange(static_cast<int16_t>(row.objectType), row.objectNumber, row.param,
-                                                      row.changeCode, row.real, row.integer, row.text);
+        const int32_t status = ApplyObjectChange(static_cast<int16_t>(row.objectType), row.objectNumber, row.param,
+                                                 row.changeCode, row.real, row.integer, row.text);
         result.ModelChanged = true;
         if (status != kChangeApplied) {
             result.Refusals.push_back(refusalLine(row, status));

@@ -1,6 +1,7 @@
-// The junction model's own preferences (toolbox, icon mode, design factors, preset elevation); the settings
-// layer fills this record when it reads its files. The label font, label contents, icon size percentage, flow
-// marks and default elevation are the shared workspace and parameter preferences of model/pipes/Preferences.h.
+// The junction model's own preferences (toolbox, icon mode, design factors); the settings layer fills this record
+// when it reads its files. The label font, label contents, icon size percentage, flow marks and default elevation
+// (with whether new junctions take it) are the shared workspace and parameter preferences of
+// model/pipes/Preferences.h.
 #pragma once
 
 #include <array>
@@ -14,8 +15,6 @@ struct JunctionPreferences {
     float ToolboxImageWidth = 480.0f;
     // 2: the icon manager keeps the icons by tag.
     int16_t IconMode = 1;
-    // New junctions take the default elevation of the parameter preferences when this is set.
-    bool PresetElevation = false;
     float JctDesignFactor = 1.0f;
     float CompressorDesignFactor = 1.0f;
     int16_t InitialPressureType = 0;

@@ -69,8 +69,8 @@ void parseInto(CRawDataSet& target, const CRawDataSet& copy, std::string key) {
 
 namespace COMPDATA {
 
-int32_t ApplyObjectParamChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
-                               float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
+int32_t ApplyObjectChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
+                          float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
     if (objectKind == kJunctionObjectKind) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(objectNumber);
         if (index <= 0 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])

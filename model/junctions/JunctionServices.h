@@ -14,11 +14,25 @@ inline constexpr int32_t kChangeApplied = 0;
 inline constexpr int32_t kChangeObjectNotFound = 1;
 inline constexpr int32_t kChangeInvalidParameter = 2;
 
-// Object kind 1 a junction, 2 a pipe, each by its number.
-int32_t ApplyObjectParamChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
-                               float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam);
+// One parameter change by code, for the spreadsheet import and any other caller naming an object by its number:
+// object kind 1 a junction, 2 a pipe. The object applies the change with its own change operation and then checks
+// again whether it is fully defined (a junction also updates the check list). Answers the object's status (0 applied),
+// 1 when no object of that kind has the number or the kind is neither.
+int32_t ApplyObjectChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
+                          float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam);
+// The same change under the name the junction side uses.
+inline int32_t ApplyObjectParamChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
+                                      float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
+    return ApplyObjectChange(objectKind, objectNumber, PrameterID, ChangeCode, NewSingleParam, NewIntParam,
+                             NewStringParam);
+}
 std::string GetChangeStatusMessage(int32_t status);
 std::string DescribeParamChange(int32_t ChangeCode, const std::string& text);
+// The same texts under the names the change import uses.
+inline std::string GetChangeErrorText(int32_t status) { return GetChangeStatusMessage(status); }
+inline std::string GetChangeActionText(int32_t ChangeCode, const std::string& text) {
+    return DescribeParamChange(ChangeCode, text);
+}
 
 bool AreAllObjectsDefined();
 // Runs every pipe's and every junction's definedness check (the check list untouched); true when all pass.

@@ -108,17 +108,52 @@ TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
     addPipe(true);
     Pipes[1].Number(9);
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 5, 3, 1, 2.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 5, 3, 1, 2.0f, 0, ""), 0);
     EXPECT_EQ(Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 6, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 6, 3, 1, 4.0f, 0, ""), 1);
     // A pipe's parameters change through the pipe's own change operation.
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 3, 1, 4.0f, 0, ""), 0);
     EXPECT_EQ(Pipes[1].DesignFactor, 4.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 9, 99, 1, 4.0f, 0, ""), 2);
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(2, 10, 1, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 99, 1, 4.0f, 0, ""), 2);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 10, 1, 1, 4.0f, 0, ""), 1);
+    // A junction number is no pipe number and the reverse.
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 9, 3, 1, 4.0f, 0, ""), 1);
     // An unknown object kind names no object: it must not be reported as applied.
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(3, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(3, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(0, 5, 3, 1, 4.0f, 0, ""), 1);
     EXPECT_EQ(Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(Pipes[1].DesignFactor, 4.0f);
+    // The junction side's name reaches the same change.
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 5, 3, 1, 3.0f, 0, ""), 0);
+    EXPECT_EQ(Junctions[1]->DesignFactor, 3.0f);
+}
+
+TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
+    addJunction(2, 5);
+    addPipe(true);
+    Pipes[1].Number(9);
+    // Stale flags opposite to what the objects' own checks give: the change must bring them up to date, refused
+    // changes included.
+    CJctCommon& jct = *Junctions[1];
+    const bool jctDefined = jct.IsJctDefined(false, false) != 0;
+    const bool pipeDefined = Pipes[1].IsPipeDefined(false);
+    for (const int32_t parameter : {3, 99}) {
+        jct.Defined = !jctDefined;
+        Pipes[1].Defined = !pipeDefined;
+        COMPDATA::ApplyObjectChange(1, 5, parameter, 1, 2.0f, 0, "");
+        COMPDATA::ApplyObjectChange(2, 9, parameter, 1, 2.0f, 0, "");
+        EXPECT_EQ(jct.Defined, jctDefined) << parameter;
+        EXPECT_EQ(Pipes[1].Defined, pipeDefined) << parameter;
+    }
+}
+
+TEST_F(JunctionServicesTest, ImportTextsUnderBothNames) {
+    for (const int32_t status : {1, 2, 7, 9})
+        EXPECT_EQ(COMPDATA::GetChangeErrorText(status), COMPDATA::GetChangeStatusMessage(status));
+    EXPECT_EQ(COMPDATA::GetChangeErrorText(2), "Invalid parameter ID");
+    EXPECT_EQ(COMPDATA::GetChangeActionText(2, "5"), "added 5 to original value");
+    EXPECT_EQ(COMPDATA::GetChangeActionText(22, "A"), "added 'A'");
 }
 
 TEST_F(JunctionServicesTest, RemovingAPipeFromItsJunctions) {

@@ -17,6 +17,20 @@ struct ParameterPreferences : ParameterUnitPreferences {
     // "Default Elevation= ": the elevation of new junctions and of pipe ends without a junction.
     float DefaultElevation = 0;
     std::string DefaultElevationUnits = "None";
+    // "Elevation Specified= ": 0 new junctions start without an elevation, 1 with the default elevation, 2 with the
+    // elevation last entered in a junction dialog.
+    int16_t ElevationSpecified = 0;
+
+    // New junctions and empty elevation boxes take the default elevation only when it is asked for and has a unit.
+    bool PresetsElevation() const {
+        return ElevationSpecified != 0 && !DefaultElevationUnits.empty() && DefaultElevationUnits != "None";
+    }
+    // With "use the most recent", the elevation a junction dialog applied becomes the next default.
+    void RememberRecentElevation(float elevation, const std::string& units) {
+        if (ElevationSpecified != 2) return;
+        DefaultElevation = elevation;
+        DefaultElevationUnits = units;
+    }
     // The flow type given to new boundary flows: 1 mass flow.
     int16_t DefaultFlowType = 1;
     // "TeeLossType": the loss model of new tees and wyes (0 Noriel 2.0, 1 detailed, 2 simple, no loss).

@@ -64,6 +64,12 @@ public:
         (void)index;
         (void)selected;
     }
+    // The array index of the junction with this number among the records of the current scenario's parent; 0 when
+    // the scenario has no parent or the parent does not hold the junction.
+    virtual int16_t ParentJunctionIndex(int16_t jctNumber) {
+        (void)jctNumber;
+        return 0;
+    }
 };
 
 // The inert defaults a link without an implementation falls back to.

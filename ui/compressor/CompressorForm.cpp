@@ -7,6 +7,8 @@
 #include "foundation/controls/ControlServices.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -410,6 +412,15 @@ void CompressorForm::LoadFromModel() {
         CMB_SameAs.AddItem(std::to_string(other->Number()) + " " + other->Name());
         CMB_SameAs.setItemData(CMB_SameAs.listCount() - 1, static_cast<int32_t>(i));
     }
+    parentEntry_ = -1;
+    if (modelJunction()) {
+        const int16_t parent = DialogLinks::workspace().ParentJunctionIndex(ownNumber);
+        if (parent > 0) {
+            CMB_SameAs.AddItem("Parent Junction Data");
+            parentEntry_ = CMB_SameAs.listCount() - 1;
+            CMB_SameAs.setItemData(parentEntry_, parent);
+        }
+    }
     ShowJctData();
     if (formUsage_ == 3 || formUsage_ == 4) SetReadOnlyMode();
     TAB_Curve.setTab(0);
@@ -419,6 +430,13 @@ void CompressorForm::LoadFromModel() {
     f2.keyCode = vbKeyF2;
     Form_KeyDown(f2);
     loading_ = false;
+    if (TXT_Elevation.text().empty()) ApplyDefaultElevationUnits();
+}
+
+void CompressorForm::ApplyDefaultElevationUnits() {
+    if (!ParameterPrefs.PresetsElevation()) return;
+    TXT_Elevation.setText(numberText(ParameterPrefs.DefaultElevation));
+    CMB_ElevationUnits.setText(ParameterPrefs.DefaultElevationUnits);
 }
 
 void CompressorForm::DisableJunctionIdentity() {
@@ -980,9 +998,16 @@ bool CompressorForm::ApplyChanges() {
     }
     CJctCommon* model = modelJunction();
     if (!model) return true;
+    // The workspace marks junctions with a varying transient: one that starts or stops varying needs a redraw.
+    if (auto* before = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
+        const CRawDataSet* was = before->TransientData(0);
+        const CRawDataSet* now = compressor().TransientData(0);
+        if ((was && was->YDataVaries(1)) != (now && now->YDataVaries(1))) WorkspaceRedrawNeeded = true;
+    }
     model->CopyMeFrom(*FormJctObj, 2);
     if (formUsage_ == 0)
         if (auto* services = Link<Junction::DialogServices>::get()) services->UpdateJctAfterEdit(CurrentJctIndex);
+    ParameterPrefs.RememberRecentElevation(model->Elevation(), model->ElevationUnits());
     if (formUsage_ != 2) ApplyRawDataBookkeeping(*model);
     if (auto* mc = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
         if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();

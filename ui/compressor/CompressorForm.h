@@ -202,6 +202,8 @@ private:
     void SetupEfficiencyGrid();
     void ShowConnectedPipes();
     void DisableJunctionIdentity();
+    // An empty elevation box shows the default elevation when the preferences ask new junctions to take it.
+    void ApplyDefaultElevationUnits();
     void SetReadOnlyMode();
     void LoadCommonData();
     void ApplyCommonData();
@@ -274,6 +276,8 @@ private:
 
     int32_t formUsage_ = 0;
     bool loading_ = false;
+    // The position of "Parent Junction Data" in the Copy Data From list; -1 when it is not listed.
+    int parentEntry_ = -1;
     bool highlight_ = false;
     int flashCount_ = 0;
     int lastStartTransient_ = 0;

@@ -496,6 +496,11 @@ void CompressorForm::CMB_SameAs_Click() {
     const int at = CMB_SameAs.listIndex();
     if (loading_ || at < 0) return;
     const int16_t other = static_cast<int16_t>(CMB_SameAs.itemData(at));
+    // The parent's entry holds an index among the parent scenario's records, not among this model's junctions.
+    if (at == parentEntry_) {
+        if (other > 0 && modelJunction()) CopyDataFromJunction(other, modelJunction()->Number(), true);
+        return;
+    }
     if (other < 1 || static_cast<size_t>(other) >= Junctions.size() || !Junctions[static_cast<size_t>(other)]) return;
     CopyDataFromJunction(other, Junctions[static_cast<size_t>(other)]->Number(), false);
 }

@@ -2,6 +2,7 @@
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/JunctionDialogServices.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
@@ -1002,6 +1003,140 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
     form->BTN_OK.user().click();
     EXPECT_EQ(modelCompressor().NumPumps, 4);
     EXPECT_EQ(model->Number(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The parameter preferences are shared by every test: each test here puts them back.
+class ElevationPreferenceTest : public CompressorFormTest {
+protected:
+    ElevationPreferenceTest() : saved_(ParameterPrefs) {}
+    ~ElevationPreferenceTest() override { ParameterPrefs = saved_; }
+
+private:
+    ParameterPreferences saved_;
+};
+
+TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevation) {
+    for (const int16_t mode : {0, 1, 2}) {
+        ParameterPrefs.ElevationSpecified = mode;
+        ParameterPrefs.DefaultElevation = 5;
+        ParameterPrefs.DefaultElevationUnits = "feet";
+        model->ElevationUnits("meters");
+        open();
+        form->TXT_Elevation.user().type("12");
+        form->BTN_OK.user().click();
+        ASSERT_FLOAT_EQ(model->Elevation(), 12.0f) << mode;
+        EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
+        EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
+    }
+}
+
+TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
+    ParameterPrefs.ElevationSpecified = 2;
+    ParameterPrefs.DefaultElevation = 5;
+    ParameterPrefs.DefaultElevationUnits = "feet";
+    open();
+    form->TXT_Elevation.user().type("12");
+    form->BTN_Cancel.user().click();
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 5.0f);
+    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "feet");
+}
+
+TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    const struct {
+        int16_t mode;
+        const char* units;
+        const char* shown;
+    } cases[] = {{0, "feet", ""}, {1, "feet", "7.5"}, {2, "meters", "7.5"}, {1, "None", ""}};
+    for (const auto& c : cases) {
+        ParameterPrefs.ElevationSpecified = c.mode;
+        ParameterPrefs.DefaultElevation = 7.5f;
+        ParameterPrefs.DefaultElevationUnits = c.units;
+        open();
+        EXPECT_EQ(form->TXT_Elevation.text(), c.shown) << c.mode << " " << c.units;
+        if (*c.shown) {
+            EXPECT_EQ(form->CMB_ElevationUnits.text(), c.units) << c.mode;
+        }
+    }
+}
+
+TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
+    ParameterPrefs.DefaultElevation = 3;
+    ParameterPrefs.DefaultElevationUnits = "feet";
+    for (const int16_t mode : {0, 1, 2}) {
+        ParameterPrefs.ElevationSpecified = mode;
+        const CJctCommon fresh;
+        EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
+        EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;
+    }
+}
+
+TEST_F(CompressorFormTest, ATransientThatStartsOrStopsVaryingAsksForARedraw) {
+    const struct {
+        float before;  // the model's second point; 100 keeps its transient flat
+        const char* entered;
+        bool redraw;
+    } cases[] = {{100, "90", true}, {100, "100", false}, {50, "100", true}, {50, "90", false}};
+    for (const auto& c : cases) {
+        CJctCompressor& m = modelCompressor();
+        m.ClearAllTransientData(0, false);
+        m.AddTransientData(0, 0, 100);
+        m.AddTransientData(0, 10, c.before);
+        open();
+        form->OPT_Type[2].user().click();
+        form->TXT_AssignedFlowHead.user().type("10");
+        form->CMB_FlowHeadUnits.user().choose("lbm/sec");
+        tab(2);
+        form->OPT_AbsoluteTransient[1].user().click();
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "10"));
+        ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, c.entered));
+        WorkspaceRedrawNeeded = false;
+        form->BTN_OK.user().click();
+        ASSERT_FALSE(form->visible()) << c.before << " " << c.entered;
+        EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.before << " " << c.entered;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ParentScenarioWorkspace : public DialogLinks::Workspace {
+public:
+    int16_t ParentJunctionIndex(int16_t jctNumber) override { return jctNumber == 5 ? 7 : 0; }
+};
+
+TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHoldsOne) {
+    RecordingDialogServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    services.cancelCopy = true;
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    // Without a parent only the other compressor is listed.
+    open();
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
+    ParentScenarioWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped linked(&workspace);
+    open();
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
+    EXPECT_EQ(form->CMB_SameAs.list(1), "Parent Junction Data");
+    EXPECT_EQ(form->CMB_SameAs.itemData(1), 7);
+    services.calls.clear();
+    form->CMB_SameAs.user().choose(1);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[1], "same as 7 5 parent");
+    // The entry of the other compressor still names that junction.
+    services.calls.clear();
+    form->CMB_SameAs.user().choose(0);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[1], "same as 2 8");
 }
 
 }  // namespace
