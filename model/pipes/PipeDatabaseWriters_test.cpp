@@ -227,3 +227,21 @@ TEST_F(DatabaseWriters, InsulationFailuresLeaveFileAndLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// A count that promises more lines than the section holds: the lines that are there are counted, and the next
+// section is never taken for insulations.
+TEST_F(DatabaseWriters, OverstatedInsulationCountIsCorrectedNotOverrun) {
+    folder.write("user.dat", "[INSULATION DATA]\nNumber= 9\nA,1\nB,1\n[Cost Data]\nNumber= 1\nC,1\n");
+    LoadInsulationLibrary();
+    ASSERT_TRUE(CUSTOM::DeleteCustomInsulation(2, "A"));
+    EXPECT_EQ(userFile(), "[INSULATION DATA]\nNumber= 1\nB,1\n[Cost Data]\nNumber= 1\nC,1\n");
+    EXPECT_FALSE(CUSTOM::DeleteCustomInsulation(2, "C"));
+    CInsulation d;
+    d.Name = "D";
+    ASSERT_TRUE(CUSTOM::AddInsulationToDatabase(d));
+    EXPECT_EQ(userFile(), "[INSULATION DATA]\nNumber= 2\nB,1\n" + d.BuildData() + "\n[Cost Data]\nNumber= 1\nC,1\n");
+}
+
+}  // namespace
