@@ -223,3 +223,38 @@ TEST_F(MatNameDialog, RecordOfANewMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatNameDialog, FocusStartsOnTheModesFirstBox) {
+    const struct {
+        int16_t mode;
+        const char* box;
+    } cases[] = {{7, "TXT_Material"}, {8, "TXT_Size"}, {9, "TXT_Type"}, {2, "TXT_Type"}, {4, "TXT_Roughness"}};
+    for (const auto& c : cases)
+        run(c.mode, 0, [&](MatNameForm& form) {
+            const TextBox* boxes[] = {&form.TXT_Material, &form.TXT_Size, &form.TXT_Type, &form.TXT_Roughness};
+            for (const TextBox* box : boxes) EXPECT_EQ(box->hasFocus(), box->name() == c.box) << c.mode << box->name();
+            form.BTN_Cancel.user().click();
+        });
+}
+
+TEST_F(MatNameDialog, HelicalTubeWiderThanItsCoilIsRefused) {
+    run(7, -1, [&](MatNameForm& form) {
+        form.CMB_Geometry.user().choose("Helical Tube");
+        EXPECT_EQ(form.LBL_NonCylinder1.caption(), "Coil Diameter:");
+        form.CMB_NonCylinder1Units.user().choose("inches");
+        form.CMB_InnerDiameterUnits.user().choose("feet");
+        form.TXT_NonCylinder1.setText("2");
+        form.TXT_InnerDiameter.setText("3");
+        form.CMB_InnerDiameterUnits.user().choose("inches");
+        EXPECT_EQ(form.TXT_InnerDiameter.text(), "");
+        // 0.1 ft is 1.2 inches, inside the 2-inch coil.
+        form.TXT_InnerDiameter.setText("0.1");
+        form.CMB_InnerDiameterUnits.user().choose("feet");
+        EXPECT_EQ(form.TXT_InnerDiameter.text(), "0.1");
+        form.BTN_Cancel.user().click();
+    }, {}, {"A tube diameter greater than a coil diameter is not physically meaningful. Please select a tube diameter"});
+}
+
+}  // namespace
