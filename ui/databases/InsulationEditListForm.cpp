@@ -2,6 +2,7 @@
 #include "ui/databases/InsulationEditListForm.h"
 
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -9,6 +10,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "model/pipes/PipeDatabaseWriters.h"
 #include "platform/Prompt.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
 
 using namespace platform::ui;
 
@@ -24,6 +26,7 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     LBL_Properties.setCaption("&Properties:");
     LBL_ReadOnly.setCaption("Read Only");
     LBL_ReadOnly.setVisible(false);
+    BTN_AddInsulation.setCaption("&Add New Insulation...");
     BTN_ChangeInsulationName.setCaption("Change Insulation &Name...");
     BTN_ChangeInsulationConstants.setCaption(" &Change Insulation Data...");
     BTN_DeleteInsulation.setCaption("&Delete Selected Insulation");
@@ -32,6 +35,7 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     LST_Insulation.on(Event::Click, [this](EventArgs&) { LST_Insulation_Click(); });
+    BTN_AddInsulation.on(Event::Click, [this](EventArgs&) { BTN_AddInsulation_Click(); });
     BTN_ChangeInsulationName.on(Event::Click, [this](EventArgs&) { BTN_ChangeInsulationName_Click(); });
     BTN_DeleteInsulation.on(Event::Click, [this](EventArgs&) { BTN_DeleteInsulation_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
@@ -160,4 +164,53 @@ void InsulationEditListForm::BTN_DeleteInsulation_Click() {
         FillInsulationList();
     }
     LST_Properties.Clear();
+}
+
+void InsulationEditListForm::CopyDialogDataToInsulation(CurveFitConfigurationForm& dialog) {
+    CInsulation& w = *working_;
+    w.Name = TextBasics::trimmed(CommonStrings::ReplaceLineBreaksWithSpaces(dialog.TXT_Name.text()));
+    w.MaxTemp = CommonNumbers::ParseSingle(dialog.TXT_MaxTemp.text());
+    w.MinTemp = CommonNumbers::ParseSingle(dialog.TXT_MinTemp.text());
+    w.TemperatureUnits = dialog.CMB_TemperatureUnits.text();
+    constexpr int kConductivitySet = 1;
+    const bool hasConductivity = dialog.DataExists(kConductivitySet);
+    w.PropertyUnits(ThermalProperty::Conductivity, hasConductivity && dialog.WorkingProperties
+                                                       ? dialog.WorkingProperties->PropertyUnits(ThermalProperty::Conductivity)
+                                                       : "None");
+    w.PropertyUnits(ThermalProperty::Density, dialog.CMB_MaterialDensityUnits.text());
+    if (CommonStrings::IsStringDefined(w.PropertyUnits(ThermalProperty::Conductivity))) {
+        const int i = dialog.LST_CurveFitType.listIndex();
+        const int16_t type = static_cast<int16_t>(i < 0 ? CurveFit::Polynomial : dialog.LST_CurveFitType.itemData(i));
+        w.CurveFitType(ThermalProperty::Conductivity, type);
+        if (type == CurveFit::Polynomial) {
+            const int16_t n = dialog.NumConstants[kConductivitySet];
+            w.NumCurveFitConsts(ThermalProperty::Conductivity, n);
+            for (int16_t j = 0; j < n; ++j)
+                w.CurveFitConstant(ThermalProperty::Conductivity, j, dialog.Constant(j, kConductivitySet));
+        }
+    }
+    w.CurveFitType(ThermalProperty::Density, CurveFit::Polynomial);
+    w.NumCurveFitConsts(ThermalProperty::Density, 1);
+    w.CurveFitConstant(ThermalProperty::Density, 0, CommonNumbers::ParseSingle(dialog.TXT_MaterialDensity.text()));
+    if (dialog.RawDataObj.NumDataPoints() > 0) w.CreateRawDataSet(dialog.RawDataObj);
+    else w.DestroyRawDataSet();
+}
+
+void InsulationEditListForm::BTN_AddInsulation_Click() {
+    working_ = std::make_unique<CInsulation>();
+    CurveFitConfigurationForm dialog;
+    dialog.ShowInsulationPropertyData(*this, *working_, 0);
+    if (dialog.Cancelled) {
+        dialog.Unload();
+        return;
+    }
+    CopyDialogDataToInsulation(dialog);
+    dialog.Unload();
+    if (!CUSTOM::AddInsulationToDatabase(*working_)) return;
+    const std::string name = working_->Name;
+    // The library is read again from the files, which can reorder it: the list is refilled from it and the new
+    // entry found by name, so no entry keeps a position that now names another insulation.
+    LoadInsulationLibrary();
+    FillInsulationList();
+    selectByName(name);
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+class CurveFitConfigurationForm;
+
 class InsulationEditListForm : public platform::ui::Form {
 public:
     InsulationEditListForm();
@@ -19,6 +21,7 @@ public:
     platform::ui::Label LBL_Properties{this, "LBL_Properties"};
     platform::ui::ListBox LST_Properties{this, "LST_Properties"};
     platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
+    platform::ui::CommandButton BTN_AddInsulation{this, "BTN_AddInsulation"};
     platform::ui::CommandButton BTN_ChangeInsulationName{this, "BTN_ChangeInsulationName"};
     platform::ui::CommandButton BTN_ChangeInsulationConstants{this, "BTN_ChangeInsulationConstants"};
     platform::ui::CommandButton BTN_DeleteInsulation{this, "BTN_DeleteInsulation"};
@@ -31,6 +34,8 @@ private:
     void Form_Load();
     void FillInsulationList();
     void LST_Insulation_Click();
+    void BTN_AddInsulation_Click();
+    void CopyDialogDataToInsulation(CurveFitConfigurationForm& dialog);
     void BTN_ChangeInsulationName_Click();
     void BTN_DeleteInsulation_Click();
     // The library position of the selected entry, 0 when none; tells the user when none is selected.

@@ -7,6 +7,8 @@
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/dialogs/NameForm.h"
+#include "model/pipes/PipeDatabaseWriters.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -121,6 +123,54 @@ TEST_F(InsulationList, DeleteAsksThenRemovesTheLineAndTheEntry) {
     EXPECT_EQ(userFile().find("Test Foam"), std::string::npos);
     EXPECT_NE(userFile().find("[INSULATION DATA]\nNumber= 1\nTest Board,"), std::string::npos);
     EXPECT_EQ(entries(), "Mineral Wool;Test Board;");
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsulationList, AddedInsulationIsWrittenAndSelectedByName) {
+    TestScript script;
+    script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
+        f.TXT_Name.user().type("Glass Fibre");
+        f.CMB_TemperatureUnits.user().choose("deg. F");
+        f.TXT_MaxTemp.user().type("300");
+        f.TXT_MinTemp.user().type("0");
+        // The constants as a finished fit leaves them (the fit itself is the curve-fit dialog's own business).
+        ASSERT_TRUE(f.GRD_ParameterUnits.user().chooseListItem(1, 1, "W/m-K"));
+        f.CurveFitTypes[1] = CurveFit::Polynomial;
+        f.NumConstants[1] = 2;
+        f.Constant(0, 1) = 0.02f;
+        f.Constant(1, 1) = 0.0001f;
+        f.TAB_Data.setTab(0);
+        f.TXT_MaterialDensity.user().type("6");
+        f.BTN_OK.user().click();
+    });
+    form.BTN_AddInsulation.user().click();
+    // The re-read library puts the user database's entries in file order; the list follows it.
+    EXPECT_EQ(entries(), "Mineral Wool;Test Foam;Test Board;Glass Fibre;");
+    ASSERT_GE(form.LST_Insulation.listIndex(), 0);
+    EXPECT_EQ(form.LST_Insulation.list(form.LST_Insulation.listIndex()), "Glass Fibre");
+    EXPECT_EQ(form.LST_Insulation.itemData(form.LST_Insulation.listIndex()), CUSTOM::FindInsulationByName("Glass Fibre"));
+    EXPECT_EQ(form.LST_Properties.list(0), "Max Temperature= 300 (deg. F)");
+    EXPECT_NE(userFile().find("[INSULATION DATA]\nNumber= 3\n"), std::string::npos);
+    EXPECT_NE(userFile().find("\nGlass Fibre,1,deg. F,300,0,"), std::string::npos) << userFile();
+    std::string shown;
+    for (int i = 0; i < form.LST_Properties.listCount(); ++i) shown += form.LST_Properties.list(i) + "|";
+    EXPECT_EQ(shown, "Max Temperature= 300 (deg. F)|Min Temperature= 0 (deg. F)|================================|"
+                     "Density:|Rho = 6 (lbm/ft3)|================================|Thermal Conductivity:|Polynomial|"
+                     "k (W/m-K) vs. Temperature (deg. F)|k(T) = a + bT + cT^2 + dT^3 + eT^4|a= \t0.02|b= \t0.0001|");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(InsulationList, CancelledAddChangesNothing) {
+    TestScript script;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
+    const std::string before = userFile();
+    form.BTN_AddInsulation.user().click();
+    EXPECT_EQ(userFile(), before);
+    EXPECT_EQ(entries(), "Mineral Wool;Test Foam;Test Board;");
     EXPECT_TRUE(script.done());
 }
 
