@@ -36,6 +36,7 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     LST_Insulation.on(Event::Click, [this](EventArgs&) { LST_Insulation_Click(); });
     BTN_AddInsulation.on(Event::Click, [this](EventArgs&) { BTN_AddInsulation_Click(); });
+    BTN_ChangeInsulationConstants.on(Event::Click, [this](EventArgs&) { BTN_ChangeInsulationConstants_Click(); });
     BTN_ChangeInsulationName.on(Event::Click, [this](EventArgs&) { BTN_ChangeInsulationName_Click(); });
     BTN_DeleteInsulation.on(Event::Click, [this](EventArgs&) { BTN_DeleteInsulation_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
@@ -213,4 +214,26 @@ void InsulationEditListForm::BTN_AddInsulation_Click() {
     LoadInsulationLibrary();
     FillInsulationList();
     selectByName(name);
+}
+
+void InsulationEditListForm::BTN_ChangeInsulationConstants_Click() {
+    const int16_t position = selectedPosition(true);
+    if (position != 0 && Insulations[position].ReadOnly) {
+        inform(kReadOnlyChange);
+    } else if (position != 0) {
+        const int16_t database = Insulations[position].DBSourceNum;
+        const std::string oldName = LST_Insulation.list(LST_Insulation.listIndex());
+        LST_Insulation_Click();
+        CurveFitConfigurationForm dialog;
+        dialog.ShowInsulationPropertyData(*this, *working_, -1);
+        const bool changed = !dialog.Cancelled;
+        if (changed) CopyDialogDataToInsulation(dialog);
+        dialog.Unload();
+        std::string shown = oldName;
+        if (changed && CUSTOM::ChangeInsulationInDatabase(database, *working_, oldName)) shown = working_->Name;
+        // The dialog may rename the insulation: the list is refilled so its entry carries the name the file has.
+        FillInsulationList();
+        selectByName(shown);
+    }
+    BTN_Close.SetFocus();
 }

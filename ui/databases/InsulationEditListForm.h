@@ -35,6 +35,7 @@ private:
     void FillInsulationList();
     void LST_Insulation_Click();
     void BTN_AddInsulation_Click();
+    void BTN_ChangeInsulationConstants_Click();
     void CopyDialogDataToInsulation(CurveFitConfigurationForm& dialog);
     void BTN_ChangeInsulationName_Click();
     void BTN_DeleteInsulation_Click();

@@ -175,3 +175,26 @@ TEST_F(InsulationList, CancelledAddChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InsulationList, ChangedDataIsWrittenOverTheOldLine) {
+    TestScript script;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.caption(), "Change Insulation Physical Properties");
+        EXPECT_EQ(f.TXT_Name.text(), "Test Board");
+        f.TXT_MaxTemp.setText("");
+        f.TXT_MaxTemp.user().type("450");
+        f.BTN_OK.user().click();
+    });
+    form.LST_Insulation.user().choose("Test Board");
+    form.BTN_ChangeInsulationConstants.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_NE(userFile().find("\nTest Board,1,deg. F,450,0,"), std::string::npos) << userFile();
+    EXPECT_EQ(userFile().find("\nTest Board,1,deg. F,400,"), std::string::npos);
+    EXPECT_NE(userFile().find("[INSULATION DATA]\nNumber= 2\nTest Foam,"), std::string::npos);
+    EXPECT_EQ(form.LST_Insulation.list(form.LST_Insulation.listIndex()), "Test Board");
+    EXPECT_EQ(form.LST_Properties.list(0), "Max Temperature= 450 (deg. F)");
+}
+
+}  // namespace
