@@ -32,6 +32,9 @@ public:
     virtual std::string FileName(int16_t database) const = 0;
     virtual DBSourceType SourceType(int16_t database) const = 0;
     virtual bool IsDBFieldConnected(int16_t database, int16_t section) const = 0;
+    // Called after a database file was rewritten, so the settings layer can copy it to the backup locations it
+    // keeps; lists without backups leave it as it is.
+    virtual void CopyToBackupLocations(int16_t /*database*/) const {}
 };
 
 using EngineeringDatabasesLink = Link<EngineeringDatabases>;
