@@ -1,0 +1,407 @@
+#include "ui/output/ParameterUnitPreferencesForm.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "foundation/Link.h"
+#include "platform/ui/TestScript.h"
+#include "ui/dialogs/units/ApplyUnitsForm.h"
+#include "foundation/Version.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsTestFixture.h"
+
+namespace {
+
+std::vector<int16_t> statuses(int family) {
+    std::vector<int16_t> out;
+    const CUnitFamily& f = ::UnitFamilies[static_cast<size_t>(family)];
+    for (int p = 1; p <= f.NumUnits(); ++p) out.push_back(f.UnitType(p)->Status);
+    return out;
+}
+
+std::vector<std::vector<int16_t>> allStatuses() {
+    std::vector<std::vector<int16_t>> out;
+    for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) out.push_back(statuses(family));
+    return out;
+}
+
+int listIndexOfFamily(const platform::ui::ListBox& list, int family) {
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.itemData(i) == family) return i;
+    return -1;
+}
+
+int16_t positionOf(int family, const std::string& unit) { return Units::GetUnitIndexInFamily(family, unit); }
+
+// The program around the dialog: a scripted model scan, one database and what the dialog asked of them.
+class FakeSurroundings : public ParameterPreferenceSurroundings {
+public:
+    void ScanModelUnits(ModelUnitScan& scan) override {
+        ++scans;
+        if (scanWith) scanWith(scan);
+    }
+    bool OutputExists() override { return false; }
+    void RebuildOutput() override { ++rebuilds; }
+    void MarkModelChanged() override { ++changed; }
+    void ShowHelpTopic(int32_t topic) override { help = topic; }
+    void ShowCalculator() override {}
+    int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) override {
+        index = 3;
+        description = "Plant DB";
+        return section == 7 ? paramState : 0;
+    }
+    void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) override {
+        flags.push_back({index, section, flag});
+    }
+    void LoadDatabasePreferences(int16_t index, int16_t section) override {
+        loads.push_back({index, section, 0});
+        ParameterPrefs.PipeDesign = 3;
+    }
+
+    void (*scanWith)(ModelUnitScan&) = nullptr;
+    int16_t paramState = 0;
+    int scans = 0, rebuilds = 0, changed = 0;
+    int32_t help = 0;
+    std::vector<std::array<int16_t, 3>> flags, loads;
+};
+
+class ParameterPreferenceFormTest : public UnitsTest {
+protected:
+    ParameterPreferenceFormTest() {
+        ParameterPrefs = ParameterPreferences{};
+        NewObjectPrefs = NewObjectPreferences{};
+        for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+            ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+        Version::ProductName = "Stravo";
+    }
+    ~ParameterPreferenceFormTest() override {
+        ParameterPrefs = ParameterPreferences{};
+        NewObjectPrefs = NewObjectPreferences{};
+    }
+
+    platform::ScriptedAnswerer& answers() { return dynamic_cast<platform::ScriptedAnswerer&>(platform::answerer()); }
+
+    void chooseFamily(ParameterPreferenceForm& form, int family) {
+        form.TAB_ParamPreferences.setTab(1);
+        form.LST_UnitFamily.user().choose(listIndexOfFamily(form.LST_UnitFamily, family));
+    }
+
+    Link<ParameterUnitPreferences>::Scoped recordLink_{&ParameterPrefs};
+    FakeSurroundings around;
+    Link<ParameterPreferenceSurroundings>::Scoped aroundLink_{&around};
+};
+
+TEST_F(ParameterPreferenceFormTest, LoadsOnTheParameterTabWithItsCaptions) {
+    ParameterPreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.caption(), "Parameter and Unit Preferences");
+    EXPECT_EQ(form.BTN_AppDefaults.caption(), "Stravo &Default");
+    EXPECT_EQ(form.TAB_ParamPreferences.currentTab(), 0);
+    EXPECT_TRUE(form.FRM_TabFolder[0].enabled());
+    EXPECT_FALSE(form.FRM_TabFolder[1].enabled());
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "1");
+    // No database supplies parameter preferences: the switch is off and cannot be used.
+    EXPECT_EQ(form.CHK_DBParam.value(), platform::ui::vbUnchecked);
+    EXPECT_FALSE(form.CHK_DBParam.enabled());
+    form.BTN_Help.user().click();
+    EXPECT_EQ(around.help, 532);
+    form.BTN_Cancel.user().click();
+}
+
+TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
+    struct Case {
+        std::string typed;
+        std::string message;  // empty: accepted
+        std::string after;
+    };
+    const Case cases[] = {
+        {"0", "A Design Factor less than or equal to 0 is not allowed. Please enter a new Design Factor.", "0"},
+        {"-2", "A Design Factor less than or equal to 0 is not allowed. Please enter a new Design Factor.", "2"},
+        {"abc", "Improper entry for Design Factor.", "abc"},
+        {"1.50", "", "1.5"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        ParameterPreferenceForm form;
+        form.Show();
+        const size_t before = answers().messages.size();
+        form.TXT_DesignFactorJct.setText(c.typed);
+        platform::ui::EventArgs args;
+        form.TXT_DesignFactorJct.raise(platform::ui::Event::LostFocus, args);
+        if (c.message.empty()) {
+            EXPECT_EQ(answers().messages.size(), before) << c.typed;
+        } else {
+            ASSERT_EQ(answers().messages.size(), before + 1) << c.typed;
+            EXPECT_EQ(answers().lastMessage(), c.message);
+        }
+        EXPECT_EQ(form.TXT_DesignFactorJct.text(), c.after) << c.typed;
+        form.BTN_Cancel.user().click();
+    }
+}
+
+TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
+    NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
+    ParameterPrefs.DefaultElevation = 12;
+    ParameterPrefs.DefaultElevationUnits = "ft";
+    NewObjectPrefs.UseLastPipe = 0;
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        EXPECT_TRUE(form.OPT_ElevationSpecified[1].value());
+        EXPECT_EQ(form.TXT_DefaultElevation.text(), "12");
+        EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "ft");
+        EXPECT_EQ(form.CMB_DefaultMaterial.text(), "(Unspecified)");
+        form.CHK_UseLastPipeData.user().click();
+        form.TXT_DesignFactorPipe.setText("");
+        form.TXT_DesignFactorCompressor.setText("2.5");
+        form.BTN_OK.user().click();
+        EXPECT_FALSE(form.isLoaded());
+    }
+    EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 12);
+    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "ft");
+    EXPECT_EQ(NewObjectPrefs.UseLastPipe, -1);
+    EXPECT_EQ(NewObjectPrefs.DefaultMaterial, "None");
+    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
+    EXPECT_FLOAT_EQ(NewObjectPrefs.CompressorDesign, 2.5f);
+    EXPECT_EQ(around.changed, 1);
+
+    // "Unspecified" empties and greys the elevation entry; OK stores no elevation.
+    ParameterPreferenceForm form;
+    form.Show();
+    form.OPT_ElevationSpecified[0].user().click();
+    EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
+    EXPECT_FALSE(form.TXT_DefaultElevation.enabled());
+    EXPECT_EQ(form.CMB_DefaultElevationUnits.listCount(), 0);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 0);
+    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "None");
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 0);
+}
+
+TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk) {
+    around.paramState = 2;
+    ParameterPreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.CHK_DBParam.enabled());
+    EXPECT_EQ(form.CHK_DBParam.caption(), "Database Parameters: Plant DB");
+    form.CHK_DBParam.user().click();
+    // Any parameter edit takes the switch off again.
+    form.OPT_ElevationSpecified[2].user().click();
+    EXPECT_EQ(form.CHK_DBParam.value(), platform::ui::vbUnchecked);
+    form.CHK_DBParam.user().click();
+    form.BTN_OK.user().click();
+    ASSERT_EQ(around.loads.size(), 1u);
+    EXPECT_EQ(around.loads[0][0], 3);
+    EXPECT_EQ(around.loads[0][1], 7);
+    // The database's values reach the record through the dialog.
+    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 3);
+    ASSERT_EQ(around.flags.size(), 1u);
+    EXPECT_EQ(around.flags[0], (std::array<int16_t, 3>{3, 7, 1}));
+}
+
+TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) {
+    const auto before = allStatuses();
+    const ParameterPreferences record = ParameterPrefs;
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        chooseFamily(form, Units::LengthUnits);
+        form.BTN_AddSI.user().click();
+        form.BTN_RemoveAll.user().click();
+        EXPECT_NE(allStatuses(), before);
+        form.BTN_Cancel.user().click();
+    }
+    EXPECT_EQ(allStatuses(), before);
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        chooseFamily(form, Units::PressureUnits);
+        form.BTN_AddEnglish.user().click();
+        form.BTN_RemoveAll.user().click();
+        form.user().close();
+    }
+    EXPECT_EQ(allStatuses(), before);
+    EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+}
+
+TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavailablePreferredUnit) {
+    ParameterPreferenceForm form;
+    form.Show();
+    chooseFamily(form, Units::LengthUnits);
+    form.BTN_RemoveAll.user().click();
+    form.TAB_ParamPreferences.setTab(0);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(answers().lastMessage(),
+              "There must be at least one unit selected for:\r\n" + Units::GetUnitFamilyName(Units::LengthUnits));
+    EXPECT_EQ(form.TAB_ParamPreferences.currentTab(), 1);
+    EXPECT_EQ(form.LST_UnitFamily.itemData(form.LST_UnitFamily.listIndex()), Units::LengthUnits);
+
+    // Show one unit that is not the preferred one: the preferred unit is now hidden.
+    int other = 0;
+    while (other < form.LST_UnitsUsed.listCount() &&
+           form.LST_UnitsUsed.list(other) == form.GetListedPreferredUnit(Units::LengthUnits))
+        ++other;
+    ASSERT_LT(other, form.LST_UnitsUsed.listCount());
+    form.LST_UnitsUsed.user().choose(other);
+    const std::string shown = form.LST_UnitsUsed.list(other);
+    const int beeps = answers().beeps;
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(answers().beeps, beeps + 1);
+    EXPECT_EQ(answers().lastMessage(), "The preferred unit for " + Units::GetUnitFamilyName(Units::LengthUnits) +
+                                           " is not currently available.\r\nPlease choose another preferred unit.");
+
+    // Making the shown unit preferred lets OK through, and the record takes it.
+    form.BTN_SetPreferred.user().click();
+    answers().answerMessage(platform::vbNo);  // leave the output parameters' units alone
+    EXPECT_EQ(form.GetListedPreferredUnit(Units::LengthUnits), shown);
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
+}
+
+TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
+    ParameterPreferenceForm form;
+    form.Show();
+    chooseFamily(form, Units::PressureUnits);
+    const std::string before = form.LST_UnitFamily.list(form.LST_UnitFamily.listIndex());
+    form.BTN_SetPreferred.user().click();
+    EXPECT_EQ(answers().lastMessage(), "Please choose one of the units in the \"Units to be Used\" list (on the right) "
+                                       "to set as the preferred unit.");
+    EXPECT_EQ(form.LST_UnitFamily.list(form.LST_UnitFamily.listIndex()), before);
+    // Only the monetary family has custom units to edit here.
+    EXPECT_FALSE(form.BTN_CustomUnit.enabled());
+    chooseFamily(form, Units::MonetaryUnits);
+    EXPECT_TRUE(form.BTN_CustomUnit.enabled());
+    form.BTN_Cancel.user().click();
+}
+
+TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndNeutralUnits) {
+    ParameterPreferenceForm form;
+    form.Show();
+    form.OPT_UnitSystem[1].user().click();
+    EXPECT_FALSE(form.CHK_ApplySI.enabled());
+    form.BTN_SetCustomUnits.user().click();
+    int checked = 0;
+    for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
+        const CUnitFamily& f = ::UnitFamilies[static_cast<size_t>(family)];
+        for (int p = 1; p <= f.NumUnits(); ++p) {
+            const CUnitType& u = *f.UnitType(p);
+            if (u.Status == UnitShown) EXPECT_NE(u.System, UnitSystemSI) << family << " " << u.Name;
+            if (u.Status == UnitHidden) EXPECT_EQ(u.System, UnitSystemSI) << family << " " << u.Name;
+        }
+        if (Units::GetFamilyStatus(family) != 1) continue;
+        EXPECT_EQ(form.GetListedPreferredUnit(family), Units::GetDefaultUnit(family, 1)) << family;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    // The record keeps its preferred units until OK.
+    EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
+    form.BTN_Cancel.user().click();
+}
+
+TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) {
+    const int16_t ft = positionOf(Units::LengthUnits, "ft");
+    ASSERT_GT(ft, 0);
+    Units::HideUnitType(Units::LengthUnits, ft);
+    ModelUnitScan scan;
+    using namespace ParameterUnitChecks;
+    CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "ft", "Elevation");
+    CheckObjectUnit(scan, "Pipe #", 4, Units::LengthUnits, "ft", "Length");  // already met: no second line
+    CheckObjectUnit(scan, "Pipe #", 5, Units::LengthUnits, "None", "Length");
+    CheckObjectUnit(scan, "Pipe #", 6, Units::LengthUnits, "furlongs", "Length");
+    EXPECT_EQ(scan.Report, "\r\nJct # 12 Elevation ft");
+    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
+    EXPECT_EQ(ReportLine("Jct #", -3, "Density", "lbm/ft3"), "\r\nJct #-3 Density lbm/ft3");
+
+    struct Case {
+        int16_t lossType, flowType;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1, 0, ""},
+        {2, 0, "\r\nJct # 7 Loss Model Flow Rate gal/min"},
+        {3, 2, "\r\nJct # 7 Loss Model Pressure psia\r\nJct # 7 Loss Model Velocity ft/sec"},
+        {99, 0, "\r\nJct # 7 Compressor Curve Pressure psia\r\nJct # 7 Compressor Curve Flow Rate gal/min"},
+    };
+    for (const Case& c : cases) {
+        Units::BuildUnitFamilies();
+        for (auto [family, unit] : {std::pair{Units::PressureUnits, "psia"}, std::pair{Units::VolumetricFlowRateUnits, "gal/min"},
+                                    std::pair{Units::VelocityUnits, "ft/sec"}}) {
+            const int16_t at = positionOf(family, unit);
+            ASSERT_GT(at, 0) << unit;
+            Units::HideUnitType(family, at);
+        }
+        ModelUnitScan loss;
+        const std::string flowUnit = c.flowType == 2 ? "ft/sec" : "gal/min";
+        CheckLossModelUnits(loss, 7, c.lossType, 1, "psia", c.flowType, flowUnit);
+        EXPECT_EQ(loss.Report, c.expected) << c.lossType;
+    }
+}
+
+TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
+    const int16_t ft = positionOf(Units::LengthUnits, "ft");
+    Units::HideUnitType(Units::LengthUnits, ft);
+    around.scanWith = [](ModelUnitScan& scan) {
+        ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "ft", "Elevation");
+    };
+    // The preferred length unit must stay shown for OK to pass.
+    ParameterPrefs.PreferredUnits[Units::LengthUnits] = "m";
+    ParameterPreferenceForm form;
+    form.Show();
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(around.scans, 1);
+    EXPECT_EQ(answers().lastMessage(),
+              "The following components had units which were not in your Unit Configuration.\r\n"
+              "The units found were added to your configuration.\r\n\r\nJct # 12 Elevation ft");
+    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
+}
+
+TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParametersOnRequest) {
+    OUTPUT::BuildOutputParameterCatalogue();
+    OutputControl = OutputControlRecord{};
+    COutputParam* lengthParam = nullptr;
+    for (COutputParam& p : PipeOutputParams.Params)
+        if (!lengthParam && p.UsesUnits && p.UnitType == Units::LengthUnits) lengthParam = &p;
+    ASSERT_NE(lengthParam, nullptr);
+    lengthParam->DisplayOrder = 1;
+    lengthParam->Units = "ft";
+    const std::string timeFormat = OutputControl.TimeFormat;
+
+    platform::ui::TestScript script;
+    for (bool apply : {false, true}) {
+        ParameterPrefs.PreferredUnits[Units::LengthUnits] = "ft";
+        ParameterPreferenceForm form;
+        form.Show();
+        chooseFamily(form, Units::LengthUnits);
+        const int m = form.LST_UnitsUsed.indexOf("m");
+        ASSERT_GE(m, 0);
+        form.LST_UnitsUsed.setListIndex(m);
+        form.BTN_SetPreferred.user().click();
+        script.expectMessage("Do you want Output Control parameters to use the preferred units?").answer(platform::vbYes);
+        if (apply)
+            script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_OK.user().click(); });
+        else
+            script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
+        form.BTN_OK.user().click();
+        EXPECT_FALSE(form.isLoaded());
+        EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], "m");
+        EXPECT_EQ(lengthParam->Units, apply ? "m" : "ft");
+        EXPECT_EQ(OutputControl.TimeFormat,
+                  apply ? ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
+    }
+    OutputControl = OutputControlRecord{};
+    OUTPUT::BuildOutputParameterCatalogue();
+}
+
+}  // namespace
+
