@@ -126,6 +126,20 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
                                                       &FRM_UnitSystem, &BTN_CustomUnit})
         c->setContainer(&FRM_TabFolder[1]);
 
+    for (int i = 0; i < 3; ++i) {
+        OPT_ElevationSpecified[i].setContainer(&FRM_Elevation);
+        OPT_UnitSystem[i].setContainer(&FRM_UnitSystem);
+    }
+    for (Control* c : std::initializer_list<Control*>{&CMB_RoughnessType, &CMB_DefaultMaterial, &CHK_UseLastPipeData})
+        c->setContainer(&FRM_LossModel);
+    for (Control* c : std::initializer_list<Control*>{&TXT_DefaultElevation, &CMB_DefaultElevationUnits})
+        c->setContainer(&FRM_Elevation);
+    for (Control* c : std::initializer_list<Control*>{&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses,
+                                                      &TXT_DesignFactorJct, &TXT_DesignFactorCompressor,
+                                                      &TXT_DesignFactorHeatTransfer})
+        c->setContainer(&FRM_Design);
+    CHK_ApplySI.setContainer(&FRM_UnitSystem);
+    BTN_SetCustomUnits.setContainer(&FRM_UnitSystem);
     FRM_LossModel.setCaption("Default Pipe Data");
     CHK_UseLastPipeData.setCaption("Use Most Recent Pipe Si&ze Data");
     FRM_Elevation.setCaption("Default Elevation");
@@ -168,6 +182,7 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { BTN_AppDefaults_Click(); });
     TAB_ParamPreferences.on(Event::Click, [this](EventArgs&) { tabClicked(); });
     for (int i = 0; i < 3; ++i) {
         OPT_ElevationSpecified[i].on(Event::Click, [this, i](EventArgs&) { elevationOptionClicked(i); });
@@ -588,6 +603,26 @@ void ParameterPreferenceForm::Form_QueryUnload(EventArgs& args) {
 void ParameterPreferenceForm::unload() {
     unloaded_ = true;
     Unload();
+}
+
+// The program's own defaults into the dialog; the record stays as it is until OK.
+void ParameterPreferenceForm::BTN_AppDefaults_Click() {
+    setChecked(CHK_DBParam, false);
+    setChecked(CHK_DBUnits, false);
+    for (int i = 0; i < CMB_RoughnessType.listCount(); ++i)
+        if (CMB_RoughnessType.itemData(i) == 0) CMB_RoughnessType.setListIndex(i);
+    setChecked(CHK_UseLastPipeData, true);
+    OPT_ElevationSpecified[2].setValue(true);
+    elevationOptionClicked(2);
+    OPT_UnitSystem[0].setValue(true);
+    unitSystemClicked(0);
+    Units::BuildUnitFamilies();
+    LST_UnitsUsed.Clear();
+    ShowDefaultPreferredUnits();
+    for (TextBox* box : {&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses, &TXT_DesignFactorJct,
+                         &TXT_DesignFactorCompressor, &TXT_DesignFactorHeatTransfer})
+        box->setText("1");
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
 void ParameterPreferenceForm::BTN_Help_Click() {

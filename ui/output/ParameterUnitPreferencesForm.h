@@ -143,6 +143,7 @@ private:
     void BTN_OK_Click();
     void BTN_Cancel_Click();
     void BTN_Help_Click();
+    void BTN_AppDefaults_Click();
     void tabClicked();
     void elevationOptionClicked(int index);
     void designFactorLeft(platform::ui::TextBox& box);

@@ -87,7 +87,7 @@ protected:
     platform::ScriptedAnswerer& answers() { return dynamic_cast<platform::ScriptedAnswerer&>(platform::answerer()); }
 
     void chooseFamily(ParameterPreferenceForm& form, int family) {
-        form.TAB_ParamPreferences.setTab(1);
+        form.TAB_ParamPreferences.user().choose(1);
         form.LST_UnitFamily.user().choose(listIndexOfFamily(form.LST_UnitFamily, family));
     }
 
@@ -147,14 +147,14 @@ TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
 TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
     ParameterPrefs.DefaultElevation = 12;
-    ParameterPrefs.DefaultElevationUnits = "ft";
+    ParameterPrefs.DefaultElevationUnits = "feet";
     NewObjectPrefs.UseLastPipe = 0;
     {
         ParameterPreferenceForm form;
         form.Show();
         EXPECT_TRUE(form.OPT_ElevationSpecified[1].value());
         EXPECT_EQ(form.TXT_DefaultElevation.text(), "12");
-        EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "ft");
+        EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "feet");
         EXPECT_EQ(form.CMB_DefaultMaterial.text(), "(Unspecified)");
         form.CHK_UseLastPipeData.user().click();
         form.TXT_DesignFactorPipe.setText("");
@@ -164,7 +164,7 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     }
     EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 1);
     EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 12);
-    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "ft");
+    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "feet");
     EXPECT_EQ(NewObjectPrefs.UseLastPipe, -1);
     EXPECT_EQ(NewObjectPrefs.DefaultMaterial, "None");
     EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
@@ -236,7 +236,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
     form.Show();
     chooseFamily(form, Units::LengthUnits);
     form.BTN_RemoveAll.user().click();
-    form.TAB_ParamPreferences.setTab(0);
+    form.TAB_ParamPreferences.user().choose(0);
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(answers().lastMessage(),
@@ -260,6 +260,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
                                            " is not currently available.\r\nPlease choose another preferred unit.");
 
     // Making the shown unit preferred lets OK through, and the record takes it.
+    form.LST_UnitsUsed.setListIndex(form.LST_UnitsUsed.indexOf(shown));
     form.BTN_SetPreferred.user().click();
     answers().answerMessage(platform::vbNo);  // leave the output parameters' units alone
     EXPECT_EQ(form.GetListedPreferredUnit(Units::LengthUnits), shown);
@@ -287,6 +288,7 @@ TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
 TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndNeutralUnits) {
     ParameterPreferenceForm form;
     form.Show();
+    form.TAB_ParamPreferences.user().choose(1);
     form.OPT_UnitSystem[1].user().click();
     EXPECT_FALSE(form.CHK_ApplySI.enabled());
     form.BTN_SetCustomUnits.user().click();
@@ -295,8 +297,12 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
         const CUnitFamily& f = ::UnitFamilies[static_cast<size_t>(family)];
         for (int p = 1; p <= f.NumUnits(); ++p) {
             const CUnitType& u = *f.UnitType(p);
-            if (u.Status == UnitShown) EXPECT_NE(u.System, UnitSystemSI) << family << " " << u.Name;
-            if (u.Status == UnitHidden) EXPECT_EQ(u.System, UnitSystemSI) << family << " " << u.Name;
+            if (u.Status == UnitShown) {
+                EXPECT_NE(u.System, UnitSystemSI) << family << " " << u.Name;
+            }
+            if (u.Status == UnitHidden) {
+                EXPECT_EQ(u.System, UnitSystemSI) << family << " " << u.Name;
+            }
         }
         if (Units::GetFamilyStatus(family) != 1) continue;
         EXPECT_EQ(form.GetListedPreferredUnit(family), Units::GetDefaultUnit(family, 1)) << family;
@@ -309,16 +315,16 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
 }
 
 TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) {
-    const int16_t ft = positionOf(Units::LengthUnits, "ft");
+    const int16_t ft = positionOf(Units::LengthUnits, "feet");
     ASSERT_GT(ft, 0);
     Units::HideUnitType(Units::LengthUnits, ft);
     ModelUnitScan scan;
     using namespace ParameterUnitChecks;
-    CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "ft", "Elevation");
-    CheckObjectUnit(scan, "Pipe #", 4, Units::LengthUnits, "ft", "Length");  // already met: no second line
+    CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
+    CheckObjectUnit(scan, "Pipe #", 4, Units::LengthUnits, "feet", "Length");  // already met: no second line
     CheckObjectUnit(scan, "Pipe #", 5, Units::LengthUnits, "None", "Length");
     CheckObjectUnit(scan, "Pipe #", 6, Units::LengthUnits, "furlongs", "Length");
-    EXPECT_EQ(scan.Report, "\r\nJct # 12 Elevation ft");
+    EXPECT_EQ(scan.Report, "\r\nJct # 12 Elevation feet");
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
     EXPECT_EQ(ReportLine("Jct #", -3, "Density", "lbm/ft3"), "\r\nJct #-3 Density lbm/ft3");
 
@@ -329,32 +335,32 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
     const Case cases[] = {
         {1, 0, ""},
         {2, 0, "\r\nJct # 7 Loss Model Flow Rate gal/min"},
-        {3, 2, "\r\nJct # 7 Loss Model Pressure psia\r\nJct # 7 Loss Model Velocity ft/sec"},
+        {3, 2, "\r\nJct # 7 Loss Model Pressure psia\r\nJct # 7 Loss Model Velocity feet/sec"},
         {99, 0, "\r\nJct # 7 Compressor Curve Pressure psia\r\nJct # 7 Compressor Curve Flow Rate gal/min"},
     };
     for (const Case& c : cases) {
         Units::BuildUnitFamilies();
         for (auto [family, unit] : {std::pair{Units::PressureUnits, "psia"}, std::pair{Units::VolumetricFlowRateUnits, "gal/min"},
-                                    std::pair{Units::VelocityUnits, "ft/sec"}}) {
+                                    std::pair{Units::VelocityUnits, "feet/sec"}}) {
             const int16_t at = positionOf(family, unit);
             ASSERT_GT(at, 0) << unit;
             Units::HideUnitType(family, at);
         }
         ModelUnitScan loss;
-        const std::string flowUnit = c.flowType == 2 ? "ft/sec" : "gal/min";
+        const std::string flowUnit = c.flowType == 2 ? "feet/sec" : "gal/min";
         CheckLossModelUnits(loss, 7, c.lossType, 1, "psia", c.flowType, flowUnit);
         EXPECT_EQ(loss.Report, c.expected) << c.lossType;
     }
 }
 
 TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
-    const int16_t ft = positionOf(Units::LengthUnits, "ft");
+    const int16_t ft = positionOf(Units::LengthUnits, "feet");
     Units::HideUnitType(Units::LengthUnits, ft);
     around.scanWith = [](ModelUnitScan& scan) {
-        ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "ft", "Elevation");
+        ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     };
     // The preferred length unit must stay shown for OK to pass.
-    ParameterPrefs.PreferredUnits[Units::LengthUnits] = "m";
+    ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
     ParameterPreferenceForm form;
     form.Show();
     form.BTN_OK.user().click();
@@ -362,7 +368,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
     EXPECT_EQ(around.scans, 1);
     EXPECT_EQ(answers().lastMessage(),
               "The following components had units which were not in your Unit Configuration.\r\n"
-              "The units found were added to your configuration.\r\n\r\nJct # 12 Elevation ft");
+              "The units found were added to your configuration.\r\n\r\nJct # 12 Elevation feet");
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
 }
 
@@ -374,16 +380,16 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
         if (!lengthParam && p.UsesUnits && p.UnitType == Units::LengthUnits) lengthParam = &p;
     ASSERT_NE(lengthParam, nullptr);
     lengthParam->DisplayOrder = 1;
-    lengthParam->Units = "ft";
+    lengthParam->Units = "feet";
     const std::string timeFormat = OutputControl.TimeFormat;
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
-        ParameterPrefs.PreferredUnits[Units::LengthUnits] = "ft";
+        ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
         ParameterPreferenceForm form;
         form.Show();
         chooseFamily(form, Units::LengthUnits);
-        const int m = form.LST_UnitsUsed.indexOf("m");
+        const int m = form.LST_UnitsUsed.indexOf("meters");
         ASSERT_GE(m, 0);
         form.LST_UnitsUsed.setListIndex(m);
         form.BTN_SetPreferred.user().click();
@@ -394,13 +400,42 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], "m");
-        EXPECT_EQ(lengthParam->Units, apply ? "m" : "ft");
+        EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
+        EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         EXPECT_EQ(OutputControl.TimeFormat,
                   apply ? ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
     OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue();
+}
+
+TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecord) {
+    NewObjectPrefs.UseLastPipe = 0;
+    NewObjectPrefs.ElevationSpecified = 0;
+    ParameterPrefs.UnitSystem = 1;
+    const ParameterPreferences record = ParameterPrefs;
+    const auto before = allStatuses();
+    ParameterPreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.OPT_UnitSystem[1].value());
+    EXPECT_TRUE(form.OPT_ElevationSpecified[0].value());  // its own group: the unit system did not clear it
+    form.TXT_DesignFactorPipe.setText("4");
+    chooseFamily(form, Units::LengthUnits);
+    form.BTN_RemoveAll.user().click();
+    form.BTN_AppDefaults.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "1");
+    EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
+    EXPECT_TRUE(form.OPT_ElevationSpecified[2].value());
+    EXPECT_TRUE(form.OPT_UnitSystem[0].value());
+    EXPECT_TRUE(form.CHK_ApplySI.enabled());
+    EXPECT_EQ(form.LST_UnitsUsed.listCount(), 0);
+    EXPECT_FALSE(statuses(Units::LengthUnits).empty());
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), -1);
+    EXPECT_EQ(form.GetListedPreferredUnit(Units::PressureUnits), Units::GetDefaultUnit(Units::PressureUnits, 0));
+    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(allStatuses(), before);
 }
 
 }  // namespace
