@@ -1,10 +1,13 @@
 #include "ui/output/ParameterUnitPreferencesForm.h"
 
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "foundation/SectionReader.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
@@ -183,6 +186,8 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { BTN_AppDefaults_Click(); });
+    BTN_SavePreferences.on(Event::Click, [this](EventArgs&) { BTN_SavePreferences_Click(); });
+    BTN_RecallPreferences.on(Event::Click, [this](EventArgs&) { RecallPreferences(1); });
     TAB_ParamPreferences.on(Event::Click, [this](EventArgs&) { tabClicked(); });
     for (int i = 0; i < 3; ++i) {
         OPT_ElevationSpecified[i].on(Event::Click, [this, i](EventArgs&) { elevationOptionClicked(i); });
@@ -622,6 +627,82 @@ void ParameterPreferenceForm::BTN_AppDefaults_Click() {
     for (TextBox* box : {&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses, &TXT_DesignFactorJct,
                          &TXT_DesignFactorCompressor, &TXT_DesignFactorHeatTransfer})
         box->setText("1");
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void ParameterPreferenceForm::BTN_SavePreferences_Click() {
+    CMDialog.Flags = 2070;
+    CMDialog.DialogTitle = "Save Parameter Preferences As";
+    CMDialog.Filter = "Data (*.dat)|*.dat";
+    CMDialog.FilterIndex = 1;
+    CMDialog.DefaultExt = "dat";
+    CMDialog.FileName = "*.dat";
+    CMDialog.HelpContext = 575;
+    if (!CMDialog.ShowSave()) return;
+    const ParameterPreferences record = ParameterPrefs;
+    const NewObjectPreferences extra = NewObjectPrefs;
+    CollectPreferences(false);
+    std::ofstream file(CMDialog.FileName, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        platform::Beep();
+        platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      Cannot open " + CMDialog.FileName,
+                         platform::vbExclamation, Version::AppTitle);
+    } else {
+        DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
+        file << Version::AppTitleWithVersion << " Parameter and Unit Preferences\r\n";
+        file << "[PARAMETER PREFERENCES]\r\n";
+        if (sectionsOwner) sectionsOwner->WriteParameterPreferences(file);
+        file << " \r\n[UNIT PREFERENCES]\r\n";
+        if (sectionsOwner) sectionsOwner->WriteUnitSystemLines(file);
+        Units::WriteUnitPreferences(file);
+    }
+    ParameterPrefs = record;
+    NewObjectPrefs = extra;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void ParameterPreferenceForm::RecallPreferences(int source) {
+    if (source != 1) return;
+    CMDialog.Flags = 2070;
+    CMDialog.DialogTitle = "Recall Parameter Preferences";
+    CMDialog.Filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
+    CMDialog.FilterIndex = 1;
+    CMDialog.DefaultExt = "dat";
+    CMDialog.FileName = "*.dat";
+    CMDialog.HelpContext = 575;
+    if (!CMDialog.ShowOpen()) return;
+    std::ifstream file(CMDialog.FileName, std::ios::binary);
+    if (!file) return;
+    const ParameterPreferences record = ParameterPrefs;
+    const NewObjectPreferences extra = NewObjectPrefs;
+    DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
+    int16_t status = READMOD::kSectionNotFound;
+    READMOD::FindFileSection(file, "[PARAMETER PREFERENCES]", status);
+    if (status != READMOD::kSectionFound) {
+        platform::Beep();
+        platform::MsgBox("The specified file does not contain Parameter Preferences", platform::vbExclamation,
+                         Version::AppTitle);
+        return;
+    }
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, "[PARAMETER PREFERENCES]", count);
+    if (sectionsOwner) sectionsOwner->ReadParameterPreferences();
+    file.clear();
+    READMOD::FindFileSection(file, "[UNIT PREFERENCES]", status);
+    if (status == READMOD::kSectionFound) {
+        file.clear();
+        READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
+        std::string message;
+        Units::ReadUnitPreferences(message);
+        if (sectionsOwner) sectionsOwner->ReadUnitSystemLines();
+    }
+    setChecked(CHK_DBParam, false);
+    setChecked(CHK_DBUnits, false);
+    LST_UnitsUsed.Clear();
+    FillUnitControls();
+    FillParameterControls(false);
+    ParameterPrefs = record;
+    NewObjectPrefs = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -121,6 +122,7 @@ public:
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
 
     // Set while the units list is being filled, so that its selection events change no unit.
     bool LoadingForm = false;
@@ -136,6 +138,9 @@ public:
     void ShowDefaultPreferredUnits();
     bool PreferredUnitsChanged() const;
     bool ApplyPreferredUnitsToOutput();
+    // Source 1: a preferences file the user picks. A loaded file changes the dialog and the shown units,
+    // not the record.
+    void RecallPreferences(int source);
 
 private:
     void Form_Load();
@@ -144,6 +149,7 @@ private:
     void BTN_Cancel_Click();
     void BTN_Help_Click();
     void BTN_AppDefaults_Click();
+    void BTN_SavePreferences_Click();
     void tabClicked();
     void elevationOptionClicked(int index);
     void designFactorLeft(platform::ui::TextBox& box);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "foundation/SectionReader.h"
 #include "files/OutputParamCatalogue.h"
 #include "foundation/Link.h"
 #include "platform/ui/TestScript.h"
@@ -68,6 +72,46 @@ public:
     int scans = 0, rebuilds = 0, changed = 0;
     int32_t help = 0;
     std::vector<std::array<int16_t, 3>> flags, loads;
+};
+
+// The settings layer's section lines, reduced to two parameter keys and the unit system.
+class FakeSections : public DIALOG::ModelFileSections {
+public:
+    void WriteToolboxSettings(std::ostream&) override {}
+    void WriteWorkspacePreferences(std::ostream&) override {}
+    void WriteParameterPreferences(std::ostream& file) override {
+        file << "PipeDesign= " << ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << NewObjectPrefs.UseLastPipe << "\r\n";
+    }
+    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << ParameterPrefs.UnitSystem << "\r\n"; }
+    void WriteModelDataPreferences(std::ostream&) override {}
+    void WriteFontPreferences(std::ostream&) override {}
+    std::string ReadToolboxPreferences() override { return {}; }
+    std::string ReadWorkspacePreferences() override { return {}; }
+    std::string ReadParameterPreferences() override {
+        ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
+        NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
+        return {};
+    }
+    std::string ReadUnitSystemLines() override {
+        ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
+        return {};
+    }
+    std::string ReadModelDataPreferences() override { return {}; }
+    std::string ReadFontPreferences() override { return {}; }
+    void LoadToolboxDefaults() override {}
+    void LoadWorkspaceDefaults() override {}
+    void LoadParameterDefaults() override {}
+    void LoadUnitDefaults() override {}
+    void LoadModelDataDefaults() override {}
+    void InsertReliefValveTool() override {}
+
+private:
+    static std::string value(const std::string& key) {
+        int32_t index = 0;
+        std::string text, error;
+        READMOD::FindSectionValue(key, index, text, error);
+        return text.empty() ? "0" : text;
+    }
 };
 
 class ParameterPreferenceFormTest : public UnitsTest {
@@ -436,6 +480,69 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
+}
+
+TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) {
+    FakeSections sections;
+    Link<DIALOG::ModelFileSections>::Scoped sectionsLink(&sections);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("prefs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                  "_" + std::to_string(reinterpret_cast<uintptr_t>(&sections)));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "plant.dat").string();
+    const int16_t meters = positionOf(Units::LengthUnits, "meters");
+    ASSERT_GT(meters, 0);
+    const ParameterPreferences record = ParameterPrefs;
+    const NewObjectPreferences extra = NewObjectPrefs;
+
+    platform::ui::TestScript script;
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        form.TXT_DesignFactorPipe.setText("2.5");
+        form.CHK_UseLastPipeData.user().click();
+        form.TAB_ParamPreferences.user().choose(1);
+        form.OPT_UnitSystem[1].user().click();
+        Units::HideUnitType(Units::LengthUnits, meters);
+        script.expectFileDialog("Save Parameter Preferences As").choose(path);
+        form.BTN_SavePreferences.user().click();
+        // Saving leaves the record as it was.
+        EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, record.PipeDesign);
+        EXPECT_EQ(NewObjectPrefs, extra);
+        form.BTN_Cancel.user().click();
+    }
+    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitShown);
+    {
+        std::ifstream written(path, std::ios::binary);
+        std::string first;
+        std::getline(written, first);
+        EXPECT_EQ(first, Version::AppTitleWithVersion + " Parameter and Unit Preferences\r");
+    }
+
+    ParameterPreferenceForm form;
+    form.Show();
+    script.expectFileDialog("Recall Parameter Preferences").choose(path);
+    form.BTN_RecallPreferences.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "2.5");
+    EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
+    EXPECT_TRUE(form.OPT_UnitSystem[1].value());
+    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitHidden);
+    // The record keeps its values until OK.
+    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, record.PipeDesign);
+    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(NewObjectPrefs, extra);
+
+    // A file without the parameter section is refused and changes nothing.
+    const std::string unitsOnly = (folder / "units.dat").string();
+    std::ofstream(unitsOnly, std::ios::binary) << "Units\r\n[UNIT PREFERENCES]\r\nUnit System= 2\r\n";
+    form.TXT_DesignFactorPipe.setText("7");
+    script.expectFileDialog("Recall Parameter Preferences").choose(unitsOnly);
+    script.expectMessage("The specified file does not contain Parameter Preferences");
+    form.BTN_RecallPreferences.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "7");
+    EXPECT_TRUE(form.OPT_UnitSystem[1].value());
+    form.BTN_Cancel.user().click();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
