@@ -187,6 +187,8 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { BTN_AppDefaults_Click(); });
     BTN_SavePreferences.on(Event::Click, [this](EventArgs&) { BTN_SavePreferences_Click(); });
+    BTN_UserDefaults.on(Event::Click, [this](EventArgs&) { BTN_UserDefaults_Click(); });
+    BTN_SetAsDefault.on(Event::Click, [this](EventArgs&) { BTN_SetAsDefault_Click(); });
     BTN_RecallPreferences.on(Event::Click, [this](EventArgs&) { RecallPreferences(1); });
     TAB_ParamPreferences.on(Event::Click, [this](EventArgs&) { tabClicked(); });
     for (int i = 0; i < 3; ++i) {
@@ -703,6 +705,53 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     FillParameterControls(false);
     ParameterPrefs = record;
     NewObjectPrefs = extra;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// The user defaults fill the dialog; of the record only the unit system and preferred units stay as they were.
+void ParameterPreferenceForm::BTN_UserDefaults_Click() {
+    setChecked(CHK_DBParam, false);
+    setChecked(CHK_DBUnits, false);
+    ParameterPreferenceSurroundings* around = surroundings();
+    if (!around) return;
+    const int16_t unitSystem = ParameterPrefs.UnitSystem;
+    const auto preferred = ParameterPrefs.PreferredUnits;
+    if (!around->CheckUserDefaultsFile()) return;
+    around->ReadUserDefaultPreferences();
+    LST_UnitsUsed.Clear();
+    FillUnitControls();
+    FillParameterControls(false);
+    ParameterPrefs.UnitSystem = unitSystem;
+    ParameterPrefs.PreferredUnits = preferred;
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+// The dialog becomes the user defaults; the record keeps its own choices except the design factors, the
+// last-pipe switch and the default material.
+void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
+    if (platform::MsgBox("Setting current window parameters preferences as the default will erase all previous user "
+                         "default settings. Are you sure you want to change the user defaults?",
+                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+        return;
+    ParameterPreferences& record = ParameterPrefs;
+    const int16_t lossModel = record.LossModel;
+    const int16_t elevationSpecified = NewObjectPrefs.ElevationSpecified;
+    const float elevation = record.DefaultElevation;
+    const std::string elevationUnits = record.DefaultElevationUnits;
+    const int16_t unitSystem = record.UnitSystem;
+    const auto preferred = record.PreferredUnits;
+    const int useLast = CHK_UseLastPipeData.value();
+    const int material = CMB_DefaultMaterial.listIndex();
+    CollectPreferences(false);
+    if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
+    record.LossModel = lossModel;
+    NewObjectPrefs.ElevationSpecified = elevationSpecified;
+    record.DefaultElevation = elevation;
+    record.DefaultElevationUnits = elevationUnits;
+    record.UnitSystem = unitSystem;
+    record.PreferredUnits = preferred;
+    CHK_UseLastPipeData.setValue(useLast);
+    CMB_DefaultMaterial.setListIndex(material);
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 

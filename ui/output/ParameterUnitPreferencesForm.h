@@ -73,6 +73,12 @@ public:
     virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) = 0;
     // Reads the database's section into the preference record (and, for units, the unit families).
     virtual void LoadDatabasePreferences(int16_t index, int16_t section) = 0;
+    // The user defaults in the settings file: false (after telling the user) when the file is missing or
+    // unreadable; the reader fills the unit families and the preference records, the writer stores the
+    // parameter, unit and highlight sections from them.
+    virtual bool CheckUserDefaultsFile() = 0;
+    virtual void ReadUserDefaultPreferences() = 0;
+    virtual void WriteUserDefaultPreferences() = 0;
 };
 
 class ParameterPreferenceForm : public platform::ui::Form {
@@ -150,6 +156,8 @@ private:
     void BTN_Help_Click();
     void BTN_AppDefaults_Click();
     void BTN_SavePreferences_Click();
+    void BTN_UserDefaults_Click();
+    void BTN_SetAsDefault_Click();
     void tabClicked();
     void elevationOptionClicked(int index);
     void designFactorLeft(platform::ui::TextBox& box);

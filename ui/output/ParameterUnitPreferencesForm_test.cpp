@@ -66,6 +66,20 @@ public:
         loads.push_back({index, section, 0});
         ParameterPrefs.PipeDesign = 3;
     }
+    bool CheckUserDefaultsFile() override { return hasUserDefaults; }
+    void ReadUserDefaultPreferences() override {
+        ParameterPrefs = userDefaults;
+        NewObjectPrefs = userExtras;
+    }
+    void WriteUserDefaultPreferences() override {
+        userDefaults = ParameterPrefs;
+        userExtras = NewObjectPrefs;
+        ++writes;
+    }
+    bool hasUserDefaults = false;
+    ParameterPreferences userDefaults;
+    NewObjectPreferences userExtras;
+    int writes = 0;
 
     void (*scanWith)(ModelUnitScan&) = nullptr;
     int16_t paramState = 0;
@@ -543,6 +557,60 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     form.BTN_Cancel.user().click();
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStoresIt) {
+    const ParameterPreferences record = ParameterPrefs;
+    {
+        // Without a user defaults file nothing changes.
+        ParameterPreferenceForm form;
+        form.Show();
+        form.TXT_DesignFactorPipe.setText("4");
+        form.BTN_UserDefaults.user().click();
+        EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
+        EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
+
+        // Set as Default: No writes nothing; Yes stores the dialog and leaves the record's own choices.
+        platform::ui::TestScript script;
+        const std::string question =
+            "Setting current window parameters preferences as the default will erase all previous user default "
+            "settings. Are you sure you want to change the user defaults?";
+        script.expectMessage(question).answer(platform::vbNo);
+        form.BTN_SetAsDefault.user().click();
+        EXPECT_EQ(around.writes, 0);
+        form.TAB_ParamPreferences.user().choose(1);
+        form.OPT_UnitSystem[2].user().click();
+        form.TAB_ParamPreferences.user().choose(0);
+        form.OPT_ElevationSpecified[2].user().click();
+        script.expectMessage(question).answer(platform::vbYes);
+        form.BTN_SetAsDefault.user().click();
+        EXPECT_EQ(around.writes, 1);
+        EXPECT_FLOAT_EQ(around.userDefaults.PipeDesign, 4);
+        EXPECT_EQ(around.userDefaults.UnitSystem, 2);
+        EXPECT_EQ(around.userExtras.ElevationSpecified, 2);
+        EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+        EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 0);
+        EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
+        form.BTN_Cancel.user().click();
+    }
+
+    around.hasUserDefaults = true;
+    around.userDefaults.PipeDesign = 6;
+    around.userDefaults.UnitSystem = 1;
+    around.userExtras.UseLastPipe = -1;
+    const auto before = allStatuses();
+    ParameterPreferenceForm form;
+    form.Show();
+    form.BTN_UserDefaults.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "6");
+    EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
+    EXPECT_TRUE(form.OPT_UnitSystem[1].value());
+    // Only the dialog shows the default unit system and preferred units; the other fields are the defaults.
+    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 6);
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(allStatuses(), before);
+    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 6);
 }
 
 }  // namespace
