@@ -16,6 +16,7 @@
 #include "model/pipes/views/PipeNameLists.h"
 #include "platform/Prompt.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
+#include "ui/dialogs/units/CustomUnitForm.h"
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -188,6 +189,12 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { BTN_AppDefaults_Click(); });
     BTN_SavePreferences.on(Event::Click, [this](EventArgs&) { BTN_SavePreferences_Click(); });
     BTN_UserDefaults.on(Event::Click, [this](EventArgs&) { BTN_UserDefaults_Click(); });
+    BTN_CustomUnit.on(Event::Click, [this](EventArgs&) { BTN_CustomUnit_Click(); });
+    ABR_Local.addTool(1, "&Edit Custom Unit...");
+    ABR_Local.addTool(2, "&Add Custom Unit...");
+    ABR_Local.addTool(3, "&Delete Custom Unit");
+    ABR_Local.addBand("Custom Units", ddBTPopup);
+    for (int id = 1; id <= 3; ++id) ABR_Local.addToolToBand("Custom Units", id);
     BTN_SetAsDefault.on(Event::Click, [this](EventArgs&) { BTN_SetAsDefault_Click(); });
     BTN_RecallPreferences.on(Event::Click, [this](EventArgs&) { RecallPreferences(1); });
     TAB_ParamPreferences.on(Event::Click, [this](EventArgs&) { tabClicked(); });
@@ -753,6 +760,47 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     CHK_UseLastPipeData.setValue(useLast);
     CMB_DefaultMaterial.setListIndex(material);
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}
+
+void ParameterPreferenceForm::BTN_CustomUnit_Click() {
+    const int left = TAB_ParamPreferences.left() + FRM_TabFolder[1].left() + BTN_CustomUnit.left();
+    const int top = TAB_ParamPreferences.top() + FRM_TabFolder[1].top() + BTN_CustomUnit.top() + BTN_CustomUnit.height();
+    const int tool = ABR_Local.PopupMenu("Custom Units", left, top);
+    if (tool >= 1 && tool <= 3) customUnitTool(tool);
+}
+
+void ParameterPreferenceForm::customUnitTool(int tool) {
+    auto warn = [](const std::string& text) {
+        platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    };
+    const int family = currentFamily();
+    if (family < 0) return warn("No unit type/family selected.");
+    CUnitFamily* unitFamily = Units::familyAt(family);
+    const int at = LST_UnitsUsed.listIndex();
+    const CUnitType* unit = nullptr;
+    if (tool != 2) {
+        if (at < 0 || at >= LST_UnitsUsed.listCount() || !unitFamily) return warn("No unit selected.");
+        unit = unitFamily->UnitType(LST_UnitsUsed.itemData(at));
+        if (!unit || unit->Source != UnitCustom)
+            return warn(tool == 1 ? "Cannot edit an internal, read-only unit." : "Cannot delete an internal, read-only unit.");
+    }
+    if (tool == 3) {
+        const std::string name = unit->Name;
+        if (platform::MsgBox("If you delete this custom unit from the model and it is used in this or other scenarios, "
+                             "error messages will be generated and the results may not be correct. Do you want to "
+                             "delete '" + name + "'?",
+                             platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+            return;
+        unitFamily->DeleteUnitType(name);
+        familyClicked();
+        return;
+    }
+    auto editor = std::make_unique<CustomUnitForm>();
+    editor->FamilyType = static_cast<int16_t>(family);
+    editor->UnitIndex = tool == 1 ? static_cast<int16_t>(LST_UnitsUsed.itemData(at)) : int16_t{0};
+    editor->Show(vbModal, this);
+    if (!editor->Cancelled) familyClicked();
+    CommonControls::UnloadFormSafe(editor);
 }
 
 void ParameterPreferenceForm::BTN_Help_Click() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -129,6 +130,8 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommonDialog CMDialog{this, "CMDialog"};
+    // The custom-unit menu: 1 edit the current custom unit, 2 add one, 3 delete the current one.
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
 
     // Set while the units list is being filled, so that its selection events change no unit.
     bool LoadingForm = false;
@@ -157,6 +160,8 @@ private:
     void BTN_AppDefaults_Click();
     void BTN_SavePreferences_Click();
     void BTN_UserDefaults_Click();
+    void BTN_CustomUnit_Click();
+    void customUnitTool(int tool);
     void BTN_SetAsDefault_Click();
     void tabClicked();
     void elevationOptionClicked(int index);

@@ -613,5 +613,52 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 6);
 }
 
+TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesCustomOnes) {
+    CUnitFamily& money = ::UnitFamilies[Units::MonetaryUnits];
+    money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
+    ParameterPreferenceForm form;
+    form.Show();
+    platform::ui::TestScript script;
+    form.TAB_ParamPreferences.user().choose(1);
+    // No family chosen yet.
+    script.expectPopup("Custom Units").pick(2);
+    script.expectMessage("No unit type/family selected.");
+    form.BTN_CustomUnit.setEnabled(true);
+    form.BTN_CustomUnit.user().click();
+
+    chooseFamily(form, Units::MonetaryUnits);
+    script.expectPopup("Custom Units").pick(1);
+    script.expectMessage("No unit selected.");
+    form.BTN_CustomUnit.user().click();
+
+    const int credits = form.LST_UnitsUsed.indexOf("Credits");
+    ASSERT_GE(credits, 0);
+    const int builtIn = credits == 0 ? 1 : 0;
+    form.LST_UnitsUsed.setListIndex(builtIn);
+    script.expectPopup("Custom Units").pick(3);
+    script.expectMessage("Cannot delete an internal, read-only unit.");
+    form.BTN_CustomUnit.user().click();
+    script.expectPopup("Custom Units").pick(1);
+    script.expectMessage("Cannot edit an internal, read-only unit.");
+    form.BTN_CustomUnit.user().click();
+
+    const std::string question =
+        "If you delete this custom unit from the model and it is used in this or other scenarios, error messages "
+        "will be generated and the results may not be correct. Do you want to delete 'Credits'?";
+    form.LST_UnitsUsed.setListIndex(form.LST_UnitsUsed.indexOf("Credits"));
+    script.expectPopup("Custom Units").pick(3);
+    script.expectMessage(question).answer(platform::vbNo);
+    form.BTN_CustomUnit.user().click();
+    EXPECT_GT(money.GetCustomIndex("Credits"), 0);
+    script.expectPopup("Custom Units").pick(3);
+    script.expectMessage(question).answer(platform::vbYes);
+    form.BTN_CustomUnit.user().click();
+    EXPECT_EQ(money.GetCustomIndex("Credits"), 0);
+    EXPECT_EQ(form.LST_UnitsUsed.indexOf("Credits"), -1);
+    // Cancel brings the deleted unit back with the rest of the families.
+    form.BTN_Cancel.user().click();
+    EXPECT_GT(::UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
+}
+
 }  // namespace
 
