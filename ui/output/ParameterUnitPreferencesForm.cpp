@@ -181,6 +181,15 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_OK.setCaption("&OK");
     LST_UnitsUsed.setMultiSelect(vbMultiSelectSimple);
 
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) {
+        ParameterPreferenceSurroundings* around = surroundings();
+        if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0 && around) around->ShowCalculator();
+        if (args.keyCode == vbKeyF1) {
+            BTN_Help_Click();
+            args.keyCode = 0;
+        }
+    });
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });

@@ -53,7 +53,7 @@ public:
     void RebuildOutput() override { ++rebuilds; }
     void MarkModelChanged() override { ++changed; }
     void ShowHelpTopic(int32_t topic) override { help = topic; }
-    void ShowCalculator() override {}
+    void ShowCalculator() override { ++calculators; }
     int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) override {
         index = 3;
         description = "Plant DB";
@@ -83,7 +83,7 @@ public:
 
     void (*scanWith)(ModelUnitScan&) = nullptr;
     int16_t paramState = 0;
-    int scans = 0, rebuilds = 0, changed = 0;
+    int scans = 0, rebuilds = 0, changed = 0, calculators = 0;
     int32_t help = 0;
     std::vector<std::array<int16_t, 3>> flags, loads;
 };
@@ -168,6 +168,11 @@ TEST_F(ParameterPreferenceFormTest, LoadsOnTheParameterTabWithItsCaptions) {
     EXPECT_FALSE(form.CHK_DBParam.enabled());
     form.BTN_Help.user().click();
     EXPECT_EQ(around.help, 532);
+    around.help = 0;
+    form.user().key(platform::ui::vbKeyF1);
+    EXPECT_EQ(around.help, 532);
+    form.user().key(platform::ui::vbKeyK, platform::ui::vbCtrlMask);
+    EXPECT_EQ(around.calculators, 1);
     form.BTN_Cancel.user().click();
 }
 
