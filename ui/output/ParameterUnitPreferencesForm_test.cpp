@@ -49,7 +49,7 @@ public:
         ++scans;
         if (scanWith) scanWith(scan);
     }
-    bool OutputExists() override { return false; }
+    bool OutputExists() override { return outputExists; }
     void RebuildOutput() override { ++rebuilds; }
     void MarkModelChanged() override { ++changed; }
     void ShowHelpTopic(int32_t topic) override { help = topic; }
@@ -83,6 +83,7 @@ public:
 
     void (*scanWith)(ModelUnitScan&) = nullptr;
     int16_t paramState = 0;
+    bool outputExists = false;
     int scans = 0, rebuilds = 0, changed = 0, calculators = 0;
     int32_t help = 0;
     std::vector<std::array<int16_t, 3>> flags, loads;
@@ -457,14 +458,19 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
         form.LST_UnitsUsed.setListIndex(m);
         form.BTN_SetPreferred.user().click();
         script.expectMessage("Do you want Output Control parameters to use the preferred units?").answer(platform::vbYes);
-        if (apply)
+        around.outputExists = true;
+        if (apply) {
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_OK.user().click(); });
-        else
+            script.expectMessage("Do you want to update the current output to use new Output Control parameters?")
+                .answer(platform::vbYes);
+        } else
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
         EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
+        // A cancelled choice asks nothing more and rebuilds nothing.
+        EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
         EXPECT_EQ(OutputControl.TimeFormat,
                   apply ? ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
