@@ -671,5 +671,30 @@ TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesC
     EXPECT_GT(::UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
 }
 
+TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamilyOfItsControlType) {
+    struct Case {
+        int16_t controlType;
+        int family;
+        std::string unit, expected;
+    };
+    const Case cases[] = {
+        {1, Units::VolumetricFlowRateUnits, "gal/min", "\r\nJct # 9 Control Flow gal/min"},
+        {2, Units::MassFlowRateUnits, "lbm/sec", "\r\nJct # 9 Control Flow lbm/sec"},
+        {3, Units::LengthUnits, "meters", "\r\nJct # 9 Control Pressure meters"},
+        {4, Units::PressureUnits, "MPa", "\r\nJct # 9 Control Pressure MPa"},
+        {0, Units::PressureUnits, "MPa", ""},
+    };
+    for (const Case& c : cases) {
+        Units::BuildUnitFamilies();
+        const int16_t at = positionOf(c.family, c.unit);
+        ASSERT_GT(at, 0) << c.unit;
+        Units::HideUnitType(c.family, at);
+        ModelUnitScan scan;
+        ParameterUnitChecks::CheckCompressorControlUnit(scan, 9, c.controlType, c.unit);
+        EXPECT_EQ(scan.Report, c.expected) << c.controlType;
+        EXPECT_EQ(Units::GetUnitTypeStatus(c.family, at), c.expected.empty() ? UnitHidden : UnitShown);
+    }
+}
+
 }  // namespace
 
