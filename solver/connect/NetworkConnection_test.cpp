@@ -161,6 +161,8 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         EXPECT_NEAR(Junctions[1]->InitialPressure, 100.0, 1e-3);
     }
     OptimizationControl.Level = savedLevel;
+}
+
 // The results file reads junction states from the model's junctions: the end of the run puts the solved ones
 // there, not only the output tables built later.
 TEST_F(ModelSolve, EndOfRunLeavesTheSolvedJunctionStatesOnTheModel) {
