@@ -137,21 +137,7 @@ bool CJctElbow::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
             BaseAreaUnits(source->BaseAreaUnits());
             break;
         case 108: OptimizeFlag = source->OptimizeFlag; break;
-        case 109: {
-            const int16_t action = CommonStrings::GetGlobalEditActionCode(JctGlobalEditActions[kConstraintListAction]);
-            int16_t at = 0;
-            if (action == 0) {
-                ClearConstraints();
-                for (const std::string& name : source->constraints_) AddConstraint(name);
-            } else if (action == 2) {
-                for (const std::string& name : source->constraints_)
-                    if (!FindConstraint(name, at)) AddConstraint(name);
-            } else if (action == 4) {
-                for (const std::string& name : source->constraints_)
-                    if (FindConstraint(name, at)) RemoveConstraint(name, at);
-            }
-            break;
-        }
+        case 109: CopyConstraintsByGlobalEditAction(*this, source->constraints_); break;
         case 110:
             ClearAllLossMultipliers(false);
             if (source->lossMultipliers_) lossMultipliers_->CopyMeFrom(*source->lossMultipliers_);

@@ -120,25 +120,7 @@ bool CJctControlValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, cons
         case 108: OptimizeFlag = source->OptimizeFlag; break;
         case 109: CVListName = source->CVListName; break;
         case 110:
-            switch (CommonStrings::GetGlobalEditActionCode(JctGlobalEditActions[kConstraintListAction])) {
-            case 0:
-                ClearConstraints();
-                for (const std::string& name : source->ConstraintNames()) AddConstraint(name);
-                break;
-            case 2:
-                for (const std::string& name : source->ConstraintNames()) {
-                    int16_t at = 0;
-                    if (!FindConstraint(name, at)) AddConstraint(name);
-                }
-                break;
-            case 4:
-                for (const std::string& name : source->ConstraintNames()) {
-                    int16_t at = 0;
-                    if (FindConstraint(name, at)) RemoveConstraint(name, at);
-                }
-                break;
-            default: break;
-            }
+            CopyConstraintsByGlobalEditAction(*this, source->ConstraintNames());
             break;
         case 122:
         case 123: {

@@ -239,25 +239,7 @@ void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const 
 }
 
 void CopyConstraints(CvLossValveType& valve, const CvLossValveType& source) {
-    switch (CommonStrings::GetGlobalEditActionCode(JctGlobalEditActions[kConstraintListAction])) {
-    case 0:
-        valve.ClearConstraints();
-        for (const std::string& name : source.ConstraintNames()) valve.AddConstraint(name);
-        break;
-    case 2:
-        for (const std::string& name : source.ConstraintNames()) {
-            int16_t at = 0;
-            if (!valve.FindConstraint(name, at)) valve.AddConstraint(name);
-        }
-        break;
-    case 4:
-        for (const std::string& name : source.ConstraintNames()) {
-            int16_t at = 0;
-            if (valve.FindConstraint(name, at)) valve.RemoveConstraint(name, at);
-        }
-        break;
-    default: break;
-    }
+    CopyConstraintsByGlobalEditAction(valve, source.ConstraintNames());
 }
 
 }  // namespace CvLossValveDisplay

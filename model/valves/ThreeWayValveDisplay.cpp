@@ -75,25 +75,7 @@ bool CJctThreeWayValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, con
             break;
         case 106: OptimizeFlag = source->OptimizeFlag; break;
         case 107:
-            switch (CommonStrings::GetGlobalEditActionCode(JctGlobalEditActions[kConstraintListAction])) {
-            case 0:
-                ClearConstraints();
-                for (const std::string& name : source->ConstraintNames()) AddConstraint(name);
-                break;
-            case 2:
-                for (const std::string& name : source->ConstraintNames()) {
-                    int16_t at = 0;
-                    if (!FindConstraint(name, at)) AddConstraint(name);
-                }
-                break;
-            case 4:
-                for (const std::string& name : source->ConstraintNames()) {
-                    int16_t at = 0;
-                    if (FindConstraint(name, at)) RemoveConstraint(name, at);
-                }
-                break;
-            default: break;
-            }
+            CopyConstraintsByGlobalEditAction(*this, source->ConstraintNames());
             break;
         case 110:
         case 111: {
