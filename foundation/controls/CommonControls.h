@@ -198,4 +198,13 @@ void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::strin
                            int32_t rowData, const std::string& column2Text);
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor);
 
+// The Copy command's text for one control: grid cells joined by tabs, each row ended by a carriage return, taken
+// from the smaller to the larger row and column whichever way the selection was dragged (a selection from row 1
+// to the last row takes the header row too, one from column 1 to the last column the number column); the
+// selected entries of a list, each followed by a carriage return; the empty text for any other control.
+std::string SelectionText(const Control* control);
+// Copy for a window: its active control's selection replaces the clipboard's content, with the busy pointer
+// while a grid is read.
+void CopySelectionToClipboard(const platform::ui::Form& window);
+
 }  // namespace CommonControls

@@ -1,5 +1,7 @@
 #include "ui/output/TextExport.h"
 
+#include "foundation/controls/CommonControls.h"
+
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/OutputLanguage.h"
@@ -265,37 +267,8 @@ int FindTabIndex(const platform::ui::TabStrip& tabStrip, int32_t tag, const std:
     return 0;
 }
 
-std::string SelectionText(const platform::ui::Control* control) {
-    std::string text;
-    if (const auto* list = dynamic_cast<const platform::ui::ListBox*>(control)) {
-        for (int i = 0; i < list->listCount(); ++i)
-            if (list->selected(i)) text += list->list(i) + '\r';
-    } else if (const auto* grid = dynamic_cast<const platform::ui::Grid*>(control)) {
-        int r1 = grid->currentRow(), r2 = grid->rowSel(), c1 = grid->currentCol(), c2 = grid->colSel();
-        if (r1 == 1 && r2 == grid->rows() - 1) r1 = 0;
-        if (c1 == 1 && c2 == grid->cols() - 1) c1 = 0;
-        for (int r = r1; r <= r2; ++r) {
-            for (int c = c1; c <= c2; ++c) {
-                std::string cell = grid->textMatrix(r, c);
-                if (r == 0) {
-                    std::string blank = " ";
-                    cell = CommonStrings::EncodeLineBreaks(cell, blank);
-                }
-                text += cell;
-                text += c < c2 ? '\t' : '\r';
-            }
-        }
-    }
-    return text;
-}
+std::string SelectionText(const platform::ui::Control* control) { return CommonControls::SelectionText(control); }
 
-void CopySelectionToClipboard(const platform::ui::Form& outputWindow) {
-    const bool grid = dynamic_cast<const platform::ui::Grid*>(outputWindow.activeControl()) != nullptr;
-    if (grid) platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    const std::string text = SelectionText(outputWindow.activeControl());
-    if (grid) platform::ui::screen().setMousePointer(platform::ui::vbDefault);
-    platform::system::clipboard().Clear();
-    platform::system::clipboard().SetText(text);
-}
+void CopySelectionToClipboard(const platform::ui::Form& outputWindow) { CommonControls::CopySelectionToClipboard(outputWindow); }
 
 }  // namespace OUTPUT

@@ -215,8 +215,8 @@ TEST(CopySelection, GridSelections) {
         {1, 1, 2, 2, "\tFlow kg/s\tP\r1\ta\tb\r2\tc\td\r"},  // all data cells take the headers too
         {2, 1, 2, 1, "c\r"},
         {2, 1, 2, 2, "2\tc\td\r"},
-        {2, 1, 1, 1, ""},  // reversed rows
-        {1, 2, 1, 1, ""},  // reversed columns
+        {2, 1, 1, 1, "Flow kg/s\ra\rc\r"},  // dragged upwards: the same cells as downwards
+        {1, 2, 1, 1, "1\ta\tb\r"},          // dragged leftwards
     };
     for (const Case& c : cases) {
         grid.select(c.row, c.col, c.rowSel, c.colSel);
