@@ -26,6 +26,7 @@
 #include "units/Units.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace StartUp {
@@ -325,6 +327,45 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->ID, 4);
     EXPECT_EQ(kept[1]->ID, 2);
+}
+
+// The bundled examples solve through the program itself, in a process of their own as the run command runs them,
+// each writing the output text its golden copy holds and a results file; a missing model in a list fails the
+// batch without stopping the others.
+TEST_F(BatchSolve, BundledExamplesWriteTheirGoldenOutputAndAMissingModelFailsTheBatch) {
+    fs::create_directory(folder_ / "examples");
+    for (const char* name : {"gas_network.svx", "steam_line.svx", "examples.lst"})
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folder_ / "examples" / name);
+    const auto runProgram = [&](const std::string& list) {
+        const std::string command = "cd '" + folder_.path().string() + "' && '" + STRAVO_PROGRAM + "' --batch " + list +
+                                    " > batch.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return std::make_pair(status, testsupport::readWholeFile(folder_ / "batch.txt"));
+    };
+    const auto [status, printed] = runProgram("examples/examples.lst");
+    ASSERT_EQ(status, 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("examples/gas_network.svx: Calculations converged."));
+    EXPECT_THAT(printed, HasSubstr("examples/steam_line.svx: Calculations converged."));
+    EXPECT_THAT(printed, HasSubstr("All batch runs completed without errors!"));
+    for (const char* name : {"gas_network", "steam_line"}) {
+        const fs::path dat = folder_ / "examples" / (std::string(name) + "_1.dat");
+        ASSERT_TRUE(fs::exists(dat)) << dat;
+        const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/app/" + name + "_1.dat";
+        EXPECT_EQ(maskedOutput(testsupport::readWholeFile(dat)), maskedOutput(testsupport::readWholeFile(golden))) << name;
+        const fs::path results = folder_ / "examples" / (std::string(name) + "_1.out");
+        ASSERT_TRUE(fs::exists(results)) << results;
+        EXPECT_GT(fs::file_size(results), 0u);
+    }
+
+    {
+        std::ofstream file(folder_ / "with_missing.lst", std::ios::binary);
+        file << "examples/gas_network.svx\r\nexamples/none.svx\r\nexamples/steam_line.svx\r\n";
+    }
+    const auto [failed, failedPrinted] = runProgram("with_missing.lst");
+    EXPECT_NE(failed, 0) << failedPrinted;
+    EXPECT_THAT(failedPrinted, HasSubstr("examples/steam_line.svx: Calculations converged."));
+    EXPECT_THAT(failedPrinted, HasSubstr("Errors encountered during batch runs..."));
+    EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("File not found: examples/none.svx"));
 }
 
 }  // namespace
