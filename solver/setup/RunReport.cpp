@@ -33,4 +33,13 @@ void AddReferencePressureRow(const std::string& object, const std::string& neede
     RecordedReferencePressureRows().push_back(object + " | " + needed);
 }
 
+void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
+                            bool isAfterSpecialJctChange, bool closeIterationWindow) {
+    if (auto* window = Link<ReferencePressureWindow>::get()) {
+        window->Show(rows, isSystemCurve, isAfterSpecialJctChange, closeIterationWindow);
+        return;
+    }
+    for (const ReferencePressureRow& row : rows) AddReferencePressureRow(row.Number + " | " + row.Name, row.Missing);
+}
+
 }  // namespace SOLVMOD::RunReport

@@ -19,10 +19,32 @@ public:
     virtual void AddReferencePressureRow(const std::string& object, const std::string& needed) = 0;
 };
 
+// One junction of the Reference Pressure Needed list: its number, its name and the side whose pressure is missing,
+// each as the grid shows it.
+struct ReferencePressureRow {
+    std::string Number;
+    std::string Name;
+    std::string Missing;
+};
+
+// The Reference Pressure Needed window, shown modally with the junctions the check found. The flags choose its
+// explanation: a system curve being made, or a special junction state change that isolated part of the network;
+// closeIterationWindow asks for the iteration window to be closed first (the check ran during a run).
+class ReferencePressureWindow {
+public:
+    virtual ~ReferencePressureWindow() = default;
+    virtual void Show(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve, bool isAfterSpecialJctChange,
+                      bool closeIterationWindow) = 0;
+};
+
 namespace RunReport {
 
 void AddMessage(const std::string& line);
 void AddReferencePressureRow(const std::string& object, const std::string& needed);
+// Shows the rows through Link<ReferencePressureWindow>; without one each row is recorded as with
+// AddReferencePressureRow.
+void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
+                            bool isAfterSpecialJctChange, bool closeIterationWindow);
 // The lines and rows recorded while no window is registered ("object | needed" for a row).
 std::vector<std::string>& RecordedMessages();
 std::vector<std::string>& RecordedReferencePressureRows();
