@@ -109,4 +109,14 @@ TEST_F(HistoryFormTest, CopyAllPutsRowsAfterTheHeaderWithoutATrailingBreak) {
     EXPECT_FALSE(form.isLoaded());
 }
 
+TEST_F(HistoryFormTest, AFileThatCannotBeWrittenIsReported) {
+    fs::create_directory("History.txt");  // a folder where the file should go
+    HistoryForm form;
+    form.Show();
+    script.expectMessage("The following error occurred transferring History data to disk:\r\n\r\n      ");
+    form.BTN_File.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(fs::is_directory("History.txt"));
+}
+
 }  // namespace

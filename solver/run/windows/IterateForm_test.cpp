@@ -236,6 +236,67 @@ TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForConti
     EXPECT_TRUE(script.done());
 }
 
+class RecordingSurroundings : public IterationWindowSurroundings {
+public:
+    std::vector<int16_t> requested;
+    int visualReports = 0, parameterLists = 0;
+    OptimizationSummary optimization;
+    void SetRequestedPrimaryWindow(int16_t window) override { requested.push_back(window); }
+    void ShowVisualReportResults() override { ++visualReports; }
+    void ShowOptimizerParameters() override { ++parameterLists; }
+    bool IsThermalModelActive() override { return true; }
+    void RebuildSolverSettings() override {}
+    SolutionSummaryUnits SummaryUnits() override { return {}; }
+    OptimizationSummary Optimization() override { return optimization; }
+};
+
+TEST_F(IterateFormTest, ViewVisualReportAsksForTheVisualReportWithResults) {
+    RecordingSurroundings surroundings;
+    Link<IterationWindowSurroundings>::Scoped link(&surroundings);
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
+    SOLVMOD::RunModel();
+    EXPECT_EQ(surroundings.requested, std::vector<int16_t>{5});
+    EXPECT_EQ(surroundings.visualReports, 1);
+    EXPECT_EQ(shell.generated, 1);
+}
+
+TEST_F(IterateFormTest, AnOptimizationRunIsCaptionedOptimizingAndSummarisesTheOptimizer) {
+    RecordingSurroundings surroundings;
+    surroundings.optimization.ObjectiveUnits = "$";
+    surroundings.optimization.ObjectiveCostTypeNames = {"Pipe Material", "Energy"};
+    surroundings.optimization.MethodName = "Genetic Algorithm";
+    surroundings.optimization.Genetic = true;
+    surroundings.optimization.InitialPopulationSize = 40;
+    surroundings.optimization.NumberOfGenerations = 25;
+    Link<IterationWindowSurroundings>::Scoped link(&surroundings);
+    net.settings.OptimizationType = 5;
+    net.settings.OptimizationMethod = 5;
+    form.Form::Load();
+    EXPECT_EQ(form.caption(), "Optimizing...");
+    EXPECT_EQ(form.LBL_Optimization.caption(), "Optimizer Calls To Solver: (Objective Cost Units - $)");
+    EXPECT_EQ(form.TXT_Opt_Iter.text(), "1");
+    EXPECT_EQ(form.LBL_OptObj.caption(), "Discrete - Objective Costs Include: Pipe Material, Energy");
+    EXPECT_EQ(form.LBL_OptMethod.caption(), "Genetic Algorithm - Population = 40, Generations = 25");
+    EXPECT_TRUE(form.BTN_AcceptOptimum.visible());
+    form.BTN_ViewOptCtrl.raise(Event::Click);
+    EXPECT_EQ(surroundings.parameterLists, 1);
+    for (auto [answer, stop] : {std::pair{platform::vbYes, true}, std::pair{platform::vbNo, false}}) {
+        script.expectMessage("Stop the Genetic Algorithm optimization after the current generation?").answer(answer);
+        form.BTN_AcceptOptimum.raise(Event::Click);
+        EXPECT_EQ(form.StopGeneticRequest, stop);
+    }
+}
+
+TEST_F(IterateFormTest, GoalSeekNamesItsCallsAndCostHeaders) {
+    net.settings.GoalSeekUsed = true;
+    form.Form::Load();
+    EXPECT_EQ(form.caption(), "Iterating...");
+    EXPECT_EQ(form.LBL_Optimization.caption(), "VQK Calls To Solver:");
+    EXPECT_EQ(form.LBL_BestCostHeader.caption(), "Best (Lowest)");
+    EXPECT_EQ(form.LBL_CostHeader.caption(), "Current");
+    EXPECT_EQ(form.TXT_Opt_Iter.text(), "1");
+}
+
 TEST(IterateFormTimer, StartsOnlyForDelaysUpToAMinute) {
     struct Case {
         float seconds;

@@ -3,6 +3,7 @@
 #include "foundation/Version.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
+#include "solver/run/IterationWindow.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ TEST(PressureNotDefinedForm, CheckShowsTheRowsModallyAndOkCloses) {
     TestScript script;
     ReferencePressureWindowShell shell;
     Link<SOLVMOD::ReferencePressureWindow>::Scoped link(&shell);
+    SOLVMOD::HeadlessIterationWindow iteration;
+    Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iteration);
     script.onModal<PressureNotDefinedForm>([](PressureNotDefinedForm& f) {
         const Grid& g = f.GRD_PressuresNotDefined;
         ASSERT_EQ(g.rows(), 3);
@@ -78,8 +81,9 @@ TEST(PressureNotDefinedForm, CheckShowsTheRowsModallyAndOkCloses) {
     });
     SOLVMOD::RunReport::ClearRecorded();
     SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}}, false,
-                                               true, false);
+                                               true, true);
     EXPECT_TRUE(script.done());
+    EXPECT_TRUE(iteration.Unloaded);  // a check during a run closes the iteration window first
     EXPECT_TRUE(SOLVMOD::RunReport::RecordedReferencePressureRows().empty());
 }
 
@@ -125,6 +129,24 @@ TEST(PressureNotDefinedForm, ALongListGoesOnToASecondPageUnderTheHeadingAgain) {
     for (int i = 1; i <= 80; ++i) EXPECT_NE(text.find("Valve " + std::to_string(i) + " "), std::string::npos) << i;
     EXPECT_GT(text.find("Valve 80"), secondPage);
     EXPECT_LT(text.find("Valve 1 "), secondPage);
+}
+
+// The column of the missing side starts after the widest name, so a long name pushes it to the right.
+TEST(PressureNotDefinedForm, LongNamesMoveTheThirdColumnRight) {
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    auto columnOfSide = [](const std::string& name) {
+        testsupport::TempFolder folder;
+        platform::print::ScopedPrintSystem printers({{"Desk", {}}}, folder.path().string());
+        PressureNotDefinedForm form;
+        form.FillRows({{"7", name, "Downstream "}});
+        form.Show();
+        form.BTN_Print.user().click();
+        const std::string text = printedText(folder.path());
+        const size_t line = text.find("Downstream");
+        const size_t lineStart = text.rfind('\n', line);
+        return line - (lineStart == std::string::npos ? 0 : lineStart + 1);
+    };
+    EXPECT_GT(columnOfSide("A Very Long Junction Name Indeed "), columnOfSide("J "));
 }
 
 }  // namespace

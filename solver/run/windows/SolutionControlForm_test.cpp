@@ -22,8 +22,13 @@ public:
         if (hasParent) record = parent;
         return hasParent;
     }
-    bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
-    void WriteUserDefaults(const SolutionControlRecord&) override {}
+    std::optional<SolutionControlRecord> userDefaults;
+    std::vector<SolutionControlRecord> written;
+    bool ReadUserDefaults(SolutionControlRecord& record) override {
+        if (userDefaults) record = *userDefaults;
+        return userDefaults.has_value();
+    }
+    void WriteUserDefaults(const SolutionControlRecord& record) override { written.push_back(record); }
     bool ClearResults(bool) override {
         ++clears;
         return allowClear;
@@ -254,6 +259,55 @@ TEST_F(SolutionControlFormTest, AnEmptyAutoDetectStoresZeroAndElevenPasses) {
         });
         EXPECT_EQ(SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
     }
+}
+
+TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWritesThemWithoutStoring) {
+    SolutionControlRecord user = SolutionControl;
+    user.MaximumIterations = 1234;
+    const SolutionControlRecord before = SolutionControl;
+    openFromMenu(
+        [this, user](SolutionControlForm& f) {
+            f.BTN_UserDefault[0].user().click();  // no user default file: nothing happens
+            EXPECT_EQ(f.TXT_MaxIterations.text(), "1000000");
+            surroundings.userDefaults = user;
+            f.BTN_UserDefault[0].user().click();
+            EXPECT_EQ(f.TXT_MaxIterations.text(), "1234");
+            f.BTN_SetAsDefault.user().click();  // answered No
+            f.SSTab.user().choose(2);
+            f.TXT_LocalIterations.user().type("77");
+            f.BTN_SetAsDefault.user().click();  // answered Yes
+            f.BTN_Cancel.user().click();
+        },
+        [this] {
+            script.expectMessage("will erase all previous user default settings. Are you sure").answer(platform::vbNo);
+            script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+        });
+    ASSERT_EQ(surroundings.written.size(), 1u);
+    EXPECT_EQ(surroundings.written[0].MaximumIterations, 1234);
+    EXPECT_EQ(surroundings.written[0].MaximumLocalIterations, 77);
+    EXPECT_EQ(SolutionControl, before);
+}
+
+TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBelowAbsoluteZero) {
+    SolutionControl.Method = 7;
+    SolutionControl.IsothermalTemp = 80.0f;
+    SolutionControl.IsothermalTempUnits = "deg. F";
+    openFromMenu(
+        [](SolutionControlForm& f) {
+            EXPECT_EQ(f.TXT_IsothermalTemperature.text(), "80");
+            EXPECT_FALSE(f.CHK_UseLumpedMethodFirst.enabled());
+            f.TXT_IsothermalTemperature.user().type("-500");
+            f.BTN_OK.user().click();
+            EXPECT_TRUE(f.isLoaded());
+            f.TXT_IsothermalTemperature.user().type("100");
+            f.CHK_AllowIsothermalPipeOverride.user().click();
+            f.BTN_OK.user().click();
+        },
+        [this] { script.expectMessage("Isothermal temperature is less than absolute zero."); });
+    EXPECT_FLOAT_EQ(SolutionControl.IsothermalTemp, 100.0f);
+    EXPECT_EQ(SolutionControl.IsothermalTempUnits, "deg. F");
+    EXPECT_TRUE(SolutionControl.UsePipeIsothermal);
+    EXPECT_FALSE(SolutionControl.UseLumpedMethodToInitialize);
 }
 
 }  // namespace
