@@ -2,6 +2,7 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
@@ -234,6 +235,45 @@ TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForConti
     SOLVMOD::RunModel();
     EXPECT_EQ(SolutionControl.Method, 2);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
+    net.solveStatuses = {-1};
+    script.onModal<IterateForm>([this](IterateForm& f) {
+        ASSERT_EQ(f.caption(), "Convergence Failed");
+        script.onModal<SolutionControlForm>([](SolutionControlForm& s) {
+            s.SSTab.user().choose(2);
+            s.TXT_MaxIterations.user().type("5000");
+            s.BTN_OK.user().click();
+        });
+        f.BTN_SolutionControl.user().click();
+        EXPECT_EQ(f.LBL_MaxIter.caption(), "5000");
+        ASSERT_EQ(f.BTN_Pause.caption(), "C&ontinue");
+        f.BTN_Pause.user().click();
+        EXPECT_EQ(f.caption(), "Converged");
+        f.BTN_ViewOutput.user().click();
+    });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(SolutionControl.MaximumIterations, 5000);
+    EXPECT_EQ(shell.generated, 1);
+}
+
+TEST_F(IterateFormTest, F1ShowsTheWindowsHelpTopicAndStopsTheTimer) {
+    net.settings.OutputToFile = true;  // the run starts the auto-close timer
+    platform::system::clearHelpRequests();
+    script.onModal<IterateForm>([](IterateForm& f) {
+        EXPECT_TRUE(f.UseTimer);
+        f.user().key(vbKeyF1);
+        EXPECT_FALSE(f.UseTimer);
+        EXPECT_FALSE(f.TIM_Auto.enabled());
+        f.BTN_Cancel.user().click();
+    });
+    script.expectMessage("Are you sure you want to cancel?").answer(platform::vbYes);
+    SOLVMOD::RunModel();
+    ASSERT_FALSE(platform::system::helpRequests().empty());
+    EXPECT_EQ(platform::system::helpRequests().back().data, 527);
 }
 
 class RecordingSurroundings : public IterationWindowSurroundings {
