@@ -528,3 +528,11 @@ void IterateForm::ShowToleranceColours() {
     if (settings.OptimizationType <= 3 && !settings.GoalSeekUsed)
         for (TextBox* box : {&TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost}) box->setBackColor(back);
 }
+
+namespace SOLVMOD {
+
+void ShowSolutionControlSummary() {
+    if (auto* form = dynamic_cast<IterateForm*>(Link<IterationWindow>::get())) form->ShowSolutionControlSummary();
+}
+
+}  // namespace SOLVMOD

@@ -181,3 +181,10 @@ private:
     int16_t* errorFlag_ = &defaultErrorFlag_;
     std::string* text_ = &defaultText_;
 };
+
+namespace SOLVMOD {
+
+// Writes the solution control summary into the iteration window in use; nothing when the run has none.
+void ShowSolutionControlSummary();
+
+}  // namespace SOLVMOD

@@ -258,6 +258,10 @@ TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
     EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(SolutionControl.MaximumIterations, 5000);
     EXPECT_EQ(shell.generated, 1);
+    form.Form::Load();
+    SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
+    SOLVMOD::ShowSolutionControlSummary();
+    EXPECT_EQ(form.LBL_MaxIter.caption(), "7000");
 }
 
 TEST_F(IterateFormTest, F1ShowsTheWindowsHelpTopicAndStopsTheTimer) {
