@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/ModelFile.h"
 #include "foundation/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -84,3 +85,9 @@ void CopyDatabaseSection(int16_t sectionNumber, const std::vector<std::string>& 
 int16_t OpenSuperfile();
 
 }  // namespace DIALOG
+
+// File Open's way to a superfile (installed as Link<DIALOG::SuperfileOpener>).
+class SuperfileCommands : public DIALOG::SuperfileOpener {
+public:
+    int16_t OpenSuperfile() override { return DIALOG::OpenSuperfile(); }
+};
