@@ -2,10 +2,13 @@
 #include "files/dialogs/FileDialogs.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
 #include "files/dialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
@@ -116,6 +119,51 @@ CommonDialog& CommonDialogControl() {
         if (CommonDialog* dialog = shell->CMDialog()) return *dialog;
     static CommonDialog own(nullptr, "CMDialog");
     return own;
+}
+
+// --- window texts ---
+
+namespace {
+void saveWindowText(WindowTextFiles& windows, const std::string& path, PrimaryWindow window) {
+    Hourglass hourglass;
+    if (!windows.SaveWindowTextToFile(path, window))
+        platform::MsgBox("The file '" + path + "' could not be written completely.", platform::vbExclamation,
+                         Version::AppTitle);
+}
+}  // namespace
+
+void ShowOutputFileDialog() {
+    WindowTextFiles* windows = Link<WindowTextFiles>::get();
+    if (windows == nullptr) return;
+    const PrimaryWindow active = windows->ActiveWindow();
+    const bool modelData = active == PrimaryWindow::ModelData;
+    const std::string extension = modelData ? "inp" : "dat";
+    const std::string kind = modelData ? " Input (*." : " Output (*.";
+    // A model saved under the model extension offers its own name with the text file's extension.
+    const std::string initialName = endsWithIgnoringCase(ModelName, ".svx")
+                                        ? ModelName.substr(0, ModelName.size() - 4) + "." + extension
+                                        : "*." + extension;
+    const std::string path =
+        askFile({true, modelData ? "Save Model Data As" : "Save Output As",
+                 Version::AppTitle + kind + extension + ")|*." + extension, extension, initialName,
+                 modelData ? 601 : 573, &kSavingError});
+    if (path.empty()) return;
+    if (active == PrimaryWindow::Output) {
+        OutputFilePath = path;
+        if (ScenarioManager && ScenarioManager->ActiveScenario())
+            ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
+    }
+    saveWindowText(*windows, path, active);
+}
+
+void SaveOutputToLastFile() {
+    WindowTextFiles* windows = Link<WindowTextFiles>::get();
+    if (windows == nullptr) return;
+    if (OutputFilePath.empty()) {
+        ShowOutputFileDialog();
+        return;
+    }
+    saveWindowText(*windows, OutputFilePath, PrimaryWindow::Output);
 }
 
 // --- graphs ---

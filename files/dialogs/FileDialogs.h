@@ -72,10 +72,28 @@ public:
     virtual void ApplyPrinterFont(const platform::ui::Font& font) = 0;
 };
 
+// The Model Data and Output windows' text files (the output layer). Without one nothing is saved.
+class WindowTextFiles {
+public:
+    virtual ~WindowTextFiles() = default;
+    // The primary window that is active now.
+    virtual PrimaryWindow ActiveWindow() = 0;
+    // The window's print sections as a text file; false when it could not be written.
+    virtual bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) = 0;
+};
+
 namespace DIALOG {
+
+// The text file the output was saved to last; to be emptied when another model is opened.
+inline std::string OutputFilePath;
 
 // The main window's common dialog, or one of this module's own when there is no main window.
 platform::ui::CommonDialog& CommonDialogControl();
+
+// The save dialog for the active window's text, then the file written.
+void ShowOutputFileDialog();
+// The output written again to the file it went to last, or to a file asked for when there is none.
+void SaveOutputToLastFile();
 
 void ShowSaveGraphDialog();
 void ShowSaveGraphDataDialog();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/ModelFile.h"
+#include "files/ScenarioTestFixture.h"
 #include "files/dialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
@@ -292,6 +294,79 @@ TEST_F(Printing, ThePrinterFontDialogAppliesTheChosenFont) {
     script.expectFontDialog().cancel();
     DIALOG::ShowPrinterFontDialog();
     EXPECT_EQ(print.printerFont.name, "Consolas");
+}
+
+class FakeWindowTexts : public WindowTextFiles {
+public:
+    PrimaryWindow active = PrimaryWindow::Output;
+    std::vector<std::pair<std::string, PrimaryWindow>> saved;
+    PrimaryWindow ActiveWindow() override { return active; }
+    bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) override {
+        saved.emplace_back(path, window);
+        return true;
+    }
+};
+
+class WindowTexts : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        Version::SetVersionInfo();
+        DIALOG::OutputFilePath.clear();
+        DIALOG::ModelName = "Plant.svx";
+    }
+    void TearDown() override {
+        DIALOG::OutputFilePath.clear();
+        DIALOG::ModelName = "Untitled";
+        ScenarioTest::TearDown();
+    }
+    testsupport::TempFolder folder;
+    FakeWindowTexts windows;
+    Link<WindowTextFiles>::Scoped windowsGuard{&windows};
+};
+
+TEST_F(WindowTexts, ModelDataIsOfferedUnderTheModelsNameAndNotRememberedAsOutput) {
+    // Records what the dialog was asked to offer and chooses a file.
+    class OfferedFile : public CancellingDialogs {
+    public:
+        FileRequest request;
+        std::string answer;
+        std::optional<FileAnswer> file(const FileRequest& r) override {
+            request = r;
+            return FileAnswer{answer, 0};
+        }
+    };
+    auto offered = std::make_shared<OfferedFile>();
+    offered->answer = (folder / "Plant.inp").string();
+    windows.active = PrimaryWindow::ModelData;
+    auto previous = setDialogs(offered);
+    DIALOG::ShowOutputFileDialog();
+    setDialogs(previous);
+    EXPECT_TRUE(offered->request.save);
+    EXPECT_EQ(offered->request.title, "Save Model Data As");
+    EXPECT_EQ(offered->request.fileName, "Plant.inp");
+    EXPECT_EQ(offered->request.filter, "Corvane Stravo Input (*.inp)|*.inp");
+    EXPECT_EQ(offered->request.defaultExt, "inp");
+    EXPECT_EQ(offered->request.helpContext, 601);
+    EXPECT_EQ(offered->request.flags, 2070);
+    ASSERT_EQ(windows.saved.size(), 1u);
+    EXPECT_EQ(windows.saved[0].second, PrimaryWindow::ModelData);
+    EXPECT_TRUE(DIALOG::OutputFilePath.empty());
+}
+
+TEST_F(WindowTexts, OutputGoesToTheChosenFileAndLaterStraightToTheSameFile) {
+    DIALOG::ModelName = "Untitled";
+    TestScript script;
+    const std::string path = (folder / "Run 1.dat").string();
+    script.expectFileDialog("Save Output As").choose(path);
+    DIALOG::SaveOutputToLastFile();
+    EXPECT_EQ(DIALOG::CommonDialogControl().Filter, "Corvane Stravo Output (*.dat)|*.dat");
+    EXPECT_EQ(DIALOG::OutputFilePath, path);
+    EXPECT_EQ(manager().ActiveScenario()->ScenarioOutputFileName(), "Run 1.dat");
+    DIALOG::SaveOutputToLastFile();
+    ASSERT_EQ(windows.saved.size(), 2u);
+    EXPECT_EQ(windows.saved[1], std::make_pair(path, PrimaryWindow::Output));
+    EXPECT_TRUE(script.done());
 }
 
 TEST(HelpTopics, ATopicOpensTheHelpFileAtItsContextNumber) {
