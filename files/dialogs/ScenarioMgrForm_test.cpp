@@ -12,6 +12,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
+#include "ui/common/DialogLinks.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 
@@ -344,6 +346,62 @@ TEST_F(ScenarioWindow, StartUpUseLoadsTheSelectedScenarioOnTheCloseBox) {
     form->user().close();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(manager().CurrentPathName(), kBase + "/B");
+}
+
+TEST_F(ScenarioWindow, PromoteMakesTheScenarioASiblingOfItsParentOnlyWhenConfirmed) {
+    addChild(kBase, "A");
+    addChild(kBase + "/A", "A1");
+    addChild(kBase + "/A/A1", "A1x");
+    TestScript script;
+    open();
+    select(kBase + "/A/A1");
+    pick(script, ScenarioTool::Promote, [&] { script.expectMessage("Do you want to move the child up?").answer(platform::vbNo); });
+    EXPECT_NE(manager().GetScenarioIndex(kBase + "/A/A1"), 0);
+    pick(script, ScenarioTool::Promote, [&] { script.expectMessage("Do you want to move the child up?").answer(platform::vbYes); });
+    EXPECT_EQ(form->SelectedPath(), kBase + "/A1");
+    EXPECT_EQ(childTexts(kBase), (std::vector<std::string>{"A", "A1"}));
+    EXPECT_EQ(childTexts(kBase + "/A1"), std::vector<std::string>{"A1x"});
+    EXPECT_TRUE(childTexts(kBase + "/A").empty());
+}
+
+TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
+    testsupport::TempFolder folder;
+    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
+    const int16_t a = addChild(kBase, "A");
+    const int16_t b = addChild(kBase, "B");
+    folder.write("a.kbc", "knowledge");
+    manager().Scenario(a)->KBaseOutputFileName("a.kbc");
+    manager().Scenario(b)->KBaseOutputFileName("gone.kbc");
+    TestScript script;
+    open();
+    for (const char* parent : {"A", "B"}) {
+        select(kBase + "/" + parent);
+        typeName(script, "Child");
+        form->BTN_NewScenario.user().click();
+    }
+    const CScenario& fromA = scenario(kBase + "/A/Child");
+    ASSERT_FALSE(fromA.KBaseOutputFileName().empty());
+    EXPECT_NE(fromA.KBaseOutputFileName(), "a.kbc");
+    EXPECT_EQ(testsupport::readWholeFile(fromA.KBaseOutputFileNameFullPath()), "knowledge");
+    EXPECT_EQ(scenario(kBase + "/B/Child").KBaseOutputFileName(), "None");
+    DIALOG::ModelFilePath.clear();
+}
+
+TEST_F(ScenarioWindow, F1OpensTheHelpTopicAndCtrlKTheCalculator) {
+    class Calculator : public DialogLinks::Shell {
+    public:
+        int shown = 0;
+        void ShowWindowsCalculator() override { ++shown; }
+    } shell;
+    Link<DialogLinks::Shell>::Scoped shellGuard{&shell};
+    platform::system::clearHelpRequests();
+    TestScript script;
+    open();
+    form->user().key(vbKeyF1);
+    form->user().key(vbKeyK, vbCtrlMask);
+    ASSERT_EQ(platform::system::helpRequests().size(), 1u);
+    EXPECT_EQ(platform::system::helpRequests()[0].data, 543);
+    EXPECT_EQ(shell.shown, 1);
 }
 
 }  // namespace

@@ -331,6 +331,26 @@ TEST_F(SuperfileTest, CancelAndAKeptModelFileEndWithoutLoading) {
     EXPECT_EQ(readAll(target / "Plant.svx"), "mine\r\n");
 }
 
+TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {
+    DIALOG::ModelName = "Untitled";
+    const std::string path = (work / "Transfer Copy.zpk").string();
+    TestScript script;
+    script.expectFileDialog("Create Stravo 4.0 Superfile").choose(path);
+    DIALOG::CreateSuperfile();
+    const Superfile::Contents contents = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return Superfile::ReadSuperfile(in);
+    }();
+    EXPECT_TRUE(contents.IsSuperfile);
+    EXPECT_EQ(contents.ModelName, "Transfer Copy.svx");
+    ASSERT_FALSE(contents.ModelLines.empty());
+    EXPECT_EQ(contents.ModelLines.front(), DIALOG::ModelFileTitleLine() + "\r");
+
+    script.expectFileDialog("Create Stravo 4.0 Superfile").cancel();
+    DIALOG::CreateSuperfile();
+    EXPECT_TRUE(script.done());
+}
+
 TEST(SuperfileLayout, ATruncatedFileEndsItsLastBlockAtTheEnd) {
     Version::SetVersionInfo();
     std::istringstream in(Superfile::TitleLine() + "\r\n[Model File Name:: a.svx]\r\nline 1\r\nline 2");
