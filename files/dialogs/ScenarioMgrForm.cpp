@@ -386,7 +386,9 @@ void ScenarioMgrForm::RenameSelectedScenario() {
     }
     const std::string name = TextBasics::trimmed(names.TXT_Name.text());
     names.Unload();
+    const int16_t current = m.GetScenarioIndex(currentPath_);
     if (m.RenameScenario(index, name, true, false) == 0) DIALOG::ModelSavedFlag = 0;
+    followCurrentScenario(current);
     selectedPath_ = m.Scenario(index)->FullPath;
     FillScenarioTree();
 }
@@ -396,15 +398,15 @@ void ScenarioMgrForm::TVW_Scenarios_AfterLabelEdit(EventArgs& e) {
     const int node = e.item;
     const int16_t index = node > 0 ? m.GetScenarioIndex(TVW_Scenarios.fullPath(node)) : int16_t{0};
     const std::string name = TextBasics::trimmed(e.text);
+    const int16_t current = m.GetScenarioIndex(currentPath_);
     if (index == 0 || refuseName(name, index == 1) || m.RenameScenario(index, name, true, false) != 0) {
         e.cancel = true;
         return;
     }
     DIALOG::ModelSavedFlag = 0;
     e.text = name;
+    followCurrentScenario(current);
     selectedPath_ = m.CurrentPathName();
-    currentPath_ = m.CurrentPathName();
-    LBL_CurrentScenario.setCaption(currentPath_);
     FillScenarioTree();
 }
 
@@ -474,7 +476,9 @@ void ScenarioMgrForm::PromoteSelectedScenario() {
                   "parent scenario). Do you want to move the child up?"))
         return;
     const CScenario* promoted = m.Scenario(index);
+    const int16_t current = m.GetScenarioIndex(currentPath_);
     m.PromoteChild(index, true);
+    followCurrentScenario(current);
     DIALOG::ModelSavedFlag = 0;
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
     selectedPath_ = promoted->FullPath;
@@ -562,6 +566,15 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
         if (!written) warn("The file " + fileName + " could not be written.", Version::AppTitle);
     }
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
+}
+
+// A rename or promotion moves paths; the scenario shown as current keeps its index, so its new path is
+// read back, or a later deletion would take it for a deleted one.
+void ScenarioMgrForm::followCurrentScenario(int16_t currentIndex) {
+    const CScenario* current = manager().Scenario(currentIndex);
+    if (current == nullptr) return;
+    currentPath_ = current->FullPath;
+    LBL_CurrentScenario.setCaption(currentPath_);
 }
 
 void ScenarioMgrForm::storeNotes() {

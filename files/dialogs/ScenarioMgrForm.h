@@ -105,6 +105,7 @@ private:
     // The index of the scenario whose node is selected, 0 when there is none.
     int16_t selectedScenarioIndex() const;
     void storeNotes();
+    void followCurrentScenario(int16_t currentIndex);
     void loadSelectedAndUnload();
     void loadScenario(const std::string& path);
     // A name refused on the grounds the name dialog refuses it; the message has been shown.

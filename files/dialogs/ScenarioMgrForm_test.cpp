@@ -387,6 +387,23 @@ TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
     DIALOG::ModelFilePath.clear();
 }
 
+TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDeletion) {
+    addChild(kBase, "A");
+    addChild(kBase + "/A", "A1");
+    addChild(kBase, "B");
+    std::string path = kBase + "/A/A1";
+    manager().LoadNewScenario(path, false);
+    TestScript script;
+    open();
+    select(kBase + "/A");
+    pick(script, ScenarioTool::Rename, [&] { typeName(script, "Renamed"); });
+    EXPECT_EQ(form->LBL_CurrentScenario.caption(), kBase + "/Renamed/A1");
+    select(kBase + "/B");
+    pick(script, ScenarioTool::Delete, [&] { script.expectMessage("delete B?").answer(platform::vbYes); });
+    EXPECT_EQ(manager().CurrentPathName(), kBase + "/Renamed/A1");
+    EXPECT_EQ(form->LBL_CurrentScenario.caption(), kBase + "/Renamed/A1");
+}
+
 TEST_F(ScenarioWindow, F1OpensTheHelpTopicAndCtrlKTheCalculator) {
     class Calculator : public DialogLinks::Shell {
     public:
