@@ -391,8 +391,8 @@ SuperfileConflictForm::SuperfileConflictForm() : Form("SuperfileConflictForm", "
     });
 }
 
-int16_t SuperfileConflictForm::ChosenStatus() const {
-    auto& options = const_cast<SuperfileConflictForm*>(this)->OPT_Option;
+int16_t SuperfileConflictForm::ChosenStatus() {
+    auto& options = OPT_Option;
     if (options[1].value()) return static_cast<int16_t>(Extraction::ExtractedOnly);
     if (options[2].value()) return static_cast<int16_t>(Extraction::Skipped);
     return static_cast<int16_t>(Extraction::ManagerChanged);

@@ -65,7 +65,7 @@ public:
     platform::ui::Timer TMR_AutoAnswer{this, "TMR_AutoAnswer"};
 
     // The extraction status of the chosen option: 3 use the extracted file, 4 extract only, 1 skip.
-    int16_t ChosenStatus() const;
+    int16_t ChosenStatus();
 
 private:
     void BTN_OK_Click();

@@ -260,11 +260,13 @@ TEST_F(SuperfileTest, TheLocalUserDatabaseIsExtractedUnderANewNameAndDescription
 
 TEST_F(SuperfileTest, TheConflictWindowAnswersItselfAndTheReportListsEveryStatus) {
     databases.available = {{"/elsewhere/local.dat", "Local DB", 1}, {"/elsewhere/eng.dat", "Eng DB", 1}};
+    databases.directory = {{"/costs/cost.dat", "Cost DB", 2}};
     testsupport::TempFolder target;
     target.write("kept.dat", "old\r\n");
     const fs::path path = superfile("Plant.svx", block("eng.dat", "Eng DB", "[PIPES]\r\n") +
                                                      block("new.dat", "New DB", "[PIPES]\r\n") +
-                                                     block("kept.dat", "Kept DB", "[PIPES]\r\n"));
+                                                     block("kept.dat", "Kept DB", "[PIPES]\r\n") +
+                                                     block("cost.dat", "cost db", "[COSTS]\r\n"));
     TestScript script;
     script.expectMessage("(Plant.svx)?").answer(platform::vbYes);
     script.expectFolderPicker().choose(target.path().string());
@@ -282,14 +284,29 @@ TEST_F(SuperfileTest, TheConflictWindowAnswersItselfAndTheReportListsEveryStatus
         EXPECT_FALSE(window.visible());
     });
     script.expectMessage("The database 'Kept DB' already exits in the folder.").answer(platform::vbNo);
+    script.onModal<SuperfileConflictForm>([](SuperfileConflictForm& window) {
+        window.OPT_Option[1].user().click();
+        window.BTN_OK.user().click();
+    });
     EXPECT_EQ(open(path), -1);
 
     EXPECT_EQ(databases.available[1].Path, (target / "eng.dat").string());
     EXPECT_EQ(databases.available[1].Kind, 4);
     EXPECT_TRUE(fs::exists(target / "new.dat"));
     EXPECT_EQ(readAll(target / "kept.dat"), "old\r\n");
+    EXPECT_EQ(readAll(target / "cost.dat"), "cost db\r\n[COSTS]\r\n");
+    EXPECT_EQ(databases.directory[0].Path, "/costs/cost.dat");  // extracted only: the manager keeps its file
     const std::string rule(140, '-');
     const std::vector<std::string> expected = {
+        "These files were extracted, however they also exist as Available Database",
+        "files in some other folder, as shown in the Database Manager. The model file",
+        "will NOT use the files that were extracted (it will use the ones listed in the",
+        "Database Manager. To use the files that were extracted, remove the other",
+        "references and add the new file using the Database Manager.",
+        " ",
+        "cost.dat  [cost db]",
+        rule,
+        "",
         "These files were extracted and the Available Database List was changed to",
         "use the new ones. Other model files which were using the original files will",
         "also now use the new files. If the data is different between the two versions",
