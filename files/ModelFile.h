@@ -72,6 +72,14 @@ public:
     virtual void SetWindowCaption(const std::string& caption) = 0;
 };
 
+// Extracts the superfile at ModelFilePath and loads its model (the window layer); 0 when no model was handed
+// to RefreshAfterLoad. Without one a superfile is not opened.
+class SuperfileOpener {
+public:
+    virtual ~SuperfileOpener() = default;
+    virtual int16_t OpenSuperfile() = 0;
+};
+
 // The result of the header check.
 struct ModelFileHeader {
     bool goAhead = false;

@@ -77,8 +77,9 @@ void ShowOpenDialog() {
     ModelFilePath = path;
     ModelName = fileTitle(path);
     if (TextBasics::upperCased(ModelName).find(".ZPK") != std::string::npos) {
-        // Superfiles are extracted by their own opener; until it is registered nothing is loaded.
-        setupNewProject();
+        // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
+        SuperfileOpener* opener = Link<SuperfileOpener>::get();
+        if (opener == nullptr || opener->OpenSuperfile() == 0) setupNewProject();
         return;
     }
     RefreshAfterLoad();

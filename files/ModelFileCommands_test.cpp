@@ -159,3 +159,37 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
 }
 
 }  // namespace
+
+namespace {
+
+class FakeSuperfileOpener : public DIALOG::SuperfileOpener {
+public:
+    int16_t result = 0;
+    std::vector<std::string> opened;
+    int16_t OpenSuperfile() override {
+        opened.push_back(DIALOG::ModelFilePath);
+        return result;
+    }
+};
+
+TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesANewEmptyModel) {
+    FakeSuperfileOpener opener;
+    Link<DIALOG::SuperfileOpener>::Scoped openerGuard{&opener};
+    const std::string path = folder.write("transfer.ZPK", "not read here\r\n").string();
+    for (int16_t result : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(result);
+        opener.result = result;
+        shell.chosen = {path};
+        shell.newProjects = 0;
+        DIALOG::ModelSavedFlag = -1;
+        DIALOG::ShowOpenDialog();
+        EXPECT_EQ(opener.opened.back(), path);
+        EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);
+        if (result == 0) {
+            EXPECT_EQ(DIALOG::ModelName, "Untitled");
+            EXPECT_TRUE(DIALOG::ModelFilePath.empty());
+        }
+    }
+}
+
+}  // namespace
