@@ -18,6 +18,8 @@
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
+#include "files/dialogs/ScenarioBatchLink.h"
+#include "files/dialogs/Superfile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/ScenarioLinks.h"
@@ -180,6 +182,11 @@ void ConnectLayers() {
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
+    // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
+    static SuperfileCommands superfileCommands;
+    Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
+    static ScenarioBatchLink scenarioBatch;
+    Link<BatchScenarios>::set(&scenarioBatch);
     Link<OldPipeRecordConversion>::set(&oldPipeRecords);
     // the output parameters every output table and results file is built from
     OUTPUT::BuildOutputParameterCatalogue();

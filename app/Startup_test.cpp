@@ -14,6 +14,8 @@
 #include "foundation/Messages.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
+#include "files/dialogs/ScenarioBatchLink.h"
+#include "files/dialogs/Superfile.h"
 #include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
@@ -76,6 +78,8 @@ struct LinksRestored {
     Link<JctDeltaTagChanger>::Scoped deltaTags{Link<JctDeltaTagChanger>::get()};
     Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
     Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
+    Link<DIALOG::SuperfileOpener>::Scoped superfileOpener{Link<DIALOG::SuperfileOpener>::get()};
+    Link<BatchScenarios>::Scoped batchScenarios{Link<BatchScenarios>::get()};
     Link<OldPipeRecordConversion>::Scoped oldPipeRecords{Link<OldPipeRecordConversion>::get()};
     Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
@@ -143,6 +147,8 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<JctDeltaTagChanger>::get(), nullptr);
     EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ModelRecordLayouts*>(Link<ScenarioRecordModel>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SuperfileCommands*>(Link<DIALOG::SuperfileOpener>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ScenarioBatchLink*>(Link<BatchScenarios>::get()), nullptr);
     EXPECT_NE(Link<OldPipeRecordConversion>::get(), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
