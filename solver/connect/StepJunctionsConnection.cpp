@@ -4,13 +4,22 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/TextBasics.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctControlValve.h"
 #include "solver/connect/SpecialStateConnection.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/TankIteration.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
@@ -20,13 +29,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace SOLVMOD {
 
 namespace {
 
+constexpr double kFtLbfPerBtu = 778.169262;
+
 const CJctCommon* modelJunction(int32_t index) {
     if (index < 1 || static_cast<size_t>(index) >= ::Junctions.size()) return nullptr;
+    return ::Junctions[static_cast<size_t>(index)].get();
+}
+
+// The model junction the network junction was made from; null when the model changed since.
+CJctCommon* sameModelJunction(const SetupNetwork& net, int32_t index) {
+    const CJctCommon* model = modelJunction(index);
+    if (model == nullptr || model->Number() != net.Jct(index).Number) return nullptr;
     return ::Junctions[static_cast<size_t>(index)].get();
 }
 
@@ -37,42 +56,198 @@ double seconds(float x, const std::string& unit) {
     return std::isfinite(factor) && factor > 0.0 ? x * factor : static_cast<double>(x);
 }
 
-// A pressure table in psia: the set's own unit when it names one, else the steady value's. Relative data are
-// ratios of the steady value and stay as they are.
-TransientTable pressureTable(const CRawDataSet& set, bool relative, const std::string& steadyUnit, bool repeat) {
+// What a junction's table gives, to put its values into solver units.
+enum class Quantity { Pressure, MassFlow, Fraction, PressureDifference, Head };
+
+std::optional<double> solverValue(double y, Quantity q, const std::string& unit) {
+    if (q == Quantity::Fraction) return TextBasics::equalsIgnoringCase(unit, "Percent") ? y / 100.0 : y;
+    if (!CommonStrings::IsStringDefined(unit)) return std::nullopt;
+    double v = 0.0;
+    switch (q) {
+    case Quantity::Pressure: v = Units::ConvertPressure(static_cast<float>(y), unit, "psia"); break;
+    case Quantity::MassFlow: v = y * Units::GetMassFlowFactorToLbmPerSec(unit); break;
+    case Quantity::PressureDifference: v = y * Units::GetPressureDifferenceFactorToPsid(unit); break;
+    case Quantity::Head: v = y * Units::GetLengthFactorToFeet(unit); break;
+    case Quantity::Fraction: break;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A table in seconds and solver units: the set's own unit when it names one, else the steady value's. Relative
+// data are percentages of the steady value and become its fractions.
+TransientTable readTable(const CRawDataSet& set, bool relative, Quantity q, const std::string& steadyUnit,
+                         bool repeat) {
     TransientTable t;
     t.RepeatTransient = repeat;
     const std::string unit = CommonStrings::IsStringDefined(set.YUnits(1)) ? set.YUnits(1) : steadyUnit;
     for (int32_t i = 1; i <= set.NumDataPoints(); ++i) {
         const float y = set.YValue(i, 1);
         if (y <= CRawDataSet::kPresentAbove) continue;
-        double value = y;
-        if (!relative) {
-            if (!CommonStrings::IsStringDefined(unit)) continue;
-            value = Units::ConvertPressure(y, unit, "psia");
-            if (!std::isfinite(value)) continue;
-        }
+        const std::optional<double> value = relative ? std::optional<double>(y / 100.0) : solverValue(y, q, unit);
+        if (!value) continue;
         t.X.push_back(seconds(set.XValue(i), set.XUnits));
-        t.Y.push_back(value);
+        t.Y.push_back(*value);
     }
     return t;
 }
 
-// The junction's first table, when it has points and its data start at a time rather than at an event.
-void readTimeData(StateJct& j, const JctExtendedTimeBlock& block, const std::string& steadyUnit) {
+// The network index of the pipe or junction an event names by number; 0 when there is none.
+int32_t pipeIndexOf(const SetupNetwork& net, int16_t number) {
+    for (int32_t p = 1; p <= net.NumPipes(); ++p)
+        if (net.Pipe(p).Number == number) return p;
+    return 0;
+}
+int32_t jctIndexOf(const SetupNetwork& net, int16_t number) {
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Number == number) return j;
+    return 0;
+}
+
+// An event's value in the unit of what it measures in the solution.
+double eventValueSolver(const TransientEvent& e) {
+    const double v = e.EventValue;
+    std::optional<double> converted;
+    switch (e.EventParameter) {
+    case 0:
+    case 23: return seconds(e.EventValue, e.EventValueUnits);
+    case 1:
+    case 2:
+    case 24: converted = solverValue(v, Quantity::Pressure, e.EventValueUnits); break;
+    case 3: converted = solverValue(v, Quantity::MassFlow, e.EventValueUnits); break;
+    case 7: converted = solverValue(v, Quantity::Fraction, e.EventValueUnits); break;
+    case 11:
+    case 12:
+    case 15:
+    case 16: converted = solverValue(v, Quantity::PressureDifference, e.EventValueUnits); break;
+    default: return v;  // states, openings and counts are plain numbers
+    }
+    return converted.value_or(v);
+}
+
+JunctionEvent eventFrom(const SetupNetwork& net, const TransientEvent& e) {
+    JunctionEvent j;
+    j.Parameter = e.EventParameter;
+    j.Operator = e.EventOperator;
+    j.ValueSolver = eventValueSolver(e);
+    const int16_t kind = ValveEvents::EventParameterLocationType(e.EventParameter);
+    if (kind < 0) {
+        j.FirstObjectIndex = pipeIndexOf(net, e.EventFirstObject);
+        j.SecondObjectIndex = pipeIndexOf(net, e.EventSecondObject);
+    } else if (kind > 0) {
+        j.FirstObjectIndex = jctIndexOf(net, e.EventFirstObject);
+    }
+    j.FirstLocation = e.EventFirstLocation;
+    j.SecondLocation = e.EventSecondLocation;
+    return j;
+}
+
+// The junction's tables and the events that start them.
+void readTimeData(StateJct& j, const SetupNetwork& net, const CJctType& type, const JctExtendedTimeBlock& block,
+                  Quantity q, const std::string& steadyUnit) {
     j.Data.PctDependentValues = block.PctDependentValues != 0;
     j.Data.AbsoluteTime = block.AbsoluteTime;
-    const CRawDataSet* set = block.TransientData(0);
-    if (set == nullptr || block.AbsoluteTime != TransientStart::StartTime) return;
-    j.Data.TransientData[0] = pressureTable(*set, j.Data.PctDependentValues, steadyUnit, block.RepeatTransient(0) != 0);
-    j.Data.TransientExists = !j.Data.TransientData[0].X.empty();
+    j.Data.TransientSpecialCondition = type.TransientSpecialCondition;
+    j.Data.TypeName = COMPDATA::GetJunctionTypeName(j.JctType);
+    const bool events = block.AbsoluteTime >= TransientStart::SingleEvent &&
+                        block.AbsoluteTime <= TransientStart::SequentialDualEvents;
+    j.Data.JctHasEvents = events;
+    const int16_t sets = block.AbsoluteTime >= TransientStart::CyclicDualEvents && events ? 2 : 1;
+    for (int16_t i = 0; i < sets; ++i) {
+        if (const CRawDataSet* set = block.TransientData(i))
+            j.Data.TransientData[i] = readTable(*set, j.Data.PctDependentValues, q, steadyUnit, block.RepeatTransient(i) != 0);
+        if (events) j.Data.Events[i] = eventFrom(net, block.Event[static_cast<size_t>(i)]);
+    }
+    j.Data.TransientExists = !j.Data.TransientData[0].X.empty() || !j.Data.TransientData[1].X.empty();
 }
 
 bool handled(const SetupJct& s) {
-    return s.Is(SetupJctType::Tank) || s.Is(SetupJctType::AssignedPressure) || s.Is(SetupJctType::CheckValve);
+    return s.Is(SetupJctType::Tank) || s.Is(SetupJctType::AssignedPressure) || s.Is(SetupJctType::CheckValve) ||
+           s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow) || s.Is(SetupJctType::CompressorFan);
 }
 
+// The values the events measure in the network's last solution.
+class NetworkEventMeasurements final : public EventMeasurements {
+public:
+    NetworkEventMeasurements(SetupNetwork& net, const std::vector<StateJct>& jcts) : net_(net), jcts_(jcts) {}
+
+    double PipeStaticPressure(int32_t pipe, int16_t location) override {
+        return validPipe(pipe) ? Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStatic[end(location)] : 0.0;
+    }
+    double PipeStagnationPressure(int32_t pipe, int16_t location) override {
+        return validPipe(pipe) ? Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end(location)] : 0.0;
+    }
+    double PipeFlow(int32_t pipe) override { return validPipe(pipe) ? net_.Pipe(pipe).OutputFlowPipe : 0.0; }
+    double CompressorSpeed(int32_t junction) override {
+        if (!validJct(junction) || !net_.Jct(junction).Is(SetupJctType::CompressorFan)) return 0.0;
+        return static_cast<size_t>(junction) < NetSolve().Jcts.size()
+                   ? NetSolve().Jcts[static_cast<size_t>(junction)].Compressor.SpeedSolver
+                   : 0.0;
+    }
+    double JunctionState(int32_t junction) override { return validJct(junction) ? net_.Jct(junction).State : 0.0; }
+    double JunctionDifferential(int32_t junction, bool stagnation) override {
+        if (!validJct(junction)) return 0.0;
+        const std::vector<int16_t>& pipes = net_.Jct(junction).Pipes;
+        const int32_t first = pipes.size() >= 1 ? std::abs(pipes[0]) : 0;
+        const int32_t second = pipes.size() >= 2 ? std::abs(pipes[1]) : 0;
+        return stagnation ? PipeStagnationPressure(first, 2) - PipeStagnationPressure(second, 1)
+                          : PipeStaticPressure(first, 2) - PipeStaticPressure(second, 1);
+    }
+    double TankSurfacePressure(int32_t junction) override {
+        return validJct(junction) ? net_.Jct(junction).BoundaryPressure : 0.0;
+    }
+    // The network holds no valve openings: an opening event compares against a shut valve.
+    double ValveOpening(int32_t) override { return 0.0; }
+    std::optional<double> PresentEventValue(int32_t junction) override {
+        for (const StateJct& j : jcts_) {
+            if (j.Index != junction) continue;
+            EventPresentState present;
+            present.JctType = j.JctType;
+            present.PctDependentValues = j.Data.PctDependentValues;
+            present.SteadyFlow = j.SteadyFlow;
+            present.BoundaryFlow = j.JctType == kJctAssignedFlowType ? std::fabs(j.FlowJct) : j.BoundaryFlowSolver;
+            present.LastPressure = j.PressureSolver;
+            present.PressureSolver = j.PressureSteady;
+            present.CompressorType = j.CompressorType;
+            present.ControlType = j.ControlType;
+            present.CompressorFlow = j.CompressorFlowSolver;
+            present.Speed = j.SpeedSolver;
+            present.SteadySpeed = j.SteadySpeed;
+            return SOLVMOD::PresentEventValue(present, nullptr);
+        }
+        return 0.0;
+    }
+
+private:
+    static size_t end(int16_t location) { return location == 1 ? 1 : 2; }
+    bool validPipe(int32_t pipe) const {
+        return pipe >= 1 && pipe <= net_.NumPipes() && static_cast<size_t>(pipe) < Flow().Pipes.size();
+    }
+    bool validJct(int32_t junction) const { return junction >= 1 && junction <= net_.NumJcts(); }
+
+    SetupNetwork& net_;
+    const std::vector<StateJct>& jcts_;
+};
+
 }  // namespace
+
+std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass) {
+    if (!(tank.Mass > 0.0) || !(tank.Pressure > 0.0)) return {tank.Pressure, tank.Temperature};
+    // A tank cannot give more than it holds: what is left is a trace of the gas.
+    const double ratio = std::max(mass, 1e-6 * tank.Mass) / tank.Mass;
+    const double n = tank.Polytropic > 0.0 ? tank.Polytropic : 1.0;
+    return {tank.Pressure * std::pow(ratio, n), tank.Temperature * std::pow(ratio, n - 1.0)};
+}
+
+double JunctionInflow(const SetupNetwork& net, int32_t index) {
+    double inflow = 0.0;
+    for (int16_t signedPipe : net.Jct(index).Pipes) {
+        const int32_t pipe = std::abs(signedPipe);
+        if (pipe < 1 || pipe > net.NumPipes()) continue;
+        inflow += signedPipe > 0 ? net.Pipe(pipe).OutputFlowPipe : -net.Pipe(pipe).OutputFlowPipe;
+    }
+    return inflow;
+}
 
 StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
     StateJct j;
@@ -88,12 +263,62 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
         j.SurfacePressureSteady = j.SurfacePressureSolver = s.BoundaryPressure;
         if (const auto* tank = dynamic_cast<const CJctTank*>(type)) {
             j.TankType = tank->TankType;
-            readTimeData(j, *tank, tank->SurfacePressureUnits);
+            j.IsReferencePressure = true;
+            if (tank->TankType == TankModel::Finite) {
+                const auto limit = [](float value, const std::string& unit, double unset) {
+                    const std::optional<double> v = solverValue(value, Quantity::Pressure, unit);
+                    return v && *v > 0.0 ? *v : unset;
+                };
+                j.PressureMaxSolver = limit(tank->PressureMax, tank->PressureMaxUnits, 0.0);
+                j.PressureMinSolver = limit(tank->PressureMin, tank->PressureMinUnits, -1.0);
+            } else {
+                // A finite tank's table is its relief pressure over time, never its surface pressure.
+                readTimeData(j, net, *tank, *tank, Quantity::Pressure, tank->SurfacePressureUnits);
+            }
         }
     } else if (s.Is(SetupJctType::AssignedPressure)) {
         j.PressureSteady = j.PressureSolver = s.BoundaryPressure;
         if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type))
-            readTimeData(j, *pressure, pressure->PressureUnits);
+            readTimeData(j, net, *pressure, *pressure, Quantity::Pressure, pressure->PressureUnits);
+    } else if (s.Is(SetupJctType::Branch)) {
+        j.SteadyFlow = s.BoundaryFlow;
+        j.BoundaryFlowSolver = s.FlowJct;
+        if (const auto* branch = dynamic_cast<const CJctBranch*>(type); branch && branch->BoundaryFlowType == 1)
+            readTimeData(j, net, *branch, *branch, Quantity::MassFlow, branch->BoundaryFlowUnits);
+    } else if (s.Is(SetupJctType::AssignedFlow)) {
+        j.SteadyFlow = s.BoundaryFlow;
+        j.FlowSolver = std::fabs(s.FlowJct);
+        j.Position = s.FlowPosition;
+        if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type); flow && flow->FlowType == 1)
+            readTimeData(j, net, *flow, *flow, Quantity::MassFlow, flow->FlowUnits);
+    } else if (s.Is(SetupJctType::CompressorFan)) {
+        j.CompressorType = s.CompressorType;
+        j.ControlType = s.ControlType;
+        const auto* compressor = dynamic_cast<const CJctCompressor*>(type);
+        if (compressor != nullptr) {
+            j.NumberParallelPumps = compressor->NumberParallelPumps();
+            j.NumberSeriesPumps = compressor->NumberSeriesPumps();
+        }
+        const CompressorMachine machine = static_cast<size_t>(index) < NetSolve().Jcts.size()
+                                              ? NetSolve().Jcts[static_cast<size_t>(index)].Compressor
+                                              : CompressorMachine{};
+        j.SteadySpeed = j.SpeedSolver = machine.SpeedSolver;
+        j.CompressorFlowSolver = s.FlowJct;
+        j.SteadyFlow = s.FlowJct / j.NumberParallelPumps;
+        j.HeadRiseSolver = machine.HeadRiseSolver;
+        j.PressureRiseSolver = machine.PressureRiseSolver;
+        j.SteadyPressureRise = (s.CompressorType == 3 ? machine.HeadRiseSolver : machine.PressureRiseSolver) /
+                               j.NumberSeriesPumps;
+        // Speed on a curve, a fixed mass flow and fixed rises follow their tables; volumetric flows and the
+        // pressure controls are left at their steady values.
+        std::optional<std::pair<Quantity, std::string>> table;
+        if (compressor != nullptr) {
+            if (s.CompressorType == 0 && s.ControlType == 0) table.emplace(Quantity::Fraction, "");
+            else if (s.CompressorType == 2) table.emplace(Quantity::MassFlow, compressor->DesignFlowHeadUnits());
+            else if (s.CompressorType == 3) table.emplace(Quantity::Head, compressor->DesignFlowHeadUnits());
+            else if (s.CompressorType == 4) table.emplace(Quantity::PressureDifference, compressor->DesignFlowHeadUnits());
+        }
+        if (table) readTimeData(j, net, *compressor, *compressor, table->first, table->second);
     }
     return j;
 }
@@ -132,8 +357,105 @@ NetworkStepJunctions& NetworkStepJunctions::Instance() {
     return steps;
 }
 
-// The network holds no control valve failure data (see SpecialStateConnection), so none fails its review.
-int16_t NetworkStepJunctions::ReviewControlValveConditions(float) { return 0; }
+// Each control valve records, once a run, that it failed or had to add pressure: it reads the state and model
+// status the last solve gave its junction.
+int16_t NetworkStepJunctions::ReviewControlValveConditions(float time) {
+    const SetupNetwork& net = Network();
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) {
+        const SetupJct& s = net.Jct(i);
+        if (!s.Is(SetupJctType::ControlValve)) continue;
+        CJctCommon* model = sameModelJunction(net, i);
+        if (model == nullptr) continue;
+        auto* valve = dynamic_cast<CJctControlValve*>(model->SpecificJunctionType());
+        if (valve == nullptr) continue;
+        model->PutJctState(s.State);
+        model->ModelStatus = s.ModelStatus;
+        valve->ReviewValveCondition(time);
+    }
+    return 0;
+}
+
+namespace {
+
+// The tank's gas at the network's present state: volume from its area and height, mass from the surface
+// pressure and temperature with the gas constant and compressibility at the end of its first pipe.
+std::optional<FiniteTank> finiteTankFrom(const SetupNetwork& net, int32_t index) {
+    const CJctCommon* model = modelJunction(index);
+    if (model == nullptr || model->Number() != net.Jct(index).Number) return std::nullopt;
+    const auto* tank = dynamic_cast<const CJctTank*>(model->SpecificJunctionType());
+    if (tank == nullptr || tank->TankType != TankModel::Finite) return std::nullopt;
+    if (!CommonStrings::IsStringDefined(tank->TankAreaUnits) || !CommonStrings::IsStringDefined(tank->TankHeightUnits))
+        return std::nullopt;
+    FiniteTank t;
+    t.Index = index;
+    t.Volume = static_cast<double>(tank->TankArea) * Units::GetAreaFactorToSquareFeet(tank->TankAreaUnits) *
+               static_cast<double>(tank->TankHeight) * Units::GetLengthFactorToFeet(tank->TankHeightUnits);
+    t.Polytropic = tank->PolytropicConstant > 0.0f ? tank->PolytropicConstant : 1.0;
+    t.Pressure = net.Jct(index).BoundaryPressure;
+    t.Temperature = static_cast<size_t>(index) < NetSolve().Jcts.size()
+                        ? NetSolve().Jcts[static_cast<size_t>(index)].OutputTemperatureStag
+                        : 0.0;
+    double rg = 0.0, z = 1.0;
+    for (int16_t signedPipe : net.Jct(index).Pipes) {
+        const int32_t pipe = std::abs(signedPipe);
+        if (pipe < 1 || static_cast<size_t>(pipe) >= Flow().Pipes.size()) continue;
+        const size_t end = signedPipe > 0 ? 2 : 1;
+        rg = Flow().Pipes[static_cast<size_t>(pipe)].OutputRg[end];
+        if (Flow().Pipes[static_cast<size_t>(pipe)].OutputZ[end] > 0.0) z = Flow().Pipes[static_cast<size_t>(pipe)].OutputZ[end];
+        break;
+    }
+    if (!(t.Volume > 0.0) || !std::isfinite(t.Volume) || !(t.Pressure > 0.0) || !(t.Temperature > 0.0) || !(rg > 0.0))
+        return std::nullopt;
+    t.Mass = t.Pressure * 144.0 * t.Volume / (z * rg * kFtLbfPerBtu * t.Temperature);
+    t.Inflow = JunctionInflow(net, index);
+    t.PassPressure = t.LastPassPressure = t.Pressure;
+    t.PassTemperature = t.Temperature;
+    return t;
+}
+
+const StateJct* stateOf(const std::vector<StateJct>& jcts, int32_t index) {
+    for (const StateJct& j : jcts)
+        if (j.Index == index) return &j;
+    return nullptr;
+}
+
+// The tank's gas once it holds `mass`, its pressure kept within the tank's limits (gas beyond them is vented
+// or drawn in, so the mass follows the limited pressure).
+void settle(FiniteTank& tank, const StateJct* limits, double mass) {
+    auto [pressure, temperature] = FiniteTankState(tank, mass);
+    double limited = pressure;
+    if (limits != nullptr) {
+        if (limits->PressureMaxSolver > 0.0 && limited > limits->PressureMaxSolver) limited = limits->PressureMaxSolver;
+        if (limits->PressureMinSolver >= 0.0 && limited < limits->PressureMinSolver) limited = limits->PressureMinSolver;
+    }
+    if (limited != pressure && tank.Pressure > 0.0) {
+        const double n = tank.Polytropic > 0.0 ? tank.Polytropic : 1.0;
+        temperature = tank.Temperature * std::pow(limited / tank.Pressure, (n - 1.0) / n);
+    }
+    tank.LastPassPressure = tank.PassPressure;
+    tank.PassPressure = limited;
+    tank.PassTemperature = temperature;
+}
+
+double passMass(const FiniteTank& tank) {
+    if (!(tank.Pressure > 0.0) || !(tank.PassPressure > 0.0)) return tank.Mass;
+    const double n = tank.Polytropic > 0.0 ? tank.Polytropic : 1.0;
+    return tank.Mass * std::pow(tank.PassPressure / tank.Pressure, 1.0 / n);
+}
+
+}  // namespace
+
+void NetworkStepJunctions::applyTank(FiniteTank& tank, double pressure, double temperature) {
+    SetupNetwork& net = Network();
+    SetupJct& s = net.Jct(tank.Index);
+    s.BoundaryPressure = s.OutputPressureStag = pressure;
+    if (static_cast<size_t>(tank.Index) < NetSolve().Jcts.size()) {
+        SolverJct& sj = NetSolve().Jcts[static_cast<size_t>(tank.Index)];
+        sj.OutputTemperatureStag = sj.OutputTemperatureStatic = temperature;
+    }
+    for (StateJct& j : jcts_)
+        if (j.Index == tank.Index) j.SurfacePressureSolver = j.OutputPressureStag = pressure;
+}
 
 void NetworkStepJunctions::SetupJunctionTransientData() {
     startTime_ = TransientControl.StartTimeSeconds;
@@ -141,32 +463,80 @@ void NetworkStepJunctions::SetupJunctionTransientData() {
     stopTime_ = startTime_ + timeStep_ * static_cast<float>(std::max<int32_t>(TransientControl.TotalSteps, 0));
     jcts_.clear();
     numbers_.clear();
+    tanks_.clear();
     const SetupNetwork& net = Network();
-    for (int32_t i = 1; i <= net.NumJcts(); ++i)
-        if (handled(net.Jct(i))) {
-            jcts_.push_back(StateJctFrom(net, i));
-            numbers_.push_back(net.Jct(i).Number);
-        }
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) {
+        if (!handled(net.Jct(i))) continue;
+        jcts_.push_back(StateJctFrom(net, i));
+        numbers_.push_back(net.Jct(i).Number);
+        if (jcts_.back().TankType == TankModel::Finite)
+            if (std::optional<FiniteTank> tank = finiteTankFrom(net, i)) tanks_.push_back(*tank);
+    }
 }
 
-// Only tanks of fixed surface pressure are handed over: none varies with the flow it passes.
-bool NetworkStepJunctions::HasVariableTanks() { return false; }
-void NetworkStepJunctions::ClampTankPressures(int32_t) {}
-bool NetworkStepJunctions::CheckTankConvergence() { return true; }
-void NetworkStepJunctions::AccumulateTimeIntegrals() {}
-
-// Data tied to events are not handed over (see readTimeData): there is never an event to test.
-bool NetworkStepJunctions::EventTestsNeeded() { return false; }
-void NetworkStepJunctions::CheckTransientEvents(float) {}
-
-int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
-    SetupNetwork& net = Network();
-    // The network was rebuilt since the data were read (a new run): read them again.
+void NetworkStepJunctions::follow() {
+    const SetupNetwork& net = Network();
     bool same = jcts_.size() == numbers_.size();
     for (size_t i = 0; same && i < jcts_.size(); ++i)
         same = jcts_[i].Index <= net.NumJcts() && net.Jct(jcts_[i].Index).Number == numbers_[i];
     if (!same) SetupJunctionTransientData();
-    // The states the last solve left (a closed valve, the solved pressures) are what the checks start from.
+}
+
+bool NetworkStepJunctions::HasVariableTanks() {
+    return std::any_of(jcts_.begin(), jcts_.end(), [](const StateJct& j) { return j.TankType > 0; });
+}
+
+// One pass of a step with the tank iteration: the tank takes the mass the mean of the flows at both ends of
+// the step brings, and the next pass solves with it.
+void NetworkStepJunctions::ClampTankPressures(int32_t junction) {
+    follow();
+    const SetupNetwork& net = Network();
+    for (FiniteTank& tank : tanks_) {
+        if (junction > 0 && tank.Index != junction) continue;
+        const double inflow = JunctionInflow(net, tank.Index);
+        settle(tank, stateOf(jcts_, tank.Index), tank.Mass + 0.5 * (tank.Inflow + inflow) * timeStep_);
+        applyTank(tank, tank.PassPressure, tank.PassTemperature);
+    }
+}
+
+bool NetworkStepJunctions::CheckTankConvergence() {
+    std::vector<TankState> states;
+    for (const FiniteTank& tank : tanks_) {
+        TankState t;
+        t.Index = tank.Index;
+        t.TankType = TankModel::Finite;
+        t.SurfacePressureSolver = tank.PassPressure;
+        t.PressureAtLastPass = tank.LastPassPressure;
+        states.push_back(t);
+    }
+    TankIterationSettings settings;
+    settings.ExtendedTime = settings.TankIteration = true;
+    if (TransientControl.RelativeTolerance > 0.0f) settings.RelativeTolerance = TransientControl.RelativeTolerance;
+    return SOLVMOD::CheckTankConvergence(states, settings);
+}
+
+void NetworkStepJunctions::AccumulateTimeIntegrals() {}
+
+bool NetworkStepJunctions::EventTestsNeeded() {
+    follow();
+    return std::any_of(jcts_.begin(), jcts_.end(),
+                       [](const StateJct& j) { return j.Data.JctHasEvents && j.Data.TransientSpecialCondition != 1; });
+}
+
+void NetworkStepJunctions::CheckTransientEvents(float time) {
+    follow();
+    NetworkEventMeasurements measurements(Network(), jcts_);
+    for (StateJct& j : jcts_) {
+        const int16_t e = EventToTest(j.Data.TransEventFlag, j.Data.AbsoluteTime);
+        if (e != 0) TestJunctionEvent(j.Data, e, time, measurements);
+    }
+}
+
+int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
+    follow();
+    SetupNetwork& net = Network();
+    // The states the last solve left (a closed valve, the solved pressures and flows) are what the checks
+    // start from.
     for (StateJct& j : jcts_) {
         const SetupJct& s = net.Jct(j.Index);
         j.ModelStatus = s.ModelStatus;
@@ -175,6 +545,19 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         j.JctClosedBy = s.JctClosedBy;
         j.OutputPressureStag = s.OutputPressureStag;
         j.FlowJct = s.FlowJct;
+    }
+    // The finite tanks keep the state their last solve of this step used and fill or empty from it over the
+    // next step by the flow they pass now.
+    for (FiniteTank& tank : tanks_) {
+        const double mass = step > 0 ? passMass(tank) : tank.Mass;
+        tank.Pressure = tank.PassPressure;
+        tank.Temperature = tank.PassTemperature;
+        tank.Mass = mass;
+        tank.Inflow = JunctionInflow(net, tank.Index);
+        settle(tank, stateOf(jcts_, tank.Index), tank.Mass + tank.Inflow * timeStep_);
+        tank.LastPassPressure = tank.PassPressure;
+        for (StateJct& j : jcts_)
+            if (j.Index == tank.Index) j.SurfacePressureSolver = tank.PassPressure;
     }
     NetworkStateSolution solution(net);
     NetworkStateRefresh refresh(net);
@@ -189,9 +572,20 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         s.ModelStatus = j.ModelStatus;
         s.State = j.ValveState;
         s.SpecialConditionSolver = j.SpecialConditionSolver;
-        if (s.Is(SetupJctType::Tank)) s.BoundaryPressure = s.OutputPressureStag = j.OutputPressureStag;
+        if (s.Is(SetupJctType::Tank) && j.TankType != TankModel::Finite) s.BoundaryPressure = s.OutputPressureStag = j.OutputPressureStag;
         else if (s.Is(SetupJctType::AssignedPressure)) s.BoundaryPressure = s.OutputPressureStag = j.PressureSolver;
+        else if (s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow)) s.FlowJct = j.FlowJct;
+        else if (s.Is(SetupJctType::CompressorFan)) {
+            s.FlowJct = j.FlowJct;
+            if (static_cast<size_t>(j.Index) < NetSolve().Jcts.size()) {
+                CompressorMachine& machine = NetSolve().Jcts[static_cast<size_t>(j.Index)].Compressor;
+                machine.SpeedSolver = j.SpeedSolver;
+                machine.HeadRiseSolver = j.HeadRiseSolver;
+                machine.PressureRiseSolver = j.PressureRiseSolver;
+            }
+        }
     }
+    for (FiniteTank& tank : tanks_) applyTank(tank, tank.PassPressure, tank.PassTemperature);
     return status;
 }
 

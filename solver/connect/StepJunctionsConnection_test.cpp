@@ -134,7 +134,8 @@ TEST_F(TankTable, ATankWithoutATableKeepsItsPressure) {
     }
 }
 
-// The table as the update reads it: seconds and psia, or ratios of the steady value for relative data.
+// The table as the update reads it: seconds and psia, or for relative data the percentages as fractions of the
+// steady value.
 TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
     struct Case {
         const char* steadyUnit;
@@ -147,7 +148,7 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
     const Case cases[] = {
         {"psia", 100.0f, "seconds", false, 80.0f, 60.0, 80.0, 100.0},
         {"psig", 85.304f, "minutes", false, 65.304f, 3600.0, 80.0, 100.0},
-        {"psia", 100.0f, "seconds", true, 0.8f, 60.0, 0.8, 100.0},
+        {"psia", 100.0f, "seconds", true, 80.0f, 60.0, 0.8, 100.0},  // percent of the steady value
     };
     CJctTank& tank = tankPipeOutflow();
     for (const Case& c : cases) {
