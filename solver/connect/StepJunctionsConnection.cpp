@@ -323,6 +323,28 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
     return j;
 }
 
+void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
+    SetupJct& s = net.Jct(j.Index);
+    s.ModelStatus = j.ModelStatus;
+    s.State = j.ValveState;
+    s.SpecialConditionSolver = j.SpecialConditionSolver;
+    if (s.Is(SetupJctType::Tank)) {
+        if (j.TankType != TankModel::Finite) s.BoundaryPressure = s.OutputPressureStag = j.OutputPressureStag;
+    } else if (s.Is(SetupJctType::AssignedPressure)) {
+        s.BoundaryPressure = s.OutputPressureStag = j.PressureSolver;
+    } else if (s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow)) {
+        s.FlowJct = j.FlowJct;
+    } else if (s.Is(SetupJctType::CompressorFan)) {
+        s.FlowJct = j.FlowJct;
+        if (static_cast<size_t>(j.Index) < NetSolve().Jcts.size()) {
+            CompressorMachine& machine = NetSolve().Jcts[static_cast<size_t>(j.Index)].Compressor;
+            machine.SpeedSolver = j.SpeedSolver;
+            machine.HeadRiseSolver = j.HeadRiseSolver;
+            machine.PressureRiseSolver = j.PressureRiseSolver;
+        }
+    }
+}
+
 bool NetworkStateRefresh::HasVariableLeg(const StateJct& j) {
     for (int32_t signedLeg : net_.Jct(j.Index).LegsAtJctSigned) {
         const int32_t leg = std::abs(signedLeg);
@@ -334,22 +356,49 @@ bool NetworkStateRefresh::HasVariableLeg(const StateJct& j) {
 // Three-way valves are not handed to the update, so no position is ever set here.
 void NetworkStateRefresh::SetSolverLossValue(StateJct&, double) {}
 
-// The handed junctions' new values are written back to the network by the caller after the update.
-void NetworkStateRefresh::TransientUpdate(StateJct&) {}
+// Each junction's new values go to the network at once, so the rebuilds that follow see them.
+void NetworkStateRefresh::TransientUpdate(StateJct& j) { WriteStateToNetwork(net_, j); }
+
+namespace {
+
+// Legs held at a fixed flow take the flow their junctions now give, and no leg or pipe stays choked from the
+// last solve.
+void takeFixedFlows(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        CLegObject& leg = net.Leg(L);
+        leg.ChokeStatus = 0;
+        if (leg.LegType == 4) {
+            leg.FlowLeg = GetFixedLegFlow(net, L);
+            CopyLegFlowsToPipes(net, L);
+        }
+    }
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
+}
+
+}  // namespace
 
 void NetworkStateRefresh::RebuildAfterStateChange() {
     UpdateModelStatus(true, false, true);
     SetJctSolutionStatus(net_);
     ApplySetPressuresToJcts(net_);
+    takeFixedFlows(net_);
     SetLegTypes(net_);
     AssignLegFlowGroups(net_);
+    SetFixedFlowLegGroups(net_);
 }
 
-void NetworkStateRefresh::RefreshAfterDataChange(bool, bool setPressure) {
+void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressure) {
     SetJctSolutionStatus(net_);
+    if (fixedFlow) {
+        takeFixedFlows(net_);
+        // Legs whose type followed from the fixed flows are worked out again.
+        for (int32_t L = 1; L <= net_.NumLegs(); ++L)
+            if (net_.Leg(L).LegType >= 1 && net_.Leg(L).LegType <= 3) net_.Leg(L).LegType = 0;
+    }
     if (setPressure) ApplySetPressuresToJcts(net_);
     SetLegTypes(net_);
     AssignLegFlowGroups(net_);
+    SetFixedFlowLegGroups(net_);
 }
 
 NetworkStepJunctions& NetworkStepJunctions::Instance() {
@@ -567,24 +616,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
     run.StartTime = startTime_;
     run.TimeStep = timeStep_;
     const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(jcts_, time, step, 0, solution, refresh, run, stopTime_);
-    for (const StateJct& j : jcts_) {
-        SetupJct& s = net.Jct(j.Index);
-        s.ModelStatus = j.ModelStatus;
-        s.State = j.ValveState;
-        s.SpecialConditionSolver = j.SpecialConditionSolver;
-        if (s.Is(SetupJctType::Tank) && j.TankType != TankModel::Finite) s.BoundaryPressure = s.OutputPressureStag = j.OutputPressureStag;
-        else if (s.Is(SetupJctType::AssignedPressure)) s.BoundaryPressure = s.OutputPressureStag = j.PressureSolver;
-        else if (s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow)) s.FlowJct = j.FlowJct;
-        else if (s.Is(SetupJctType::CompressorFan)) {
-            s.FlowJct = j.FlowJct;
-            if (static_cast<size_t>(j.Index) < NetSolve().Jcts.size()) {
-                CompressorMachine& machine = NetSolve().Jcts[static_cast<size_t>(j.Index)].Compressor;
-                machine.SpeedSolver = j.SpeedSolver;
-                machine.HeadRiseSolver = j.HeadRiseSolver;
-                machine.PressureRiseSolver = j.PressureRiseSolver;
-            }
-        }
-    }
+    for (const StateJct& j : jcts_) WriteStateToNetwork(net, j);
     for (FiniteTank& tank : tanks_) applyTank(tank, tank.PassPressure, tank.PassTemperature);
     return status;
 }

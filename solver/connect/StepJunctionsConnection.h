@@ -40,6 +40,10 @@ std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass);
 // Net mass flow into the network junction over its pipes, lbm/s.
 double JunctionInflow(const SetupNetwork& net, int32_t index);
 
+// The junction's updated state, pressure, flow or machine values into the network (a finite tank's pressure is
+// its own: see FiniteTank).
+void WriteStateToNetwork(SetupNetwork& net, const StateJct& j);
+
 // The rebuilds a state or data change asks of the run's network.
 class NetworkStateRefresh final : public StateRefresh {
 public:

@@ -13,18 +13,25 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/valves/CJctControlValve.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace SOLVMOD {
 namespace {
 
-// The results file as the pressures of the tank and of the outflow at each written step.
+// The results file as the pressures of the tank and of the outflow, and the pipe's flow, at each written step.
 class PressureRecorder : public RunResultsFile {
 public:
     std::vector<std::pair<double, double>> written;
+    std::vector<double> flows;
     bool CreateAndOpenFile() override { return true; }
     void WriteCurrentOutput() override {
         written.emplace_back(Network().Jct(1).OutputPressureStag, Network().Jct(2).OutputPressureStag);
+        flows.push_back(Network().Pipe(1).OutputFlowPipe);
     }
     void UpdateReservoirOutput(int32_t) override {}
     void CloseFile() override {}
@@ -82,13 +89,14 @@ protected:
         pipe.Roughness(static_cast<float>(kF));
         return tank;
     }
-    static void twoSteps() {
+    static void twoSteps(int32_t steps = 2) {
         AnalysisType = 0;
         TransientControl.StartTimeSeconds = 0.0f;
         TransientControl.TimeStepSeconds = 5.0f;
-        TransientControl.TotalSteps = 2;
+        TransientControl.TotalSteps = steps;
         TransientControl.Frequency = 1;
     }
+    CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*Junctions[2]); }
 
     Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
     Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
@@ -169,6 +177,146 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
         EXPECT_EQ(j.Data.PctDependentValues, c.relative);
     }
 }
+
+TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
+    tankPipeOutflow();
+    CJctFlowKnown& flow = outflow();
+    flow.AddTransientData(0, 0.0f, 1.0f);
+    flow.AddTransientData(0, 10.0f, 0.5f);
+    flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double expectedFlow[] = {1.0, 0.75, 0.5};
+    for (size_t k = 0; k < 3; ++k) {
+        const auto [tankP, outletP] = recorder.written[k];
+        EXPECT_NEAR(tankP, 100.0, 1e-4) << "step " << k;
+        EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
+        const double drop = 100.0 - handcalc::IsothermalOutletStagnation(100.0, kT, expectedFlow[k], kD, kL, kF);
+        EXPECT_NEAR(100.0 - outletP, drop, 0.03 * drop) << "step " << k;
+    }
+}
+
+// A table that starts at an event runs from the time the event held: steady until then, its own time after.
+TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
+    CJctTank& tank = tankPipeOutflow();
+    tank.AbsoluteTime = TransientStart::SingleEvent;
+    tank.Event[0].EventParameter = 0;  // the time
+    tank.Event[0].EventOperator = 1;   // at or after
+    tank.Event[0].EventValue = 5.0f;
+    tank.Event[0].EventValueUnits = "seconds";
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 10.0f, 80.0f);
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 4u);
+    // The event holds at 5 s; the next steps read the table at 5 and 10 s into it.
+    const double expectedTank[] = {100.0, 100.0, 90.0, 80.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_FALSE(jcts.empty());
+    EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
+    ASSERT_EQ(jcts[0].Data.Messages.size(), 1u);
+    EXPECT_FLOAT_EQ(jcts[0].Data.Messages[0].first, 5.0f);
+    EXPECT_EQ(jcts[0].Data.Messages[0].second, "Tank Junction 1 first event started at Time: 5 seconds");
+}
+
+struct FiniteTankCase {
+    float polytropic;
+    float pressureMin;  // psia; 0 none
+};
+class FiniteTankRun : public TankTable, public ::testing::WithParamInterface<FiniteTankCase> {};
+
+// A closed tank of 100 ft³ loses the outflow's 5 lbm a step; its gas follows the polytropic path from the mass it
+// keeps: P = P0 (m/m0)^n, T = T0 (m/m0)^(n-1), with m0 = P0 V / (R T0) of air, unless a limit holds it.
+TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
+    const FiniteTankCase c = GetParam();
+    CJctTank& tank = tankPipeOutflow();
+    tank.TankType = TankModel::Finite;
+    tank.TankArea = 10.0f;
+    tank.TankAreaUnits = "feet2";
+    tank.TankHeight = 10.0f;
+    tank.TankHeightUnits = "feet";
+    tank.TankElevationBottom = 0.0f;
+    tank.TankElevationBottomUnits = "feet";
+    tank.PolytropicConstant = c.polytropic;
+    if (c.pressureMin > 0.0f) {
+        tank.PressureMin = c.pressureMin;
+        tank.PressureMinUnits = "psia";
+    }
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double m0 = 100.0 * 144.0 * 100.0 / (handcalc::kAirRft * kT);
+    double pressure = 100.0, mass = m0;
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(recorder.written[k].first, pressure, 0.05) << "step " << k;
+        double p = pressure * std::pow((mass - kW * 5.0) / mass, c.polytropic);
+        if (c.pressureMin > 0.0f && p < c.pressureMin) p = c.pressureMin;
+        mass *= std::pow(p / pressure, 1.0 / c.polytropic);
+        pressure = p;
+    }
+    const auto& tanks = NetworkStepJunctions::Instance().FiniteTanks();
+    ASSERT_EQ(tanks.size(), 1u);
+    EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
+    EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(IsothermalAdiabaticAndHeldAtItsMinimum, FiniteTankRun,
+                         ::testing::Values(FiniteTankCase{1.0f, 0.0f}, FiniteTankCase{1.4f, 0.0f},
+                                           FiniteTankCase{1.0f, 95.0f}));
+
+TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
+    FiniteTank tank;
+    tank.Mass = 10.0;
+    tank.Pressure = 100.0;
+    tank.Temperature = 500.0;
+    tank.Polytropic = 1.4;
+    auto [p, t] = FiniteTankState(tank, 12.0);
+    EXPECT_NEAR(p, 100.0 * std::pow(1.2, 1.4), 1e-9);
+    EXPECT_NEAR(t, 500.0 * std::pow(1.2, 0.4), 1e-9);
+    std::tie(p, t) = FiniteTankState(tank, -3.0);
+    EXPECT_GT(p, 0.0);
+    EXPECT_LT(p, 1e-6);
+}
+
+struct ReviewCase {
+    int16_t state, modelStatus;
+    bool alwaysControl, failed, added;
+};
+class ControlValveReview : public TankTable, public ::testing::WithParamInterface<ReviewCase> {};
+
+// A control valve records once that it failed (its state not 0) or had to add pressure, at the time of review.
+TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
+    const ReviewCase c = GetParam();
+    add(2, 1);
+    CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
+    valve.AlwaysControl = c.alwaysControl;
+    add(3, 3);
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    Network() = load();
+    Network().Jct(2).State = c.state;
+    Network().Jct(2).ModelStatus = c.modelStatus;
+    EXPECT_EQ(NetworkStepJunctions::Instance().ReviewControlValveConditions(12.0f), 0);
+    EXPECT_EQ(valve.ValveFailed, c.failed);
+    EXPECT_EQ(valve.ValveAddedPressure, c.added);
+    if (c.failed || c.added) {
+        EXPECT_FLOAT_EQ(valve.ValveFailureTime, 12.0f);
+    }
+    // Once recorded, a later review changes nothing; before, a later failure is recorded at its own time.
+    Network().Jct(2).State = 1;
+    NetworkStepJunctions::Instance().ReviewControlValveConditions(20.0f);
+    EXPECT_TRUE(valve.ValveFailed || valve.ValveAddedPressure);
+    EXPECT_FLOAT_EQ(valve.ValveFailureTime, c.failed || c.added ? 12.0f : 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatesAndAddedPressure, ControlValveReview,
+                         ::testing::Values(ReviewCase{1, 5, false, true, false}, ReviewCase{0, 11, true, false, true},
+                                           ReviewCase{0, 11, false, false, false}, ReviewCase{0, 0, true, false, false}));
 
 }  // namespace
 }  // namespace SOLVMOD
