@@ -269,6 +269,61 @@ INSTANTIATE_TEST_SUITE_P(IsothermalAdiabaticAndHeldAtItsMinimum, FiniteTankRun,
                          ::testing::Values(FiniteTankCase{1.0f, 0.0f}, FiniteTankCase{1.4f, 0.0f},
                                            FiniteTankCase{1.0f, 95.0f}));
 
+// A tank of 50 ft³ blowing down through the pipe into 50 psia for two steps of 1 s. With the tank passes on, a
+// step's mass loss is the mean of the flows at both its ends; without them, the flow at its start.
+TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
+    for (const bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "tank passes" : "no passes");
+        recorder.written.clear();
+        recorder.flows.clear();
+        if (Junctions.size() == 1) {
+            CJctTank& tank = as<CJctTank>(add(2, 1));
+            tank.SurfacePressure = 100.0f;
+            tank.SurfacePressureUnits = "psia";
+            tank.Temperature = 70.0f;
+            tank.TemperatureUnits = "deg. F";
+            tank.Fluidname = "Air Test";
+            tank.TankType = TankModel::Finite;
+            tank.TankArea = 5.0f;
+            tank.TankAreaUnits = "feet2";
+            tank.TankHeight = 10.0f;
+            tank.TankHeightUnits = "feet";
+            tank.TankElevationBottomUnits = "feet";
+            tank.PolytropicConstant = 1.0f;
+            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 2));
+            sink.Pressure = 50.0f;
+            sink.PressureUnits = "psia";
+            sink.Temperature = 70.0f;
+            sink.TemperatureUnits = "deg. F";
+            sink.Fluidname = "Air Test";
+            CPipe& pipe = connect(1, 1, 2);
+            pipe.ID(static_cast<float>(kD));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(static_cast<float>(kF));
+        }
+        twoSteps();
+        TransientControl.TimeStepSeconds = 1.0f;
+        TransientControl.DifferenceMethod = passes ? 1 : 0;
+        TransientControl.RelativeTolerance = 1e-7f;
+        TransientControl.MaxIterations = 200;
+        const RunOutcome outcome = RunModel();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_GE(recorder.written.size(), 3u);
+        const double m0 = 100.0 * 144.0 * 50.0 / (handcalc::kAirRft * kT);
+        double mass = m0;
+        for (size_t k = 1; k < 3; ++k) {
+            const double loss = passes ? 0.5 * (recorder.flows[k - 1] + recorder.flows[k]) : recorder.flows[k - 1];
+            mass -= loss * 1.0;
+            EXPECT_NEAR(recorder.written[k].first, 100.0 * mass / m0, 0.02) << "step " << k;
+        }
+        // The pipe's flow falls with the tank's pressure, so the two ways differ by more than the check allows.
+        EXPECT_GT(recorder.flows[0] - recorder.flows[1], 0.05);
+    }
+}
+
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
     FiniteTank tank;
     tank.Mass = 10.0;
