@@ -13,6 +13,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,53 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
         // The pipe's flow falls with the tank's pressure, so the two ways differ by more than the check allows.
         EXPECT_GT(recorder.flows[0] - recorder.flows[1], 0.05);
     }
+}
+
+// The machine's rise across it at each written step.
+class RiseRecorder : public PressureRecorder {
+public:
+    std::vector<double> rises;
+    void WriteCurrentOutput() override {
+        rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
+    }
+};
+
+// A machine of fixed rise between tanks of 100 and 110 psia follows its rise table: 20 psid at 0 s to 30 at 10 s.
+TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
+    auto tank = [&](int16_t number, float pressure) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = pressure;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1, 100.0f);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedPressureRise);
+    machine.DesignFlowHead(20.0f);
+    machine.DesignFlowHeadUnits("psid");
+    machine.AddTransientData(0, 0.0f, 20.0f);
+    machine.AddTransientData(0, 10.0f, 30.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "psid");
+    tank(3, 110.0f);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double expected[] = {20.0, 25.0, 30.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], expected[k], 0.2) << "step " << k;
 }
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
