@@ -14,15 +14,20 @@
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/components/CJctSpray.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctThreeWayValve.h"
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/TankIteration.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
+#include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -57,10 +62,11 @@ double seconds(float x, const std::string& unit) {
 }
 
 // What a junction's table gives, to put its values into solver units.
-enum class Quantity { Pressure, MassFlow, Fraction, PressureDifference, Head };
+enum class Quantity { Pressure, MassFlow, Fraction, PressureDifference, Head, Area, Plain };
 
 std::optional<double> solverValue(double y, Quantity q, const std::string& unit) {
     if (q == Quantity::Fraction) return TextBasics::equalsIgnoringCase(unit, "Percent") ? y / 100.0 : y;
+    if (q == Quantity::Plain) return y;
     if (!CommonStrings::IsStringDefined(unit)) return std::nullopt;
     double v = 0.0;
     switch (q) {
@@ -68,7 +74,9 @@ std::optional<double> solverValue(double y, Quantity q, const std::string& unit)
     case Quantity::MassFlow: v = y * Units::GetMassFlowFactorToLbmPerSec(unit); break;
     case Quantity::PressureDifference: v = y * Units::GetPressureDifferenceFactorToPsid(unit); break;
     case Quantity::Head: v = y * Units::GetLengthFactorToFeet(unit); break;
-    case Quantity::Fraction: break;
+    case Quantity::Area: v = y * Units::GetAreaFactorToSquareFeet(unit); break;
+    case Quantity::Fraction:
+    case Quantity::Plain: break;
     }
     if (!std::isfinite(v)) return std::nullopt;
     return v;
@@ -163,7 +171,8 @@ void readTimeData(StateJct& j, const SetupNetwork& net, const CJctType& type, co
 
 bool handled(const SetupJct& s) {
     return s.Is(SetupJctType::Tank) || s.Is(SetupJctType::AssignedPressure) || s.Is(SetupJctType::CheckValve) ||
-           s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow) || s.Is(SetupJctType::CompressorFan);
+           s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow) || s.Is(SetupJctType::CompressorFan) ||
+           s.Is(SetupJctType::SprayDischarge) || s.Is(SetupJctType::ThreeWayValve);
 }
 
 // The values the events measure in the network's last solution.
@@ -319,6 +328,26 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             else if (s.CompressorType == 4) table.emplace(Quantity::PressureDifference, compressor->DesignFlowHeadUnits());
         }
         if (table) readTimeData(j, net, *compressor, *compressor, table->first, table->second);
+    } else if (s.Is(SetupJctType::SprayDischarge)) {
+        if (static_cast<size_t>(index) < JunctionLosses().Jcts.size()) {
+            const SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(index)];
+            j.CdASolver = loss.CdASolver;
+            j.ExitPressureSolver = loss.JctExitPressure;
+            j.RSpray = loss.RSpray;
+        }
+        if (const auto* spray = dynamic_cast<const CJctSpray*>(type)) {
+            j.LossType = spray->LossType;
+            j.SteadyCdA = spray->SteadyCdA;
+            j.SpargerHolesSolver = spray->SpargerHolesSolver;
+            readTimeData(j, net, *spray, *spray, Quantity::Area, spray->FlowAreaUnits);
+        }
+    } else if (s.Is(SetupJctType::ThreeWayValve)) {
+        if (const auto* valve = dynamic_cast<const CJctThreeWayValve*>(type)) {
+            j.Cv1Solver = valve->Cv1Solver;
+            j.Cv2Solver = valve->Cv2Solver;
+            // The table is the valve's percent open.
+            readTimeData(j, net, *valve, *valve, Quantity::Plain, "Percent");
+        }
     }
     return j;
 }
@@ -342,6 +371,28 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             machine.HeadRiseSolver = j.HeadRiseSolver;
             machine.PressureRiseSolver = j.PressureRiseSolver;
         }
+    } else if (s.Is(SetupJctType::SprayDischarge)) {
+        if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {
+            SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(j.Index)];
+            loss.CdASolver = j.CdASolver;
+            if (j.LossType == 0) {
+                // The discharge starts the next solve from the resistance of its new area; a shut one passes
+                // nothing.
+                loss.JctLossCoefficients[0] = static_cast<float>(j.CdASolver);
+                const double rho = ComputeDischargeJunctionDensity(j.Index);
+                if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 0 && rho > 0.0)
+                    loss.RSpray = 1.0 / (2.0 * j.CdASolver * j.CdASolver * rho * 32.174 * 144.0);
+            }
+            if (j.RSpray < 0.0 || j.SpecialConditionSolver != 0) loss.RSpray = -1.0;
+        }
+        if (j.SprayMarked && j.JctEqnNumber == 0) s.OutputPressureStag = j.OutputPressureStag;
+    } else if (s.Is(SetupJctType::ThreeWayValve)) {
+        if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {
+            // A path without flow capacity is shut; an open path's loss follows its Cv in the solve.
+            SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(j.Index)];
+            loss.K1Solver = j.Cv1Solver == 0.0 ? -1.0f : 0.0f;
+            loss.K2Solver = j.Cv2Solver == 0.0 ? -1.0f : 0.0f;
+        }
     }
 }
 
@@ -353,8 +404,15 @@ bool NetworkStateRefresh::HasVariableLeg(const StateJct& j) {
     return false;
 }
 
-// Three-way valves are not handed to the update, so no position is ever set here.
-void NetworkStateRefresh::SetSolverLossValue(StateJct&, double) {}
+// The valve at its new percent open takes the Cv of each path from its opening table.
+void NetworkStateRefresh::SetSolverLossValue(StateJct& j, double position) {
+    CJctCommon* model = sameModelJunction(net_, j.Index);
+    auto* valve = model != nullptr ? dynamic_cast<CJctThreeWayValve*>(model->SpecificJunctionType()) : nullptr;
+    if (valve == nullptr) return;
+    valve->SetSolverLossValue(position);
+    j.Cv1Solver = valve->Cv1Solver;
+    j.Cv2Solver = valve->Cv2Solver;
+}
 
 // Each junction's new values go to the network at once, so the rebuilds that follow see them.
 void NetworkStateRefresh::TransientUpdate(StateJct& j) { WriteStateToNetwork(net_, j); }
@@ -378,7 +436,10 @@ void takeFixedFlows(SetupNetwork& net) {
 }  // namespace
 
 void NetworkStateRefresh::RebuildAfterStateChange() {
-    UpdateModelStatus(true, false, true);
+    // The run's own network is rebuilt: reading it again from the model would lose the states and values the
+    // run has given its junctions.
+    UpdateModelStatus(net_, false, false, false);
+    UpdateModelStatus(net_, true, false, true);
     SetJctSolutionStatus(net_);
     ApplySetPressuresToJcts(net_);
     takeFixedFlows(net_);
@@ -615,7 +676,16 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
     run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);
     run.StartTime = startTime_;
     run.TimeStep = timeStep_;
+    std::vector<double> areas;
+    for (const StateJct& j : jcts_) areas.push_back(j.CdASolver);
     const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(jcts_, time, step, 0, solution, refresh, run, stopTime_);
+    // A discharge of another area chokes at another flow: no leg keeps the choking of the last solve.
+    for (size_t i = 0; i < jcts_.size(); ++i)
+        if (jcts_[i].JctType == kJctSpray && jcts_[i].CdASolver != areas[i]) {
+            for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = 0;
+            for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
+            break;
+        }
     for (const StateJct& j : jcts_) WriteStateToNetwork(net, j);
     for (FiniteTank& tank : tanks_) applyTank(tank, tank.PassPressure, tank.PassTemperature);
     return status;

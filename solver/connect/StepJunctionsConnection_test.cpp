@@ -10,9 +10,11 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
 
@@ -370,6 +372,65 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     ASSERT_GE(rises.rises.size(), 3u);
     const double expected[] = {20.0, 25.0, 30.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], expected[k], 0.2) << "step " << k;
+}
+
+// The spray's discharge area and the flow it passes at each written step.
+class SprayRecorder : public PressureRecorder {
+public:
+    std::vector<double> areas, flows, nozzlePressures;
+    void WriteCurrentOutput() override {
+        areas.push_back(JunctionLosses().Jcts[2].CdASolver);
+        flows.push_back(Network().Pipe(1).OutputFlowPipe);
+        nozzlePressures.push_back(Flow().Pipes[1].OutputPressureStag[2]);
+    }
+};
+
+// A nozzle of 0.5 in² on a pipe from a tank of 100 psia into the air follows its area table to 0.25 in² at 10 s
+// and is shut by a 0 at 15 s. A choked nozzle passes W = CdA P0 F / sqrt(T0): the flow per area and upstream
+// pressure stays the same while the area shrinks.
+TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
+    JctTypeFactory::Scoped sprayType(CJctSpray::kTypeCode, &MakeJctSpray);
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 100.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    tank.Fluidname = "Air Test";
+    CJctSpray& spray = as<CJctSpray>(add(CJctSpray::kTypeCode, 2));
+    spray.LossType = SprayLoss::DischargeCoefficient;
+    spray.FlowArea = 0.5f;
+    spray.FlowAreaUnits = "inches2";
+    spray.LossValue = 1.0f;
+    spray.ExitPressure = 14.7f;
+    spray.ExitPressureUnits = "psia";
+    spray.PctDependentValues = 0;
+    spray.AddTransientData(0, 0.0f, 0.5f);
+    spray.AddTransientData(0, 10.0f, 0.25f);
+    spray.AddTransientData(0, 15.0f, 0.0f);
+    spray.TransientDataShared(0)->SetYUnits(1, "inches2");
+    CPipe& pipe = connect(1, 1, 2);
+    pipe.ID(static_cast<float>(kD));
+    pipe.IDUnits("feet");
+    pipe.LengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+    pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+    pipe.Roughness(static_cast<float>(kF));
+    SprayRecorder sprays;
+    Link<RunResultsFile>::Scoped sprayFile{&sprays};
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(sprays.areas.size(), 4u);
+    const double expectedArea[] = {0.5, 0.375, 0.25, 0.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(sprays.areas[k] * 144.0, expectedArea[k], 1e-5) << "step " << k;
+    const double perArea0 = sprays.flows[0] / (sprays.areas[0] * sprays.nozzlePressures[0]);
+    for (size_t k = 1; k < 3; ++k) {
+        EXPECT_LT(sprays.flows[k], sprays.flows[k - 1]) << "step " << k;
+        EXPECT_NEAR(sprays.flows[k] / (sprays.areas[k] * sprays.nozzlePressures[k]), perArea0, 0.01 * perArea0)
+            << "step " << k;
+    }
+    EXPECT_NEAR(sprays.flows[3], 0.0, 1e-6);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
 }
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
