@@ -226,6 +226,39 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     EXPECT_EQ(jcts[0].Data.Messages[0].second, "Tank Junction 1 first event started at Time: 5 seconds");
 }
 
+// An event measured in the solution: the outflow's table starts once the tank, falling 2 psi a second, is at or
+// below 75.4 psig (90.1 psia); the table continues from the outflow's present 1 lbm/sec.
+TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
+    CJctTank& tank = tankPipeOutflow();
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 20.0f, 60.0f);
+    CJctFlowKnown& flow = outflow();
+    flow.AbsoluteTime = TransientStart::SingleEvent;
+    flow.Event[0].EventParameter = 24;  // a tank's surface pressure
+    flow.Event[0].EventOperator = 3;    // at or below
+    flow.Event[0].EventValue = 75.4f;
+    flow.Event[0].EventValueUnits = "psig";
+    flow.Event[0].EventFirstObject = 1;
+    flow.AddTransientData(0, 0.0f, 1.0f);
+    flow.AddTransientData(0, 5.0f, 0.5f);
+    flow.AddTransientData(0, 20.0f, 0.5f);
+    flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 4u);
+    const double expectedTank[] = {100.0, 90.0, 80.0, 70.0};
+    const double expectedFlow[] = {1.0, 1.0, 0.5, 0.5};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
+        EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
+    }
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_EQ(jcts.size(), 2u);
+    EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
+    EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
+}
+
 struct FiniteTankCase {
     float polytropic;
     float pressureMin;  // psia; 0 none
