@@ -17,9 +17,11 @@
 #include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctThreeWayValve.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -257,6 +259,71 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
     ASSERT_EQ(jcts.size(), 2u);
     EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
+}
+
+// The flows of the valve's three pipes at each written step.
+class BranchFlowRecorder : public PressureRecorder {
+public:
+    std::vector<std::array<double, 3>> flows;
+    void WriteCurrentOutput() override {
+        flows.push_back({Network().Pipe(1).OutputFlowPipe, Network().Pipe(2).OutputFlowPipe,
+                         Network().Pipe(3).OutputFlowPipe});
+    }
+};
+
+// A three-way valve between a tank of 100 psia and two sinks of 50 psia moves from half open (both paths) to
+// 100 % (only the first path: its second Cv is 0) at 5 s and to 0 % (only the second) at 10 s.
+TEST_F(TankTable, AThreeWayValveShutsThePathItsOpeningTableCloses) {
+    JctTypeFactory::Scoped threeWayType(code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve);
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 100.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    tank.Fluidname = "Air Test";
+    CJctThreeWayValve& valve = as<CJctThreeWayValve>(add(code(JctTypeCode::ThreeWayValve), 2));
+    valve.PctOpen = 50.0f;
+    valve.Cv1(5.0f);
+    valve.Cv2(5.0f);
+    valve.AddOpenPct(0.0f, 0.0f, 0.0f, 10.0f, 1.0f);
+    valve.AddOpenPct(50.0f, 5.0f, 0.5f, 5.0f, 0.5f);
+    valve.AddOpenPct(100.0f, 10.0f, 1.0f, 0.0f, 0.0f);
+    valve.PctDependentValues = 0;
+    valve.AddTransientData(0, 0.0f, 50.0f);
+    valve.AddTransientData(0, 5.0f, 100.0f);
+    valve.AddTransientData(0, 10.0f, 0.0f);
+    for (int16_t number : {3, 4}) {
+        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, number));
+        sink.Pressure = 50.0f;
+        sink.PressureUnits = "psia";
+        sink.Temperature = 70.0f;
+        sink.TemperatureUnits = "deg. F";
+        sink.Fluidname = "Air Test";
+    }
+    for (auto [number, from, to] : {std::array<int16_t, 3>{1, 1, 2}, {2, 2, 3}, {3, 2, 4}}) {
+        CPipe& pipe = connect(number, from, to);
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    BranchFlowRecorder branches;
+    Link<RunResultsFile>::Scoped branchFile{&branches};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(branches.flows.size(), 3u);
+    const auto& f = branches.flows;
+    EXPECT_NEAR(f[0][1], f[0][2], 1e-3);  // the same pipe each way
+    EXPECT_GT(f[0][1], 0.1);
+    EXPECT_GT(f[1][1], f[0][1]);
+    EXPECT_NEAR(f[1][2], 0.0, 1e-6);
+    EXPECT_NEAR(f[2][1], 0.0, 1e-6);
+    EXPECT_NEAR(f[2][2], f[1][1], 1e-3);  // the same path length either way
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(f[k][0], f[k][1] + f[k][2], 1e-3) << "step " << k;
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 3);
 }
 
 struct FiniteTankCase {
