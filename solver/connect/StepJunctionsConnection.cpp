@@ -4,7 +4,10 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -14,7 +17,7 @@
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
-#include "model/components/CJctSpray.h"
+#include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "solver/connect/SpecialStateConnection.h"
@@ -22,6 +25,11 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/CompressorOutputValues.h"
+#include "solver/results/HeatExchangerOutputValues.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/SolvedJunctionResults.h"
+#include "solver/results/ValveOutputValues.h"
 #include "solver/run/TankIteration.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
@@ -625,7 +633,115 @@ bool NetworkStepJunctions::CheckTankConvergence() {
     return SOLVMOD::CheckTankConvergence(states, settings);
 }
 
-void NetworkStepJunctions::AccumulateTimeIntegrals() {}
+namespace {
+
+bool isSetValue(double v) { return std::isfinite(v) && v > COMMON::GetSentinelValue(0, true); }
+
+// The junction indexes of the model's junctions whose type object is a Type.
+template <class Type>
+std::vector<int16_t> junctionsOf() {
+    std::vector<int16_t> rows;
+    for (size_t i = 1; i < ::Junctions.size(); ++i)
+        if (::Junctions[i] && dynamic_cast<const Type*>(::Junctions[i]->SpecificJunctionType()))
+            rows.push_back(static_cast<int16_t>(i));
+    return rows;
+}
+
+template <class Type>
+Type* typeAt(int16_t index) {
+    return static_cast<size_t>(index) < ::Junctions.size() && ::Junctions[static_cast<size_t>(index)]
+               ? dynamic_cast<Type*>(::Junctions[static_cast<size_t>(index)]->SpecificJunctionType())
+               : nullptr;
+}
+
+// values[row] of the parameter for rows 1 to count, in base units at the present state.
+template <class Extract>
+std::vector<double> rowValues(const std::vector<int16_t>& rows, int16_t paramId, Extract extract) {
+    std::vector<double> values;
+    int16_t fromResults = 0;
+    extract(static_cast<int16_t>(rows.size()), rows, values, paramId, std::string(), int16_t{0}, int16_t{0}, int32_t{-1},
+            fromResults);
+    values.resize(rows.size() + 1, COMMON::GetSentinelValue(3, false));
+    return values;
+}
+
+}  // namespace
+
+// The quantities that build up over the run: flows times the step into every pipe and junction, and the
+// machines' powers into energies.
+void NetworkStepJunctions::AccumulateTimeIntegrals() {
+    const double dt = timeStep_;
+    if (!(dt > 0.0)) return;
+    SetupNetwork& net = Network();
+    // The model holds this step's solution, whether or not the step is written.
+    StoreSetupNetworkToModel(net);
+    StoreSolvedJunctionResults();
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < ::Pipes.size(); ++p)
+        ::Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
+
+    const auto junctionValues = [](int16_t paramId) {
+        std::vector<double> values;
+        GetJunctionOutputValues(values, paramId, "", 0, 0, -1, 0, 0);
+        return values;
+    };
+    const std::vector<double> mass = junctionValues(27), volume = junctionValues(28);
+    const std::vector<double> massThrough = junctionValues(29), volumeThrough = junctionValues(30);
+    for (size_t i = 1; i < ::Junctions.size(); ++i) {
+        CJctCommon* jct = ::Junctions[i].get();
+        if (jct == nullptr) continue;
+        const auto add = [&](double& into, const std::vector<double>& values) {
+            if (i < values.size() && isSetValue(values[i])) into += values[i] * dt;
+        };
+        add(jct->OutputMassFlowAcc, mass);
+        add(jct->OutputVolFlowAcc, volume);
+        add(jct->OutputMassFlowThruAcc, massThrough);
+        add(jct->OutputVolFlowThruAcc, volumeThrough);
+    }
+
+    const auto addRows = [dt](const std::vector<int16_t>& rows, const std::vector<double>& values, auto into,
+                              double factor) {
+        for (size_t k = 1; k <= rows.size(); ++k)
+            if (isSetValue(values[k])) into(rows[k - 1], values[k] * dt * factor);
+    };
+    const std::vector<int16_t> machines = junctionsOf<CJctCompressor>();
+    if (!machines.empty()) {
+        const auto values = [&](int16_t id) { return rowValues(machines, id, GetCompressorOutputValues); };
+        const double energy = Units::GetEnergyFactorToKilowattHour("Btu");
+        addRows(machines, values(2), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMassFlowAcc += v; }, 1.0);
+        addRows(machines, values(1), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputVolFlowAcc += v; }, 1.0);
+        addRows(machines, values(7), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputOverallPowerAcc += v; }, energy);
+        addRows(machines, values(16), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputIdealPowerAcc += v; }, energy);
+        addRows(machines, values(17), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputShaftPowerAcc += v; }, energy);
+        addRows(machines, values(18), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMotorPowerAcc += v; }, energy);
+    }
+    // A three-way valve's two split pipes are rows of their own: the first positive, the second negative.
+    std::vector<int16_t> splits;
+    for (int16_t j : junctionsOf<CJctThreeWayValve>()) {
+        splits.push_back(j);
+        splits.push_back(static_cast<int16_t>(-j));
+    }
+    if (!splits.empty()) {
+        const auto values = [&](int16_t id) { return rowValues(splits, id, GetValveOutputValues); };
+        const auto into = [](bool massFlow) {
+            return [massFlow](int16_t row, double v) {
+                CJctThreeWayValve* valve = typeAt<CJctThreeWayValve>(static_cast<int16_t>(std::abs(row)));
+                if (valve == nullptr) return;
+                float& acc = massFlow ? (row > 0 ? valve->OutputMassFlowAcc1 : valve->OutputMassFlowAcc2)
+                                      : (row > 0 ? valve->OutputVolFlowAcc1 : valve->OutputVolFlowAcc2);
+                acc += static_cast<float>(v);
+            };
+        };
+        addRows(splits, values(3), into(true), 1.0);
+        addRows(splits, values(2), into(false), 1.0);
+    }
+    const std::vector<int16_t> exchangers = junctionsOf<CJctHeatExch>();
+    if (!exchangers.empty()) {
+        const auto values = [&](int16_t id) { return rowValues(exchangers, id, GetHeatExchangerOutputValues); };
+        addRows(exchangers, values(2), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputMassFlowAcc += static_cast<float>(v); }, 1.0);
+        addRows(exchangers, values(1), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputVolFlowAcc += static_cast<float>(v); }, 1.0);
+        addRows(exchangers, values(7), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputEnergyAcc += static_cast<float>(v); }, 1.0);
+    }
+}
 
 bool NetworkStepJunctions::EventTestsNeeded() {
     follow();

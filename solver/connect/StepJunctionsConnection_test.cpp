@@ -201,6 +201,10 @@ TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
         const double drop = 100.0 - handcalc::IsothermalOutletStagnation(100.0, kT, expectedFlow[k], kD, kL, kF);
         EXPECT_NEAR(100.0 - outletP, drop, 0.03 * drop) << "step " << k;
     }
+    // What passed after the start: 0.75 and 0.5 lbm/sec for 5 s each.
+    EXPECT_NEAR(Pipes[1].OutputFlowAccPipe, 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(Junctions[1]->OutputMassFlowAcc), 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(Junctions[2]->OutputMassFlowAcc), 6.25, 1e-3);
 }
 
 // A table that starts at an event runs from the time the event held: steady until then, its own time after.
@@ -430,9 +434,10 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
 // The machine's rise across it at each written step.
 class RiseRecorder : public PressureRecorder {
 public:
-    std::vector<double> rises;
+    std::vector<double> rises, massFlows;
     void WriteCurrentOutput() override {
         rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
+        massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
     }
 };
 
@@ -472,6 +477,10 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     ASSERT_GE(rises.rises.size(), 3u);
     const double expected[] = {20.0, 25.0, 30.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], expected[k], 0.2) << "step " << k;
+    // The machine's throughput after the start, step by step.
+    const double through = (rises.massFlows[1] + rises.massFlows[2]) * 5.0;
+    EXPECT_GT(rises.massFlows[2], rises.massFlows[1]);
+    EXPECT_NEAR(machine.OutputMassFlowAcc, through, 1e-3 * through);
 }
 
 // The spray's discharge area and the flow it passes at each written step.
