@@ -376,6 +376,7 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
         if (static_cast<size_t>(j.Index) < NetSolve().Jcts.size()) {
             CompressorMachine& machine = NetSolve().Jcts[static_cast<size_t>(j.Index)].Compressor;
             machine.SpeedSolver = j.SpeedSolver;
+            machine.SpecialConditionSolver = j.SpecialConditionSolver;
             machine.HeadRiseSolver = j.HeadRiseSolver;
             machine.PressureRiseSolver = j.PressureRiseSolver;
         }

@@ -483,6 +483,54 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     EXPECT_NEAR(machine.OutputMassFlowAcc, through, 1e-3 * through);
 }
 
+// A machine on a flat curve of 20 psid between two tanks of 100 psia slows from full speed to half at 10 s and
+// stops at 15 s: by the fan laws its rise is 20 s², and stopped it is switched off with the flow passing through.
+TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.AddTransientData(0, 0.0f, 100.0f);
+    machine.AddTransientData(0, 10.0f, 50.0f);
+    machine.AddTransientData(0, 15.0f, 0.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "Percent");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 4u);
+    const double speed[] = {1.0, 0.75, 0.5, 0.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
+    EXPECT_NEAR(rises.massFlows[3], 0.0, 1e-3);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 2);
+}
+
 // The spray's discharge area and the flow it passes at each written step.
 class SprayRecorder : public PressureRecorder {
 public:
