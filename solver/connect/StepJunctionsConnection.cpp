@@ -326,11 +326,20 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
         j.PressureRiseSolver = machine.PressureRiseSolver;
         j.SteadyPressureRise = (s.CompressorType == 3 ? machine.HeadRiseSolver : machine.PressureRiseSolver) /
                                j.NumberSeriesPumps;
-        // Speed on a curve, a fixed mass flow and fixed rises follow their tables; volumetric flows and the
-        // pressure controls are left at their steady values.
+        if (s.CompressorType == 0 && s.ControlType == CompressorControl::DischargePressure)
+            j.SteadyPressureDownstream = j.DischargePressureSolver = s.CompressorControlPressure;
+        if (s.CompressorType == 0 && s.ControlType == CompressorControl::SuctionPressure)
+            j.SteadyPressureUpstream = j.SuctionPressureSolver = s.CompressorControlPressure;
+        // Speed on a curve, mass flow and pressure controls, a fixed mass flow and fixed rises follow their
+        // tables; volumetric flows and heads, which need the density the solve finds, keep their steady values.
         std::optional<std::pair<Quantity, std::string>> table;
         if (compressor != nullptr) {
             if (s.CompressorType == 0 && s.ControlType == 0) table.emplace(Quantity::Fraction, "");
+            else if (s.CompressorType == 0 && s.ControlType == CompressorControl::MassFlow)
+                table.emplace(Quantity::MassFlow, compressor->ControlUnits);
+            else if (s.CompressorType == 0 && (s.ControlType == CompressorControl::DischargePressure ||
+                                               s.ControlType == CompressorControl::SuctionPressure))
+                table.emplace(Quantity::Pressure, compressor->ControlUnits);
             else if (s.CompressorType == 2) table.emplace(Quantity::MassFlow, compressor->DesignFlowHeadUnits());
             else if (s.CompressorType == 3) table.emplace(Quantity::Head, compressor->DesignFlowHeadUnits());
             else if (s.CompressorType == 4) table.emplace(Quantity::PressureDifference, compressor->DesignFlowHeadUnits());
@@ -379,6 +388,12 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             machine.SpecialConditionSolver = j.SpecialConditionSolver;
             machine.HeadRiseSolver = j.HeadRiseSolver;
             machine.PressureRiseSolver = j.PressureRiseSolver;
+        }
+        if (s.CompressorType == 0 && s.ControlType == CompressorControl::DischargePressure) {
+            s.CompressorControlPressure = j.DischargePressureSolver;
+        } else if (s.CompressorType == 0 && s.ControlType == CompressorControl::SuctionPressure) {
+            s.CompressorControlPressure = j.SuctionPressureSolver;
+            s.OutputPressureStag = j.OutputPressureStag;
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
         if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {

@@ -434,8 +434,9 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
 // The machine's rise across it at each written step.
 class RiseRecorder : public PressureRecorder {
 public:
-    std::vector<double> rises, massFlows;
+    std::vector<double> rises, massFlows, discharge;
     void WriteCurrentOutput() override {
+        discharge.push_back(Flow().Pipes[2].OutputPressureStag[1]);
         rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
         massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
     }
@@ -529,6 +530,57 @@ TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
     EXPECT_NEAR(rises.massFlows[3], 0.0, 1e-3);
     EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 2);
+}
+
+// The same machine holding its discharge at 110 psia lets it fall along its table to 105 psia at 10 s.
+TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.ControlType(CompressorControl::DischargePressure);
+    machine.ControlValue = 110.0f;
+    machine.ControlUnits = "psia";
+    machine.ControlPressureStagnation = 0;
+    machine.ControlIfExceeded(0);
+    machine.IsCompressorControlling(true);
+    machine.AddTransientData(0, 0.0f, 110.0f);
+    machine.AddTransientData(0, 10.0f, 105.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "psia");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.discharge.size(), 3u);
+    const double setPoint[] = {110.0, 107.5, 105.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.discharge[k], setPoint[k], 0.05) << "step " << k;
+    EXPECT_GT(rises.massFlows[1], rises.massFlows[2]);
 }
 
 // The spray's discharge area and the flow it passes at each written step.
