@@ -228,8 +228,15 @@ public:
             present.CompressorType = j.CompressorType;
             present.ControlType = j.ControlType;
             present.CompressorFlow = j.CompressorFlowSolver;
+            present.ControlFlow = j.SteadyFlow;
             present.Speed = j.SpeedSolver;
             present.SteadySpeed = j.SteadySpeed;
+            present.DischargePressure = j.DischargePressureSolver;
+            present.SteadyDischargePressure = j.SteadyPressureDownstream;
+            present.SuctionPressure = j.SuctionPressureSolver;
+            present.SteadySuctionPressure = j.SteadyPressureUpstream;
+            present.LastCdA = j.CdASolver;
+            present.SteadyCdA = j.SteadyCdA;
             return SOLVMOD::PresentEventValue(present, nullptr);
         }
         return 0.0;

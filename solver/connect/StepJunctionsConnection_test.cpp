@@ -532,6 +532,59 @@ TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
     EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 2);
 }
 
+// An event-started speed table is entered where it holds the machine's present full speed (2 s into a table
+// falling from 120 % to 20 % over 10 s): started at 5 s, the machine runs at 1.2 - 0.1 (t - 5 + 2) of its speed.
+TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.AbsoluteTime = TransientStart::SingleEvent;
+    machine.Event[0].EventParameter = 0;
+    machine.Event[0].EventOperator = 1;
+    machine.Event[0].EventValue = 5.0f;
+    machine.Event[0].EventValueUnits = "seconds";
+    machine.AddTransientData(0, 0.0f, 120.0f);
+    machine.AddTransientData(0, 10.0f, 20.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "Percent");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double speed[] = {1.0, 1.0, 0.5};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_EQ(jcts.size(), 3u);
+    EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 3.0f);
+}
+
 // The same machine holding its discharge at 110 psia lets it fall along its table to 105 psia at 10 s.
 TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
     auto tank = [&](int16_t number) {
