@@ -370,6 +370,11 @@ TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
     EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
+    // The last step was solved with the gas at the temperature its expansion left.
+    EXPECT_NEAR(NetSolve().Jcts[1].OutputTemperatureStag, tanks[0].PassTemperature, 0.01);
+    if (c.polytropic > 1.0f) {
+        EXPECT_LT(tanks[0].PassTemperature, kT - 5.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(IsothermalAdiabaticAndHeldAtItsMinimum, FiniteTankRun,
