@@ -183,6 +183,8 @@ bool handled(const SetupJct& s) {
            s.Is(SetupJctType::SprayDischarge) || s.Is(SetupJctType::ThreeWayValve);
 }
 
+bool isSetValue(double v) { return std::isfinite(v) && v > COMMON::GetSentinelValue(0, true); }
+
 // The values the events measure in the network's last solution.
 class NetworkEventMeasurements final : public EventMeasurements {
 public:
@@ -213,8 +215,15 @@ public:
     double TankSurfacePressure(int32_t junction) override {
         return validJct(junction) ? net_.Jct(junction).BoundaryPressure : 0.0;
     }
-    // The network holds no valve openings: an opening event compares against a shut valve.
-    double ValveOpening(int32_t) override { return 0.0; }
+    // The opening as the valve results give it, as a fraction; the model holds this step's solution by now (it
+    // is stored when a step is written or accumulated). A three-way valve answers for its first path.
+    double ValveOpening(int32_t junction) override {
+        if (!validJct(junction)) return 0.0;
+        std::vector<double> values;
+        int16_t fromResults = 0;
+        GetValveOutputValues(1, {static_cast<int16_t>(junction)}, values, 9, "Decimal", 0, 0, -1, fromResults);
+        return values.size() > 1 && isSetValue(values[1]) ? values[1] : 0.0;
+    }
     std::optional<double> PresentEventValue(int32_t junction) override {
         for (const StateJct& j : jcts_) {
             if (j.Index != junction) continue;
@@ -657,8 +666,6 @@ bool NetworkStepJunctions::CheckTankConvergence() {
 }
 
 namespace {
-
-bool isSetValue(double v) { return std::isfinite(v) && v > COMMON::GetSentinelValue(0, true); }
 
 // The junction indexes of the model's junctions whose type object is a Type.
 template <class Type>

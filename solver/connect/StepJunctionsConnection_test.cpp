@@ -275,44 +275,52 @@ public:
     }
 };
 
-// A three-way valve between a tank of 100 psia and two sinks of 50 psia moves from half open (both paths) to
+// A three-way valve between a tank of 100 psia and two sinks of 50 psia, half open (both paths), moving to
 // 100 % (only the first path: its second Cv is 0) at 5 s and to 0 % (only the second) at 10 s.
-TEST_F(TankTable, AThreeWayValveShutsThePathItsOpeningTableCloses) {
-    JctTypeFactory::Scoped threeWayType(code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve);
-    CJctTank& tank = as<CJctTank>(add(2, 1));
-    tank.SurfacePressure = 100.0f;
-    tank.SurfacePressureUnits = "psia";
-    tank.Temperature = 70.0f;
-    tank.TemperatureUnits = "deg. F";
-    tank.Fluidname = "Air Test";
-    CJctThreeWayValve& valve = as<CJctThreeWayValve>(add(code(JctTypeCode::ThreeWayValve), 2));
-    valve.PctOpen = 50.0f;
-    valve.Cv1(5.0f);
-    valve.Cv2(5.0f);
-    valve.AddOpenPct(0.0f, 0.0f, 0.0f, 10.0f, 1.0f);
-    valve.AddOpenPct(50.0f, 5.0f, 0.5f, 5.0f, 0.5f);
-    valve.AddOpenPct(100.0f, 10.0f, 1.0f, 0.0f, 0.0f);
-    valve.PctDependentValues = 0;
-    valve.AddTransientData(0, 0.0f, 50.0f);
-    valve.AddTransientData(0, 5.0f, 100.0f);
-    valve.AddTransientData(0, 10.0f, 0.0f);
-    for (int16_t number : {3, 4}) {
-        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, number));
-        sink.Pressure = 50.0f;
-        sink.PressureUnits = "psia";
-        sink.Temperature = 70.0f;
-        sink.TemperatureUnits = "deg. F";
-        sink.Fluidname = "Air Test";
+class ThreeWayValveRun : public TankTable {
+protected:
+    CJctThreeWayValve& threeWayNetwork() {
+        CJctTank& tank = as<CJctTank>(add(2, 1));
+        tank.SurfacePressure = 100.0f;
+        tank.SurfacePressureUnits = "psia";
+        tank.Temperature = 70.0f;
+        tank.TemperatureUnits = "deg. F";
+        tank.Fluidname = "Air Test";
+        CJctThreeWayValve& valve = as<CJctThreeWayValve>(add(code(JctTypeCode::ThreeWayValve), 2));
+        valve.PctOpen = 50.0f;
+        valve.Cv1(5.0f);
+        valve.Cv2(5.0f);
+        valve.AddOpenPct(0.0f, 0.0f, 0.0f, 10.0f, 1.0f);
+        valve.AddOpenPct(50.0f, 5.0f, 0.5f, 5.0f, 0.5f);
+        valve.AddOpenPct(100.0f, 10.0f, 1.0f, 0.0f, 0.0f);
+        valve.PctDependentValues = 0;
+        valve.AddTransientData(0, 0.0f, 50.0f);
+        valve.AddTransientData(0, 5.0f, 100.0f);
+        valve.AddTransientData(0, 10.0f, 0.0f);
+        for (int16_t number : {3, 4}) {
+            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, number));
+            sink.Pressure = 50.0f;
+            sink.PressureUnits = "psia";
+            sink.Temperature = 70.0f;
+            sink.TemperatureUnits = "deg. F";
+            sink.Fluidname = "Air Test";
+        }
+        for (auto [number, from, to] : {std::array<int16_t, 3>{1, 1, 2}, {2, 2, 3}, {3, 2, 4}}) {
+            CPipe& pipe = connect(number, from, to);
+            pipe.ID(static_cast<float>(kD));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(static_cast<float>(kF));
+        }
+        return valve;
     }
-    for (auto [number, from, to] : {std::array<int16_t, 3>{1, 1, 2}, {2, 2, 3}, {3, 2, 4}}) {
-        CPipe& pipe = connect(number, from, to);
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
-    }
+    JctTypeFactory::Scoped threeWayType{code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve};
+};
+
+TEST_F(ThreeWayValveRun, TheValveShutsThePathItsOpeningTableCloses) {
+    threeWayNetwork();
     BranchFlowRecorder branches;
     Link<RunResultsFile>::Scoped branchFile{&branches};
     twoSteps();
@@ -328,6 +336,25 @@ TEST_F(TankTable, AThreeWayValveShutsThePathItsOpeningTableCloses) {
     EXPECT_NEAR(f[2][2], f[1][1], 1e-3);  // the same path length either way
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(f[k][0], f[k][1] + f[k][2], 1e-3) << "step " << k;
     EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 3);
+}
+
+// An event on the valve's opening: the tank's table starts once the first path is fully open (at 5 s).
+TEST_F(ThreeWayValveRun, AnEventOnTheValveOpeningStartsTheTankTable) {
+    threeWayNetwork();
+    CJctTank& tank = as<CJctTank>(*Junctions[1]);
+    tank.AbsoluteTime = TransientStart::SingleEvent;
+    tank.Event[0].EventParameter = 25;  // the valve's opening
+    tank.Event[0].EventOperator = 1;    // at or above
+    tank.Event[0].EventValue = 0.99f;
+    tank.Event[0].EventFirstObject = 2;
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 10.0f, 80.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double expectedTank[] = {100.0, 100.0, 90.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
 }
 
 struct FiniteTankCase {
