@@ -786,6 +786,21 @@ void NetworkStepJunctions::CheckTransientEvents(float time) {
         const int16_t e = EventToTest(j.Data.TransEventFlag, j.Data.AbsoluteTime);
         if (e != 0) TestJunctionEvent(j.Data, e, time, measurements);
     }
+    handOver();
+}
+
+void NetworkStepJunctions::handOver() {
+    const SetupNetwork& net = Network();
+    for (StateJct& j : jcts_) {
+        CJctCommon* model = sameModelJunction(net, j.Index);
+        if (model != nullptr) {
+            for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
+            for (const auto& [time, text] : j.Data.Messages) model->AddTransientMessage(text, time);
+            if (j.Data.TransientDataExtrapolated) model->TransientDataExtrapolated = true;
+        }
+        j.Messages.clear();
+        j.Data.Messages.clear();
+    }
 }
 
 int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
@@ -834,6 +849,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         }
     for (const StateJct& j : jcts_) WriteStateToNetwork(net, j);
     for (FiniteTank& tank : tanks_) applyTank(tank, tank.PassPressure, tank.PassTemperature);
+    handOver();
     return status;
 }
 

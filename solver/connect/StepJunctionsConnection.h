@@ -79,6 +79,8 @@ public:
 private:
     // Re-reads the data when the network was rebuilt since (a new run).
     void follow();
+    // The junctions' new extended-time messages and extrapolation marks into their model junctions.
+    void handOver();
     // The finite tanks' pressures and temperatures into the network for the next solve.
     void applyTank(FiniteTank& tank, double pressure, double temperature);
 

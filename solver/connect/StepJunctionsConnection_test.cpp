@@ -227,9 +227,11 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     const auto& jcts = NetworkStepJunctions::Instance().Junctions();
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
-    ASSERT_EQ(jcts[0].Data.Messages.size(), 1u);
-    EXPECT_FLOAT_EQ(jcts[0].Data.Messages[0].first, 5.0f);
-    EXPECT_EQ(jcts[0].Data.Messages[0].second, "Tank Junction 1 first event started at Time: 5 seconds");
+    // The event's message is the junction's own, once.
+    ASSERT_EQ(Junctions[1]->NumTransientMessages(), 1);
+    EXPECT_FLOAT_EQ(Junctions[1]->TransientMessageTime(1), 5.0f);
+    EXPECT_EQ(Junctions[1]->TransientMessages(1), "Tank Junction 1 first event started at Time: 5 seconds");
+    EXPECT_TRUE(jcts[0].Data.Messages.empty());
 }
 
 // An event measured in the solution: the outflow's table starts once the tank, falling 2 psi a second, is at or
