@@ -227,6 +227,9 @@ RunSettings ModelNetworkSolver::ReadRunSettings() {
     s.TimeStep = TransientControl.TimeStepSeconds;
     s.NumberOfTimeSteps = TransientControl.TotalSteps;
     s.OutputFrequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    // The extended-time block's difference method switches the tank passes on; its iteration limit bounds them.
+    s.TankIteration = TransientControl.DifferenceMethod != 0;
+    if (TransientControl.MaxIterations > 0) s.MaxPassesPerStep = TransientControl.MaxIterations;
     s.OptimizationType = OptimizationControl.Level;
     s.NumObjectiveCostTypes = OptimizationControl.NumObjectiveCostTypes;
     s.OptimizationMethod = OptimizationControl.Method;

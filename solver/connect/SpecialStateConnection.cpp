@@ -1,7 +1,9 @@
 #include "solver/connect/SpecialStateConnection.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/TextBasics.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
 #include "solver/flow/FlowSolverData.h"
@@ -33,7 +35,9 @@ SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index) {
     SpecialJct j;
     j.Index = index;
     j.JctType = s.JctType;
-    j.NumberAndName = std::to_string(s.Number) + (s.Name.empty() ? std::string() : " " + s.Name);
+    // A junction still called by its type's name is named by its number alone.
+    const bool ownName = !s.Name.empty() && !TextBasics::equalsIgnoringCase(s.Name, COMPDATA::GetJunctionTypeName(s.JctType));
+    j.NumberAndName = std::to_string(s.Number) + (ownName ? " " + s.Name : std::string());
     j.ModelStatus = s.ModelStatus;
     j.SpecialCondition = s.SpecialCondition;
     j.SpecialConditionSolver = s.SpecialConditionSolver;

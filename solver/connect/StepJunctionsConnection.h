@@ -1,20 +1,48 @@
 // The junction updates between the time steps of an extended-time run over the run's network: every boundary
-// junction takes its time-dependent table at the new time, check valves change state where the last solution
-// says so, and the legs are rebuilt as far as the changes require.
+// junction and compressor takes its time-dependent table at the new time (from the run's start, or from the
+// event that started it), finite tanks fill and empty by the flows they pass, check valves change state where
+// the last solution says so, control valves record a failure, and the legs are rebuilt as far as the changes
+// require.
 #pragma once
 
 #include "solver/run/RunServices.h"
 #include "solver/run/StateUpdates.h"
 #include "solver/setup/SetupNetwork.h"
 
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
 
 // The time-dependent data of the network junction `index` read from the model junction at the same index:
-// the table in seconds and solver units, the junction's type and steady value. Junction types without such
-// data, and junctions the network was not made from, give a junction without a table.
+// the tables in seconds and solver units, the events that start them, the junction's type and steady value.
+// Junction types without such data, and junctions the network was not made from, give a junction without a
+// table.
 StateJct StateJctFrom(const SetupNetwork& net, int32_t index);
+
+// A finite tank's gas over a run: its volume, its polytropic constant, and the mass, pressure and temperature
+// at the last time reached and the flow into it then; the pass values of the step being solved.
+struct FiniteTank {
+    int32_t Index = 0;
+    double Volume = 0.0;  // ft³
+    double Polytropic = 1.0;
+    double Mass = 0.0;         // lbm at the last time reached
+    double Pressure = 0.0;     // psia
+    double Temperature = 0.0;  // °R
+    double Inflow = 0.0;       // lbm/s into the tank at that time
+    double PassPressure = 0.0, LastPassPressure = 0.0, PassTemperature = 0.0;
+};
+
+// The tank's gas after `mass` has come to hold its volume, following the polytropic path from the last time:
+// pressure and temperature (ideal gas of unchanged compressibility).
+std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass);
+
+// Net mass flow into the network junction over its pipes, lbm/s.
+double JunctionInflow(const SetupNetwork& net, int32_t index);
+
+// The junction's updated state, pressure, flow or machine values into the network (a finite tank's pressure is
+// its own: see FiniteTank).
+void WriteStateToNetwork(SetupNetwork& net, const StateJct& j);
 
 // The rebuilds a state or data change asks of the run's network.
 class NetworkStateRefresh final : public StateRefresh {
@@ -46,9 +74,18 @@ public:
 
     // The junctions as the last update left them.
     const std::vector<StateJct>& Junctions() const { return jcts_; }
+    const std::vector<FiniteTank>& FiniteTanks() const { return tanks_; }
 
 private:
+    // Re-reads the data when the network was rebuilt since (a new run).
+    void follow();
+    // The junctions' new extended-time messages and extrapolation marks into their model junctions.
+    void handOver();
+    // The finite tanks' pressures and temperatures into the network for the next solve.
+    void applyTank(FiniteTank& tank, double pressure, double temperature);
+
     std::vector<StateJct> jcts_;
+    std::vector<FiniteTank> tanks_;
     std::vector<int16_t> numbers_;  // the junctions' numbers when read, to notice a rebuilt network
     float startTime_ = 0.0f, timeStep_ = 0.0f, stopTime_ = 0.0f;
 };

@@ -10,21 +10,33 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/components/CJctSpray.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctThreeWayValve.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <tuple>
 
 namespace SOLVMOD {
 namespace {
 
-// The results file as the pressures of the tank and of the outflow at each written step.
+// The results file as the pressures of the tank and of the outflow, and the pipe's flow, at each written step.
 class PressureRecorder : public RunResultsFile {
 public:
     std::vector<std::pair<double, double>> written;
+    std::vector<double> flows;
     bool CreateAndOpenFile() override { return true; }
     void WriteCurrentOutput() override {
         written.emplace_back(Network().Jct(1).OutputPressureStag, Network().Jct(2).OutputPressureStag);
+        flows.push_back(Network().Pipe(1).OutputFlowPipe);
     }
     void UpdateReservoirOutput(int32_t) override {}
     void CloseFile() override {}
@@ -82,13 +94,14 @@ protected:
         pipe.Roughness(static_cast<float>(kF));
         return tank;
     }
-    static void twoSteps() {
+    static void twoSteps(int32_t steps = 2) {
         AnalysisType = 0;
         TransientControl.StartTimeSeconds = 0.0f;
         TransientControl.TimeStepSeconds = 5.0f;
-        TransientControl.TotalSteps = 2;
+        TransientControl.TotalSteps = steps;
         TransientControl.Frequency = 1;
     }
+    CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*Junctions[2]); }
 
     Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
     Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
@@ -134,7 +147,8 @@ TEST_F(TankTable, ATankWithoutATableKeepsItsPressure) {
     }
 }
 
-// The table as the update reads it: seconds and psia, or ratios of the steady value for relative data.
+// The table as the update reads it: seconds and psia, or for relative data the percentages as fractions of the
+// steady value.
 TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
     struct Case {
         const char* steadyUnit;
@@ -147,7 +161,7 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
     const Case cases[] = {
         {"psia", 100.0f, "seconds", false, 80.0f, 60.0, 80.0, 100.0},
         {"psig", 85.304f, "minutes", false, 65.304f, 3600.0, 80.0, 100.0},
-        {"psia", 100.0f, "seconds", true, 0.8f, 60.0, 0.8, 100.0},
+        {"psia", 100.0f, "seconds", true, 80.0f, 60.0, 0.8, 100.0},  // percent of the steady value
     };
     CJctTank& tank = tankPipeOutflow();
     for (const Case& c : cases) {
@@ -168,6 +182,601 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
         EXPECT_EQ(j.Data.PctDependentValues, c.relative);
     }
 }
+
+TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
+    tankPipeOutflow();
+    CJctFlowKnown& flow = outflow();
+    flow.AddTransientData(0, 0.0f, 1.0f);
+    flow.AddTransientData(0, 10.0f, 0.5f);
+    flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double expectedFlow[] = {1.0, 0.75, 0.5};
+    for (size_t k = 0; k < 3; ++k) {
+        const auto [tankP, outletP] = recorder.written[k];
+        EXPECT_NEAR(tankP, 100.0, 1e-4) << "step " << k;
+        EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
+        const double drop = 100.0 - handcalc::IsothermalOutletStagnation(100.0, kT, expectedFlow[k], kD, kL, kF);
+        EXPECT_NEAR(100.0 - outletP, drop, 0.03 * drop) << "step " << k;
+    }
+    // What passed after the start: 0.75 and 0.5 lbm/sec for 5 s each.
+    EXPECT_NEAR(Pipes[1].OutputFlowAccPipe, 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(Junctions[1]->OutputMassFlowAcc), 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(Junctions[2]->OutputMassFlowAcc), 6.25, 1e-3);
+}
+
+// A table that starts at an event runs from the time the event held: steady until then, its own time after.
+TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
+    CJctTank& tank = tankPipeOutflow();
+    tank.AbsoluteTime = TransientStart::SingleEvent;
+    tank.Event[0].EventParameter = 0;  // the time
+    tank.Event[0].EventOperator = 1;   // at or after
+    tank.Event[0].EventValue = 5.0f;
+    tank.Event[0].EventValueUnits = "seconds";
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 10.0f, 80.0f);
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 4u);
+    // The event holds at 5 s; the next steps read the table at 5 and 10 s into it.
+    const double expectedTank[] = {100.0, 100.0, 90.0, 80.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_FALSE(jcts.empty());
+    EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
+    // The event's message is the junction's own, once.
+    ASSERT_EQ(Junctions[1]->NumTransientMessages(), 1);
+    EXPECT_FLOAT_EQ(Junctions[1]->TransientMessageTime(1), 5.0f);
+    EXPECT_EQ(Junctions[1]->TransientMessages(1), "Tank Junction 1 first event started at Time: 5 seconds");
+    EXPECT_TRUE(jcts[0].Data.Messages.empty());
+}
+
+// An event measured in the solution: the outflow's table starts once the tank, falling 2 psi a second, is at or
+// below 75.4 psig (90.1 psia); the table continues from the outflow's present 1 lbm/sec.
+TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
+    CJctTank& tank = tankPipeOutflow();
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 20.0f, 60.0f);
+    CJctFlowKnown& flow = outflow();
+    flow.AbsoluteTime = TransientStart::SingleEvent;
+    flow.Event[0].EventParameter = 24;  // a tank's surface pressure
+    flow.Event[0].EventOperator = 3;    // at or below
+    flow.Event[0].EventValue = 75.4f;
+    flow.Event[0].EventValueUnits = "psig";
+    flow.Event[0].EventFirstObject = 1;
+    flow.AddTransientData(0, 0.0f, 1.0f);
+    flow.AddTransientData(0, 5.0f, 0.5f);
+    flow.AddTransientData(0, 20.0f, 0.5f);
+    flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 4u);
+    const double expectedTank[] = {100.0, 90.0, 80.0, 70.0};
+    const double expectedFlow[] = {1.0, 1.0, 0.5, 0.5};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
+        EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
+    }
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_EQ(jcts.size(), 2u);
+    EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
+    EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
+}
+
+// The flows of the valve's three pipes at each written step.
+class BranchFlowRecorder : public PressureRecorder {
+public:
+    std::vector<std::array<double, 3>> flows;
+    void WriteCurrentOutput() override {
+        flows.push_back({Network().Pipe(1).OutputFlowPipe, Network().Pipe(2).OutputFlowPipe,
+                         Network().Pipe(3).OutputFlowPipe});
+    }
+};
+
+// A three-way valve between a tank of 100 psia and two sinks of 50 psia, half open (both paths), moving to
+// 100 % (only the first path: its second Cv is 0) at 5 s and to 0 % (only the second) at 10 s.
+class ThreeWayValveRun : public TankTable {
+protected:
+    CJctThreeWayValve& threeWayNetwork() {
+        CJctTank& tank = as<CJctTank>(add(2, 1));
+        tank.SurfacePressure = 100.0f;
+        tank.SurfacePressureUnits = "psia";
+        tank.Temperature = 70.0f;
+        tank.TemperatureUnits = "deg. F";
+        tank.Fluidname = "Air Test";
+        CJctThreeWayValve& valve = as<CJctThreeWayValve>(add(code(JctTypeCode::ThreeWayValve), 2));
+        valve.PctOpen = 50.0f;
+        valve.Cv1(5.0f);
+        valve.Cv2(5.0f);
+        valve.AddOpenPct(0.0f, 0.0f, 0.0f, 10.0f, 1.0f);
+        valve.AddOpenPct(50.0f, 5.0f, 0.5f, 5.0f, 0.5f);
+        valve.AddOpenPct(100.0f, 10.0f, 1.0f, 0.0f, 0.0f);
+        valve.PctDependentValues = 0;
+        valve.AddTransientData(0, 0.0f, 50.0f);
+        valve.AddTransientData(0, 5.0f, 100.0f);
+        valve.AddTransientData(0, 10.0f, 0.0f);
+        for (int16_t number : {3, 4}) {
+            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, number));
+            sink.Pressure = 50.0f;
+            sink.PressureUnits = "psia";
+            sink.Temperature = 70.0f;
+            sink.TemperatureUnits = "deg. F";
+            sink.Fluidname = "Air Test";
+        }
+        for (auto [number, from, to] : {std::array<int16_t, 3>{1, 1, 2}, {2, 2, 3}, {3, 2, 4}}) {
+            CPipe& pipe = connect(number, from, to);
+            pipe.ID(static_cast<float>(kD));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(static_cast<float>(kF));
+        }
+        return valve;
+    }
+    JctTypeFactory::Scoped threeWayType{code(JctTypeCode::ThreeWayValve), &MakeJctThreeWayValve};
+};
+
+TEST_F(ThreeWayValveRun, TheValveShutsThePathItsOpeningTableCloses) {
+    threeWayNetwork();
+    BranchFlowRecorder branches;
+    Link<RunResultsFile>::Scoped branchFile{&branches};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(branches.flows.size(), 3u);
+    const auto& f = branches.flows;
+    EXPECT_NEAR(f[0][1], f[0][2], 1e-3);  // the same pipe each way
+    EXPECT_GT(f[0][1], 0.1);
+    EXPECT_GT(f[1][1], f[0][1]);
+    EXPECT_NEAR(f[1][2], 0.0, 1e-6);
+    EXPECT_NEAR(f[2][1], 0.0, 1e-6);
+    EXPECT_NEAR(f[2][2], f[1][1], 1e-3);  // the same path length either way
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(f[k][0], f[k][1] + f[k][2], 1e-3) << "step " << k;
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 3);
+}
+
+// An event on the valve's opening: the tank's table starts once the first path is fully open (at 5 s).
+TEST_F(ThreeWayValveRun, AnEventOnTheValveOpeningStartsTheTankTable) {
+    threeWayNetwork();
+    CJctTank& tank = as<CJctTank>(*Junctions[1]);
+    tank.AbsoluteTime = TransientStart::SingleEvent;
+    tank.Event[0].EventParameter = 25;  // the valve's opening
+    tank.Event[0].EventOperator = 1;    // at or above
+    tank.Event[0].EventValue = 0.99f;
+    tank.Event[0].EventFirstObject = 2;
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 10.0f, 80.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double expectedTank[] = {100.0, 100.0, 90.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
+}
+
+struct FiniteTankCase {
+    float polytropic;
+    float pressureMin;  // psia; 0 none
+};
+class FiniteTankRun : public TankTable, public ::testing::WithParamInterface<FiniteTankCase> {};
+
+// A closed tank of 100 ft³ loses the outflow's 5 lbm a step; its gas follows the polytropic path from the mass it
+// keeps: P = P0 (m/m0)^n, T = T0 (m/m0)^(n-1), with m0 = P0 V / (R T0) of air, unless a limit holds it.
+TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
+    const FiniteTankCase c = GetParam();
+    CJctTank& tank = tankPipeOutflow();
+    tank.TankType = TankModel::Finite;
+    tank.TankArea = 10.0f;
+    tank.TankAreaUnits = "feet2";
+    tank.TankHeight = 10.0f;
+    tank.TankHeightUnits = "feet";
+    tank.TankElevationBottom = 0.0f;
+    tank.TankElevationBottomUnits = "feet";
+    tank.PolytropicConstant = c.polytropic;
+    if (c.pressureMin > 0.0f) {
+        tank.PressureMin = c.pressureMin;
+        tank.PressureMinUnits = "psia";
+    }
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(recorder.written.size(), 3u);
+    const double m0 = 100.0 * 144.0 * 100.0 / (handcalc::kAirRft * kT);
+    double pressure = 100.0, mass = m0;
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(recorder.written[k].first, pressure, 0.05) << "step " << k;
+        double p = pressure * std::pow((mass - kW * 5.0) / mass, c.polytropic);
+        if (c.pressureMin > 0.0f && p < c.pressureMin) p = c.pressureMin;
+        mass *= std::pow(p / pressure, 1.0 / c.polytropic);
+        pressure = p;
+    }
+    const auto& tanks = NetworkStepJunctions::Instance().FiniteTanks();
+    ASSERT_EQ(tanks.size(), 1u);
+    EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
+    EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
+    // The last step was solved with the gas at the temperature its expansion left.
+    EXPECT_NEAR(NetSolve().Jcts[1].OutputTemperatureStag, tanks[0].PassTemperature, 0.01);
+    if (c.polytropic > 1.0f) {
+        EXPECT_LT(tanks[0].PassTemperature, kT - 5.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IsothermalAdiabaticAndHeldAtItsMinimum, FiniteTankRun,
+                         ::testing::Values(FiniteTankCase{1.0f, 0.0f}, FiniteTankCase{1.4f, 0.0f},
+                                           FiniteTankCase{1.0f, 95.0f}));
+
+// A tank of 50 ft³ blowing down through the pipe into 50 psia for two steps of 1 s. With the tank passes on, a
+// step's mass loss is the mean of the flows at both its ends; without them, the flow at its start.
+TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
+    for (const bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "tank passes" : "no passes");
+        recorder.written.clear();
+        recorder.flows.clear();
+        if (Junctions.size() == 1) {
+            CJctTank& tank = as<CJctTank>(add(2, 1));
+            tank.SurfacePressure = 100.0f;
+            tank.SurfacePressureUnits = "psia";
+            tank.Temperature = 70.0f;
+            tank.TemperatureUnits = "deg. F";
+            tank.Fluidname = "Air Test";
+            tank.TankType = TankModel::Finite;
+            tank.TankArea = 5.0f;
+            tank.TankAreaUnits = "feet2";
+            tank.TankHeight = 10.0f;
+            tank.TankHeightUnits = "feet";
+            tank.TankElevationBottomUnits = "feet";
+            tank.PolytropicConstant = 1.0f;
+            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 2));
+            sink.Pressure = 50.0f;
+            sink.PressureUnits = "psia";
+            sink.Temperature = 70.0f;
+            sink.TemperatureUnits = "deg. F";
+            sink.Fluidname = "Air Test";
+            CPipe& pipe = connect(1, 1, 2);
+            pipe.ID(static_cast<float>(kD));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(static_cast<float>(kF));
+        }
+        twoSteps();
+        TransientControl.TimeStepSeconds = 1.0f;
+        TransientControl.DifferenceMethod = passes ? 1 : 0;
+        TransientControl.RelativeTolerance = 1e-7f;
+        TransientControl.MaxIterations = 200;
+        const RunOutcome outcome = RunModel();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_GE(recorder.written.size(), 3u);
+        const double m0 = 100.0 * 144.0 * 50.0 / (handcalc::kAirRft * kT);
+        double mass = m0;
+        for (size_t k = 1; k < 3; ++k) {
+            const double loss = passes ? 0.5 * (recorder.flows[k - 1] + recorder.flows[k]) : recorder.flows[k - 1];
+            mass -= loss * 1.0;
+            EXPECT_NEAR(recorder.written[k].first, 100.0 * mass / m0, 0.02) << "step " << k;
+        }
+        // The pipe's flow falls with the tank's pressure, so the two ways differ by more than the check allows.
+        EXPECT_GT(recorder.flows[0] - recorder.flows[1], 0.05);
+    }
+}
+
+// The machine's rise across it at each written step.
+class RiseRecorder : public PressureRecorder {
+public:
+    std::vector<double> rises, massFlows, discharge;
+    void WriteCurrentOutput() override {
+        discharge.push_back(Flow().Pipes[2].OutputPressureStag[1]);
+        rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
+        massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
+    }
+};
+
+// A machine of fixed rise between tanks of 100 and 110 psia follows its rise table: 20 psid at 0 s to 30 at 10 s.
+TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
+    auto tank = [&](int16_t number, float pressure) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = pressure;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1, 100.0f);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedPressureRise);
+    machine.DesignFlowHead(20.0f);
+    machine.DesignFlowHeadUnits("psid");
+    machine.AddTransientData(0, 0.0f, 20.0f);
+    machine.AddTransientData(0, 10.0f, 30.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "psid");
+    tank(3, 110.0f);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double expected[] = {20.0, 25.0, 30.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], expected[k], 0.2) << "step " << k;
+    // The machine's throughput after the start, step by step.
+    const double through = (rises.massFlows[1] + rises.massFlows[2]) * 5.0;
+    EXPECT_GT(rises.massFlows[2], rises.massFlows[1]);
+    EXPECT_NEAR(machine.OutputMassFlowAcc, through, 1e-3 * through);
+}
+
+// A machine on a flat curve of 20 psid between two tanks of 100 psia slows from full speed to half at 10 s and
+// stops at 15 s: by the fan laws its rise is 20 s², and stopped it is switched off with the flow passing through.
+TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.AddTransientData(0, 0.0f, 100.0f);
+    machine.AddTransientData(0, 10.0f, 50.0f);
+    machine.AddTransientData(0, 15.0f, 0.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "Percent");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 4u);
+    const double speed[] = {1.0, 0.75, 0.5, 0.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
+    EXPECT_NEAR(rises.massFlows[3], 0.0, 1e-3);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 2);
+}
+
+// An event-started speed table is entered where it holds the machine's present full speed (2 s into a table
+// falling from 120 % to 20 % over 10 s): started at 5 s, the machine runs at 1.2 - 0.1 (t - 5 + 2) of its speed.
+TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.AbsoluteTime = TransientStart::SingleEvent;
+    machine.Event[0].EventParameter = 0;
+    machine.Event[0].EventOperator = 1;
+    machine.Event[0].EventValue = 5.0f;
+    machine.Event[0].EventValueUnits = "seconds";
+    machine.AddTransientData(0, 0.0f, 120.0f);
+    machine.AddTransientData(0, 10.0f, 20.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "Percent");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double speed[] = {1.0, 1.0, 0.5};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
+    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    ASSERT_EQ(jcts.size(), 3u);
+    EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 3.0f);
+}
+
+// The same machine holding its discharge at 110 psia lets it fall along its table to 105 psia at 10 s.
+TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& config = *machine.CompConfig(1);
+    config.CurveFitType = 1;
+    config.CurveFitConstant(0, 20.0f);
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.ControlType(CompressorControl::DischargePressure);
+    machine.ControlValue = 110.0f;
+    machine.ControlUnits = "psia";
+    machine.ControlPressureStagnation = 0;
+    machine.ControlIfExceeded(0);
+    machine.IsCompressorControlling(true);
+    machine.AddTransientData(0, 0.0f, 110.0f);
+    machine.AddTransientData(0, 10.0f, 105.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "psia");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    RiseRecorder rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.discharge.size(), 3u);
+    const double setPoint[] = {110.0, 107.5, 105.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.discharge[k], setPoint[k], 0.05) << "step " << k;
+    EXPECT_GT(rises.massFlows[1], rises.massFlows[2]);
+}
+
+// The spray's discharge area and the flow it passes at each written step.
+class SprayRecorder : public PressureRecorder {
+public:
+    std::vector<double> areas, flows, nozzlePressures;
+    void WriteCurrentOutput() override {
+        areas.push_back(JunctionLosses().Jcts[2].CdASolver);
+        flows.push_back(Network().Pipe(1).OutputFlowPipe);
+        nozzlePressures.push_back(Flow().Pipes[1].OutputPressureStag[2]);
+    }
+};
+
+// A nozzle of 0.5 in² on a pipe from a tank of 100 psia into the air follows its area table to 0.25 in² at 10 s
+// and is shut by a 0 at 15 s. A choked nozzle passes W = CdA P0 F / sqrt(T0): the flow per area and upstream
+// pressure stays the same while the area shrinks.
+TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
+    JctTypeFactory::Scoped sprayType(CJctSpray::kTypeCode, &MakeJctSpray);
+    CJctTank& tank = as<CJctTank>(add(2, 1));
+    tank.SurfacePressure = 100.0f;
+    tank.SurfacePressureUnits = "psia";
+    tank.Temperature = 70.0f;
+    tank.TemperatureUnits = "deg. F";
+    tank.Fluidname = "Air Test";
+    CJctSpray& spray = as<CJctSpray>(add(CJctSpray::kTypeCode, 2));
+    spray.LossType = SprayLoss::DischargeCoefficient;
+    spray.FlowArea = 0.5f;
+    spray.FlowAreaUnits = "inches2";
+    spray.LossValue = 1.0f;
+    spray.ExitPressure = 14.7f;
+    spray.ExitPressureUnits = "psia";
+    spray.PctDependentValues = 0;
+    spray.AddTransientData(0, 0.0f, 0.5f);
+    spray.AddTransientData(0, 10.0f, 0.25f);
+    spray.AddTransientData(0, 15.0f, 0.0f);
+    spray.TransientDataShared(0)->SetYUnits(1, "inches2");
+    CPipe& pipe = connect(1, 1, 2);
+    pipe.ID(static_cast<float>(kD));
+    pipe.IDUnits("feet");
+    pipe.LengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+    pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+    pipe.Roughness(static_cast<float>(kF));
+    SprayRecorder sprays;
+    Link<RunResultsFile>::Scoped sprayFile{&sprays};
+    twoSteps(3);
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(sprays.areas.size(), 4u);
+    const double expectedArea[] = {0.5, 0.375, 0.25, 0.0};
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(sprays.areas[k] * 144.0, expectedArea[k], 1e-5) << "step " << k;
+    const double perArea0 = sprays.flows[0] / (sprays.areas[0] * sprays.nozzlePressures[0]);
+    for (size_t k = 1; k < 3; ++k) {
+        EXPECT_LT(sprays.flows[k], sprays.flows[k - 1]) << "step " << k;
+        EXPECT_NEAR(sprays.flows[k] / (sprays.areas[k] * sprays.nozzlePressures[k]), perArea0, 0.01 * perArea0)
+            << "step " << k;
+    }
+    EXPECT_NEAR(sprays.flows[3], 0.0, 1e-6);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
+}
+
+TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
+    FiniteTank tank;
+    tank.Mass = 10.0;
+    tank.Pressure = 100.0;
+    tank.Temperature = 500.0;
+    tank.Polytropic = 1.4;
+    auto [p, t] = FiniteTankState(tank, 12.0);
+    EXPECT_NEAR(p, 100.0 * std::pow(1.2, 1.4), 1e-9);
+    EXPECT_NEAR(t, 500.0 * std::pow(1.2, 0.4), 1e-9);
+    std::tie(p, t) = FiniteTankState(tank, -3.0);
+    EXPECT_GT(p, 0.0);
+    EXPECT_LT(p, 1e-6);
+}
+
+struct ReviewCase {
+    int16_t state, modelStatus;
+    bool alwaysControl, failed, added;
+};
+class ControlValveReview : public TankTable, public ::testing::WithParamInterface<ReviewCase> {};
+
+// A control valve records once that it failed (its state not 0) or had to add pressure, at the time of review.
+TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
+    const ReviewCase c = GetParam();
+    add(2, 1);
+    CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
+    valve.AlwaysControl = c.alwaysControl;
+    add(3, 3);
+    connect(1, 1, 2);
+    connect(2, 2, 3);
+    Network() = load();
+    Network().Jct(2).State = c.state;
+    Network().Jct(2).ModelStatus = c.modelStatus;
+    EXPECT_EQ(NetworkStepJunctions::Instance().ReviewControlValveConditions(12.0f), 0);
+    EXPECT_EQ(valve.ValveFailed, c.failed);
+    EXPECT_EQ(valve.ValveAddedPressure, c.added);
+    if (c.failed || c.added) {
+        EXPECT_FLOAT_EQ(valve.ValveFailureTime, 12.0f);
+    }
+    // Once recorded, a later review changes nothing; before, a later failure is recorded at its own time.
+    Network().Jct(2).State = 1;
+    NetworkStepJunctions::Instance().ReviewControlValveConditions(20.0f);
+    EXPECT_TRUE(valve.ValveFailed || valve.ValveAddedPressure);
+    EXPECT_FLOAT_EQ(valve.ValveFailureTime, c.failed || c.added ? 12.0f : 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatesAndAddedPressure, ControlValveReview,
+                         ::testing::Values(ReviewCase{1, 5, false, true, false}, ReviewCase{0, 11, true, false, true},
+                                           ReviewCase{0, 11, false, false, false}, ReviewCase{0, 0, true, false, false}));
 
 }  // namespace
 }  // namespace SOLVMOD

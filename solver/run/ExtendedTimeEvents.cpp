@@ -50,8 +50,9 @@ bool CompareEventValue(double measured, double value, int16_t op) {
 
 int16_t EventToTest(int16_t transEventFlag, int16_t absoluteTime) {
     if (transEventFlag == 0) return 1;
-    if (transEventFlag == 1) return absoluteTime == 2 ? 2 : 0;
-    if (transEventFlag == 2) return absoluteTime == 2 ? 1 : 0;  // two events alternate
+    // Two events: the second follows the first, and cyclic events (2) alternate while sequential ones (3) stop.
+    if (transEventFlag == 1) return absoluteTime == 2 || absoluteTime == 3 ? 2 : 0;
+    if (transEventFlag == 2) return absoluteTime == 2 ? 1 : 0;
     return 0;
 }
 

@@ -41,7 +41,7 @@ struct EventJunction {
     std::string TypeName;
     std::string NumberAndName;  // without "J"
     bool JctHasEvents = false;
-    int16_t AbsoluteTime = 0;  // 0 time data, 1 one event, 2 two events
+    int16_t AbsoluteTime = 0;  // 0 time data, 1 one event, 2 two cyclic events, 3 two events in sequence
     int16_t TransientSpecialCondition = 0;
     int16_t TransEventFlag = 0;
     float EventStartTime = 0.0f;

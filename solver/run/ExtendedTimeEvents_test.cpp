@@ -24,6 +24,9 @@ TEST(EventToTest, TwoEventsAlternate) {
     EXPECT_EQ(EventToTest(1, 2), 2);
     EXPECT_EQ(EventToTest(2, 2), 1);
     EXPECT_EQ(EventToTest(2, 1), 0);
+    // Sequential events: the second follows the first once, and nothing follows the second.
+    EXPECT_EQ(EventToTest(1, 3), 2);
+    EXPECT_EQ(EventToTest(2, 3), 0);
 }
 
 class Measurements : public EventMeasurements {
