@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "fluids/SystemProperties.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "files/OutputParamCatalogue.h"
@@ -696,5 +702,70 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
     }
 }
 
-}  // namespace
+// A model whose values use hidden units: each hidden unit is shown again and reported once, at the first item
+// that uses it, in the order system, junctions, pipes.
+TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeets) {
+    OUTPUT::BuildOutputParameterCatalogue();
+    JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
+    JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
+    const SystemPropertiesRecord savedSystem = SystemProperties;
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    auto addJunction = [](JctTypeCode type, int16_t number) -> CJctCommon& {
+        int16_t jctType = code(type), status = 0;
+        const auto position = static_cast<int16_t>(NumJcts + 1);
+        COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
+        NumJcts = position;
+        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        jct.Number(number);
+        return jct;
+    };
+    CJctCommon& branch = addJunction(JctTypeCode::Branch, 12);
+    branch.ElevationUnits("feet");
+    branch.InitialPressureType = 1;
+    branch.InitialPressureUnits = "psia";
+    auto& boundary = dynamic_cast<CJctBranch&>(*branch.SpecificJunctionType());
+    boundary.BoundaryFlowType = 1;
+    boundary.BoundaryFlowUnits = "kg/sec";
+    CJctCommon& tank = addJunction(JctTypeCode::Tank, 3);
+    tank.ElevationUnits("feet");
+    dynamic_cast<CJctTank&>(*tank.SpecificJunctionType()).DepthUnits = "meters";
+    for (const int16_t number : {4, 5}) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().Number(number);
+        Pipes.back().LengthUnits("feet");
+    }
+    int16_t limited = 0;
+    for (int16_t id = 1; id <= 200 && limited == 0; ++id)
+        if (const COutputParam* p = PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
+    ASSERT_GT(limited, 0);
+    Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
+    SystemProperties.AtmosphericPressureUnits = "bar";
 
+    const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
+                                                  {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
+                                                  {Units::PressureUnits, "MPa"}};
+    for (const auto& [family, unit] : hidden) {
+        const int16_t at = positionOf(family, unit);
+        ASSERT_GT(at, 0) << unit;
+        Units::HideUnitType(family, at);
+    }
+    ModelUnitScan scan;
+    ParameterUnitChecks::ScanModelUnits(scan);
+    EXPECT_EQ(scan.Report, "\r\nAtmospheric Pressure bar"
+                           "\r\nJct # 12 Elevation feet"
+                           "\r\nJct # 12 Source/Sink Flow kg/sec"
+                           "\r\nJct # 3 Depth meters"
+                           "\r\nPipe # 5 Design Alert MPa");
+    for (const auto& [family, unit] : hidden)
+        EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
+
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    SystemProperties = savedSystem;
+}
+
+}  // namespace
