@@ -4,14 +4,26 @@
 
 #include "files/OutputControl.h"
 #include "fluids/SystemProperties.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
+#include "model/components/CJctVenturi.h"
+#include "model/compressors/ComponentLossData.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctRestrictedArea.h"
+#include "model/junctions/JctRunData.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/ValveLossInputs.h"
 #include "units/Units.h"
 
 namespace ParameterUnitChecks {
@@ -21,10 +33,47 @@ namespace {
 constexpr const char* kJct = "Jct #";
 constexpr const char* kPipe = "Pipe #";
 
+// The type codes whose restricted flow area (CdA) is checked.
+bool hasCheckedRestrictedArea(int16_t jctType) {
+    switch (static_cast<JctTypeCode>(jctType)) {
+        case JctTypeCode::AssignedPressure:
+        case JctTypeCode::AreaChange:
+        case JctTypeCode::Bend:
+        case JctTypeCode::GeneralComponent:
+        case JctTypeCode::CheckValve:
+        case JctTypeCode::Valve:
+        case JctTypeCode::Orifice:
+        case JctTypeCode::Venturi:
+        case JctTypeCode::Screen:
+        case JctTypeCode::ReliefValve: return true;
+        default: return false;
+    }
+}
+
+// Each family of types keeps its restricted area in its own part.
+std::string restrictedAreaUnits(const CJctType* type) {
+    if (const auto* area = dynamic_cast<const JctRestrictedArea*>(type)) return area->RestrictedAreaUnits();
+    if (const auto* loss = dynamic_cast<const ComponentLossData*>(type)) return loss->RestrictedAreaUnits();
+    if (const auto* valve = dynamic_cast<const ValveLossInputs*>(type)) return valve->RestrictedAreaUnits();
+    if (const auto* drop = dynamic_cast<const JctPressureDropData*>(type)) return drop->RestrictedAreaUnitsText();
+    return "None";
+}
+
+void checkLossModel(ModelUnitScan& scan, int32_t n, const CJctType* type) {
+    if (const auto* loss = dynamic_cast<const ComponentLossData*>(type))
+        CheckLossModelUnits(scan, n, loss->LossType, loss->PressureType, loss->PressureUnits, loss->FlowType, loss->FlowUnits);
+    else if (const auto* cv = dynamic_cast<const CvLossValveType*>(type))
+        CheckLossModelUnits(scan, n, cv->LossType, cv->PressureType, cv->PressureUnits, cv->FlowType, cv->FlowUnits);
+    else if (const auto* valve = dynamic_cast<const CJctValve*>(type))
+        CheckLossModelUnits(scan, n, valve->LossType, valve->PressureType, valve->PressureUnits, valve->FlowType,
+                            valve->FlowUnits);
+}
+
 void checkJunctionType(ModelUnitScan& scan, const CJctCommon& jct) {
     const int32_t n = jct.Number();
     const CJctType* type = jct.SpecificJunctionType();
     if (!type) return;
+    checkLossModel(scan, n, type);
     if (const auto* branch = dynamic_cast<const CJctBranch*>(type)) {
         CheckFlowUnit(scan, n, branch->BoundaryFlowType, branch->BoundaryFlowUnits, "Source/Sink Flow");
         if (branch->BoundaryTempEnthFlag == 0)
@@ -42,10 +91,53 @@ void checkJunctionType(ModelUnitScan& scan, const CJctCommon& jct) {
     } else if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type)) {
         CheckObjectUnit(scan, kJct, n, Units::PressureUnits, pressure->PressureUnits, "Assigned Pressure");
         CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, pressure->TemperatureUnits, "Assigned Temperature");
+    } else if (const auto* valve = dynamic_cast<const CJctValve*>(type)) {
+        // An exit to a back pressure.
+        if (valve->ExitType) {
+            CheckPressureUnit(scan, n, valve->BackPressureType, valve->BackPressureUnits, "Back/Exit Pressure");
+            CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, valve->BackTemperatureUnits, "Back/Exit Temperature");
+        }
+    } else if (const auto* orifice = dynamic_cast<const CJctOrifice*>(type)) {
+        if (orifice->ExitType() == -1) {
+            CheckPressureUnit(scan, n, orifice->BackPressureType, orifice->BackPressureUnits, "Back/Exit Pressure");
+            CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, orifice->BackTemperatureUnits, "Back/Exit Temperature");
+        }
+        if (orifice->FlowAreaType() == 0)
+            CheckObjectUnit(scan, kJct, n, Units::AreaUnits, orifice->FlowAreaUnits(), "Flow Area");
+        else
+            CheckObjectUnit(scan, kJct, n, Units::LengthUnits, orifice->FlowAreaUnits(), "Flow Area Diameter");
+    } else if (const auto* control = dynamic_cast<const CJctControlValve*>(type)) {
+        constexpr int16_t kFlowControl = 2;
+        if (control->ValveType == kFlowControl)
+            CheckFlowUnit(scan, n, control->ControlType, control->ControlUnits, "Control Flow");
+        else
+            CheckPressureUnit(scan, n, control->ControlType, control->ControlUnits, "Control Pressure");
+    } else if (const auto* venturi = dynamic_cast<const CJctVenturi*>(type)) {
+        CheckObjectUnit(scan, kJct, n, Units::AreaUnits, venturi->FlowAreaUnits, "Flow Area");
+    } else if (const auto* screen = dynamic_cast<const CJctScreen*>(type)) {
+        CheckObjectUnit(scan, kJct, n, Units::AreaUnits, screen->FlowAreaUnits(), "Flow Area");
+    } else if (const auto* exchanger = dynamic_cast<const CJctHeatExch*>(type)) {
+        if (exchanger->HexType != 0) {
+            CheckObjectUnit(scan, kJct, n, Units::HeatRateUnits, exchanger->HeatRateUnits, "Heat Rate");
+            CheckFlowUnit(scan, n, 1, exchanger->SecondFlowRateUnits, "Secondary Flow");
+            CheckObjectUnit(scan, kJct, n, Units::SpecificHeatUnits, exchanger->SecondSpecificHeatUnits, "Secondary Specific Heat");
+            CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, exchanger->SecondInletTempUnits, "Secondary Inlet Temperature");
+            CheckObjectUnit(scan, kJct, n, Units::AreaUnits, exchanger->SecondAreaUnits, "Secondary Flow Area");
+            CheckObjectUnit(scan, kJct, n, Units::ConvectionCoefficientUnits, exchanger->SecondConvCoefficientUnits,
+                            "Secondary Convection Coefficient");
+        }
+    } else if (const auto* spray = dynamic_cast<const CJctSpray*>(type)) {
+        CheckObjectUnit(scan, kJct, n, Units::AreaUnits, spray->FlowAreaUnits, "Flow Area");
+        CheckPressureUnit(scan, n, spray->ExitPressureType, spray->ExitPressureUnits, "Exit Pressure");
+        CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, spray->ExitTemperatureUnits, "Exit Temperature");
+    } else if (const auto* relief = dynamic_cast<const CJctReliefValve*>(type)) {
+        if (relief->ValveType == 1 || relief->ValveType == 2)
+            CheckPressureUnit(scan, n, relief->CrackPressureType, relief->CrackPressureUnits, "Cracking Pressure");
+        if (relief->ValveType == 2)
+            CheckPressureUnit(scan, n, relief->CrackPressureType, relief->BackPressureUnits, "Back Pressure");
     }
-    // Every type with a restricted flow area has its CdA last.
-    if (const auto* restricted = dynamic_cast<const JctRestrictedArea*>(type))
-        CheckObjectUnit(scan, kJct, n, Units::AreaUnits, restricted->RestrictedAreaUnits(), "CdA");
+    if (hasCheckedRestrictedArea(jct.JctType))
+        CheckObjectUnit(scan, kJct, n, Units::AreaUnits, restrictedAreaUnits(type), "CdA");
 }
 
 void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {

@@ -10,11 +10,15 @@
 
 #include "files/ModelFile.h"
 #include "fluids/SystemProperties.h"
+#include "model/components/CJctSpray.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "files/OutputParamCatalogue.h"
@@ -766,6 +770,81 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     Pipes.assign(1, CPipe{});
     NumPipes = 0;
     SystemProperties = savedSystem;
+}
+
+// The type-specific checks of valves and discharges, one junction at a time.
+TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
+    JctTypeFactory::Scoped makers[] = {{code(JctTypeCode::Valve), &MakeJctValve},
+                                       {code(JctTypeCode::ControlValve), &MakeJctControlValve},
+                                       {code(JctTypeCode::ReliefValve), &MakeJctReliefValve},
+                                       {code(JctTypeCode::SprayDischarge), &MakeJctSpray}};
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    struct Case {
+        JctTypeCode type;
+        void (*set)(CJctType&);
+        int family;
+        const char* unit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {JctTypeCode::Valve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctValve&>(t);
+             v.LossType = 3;
+             v.PressureType = 1;
+             v.PressureUnits = "atm";
+         },
+         Units::PressureUnits, "atm", "\r\nJct # 20 Loss Model Pressure atm"},
+        {JctTypeCode::Valve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctValve&>(t);
+             v.ExitType = true;
+             v.BackPressureType = 1;
+             v.BackPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Back/Exit Pressure barG"},
+        {JctTypeCode::ControlValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctControlValve&>(t);
+             v.ValveType = 2;
+             v.ControlType = 1;
+             v.ControlUnits = "kg/sec";
+         },
+         Units::MassFlowRateUnits, "kg/sec", "\r\nJct # 20 Control Flow kg/sec"},
+        {JctTypeCode::ReliefValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctReliefValve&>(t);
+             v.ValveType = 2;
+             v.CrackPressureType = 1;
+             v.CrackPressureUnits = "psia";
+             v.BackPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Back Pressure barG"},
+        {JctTypeCode::SprayDischarge,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctSpray&>(t);
+             v.ExitPressureType = 1;
+             v.ExitPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Exit Pressure barG"},
+    };
+    for (const Case& c : cases) {
+        Units::BuildUnitFamilies();
+        COMPDATA::ClearJunctionTypeArrays();
+        int16_t jctType = code(c.type), status = 0;
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", 1, jctType, false, status), 0);
+        NumJcts = 1;
+        Junctions[1]->Number(20);
+        c.set(*Junctions[1]->SpecificJunctionType());
+        const int16_t at = positionOf(c.family, c.unit);
+        ASSERT_GT(at, 0) << c.unit;
+        Units::HideUnitType(c.family, at);
+        ModelUnitScan scan;
+        ParameterUnitChecks::ScanModelUnits(scan);
+        EXPECT_EQ(scan.Report, c.expected) << c.expected;
+    }
+    COMPDATA::ClearJunctionTypeArrays();
 }
 
 }  // namespace
