@@ -9,6 +9,7 @@
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/compressors/ComponentLossData.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -48,6 +49,46 @@ bool hasCheckedRestrictedArea(int16_t jctType) {
         case JctTypeCode::ReliefValve: return true;
         default: return false;
     }
+}
+
+void checkCompressor(ModelUnitScan& scan, int32_t n, const CJctCompressor& compressor) {
+    // A curve's units are checked as a loss model of its own kind.
+    constexpr int16_t kCurveLossType = 99;
+    switch (compressor.CompressorType()) {
+        case 0:
+            CheckLossModelUnits(scan, n, kCurveLossType, compressor.PressureType, compressor.PressureUnits,
+                                compressor.FlowType, compressor.FlowUnits);
+            break;
+        case 1:
+            CheckObjectUnit(scan, kJct, n, Units::VolumetricFlowRateUnits, compressor.DesignFlowHeadUnits(),
+                            "Compressor Known Flowrate");
+            break;
+        case 2:
+            CheckObjectUnit(scan, kJct, n, Units::MassFlowRateUnits, compressor.DesignFlowHeadUnits(),
+                            "Compressor Known Flowrate");
+            break;
+        case 3:
+            CheckObjectUnit(scan, kJct, n, Units::LengthUnits, compressor.DesignFlowHeadUnits(), "Compressor Known Head Rise");
+            break;
+        case 4:
+            CheckObjectUnit(scan, kJct, n, Units::PressureDifferentialUnits, compressor.DesignFlowHeadUnits(),
+                            "Compressor Known Pressure Rise");
+            break;
+        default: break;
+    }
+    CheckObjectUnit(scan, kJct, n, Units::PowerUnits, compressor.PowerUnits, "Power");
+    for (int16_t i = 1; i <= compressor.NumConfigs(); ++i) {
+        const CCompressorConfiguration* config = compressor.CompConfig(i);
+        if (!config) continue;
+        CheckObjectUnit(scan, kJct, n, Units::LengthUnits, config->ImpellerDiaUnits, "Impeller Diameter");
+        CheckFlowUnit(scan, n, config->RunoutFlowType, config->RunoutFlowUnits, "Runout Flow");
+    }
+    for (int16_t i = 1; i <= compressor.NumSealDrags(); ++i)
+        CheckObjectUnit(scan, kJct, n, Units::PowerUnits, compressor.SealDragUnits(i), "Seal Drag");
+    CheckObjectUnit(scan, kJct, n, Units::LengthUnits, compressor.MaxMinImpellerDiaUnits, "Max/Min Impeller Diameter");
+    CheckCompressorControlUnit(scan, n, compressor.ControlType(), compressor.ControlUnits);
+    CheckFlowUnit(scan, n, compressor.MaxEfficiencyType, compressor.MaxEfficiencyFlowUnits, "Max Efficiency Flow");
+    CheckObjectUnit(scan, kJct, n, Units::DensityUnits, compressor.BaseFanDensityUnits, "Base Fan Density");
 }
 
 // Each family of types keeps its restricted area in its own part.
@@ -130,6 +171,8 @@ void checkJunctionType(ModelUnitScan& scan, const CJctCommon& jct) {
         CheckObjectUnit(scan, kJct, n, Units::AreaUnits, spray->FlowAreaUnits, "Flow Area");
         CheckPressureUnit(scan, n, spray->ExitPressureType, spray->ExitPressureUnits, "Exit Pressure");
         CheckObjectUnit(scan, kJct, n, Units::TemperatureUnits, spray->ExitTemperatureUnits, "Exit Temperature");
+    } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
+        checkCompressor(scan, n, *compressor);
     } else if (const auto* relief = dynamic_cast<const CJctReliefValve*>(type)) {
         if (relief->ValveType == 1 || relief->ValveType == 2)
             CheckPressureUnit(scan, n, relief->CrackPressureType, relief->CrackPressureUnits, "Cracking Pressure");

@@ -11,6 +11,7 @@
 #include "files/ModelFile.h"
 #include "fluids/SystemProperties.h"
 #include "model/components/CJctSpray.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
@@ -777,7 +778,8 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
     JctTypeFactory::Scoped makers[] = {{code(JctTypeCode::Valve), &MakeJctValve},
                                        {code(JctTypeCode::ControlValve), &MakeJctControlValve},
                                        {code(JctTypeCode::ReliefValve), &MakeJctReliefValve},
-                                       {code(JctTypeCode::SprayDischarge), &MakeJctSpray}};
+                                       {code(JctTypeCode::SprayDischarge), &MakeJctSpray},
+                                       {code(JctTypeCode::CompressorFan), &MakeJctCompressor}};
     Pipes.assign(1, CPipe{});
     NumPipes = 0;
     struct Case {
@@ -828,6 +830,20 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
              v.ExitPressureUnits = "barG";
          },
          Units::PressureUnits, "barG", "\r\nJct # 20 Exit Pressure barG"},
+        {JctTypeCode::CompressorFan,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctCompressor&>(t);
+             v.CompressorType(2);
+             v.DesignFlowHeadUnits("kg/sec");
+         },
+         Units::MassFlowRateUnits, "kg/sec", "\r\nJct # 20 Compressor Known Flowrate kg/sec"},
+        {JctTypeCode::CompressorFan,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctCompressor&>(t);
+             v.ControlType(4);
+             v.ControlUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Control Pressure barG"},
     };
     for (const Case& c : cases) {
         Units::BuildUnitFamilies();
