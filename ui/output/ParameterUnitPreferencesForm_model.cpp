@@ -3,6 +3,7 @@
 #include "ui/output/ParameterUnitPreferencesForm.h"
 
 #include "files/OutputControl.h"
+#include "foundation/CRawDataSet.h"
 #include "fluids/SystemProperties.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
@@ -153,6 +154,10 @@ void checkJunctionType(ModelUnitScan& scan, const CJctCommon& jct) {
             CheckFlowUnit(scan, n, control->ControlType, control->ControlUnits, "Control Flow");
         else
             CheckPressureUnit(scan, n, control->ControlType, control->ControlUnits, "Control Pressure");
+        // The open-percentage table keeps the flow area in its second Y column.
+        constexpr int32_t kAreaColumn = 2;
+        if (control->OpenPctInfo)
+            CheckObjectUnit(scan, kJct, n, Units::AreaUnits, control->OpenPctInfo->YUnits(kAreaColumn), "Open Area");
     } else if (const auto* venturi = dynamic_cast<const CJctVenturi*>(type)) {
         CheckObjectUnit(scan, kJct, n, Units::AreaUnits, venturi->FlowAreaUnits, "Flow Area");
     } else if (const auto* screen = dynamic_cast<const CJctScreen*>(type)) {

@@ -17,6 +17,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "foundation/CRawDataSet.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
@@ -814,6 +815,13 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
              v.ControlUnits = "kg/sec";
          },
          Units::MassFlowRateUnits, "kg/sec", "\r\nJct # 20 Control Flow kg/sec"},
+        {JctTypeCode::ControlValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctControlValve&>(t);
+             ASSERT_TRUE(v.OpenPctInfo);
+             v.OpenPctInfo->SetYUnits(2, "cm2");
+         },
+         Units::AreaUnits, "cm2", "\r\nJct # 20 Open Area cm2"},
         {JctTypeCode::ReliefValve,
          [](CJctType& t) {
              auto& v = dynamic_cast<CJctReliefValve&>(t);
