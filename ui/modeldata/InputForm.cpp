@@ -1,6 +1,7 @@
 #include "ui/modeldata/InputForm.h"
 
 #include <charconv>
+#include <exception>
 
 #include "foundation/Link.h"
 #include "foundation/TextBasics.h"
@@ -312,15 +313,28 @@ void ShowSelectedJctTab(InputForm& form) {
     else bringForward(&form.LST_JunctionTransientInput);
 }
 
+namespace {
+
+// A table that fails part way stays as far as it got; the other tables are still built.
+template <class Step>
+void runStep(Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 void RefreshModelDataWindow(InputForm& form) {
     Hourglass busy;
-    BuildSortedObjectLists();
-    FillPipeTables(form.GRD_PipeInput, form.GRD_PipeLossInput, form.LST_PipeDetail);
-    FillJctTables(form.TBS_MDJunctions, form.JctInputGrids());
-    FillJctTransientList(form);
-    FillModelDataGeneral(form.LST_GeneralInput);
-    FillModelDataNotes(form.LST_GeneralNotes);
-    FillGoalSeekModelDataTab(form.TBS_MDGeneral, form.LST_GeneralVQK);
+    runStep([] { BuildSortedObjectLists(); });
+    runStep([&] { FillPipeTables(form.GRD_PipeInput, form.GRD_PipeLossInput, form.LST_PipeDetail); });
+    runStep([&] { FillJctTables(form.TBS_MDJunctions, form.JctInputGrids()); });
+    runStep([&] { FillJctTransientList(form); });
+    runStep([&] { FillModelDataGeneral(form.LST_GeneralInput); });
+    runStep([&] { FillModelDataNotes(form.LST_GeneralNotes); });
+    runStep([&] { FillGoalSeekModelDataTab(form.TBS_MDGeneral, form.LST_GeneralVQK); });
 }
 
 namespace {

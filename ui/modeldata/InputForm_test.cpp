@@ -11,6 +11,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "platform/ui/Screen.h"
+#include "ui/modeldata/GoalSeekManager.h"
 #include "ui/modeldata/ModelDataCopy.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/PipeInputTable.h"
@@ -377,6 +378,31 @@ TEST_F(InputFormTest, CloseBoxMinimisesAndCopyResetsTheUndoState) {
     shell.calls.clear();
     window.LST_GeneralNotes.user().choose(0);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"undo 0 -1", "edit menu"}));
+}
+
+// Goal seek data that cannot be read.
+class BrokenGoalSeek : public GoalSeekManager {
+public:
+    int16_t NumVariables() const override { throw std::runtime_error("goal seek data unreadable"); }
+    int16_t NumGoals() const override { return 0; }
+    int16_t NumAppliedUniqueVariables(bool) override { return 0; }
+    int16_t NumAppliedGoals(bool) override { return 0; }
+    const CvqkVariable& VariableObj(int16_t) const override { throw std::out_of_range("no variable"); }
+    const CvqkGoal& GoalObj(int16_t) const override { throw std::out_of_range("no goal"); }
+    std::string GetVariableParameterName(int16_t, int16_t) const override { return {}; }
+    std::string GetGoalParameterName(int16_t, int16_t) const override { return {}; }
+};
+
+TEST_F(InputFormTest, ATableThatFailsLeavesTheOthersBuilt) {
+    BrokenGoalSeek broken;
+    Link<GoalSeekManager>::Scoped scope(&broken);
+    form = std::make_unique<InputForm>();
+    form->Load();
+    EXPECT_NO_THROW(INPUTMOD::RefreshModelDataWindow(*form));
+    EXPECT_EQ(form->GRD_PipeInput.rows(), 4);
+    EXPECT_GT(form->LST_GeneralInput.listCount(), 0);
+    EXPECT_GT(form->LST_GeneralNotes.listCount(), 0);
+    EXPECT_EQ(form->LST_GeneralVQK.listCount(), 0);
 }
 
 }  // namespace
