@@ -195,4 +195,16 @@ TEST_F(InputPreferenceDefaultsTest, HeaderPressWarnsAndKeysOpenHelpAndCalculator
     EXPECT_EQ(around.calls, (std::vector<std::string>{"help 525", "calculator", "help 525"}));
 }
 
+TEST_F(InputPreferenceDefaultsTest, TheCloseBoxCancels) {
+    open();
+    const std::string columns = TemplatePipe.BuildMDParams();
+    form.BTN_AppDefaults.user().click();  // changes the column list and the colours at once
+    script.expectColorDialog().choose(99);
+    form.BTN_AddColor.user().click();
+    form.user().close();
+    EXPECT_TRUE(form.Cancelled);
+    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 0);
+    EXPECT_EQ(TemplatePipe.BuildMDParams(), columns);
+}
+
 }  // namespace

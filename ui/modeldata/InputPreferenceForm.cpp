@@ -154,6 +154,10 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
         BTN_AppDefaults.setCaption(Version::ProductName + " Default");
     });
     BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
+    // The close box is Cancel.
+    on(Event::QueryUnload, [this](EventArgs& args) {
+        if (args.mode == platform::ui::vbFormControlMenu && visible()) cancel();
+    });
     BTN_OK.on(Event::Click, [this](EventArgs&) { ok(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { cancel(); });
 }
