@@ -2,10 +2,68 @@
 
 #include <algorithm>
 
+#include "files/CScenarioManager.h"
+#include "files/ScenarioDifferences.h"
+#include "foundation/TextBasics.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
 namespace INPUTMOD {
+
+std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t number) {
+    std::vector<ScenarioGeneration> generations;
+    if (!ScenarioManager) return generations;
+    const CScenario* current = ScenarioManager->Scenario(ScenarioManager->CurrentNumber());
+    if (!current) return generations;
+    const std::string& fullPath = current->FullPath;
+    std::string path, data;
+    bool found = false;
+    size_t start = 0;
+    while (true) {
+        const size_t at = fullPath.find('/', start);
+        const std::string name =
+            TextBasics::trimmed(std::string_view(fullPath).substr(start, at == std::string::npos ? std::string::npos : at - start));
+        path = path.empty() ? name : path + ScenarioManager->ScenarioPathSeparator + name;
+        const int16_t index = ScenarioManager->GetScenarioIndex(path);
+        const CScenario* scenario = index > 0 ? ScenarioManager->Scenario(index) : nullptr;
+        if (!scenario) break;
+        const int16_t line = scenario->FindScenarioArrayIndex(objType, number, 0);
+        if (line > 0) {
+            data = objType == ScenarioDifferences::kPipe
+                       ? ScenarioManager->BuildPipeScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                                                                scenario->ScenarioPipeData(line, false), scenario->Name)
+                       : ScenarioManager->BuildJctScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                                                               scenario->ScenarioJctData(line, false), scenario->Name);
+            found = true;
+        }
+        if (found) generations.push_back({scenario->Name, path, data});
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return generations;
+}
+
+int32_t GenerationRowColor(const platform::ui::Grid& grid, const std::string& scenarioPath) {
+    const int32_t generation = ScenarioManager ? ScenarioManager->Generation() : 0;
+    const std::string separator = ScenarioManager ? ScenarioManager->ScenarioPathSeparator : std::string("/");
+    const int32_t colour = GetScenarioRowColor(scenarioPath, generation, separator);
+    return colour == -1 ? grid.backColor() : colour;
+}
+
+int32_t CurrentRowColor(const platform::ui::Grid& grid) {
+    const int32_t n = ModelDataPrefs.MDNumScenarioColors;
+    if (n < 1 || static_cast<size_t>(n) >= ModelDataPrefs.MDScenarioColors.size()) return grid.backColor();
+    return ModelDataPrefs.MDScenarioColors[static_cast<size_t>(n)];
+}
+
+void SetGroupBorder(platform::ui::Grid& grid, int row, bool on) {
+    if (row < 0 || row >= grid.rows() || grid.cols() == 0) return;
+    for (int col = 0; col < grid.cols(); ++col) {
+        platform::ui::CellBorder border = grid.cell(row, col).border;
+        border.bottom = on ? 2 : (border.left > 0 ? 1 : 0);
+        grid.setCellBorder(row, col, row, col, border);
+    }
+}
 
 int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGeneration, const std::string& separator) {
     const int32_t n = std::min<int32_t>(ModelDataPrefs.MDNumScenarioColors,

@@ -11,6 +11,8 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeModelDataSelection.h"
+#include "foundation/Link.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
@@ -20,6 +22,14 @@ using platform::ui::Event;
 using platform::ui::EventArgs;
 
 constexpr int kHeaderTwips = 425;
+constexpr int32_t kHelpTopic = 525;
+constexpr int kF1 = 112;
+constexpr int kKeyK = 75;
+constexpr int kKeyKLower = 107;
+// The list selection modes of the All, None and Invert buttons.
+constexpr int kSelectionModes[3] = {-1, 0, 1};
+
+ModelDataControlSurroundings* surroundings() { return Link<ModelDataControlSurroundings>::get(); }
 // A scenario colour is never 0: the tables paint only colours above 0.
 int32_t storedColor(int32_t chosen) { return chosen == 0 ? 1 : chosen; }
 
@@ -57,13 +67,97 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     BTN_RemoveColor[0].on(Event::Click, [this](EventArgs&) { removeColor(0); });
     BTN_RemoveColor[1].on(Event::Click, [this](EventArgs&) { removeColor(1); });
     BTN_SelectHighlightColor.on(Event::Click, [this](EventArgs&) { changeHighlightColor(); });
-    LST_PipeInputs.on(Event::KeyDown, [this](EventArgs& args) {
-        constexpr int kCtrlAlt = platform::ui::vbCtrlMask | platform::ui::vbAltMask;
-        if (args.shift != kCtrlAlt || (args.keyCode != platform::ui::vbKeyUp && args.keyCode != platform::ui::vbKeyDown))
-            return;
-        if (moveEntry(LST_PipeInputs, args.keyCode == platform::ui::vbKeyUp ? -1 : 1)) args.keyCode = 0;
+    for (platform::ui::ListBox* list : {&LST_PipeInputs, &LST_JctInputs}) {
+        list->on(Event::KeyDown, [this](EventArgs& args) { keyDown(args); });
+        list->on(Event::Click, [this](EventArgs&) { untouchDatabase(); });
+    }
+    TAB_Input.setTabCaption(0, "  Para&meters  ");
+    TAB_Input.setTabCaption(1, "  Sho&w Selected Pipes/Junctions  ");
+    TAB_Input.setTabCaption(2, "  S&cenario Format  ");
+    const char* pipeSelections[] = {"&All", "&None", "&Invert", "&Workspace"};
+    const char* jctSelections[] = {"A&ll", "N&one", "Inv&ert", "Wor&kspace"};
+    const char* jctParameters[] = {"A&ll", "Non&e", "I&nvert"};
+    for (int i = 0; i < 3; ++i) {
+        BTN_SelectPipeParameters[i].setCaption(pipeSelections[i]);
+        BTN_SelectPipeParameters[i].on(Event::Click, [this, i](EventArgs&) {
+            CommonControls::SetListBoxSelection(kSelectionModes[i], LST_PipeInputs, true);
+            untouchDatabase();
+        });
+        BTN_SelectJctParameters[i].setCaption(jctParameters[i]);
+        BTN_SelectJctParameters[i].on(Event::Click, [this, i](EventArgs&) {
+            CommonControls::SetListBoxSelection(kSelectionModes[i], LST_JctInputs, true);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        BTN_SelectPipes[i].setCaption(pipeSelections[i]);
+        BTN_SelectJcts[i].setCaption(jctSelections[i]);
+        BTN_SelectPipes[i].on(Event::Click, [this, i](EventArgs&) {
+            if (i == 3) selectFromWorkspace(LST_ShowPipes, true);
+            else CommonControls::SetListBoxSelection(kSelectionModes[i], LST_ShowPipes, true);
+        });
+        BTN_SelectJcts[i].on(Event::Click, [this, i](EventArgs&) {
+            if (i == 3) selectFromWorkspace(LST_ShowJcts, false);
+            else CommonControls::SetListBoxSelection(kSelectionModes[i], LST_ShowJcts, true);
+        });
+    }
+    BTN_SelectPipes[3].setToolTipText("Selects In List Only What Is Selected On the Workspace");
+    BTN_SelectJcts[3].setToolTipText("Selects In List Only What Is Selected On the Workspace");
+    BTN_SelectSpecialPipes.setCaption("S&pecial...");
+    BTN_SelectSpecialJcts.setCaption("Spe&cial...");
+    BTN_SelectSpecialPipes.setToolTipText("Opens Select Special Window");
+    BTN_SelectSpecialJcts.setToolTipText("Opens Select Special Window");
+    BTN_SelectSpecialPipes.on(Event::Click, [this](EventArgs&) { selectSpecial(LST_ShowPipes, 2); });
+    BTN_SelectSpecialJcts.on(Event::Click, [this](EventArgs&) { selectSpecial(LST_ShowJcts, 1); });
+    BTN_SetCommon.setCaption("Set &Common");
+    BTN_AddColor.setCaption("&Add...");
+    BTN_ChangeColor.setCaption("&Change...");
+    BTN_RemoveColor[0].setCaption("&Remove");
+    BTN_RemoveColor[1].setCaption("Cl&ear All");
+    BTN_SelectHighlightColor.setCaption("Select &Highlight Color...");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_Help.setCaption("&Help");
+    BTN_UserDefault[0].setCaption("&User Default");
+    BTN_UserDefault[1].setCaption("Load Cont&rol Format...");
+    BTN_SaveAsDefaults[0].setCaption("&Set as Default");
+    BTN_SaveAsDefaults[1].setCaption("Sa&ve Control Format...");
+    CHK_DB.setCaption("&Database");
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { appDefaults(); });
+    BTN_UserDefault[0].on(Event::Click, [this](EventArgs&) { userDefault(); });
+    BTN_SaveAsDefaults[0].on(Event::Click, [this](EventArgs&) { setAsDefault(); });
+    BTN_SaveAsDefaults[1].on(Event::Click, [this](EventArgs&) { saveControlFormat(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        if (ModelDataControlSurroundings* around = surroundings()) around->ShowHelpTopic(kHelpTopic);
+        BTN_OK.SetFocus();
+    });
+    CHK_DB.on(Event::Click, [this](EventArgs&) { databaseTouched_ = true; });
+    GRD_ScenarioColors.on(Event::MouseDown, [this](EventArgs&) { lastPressRow_ = GRD_ScenarioColors.mouseRow(); });
+    GRD_ScenarioColors.on(Event::DblClick, [this](EventArgs&) {
+        if (GRD_ScenarioColors.currentCol() == 1) GRD_ScenarioColors.setCurrentCol(0);
+        changeColor();
+    });
+    GRD_ScenarioColors.on(Event::CellButtonClick, [this](EventArgs&) { changeColor(); });
+    GRD_ScenarioColors.setColComboList(1, "...");
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) {
+        if (args.keyCode == kF1) {
+            if (ModelDataControlSurroundings* around = surroundings()) around->ShowHelpTopic(kHelpTopic);
+            BTN_OK.SetFocus();
+            args.keyCode = 0;
+        } else if ((args.keyCode == kKeyK || args.keyCode == kKeyKLower) && (args.shift & platform::ui::vbCtrlMask)) {
+            if (ModelDataControlSurroundings* around = surroundings()) around->ShowCalculator();
+            args.keyCode = 0;
+        }
+    });
+    on(Event::Load, [this](EventArgs&) {
+        TAB_Input.setTab(0);
+        BTN_AppDefaults.setCaption(Version::ProductName + " Default");
     });
     BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
+    // The close box is Cancel.
+    on(Event::QueryUnload, [this](EventArgs& args) {
+        if (args.mode == platform::ui::vbFormControlMenu && visible()) cancel();
+    });
     BTN_OK.on(Event::Click, [this](EventArgs&) { ok(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { cancel(); });
 }
@@ -97,9 +191,7 @@ void InputPreferenceForm::loadControlFormat() {
                          Version::AppTitle);
         return;
     }
-    auto opened = opened_;
-    LoadScenarioFormat();
-    opened_ = opened;
+    refillControls();
 }
 
 void InputPreferenceForm::ApplyPipeParameters() const {
@@ -163,12 +255,27 @@ void InputPreferenceForm::setCommon() {
 }
 
 void InputPreferenceForm::ok() {
+    ModelDataControlSurroundings* around = surroundings();
+    if (CHK_DB.enabled() && around) {
+        if (CHK_DB.value() == platform::ui::vbChecked) {
+            around->SetPreferenceDatabaseFlag(databaseIndex_, 1);
+            // A database newly chosen, or one the user ticked again, brings its preferences first.
+            if (databaseKind_ != 1 || databaseTouched_) {
+                const std::string file = around->DatabaseFileName(databaseIndex_);
+                if (!file.empty() && MODELDATA::ReadControlFormatFile(file)) refillControls();
+            }
+        } else {
+            around->SetPreferenceDatabaseFlag(databaseIndex_, 2);
+        }
+    }
     ApplyPipeParameters();
     applyJunctionParameters();
     ApplyShownPipes();
+    ApplyShownJunctions();
     ApplyScenarioFormat();
     Cancelled = false;
     opened_.reset();
+    if (around) around->MarkModelChanged();
     setVisible(false);
 }
 
@@ -205,9 +312,8 @@ void InputPreferenceForm::LoadScenarioFormat() {
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
             if (const CJctType* type = TemplateJct->TypedObject(k))
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
-    LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
-    PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
     fillJunctionTypes();
+    fillPipeParameters();
     LST_ShowPipes.setMultiSelect(platform::ui::vbMultiSelectSimple);
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
@@ -215,6 +321,26 @@ void InputPreferenceForm::LoadScenarioFormat() {
         if (index >= 1 && static_cast<size_t>(index) < Pipes.size())
             LST_ShowPipes.setSelected(i, Pipes[static_cast<size_t>(index)].ShowInModelData);
     }
+    fillShownJunctions();
+    fillScenarioFormat();
+
+    databaseIndex_ = 0;
+    std::string description;
+    ModelDataControlSurroundings* around = surroundings();
+    databaseKind_ = around ? around->PreferenceDatabase(databaseIndex_, description) : int16_t{0};
+    CHK_DB.setValue(databaseKind_ == 1 ? platform::ui::vbChecked : platform::ui::vbUnchecked);
+    CHK_DB.setEnabled(databaseKind_ == 1 || databaseKind_ == 2);
+    if (CHK_DB.enabled()) CHK_DB.setCaption("&Database: " + description);
+    databaseTouched_ = false;
+}
+
+void InputPreferenceForm::fillPipeParameters() {
+    LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
+    LST_PipeInputs.Clear();
+    PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
+}
+
+void InputPreferenceForm::fillScenarioFormat() {
     GRD_ScenarioColors.setRows(1);
     const int16_t n = ModelDataPrefs.MDNumScenarioColors;
     for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {
@@ -227,6 +353,122 @@ void InputPreferenceForm::LoadScenarioFormat() {
     const int16_t changeType = ModelDataPrefs.MDChangeType;
     CMB_DataChangeType.setListIndex(changeType >= 0 && changeType <= 3 ? changeType : 0);
     drawPreview();
+}
+
+void InputPreferenceForm::refillControls() {
+    fillPipeParameters();
+    // The new lists replace what the junction list showed: nothing of it is applied.
+    if (shownJctType_ != 0 && TemplateJct) {
+        LST_JctInputs.Clear();
+        numCommon_ = FillMDSelection(*TemplateJct, LST_JctInputs, shownJctType_);
+    }
+    fillScenarioFormat();
+}
+
+void InputPreferenceForm::fillShownJunctions() {
+    LST_ShowJcts.setMultiSelect(platform::ui::vbMultiSelectSimple);
+    LST_ShowJcts.Clear();
+    std::vector<std::pair<int16_t, int16_t>> byNumber;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (Junctions[static_cast<size_t>(i)]) byNumber.emplace_back(Junctions[static_cast<size_t>(i)]->Number(), i);
+    std::stable_sort(byNumber.begin(), byNumber.end());
+    for (const auto& [number, index] : byNumber) {
+        const CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        LST_ShowJcts.AddItem(jct.NumberAndName(true, 1, false));
+        LST_ShowJcts.setItemData(LST_ShowJcts.listCount() - 1, index);
+        LST_ShowJcts.setSelected(LST_ShowJcts.listCount() - 1, jct.ShowInModelData);
+    }
+}
+
+void InputPreferenceForm::ApplyShownJunctions() const {
+    for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
+        const int32_t index = LST_ShowJcts.itemData(i);
+        if (index >= 1 && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)])
+            Junctions[static_cast<size_t>(index)]->ShowInModelData = LST_ShowJcts.selected(i);
+    }
+}
+
+void InputPreferenceForm::selectFromWorkspace(platform::ui::ListBox& list, bool pipes) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        const auto index = static_cast<size_t>(std::max<int32_t>(list.itemData(i), 0));
+        bool selected = false;
+        if (pipes) selected = index >= 1 && index < Pipes.size() && Pipes[index].Selected;
+        else selected = index >= 1 && index < Junctions.size() && Junctions[index] && Junctions[index]->Selected;
+        list.setSelected(i, selected);
+    }
+}
+
+void InputPreferenceForm::selectSpecial(platform::ui::ListBox& list, int16_t objType) {
+    ModelDataControlSurroundings* around = surroundings();
+    if (!around) return;
+    std::vector<int32_t> indexes;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) indexes.push_back(list.itemData(i));
+    if (!around->SelectSpecial(objType, indexes)) return;
+    for (int i = 0; i < list.listCount(); ++i)
+        list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
+    list.setListIndex(-1);
+}
+
+void InputPreferenceForm::keyDown(EventArgs& args) {
+    constexpr int kCtrlAlt = platform::ui::vbCtrlMask | platform::ui::vbAltMask;
+    if (args.shift != kCtrlAlt || (args.keyCode != platform::ui::vbKeyUp && args.keyCode != platform::ui::vbKeyDown))
+        return;
+    const int step = args.keyCode == platform::ui::vbKeyUp ? -1 : 1;
+    const bool pipeMoved = moveEntry(LST_PipeInputs, step);
+    const bool jctMoved = moveEntry(LST_JctInputs, step);
+    if (pipeMoved || jctMoved) args.keyCode = 0;
+}
+
+void InputPreferenceForm::untouchDatabase() {
+    if (CHK_DB.value() != platform::ui::vbUnchecked) CHK_DB.setValue(platform::ui::vbUnchecked);
+}
+
+void InputPreferenceForm::appDefaults() {
+    COMPDATA::LoadMDDefaults();
+    refillControls();
+    BTN_OK.SetFocus();
+}
+
+void InputPreferenceForm::userDefault() {
+    ModelDataControlSurroundings* around = surroundings();
+    if (!around || !around->CheckUserDefaultsFile()) return;
+    around->ReadUserDefaultModelDataPreferences();
+    refillControls();
+}
+
+void InputPreferenceForm::takeSelections() {
+    ApplyPipeParameters();
+    applyJunctionParameters();
+    ApplyScenarioFormat();
+}
+
+void InputPreferenceForm::setAsDefault() {
+    takeSelections();
+    const auto answer = platform::MsgBox(
+        "Setting current window selections as the default will erase all previous user default settings."
+        " Are you sure you want to change the user defaults?",
+        platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+    if (answer != platform::vbYes) return;
+    if (ModelDataControlSurroundings* around = surroundings()) around->WriteUserDefaultModelDataPreferences();
+    BTN_OK.SetFocus();
+}
+
+void InputPreferenceForm::saveControlFormat() {
+    takeSelections();
+    CMDialog.DialogTitle = "Save Model Data Preferences As";
+    CMDialog.Filter = "Data (*.dat)|*.dat";
+    CMDialog.DefaultExt = "dat";
+    CMDialog.FileName = "*.dat";
+    CMDialog.HelpContext = kHelpTopic;
+    CMDialog.Flags = 2070;
+    if (!CMDialog.ShowSave()) return;
+    ModelDataControlSurroundings* around = surroundings();
+    const std::string caption = around ? around->ProgramCaption() : Version::AppTitle;
+    std::string error;
+    if (!MODELDATA::WriteControlFormatFile(CMDialog.FileName, caption, error))
+        platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + error,
+                         platform::vbExclamation, Version::AppTitle);
 }
 
 void InputPreferenceForm::ApplyScenarioFormat() const {
@@ -245,35 +487,44 @@ void InputPreferenceForm::addColor() {
     GRD_ScenarioColors.AddItem("", 1);
     setRowColor(1, storedColor(CMDialog.Color));
     relabel();
+    untouchDatabase();
     drawPreview();
 }
 
-bool InputPreferenceForm::warnWithoutRow() {
-    if (GRD_ScenarioColors.currentRow() >= 1 && GRD_ScenarioColors.rows() >= 2) return false;
+bool InputPreferenceForm::warnWithoutRow(bool pressOnHeaderCounts) {
+    const bool pressedHeader = pressOnHeaderCounts && lastPressRow_ == 0;
+    if (GRD_ScenarioColors.currentRow() >= 1 && GRD_ScenarioColors.rows() >= 2 && !pressedHeader) return false;
     platform::MsgBox("No scenario color selected yet. Please click on a color to select it.", platform::vbExclamation,
                      Version::AppTitle);
     return true;
 }
 
 void InputPreferenceForm::changeColor() {
-    if (warnWithoutRow()) return;
+    if (warnWithoutRow(true)) return;
     const int row = GRD_ScenarioColors.currentRow();
     CMDialog.Color = GRD_ScenarioColors.rowData(row);
     if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
     setRowColor(row, storedColor(CMDialog.Color));
+    untouchDatabase();
     drawPreview();
 }
 
 void InputPreferenceForm::removeColor(int index) {
     if (index == 1) {
+        if (platform::MsgBox("Are you sure that you want to clear all the colors?",
+                             platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                             Version::AppTitle) != platform::vbYes)
+            return;
         GRD_ScenarioColors.setRows(1);
+        untouchDatabase();
         drawPreview();
         return;
     }
-    if (warnWithoutRow()) return;
+    if (warnWithoutRow(false)) return;
     GRD_ScenarioColors.RemoveItem(GRD_ScenarioColors.currentRow());
     relabel();
     GRD_ScenarioColors.select(-1, -1, -1, -1);
+    untouchDatabase();
     drawPreview();
 }
 
@@ -281,6 +532,7 @@ void InputPreferenceForm::changeHighlightColor() {
     CMDialog.Color = highlightColor_;
     if (!CMDialog.ShowColor() || CMDialog.Color <= 0) return;
     highlightColor_ = CMDialog.Color;
+    untouchDatabase();
     drawPreview();
 }
 

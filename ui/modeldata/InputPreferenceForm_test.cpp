@@ -65,6 +65,10 @@ TEST_F(InputPreferenceFormTest, RemovingCurrentRelabelsAndClearAllEmpties) {
     script.expectMessage("No scenario color selected yet");
     form.BTN_RemoveColor[0].user().click();
     EXPECT_EQ(form.GRD_ScenarioColors.rows(), 3);
+    script.expectMessage("Are you sure that you want to clear all the colors?").answer(platform::vbNo);
+    form.BTN_RemoveColor[1].user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rows(), 3);
+    script.expectMessage("Are you sure that you want to clear all the colors?").answer(platform::vbYes);
     form.BTN_RemoveColor[1].user().click();
     EXPECT_EQ(form.GRD_ScenarioColors.rows(), 1);
 }

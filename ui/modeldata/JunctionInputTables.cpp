@@ -10,6 +10,10 @@
 #include "model/junctions/views/JctModelData.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tabs.h"
+#include "files/CScenarioManager.h"
+#include "files/ScenarioDifferences.h"
+#include "ui/modeldata/GenerationRows.h"
+#include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace INPUTMOD {
@@ -59,18 +63,43 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
         grid.setVisible(false);
         return 0;
     }
+    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
+    const bool colours = ModelDataPrefs.MDNumScenarioColors > 0;
     grid.setRows(1);
     grid.setCols(kHeaderColumns);
     LoadMDHeader(*TemplateJct, jctType, grid);
+    // The scratch junction holds each ancestor generation while its row is written.
+    auto scratch = std::make_shared<CJctCommon>();
+    scratch->ThisIsATempObj = true;
+    scratch->InitializeJctType(jctType);
+    if (!Junctions.empty()) Junctions[0] = scratch;
     int r = 0;
     int32_t position = 1;
     int16_t index = 0, number = 0;
     while (NextJctOfType(jctType, position, index, number) != 0 || index != 0) {
         const auto& jct = Junctions[static_cast<size_t>(index)];
         if (!jct->ShowInModelData) continue;
-        ++r;
-        grid.AddItem("");
-        FillMDGrid(*jct, r, grid, "");
+        const std::vector<ScenarioGeneration> generations =
+            ancestors ? ObjectGenerations(ScenarioDifferences::kJunction, number) : std::vector<ScenarioGeneration>{};
+        if (generations.empty()) {
+            ++r;
+            grid.AddItem("");
+            FillMDGrid(*jct, r, grid, "");
+            if (ancestors) SetGroupBorder(grid, r, true);
+            continue;
+        }
+        for (const ScenarioGeneration& generation : generations) {
+            scratch->ParseData(generation.Data, false, 0);
+            ++r;
+            grid.AddItem("");
+            FillMDGrid(*scratch, r, grid, generation.Name);
+            grid.setRowData(r, 0);
+            if (colours && grid.cols() > 1)
+                grid.setCellBackColor(r, 1, r, grid.cols() - 1, GenerationRowColor(grid, generation.Path));
+        }
+        grid.setRowData(r, index);
+        // Every junction group ends with its border, the grid's last one included.
+        SetGroupBorder(grid, r, true);
     }
     if (r == 0) {
         grid.setVisible(false);
@@ -78,9 +107,30 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     }
     for (int row = 0; row < grid.rows(); ++row) grid.setRowHeight(row, row == 0 ? kHeaderTwips : kRowTwips);
     grid.autoSize(0, grid.cols() - 1);
-    grid.setCellAlignment(1, 0, grid.rows() - 1, 0, platform::ui::flexAlignCenterBottom);
+    grid.setCellAlignment(1, 0, grid.rows() - 1, 0,
+                          ancestors ? platform::ui::flexAlignLeftBottom : platform::ui::flexAlignCenterBottom);
     grid.select(0, 0, 0, 0);
     return r;
+}
+
+void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
+    if (gridRow < 1 || gridRow >= grid.rows()) return;
+    const int16_t index = static_cast<int16_t>(grid.rowData(gridRow));
+    const CJctCommon* found = jctAt(index);
+    if (!found || !found->ShowInModelData || found->JctType != jctType) return;
+    CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+    if (ModelDataPrefs.MDDisplayType != 1) {
+        FillMDGrid(jct, gridRow, grid, "");
+        grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignCenterBottom);
+        return;
+    }
+    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    FillMDGrid(jct, gridRow, grid, active ? active->Name : std::string());
+    grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignLeftBottom);
+    const int32_t colour = CurrentRowColor(grid);
+    if (grid.cols() > 1) grid.setCellBackColor(gridRow, 1, gridRow, grid.cols() - 1, colour);
+    SetGroupBorder(grid, gridRow, gridRow != grid.rows() - 1);
+    if (ModelDataPrefs.MDChangeType > 0) CommonControls::MarkChangedGridCells(grid, gridRow, colour);
 }
 
 void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids) {
@@ -112,6 +162,8 @@ void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui:
             const int tab = tabs.findKey(COMPDATA::GetJunctionTypeName(k) + " Table");
             if (tab > 0) tabs.Remove(tab);
         } else {
+            if (ModelDataPrefs.MDChangeType > 0 && ModelDataPrefs.MDDisplayType == 1)
+                CommonControls::MarkChangedGridCells(*grid, 0, 0);
             grid->setVisible(true);
         }
     }

@@ -1,5 +1,5 @@
-// The Model Data window's junction section in the current-scenario display: one tab and grid per junction type
-// with a listed junction, tabs in the order of the type names, rows in junction number order.
+// The Model Data window's junction section: one tab and grid per junction type with a listed junction, tabs in
+// the order of the type names, rows in junction number order, one per generation in the ancestor display.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,8 @@ int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_
 // Fills type jctType's grid from its listed junctions; returns the number of rows written (the grid is hidden
 // when none).
 int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid);
+// Rewrites the junction whose row data stands at gridRow of type jctType's grid (a listed junction only).
+void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow);
 // Rebuilds the tabs and every offered type's grid; grids[k] is type k's grid (null for a type without one).
 void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids);
 

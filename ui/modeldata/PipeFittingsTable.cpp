@@ -158,19 +158,15 @@ bool PipeNeedsNewFittingColumn(int16_t pipeIndex) {
     return false;
 }
 
-void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes) {
+void PrepareFittingsTable(platform::ui::Grid& grid) {
     BuildFittingColumns();
     grid.setRows(0);
     grid.setCols(0);
     grid.setRows(1);
     grid.setCols(NumFittingColumns + 1);
-    for (const int16_t index : pipeIndexes) {
-        if (!pipeAt(index)) continue;
-        bool hasFittings = false;
-        FillFittingsRow(grid, 0, index, "", 0, hasFittings);
-        if (hasFittings) grid.setRowData(grid.rows() - 1, index);
-        else grid.RemoveItem(grid.rows() - 1);
-    }
+}
+
+void FinishFittingsTable(platform::ui::Grid& grid, bool ancestorDisplay) {
     LoadFittingsHeader(grid);
     grid.setColData(0, 1);
     grid.setColData(1, 1);
@@ -190,8 +186,21 @@ void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pip
 
     for (int r = 0; r < grid.rows(); ++r) grid.setRowHeight(r, r == 0 ? kHeaderTwips : kRowTwips);
     grid.autoSize(0, grid.cols() - 1);
-    if (grid.rows() >= 2) grid.setCellAlignment(1, 0, grid.rows() - 1, 0, kAlignCentreBottom);
+    if (grid.rows() >= 2)
+        grid.setCellAlignment(1, 0, grid.rows() - 1, 0, ancestorDisplay ? platform::ui::flexAlignLeftBottom : kAlignCentreBottom);
     grid.select(0, 0, 0, 0);
+}
+
+void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes) {
+    PrepareFittingsTable(grid);
+    for (const int16_t index : pipeIndexes) {
+        if (!pipeAt(index)) continue;
+        bool hasFittings = false;
+        FillFittingsRow(grid, 0, index, "", 0, hasFittings);
+        if (hasFittings) grid.setRowData(grid.rows() - 1, index);
+        else grid.RemoveItem(grid.rows() - 1);
+    }
+    FinishFittingsTable(grid, false);
 }
 
 void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::vector<int16_t>& pipeIndexes) {

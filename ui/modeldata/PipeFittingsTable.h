@@ -31,6 +31,11 @@ std::string GetFittingCellText(int16_t pipeIndex, int32_t column, float& K);
 // The first column from 2 on with that category and type (case ignored), 0 when none.
 int32_t FindFittingColumn(int32_t category, const std::string& typeText);
 bool PipeNeedsNewFittingColumn(int16_t pipeIndex);
+// The catalogue of every fitting type and an empty table of its columns, before the rows are appended.
+void PrepareFittingsTable(platform::ui::Grid& grid);
+// After the rows: the header, the columns of types that no row uses removed, sizes and alignment (left in the
+// ancestor display, centred otherwise).
+void FinishFittingsTable(platform::ui::Grid& grid, bool ancestorDisplay);
 // The whole table for the listed pipes in the order given (current-scenario rows): pipes without fittings get
 // no row, unused types no column, and the catalogue follows the columns that stay.
 void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes);

@@ -10,6 +10,10 @@
 #include "model/pipes/views/PipeModelDataGrid.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "files/CScenarioManager.h"
+#include "files/ScenarioDifferences.h"
+#include "ui/modeldata/GenerationRows.h"
+#include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/PipeFittingsTable.h"
 
 namespace INPUTMOD {
@@ -77,29 +81,124 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     pipeGrid.setVisible(false);
     fittingsGrid.setVisible(false);
     detailList.setVisible(false);
+    // The current scenario's data lines must hold the working model before the generations are read.
+    if (ScenarioManager) ScenarioManager->UpdateCurrentScenario(false);
+    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);
     pipeGrid.setRows(1);
     pipeGrid.setCols(TemplatePipe.NumMDParams() + 1);
+    PrepareFittingsTable(fittingsGrid);
     PIPEMod::LoadMDHeader(TemplatePipe, pipeGrid);
+    if (!Pipes.empty()) Pipes[0] = CPipe{};
     const std::vector<int16_t> listed = listedPipes();
+    const int16_t lastIndex = SortedPipeIndex.size() > 1 ? SortedPipeIndex.back() : int16_t{0};
+    const bool colours = ModelDataPrefs.MDNumScenarioColors > 0;
     int r = 0;
     for (const int16_t index : listed) {
-        ++r;
-        pipeGrid.AddItem("");
-        PIPEMod::FillMDGrid(Pipes[static_cast<size_t>(index)], r, pipeGrid, "");
+        CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        const std::vector<ScenarioGeneration> generations =
+            ancestors ? ObjectGenerations(ScenarioDifferences::kPipe, pipe.Number()) : std::vector<ScenarioGeneration>{};
+        if (generations.empty()) {
+            ++r;
+            pipeGrid.AddItem("");
+            PIPEMod::FillMDGrid(pipe, r, pipeGrid, "");
+            bool hasFittings = false;
+            FillFittingsRow(fittingsGrid, 0, index, "", 0, hasFittings);
+            if (hasFittings) fittingsGrid.setRowData(fittingsGrid.rows() - 1, index);
+            else fittingsGrid.RemoveItem(fittingsGrid.rows() - 1);
+            if (ancestors && index != lastIndex) SetGroupBorder(pipeGrid, r, true);
+            continue;
+        }
+        bool anyFittings = false;
+        for (const ScenarioGeneration& generation : generations) {
+            Pipes[0].ParseData(generation.Data, 0);
+            ++r;
+            pipeGrid.AddItem("");
+            PIPEMod::FillMDGrid(Pipes[0], r, pipeGrid, generation.Name);
+            pipeGrid.setRowData(r, 0);
+            const int32_t colour = colours ? GenerationRowColor(pipeGrid, generation.Path) : 0;
+            if (colours && pipeGrid.cols() > 1) pipeGrid.setCellBackColor(r, 1, r, pipeGrid.cols() - 1, colour);
+            bool hasFittings = false;
+            FillFittingsRow(fittingsGrid, 0, 0, generation.Name, colour, hasFittings);
+            fittingsGrid.setRowData(fittingsGrid.rows() - 1, 0);
+            anyFittings = anyFittings || hasFittings;
+        }
+        pipeGrid.setRowData(r, index);
+        if (index != lastIndex) SetGroupBorder(pipeGrid, r, true);
+        if (anyFittings) {
+            fittingsGrid.setRowData(fittingsGrid.rows() - 1, index);
+            if (index != lastIndex) SetGroupBorder(fittingsGrid, fittingsGrid.rows() - 1, true);
+        } else {
+            for (int row = fittingsGrid.rows() - 1; row > 0 && fittingsGrid.rowData(row) <= 0; --row)
+                fittingsGrid.RemoveItem(row);
+        }
     }
-    FillFittingsTable(fittingsGrid, listed);
+    FinishFittingsTable(fittingsGrid, ancestors);
     if (r == 0) return 0;
     for (int row = 0; row < pipeGrid.rows(); ++row) pipeGrid.setRowHeight(row, row == 0 ? kHeaderTwips : kRowTwips);
     pipeGrid.autoSize(0, pipeGrid.cols() - 1);
     if (pipeGrid.rows() >= 2)
-        pipeGrid.setCellAlignment(1, 0, pipeGrid.rows() - 1, 0, platform::ui::flexAlignCenterBottom);
+        pipeGrid.setCellAlignment(1, 0, pipeGrid.rows() - 1, 0,
+                                  ancestors ? platform::ui::flexAlignLeftBottom : platform::ui::flexAlignCenterBottom);
     pipeGrid.select(0, 0, 0, 0);
+    if (ancestors && ModelDataPrefs.MDChangeType > 0) {
+        CommonControls::MarkChangedGridCells(pipeGrid, 0, 0);
+        CommonControls::MarkChangedGridCells(fittingsGrid, 0, 0);
+    }
     FillPipeDetailList(detailList);
     pipeGrid.setVisible(true);
     fittingsGrid.setVisible(true);
     return r;
+}
+
+void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList,
+                    int gridRow) {
+    if (gridRow < 1 || gridRow >= pipeGrid.rows()) return;
+    const int16_t index = static_cast<int16_t>(pipeGrid.rowData(gridRow));
+    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return;
+    CPipe& pipe = Pipes[static_cast<size_t>(index)];
+    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
+    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const std::string scenarioName = ancestors && active ? active->Name : std::string();
+    const int32_t colour = CurrentRowColor(pipeGrid);
+    const bool lastRow = gridRow == pipeGrid.rows() - 1;
+    PIPEMod::FillMDGrid(pipe, gridRow, pipeGrid, scenarioName);
+    pipeGrid.setCellAlignment(gridRow, 0, gridRow, 0,
+                              ancestors ? platform::ui::flexAlignLeftBottom : platform::ui::flexAlignCenterBottom);
+    if (ancestors) {
+        if (pipeGrid.cols() > 1) pipeGrid.setCellBackColor(gridRow, 1, gridRow, pipeGrid.cols() - 1, colour);
+        SetGroupBorder(pipeGrid, gridRow, !lastRow);
+    }
+
+    int fittingsRow = 0;
+    for (int row = 1; row < fittingsGrid.rows(); ++row)
+        if (fittingsGrid.rowData(row) == index) fittingsRow = row;
+    if (PipeNeedsNewFittingColumn(index)) {
+        FillPipeTables(pipeGrid, fittingsGrid, detailList);
+        return;
+    }
+    if (fittingsRow > 0) {
+        bool hasFittings = false;
+        if (!ancestors) {
+            RefreshFittingsRow(fittingsGrid, index, listedPipes());
+        } else {
+            FillFittingsRow(fittingsGrid, fittingsRow, index, scenarioName, 0, hasFittings);
+            if (fittingsGrid.cols() > 1)
+                fittingsGrid.setCellBackColor(fittingsRow, 1, fittingsRow, fittingsGrid.cols() - 1, colour);
+            fittingsGrid.select(fittingsRow, 0, fittingsRow, 0);
+            SetGroupBorder(fittingsGrid, fittingsRow, fittingsRow != fittingsGrid.rows() - 1);
+        }
+    }
+    FillPipeDetailList(detailList);
+    if (ancestors && ModelDataPrefs.MDChangeType > 0) {
+        CommonControls::MarkChangedGridCells(pipeGrid, gridRow, colour);
+        if (fittingsRow > 0 && fittingsRow < fittingsGrid.rows() && fittingsGrid.rowData(fittingsRow) == index)
+            CommonControls::MarkChangedGridCells(fittingsGrid, fittingsRow, colour);
+    }
+    pipeGrid.setVisible(true);
+    fittingsGrid.setVisible(true);
+    detailList.setVisible(true);
 }
 
 }  // namespace INPUTMOD

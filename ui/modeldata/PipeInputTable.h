@@ -1,5 +1,5 @@
-// The Model Data window's object order and its pipe section in the current-scenario display: the pipe input
-// table, the fittings table of the same pipes and the detailed text per pipe.
+// The Model Data window's object order and its pipe section: the pipe input table, the fittings table of the
+// same pipes and the detailed text per pipe, for the current scenario or every ancestor generation.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,14 @@ inline std::vector<int16_t> SortedJctIndex{0};
 
 // With no pipes (or no junctions) that pair of lists is left as it was.
 void BuildSortedObjectLists();
-// Fills the three pipe controls for the pipes listed in the Model Data window, in number order; returns the
-// number of pipe rows. With none the controls stay hidden.
+// Fills the three pipe controls for the pipes listed in the Model Data window, in number order; in the ancestor
+// display each pipe has a row per scenario generation, oldest first. Returns the number of pipe rows; with none
+// the controls stay hidden.
 int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList);
+// Rewrites the pipe whose row data stands at gridRow of the pipe grid, with its fittings row and the detail list;
+// a pipe that now uses a fitting type without a column fills everything again.
+void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList,
+                    int gridRow);
 void FillPipeDetailList(platform::ui::ListBox& detailList);
 
 }  // namespace INPUTMOD

@@ -216,6 +216,16 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         OPT_DisplayPipes[i].on(Event::Click, [this, i](EventArgs&) { displayOption(2, i); });
         OPT_DisplayJcts[i].on(Event::Click, [this, i](EventArgs&) { displayOption(1, i); });
     }
+    BTN_SelectSpecialPipes.setCaption("S&pecial...");
+    BTN_SelectSpecialJcts.setCaption("Speci&al...");
+    for (CommandButton* button : {&BTN_SelectSpecialPipes, &BTN_SelectSpecialJcts})
+        button->setToolTipText("Opens Select Special Window");
+    for (int i : {3}) {
+        BTN_SelectPipes[i].setToolTipText("Selects In List Only What Is Selected On the Workspace");
+        BTN_SelectJcts[i].setToolTipText("Selects In List Only What Is Selected On the Workspace");
+    }
+    BTN_SelectSpecialPipes.on(Event::Click, [this](EventArgs&) { selectSpecial(2); });
+    BTN_SelectSpecialJcts.on(Event::Click, [this](EventArgs&) { selectSpecial(1); });
     for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setMultiSelect(vbMultiSelectSimple);
     LST_ShowPipes.on(Event::Click, [this](EventArgs&) { updateObjectCount(2); });
     LST_ShowJcts.on(Event::Click, [this](EventArgs&) { updateObjectCount(1); });
@@ -316,6 +326,13 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     BTN_SelectSummary2.on(Event::Click, [this](EventArgs&) { selectSummaryRows(2); });
     LST_SummaryList.on(Event::Click, [this](EventArgs&) { summaryChosen(); });
     VSC_SummaryList.on(Event::Change, [this](EventArgs&) { summaryReorder(); });
+    GRD_ShowSummary.setFixedCols(0);
+    GRD_ShowSummary.setEditable(true);
+    GRD_ShowSummary.on(Event::BeforeEdit, [this](EventArgs& args) { summaryBeforeEdit(args); });
+    GRD_ShowSummary.on(Event::AfterEdit, [this](EventArgs&) {
+        EditCol = 0;
+        EditRow = 0;
+    });
     for (int i = 0; i < 4; ++i) {
         CHK_ShowUnusedPipe[i].on(Event::Click, [this](EventArgs&) { refillUnused(0); });
         CHK_ShowUnusedJct[i].on(Event::Click, [this](EventArgs&) { refillUnused(1); });
@@ -435,11 +452,11 @@ void OutputPreferenceForm::placeTabControls() {
     place(7, {&FRM_PipeSelections, &FRM_JctSelections});
     for (Control* c : std::initializer_list<Control*>{&LST_ShowPipes, &LBL_PipeCount, &OPT_DisplayPipes[0], &OPT_DisplayPipes[1],
                                                       &BTN_SelectPipes[0], &BTN_SelectPipes[1], &BTN_SelectPipes[2],
-                                                      &BTN_SelectPipes[3]})
+                                                      &BTN_SelectPipes[3], &BTN_SelectSpecialPipes})
         c->setContainer(&FRM_PipeSelections);
     for (Control* c : std::initializer_list<Control*>{&LST_ShowJcts, &LBL_JctCount, &OPT_DisplayJcts[0], &OPT_DisplayJcts[1],
                                                       &BTN_SelectJcts[0], &BTN_SelectJcts[1], &BTN_SelectJcts[2],
-                                                      &BTN_SelectJcts[3]})
+                                                      &BTN_SelectJcts[3], &BTN_SelectSpecialJcts})
         c->setContainer(&FRM_JctSelections);
     FRM_PipeSelections.setCaption("Pipe Selection&s");
     FRM_JctSelections.setCaption("Juncti&on Selections");
@@ -1216,6 +1233,9 @@ void OutputPreferenceForm::FillSummaryGrid() {
         if (t.twin) setCheckCell(GRD_ShowSummary, r, kTransientCol, t.twin->param(row.Param), row.ShowTransient == 1);
         else GRD_ShowSummary.setCellCheck(r, kTransientCol, flexUnchecked);
     }
+    for (int r = 1; r < GRD_ShowSummary.rows(); ++r)
+        GRD_ShowSummary.setCellData(r, kUnitsCol, GRD_ShowSummary.textMatrix(r, kUnitsCol).empty() ? 0 : 1);
+    CommonControls::RefreshGridComboIcons(GRD_ShowSummary, kUnitsCol, -1);
     GRD_ShowSummary.autoSize(0, 3);
     if (GRD_ShowSummary.colWidth(kUnitsCol) < 1000) GRD_ShowSummary.setColWidth(kUnitsCol, 1200);
     IsLoading = wasLoading;
@@ -1280,6 +1300,37 @@ void OutputPreferenceForm::summaryReorder() {
     ReorderEnabled = true;
 }
 
+void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
+    Grid& grid = GRD_ShowSummary;
+    grid.setComboList("");
+    if (CurrentSummary < 1 || args.row < 1 || args.row >= grid.rows()) {
+        args.cancel = true;
+        return;
+    }
+    // The reorder bar follows the row without moving it.
+    ReorderEnabled = false;
+    VSC_SummaryList.setValue(args.row);
+    ReorderEnabled = true;
+    if (args.col != kUnitsCol) {
+        EditCol = 0;
+        EditRow = 0;
+        args.cancel = args.col == kNameCol || grid.textMatrix(args.row, args.col) == "NA";
+        return;
+    }
+    const int32_t family = grid.cellData(args.row, kSteadyCol);
+    if (family < 0) {
+        EditCol = 0;
+        EditRow = 0;
+        args.cancel = true;
+        return;
+    }
+    grid.setComboList(Units::BuildUnitListString(family));
+    if (EditCol == 0 && EditRow == 0) {
+        EditCol = args.col;
+        EditRow = args.row;
+    }
+}
+
 // 0 all, 1 none, 2 invert; cells without a check box are left alone.
 void OutputPreferenceForm::selectSummaryRows(int how) {
     if (CurrentSummary < 1) return;
@@ -1333,6 +1384,23 @@ void OutputPreferenceForm::objectButton(int16_t kind, int index) {
     const int modes[] = {-1, 0, 1, kind == 2 ? 2 : 3};
     CommonControls::SetListBoxSelection(modes[index], list, true);
     list.setListIndex(-1);
+    updateObjectCount(kind);
+}
+
+void OutputPreferenceForm::selectSpecial(int16_t kind) {
+    OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
+    if (!around) return;
+    ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
+    std::vector<int32_t> indexes;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) indexes.push_back(list.itemData(i));
+    if (!around->SelectSpecial(kind, indexes)) return;
+    // Objects this list does not hold stay outside it.
+    list.setVisible(false);
+    for (int i = 0; i < list.listCount(); ++i)
+        list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
+    list.setListIndex(-1);
+    list.setVisible(true);
     updateObjectCount(kind);
 }
 

@@ -75,6 +75,9 @@ public:
     // The scenario selection window, shown modally over this window on the scenario manager's selected list;
     // false when the user cancelled it.
     virtual bool SelectScenarios() = 0;
+    // The Select Special window for pipes (objType 2) or junctions (1), shown modally over this window with
+    // the given array indexes selected; false when cancelled, else the indexes it selected.
+    virtual bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
@@ -169,6 +172,8 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_DisplayJcts{this, "OPT_DisplayJcts", {0, 1}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectPipes{this, "BTN_SelectPipes", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectJcts{this, "BTN_SelectJcts", {0, 1, 2, 3}};
+    platform::ui::CommandButton BTN_SelectSpecialPipes{this, "BTN_SelectSpecialPipes"};
+    platform::ui::CommandButton BTN_SelectSpecialJcts{this, "BTN_SelectSpecialJcts"};
     platform::ui::Frame FRM_UpstreamJct{this, "FRM_UpstreamJct"};
     platform::ui::Frame FRM_DownstreamJct{this, "FRM_DownstreamJct"};
     platform::ui::ListBox LST_JctList0{this, "LST_JctList", 0};
@@ -241,6 +246,8 @@ public:
 
     bool IsLoading = false;
     bool ReorderEnabled = true;
+    // The units cell of the summary grid whose list is open (both 0 when none).
+    int EditCol = 0, EditRow = 0;
     std::string DefaultTitle;
 
     // Builds the whole window state from OutputControl and the parameter tables; fromLoad -1 when the
@@ -297,6 +304,11 @@ private:
     void generalOptionEdited(int row);
     void titleChanged();
     void summaryReorder();
+    // The Select Special window starts from the list's selection; its choice replaces it unless cancelled.
+    void selectSpecial(int16_t kind);
+    // Entering a summary cell: the check cells unless "NA", never the name, the units cell with its family's
+    // units as the list unless the parameter has no units.
+    void summaryBeforeEdit(platform::ui::EventArgs& args);
     void selectSummaryRows(int how);
     bool fillingUnits_ = false;
 

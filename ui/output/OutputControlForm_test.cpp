@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "units/controls/UnitLists.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -354,6 +356,15 @@ public:
         return true;
     }
     std::optional<std::vector<int16_t>> choice;
+    // The user's choice in the Select Special window: the indexes chosen, or a cancel.
+    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override {
+        special = {objType, indexes};
+        if (!specialChoice) return false;
+        indexes = *specialChoice;
+        return true;
+    }
+    std::pair<int16_t, std::vector<int32_t>> special;
+    std::optional<std::vector<int32_t>> specialChoice;
     bool defaultsFileOk = true;
     OutputControlRecord userDefault;
     std::map<std::string, OutputControlRecord> files;
@@ -656,6 +667,54 @@ TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
     EXPECT_EQ(grid.cellCheck(2, 0), platform::ui::flexChecked);
 }
 
+TEST_F(OutputControlFormTest, SummaryUnitsCellOffersItsFamilysUnitsAndOtherCellsFollowTheirRules) {
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.TAB_Output.user().choose(4);
+    form.LST_SummaryList.user().choose(1);  // valve summary
+    auto& grid = form.GRD_ShowSummary;
+    int withUnits = -1, withoutUnits = -1;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (grid.cellData(r, 0) >= 0 && withUnits < 0 && !grid.textMatrix(r, 3).empty()) withUnits = r;
+        if (grid.cellData(r, 0) < 0 && withoutUnits < 0) withoutUnits = r;
+    }
+    ASSERT_GT(withUnits, 0);
+    ASSERT_GT(withoutUnits, 0);
+    const int family = grid.cellData(withUnits, 0);
+    EXPECT_EQ(grid.cellData(withUnits, 3), 1);  // marked as a list cell
+    EXPECT_EQ(grid.cellData(withoutUnits, 3), 0);
+    // Pick a unit of the family other than the one shown.
+    const std::string list = Units::BuildUnitListString(family);
+    std::string other;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t bar = list.find('|', start);
+        const std::string entry = list.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!entry.empty() && entry != grid.textMatrix(withUnits, 3)) {
+            other = entry;
+            break;
+        }
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    ASSERT_FALSE(other.empty());
+    EXPECT_TRUE(grid.user().chooseListItem(withUnits, 3, other));
+    EXPECT_EQ(grid.textMatrix(withUnits, 3), other);
+    EXPECT_EQ(form.EditCol, 0);
+    EXPECT_EQ(form.VSC_SummaryList.value(), withUnits);
+    form.StoreSummaryGrid();
+    EXPECT_EQ(form.Summaries[2][static_cast<size_t>(withUnits - 1)].Units, other);
+
+    // The name, a units cell without units and an "NA" cell cannot be edited.
+    for (const auto& [row, col] : {std::pair{withUnits, 2}, std::pair{withoutUnits, 3}}) {
+        grid.select(row, col);
+        EXPECT_FALSE(grid.EditCell()) << row << "," << col;
+    }
+    grid.setTextMatrix(withUnits, 0, "NA");
+    grid.select(withUnits, 0);
+    EXPECT_FALSE(grid.EditCell());
+}
+
 TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
     OutputPreferenceForm form;
     form.Show();
@@ -788,6 +847,30 @@ TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
     const std::vector<bool> shown = {around.pipes[0].ShowInOutput, around.pipes[1].ShowInOutput,
                                      around.pipes[2].ShowInOutput, around.pipes[3].ShowInOutput};
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(OutputControlFormTest, SelectSpecialStartsFromTheListAndReplacesItsSelection) {
+    Surroundings around;
+    Link<OutputControlSurroundings>::Scoped link(&around);
+    OutputPreferenceForm form;
+    form.Show();
+    form.TAB_Output.user().choose(7);
+    auto& list = form.LST_ShowPipes;
+    // Cancelled: nothing changes.
+    form.BTN_SelectSpecialPipes.user().click();
+    EXPECT_EQ(around.special.first, 2);
+    EXPECT_EQ(around.special.second, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{1, 3}));
+    // Chosen: the list takes the choice; an object it does not hold stays outside.
+    around.specialChoice = std::vector<int32_t>{2, 9};
+    form.BTN_SelectSpecialPipes.user().click();
+    EXPECT_EQ(selectedData(list), (std::vector<int32_t>{2}));
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 1 of 4");
+    around.specialChoice = std::vector<int32_t>{3};
+    form.BTN_SelectSpecialJcts.user().click();
+    EXPECT_EQ(around.special.first, 1);
+    EXPECT_EQ(selectedData(form.LST_ShowJcts), (std::vector<int32_t>{3}));
 }
 
 TEST_F(OutputControlFormTest, ModelWithoutPipesKeepsAnEmptyList) {

@@ -52,6 +52,9 @@ void CheckLossModelUnits(ModelUnitScan& scan, int32_t jctNumber, int16_t lossTyp
 // The compressor's speed-control set point: control types 1 and 2 are flows (volumetric, mass), 3 and 5 heads,
 // 4 and 6 pressures.
 void CheckCompressorControlUnit(ModelUnitScan& scan, int32_t jctNumber, int16_t controlType, const std::string& unitText);
+// The checks over the working model: the atmospheric pressure, every junction (elevation, initial pressure, the
+// boundary types' own values and a restricted area's CdA) and every pipe, in index order.
+void ScanModelUnits(ModelUnitScan& scan);
 
 }  // namespace ParameterUnitChecks
 

@@ -9,6 +9,18 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "fluids/SystemProperties.h"
+#include "model/components/CJctSpray.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "foundation/CRawDataSet.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "files/OutputParamCatalogue.h"
@@ -696,5 +708,167 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
     }
 }
 
-}  // namespace
+// A model whose values use hidden units: each hidden unit is shown again and reported once, at the first item
+// that uses it, in the order system, junctions, pipes.
+TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeets) {
+    OUTPUT::BuildOutputParameterCatalogue();
+    JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
+    JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
+    const SystemPropertiesRecord savedSystem = SystemProperties;
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    auto addJunction = [](JctTypeCode type, int16_t number) -> CJctCommon& {
+        int16_t jctType = code(type), status = 0;
+        const auto position = static_cast<int16_t>(NumJcts + 1);
+        COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
+        NumJcts = position;
+        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        jct.Number(number);
+        return jct;
+    };
+    CJctCommon& branch = addJunction(JctTypeCode::Branch, 12);
+    branch.ElevationUnits("feet");
+    branch.InitialPressureType = 1;
+    branch.InitialPressureUnits = "psia";
+    auto& boundary = dynamic_cast<CJctBranch&>(*branch.SpecificJunctionType());
+    boundary.BoundaryFlowType = 1;
+    boundary.BoundaryFlowUnits = "kg/sec";
+    CJctCommon& tank = addJunction(JctTypeCode::Tank, 3);
+    tank.ElevationUnits("feet");
+    dynamic_cast<CJctTank&>(*tank.SpecificJunctionType()).DepthUnits = "meters";
+    for (const int16_t number : {4, 5}) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().Number(number);
+        Pipes.back().LengthUnits("feet");
+    }
+    int16_t limited = 0;
+    for (int16_t id = 1; id <= 200 && limited == 0; ++id)
+        if (const COutputParam* p = PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
+    ASSERT_GT(limited, 0);
+    Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
+    SystemProperties.AtmosphericPressureUnits = "bar";
 
+    const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
+                                                  {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
+                                                  {Units::PressureUnits, "MPa"}};
+    for (const auto& [family, unit] : hidden) {
+        const int16_t at = positionOf(family, unit);
+        ASSERT_GT(at, 0) << unit;
+        Units::HideUnitType(family, at);
+    }
+    ModelUnitScan scan;
+    ParameterUnitChecks::ScanModelUnits(scan);
+    EXPECT_EQ(scan.Report, "\r\nAtmospheric Pressure bar"
+                           "\r\nJct # 12 Elevation feet"
+                           "\r\nJct # 12 Source/Sink Flow kg/sec"
+                           "\r\nJct # 3 Depth meters"
+                           "\r\nPipe # 5 Design Alert MPa");
+    for (const auto& [family, unit] : hidden)
+        EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
+
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    SystemProperties = savedSystem;
+}
+
+// The type-specific checks of valves and discharges, one junction at a time.
+TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
+    JctTypeFactory::Scoped makers[] = {{code(JctTypeCode::Valve), &MakeJctValve},
+                                       {code(JctTypeCode::ControlValve), &MakeJctControlValve},
+                                       {code(JctTypeCode::ReliefValve), &MakeJctReliefValve},
+                                       {code(JctTypeCode::SprayDischarge), &MakeJctSpray},
+                                       {code(JctTypeCode::CompressorFan), &MakeJctCompressor}};
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    struct Case {
+        JctTypeCode type;
+        void (*set)(CJctType&);
+        int family;
+        const char* unit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {JctTypeCode::Valve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctValve&>(t);
+             v.LossType = 3;
+             v.PressureType = 1;
+             v.PressureUnits = "atm";
+         },
+         Units::PressureUnits, "atm", "\r\nJct # 20 Loss Model Pressure atm"},
+        {JctTypeCode::Valve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctValve&>(t);
+             v.ExitType = true;
+             v.BackPressureType = 1;
+             v.BackPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Back/Exit Pressure barG"},
+        {JctTypeCode::ControlValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctControlValve&>(t);
+             v.ValveType = 2;
+             v.ControlType = 1;
+             v.ControlUnits = "kg/sec";
+         },
+         Units::MassFlowRateUnits, "kg/sec", "\r\nJct # 20 Control Flow kg/sec"},
+        {JctTypeCode::ControlValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctControlValve&>(t);
+             ASSERT_TRUE(v.OpenPctInfo);
+             v.OpenPctInfo->SetYUnits(2, "cm2");
+         },
+         Units::AreaUnits, "cm2", "\r\nJct # 20 Open Area cm2"},
+        {JctTypeCode::ReliefValve,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctReliefValve&>(t);
+             v.ValveType = 2;
+             v.CrackPressureType = 1;
+             v.CrackPressureUnits = "psia";
+             v.BackPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Back Pressure barG"},
+        {JctTypeCode::SprayDischarge,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctSpray&>(t);
+             v.ExitPressureType = 1;
+             v.ExitPressureUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Exit Pressure barG"},
+        {JctTypeCode::CompressorFan,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctCompressor&>(t);
+             v.CompressorType(2);
+             v.DesignFlowHeadUnits("kg/sec");
+         },
+         Units::MassFlowRateUnits, "kg/sec", "\r\nJct # 20 Compressor Known Flowrate kg/sec"},
+        {JctTypeCode::CompressorFan,
+         [](CJctType& t) {
+             auto& v = dynamic_cast<CJctCompressor&>(t);
+             v.ControlType(4);
+             v.ControlUnits = "barG";
+         },
+         Units::PressureUnits, "barG", "\r\nJct # 20 Control Pressure barG"},
+    };
+    for (const Case& c : cases) {
+        Units::BuildUnitFamilies();
+        COMPDATA::ClearJunctionTypeArrays();
+        int16_t jctType = code(c.type), status = 0;
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", 1, jctType, false, status), 0);
+        NumJcts = 1;
+        Junctions[1]->Number(20);
+        c.set(*Junctions[1]->SpecificJunctionType());
+        const int16_t at = positionOf(c.family, c.unit);
+        ASSERT_GT(at, 0) << c.unit;
+        Units::HideUnitType(c.family, at);
+        ModelUnitScan scan;
+        ParameterUnitChecks::ScanModelUnits(scan);
+        EXPECT_EQ(scan.Report, c.expected) << c.expected;
+    }
+    COMPDATA::ClearJunctionTypeArrays();
+}
+
+}  // namespace

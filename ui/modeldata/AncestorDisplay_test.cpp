@@ -1,0 +1,190 @@
+// The Model Data tables in the ancestor display, on a model three scenario generations deep.
+#include <gtest/gtest.h>
+
+#include "files/CScenarioManager.h"
+#include "files/SettingsRecords.h"
+#include "files/WorkingModelObjects.h"
+#include "foundation/CRawDataManager.h"
+#include "model/junctions/BoundaryTestSupport.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipeModelDataTable.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "ui/modeldata/GenerationRows.h"
+#include "ui/modeldata/JunctionInputTables.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/PipeInputTable.h"
+
+namespace {
+
+constexpr int32_t kGrandparent = 16710616, kParent = 12123134, kCurrent = 16777215, kChanged = 8453888;
+
+class FixedDigits : public PipeModelDataDigits {
+public:
+    int16_t OutputDigits() const override { return 3; }
+};
+
+// Pipe 4 and branch 7 exist from the root; the child lengthens pipe 4 and renames the branch; the grandchild
+// adds pipe 12 and is the current scenario.
+class AncestorDisplayTest : public BoundaryTest {
+protected:
+    AncestorDisplayTest() {
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        RawDataManager = std::make_unique<CRawDataManager>();
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        saved_ = ModelDataPrefs;
+        COMPDATA::ClearJunctionTypeArrays();
+        CreateTemplateJct();
+        TemplateJct->SetMDDefaults();
+        TemplatePipe.ClearAllMDParams();
+        TemplatePipe.SetMDParam(1, true);  // name
+        TemplatePipe.SetMDParam(7, true);  // length
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+
+        ScenarioManager->CurrentPathName("Base Scenario");
+        addJunction(7, "Split");
+        addPipe(4, 100.0f);
+        addPipe(30, 50.0f);
+        ScenarioManager->UpdateCurrentScenario(false);
+
+        enter("Base Scenario", "Child", 1);
+        Pipes[1].ClearAllLengthSegments();
+        Pipes[1].AddLengthSegment(150.0f, 0.0f);
+        Junctions[1]->Name("Splitter");
+        ScenarioManager->UpdateCurrentScenario(false);
+
+        enter("Base Scenario/Child", "Grand", 2);
+        addPipe(12, 20.0f);
+        ScenarioManager->UpdateCurrentScenario(false);
+
+        ModelDataPrefs.MDDisplayType = 1;
+        ModelDataPrefs.MDNumScenarioColors = 3;
+        ModelDataPrefs.MDScenarioColors = {0, kGrandparent, kParent, kCurrent};
+        ModelDataPrefs.MDChangeType = 1;
+        ModelDataPrefs.MDChangeColor = kChanged;
+        INPUTMOD::BuildSortedObjectLists();
+    }
+    ~AncestorDisplayTest() override {
+        ModelDataPrefs = saved_;
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        TemplatePipe.SetMDDefaults();
+        ScenarioManager.reset();
+        RawDataManager.reset();
+        INPUTMOD::SortedPipeNumber.assign(1, 0);
+        INPUTMOD::SortedPipeIndex.assign(1, 0);
+        INPUTMOD::SortedJctNumber.assign(1, 0);
+        INPUTMOD::SortedJctIndex.assign(1, 0);
+    }
+
+    void enter(const std::string& parent, const std::string& name, int16_t generation) {
+        ScenarioManager->AddScenario(name, parent + "/" + name, parent, "", false, false);
+        ScenarioManager->CurrentPathName(parent + "/" + name);
+        ScenarioManager->Generation(generation);
+    }
+    void addJunction(int16_t number, const std::string& name) {
+        int16_t jctType = code(JctTypeCode::Branch), status = 0;
+        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        NumJcts = position;
+        Junctions[static_cast<size_t>(position)]->Number(number);
+        Junctions[static_cast<size_t>(position)]->Name(name);
+    }
+    void addPipe(int16_t number, float length) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().PipeIndex = NumPipes;
+        Pipes.back().Number(number);
+        Pipes.back().LengthUnits("feet");
+        Pipes.back().AddLengthSegment(length, 0.0f);
+    }
+    int lengthColumn(const platform::ui::Grid& grid) const {
+        for (int c = 1; c < grid.cols(); ++c)
+            if (grid.textMatrix(0, c).rfind("Length", 0) == 0) return c;
+        return -1;
+    }
+
+    FixedDigits digits;
+    Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
+    WorkingModelObjects objects;
+    Link<ScenarioWorkingObjects>::Scoped objectsScope{&objects};
+    ModelDataPreferences saved_;
+    platform::ui::Form form{"frmModelData"};
+    platform::ui::Grid pipeGrid{&form, "GRD_PipeInput"};
+    platform::ui::Grid fittingsGrid{&form, "GRD_PipeLossInput"};
+    platform::ui::ListBox detail{&form, "LST_PipeDetail"};
+};
+
+TEST_F(AncestorDisplayTest, EveryPipeHasARowPerGenerationFromItsFirstOldestFirst) {
+    ASSERT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 7);
+    // Pipe 12 is new in the current scenario: a group of one row.
+    struct Row { const char* first; int32_t data; int32_t colour; };
+    const Row rows[] = {{"4 - Base Scenario", 0, kGrandparent}, {"4 - Child", 0, kParent}, {"4 - Grand", 1, kCurrent},
+                        {"12 - Grand", 3, kCurrent},
+                        {"30 - Base Scenario", 0, kGrandparent}, {"30 - Child", 0, kParent}, {"30 - Grand", 2, kCurrent}};
+    const int length = lengthColumn(pipeGrid);
+    ASSERT_GT(length, 0);
+    for (int r = 1; r <= 7; ++r) {
+        const Row& expected = rows[r - 1];
+        EXPECT_EQ(pipeGrid.textMatrix(r, 0), expected.first) << r;
+        EXPECT_EQ(pipeGrid.rowData(r), expected.data) << r;
+        if (r == 2) continue;  // the changed length wears the change colour
+        EXPECT_EQ(pipeGrid.cellBackColor(r, length), expected.colour) << r;
+    }
+    EXPECT_EQ(pipeGrid.cellAlignment(1, 0), platform::ui::flexAlignLeftBottom);
+    // The child's longer pipe is marked against the root's row; the grandchild repeats it unmarked; the first row
+    // of every group never is.
+    EXPECT_EQ(pipeGrid.textMatrix(1, length), "100");
+    EXPECT_EQ(pipeGrid.textMatrix(2, length), "150");
+    EXPECT_EQ(pipeGrid.cellBackColor(2, length), kChanged);
+    EXPECT_EQ(pipeGrid.cellBackColor(4, length), kCurrent);
+    // Groups end with a 2-pixel border, except the last pipe's.
+    EXPECT_EQ(pipeGrid.cell(3, 0).border.bottom, 2);
+    EXPECT_EQ(pipeGrid.cell(2, 0).border.bottom, 0);
+    EXPECT_EQ(pipeGrid.cell(7, 0).border.bottom, 0);
+}
+
+TEST_F(AncestorDisplayTest, OnePipeRefreshKeepsTheOtherRowsAndTheirMarks) {
+    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    const int length = lengthColumn(pipeGrid);
+    Pipes[2].Name("Renamed");
+    Pipes[1].Name("Also renamed");
+    INPUTMOD::RefreshPipeRow(pipeGrid, fittingsGrid, detail, 7);
+    EXPECT_EQ(pipeGrid.textMatrix(7, 0), "30 - Grand");
+    EXPECT_EQ(pipeGrid.textMatrix(7, 1), "Renamed");
+    EXPECT_EQ(pipeGrid.textMatrix(3, 1), "Pipe");  // pipe 4's row is not rewritten
+    EXPECT_EQ(pipeGrid.cellBackColor(2, length), kChanged);
+    // Marks of the refreshed row are set again against the row above: its name differs now.
+    EXPECT_EQ(pipeGrid.cellBackColor(7, 1), kChanged);
+    EXPECT_EQ(pipeGrid.cellBackColor(7, length), kCurrent);
+}
+
+TEST_F(AncestorDisplayTest, JunctionGroupsEndWithABorderTheLastOneIncluded) {
+    platform::ui::Grid grid{&form, "GRD_JctInputGrid", 2};
+    ASSERT_EQ(INPUTMOD::FillJctTypeGrid(code(JctTypeCode::Branch), grid), 3);
+    EXPECT_EQ(grid.textMatrix(1, 0), "7 - Base Scenario");
+    EXPECT_EQ(grid.textMatrix(3, 0), "7 - Grand");
+    EXPECT_EQ(grid.rowData(1), 0);
+    EXPECT_EQ(grid.rowData(3), 1);
+    EXPECT_EQ(grid.cell(3, 0).border.bottom, 2);
+    EXPECT_EQ(grid.cellBackColor(1, 1), kGrandparent);
+}
+
+TEST_F(AncestorDisplayTest, OneColourIsOnlyTheCurrentScenariosAndNoneColoursNothing) {
+    ModelDataPrefs.MDChangeType = 0;
+    ModelDataPrefs.MDNumScenarioColors = 1;
+    ModelDataPrefs.MDScenarioColors = {0, kCurrent};
+    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    EXPECT_EQ(pipeGrid.cellBackColor(1, 1), pipeGrid.backColor());
+    EXPECT_EQ(pipeGrid.cellBackColor(3, 1), kCurrent);
+    ModelDataPrefs.MDNumScenarioColors = 0;
+    ModelDataPrefs.MDScenarioColors = {0};
+    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    EXPECT_EQ(pipeGrid.cellBackColor(3, 1), pipeGrid.backColor());
+    EXPECT_EQ(pipeGrid.cellBackColor(2, 1), pipeGrid.backColor());
+}
+
+}  // namespace
