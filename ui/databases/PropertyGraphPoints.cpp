@@ -75,8 +75,8 @@ bool DrawPropertyGraph(FluidGraphForm& graph, const CThermalProperties& properti
     graph.GRA_Curve.ThisSet(1);
     for (int i = 1; i <= count; ++i) {
         graph.GRA_Curve.ThisPoint(i);
-        graph.GRA_Curve.XPosData(static_cast<float>(points[static_cast<size_t>(i - 1)].temperature));
-        graph.GRA_Curve.GraphData(static_cast<float>(points[static_cast<size_t>(i - 1)].value));
+        graph.GRA_Curve.XPosData(points[static_cast<size_t>(i - 1)].temperature);
+        graph.GRA_Curve.GraphData(points[static_cast<size_t>(i - 1)].value);
     }
     if (tooLow) return false;
     graph.GRA_Curve.DrawMode(g::kDrawDraw);
