@@ -123,6 +123,7 @@ std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_
     default: y = "dP"; break;
     }
     if (fitType == 2) return y + " = f(" + x + "), interpolated from X-Y data";
+    if (fitType == -2) return "K = a + b" + x + " + c" + x + "^2 + d" + x + "^e";
     if (fitType != 1) return {};
     static const char* const kLetters[] = {"a", "b", "c", "d", "e"};
     const int last = order < 0 ? 0 : order > 4 ? 4 : order;

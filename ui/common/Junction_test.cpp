@@ -84,6 +84,7 @@ TEST(Junction, CurveEquationFormsAndTheirPicture) {
         {0, 0, 1, 9, "dH = a + bQ + cQ^2 + dQ^3 + eQ^4"},
         {2, 6, 1, 2, "K = a + bV + cV^2"},
         {0, 0, 2, 4, "dH = f(Q), interpolated from X-Y data"},
+        {3, 1, -2, 2, "K = a + bRe + cRe^2 + dRe^e"},
         {0, 0, 0, 4, ""},
     };
     for (const auto& c : cases)

@@ -293,11 +293,28 @@ void CurveFitConfigurationForm::LST_CurveFitType_Click() {
     CurveFitTypes[1] = code;
     if (ConfigurationStatus == 0) ConfigurationStatus = 1;
     if (!IsLoading) NumConstants[1] = 0;
+    UpdateEquationPicture();
 }
 
 void CurveFitConfigurationForm::CMB_CurveOrder_Click() {
     if (IsLoading) return;
     if (ConfigurationStatus == 0) ConfigurationStatus = 1;
+    UpdateEquationPicture();
+}
+
+void CurveFitConfigurationForm::UpdateEquationPicture() {
+    if (IsLoading) return;
+    // The loss curve and compressor modes draw their forms; the others show none here.
+    const bool drawn = DialogMode == 1 || DialogMode == 2;
+    const int16_t code = SelectedCurveFitType();
+    IMG_Equation.setVisible(drawn && code != CurveFitType::InterpolatedXY);
+    if (!drawn) {
+        IMG_Equation.setPicture("");
+        return;
+    }
+    const int16_t type = DialogMode == 2 && VariableKLoss ? static_cast<int16_t>(CurveFitType::VariableK) : code;
+    const int16_t order = static_cast<int16_t>(CommonNumbers::ParseInteger(CMB_CurveOrder.text()));
+    Junction::ShowCurveEquation(SelectedFlowOption(), SelectedPressureOption(), type, order, IMG_Equation);
 }
 
 int16_t CurveFitConfigurationForm::SelectedFlowOption() const {

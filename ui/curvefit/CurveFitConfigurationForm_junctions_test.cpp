@@ -82,6 +82,9 @@ TEST(CurveFitJunctionModes, LossCurveLoadsTheJunctionsCurveAndWritesTheFitBack) 
         EXPECT_TRUE(f.BTN_CreateQuadratic.visible());
         enter(f, 2, "20", "16");
         f.CMB_CurveOrder.user().choose("1");
+        // The picture follows the chosen order.
+        EXPECT_EQ(f.IMG_Equation.picture(), "equation:dP = a + bm'");
+        EXPECT_TRUE(f.IMG_Equation.visible());
         f.BTN_PerformCurveFit.user().click();
         f.BTN_OK.user().click();
     });
@@ -118,6 +121,7 @@ TEST(CurveFitJunctionModes, VariableKShowsOnlyVariableKAndWritesMinusTwoWithItsC
         EXPECT_FALSE(f.FRM_PressureParameters.enabled());
         EXPECT_EQ(f.GRD_Data.textMatrix(0, 2), "K\n");
         EXPECT_EQ(f.LST_CurveFitComponents.list(0), "K Value");
+        EXPECT_EQ(f.IMG_Equation.picture(), "equation:K = a + bRe + cRe^2 + dRe^e");
         enter(f, 1, "1000", "3");
         enter(f, 2, "2000", "2");
         enter(f, 3, "4000", "1.5");
