@@ -100,7 +100,8 @@ void ImportMaterialForm::CMB_Geometry_Click() {
 }
 
 bool ImportMaterialForm::closeAllowed() {
-    return CommonControls::ValidateNumericTextRange(TXT_Roughness, "Roughness", 0, 0, 0, 2);
+    // The check answers true when it refused the text.
+    return !CommonControls::ValidateNumericTextRange(TXT_Roughness, "Roughness", 0, 0, 0, 2);
 }
 
 void ImportMaterialForm::BTN_Import_Click() {

@@ -98,6 +98,20 @@ TEST_F(MaterialImport, ZeroFrictionValueIsRefusedBeforeAFileIsChosen) {
     form.Unload();
 }
 
+TEST_F(MaterialImport, CloseRefusesANegativeFrictionValue) {
+    ImportMaterialForm form;
+    form.Load();
+    form.Show();
+    form.TXT_Roughness.user().type("-1");
+    script.expectMessage("A Roughness less than 0 is not allowed. Please enter a new Roughness.");
+    form.BTN_Close.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    form.TXT_Roughness.setText("0");
+    form.BTN_Close.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(MaterialImport, GeometryChangesTheInstructionsAndTheUnitBoxes) {
     ImportMaterialForm form;
     form.Load();

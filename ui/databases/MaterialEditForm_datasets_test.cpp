@@ -111,6 +111,17 @@ TEST_F(DataSetTabs, NewSetsTakeTheNextFreeNameAndTheLocalColour) {
     EXPECT_EQ(form.BTN_SetAsDefaultFrictionAll.height(), 345);
 }
 
+TEST_F(DataSetTabs, ColumnHeadingSortsByItsTextsAndAgainTheOtherWay) {
+    click("m2");
+    newFrictionSet("New Friction Data Set", "0.003");
+    newFrictionSet("New Friction Data Set 1", "0.001");
+    ListView& view = form.LVW_FrictionDataSets;
+    view.user().clickColumn(3);
+    EXPECT_EQ(view.item(1).text, "New Friction Data Set 1");
+    view.user().clickColumn(3);
+    EXPECT_EQ(view.item(1).text, "New Friction Data Set");
+}
+
 TEST_F(DataSetTabs, DefaultButtonsFollowTheLevelAndWhereTheSetWasDefined) {
     click("m2");
     newFrictionSet("New Friction Data Set", "0.001");
