@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "fluids/dialogs/FluidGraphForm.h"
+#include "foundation/controls/DialogShell.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/TestScript.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
@@ -167,6 +168,39 @@ TEST_F(PropertyTab, GraphHas101PointsFromMinToJustBelowMaxAndRendersToPng) {
     form.BTN_Graph.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(PropertyTab, GraphOfXYDataInterpolatesTheMaterialsTable) {
+    CThermalProperties p = copperProperties();
+    p.CurveFitType(1, CurveFit::XYData);
+    CRawDataSet table;
+    table.AddXYData(0.0f, 10.0f, 1, 0);
+    table.AddXYData(100.0f, 30.0f, 1, 0);
+    p.CreateRawDataSet(table);
+    PipeMaterials[2].PhysicalPropertiesText = "1," + p.BuildThermalFields();
+    TestScript script;
+    script.onModal<FluidGraphForm>([](FluidGraphForm& graph) {
+        EXPECT_EQ(graph.LBL_Text[1].caption(), "X-Y Interpolated Data, k (Btu/hr-ft-F) vs. Temperature (deg. F)");
+        EXPECT_EQ(graph.LBL_Text[2].caption(), "");
+        auto& g = graph.GRA_Curve;
+        g.ThisSet(1);
+        g.ThisPoint(51);
+        EXPECT_NEAR(g.GraphData(), 20, 1e-3);
+        graph.BTN_Close.user().click();
+    });
+    click("m2");
+    form.BTN_Graph.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PropertyTab, CtrlKStartsTheCalculator) {
+    struct Calculator : DialogShell::Calculator {
+        int started = 0;
+        void Start() override { ++started; }
+    } calculator;
+    Link<DialogShell::Calculator>::Scoped linked(&calculator);
+    form.user().key(vbKeyK, vbCtrlMask);
+    EXPECT_EQ(calculator.started, 1);
 }
 
 }  // namespace
