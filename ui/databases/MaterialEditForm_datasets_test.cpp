@@ -206,6 +206,27 @@ TEST_F(DataSetTabs, EditChangesTheSetAndReadOnlySetsAreRefused) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(DataSetTabs, EditedInsulationSetTakesTheNewMaterialAndThickness) {
+    click("m2");
+    newInsulationSet("1.5");
+    TestScript script;
+    script.onModal<MatNameForm>([](MatNameForm& f) {
+        EXPECT_EQ(f.EditMode, MatNameForm::InsulationSet);
+        EXPECT_EQ(f.CMB_InsulationDatabase.text(), "Test Foam");
+        EXPECT_EQ(f.TXT_InsulationThickness.text(), "1.5");
+        EXPECT_EQ(f.TXT_InsulationDescription.text(), "New Insulation Data Set");
+        f.CMB_InsulationDatabase.user().choose("Test Board");
+        f.TXT_InsulationThickness.setText("3");
+        f.TXT_InsulationDescription.setText("Board");
+        f.BTN_OK.user().click();
+    });
+    form.LVW_InsulationDataSets.user().click(1);
+    form.BTN_EditInsulationDataSet.user().click();
+    EXPECT_EQ(items(form.LVW_InsulationDataSets), "Board,Test Board,3 inches,Yes@3;");
+    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).InsulationDatabase(1), "Test Board");
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(DataSetTabs, DeleteAsksWordForWordThenRemovesTheSet) {
     click("m2");
     newInsulationSet("1.5");
