@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/print/SystemPrinter.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_CreateQuadratic.setCaption("Fill As &Quadratic");
     BTN_OK.setCaption("OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
@@ -112,6 +114,9 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_EditGrid.on(Event::Click, [this](EventArgs&) { BTN_EditGrid_Click(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
+    });
     for (int i : OPT_EffPower.indexes()) {
         OPT_EffPower[i].setContainer(&FRM_EffPower);
         OPT_EffPower[i].on(Event::Click, [this, i](EventArgs&) { OPT_EffPower_Click(i); });
@@ -208,6 +213,9 @@ void CurveFitConfigurationForm::Form_KeyDown(EventArgs& e) {
     if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
         DialogLinks::shell().ShowWindowsCalculator();
         e.keyCode = 0;
+    } else if (e.keyCode == vbKeyF1) {
+        e.keyCode = 0;
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
     }
 }
 

@@ -114,6 +114,7 @@ public:
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // Used for the import when the main window offers no common dialog.

@@ -3,6 +3,7 @@
 #include "foundation/NumberText.h"
 #include "units/Units.h"
 
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,12 @@ TEST(CurveFitJunctionModes, LossCurveLoadsTheJunctionsCurveAndWritesTheFitBack) 
         // The picture follows the chosen order.
         EXPECT_EQ(f.IMG_Equation.picture(), "equation:dP = a + bm'");
         EXPECT_TRUE(f.IMG_Equation.visible());
+        platform::system::clearHelpRequests();
+        f.user().key(vbKeyF1);
+        f.BTN_Help.user().click();
+        ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+        EXPECT_EQ(platform::system::helpRequests()[0].data, 563);
+        EXPECT_EQ(platform::system::helpRequests()[1].data, 563);
         f.BTN_PerformCurveFit.user().click();
         f.BTN_OK.user().click();
     });
