@@ -226,6 +226,9 @@ MSTDataSets* MaterialEditForm::selectedItem() {
 
 void MaterialEditForm::FillMaterialTree() {
     TVW_Materials.Clear();
+    // A rebuilt tree may number the materials anew (after a deletion): the grid is filled again at the next
+    // material selected, so it never shows the properties of the material that held that number before.
+    LastGridMaterial = 0;
     TVW_Materials.Add("", tvwLast, kRootKey, kRootText, "10");
     for (int16_t k = 1; k <= NumPipeMaterials && k < static_cast<int16_t>(PipeMaterials.size()); ++k) {
         const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(k)];

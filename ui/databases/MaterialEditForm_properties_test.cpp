@@ -193,6 +193,19 @@ TEST_F(PropertyTab, GraphOfXYDataInterpolatesTheMaterialsTable) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(PropertyTab, AfterADeletionTheGridShowsTheMaterialNowAtThatNumber) {
+    PipeMaterials[1].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
+    click("m1");
+    ASSERT_EQ(grid(), "Parameter|RHO;Units|lbm/ft3;a|490;Parameter|K;Units|Btu/hr-ft-F;a|10;b|0.1;");
+    // Copper takes number 1 once Steel is gone.
+    PipeMaterials.erase(PipeMaterials.begin() + 1);
+    --NumPipeMaterials;
+    form.FillMaterialTree();
+    click("m1");
+    EXPECT_EQ(form.TVW_Materials.node(form.TVW_Materials.selectedItem()).text, "Copper");
+    EXPECT_EQ(grid(), "Parameter|RHO;Data|None;Parameter|K;Data|None;");
+}
+
 TEST_F(PropertyTab, CtrlKStartsTheCalculator) {
     struct Calculator : DialogShell::Calculator {
         int started = 0;
