@@ -213,6 +213,29 @@ TEST_F(MaterialEditor, DeletingAnInternalMaterialKeepsItsInternalItemsOnly) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(MaterialEditor, DeletingAnInternalMaterialRemovesItsLocalSizeWithItsTypes) {
+    TestScript script;
+    script.onModal<MatNameForm>([](MatNameForm& f) {
+        f.TXT_Size.user().type("6 inch");
+        f.TXT_Type.user().type("10");
+        f.TXT_InnerDiameter.user().type("6.357");
+        f.BTN_OK.user().click();
+    });
+    script.expectMessage("This Material item is contained in a read-only internal Corvane database");
+    script.expectMessage("Delete the following database items?").answer(platform::vbOK);
+    click("m1");
+    form.BTN_New.user().click();
+    ASSERT_EQ(PipeMaterials[1].NumSizes(), 3);
+    EXPECT_EQ(PipeMaterials[1].PipeSize(3).MSTSourceDBIndex, 2);
+    click("m1");
+    form.BTN_Delete.setEnabled(true);
+    form.BTN_Delete.user().click();
+    ASSERT_EQ(PipeMaterials[1].Name(), "Steel");
+    EXPECT_EQ(PipeMaterials[1].NumSizes(), 2);
+    EXPECT_EQ(PipeMaterials[1].GetSizeIndex("6 inch"), 0);
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(MaterialEditor, DeletingALocalMaterialTakesItOutOfTheLibrary) {
     TestScript script;
     script.expectMessage("Delete the following database items?\n\nMaterial= Copper\n").answer(platform::vbOK);
