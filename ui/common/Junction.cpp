@@ -119,16 +119,19 @@ std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_
     switch (pressureOption) {
     case 0: y = "dH"; break;
     case 4: y = "Cv"; break;
-    case 6: y = "K"; break;
+    case 6: y = "Heat Rate"; break;
     default: y = "dP"; break;
     }
-    if (fitType == 2) return y + " = f(" + x + "), interpolated from X-Y data";
-    if (fitType == -2) return "K = a + b" + x + " + c" + x + "^2 + d" + x + "^e";
+    // A valve's Cv is a curve against its pressure difference, whose option the first code then carries.
+    const std::string xText = pressureOption == 4 ? (flowOption == 0 ? "dH" : "dP") : x;
+    if (fitType == 2) return y + " = f(" + xText + "), interpolated from X-Y data";
+    if (fitType == -2) return "K = a + b" + xText + " + c" + xText + "^2 + d" + xText + "^e";
     if (fitType != 1) return {};
     static const char* const kLetters[] = {"a", "b", "c", "d", "e"};
     const int last = order < 0 ? 0 : order > 4 ? 4 : order;
     std::string text = y + " = a";
-    for (int i = 1; i <= last; ++i) text += std::string(" + ") + kLetters[i] + x + (i > 1 ? "^" + std::to_string(i) : "");
+    for (int i = 1; i <= last; ++i)
+        text += std::string(" + ") + kLetters[i] + xText + (i > 1 ? "^" + std::to_string(i) : "");
     return text;
 }
 

@@ -29,8 +29,9 @@ int32_t GetHighlightBackColor();
 
 // The equation form of a curve: for a polynomial (fit type 1) "dH = a + bQ + cQ^2 ..." up to the order (0 to 4)
 // in the flow symbol of the flow option (0 "Q", 1 "m'", 2 "V", 3 "Re") and the symbol of the pressure option
-// (0 "dH", 1 "dP", 4 "Cv", 6 "K"); for X-Y data (fit type 2) the interpolated form "dH = f(Q)" with the data
-// named; for a variable K (fit type -2) "K = a + bQ + cQ^2 + dQ^e". Empty for other fit types.
+// (0 "dH", 1 "dP", 4 "Cv", 6 "Heat Rate"); a Cv curve (4) is against the pressure difference the first code
+// names (0 "dH", 1 "dP"). For X-Y data (fit type 2) the interpolated form "dH = f(Q)" with the data named; for
+// a variable K (fit type -2) "K = a + bQ + cQ^2 + dQ^e". Empty for other fit types.
 std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order);
 // Shows that form in the picture ("equation:" and the form); an empty form clears the picture.
 void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,

@@ -312,8 +312,9 @@ void CurveFitConfigurationForm::CMB_CurveOrder_Click() {
 
 void CurveFitConfigurationForm::UpdateEquationPicture() {
     if (IsLoading) return;
-    // The loss curve and compressor modes draw their forms; the others show none here.
-    const bool drawn = DialogMode == 1 || DialogMode == 2;
+    // The property and pressure-ratio modes have no equation form to show, nor a relief valve without its
+    // variable Cv.
+    const bool drawn = DialogMode == 1 || DialogMode == 2 || DialogMode == 7 || (DialogMode == 8 && VariableCvLoss);
     const int16_t code = SelectedCurveFitType();
     IMG_Equation.setVisible(drawn && code != CurveFitType::InterpolatedXY);
     if (!drawn) {
@@ -322,7 +323,9 @@ void CurveFitConfigurationForm::UpdateEquationPicture() {
     }
     const int16_t type = DialogMode == 2 && VariableKLoss ? static_cast<int16_t>(CurveFitType::VariableK) : code;
     const int16_t order = static_cast<int16_t>(CommonNumbers::ParseInteger(CMB_CurveOrder.text()));
-    Junction::ShowCurveEquation(SelectedFlowOption(), SelectedPressureOption(), type, order, IMG_Equation);
+    const int16_t x = DialogMode == 8 ? SelectedPressureOption() : SelectedFlowOption();
+    const int16_t y = DialogMode == 7 ? 6 : DialogMode == 8 ? 4 : SelectedPressureOption();
+    Junction::ShowCurveEquation(x, y, type, order, IMG_Equation);
 }
 
 int16_t CurveFitConfigurationForm::SelectedFlowOption() const {

@@ -184,6 +184,11 @@ TEST(CurveFitJunctionModes, HeatRateLeavesTheLossMembersAlone) {
         EXPECT_EQ(f.FRM_PressureParameters.caption(), "Heat Rate Units");
         EXPECT_FALSE(f.OPT_Pressure[0].visible());
         EXPECT_EQ(f.LST_CurveFitType.list(f.LST_CurveFitType.listIndex()), "Interpolated X-Y Data");
+        EXPECT_FALSE(f.IMG_Equation.visible());
+        f.LST_CurveFitType.user().choose("Polynomial");
+        EXPECT_TRUE(f.IMG_Equation.visible());
+        EXPECT_EQ(f.IMG_Equation.picture().substr(0, 22), "equation:Heat Rate = a");
+        f.LST_CurveFitType.user().choose("Interpolated X-Y Data");
         EXPECT_FALSE(f.BTN_CreateQuadratic.visible());
         enter(f, 1, "1", "100");
         enter(f, 2, "2", "150");
