@@ -162,6 +162,11 @@ void InsulationEditListForm::LST_Insulation_Click() {
         add("X-Y Interpolated Data");
         add(against);
         add("Num\tX Data\tY Data");
+        if (const auto& raw = w.RawDataSet()) {
+            const int16_t column = CThermalProperties::InterpolatedColumn(ThermalProperty::Conductivity);
+            for (int16_t i = 1; i <= raw->NumDataPoints(); ++i)
+                add(std::to_string(i) + "\t" + number(raw->XValue(i)) + "\t" + number(raw->YValue(i, column)));
+        }
     }
 }
 

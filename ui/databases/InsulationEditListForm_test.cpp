@@ -245,3 +245,31 @@ TEST_F(InsulationList, F1AndHelpOpenItsTopic) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InsulationList, XYDataListsEveryPointOfItsTable) {
+    CInsulation xy;
+    xy.Name = "Glass Table";
+    xy.TemperatureUnits = "deg. C";
+    xy.MaxTemp = 100;
+    xy.MinTemp = 0;
+    xy.PropertyUnits(ThermalProperty::Conductivity, "W/m-K");
+    xy.CurveFitType(ThermalProperty::Conductivity, CurveFit::XYData);
+    CRawDataSet table;
+    table.AddXYData(0.0f, 0.03f, 1, 0);
+    table.AddXYData(100.0f, 0.05f, 1, 0);
+    xy.CreateRawDataSet(table);
+    folder.write("user.dat", "[INSULATION DATA]\nNumber= 1\n" + xy.BuildData() + "\n \n");
+    LoadInsulationLibrary();
+    form.Unload();
+    form.Load();
+    form.Show();
+    form.LST_Insulation.user().choose("Glass Table");
+    std::string shown;
+    for (int i = 7; i < form.LST_Properties.listCount(); ++i) shown += form.LST_Properties.list(i) + "|";
+    EXPECT_EQ(shown, "X-Y Interpolated Data|k (W/m-K) vs. Temperature (deg. C)|Num\tX Data\tY Data|1\t0\t0.03|"
+                     "2\t100\t0.05|");
+}
+
+}  // namespace
