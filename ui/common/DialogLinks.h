@@ -9,6 +9,7 @@
 
 namespace platform::ui {
 class CommonDialog;
+class Control;
 class Form;
 }  // namespace platform::ui
 
@@ -70,6 +71,29 @@ public:
         (void)jctNumber;
         return 0;
     }
+    // The Find window in jump mode over a dialog, started at the junction or pipe given (array indices, 0 none).
+    // False when the user cancels; otherwise the chosen junction or pipe (the other one 0).
+    virtual bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) {
+        (void)dialog;
+        (void)jctIndex;
+        (void)pipeIndex;
+        return false;
+    }
+    // Makes the junction the only selection on the workspace and redraws it.
+    virtual void SelectSingleObject(int16_t jctIndex) { (void)jctIndex; }
+    // Tells the model-data window which junction or pipe a dialog moved to.
+    virtual void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) {
+        (void)jctIndex;
+        (void)pipeIndex;
+    }
+    // Shows the pipe's pop-up data window next to a control, and hides it again.
+    virtual void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) {
+        (void)pipeIndex;
+        (void)near;
+    }
+    virtual void HidePipePopupData() {}
+    // The workspace's default icon size in per cent.
+    virtual int DefaultIconSizePercent() { return 100; }
 };
 
 // The inert defaults a link without an implementation falls back to.

@@ -112,4 +112,33 @@ void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileNam
     status = 0;
 }
 
+std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order) {
+    static const char* const kFlow[] = {"Q", "m'", "V", "Re"};
+    const std::string x = flowOption >= 0 && flowOption <= 3 ? kFlow[flowOption] : "Q";
+    std::string y;
+    switch (pressureOption) {
+    case 0: y = "dH"; break;
+    case 4: y = "Cv"; break;
+    case 6: y = "Heat Rate"; break;
+    default: y = "dP"; break;
+    }
+    // A valve's Cv is a curve against its pressure difference, whose option the first code then carries.
+    const std::string xText = pressureOption == 4 ? (flowOption == 0 ? "dH" : "dP") : x;
+    if (fitType == 2) return y + " = f(" + xText + "), interpolated from X-Y data";
+    if (fitType == -2) return "K = a + b" + xText + " + c" + xText + "^2 + d" + xText + "^e";
+    if (fitType != 1) return {};
+    static const char* const kLetters[] = {"a", "b", "c", "d", "e"};
+    const int last = order < 0 ? 0 : order > 4 ? 4 : order;
+    std::string text = y + " = a";
+    for (int i = 1; i <= last; ++i)
+        text += std::string(" + ") + kLetters[i] + xText + (i > 1 ? "^" + std::to_string(i) : "");
+    return text;
+}
+
+void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,
+                       platform::ui::Image& picture) {
+    const std::string text = CurveEquationText(flowOption, pressureOption, fitType, order);
+    picture.setPicture(text.empty() ? std::string() : "equation:" + text);
+}
+
 }  // namespace Junction

@@ -1,6 +1,7 @@
 // Text helpers and grid tools shared by the junction, compressor and curve-fit dialogs.
 #pragma once
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 
@@ -25,6 +26,16 @@ bool AnyNonZero(int count, const std::vector<float>& values);
 // 25 -> 3, 50 -> 2, 75 -> 1, any other -> 0 (100 %).
 int IconSizePercentToIndex(int percent);
 int32_t GetHighlightBackColor();
+
+// The equation form of a curve: for a polynomial (fit type 1) "dH = a + bQ + cQ^2 ..." up to the order (0 to 4)
+// in the flow symbol of the flow option (0 "Q", 1 "m'", 2 "V", 3 "Re") and the symbol of the pressure option
+// (0 "dH", 1 "dP", 4 "Cv", 6 "Heat Rate"); a Cv curve (4) is against the pressure difference the first code
+// names (0 "dH", 1 "dP"). For X-Y data (fit type 2) the interpolated form "dH = f(Q)" with the data named; for
+// a variable K (fit type -2) "K = a + bQ + cQ^2 + dQ^e". Empty for other fit types.
+std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order);
+// Shows that form in the picture ("equation:" and the form); an empty form clears the picture.
+void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,
+                       platform::ui::Image& picture);
 
 // Reads a text file into rows 1.. of the grid, valuesPerLine values per line into columns 1..n, up to the row
 // limit (-1: the preferred grid row count + 1). Status 0 on success, -1 with a warning on failure.

@@ -45,6 +45,20 @@ public:
     // number; fromParent: the parent scenario's junction) to copy into the scratch junction. False when cancelled.
     virtual bool ShowJctSameAs(platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
                                CJctCommon& scratch) = 0;
+    // The array index of the junction with the next higher number (next lower for a negative direction); 0 when
+    // there is none to move to.
+    virtual int16_t GetNextJctIndexByNumber(int16_t jctIndex, int16_t direction) {
+        (void)jctIndex;
+        (void)direction;
+        return 0;
+    }
+    // The icon chooser over a junction dialog: on a choice the dialog's icon picture and the working copy's icon
+    // index and rotation take it; false when cancelled.
+    virtual bool ChooseJctIcon(platform::ui::Form& dialog, CJctCommon& working) {
+        (void)dialog;
+        (void)working;
+        return false;
+    }
 };
 
 }  // namespace Junction

@@ -72,3 +72,28 @@ TEST(Junction, ImportReadsValuesPerLineAndReportsItsFailures) {
     EXPECT_EQ(status, -1);
     EXPECT_EQ(grid.textMatrix(1, 1), "");  // the heading line is no number
 }
+
+TEST(Junction, CurveEquationFormsAndTheirPicture) {
+    const struct {
+        int16_t flow, pressure, type, order;
+        const char* text;
+    } cases[] = {
+        {0, 0, 1, 4, "dH = a + bQ + cQ^2 + dQ^3 + eQ^4"},
+        {1, 1, 1, 1, "dP = a + bm'"},
+        {0, 1, 1, 0, "dP = a"},
+        {0, 0, 1, 9, "dH = a + bQ + cQ^2 + dQ^3 + eQ^4"},
+        {2, 6, 1, 2, "Heat Rate = a + bV + cV^2"},
+        {1, 4, 2, 4, "Cv = f(dP), interpolated from X-Y data"},
+        {0, 0, 2, 4, "dH = f(Q), interpolated from X-Y data"},
+        {3, 1, -2, 2, "K = a + bRe + cRe^2 + dRe^e"},
+        {0, 0, 0, 4, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Junction::CurveEquationText(c.flow, c.pressure, c.type, c.order), c.text) << c.text;
+    platform::ui::Form form("EquationForm");
+    platform::ui::Image picture(&form, "IMG_Equation");
+    Junction::ShowCurveEquation(0, 0, 1, 2, picture);
+    EXPECT_EQ(picture.picture(), "equation:dH = a + bQ + cQ^2");
+    Junction::ShowCurveEquation(0, 0, 0, 2, picture);
+    EXPECT_EQ(picture.picture(), "");
+}

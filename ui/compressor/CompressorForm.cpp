@@ -21,6 +21,8 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
+#include "foundation/AppGlobals.h"
 
 #include <algorithm>
 
@@ -312,6 +314,30 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     }
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    BTN_Jump.setCaption("&Jump...");
+    BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
+    for (int i : LBL_ConnectedPipe.indexes()) {
+        LBL_ConnectedPipe[i].on(Event::DblClick, [this, i](EventArgs&) { JumpToPipeLabel(i); });
+        LBL_ConnectedPipe[i].on(Event::MouseDown, [this, i](EventArgs& e) {
+            const int16_t pipe = LabelPipeIndex(i);
+            if (e.button == vbRightButton && pipe > 0) DialogLinks::workspace().ShowPipePopupData(pipe, LBL_ConnectedPipe[i]);
+        });
+        LBL_ConnectedPipe[i].on(Event::MouseUp, [](EventArgs& e) {
+            if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
+        });
+    }
+    BTN_ChangeIcon.setCaption("Change &Icon...");
+    BTN_ChangeIcon.on(Event::Click, [this](EventArgs&) {
+        if (auto* services = Link<Junction::DialogServices>::get()) services->ChooseJctIcon(*this, *FormJctObj);
+    });
+    CHK_DefaultIconSize.setCaption("Use &Default Icon Size");
+    LBL_IconSize.setCaption("&Custom Icon Size:");
+    for (const char* size : {"100%", "75%", "50%", "25%"}) CMB_IconSize.AddItem(size);
+    CMB_IconSize.setListIndex(0);
+    CHK_DefaultIconSize.on(Event::Click, [this](EventArgs&) { CHK_DefaultIconSize_Click(); });
+    IMG_Equation.setContainer(&FRM_TabFolder[0]);
 }
 
 CompressorForm::~CompressorForm() = default;
@@ -867,9 +893,23 @@ void CompressorForm::ValidateGridCell(Grid& grid, EventArgs& e, bool nonNegative
 // --- keys and the highlight of required fields ---
 
 void CompressorForm::Form_KeyDown(EventArgs& e) {
+    constexpr int kKeyF5 = 116;
     if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
         DialogLinks::shell().ShowWindowsCalculator();
         e.keyCode = 0;
+    } else if (e.keyCode == vbKeyF1) {
+        e.keyCode = 0;
+        BTN_Help_Click();
+    } else if (e.keyCode == kKeyF5) {
+        e.keyCode = 0;
+        auto* services = Link<Junction::DialogServices>::get();
+        if (NumJcts <= 1 || !services || !BTN_Jump.enabled()) return;
+        const int16_t next =
+            services->GetNextJctIndexByNumber(CurrentJctIndex, static_cast<int16_t>(e.shift & vbCtrlMask ? -1 : 1));
+        if (next <= 0) return;
+        JumpToJctIndex = next;
+        JumpToPipeIndex = 0;
+        BTN_Jump_Click();
     } else if (e.keyCode == vbKeyF2) {
         highlight_ = !highlight_;
         ApplyHighlight();
@@ -1095,6 +1135,68 @@ void CompressorForm::CollectJctData() {
     }
     CollectOptimizationData();
     CollectTransientData();
+}
+
+void CompressorForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 539);
+    BTN_OK.SetFocus();
+}
+
+void CompressorForm::CHK_DefaultIconSize_Click() {
+    const bool custom = CHK_DefaultIconSize.value() != vbChecked;
+    LBL_IconSize.setEnabled(custom);
+    CMB_IconSize.setEnabled(custom);
+    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(DialogLinks::workspace().DefaultIconSizePercent()));
+}
+
+int16_t CompressorForm::LabelPipeIndex(int label) {
+    const int16_t shown = static_cast<int16_t>(CommonNumbers::ParseInteger(LBL_ConnectedPipe[label].caption()));
+    if (shown <= 0) return 0;
+    for (int16_t p = 1; p <= FormJctObj->NumberOfPipes(); ++p)
+        if (std::abs(FormJctObj->PipeNumber(p)) == shown) return FormJctObj->PipeIndex(p);
+    return 0;
+}
+
+void CompressorForm::JumpToPipeLabel(int label) {
+    const int16_t pipe = LabelPipeIndex(label);
+    if (pipe <= 0 || !BTN_Jump.enabled()) return;
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = pipe;
+    BTN_Jump_Click();
+}
+
+void CompressorForm::BTN_Jump_Click() {
+    if (!ApplyChanges()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    int16_t jct = JumpToPipeIndex > 0 ? 0 : JumpToJctIndex;
+    int16_t pipe = JumpToPipeIndex;
+    const bool chosen = DialogLinks::workspace().ShowJump(*this, jct, pipe);
+    if (!chosen || (pipe <= 0 && (jct <= 0 || jct == CurrentJctIndex))) {
+        // The entries are in the model already: there is nothing left to cancel.
+        BTN_Cancel.setEnabled(false);
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    const bool compressorChosen = pipe <= 0 && jct < static_cast<int16_t>(Junctions.size()) && Junctions[static_cast<size_t>(jct)] &&
+                                  Junctions[static_cast<size_t>(jct)]->JctType == CJctCompressor::kTypeCode;
+    if (compressorChosen) {
+        Form_Initialize();
+        CurrentJctIndex = jct;
+        DialogLinks::workspace().SetModelDataJumpTarget(jct, 0);
+        DialogLinks::workspace().SelectSingleObject(jct);
+        LoadFromModel();
+        BuildTempRawData();
+        return;
+    }
+    JumpToJctIndex = pipe > 0 ? 0 : jct;
+    JumpToPipeIndex = pipe > 0 ? pipe : 0;
+    DialogLinks::workspace().SetModelDataJumpTarget(JumpToJctIndex, JumpToPipeIndex);
+    // The opener reads the targets and opens the dialog of the object chosen.
+    Unload();
 }
 
 void CompressorForm::BTN_OK_Click() {

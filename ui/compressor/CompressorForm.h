@@ -177,8 +177,18 @@ public:
     platform::ui::CommandButton BTN_ClearNotes{this, "BTN_ClearNotes"};
     platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
 
+    // Icon of the junction on the workspace.
+    platform::ui::Image IMG_Icon{this, "IMG_Icon"};
+    platform::ui::CommandButton BTN_ChangeIcon{this, "BTN_ChangeIcon"};
+    platform::ui::CheckBox CHK_DefaultIconSize{this, "CHK_DefaultIconSize"};
+    platform::ui::Label LBL_IconSize{this, "LBL_IconSize"};
+    platform::ui::ComboBox CMB_IconSize{this, "CMB_IconSize"};
+    // The equation form of the current configuration's curve, on the curve tab.
+    platform::ui::Image IMG_Equation{this, "IMG_Equation"};
+
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
 
     // --- operations the tests and the opener drive ---
@@ -224,6 +234,13 @@ private:
     void markTab(const std::string& caption, bool marked, const std::string& picture);
     void TIM_ButtonFlash_Timer();
     void Form_KeyDown(platform::ui::EventArgs& e);
+    // Applies the entries and moves to the jump targets (none: the Find window chooses).
+    void BTN_Jump_Click();
+    void JumpToPipeLabel(int label);
+    // The pipe a label names (array index), 0 when it names none.
+    int16_t LabelPipeIndex(int label);
+    void BTN_Help_Click();
+    void CHK_DefaultIconSize_Click();
     // Paints the required fields of the current choices, or takes the paint off.
     void ApplyHighlight();
     void RefreshHighlight();

@@ -200,6 +200,10 @@ void CompressorForm::ShowCurveDisplay(int part) {
     const std::string effWord = Junction::GetCompressorCurveText(c.PowerType, false);
     if (part == 0 || part == 3) {
         TAB_Curve.setTabCaption(0, std::string("  ") + (head ? "Head Rise" : "Pressure Rise") + "  ");
+        // The terms the stored constants use; the full quartic form while there are none.
+        const int16_t fitType = !config ? 1 : xyData ? 2 : config->CurveFitType;
+        const int16_t order = config && config->NumCurveFitConsts > 0 ? static_cast<int16_t>(config->NumCurveFitConsts - 1) : 4;
+        Junction::ShowCurveEquation(c.FlowType, c.PressureType, fitType, order, IMG_Equation);
         TAB_Curve.setTabCaption(1, "  " + effWord + "  ");
     }
     copyingAxisText_ = true;

@@ -6,6 +6,7 @@
 #include "ui/common/JunctionDialogServices.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -1137,6 +1138,143 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     form->CMB_SameAs.user().choose(0);
     ASSERT_GE(services.calls.size(), 2u);
     EXPECT_EQ(services.calls[1], "same as 2 8");
+}
+
+}  // namespace
+
+namespace {
+
+// The Find window and the workspace as a jump sees them: the Find window answers with `answer` (or cancels).
+class JumpWorkspace : public DialogLinks::Workspace {
+public:
+    bool choose = false;
+    int16_t answerJct = 0, answerPipe = 0;
+    std::vector<std::string> calls;
+    bool ShowJump(Form&, int16_t& jct, int16_t& pipe) override {
+        calls.push_back("find " + std::to_string(jct) + " " + std::to_string(pipe));
+        if (!choose) return false;
+        jct = answerJct;
+        pipe = answerPipe;
+        return true;
+    }
+    void SelectSingleObject(int16_t jct) override { calls.push_back("select " + std::to_string(jct)); }
+    void SetModelDataJumpTarget(int16_t jct, int16_t pipe) override {
+        calls.push_back("model data " + std::to_string(jct) + " " + std::to_string(pipe));
+    }
+    int DefaultIconSizePercent() override { return 50; }
+};
+
+class CompressorJump : public CompressorFormTest {
+protected:
+    CompressorJump() : linked(&workspace) {}
+    JumpWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped linked;
+};
+
+class NextJunctionServices : public RecordingDialogServices {
+public:
+    int16_t GetNextJctIndexByNumber(int16_t index, int16_t direction) override {
+        calls.push_back("next " + std::to_string(index) + " " + std::to_string(direction));
+        return direction > 0 ? 2 : 3;
+    }
+    bool ChooseJctIcon(Form& dialog, CJctCommon& working) override {
+        calls.push_back("icon " + dialog.name());
+        working.IconIndex = 4;
+        return true;
+    }
+};
+
+TEST_F(CompressorJump, CancelledFindWindowKeepsTheAppliedEntriesAndTheCloseBoxIsThenOk) {
+    open();
+    tab(1);
+    form->TXT_Speed.user().type("80");
+    form->BTN_Jump.user().click();
+    EXPECT_EQ(workspace.calls, std::vector<std::string>{"find 0 0"});
+    EXPECT_FLOAT_EQ(modelCompressor().Speed, 0.8f);
+    EXPECT_TRUE(form->visible());
+    EXPECT_FALSE(form->BTN_Cancel.enabled());
+    EXPECT_EQ(form->JumpToJctIndex, 0);
+    form->user().close();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(form->Cancelled);
+}
+
+TEST_F(CompressorJump, ChoosingAnotherCompressorReloadsTheDialogInPlace) {
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    workspace.choose = true;
+    workspace.answerJct = 2;
+    open();
+    EXPECT_EQ(form->TXT_JctNumber.text(), "5");
+    form->BTN_Jump.user().click();
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->CurrentJctIndex, 2);
+    EXPECT_EQ(form->TXT_JctNumber.text(), "8");
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"find 0 0", "model data 2 0", "select 2"}));
+    EXPECT_TRUE(form->BTN_Cancel.enabled());
+    EXPECT_EQ(form->JumpToJctIndex, 0);
+}
+
+TEST_F(CompressorJump, ALabelNamingNoPipeDoesNotJump) {
+    open();
+    ASSERT_EQ(form->LBL_ConnectedPipe[0].caption(), "None");
+    form->LBL_ConnectedPipe[0].user().doubleClick();
+    EXPECT_TRUE(workspace.calls.empty());
+    EXPECT_TRUE(form->BTN_Cancel.enabled());
+}
+
+TEST_F(CompressorJump, ChoosingAPipeHandsTheTargetToTheOpener) {
+    workspace.choose = true;
+    workspace.answerPipe = 3;
+    open();
+    form->BTN_Jump.user().click();
+    EXPECT_FALSE(form->isLoaded());
+    EXPECT_EQ(form->JumpToPipeIndex, 3);
+    EXPECT_EQ(form->JumpToJctIndex, 0);
+    EXPECT_EQ(workspace.calls.back(), "model data 0 3");
+}
+
+TEST_F(CompressorJump, F5MovesToTheNextNumberAndCtrlF5ToThePrevious) {
+    NextJunctionServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    open();
+    // A model of one junction has nowhere to go.
+    form->user().key(116);
+    EXPECT_TRUE(workspace.calls.empty());
+    auto other = placed(8, 2);
+    NumJcts = 2;
+    form->user().key(116);
+    form->user().key(116, vbCtrlMask);
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"find 2 0", "find 3 0"}));
+    int asked = 0;
+    for (const std::string& call : services.calls) asked += call == "next 1 1" || call == "next 1 -1";
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
+    NextJunctionServices services;
+    Link<Junction::DialogServices>::Scoped scope(&services);
+    open();
+    platform::system::clearHelpRequests();
+    form->user().key(vbKeyF1);
+    form->BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+    EXPECT_EQ(platform::system::helpRequests()[1].data, 539);
+    form->BTN_ChangeIcon.user().click();
+    EXPECT_EQ(services.calls.back(), "icon CompressorForm");
+    EXPECT_EQ(form->FormJctObj->IconIndex, 4);
+    form->CHK_DefaultIconSize.setValue(vbChecked);
+    form->CHK_DefaultIconSize.user().click();
+    EXPECT_TRUE(form->CMB_IconSize.enabled());
+    EXPECT_EQ(form->CMB_IconSize.text(), "50%");
+}
+
+TEST_F(CompressorJump, EquationPictureShowsTheCurrentConfigurationsForm) {
+    modelCompressor().PressureType = 0;
+    addConfig(-1, -1);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    EXPECT_EQ(form->IMG_Equation.picture(), "equation:dH = a + bQ + cQ^2");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/compressor/CompressorSuggestForm.h"
 
+#include "foundation/AppGlobals.h"
+#include "platform/system/HtmlHelp.h"
+
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberFormat.h"
@@ -87,6 +90,10 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     BTN_SendToFile.on(Event::Click, [this](EventArgs&) { BTN_SendToFile_Click(); });
     BTN_CopyAll.on(Event::Click, [this](EventArgs&) { BTN_CopyAll_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [](EventArgs&) {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 590);
+    });
     BTN_ShowCurve.on(Event::Click, [this](EventArgs&) { BTN_ShowCurve_Click(); });
 }
 

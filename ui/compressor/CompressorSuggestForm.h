@@ -67,6 +67,7 @@ public:
     platform::ui::CommandButton BTN_SendToFile{this, "BTN_SendToFile"};
     platform::ui::CommandButton BTN_CopyAll{this, "BTN_CopyAll"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommandButton BTN_ShowCurve{this, "BTN_ShowCurve"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
 

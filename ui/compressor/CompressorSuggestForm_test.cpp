@@ -7,6 +7,7 @@
 #include "units/Units.h"
 
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -218,4 +219,15 @@ TEST(CompressorSuggestForm, ShowCurveHandsTheOperatingPointInTheUnitsOfTheChosen
         EXPECT_TRUE(databases.asked.empty());
     }
     prefs = saved;
+}
+
+TEST(CompressorSuggestForm, HelpOpensItsTopic) {
+    TestScript script;
+    TwoDatabases databases;
+    CompressorSuggestForm form(databases);
+    form.Show();
+    platform::system::clearHelpRequests();
+    form.BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), 1u);
+    EXPECT_EQ(platform::system::helpRequests()[0].data, 590);
 }

@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/print/SystemPrinter.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_CreateQuadratic.setCaption("Fill As &Quadratic");
     BTN_OK.setCaption("OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
@@ -112,6 +114,9 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_EditGrid.on(Event::Click, [this](EventArgs&) { BTN_EditGrid_Click(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
+    });
     for (int i : OPT_EffPower.indexes()) {
         OPT_EffPower[i].setContainer(&FRM_EffPower);
         OPT_EffPower[i].on(Event::Click, [this, i](EventArgs&) { OPT_EffPower_Click(i); });
@@ -208,6 +213,9 @@ void CurveFitConfigurationForm::Form_KeyDown(EventArgs& e) {
     if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
         DialogLinks::shell().ShowWindowsCalculator();
         e.keyCode = 0;
+    } else if (e.keyCode == vbKeyF1) {
+        e.keyCode = 0;
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
     }
 }
 
@@ -293,11 +301,31 @@ void CurveFitConfigurationForm::LST_CurveFitType_Click() {
     CurveFitTypes[1] = code;
     if (ConfigurationStatus == 0) ConfigurationStatus = 1;
     if (!IsLoading) NumConstants[1] = 0;
+    UpdateEquationPicture();
 }
 
 void CurveFitConfigurationForm::CMB_CurveOrder_Click() {
     if (IsLoading) return;
     if (ConfigurationStatus == 0) ConfigurationStatus = 1;
+    UpdateEquationPicture();
+}
+
+void CurveFitConfigurationForm::UpdateEquationPicture() {
+    if (IsLoading) return;
+    // The property and pressure-ratio modes have no equation form to show, nor a relief valve without its
+    // variable Cv.
+    const bool drawn = DialogMode == 1 || DialogMode == 2 || DialogMode == 7 || (DialogMode == 8 && VariableCvLoss);
+    const int16_t code = SelectedCurveFitType();
+    IMG_Equation.setVisible(drawn && code != CurveFitType::InterpolatedXY);
+    if (!drawn) {
+        IMG_Equation.setPicture("");
+        return;
+    }
+    const int16_t type = DialogMode == 2 && VariableKLoss ? static_cast<int16_t>(CurveFitType::VariableK) : code;
+    const int16_t order = static_cast<int16_t>(CommonNumbers::ParseInteger(CMB_CurveOrder.text()));
+    const int16_t x = DialogMode == 8 ? SelectedPressureOption() : SelectedFlowOption();
+    const int16_t y = DialogMode == 7 ? 6 : DialogMode == 8 ? 4 : SelectedPressureOption();
+    Junction::ShowCurveEquation(x, y, type, order, IMG_Equation);
 }
 
 int16_t CurveFitConfigurationForm::SelectedFlowOption() const {

@@ -90,6 +90,8 @@ public:
     platform::ui::ListBox LST_CurveFitComponents{this, "LST_CurveFitComponents"};
     platform::ui::ComboBox CMB_CurveOrder{this, "CMB_CurveOrder"};
     platform::ui::Label LBL_CurveOrder{this, "LBL_CurveOrder"};
+    // The equation form of the chosen fit type and order.
+    platform::ui::Image IMG_Equation{this, "IMG_Equation"};
     platform::ui::CommandButton BTN_PerformCurveFit{this, "BTN_PerformCurveFit"};
     platform::ui::Label LBL_ConfigurationStatus{this, "LBL_ConfigurationStatus"};
     platform::ui::Label LBL_OptionalData{this, "LBL_OptionalData"};
@@ -112,6 +114,7 @@ public:
     platform::ui::CommandButton BTN_Accept{this, "BTN_Accept"};
     platform::ui::CommandButton BTN_EditGrid{this, "BTN_EditGrid"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // Used for the import when the main window offers no common dialog.
@@ -213,6 +216,8 @@ public:
     void SetGraphXAxisTitles();
     void SetGraphYAxisTitle(int dataType, bool redraw);
     int16_t SelectedCurveFitType() const;
+    // Draws the equation form for the mode, the chosen fit type and order; hidden where the mode has none.
+    void UpdateEquationPicture();
 
     void PasteClipboardIntoTable(platform::ui::Grid& grid);
     void CopyTableToClipboard(platform::ui::Grid& grid);

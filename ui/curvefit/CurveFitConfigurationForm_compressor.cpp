@@ -143,6 +143,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     }
     for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i) LST_CurveFitComponents.setSelected(i, true);
     IsLoading = false;
+    UpdateEquationPicture();
     Show(vbModal, &owner);
 }
 

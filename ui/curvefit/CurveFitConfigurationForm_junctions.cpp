@@ -164,6 +164,7 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
     BTN_Accept.setVisible(false);
     SetConfigurationStatus(0);
     IsLoading = false;
+    UpdateEquationPicture();
     Show(vbModal, &caller.OwnerForm());
 }
 

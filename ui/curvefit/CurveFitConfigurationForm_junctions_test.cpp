@@ -3,6 +3,7 @@
 #include "foundation/NumberText.h"
 #include "units/Units.h"
 
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ TEST(CurveFitJunctionModes, LossCurveLoadsTheJunctionsCurveAndWritesTheFitBack) 
         EXPECT_TRUE(f.BTN_CreateQuadratic.visible());
         enter(f, 2, "20", "16");
         f.CMB_CurveOrder.user().choose("1");
+        // The picture follows the chosen order.
+        EXPECT_EQ(f.IMG_Equation.picture(), "equation:dP = a + bm'");
+        EXPECT_TRUE(f.IMG_Equation.visible());
+        platform::system::clearHelpRequests();
+        f.user().key(vbKeyF1);
+        f.BTN_Help.user().click();
+        ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+        EXPECT_EQ(platform::system::helpRequests()[0].data, 563);
+        EXPECT_EQ(platform::system::helpRequests()[1].data, 563);
         f.BTN_PerformCurveFit.user().click();
         f.BTN_OK.user().click();
     });
@@ -118,6 +128,7 @@ TEST(CurveFitJunctionModes, VariableKShowsOnlyVariableKAndWritesMinusTwoWithItsC
         EXPECT_FALSE(f.FRM_PressureParameters.enabled());
         EXPECT_EQ(f.GRD_Data.textMatrix(0, 2), "K\n");
         EXPECT_EQ(f.LST_CurveFitComponents.list(0), "K Value");
+        EXPECT_EQ(f.IMG_Equation.picture(), "equation:K = a + bRe + cRe^2 + dRe^e");
         enter(f, 1, "1000", "3");
         enter(f, 2, "2000", "2");
         enter(f, 3, "4000", "1.5");
@@ -173,6 +184,11 @@ TEST(CurveFitJunctionModes, HeatRateLeavesTheLossMembersAlone) {
         EXPECT_EQ(f.FRM_PressureParameters.caption(), "Heat Rate Units");
         EXPECT_FALSE(f.OPT_Pressure[0].visible());
         EXPECT_EQ(f.LST_CurveFitType.list(f.LST_CurveFitType.listIndex()), "Interpolated X-Y Data");
+        EXPECT_FALSE(f.IMG_Equation.visible());
+        f.LST_CurveFitType.user().choose("Polynomial");
+        EXPECT_TRUE(f.IMG_Equation.visible());
+        EXPECT_EQ(f.IMG_Equation.picture().substr(0, 22), "equation:Heat Rate = a");
+        f.LST_CurveFitType.user().choose("Interpolated X-Y Data");
         EXPECT_FALSE(f.BTN_CreateQuadratic.visible());
         enter(f, 1, "1", "100");
         enter(f, 2, "2", "150");

@@ -154,6 +154,7 @@ void CurveFitConfigurationForm::OpenForProperties(Form& owner, const CThermalPro
     FillConstantsGrid();
     SetConfigurationStatus(0);
     IsLoading = false;
+    UpdateEquationPicture();
     Show(vbModal, &owner);
 }
 

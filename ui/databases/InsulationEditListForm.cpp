@@ -1,7 +1,9 @@
 // The insulation list window.
 #include "ui/databases/InsulationEditListForm.h"
 
+#include "fluids/dialogs/FluidGraphForm.h"
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -10,7 +12,9 @@
 #include "foundation/controls/DialogShell.h"
 #include "model/pipes/PipeDatabaseWriters.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
+#include "ui/databases/PropertyGraphPoints.h"
 
 using namespace platform::ui;
 
@@ -30,10 +34,23 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     BTN_ChangeInsulationName.setCaption("Change Insulation &Name...");
     BTN_ChangeInsulationConstants.setCaption(" &Change Insulation Data...");
     BTN_DeleteInsulation.setCaption("&Delete Selected Insulation");
+    FRA_Graph.setCaption("&Review Graph");
+    CMB_GraphPropertyTypes.setStyle(vbComboDropdownList);
+    CMB_GraphPropertyTypes.setContainer(&FRA_Graph);
+    BTN_Graph.setContainer(&FRA_Graph);
+    BTN_Graph.setCaption("Show &Graph...");
+    BTN_Help.setCaption("&Help");
     BTN_Close.setCaption("C&lose");
     BTN_Close.setCancel(true);
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::KeyDown, [this](EventArgs& e) {
+        if (e.keyCode != vbKeyF1) return;
+        e.keyCode = 0;
+        BTN_Help_Click();
+    });
+    BTN_Graph.on(Event::Click, [this](EventArgs&) { BTN_Graph_Click(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     LST_Insulation.on(Event::Click, [this](EventArgs&) { LST_Insulation_Click(); });
     BTN_AddInsulation.on(Event::Click, [this](EventArgs&) { BTN_AddInsulation_Click(); });
     BTN_ChangeInsulationConstants.on(Event::Click, [this](EventArgs&) { BTN_ChangeInsulationConstants_Click(); });
@@ -44,7 +61,39 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
 
 void InsulationEditListForm::Form_Load() {
     working_ = std::make_unique<CInsulation>();
+    FillGraphPropertyTypes();
     FillInsulationList();
+}
+
+void InsulationEditListForm::FillGraphPropertyTypes() {
+    CMB_GraphPropertyTypes.Clear();
+    for (int16_t j = 0; j <= 2; ++j) {
+        if (!CThermalProperties::PhysicalPropertyIsPolynomial(j)) continue;
+        CMB_GraphPropertyTypes.AddItem(PIPEMod::GetSolidPropertyName(j, 0));
+        CMB_GraphPropertyTypes.setItemData(CMB_GraphPropertyTypes.newIndex(), j);
+    }
+    if (CMB_GraphPropertyTypes.listCount() > 0) CMB_GraphPropertyTypes.setListIndex(0);
+}
+
+void InsulationEditListForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 526);
+    BTN_Close.SetFocus();
+}
+
+void InsulationEditListForm::BTN_Graph_Click() {
+    if (selectedPosition(true) == 0) return;
+    const int chosen = CMB_GraphPropertyTypes.listIndex();
+    const int16_t property = static_cast<int16_t>(chosen < 0 ? ThermalProperty::Conductivity
+                                                             : CMB_GraphPropertyTypes.itemData(chosen));
+    FluidGraphForm graph;
+    graph.Load();
+    LST_Insulation_Click();
+    const CInsulation& w = *working_;
+    if (DrawPropertyGraph(graph, w, property, w.Name, PIPEMod::GetSolidPropertyName(property, -1),
+                          w.PropertyUnits(property)))
+        graph.Show(vbModal, this);
+    else
+        graph.Unload();
 }
 
 void InsulationEditListForm::FillInsulationList() {
@@ -113,6 +162,11 @@ void InsulationEditListForm::LST_Insulation_Click() {
         add("X-Y Interpolated Data");
         add(against);
         add("Num\tX Data\tY Data");
+        if (const auto& raw = w.RawDataSet()) {
+            const int16_t column = CThermalProperties::InterpolatedColumn(ThermalProperty::Conductivity);
+            for (int16_t i = 1; i <= raw->NumDataPoints(); ++i)
+                add(std::to_string(i) + "\t" + number(raw->XValue(i)) + "\t" + number(raw->YValue(i, column)));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
@@ -25,6 +26,10 @@ public:
     platform::ui::CommandButton BTN_ChangeInsulationName{this, "BTN_ChangeInsulationName"};
     platform::ui::CommandButton BTN_ChangeInsulationConstants{this, "BTN_ChangeInsulationConstants"};
     platform::ui::CommandButton BTN_DeleteInsulation{this, "BTN_DeleteInsulation"};
+    platform::ui::Frame FRA_Graph{this, "FRA_Graph"};
+    platform::ui::ComboBox CMB_GraphPropertyTypes{this, "CMB_GraphPropertyTypes"};
+    platform::ui::CommandButton BTN_Graph{this, "BTN_Graph"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
 
     // The insulation shown.
@@ -32,7 +37,10 @@ public:
 
 private:
     void Form_Load();
+    void FillGraphPropertyTypes();
     void FillInsulationList();
+    void BTN_Graph_Click();
+    void BTN_Help_Click();
     void LST_Insulation_Click();
     void BTN_AddInsulation_Click();
     void BTN_ChangeInsulationConstants_Click();

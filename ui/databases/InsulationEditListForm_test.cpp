@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "fluids/RawDataUnits.h"
+#include "fluids/dialogs/FluidGraphForm.h"
+#include "platform/canvas/Renderer.h"
+#include "platform/system/HtmlHelp.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/pipes/PipeDatabaseWriters.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
@@ -195,6 +198,78 @@ TEST_F(InsulationList, ChangedDataIsWrittenOverTheOldLine) {
     EXPECT_NE(userFile().find("[INSULATION DATA]\nNumber= 2\nTest Foam,"), std::string::npos);
     EXPECT_EQ(form.LST_Insulation.list(form.LST_Insulation.listIndex()), "Test Board");
     EXPECT_EQ(form.LST_Properties.list(0), "Max Temperature= 450 (deg. F)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsulationList, ConductivityGraphOverTheTemperatureRangeRendersToPng) {
+    const std::filesystem::path png = folder / "insulation.png";
+    TestScript script;
+    script.expectMessage("No Insulation is currently selected.");
+    script.onModal<FluidGraphForm>([&](FluidGraphForm& graph) {
+        EXPECT_EQ(graph.LBL_Text[0].caption(), "Mineral Wool");
+        EXPECT_EQ(graph.LBL_Text[1].caption(), "Polynomial, k (Btu/hr-ft-F) vs. Temperature (deg. F)");
+        EXPECT_EQ(graph.LBL_Text[2].caption(), "k(T) = a + bT + cT^2 + dT^3 + eT^4");
+        EXPECT_EQ(graph.LBL_Text[3].caption(), "a: 0.02");
+        EXPECT_EQ(graph.LBL_Text[4].caption(), "b: 5E-05");
+        auto& g = graph.GRA_Curve;
+        ASSERT_EQ(g.NumPoints(), 101);
+        g.ThisSet(1);
+        g.ThisPoint(51);
+        EXPECT_NEAR(g.XPosData(), 200, 1e-3);
+        EXPECT_NEAR(g.GraphData(), 0.02 + 5e-5 * 200, 1e-6);
+        g.ThisPoint(101);
+        EXPECT_LT(g.XPosData(), 400);
+        ASSERT_TRUE(g.Picture());
+        EXPECT_TRUE(platform::canvas::writePng(*g.Picture(), png.string()).ok);
+        graph.BTN_Close.user().click();
+    });
+    EXPECT_EQ(form.CMB_GraphPropertyTypes.text(), "Thermal Conductivity");
+    EXPECT_EQ(form.CMB_GraphPropertyTypes.listCount(), 1);
+    form.BTN_Graph.user().click();
+    form.LST_Insulation.user().choose("Mineral Wool");
+    form.BTN_Graph.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(InsulationList, F1AndHelpOpenItsTopic) {
+    platform::system::clearHelpRequests();
+    form.user().key(vbKeyF1);
+    form.BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+    EXPECT_EQ(platform::system::helpRequests()[0].data, 526);
+    EXPECT_EQ(platform::system::helpRequests()[1].data, 526);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsulationList, XYDataListsEveryPointOfItsTable) {
+    CInsulation xy;
+    xy.Name = "Glass Table";
+    xy.TemperatureUnits = "deg. C";
+    xy.MaxTemp = 100;
+    xy.MinTemp = 0;
+    xy.PropertyUnits(ThermalProperty::Conductivity, "W/m-K");
+    xy.CurveFitType(ThermalProperty::Conductivity, CurveFit::XYData);
+    CRawDataSet table;
+    table.AddXYData(0.0f, 0.03f, 1, 0);
+    table.AddXYData(100.0f, 0.05f, 1, 0);
+    xy.CreateRawDataSet(table);
+    folder.write("user.dat", "[INSULATION DATA]\nNumber= 1\n" + xy.BuildData() + "\n \n");
+    LoadInsulationLibrary();
+    form.Unload();
+    form.Load();
+    form.Show();
+    form.LST_Insulation.user().choose("Glass Table");
+    std::string shown;
+    for (int i = 7; i < form.LST_Properties.listCount(); ++i) shown += form.LST_Properties.list(i) + "|";
+    EXPECT_EQ(shown, "X-Y Interpolated Data|k (W/m-K) vs. Temperature (deg. C)|Num\tX Data\tY Data|1\t0\t0.03|"
+                     "2\t100\t0.05|");
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ TEST(PropertyGraphPoints, EqualTemperaturesEndWithTheCountOfPoints) {
     for (float t : {0.0f, 350.0f, -40.0f}) {
         const auto points = PropertyGraphPoints(conductivity(t, t), ThermalProperty::Conductivity, 100);
         ASSERT_EQ(points.size(), 101u) << t;
-        EXPECT_NEAR(points.back().temperature, t, 1e-5);
+        // One computed point, the rest repeat it.
+        EXPECT_EQ(points[1].temperature, t);
+        EXPECT_EQ(points.back().temperature, t);
     }
 }
 
