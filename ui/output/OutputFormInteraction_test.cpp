@@ -1,0 +1,292 @@
+#include "ui/output/OutputForm.h"
+
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "files/SettingsRecords.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/dialogs/units/UnitChangeForm.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using platform::ui::EventArgs;
+using platform::ui::Event;
+using platform::ui::Grid;
+using platform::ui::TestScript;
+
+class Shell : public OutputWindowShell {
+public:
+    int16_t PrimaryWindowActive() const override { return 3; }
+    void SetPrimaryWindowActive(int16_t) override {}
+    void UpdateMenusForWindow(int16_t) override {}
+    void UpdatePrimaryWindowTools() override {}
+    bool IsToolEnabled(int32_t) const override { return false; }
+    void ShowHelpTopic(int32_t) override {}
+    int16_t VqkAccess() const override { return vqk; }
+    int ShowGeneralOptions(const std::string& caption, const std::string&, int32_t helpContext,
+                           const std::vector<std::string>& options, int preselected) override {
+        shownCaption = caption;
+        shownHelp = helpContext;
+        offered = options;
+        offeredDefault = preselected;
+        return answer;
+    }
+    void ClearResultsAfterChange() override { ++clears; }
+    int16_t vqk = 1;
+    int answer = -1;
+    std::string shownCaption;
+    int32_t shownHelp = 0;
+    std::vector<std::string> offered;
+    int offeredDefault = -1;
+    int clears = 0;
+};
+
+class FiniteDifference : public GoalSeekFiniteDifference {
+public:
+    double RelativeFiniteDifferenceStep() const override { return step; }
+    void SetRelativeFiniteDifferenceStep(double value) override { step = value; }
+    double step = 0.01;
+};
+
+class Workspace : public DialogLinks::Workspace {
+public:
+    void ShowDataPopup(bool isPipe, int16_t index, float, float) override {
+        popups.emplace_back(isPipe, index);
+        // A second right click while the pop-up is open.
+        if (again) again();
+    }
+    std::vector<std::pair<bool, int16_t>> popups;
+    std::function<void()> again;
+};
+
+class OutputInteractionTest : public UnitsTest {
+protected:
+    OutputInteractionTest() {
+        OUTPUT::BuildOutputParameterCatalogue();
+        OutputControl.PipeTableParams.assign({8, 4, 9});
+        int16_t column = 1;
+        for (int16_t id : OutputControl.PipeTableParams.ids()) {
+            PipeOutputParams.param(id)->GridColumn = column;
+            PipeOutputParams.param(id)->DisplayOrder = column;
+            ++column;
+        }
+        PipeOutputParams.param(8)->Units = "psia";
+        form.Show();
+        Grid& grid = form.GRD_PipeOutput;
+        grid.setTag(OutputForm::GridTagPipe());
+        grid.setCols(4);
+        grid.setRows(1);
+        grid.setRowHeight(0, 425);
+        grid.AddItem("1\t100\t5\t90");
+        grid.AddItem("2\t200\t6\t190");
+        grid.setRowData(1, 1);
+        grid.setRowData(2, 2);
+        for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
+        grid.setColWidth(0, 600);
+        grid.setVisible(true);
+    }
+    ~OutputInteractionTest() override {
+        OutputControl = savedOutput;
+        SolutionControl = savedSolution;
+    }
+
+    OutputControlRecord savedOutput = OutputControl;
+    SolutionControlRecord savedSolution = SolutionControl;
+    Shell shell;
+    FiniteDifference finiteDifference;
+    Workspace workspace;
+    Link<OutputWindowShell>::Scoped shellLink{&shell};
+    Link<GoalSeekFiniteDifference>::Scoped stepLink{&finiteDifference};
+    Link<DialogLinks::Workspace>::Scoped workspaceLink{&workspace};
+    OutputForm form;
+};
+
+TEST_F(OutputInteractionTest, ParameterAtAGridColumn) {
+    struct Case { int16_t kind; int column; int16_t id; };
+    const Case cases[] = {{2, 1, 8}, {2, 3, 9}, {2, 4, -1}, {2, 0, -1}, {99, 1, -1}, {24, 1, -1}};
+    for (const Case& c : cases) EXPECT_EQ(form.GetOutputParameterAtColumn(c.kind, c.column), c.id) << c.kind << " " << c.column;
+}
+
+TEST_F(OutputInteractionTest, GraphSelectionIsTheRunOfRowsOfOneObject) {
+    Grid& summary = *form.GRD_Summary(2);
+    summary.setCols(3);
+    summary.setRows(1);
+    for (int32_t object : {5, 5, 5, 7, 7}) {
+        summary.AddItem("J\t1\t2");
+        summary.setRowData(summary.rows() - 1, object);
+    }
+    summary.setVisible(true);
+    struct Case { int row; int first, last; };
+    for (const Case& c : {Case{2, 1, 3}, Case{1, 1, 3}, Case{5, 4, 5}}) {
+        summary.user().click(c.row, 2);
+        ASSERT_TRUE(form.SetGraphSelection(summary, 33, 0));
+        EXPECT_EQ(form.CurrentGraphSelection().FirstRow, c.first) << c.row;
+        EXPECT_EQ(form.CurrentGraphSelection().LastRow, c.last) << c.row;
+        EXPECT_EQ(form.CurrentGraphSelection().YColumn, 2);
+        EXPECT_EQ(form.CurrentGraphSelection().XColumn, 0);
+    }
+    // Over the header or the label column there is no selection.
+    summary.user().click(0, 2);
+    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+    summary.user().click(3, 0);
+    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+    // A block whose rows share the header's row data runs into row 0.
+    summary.setRowData(1, 0);
+    summary.user().click(1, 1);
+    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+}
+
+TEST_F(OutputInteractionTest, DraggingTheThirdColumnOntoTheFirst) {
+    form.GRD_PipeOutput.user().moveColumn(3, 1);
+    EXPECT_EQ(PipeOutputParams.param(9)->GridColumn, 1);
+    EXPECT_EQ(PipeOutputParams.param(9)->DisplayOrder, 1);
+    EXPECT_EQ(PipeOutputParams.param(8)->GridColumn, 2);
+    EXPECT_EQ(PipeOutputParams.param(8)->DisplayOrder, 2);
+    EXPECT_EQ(PipeOutputParams.param(4)->GridColumn, 3);
+    EXPECT_EQ(PipeOutputParams.param(4)->DisplayOrder, 3);
+    // The chosen list itself keeps its order; a move onto itself changes nothing.
+    EXPECT_EQ(OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{8, 4, 9}));
+    form.GRD_PipeOutput.user().moveColumn(2, 2);
+    EXPECT_EQ(PipeOutputParams.param(8)->GridColumn, 2);
+    // Back to the right: the first column dragged onto the second.
+    form.GRD_PipeOutput.user().moveColumn(1, 2);
+    EXPECT_EQ(PipeOutputParams.param(9)->GridColumn, 2);
+    EXPECT_EQ(PipeOutputParams.param(8)->GridColumn, 1);
+}
+
+TEST_F(OutputInteractionTest, EnterMovesDownInTheResultTables) {
+    struct Case { Grid* grid; int expected; };
+    const Case cases[] = {{&form.GRD_PipeOutput, platform::ui::vbKeyDown},
+                          {form.GRD_JunctionOutput(0), platform::ui::vbKeyDown},
+                          {form.GRD_Summary(3), platform::ui::vbKeyDown},
+                          {&form.GRD_PipeOptOutput, platform::ui::vbKeyDown},
+                          {&form.GRD_PipeInternal, platform::ui::vbKeyReturn}};
+    for (const Case& c : cases) {
+        EventArgs args;
+        args.keyCode = platform::ui::vbKeyReturn;
+        c.grid->raise(Event::KeyDown, args);
+        EXPECT_EQ(args.keyCode, c.expected) << c.grid->name();
+    }
+}
+
+TEST_F(OutputInteractionTest, GoalSeekAdjustmentOffers) {
+    struct Case { float flow, pres; double tolerance; size_t options; };
+    const Case cases[] = {{1e-4f, 1e-4f, 1e-5, 3}, {1e-4f, 5e-5f, 5e-5, 3}, {1e-6f, 1e-6f, -1, 1}, {1e-3f, 1e-3f, 1e-4, 3}};
+    for (const Case& c : cases) {
+        SolutionControl.FlowTolType = 1;
+        SolutionControl.PresTolType = 1;
+        SolutionControl.EnthTolType = 0;
+        SolutionControl.FlowRelTol = c.flow;
+        SolutionControl.PresRelTol = c.pres;
+        form.AdjustVQKParameters();
+        ASSERT_EQ(shell.offered.size(), c.options) << c.flow << " " << c.pres;
+        EXPECT_EQ(shell.shownCaption, "Goal Seek & Control Parameter Adjustment");
+        EXPECT_EQ(shell.shownHelp, 4002);
+        EXPECT_NE(shell.offered[0].find("Change Gradient Finite Difference Step Size to: "), std::string::npos);
+        if (c.options == 3) {
+            const std::string& option = shell.offered[1];
+            ASSERT_NE(option.find("Change All Solution Control Relative Tolerances to: "), std::string::npos);
+            EXPECT_NEAR(std::strtod(option.substr(option.find(": ") + 2).c_str(), nullptr), c.tolerance, c.tolerance * 1e-5);
+            EXPECT_EQ(shell.offered[2], "Change Both");
+            EXPECT_EQ(shell.offeredDefault, 2);
+        } else {
+            EXPECT_EQ(shell.offeredDefault, 0);
+        }
+    }
+    // Cancel changes nothing and clears nothing.
+    EXPECT_EQ(finiteDifference.step, 0.01);
+    EXPECT_EQ(shell.clears, 0);
+    EXPECT_EQ(SolutionControl.FlowRelTol, 1e-3f);
+}
+
+TEST_F(OutputInteractionTest, ChosenAdjustmentsApplyAndClearTheResults) {
+    SolutionControl.FlowTolType = 1;
+    SolutionControl.PresTolType = 1;
+    SolutionControl.EnthTolType = 1;
+    SolutionControl.FlowRelTol = SolutionControl.PresRelTol = SolutionControl.EnthRelTol = 1e-4f;
+    shell.answer = 2;
+    form.AdjustVQKParameters();
+    EXPECT_EQ(finiteDifference.step, 0.005);
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 1e-5f);
+    EXPECT_FLOAT_EQ(SolutionControl.EnthRelTol, 1e-5f);
+    EXPECT_EQ(shell.clears, 1);
+    // Only the step, one step smaller again.
+    shell.answer = 0;
+    form.AdjustVQKParameters();
+    EXPECT_EQ(finiteDifference.step, 0.001);
+    EXPECT_FLOAT_EQ(SolutionControl.PresRelTol, 1e-5f);
+    // Without goal seek and control nothing is offered.
+    shell.vqk = 0;
+    shell.offered.clear();
+    form.AdjustVQKParameters();
+    EXPECT_TRUE(shell.offered.empty());
+}
+
+TEST_F(OutputInteractionTest, F2AdjustsOnlyAfterAGoalSeekWarning) {
+    form.GRD_PipeOutput.user().click(1, 1);
+    form.GRD_PipeOutput.user().key(platform::ui::vbKeyF2);
+    EXPECT_TRUE(shell.offered.empty());
+    form.VQKWarning = -1;
+    form.GRD_PipeOutput.user().key(platform::ui::vbKeyF2);
+    EXPECT_FALSE(shell.offered.empty());
+}
+
+TEST_F(OutputInteractionTest, HeaderDoubleClickChangesTheColumnUnits) {
+    TestScript script;
+    script.onModal<UnitChangeForm>([](UnitChangeForm& dialog) {
+        EXPECT_EQ(dialog.ObjType(), 2);
+        EXPECT_EQ(dialog.OutputParameter, 8);
+        EXPECT_EQ(dialog.ChangeColumn, 1);
+        dialog.LST_Units.user().choose("bar");
+        dialog.BTN_OK.user().click();
+    });
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().doubleClick(0, 1);
+    EXPECT_EQ(PipeOutputParams.param(8)->Units, "bar");
+    EXPECT_NEAR(std::strtod(grid.textMatrix(1, 1).c_str(), nullptr), 6.895, 0.001);
+    EXPECT_NE(grid.textMatrix(0, 1).find("bar"), std::string::npos);
+}
+
+TEST_F(OutputInteractionTest, BodyDoubleClickOpensThePipe) {
+    struct Recorder : DialogLinks::Workspace {
+        void OpenObjectDialog(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
+        std::vector<std::pair<bool, int16_t>> opened;
+    } recorder;
+    Link<DialogLinks::Workspace>::Scoped link(&recorder);
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().click(2, 2);
+    grid.user().mouseUp(platform::ui::vbLeftButton, 900, 600);
+    grid.raise(Event::DblClick);
+    EXPECT_EQ(recorder.opened, (std::vector<std::pair<bool, int16_t>>{{true, 2}}));
+}
+
+TEST_F(OutputInteractionTest, RightClickOnTheNumberColumnShowsThePipePopupOnce) {
+    Grid& grid = form.GRD_PipeOutput;
+    workspace.again = [&] { grid.user().rightClick(100, 425 + 100); };
+    grid.user().rightClick(100, 425 + 300);  // the second body row
+    EXPECT_EQ(workspace.popups, (std::vector<std::pair<bool, int16_t>>{{true, 2}}));
+    // Once the pop-up closed, right clicks count again; below the last row there is no pipe.
+    workspace.again = nullptr;
+    grid.user().rightClick(100, 425 + 2000);
+    EXPECT_EQ(workspace.popups.size(), 1u);
+    grid.user().rightClick(100, 425 + 100);
+    EXPECT_EQ(workspace.popups.size(), 2u);
+}
+
+TEST_F(OutputInteractionTest, RightClickOnAUnitColumnOffersOnlyTheUnitChange) {
+    TestScript script;
+    script.expectPopup(kQuickGraphBand).cancel();
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().click(1, 3);
+    grid.user().rightClick(2000, 500);
+    EXPECT_TRUE(form.ABR_QuickGraph.tool(kChangeUnitsTool).visible);
+    EXPECT_FALSE(form.ABR_QuickGraph.tool(kQuickGraphTool).visible);
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace
