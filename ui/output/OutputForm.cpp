@@ -10,6 +10,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "platform/ui/Screen.h"
 #include "ui/output/InternalPipeResults.h"
 #include "ui/output/OutputArrangement.h"
 #include "units/UnitsConversion.h"
@@ -72,7 +73,6 @@ OutputForm::OutputForm() : Form("OutputForm", "Output") {
 
     setKeyPreview(true);
     on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });
-    on(Event::KeyUp, [this](EventArgs& args) { Form_KeyUp(args); });
     for (Grid* grid : {&GRD_PipeOutput, &GRD_PipeInternal, &GRD_PipeOptOutput, &GRD_PipeHeatTransfer,
                        junctionGrids_[0].get()})
         ConnectGridEvents(*grid);
@@ -266,6 +266,17 @@ std::string OutputForm::CurrentTimeText(int32_t localTimeStep, bool showTimeUnit
     CommonStrings::TrimTrailingZeros(text, true);
     if (showTimeUnits) text += " " + format;
     return text;
+}
+
+int32_t OutputForm::MeasureLabelText(const std::string& text) {
+    setFont(LBL_TimeStep.font());
+    return platform::ui::screen().textWidth(text, font()) / platform::ui::screen().twipsPerPixelX();
+}
+
+std::string OutputForm::StepTimeText(int32_t step) { return CurrentTimeText(step, true); }
+
+void OutputForm::SetLabelWidth(int32_t pixels) {
+    LBL_TimeStep.setWidth(pixels * platform::ui::screen().twipsPerPixelX());
 }
 
 void OutputForm::FillPipeNumbers(ComboBox& combo, const std::vector<OutputPipeEntry>& pipes) {

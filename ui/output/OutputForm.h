@@ -12,6 +12,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "files/OutputTimeSteps.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/PipeDesignAlerts.h"
 #include "ui/dialogs/units/UnitChangeOutputWindow.h"
@@ -109,7 +110,7 @@ inline constexpr int32_t kOutputViewTool = 417;
 inline constexpr int32_t kWindowLayoutTool = 1208;
 inline constexpr int32_t kWarningsHelpContext = 588;
 
-class OutputForm : public platform::ui::Form, public UnitChangeOutputWindow {
+class OutputForm : public platform::ui::Form, public UnitChangeOutputWindow, public OUTPUT::TimeStepLabelWindow {
 public:
     OutputForm();
     ~OutputForm() override;
@@ -226,6 +227,11 @@ public:
     bool TracksConcentrations() const override;
     int16_t NumberOfTableFluids() const override;
 
+    // The time label of the time bar, measured in the label's own font.
+    int32_t MeasureLabelText(const std::string& text) override;
+    std::string StepTimeText(int32_t step) override;
+    void SetLabelWidth(int32_t pixels) override;
+
     // Copies what the general builders wrote into the General section, adding its tabs.
     void ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists);
     // After every section wrote: both lists red from level 3, the Warnings tab selected when anything was
@@ -249,7 +255,6 @@ private:
     void Grid_KeyDown(platform::ui::Grid& grid, platform::ui::EventArgs& args);
     void PipeOutput_AfterMoveColumn(int col, int position);
     void Form_KeyDown(platform::ui::EventArgs& args);
-    void Form_KeyUp(platform::ui::EventArgs& args);
     void ABR_QuickGraph_Click(int toolId);
     void OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex, int column,
                          int16_t summaryIndex);

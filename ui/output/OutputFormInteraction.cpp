@@ -383,6 +383,8 @@ void OutputForm::Grid_KeyDown(Grid& grid, EventArgs& args) {
         args.keyCode = vbKeyDown;
 }
 
+// The main window's command bar sees every key first, so that its shortcuts work here; it acts on the key press
+// (offering the release as well would press a tool twice).
 void OutputForm::Form_KeyDown(EventArgs& args) {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (shell)
@@ -403,15 +405,6 @@ void OutputForm::Form_KeyDown(EventArgs& args) {
             shell->ReadRecentFiles();
         }
         screen().setMousePointer(vbDefault);
-    }
-}
-
-void OutputForm::Form_KeyUp(EventArgs& args) {
-    OutputWindowShell* shell = Link<OutputWindowShell>::get();
-    CommandBar* bar = shell ? shell->MainCommandBar() : nullptr;
-    if (bar && bar->preHandleKey(args.keyCode, args.shift)) {
-        args.keyCode = 0;
-        args.shift = 0;
     }
 }
 

@@ -12,6 +12,10 @@
 
 #include <cstdlib>
 
+#include "files/OutputTimeSteps.h"
+#include "platform/ui/Screen.h"
+#include "testsupport/TempFolder.h"
+
 namespace {
 
 using platform::ui::EventArgs;
@@ -62,6 +66,18 @@ public:
     }
     std::vector<std::pair<bool, int16_t>> popups;
     std::function<void()> again;
+};
+
+class Graphs : public OutputQuickGraph {
+public:
+    struct Call { std::string kind; int first, last, x, y; std::string title; };
+    void ShowGridData(Grid&, int first, int last, int x, int y, const std::string& title) override {
+        calls.push_back({"grid", first, last, x, y, title});
+    }
+    void ShowInternalResults(Grid&, int first, int last, int x, int y, const std::string& title) override {
+        calls.push_back({"internal", first, last, x, y, title});
+    }
+    std::vector<Call> calls;
 };
 
 class OutputInteractionTest : public UnitsTest {
@@ -287,6 +303,138 @@ TEST_F(OutputInteractionTest, RightClickOnAUnitColumnOffersOnlyTheUnitChange) {
     EXPECT_TRUE(form.ABR_QuickGraph.tool(kChangeUnitsTool).visible);
     EXPECT_FALSE(form.ABR_QuickGraph.tool(kQuickGraphTool).visible);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(OutputInteractionTest, QuickGraphOfAnExtendedTimeSummaryPlotsTheClickedObjectsRows) {
+    Graphs graphs;
+    Link<OutputQuickGraph>::Scoped graphLink(&graphs);
+    OutputControl.ValveTransientParams.assign({3});
+    ValveTransientOutputParams.param(3)->GridColumn = 2;
+    ValveTransientOutputParams.param(3)->TextOnlyOutput = 0;
+    Grid& summary = *form.GRD_Summary(4);
+    summary.setCols(3);
+    summary.setRows(1);
+    for (int32_t object : {3, 5, 5, 5, 8}) {
+        summary.AddItem("J\t0\t1");
+        summary.setRowData(summary.rows() - 1, object);
+    }
+    summary.setVisible(true);
+    TestScript script;
+    script.expectPopup(kQuickGraphBand).pick(kQuickGraphTool);
+    summary.user().click(3, 2);
+    summary.user().rightClick(1500, 900);
+    ASSERT_EQ(graphs.calls.size(), 1u);
+    EXPECT_EQ(graphs.calls[0].kind, "grid");
+    EXPECT_EQ(graphs.calls[0].first, 2);
+    EXPECT_EQ(graphs.calls[0].last, 4);
+    EXPECT_EQ(graphs.calls[0].x, 0);
+    EXPECT_EQ(graphs.calls[0].y, 2);
+    EXPECT_TRUE(form.ABR_QuickGraph.tool(kQuickGraphTool).visible);
+}
+
+TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
+    Graphs graphs;
+    Link<OutputQuickGraph>::Scoped graphLink(&graphs);
+    struct Numbers : DialogLinks::Workspace {
+        int16_t PipeIndexByNumber(int16_t number) override { return number == 12 ? 1 : 0; }
+    } numbers;
+    Link<DialogLinks::Workspace>::Scoped link(&numbers);
+    Grid& internal = form.GRD_PipeInternal;
+    internal.setTag(OutputForm::GridTagPipeInternal());
+    internal.setCols(3);
+    internal.setRows(1);
+    for (const char* row : {"1\t0\t100", "2\t50\t99", "3\t100\t98"}) internal.AddItem(row);
+    internal.setColWidth(0, 800);
+    internal.setColWidth(1, 900);
+    internal.setVisible(true);
+    form.CMB_PipeInternal.AddItem("12");
+    form.CMB_PipeInternal.setListIndex(0);
+    TestScript script;
+    // Over the point and length columns the menu does not open; over a value column it does.
+    internal.user().click(2, 1);
+    internal.user().rightClick(1000, 600);
+    script.expectPopup(kQuickGraphBand).pick(kQuickGraphTool);
+    internal.user().click(2, 2);
+    internal.user().rightClick(2000, 600);
+    ASSERT_EQ(graphs.calls.size(), 1u);
+    EXPECT_EQ(graphs.calls[0].kind, "internal");
+    EXPECT_EQ(graphs.calls[0].first, 1);
+    EXPECT_EQ(graphs.calls[0].last, 3);
+    EXPECT_EQ(graphs.calls[0].x, 1);
+    EXPECT_EQ(graphs.calls[0].y, 2);
+    EXPECT_FALSE(form.ABR_QuickGraph.tool(kChangeUnitsTool).visible);
+}
+
+TEST_F(OutputInteractionTest, ChangeUnitsFromTheMenuOpensTheDialogForTheClickedColumn) {
+    TestScript script;
+    script.expectPopup(kQuickGraphBand).pick(kChangeUnitsTool);
+    script.onModal<UnitChangeForm>([](UnitChangeForm& dialog) {
+        EXPECT_EQ(dialog.OutputParameter, 8);
+        EXPECT_EQ(dialog.ChangeColumn, 1);
+        dialog.BTN_Cancel.user().click();
+    });
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().click(2, 1);
+    grid.user().rightClick(1200, 600);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(PipeOutputParams.param(8)->Units, "psia");
+}
+
+TEST_F(OutputInteractionTest, KeysGoFirstToTheMainCommandBarAndF10LoadsTheDeveloperLayout) {
+    struct BarShell : Shell {
+        platform::ui::CommandBar* MainCommandBar() override { return bar; }
+        std::string ProgramFolder() const override { return folder; }
+        void SetupAllToolbarCombos() override { calls.push_back("combos"); }
+        void ReadRecentFiles() override { calls.push_back("recent"); }
+        platform::ui::CommandBar* bar = nullptr;
+        std::string folder;
+        std::vector<std::string> calls;
+    } barShell;
+    Link<OutputWindowShell>::Scoped link(&barShell);
+    platform::ui::Form main("MainForm", "Main");
+    platform::ui::CommandBar bar(&main, "ABR_Main");
+    bar.addTool(77, "Run");
+    bar.setShortcut(77, 116, 0);  // F5
+    int pressed = 0;
+    bar.on(Event::Click, [&](EventArgs& args) { pressed += args.item == 77; });
+    barShell.bar = &bar;
+    testsupport::TempFolder folder;
+    barShell.folder = folder.path().string() + "/";
+    form.GRD_PipeOutput.user().click(1, 1);
+    form.GRD_PipeOutput.user().key(116);
+    EXPECT_EQ(pressed, 1);
+    form.GRD_PipeOutput.user().key(121);
+    EXPECT_TRUE(barShell.calls.empty());
+    folder.write("DEVELOPER.TB", "not a layout\n");
+    form.GRD_PipeOutput.user().key(121);
+    EXPECT_EQ(barShell.calls, (std::vector<std::string>{"combos", "recent"}));
+}
+
+TEST_F(OutputInteractionTest, TimeLabelIsSizedToTheWidestSavedStepTime) {
+    const TransientControlRecord savedTransient = TransientControl;
+    TransientControl.StartTimeSeconds = 0;
+    TransientControl.TimeStepSeconds = 0.5f;
+    TransientControl.TimeDisplayMask = "###########0.#";
+    TransientControl.Frequency = 3;
+    TransientControl.TotalSteps = 10;
+    OutputControl.TimeFormat = "seconds";
+    struct Windows : OUTPUT::TimeStepLabelWindows {
+        OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override { return window == 3 ? form : nullptr; }
+        OutputForm* form = nullptr;
+    } windows;
+    windows.form = &form;
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped link(&windows);
+    platform::ui::Font bold;
+    bold.bold = true;
+    form.LBL_TimeStep.setFont(bold);
+    OUTPUT::SizeTimeStepLabel(3);
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    int widest = 0;
+    for (const char* time : {"0", "1.5", "3", "4.5"})
+        widest = std::max(widest, platform::ui::screen().textWidth(std::string("Time: ") + time + " seconds", bold) / pixel);
+    EXPECT_EQ(form.LBL_TimeStep.width(), (widest + 10) * pixel);
+    EXPECT_EQ(form.StepTimeText(9), "4.5 seconds");
+    TransientControl = savedTransient;
 }
 
 }  // namespace
