@@ -23,8 +23,11 @@ public:
     void ShowHelpTopic(int32_t) override {}
     int16_t OutputViewChoice() const override { return view; }
     bool MainWindowMinimised() const override { return mainMinimised; }
+    int MainInnerWidth() const override { return mainWidth; }
+    int MainInnerHeight() const override { return mainHeight; }
     int16_t view = 0;
     bool mainMinimised = false;
+    int mainWidth = 0, mainHeight = 0;
 };
 
 class RunSettings : public JctRunSettings {
@@ -164,6 +167,14 @@ TEST_F(OutputArrangementTest, EventListsJoinTheGeneralSectionOnlyWhenTagged) {
     EXPECT_EQ(form.LST_EventMessagesByJct.top(), form.TBS_OutputGeneral.top() + 360);
     EXPECT_FALSE(form.LST_EventMessagesByTime.visible());
     EXPECT_NE(form.LST_EventMessagesByTime.top(), form.TBS_OutputGeneral.top() + 360);
+}
+
+TEST_F(OutputArrangementTest, TheWindowLoadsInsideTheMainWindow) {
+    shell.mainWidth = 15000;
+    shell.mainHeight = 10000;
+    OutputForm loaded;
+    loaded.Load();
+    EXPECT_EQ(box(loaded), (Box{120, 120, 15000 - 240, 10000 - 1200}));
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ OutputForm::OutputForm() : Form("OutputForm", "Output") {
 }
 
 void OutputForm::Form_Load() {
+    constexpr int kPlacedAt = 120, kWidthMargin = 240, kHeightMargin = 1200;
+    if (const OutputWindowShell* shell = Link<OutputWindowShell>::get();
+        shell && shell->MainInnerWidth() > kWidthMargin && shell->MainInnerHeight() > kHeightMargin)
+        Move(kPlacedAt, kPlacedAt, shell->MainInnerWidth() - kWidthMargin, shell->MainInnerHeight() - kHeightMargin);
     std::vector<int> stops;
     for (int stop = 10; stop <= 505; stop += 55) stops.push_back(stop);
     LST_GeneralOutput.setTabStops(stops);

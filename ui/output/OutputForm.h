@@ -55,6 +55,9 @@ public:
     // 3 junctions, 4 general.
     virtual int16_t OutputViewChoice() const { return 0; }
     virtual bool MainWindowMinimised() const { return false; }
+    // The main window's inner size (twips), by which the Output window is first placed; 0 when unknown.
+    virtual int MainInnerWidth() const { return 0; }
+    virtual int MainInnerHeight() const { return 0; }
     // Brings the main window to the foreground when a modal dialog over it closes.
     virtual void BringMainWindowForward() {}
     // The main window's command bar, which sees every key of the window first; null when there is none.

@@ -92,6 +92,8 @@ protected:
             ++column;
         }
         PipeOutputParams.param(8)->Units = "psia";
+        // Output exists, so that activating the window keeps its tables shown.
+        OutputControl.OutputExists = -1;
         form.Show();
         Grid& grid = form.GRD_PipeOutput;
         grid.setTag(OutputForm::GridTagPipe());
@@ -435,6 +437,66 @@ TEST_F(OutputInteractionTest, TimeLabelIsSizedToTheWidestSavedStepTime) {
     EXPECT_EQ(form.LBL_TimeStep.width(), (widest + 10) * pixel);
     EXPECT_EQ(form.StepTimeText(9), "4.5 seconds");
     TransientControl = savedTransient;
+}
+
+TEST_F(OutputInteractionTest, DoubleClicksOnSummaryAndJunctionTables) {
+    struct Recorder : DialogLinks::Workspace {
+        void OpenObjectDialog(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
+        std::vector<std::pair<bool, int16_t>> opened;
+    } recorder;
+    Link<DialogLinks::Workspace>::Scoped link(&recorder);
+    OutputControl.ValveSummaryParams.assign({2});
+    ValveOutputParams.param(2)->GridColumn = 1;
+    ValveOutputParams.param(2)->UsesUnits = -1;
+    OutputControl.JctTableParams.assign({3});
+    JctOutputParams.param(3)->GridColumn = 1;
+    JctOutputParams.param(3)->UsesUnits = -1;
+    auto fill = [](Grid& grid) {
+        grid.setCols(2);
+        grid.setRows(1);
+        grid.setRowHeight(0, 425);
+        grid.AddItem("J1\t10");
+        grid.setRowData(1, 6);
+        grid.setVisible(true);
+    };
+    Grid& summary = *form.GRD_Summary(3);
+    Grid& junctions = *form.GRD_JunctionOutput(0);
+    fill(summary);
+    fill(junctions);
+    TestScript script;
+    // A body row of a summary does nothing; a junction body row opens the junction.
+    summary.user().click(1, 1);
+    summary.user().mouseUp(platform::ui::vbLeftButton, 100, 500);
+    summary.raise(Event::DblClick);
+    junctions.user().click(1, 1);
+    junctions.user().mouseUp(platform::ui::vbLeftButton, 100, 500);
+    junctions.raise(Event::DblClick);
+    EXPECT_EQ(recorder.opened, (std::vector<std::pair<bool, int16_t>>{{false, 6}}));
+    // Headers open the units dialog: for the summary by its grid index, for the all-junction table on every table.
+    script.onModal<UnitChangeForm>([](UnitChangeForm& dialog) {
+        EXPECT_EQ(dialog.ObjType(), 20);
+        EXPECT_EQ(dialog.SummaryGridIndex, 3);
+        EXPECT_EQ(dialog.OutputParameter, 2);
+        dialog.BTN_Cancel.user().click();
+    });
+    summary.user().doubleClick(0, 1);
+    script.onModal<UnitChangeForm>([](UnitChangeForm& dialog) {
+        EXPECT_EQ(dialog.ObjType(), 1);
+        EXPECT_EQ(dialog.ApplyTo(), 1);
+        EXPECT_EQ(dialog.OutputParameter, 3);
+        dialog.BTN_Cancel.user().click();
+    });
+    junctions.user().doubleClick(0, 1);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(OutputInteractionTest, RightClickOnAColumnWithoutUnitsShowsNoMenu) {
+    PipeOutputParams.param(4)->UsesUnits = 0;
+    TestScript script;  // any pop-up would be unexpected
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().click(1, 2);
+    grid.user().rightClick(2500, 500);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "files/OutputControl.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
@@ -114,6 +115,7 @@ SortOutputForm::SortOutputForm(OutputForm& output) : Form("SortOutputForm", "Sor
 }
 
 void SortOutputForm::Form_Load() {
+    CommonControls::CenterFormUpperThird(*this);
     OPT_PipeSort[kDoNotSort].setValue(true);
     OPT_JctSort[kDoNotSort].setValue(true);
     CHK_PipeAbsolute.setValue(vbUnchecked);
