@@ -178,7 +178,10 @@ TEST_F(OutputFormTest, ClearingAnAreaEmptiesAndHidesIt) {
     form.GRD_PipeOutput.setRows(5);
     form.GRD_PipeOutput.setVisible(true);
     form.GRD_JunctionOutput(0)->setRows(4);
+    form.PIC_TimeStep.setVisible(true);
     form.ClearOutputFormCtrls(2);
+    // Clearing any area also hides the time bar.
+    EXPECT_FALSE(form.PIC_TimeStep.visible());
     EXPECT_EQ(form.GRD_PipeOutput.rows(), 1);
     EXPECT_FALSE(form.GRD_PipeOutput.visible());
     EXPECT_EQ(form.LST_GeneralOutput.listCount(), 1);
