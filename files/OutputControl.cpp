@@ -148,6 +148,7 @@ std::string GetDeltaKindName(int16_t kind) {
     case 3: return "dPo";
     case 7: return "dHGL";
     case 9: return "dEGL";
+    case 12: return "dTs";  // static temperature, which the Output Control dialog offers
     case 14: return "dT";
     case 36: return "dEl";
     default: return "";

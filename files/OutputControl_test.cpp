@@ -25,7 +25,7 @@ void setDeltas(const std::vector<JctDeltaEntry>& entries) {
 
 TEST(JunctionDifferences, KindNames) {
     const std::pair<int16_t, std::string> cases[] = {{1, "dP"},  {3, "dPo"}, {7, "dHGL"}, {9, "dEGL"},
-                                                     {14, "dT"}, {36, "dEl"}, {12, ""},    {0, ""}};
+                                                     {14, "dT"}, {36, "dEl"}, {12, "dTs"}, {0, ""}, {2, ""}};
     for (const auto& [kind, name] : cases) EXPECT_EQ(OUTPUT::GetDeltaKindName(kind), name) << kind;
 }
 
@@ -33,7 +33,7 @@ TEST(JunctionDifferences, Descriptions) {
     setDeltas({{1, "psid", 12, -15}, {36, " feet ", -3, 4}, {12, "deg. F", 5, 6}});
     EXPECT_EQ(OUTPUT::GetDeltaDescription(1), "dP (psid) J12(in)->J15(out)");
     EXPECT_EQ(OUTPUT::GetDeltaDescription(2), "dEl (feet) J3(out)->J4(in)");
-    EXPECT_EQ(OUTPUT::GetDeltaDescription(3), " (deg. F) J5(in)->J6(in)");
+    EXPECT_EQ(OUTPUT::GetDeltaDescription(3), "dTs (deg. F) J5(in)->J6(in)");
     EXPECT_EQ(OUTPUT::GetDeltaDescription(99), "");
 }
 

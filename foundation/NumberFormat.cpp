@@ -1,8 +1,10 @@
 // Number display formatting.
 #include "foundation/NumberFormat.h"
+#include "foundation/MagnitudeRange.h"
 
 #include "foundation/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +139,17 @@ int32_t RoundToLong(double value, bool nearest) {
     if (rounded >= 2147483647.0) return 2147483647;
     if (rounded <= -2147483646.0) return -2147483646;
     return static_cast<int32_t>(rounded);
+}
+
+void GetMagnitudeRange(const std::vector<double>& values, double& largest, double& smallest) {
+    constexpr double kSetThreshold = -0.15e30;
+    largest = 0.0;
+    smallest = 1e30;
+    for (double v : values) {
+        if (!(v > kSetThreshold)) continue;
+        largest = std::max(largest, std::fabs(v));
+        if (v != 0.0) smallest = std::min(smallest, std::fabs(v));
+    }
 }
 
 }  // namespace CommonNumbers

@@ -1,4 +1,5 @@
 #include "foundation/NumberFormat.h"
+#include "foundation/MagnitudeRange.h"
 
 #include "platform/Locale.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -198,6 +200,23 @@ TEST(NumberFormat, SimulationTimes) {
     EXPECT_EQ(COMMON::FormatTimeValue(5, false, false, 0, 120), "0:05");
     platform::ScopedLocale comma(kComma);
     EXPECT_EQ(COMMON::FormatTimeValue(75.25, false, false, -10), "1:15,25");
+}
+
+TEST(NumberFormat, MagnitudeRangeOfSetValues) {
+    struct Case { std::vector<double> values; double largest, smallest; };
+    const Case cases[] = {
+        {{3.0, -250.0, 0.0, 0.02}, 250.0, 0.02},
+        // Markers ("No Solution", "N/A") are not results and must not widen the range.
+        {{-0.8e30, 5.0, -0.9e30}, 5.0, 5.0},
+        {{0.0, 0.0}, 0.0, 1e30},
+        {{}, 0.0, 1e30},
+    };
+    for (const Case& c : cases) {
+        double largest = -1.0, smallest = -1.0;
+        CommonNumbers::GetMagnitudeRange(c.values, largest, smallest);
+        EXPECT_EQ(largest, c.largest);
+        EXPECT_EQ(smallest, c.smallest);
+    }
 }
 
 }  // namespace

@@ -94,6 +94,19 @@ public:
     virtual void HidePipePopupData() {}
     // The workspace's default icon size in per cent.
     virtual int DefaultIconSizePercent() { return 100; }
+    // Fills the data pop-up with a pipe's (isPipe) or junction's data, places it at a point of the Output window
+    // (twips) and shows it modally over the main window.
+    virtual void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
+        (void)isPipe;
+        (void)index;
+        (void)xTwips;
+        (void)yTwips;
+    }
+    // The array index of the pipe with this number; 0 when there is none.
+    virtual int16_t PipeIndexByNumber(int16_t number) {
+        (void)number;
+        return 0;
+    }
 };
 
 // The inert defaults a link without an implementation falls back to.

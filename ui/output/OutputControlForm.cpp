@@ -1,4 +1,5 @@
 #include "ui/output/OutputControlForm.h"
+#include "ui/output/InternalPipeResults.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -1733,6 +1734,8 @@ void OutputPreferenceForm::UsePreferredUnits() {
 
 void OutputPreferenceForm::BTN_OK_Click() {
     ApplyDialogToOutputControl(true);
+    // The internal results columns follow the pipe table's parameters and units just chosen.
+    OUTPUT::SetupInternalResultColumns();
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     if (around) {
         around->SetOutputControlChecklistItem(!TXT_Title.text().empty());

@@ -4,6 +4,7 @@
 
 #include "units/controls/UnitLists.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/OutputTimeSteps.h"
+#include "ui/output/InternalPipeResults.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
 #include "foundation/controls/CommonControls.h"
@@ -236,7 +238,15 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     form.Show();
     form.SetApplicationDefaults();
     form.TXT_Title.setText("Line one\r\nline two");
+    OUTPUT::InternalColumnOrder.assign(29, 0);
+    OUTPUT::NumInternalColumns = 0;
     form.BTN_OK.user().click();
+    // The internal results columns follow the chosen pipe table: Length first, the mass flow (id 4) among them.
+    ASSERT_GE(OUTPUT::NumInternalColumns, 2);
+    EXPECT_EQ(OUTPUT::InternalColumnOrder[1], 1);
+    const auto internal = OUTPUT::InternalColumnOrder.begin() + 1;
+    EXPECT_NE(std::find(internal, internal + OUTPUT::NumInternalColumns, OUTPUT::kInternalMassFlow),
+              internal + OUTPUT::NumInternalColumns);
     EXPECT_EQ(OutputControl.PipeTableParams.ids().front(), 114);
     EXPECT_EQ(OutputControl.PipeTableParams.Count, 26);
     EXPECT_EQ(PipeOutputParams.param(4)->DisplayOrder, 2);

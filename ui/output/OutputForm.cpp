@@ -10,6 +10,9 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "platform/ui/Screen.h"
+#include "ui/output/InternalPipeResults.h"
+#include "ui/output/OutputArrangement.h"
 #include "units/UnitsConversion.h"
 
 #include <algorithm>
@@ -51,6 +54,9 @@ OutputForm::OutputForm() : Form("OutputForm", "Output") {
     junctionGrids_[0] = std::make_unique<Grid>(this, "GRD_JunctionOutput", 0);
     jctConstraints0_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 0);
     LBL_TimeStep.setCaption("Time: ");
+    LBL_TimeStep.setContainer(&PIC_TimeStep);
+    SLD_TimeStep.setContainer(&PIC_TimeStep);
+    for (int i = 0; i <= 3; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
     on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
@@ -64,9 +70,36 @@ OutputForm::OutputForm() : Form("OutputForm", "Output") {
     TBS_OutputGeneral.on(Event::Click, [this](EventArgs&) { INPUTMOD::ShowSelectedGeneralTab(*this); });
     TBS_OutputPipes.on(Event::Click, [this](EventArgs&) { INPUTMOD::ShowSelectedPipeTab(*this); });
     TBS_OutputJunctions.on(Event::Click, [this](EventArgs&) { INPUTMOD::ShowSelectedJctTab(*this); });
+
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });
+    for (Grid* grid : {&GRD_PipeOutput, &GRD_PipeInternal, &GRD_PipeOptOutput, &GRD_PipeHeatTransfer,
+                       junctionGrids_[0].get()})
+        ConnectGridEvents(*grid);
+    for (int i = 1; i <= kSummaryCount; ++i) {
+        Grid& summary = *summaries_[static_cast<size_t>(i)];
+        ConnectGridEvents(summary);
+        summary.on(Event::BeforeCollapse, [this, &summary](EventArgs&) {
+            mouseUpSummary_ = 0;
+            if (summary.rows() > 0 && summary.cols() > 0) summary.setCurrentCol(0);
+        });
+    }
+    GRD_PipeOutput.setAllowUserMoveColumns(true);
+    GRD_PipeOutput.on(Event::AfterMoveColumn,
+                      [this](EventArgs& args) { PipeOutput_AfterMoveColumn(args.col, args.item); });
+    ABR_QuickGraph.addTool(kQuickGraphTool, "Quick Graph");
+    ABR_QuickGraph.addTool(kChangeUnitsTool, "Change Units");
+    ABR_QuickGraph.addBand(kQuickGraphBand, ddBTPopup);
+    ABR_QuickGraph.addToolToBand(kQuickGraphBand, kQuickGraphTool);
+    ABR_QuickGraph.addToolToBand(kQuickGraphBand, kChangeUnitsTool);
+    ABR_QuickGraph.on(Event::Click, [this](EventArgs& args) { ABR_QuickGraph_Click(args.item); });
 }
 
 void OutputForm::Form_Load() {
+    constexpr int kPlacedAt = 120, kWidthMargin = 240, kHeightMargin = 1200;
+    if (const OutputWindowShell* shell = Link<OutputWindowShell>::get();
+        shell && shell->MainInnerWidth() > kWidthMargin && shell->MainInnerHeight() > kHeightMargin)
+        Move(kPlacedAt, kPlacedAt, shell->MainInnerWidth() - kWidthMargin, shell->MainInnerHeight() - kHeightMargin);
     std::vector<int> stops;
     for (int stop = 10; stop <= 505; stop += 55) stops.push_back(stop);
     LST_GeneralOutput.setTabStops(stops);
@@ -78,6 +111,7 @@ void OutputForm::Form_Load() {
         junctionGrids_[t] = std::make_unique<Grid>(this, "GRD_JunctionOutput", t);
         junctionGrids_[t]->setTag(std::to_string(300 + t));
         junctionGrids_[t]->setVisible(false);
+        ConnectGridEvents(*junctionGrids_[t]);
     }
     jctConstraints17_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 17);
     jctConstraints17_->setTag("-317");
@@ -110,7 +144,7 @@ void OutputForm::Form_Resize() {
     ShowLabelDirections(LBL_Directions.visible() ? -1 : 0);
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (OutputControl.OutputExists == -1 && shell && shell->IsToolEnabled(kWindowLayoutTool))
-        shell->ArrangeOutputWindow(*this);
+        OUTPUT::ArrangeOutputWindow(*this);
 }
 
 // The close box keeps the window, minimised: its output stays at hand. Closing by code or with the program
@@ -186,7 +220,7 @@ void OutputForm::ShowLabelDirections(int16_t state) {
 }
 
 void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
-    LBL_TimeStep.setVisible(false);
+    PIC_TimeStep.setVisible(false);
     const bool all = areaCode == 0;
     if (all || areaCode == 1) {
         TBS_OutputGeneral.setVisible(false);
@@ -238,6 +272,17 @@ std::string OutputForm::CurrentTimeText(int32_t localTimeStep, bool showTimeUnit
     return text;
 }
 
+int32_t OutputForm::MeasureLabelText(const std::string& text) {
+    setFont(LBL_TimeStep.font());
+    return platform::ui::screen().textWidth(text, font()) / platform::ui::screen().twipsPerPixelX();
+}
+
+std::string OutputForm::StepTimeText(int32_t step) { return CurrentTimeText(step, true); }
+
+void OutputForm::SetLabelWidth(int32_t pixels) {
+    LBL_TimeStep.setWidth(pixels * platform::ui::screen().twipsPerPixelX());
+}
+
 void OutputForm::FillPipeNumbers(ComboBox& combo, const std::vector<OutputPipeEntry>& pipes) {
     std::vector<OutputPipeEntry> shown;
     for (const OutputPipeEntry& pipe : pipes)
@@ -265,6 +310,7 @@ void OutputForm::CMB_PipeInternal_Click() {
     for (const OutputPipeEntry& pipe : listedPipes_)
         if (pipe.Index == pipeIndex)
             CMB_PipeInternal.setToolTipText("Pipe: " + std::to_string(pipe.Number) + " (" + pipe.Name + ")");
+    OUTPUT::FillPipeInternalGrid(*this);
 }
 
 void OutputForm::MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells) {

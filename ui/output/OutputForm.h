@@ -3,16 +3,25 @@
 // its warning level, the time text of extended-time steps and the internal-results pipe list.
 #pragma once
 
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "files/OutputTimeSteps.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/PipeDesignAlerts.h"
+#include "ui/dialogs/units/UnitChangeOutputWindow.h"
+
+class COutputParam;
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +40,8 @@ struct OutputPipeEntry {
 class OutputForm;
 
 // What the Output window asks of the main window: which primary window is active, its menus and window
-// switcher, whether a tool is enabled, the arrangement of the window's sections and the help. Registered as
-// Link<OutputWindowShell>; without it the window only shows or hides its own controls.
+// switcher, whether a tool is enabled, the section view chosen on its command bar, whether it is minimised, and
+// the help. Registered as Link<OutputWindowShell>; without it the window only shows or hides its own controls.
 class OutputWindowShell {
 public:
     virtual ~OutputWindowShell() = default;
@@ -41,17 +50,73 @@ public:
     virtual void UpdateMenusForWindow(int16_t windowCode) = 0;
     virtual void UpdatePrimaryWindowTools() = 0;
     virtual bool IsToolEnabled(int32_t toolId) const = 0;
-    virtual void ArrangeOutputWindow(OutputForm& form) = 0;
     virtual void ShowHelpTopic(int32_t contextId) = 0;
+    // The list index of the Output band's view combo (tool 417): 0 all sections, 1 pipes and junctions, 2 pipes,
+    // 3 junctions, 4 general.
+    virtual int16_t OutputViewChoice() const { return 0; }
+    virtual bool MainWindowMinimised() const { return false; }
+    // The main window's inner size (twips), by which the Output window is first placed; 0 when unknown.
+    virtual int MainInnerWidth() const { return 0; }
+    virtual int MainInnerHeight() const { return 0; }
+    // Brings the main window to the foreground when a modal dialog over it closes.
+    virtual void BringMainWindowForward() {}
+    // The main window's command bar, which sees every key of the window first; null when there is none.
+    virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }
+    // The program's folder, with its trailing separator.
+    virtual std::string ProgramFolder() const { return {}; }
+    // After a new tool layout: the toolbar combos filled again and the recent files read again.
+    virtual void SetupAllToolbarCombos() {}
+    virtual void ReadRecentFiles() {}
+    // 1 when goal seek and control is in use.
+    virtual int16_t VqkAccess() const { return 0; }
+    // The general options window shown modally: the chosen option, or -1 when the user cancelled.
+    virtual int ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,
+                                   const std::vector<std::string>& options, int preselected) {
+        (void)caption;
+        (void)explanation;
+        (void)helpContext;
+        (void)options;
+        (void)preselected;
+        return -1;
+    }
+    // Clears the results without asking, after a change of the settings they came from.
+    virtual void ClearResultsAfterChange() {}
 };
+
+// The quick graph window: plots a block of rows of a grid, or the internal results of one pipe.
+class OutputQuickGraph {
+public:
+    virtual ~OutputQuickGraph() = default;
+    virtual void ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+                              const std::string& title) = 0;
+    virtual void ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+                                     const std::string& title) = 0;
+};
+
+// The goal seek and control optimizer's relative finite-difference step size.
+class GoalSeekFiniteDifference {
+public:
+    virtual ~GoalSeekFiniteDifference() = default;
+    virtual double RelativeFiniteDifferenceStep() const = 0;
+    virtual void SetRelativeFiniteDifferenceStep(double step) = 0;
+};
+
+// The tools of the grids' pop-up menu.
+inline constexpr int kQuickGraphTool = 1;
+inline constexpr int kChangeUnitsTool = 2;
+inline constexpr char kQuickGraphBand[] = "QuickGraph";
+
+// The command bar's view combo of the Output band.
+inline constexpr int32_t kOutputViewTool = 417;
 
 // The main window's window-layout tool, and the help topic of the warnings list.
 inline constexpr int32_t kWindowLayoutTool = 1208;
 inline constexpr int32_t kWarningsHelpContext = 588;
 
-class OutputForm : public platform::ui::Form {
+class OutputForm : public platform::ui::Form, public UnitChangeOutputWindow, public OUTPUT::TimeStepLabelWindow {
 public:
     OutputForm();
+    ~OutputForm() override;
 
     platform::ui::TabStrip TBS_OutputGeneral{this, "TBS_OutputGeneral"};
     platform::ui::ListBox LST_GeneralOutput{this, "LST_GeneralOutput"};
@@ -81,7 +146,13 @@ public:
     platform::ui::Grid GRD_JunctionDBSource{this, "GRD_JunctionDBSource"};
 
     platform::ui::Label LBL_Directions{this, "LBL_Directions"};
+    // Holds the grids' pop-up menu: the quick-graph and change-units tools.
+    platform::ui::CommandBar ABR_QuickGraph{this, "ABR_QuickGraph"};
+    // The time bar of extended-time models; the window handles no event of its buttons or slider.
+    platform::ui::PictureBox PIC_TimeStep{this, "PIC_TimeStep"};
     platform::ui::Label LBL_TimeStep{this, "LBL_TimeStep"};
+    platform::ui::Slider SLD_TimeStep{this, "SLD_TimeStep"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_TimeStep{this, "BTN_TimeStep", {0, 1, 2, 3}};
 
     // GRD_Summary(1..11); null outside.
     platform::ui::Grid* GRD_Summary(int index) const;
@@ -132,6 +203,38 @@ public:
     // Colours the pipe-table cells of breached design alerts yellow and marks the table as holding marked cells.
     void MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells);
 
+    // The first identifier of a table kind's chosen list whose parameter shows in the grid column; -1 when none
+    // does or the kind has no list.
+    int16_t GetOutputParameterAtColumn(int16_t kind, int column) const;
+    // The block of rows around the grid's mouse row that show one object, with x column 0, y the mouse column
+    // and a title by table kind; false when the mouse is over the header row or label column.
+    bool SetGraphSelection(platform::ui::Grid& grid, int16_t kind, int16_t objIndex);
+    struct GraphSelection {
+        int FirstRow = 0, LastRow = 0, XColumn = 0, YColumn = 0;
+        std::string Title;
+    };
+    const GraphSelection& CurrentGraphSelection() const { return graph_; }
+    // After a goal seek warning: offers finer solution tolerances and another finite-difference step.
+    void AdjustVQKParameters();
+
+    // What the Change Units dialog reads of this window.
+    OutputParamUnits* OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) override;
+    platform::ui::Grid* OutputGrid(int16_t objType, int16_t summaryGridIndex) override;
+    int JunctionTabCount() const override;
+    int JunctionTabTag(int tab) const override;
+    platform::ui::Grid* JunctionGrid(int gridIndex) override;
+    int GetHeaderColumnWidth(platform::ui::Grid& grid, int col, bool headingOnly) override;
+    void ArrangeOutputWindow() override;
+    bool WrapHeaders() const override;
+    int16_t NumberFormatSetting() const override;
+    bool TracksConcentrations() const override;
+    int16_t NumberOfTableFluids() const override;
+
+    // The time label of the time bar, measured in the label's own font.
+    int32_t MeasureLabelText(const std::string& text) override;
+    std::string StepTimeText(int32_t step) override;
+    void SetLabelWidth(int32_t pixels) override;
+
     // Copies what the general builders wrote into the General section, adding its tabs.
     void ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists);
     // After every section wrote: both lists red from level 3, the Warnings tab selected when anything was
@@ -147,11 +250,34 @@ private:
     void LST_GeneralWarnings_KeyDown(platform::ui::EventArgs& args);
     void CMB_PipeInternal_Click();
 
+    // Interaction with the grids.
+    void ConnectGridEvents(platform::ui::Grid& grid);
+    void Grid_MouseUp(platform::ui::Grid& grid, platform::ui::EventArgs& args);
+    void Grid_MouseDown(platform::ui::Grid& grid, platform::ui::EventArgs& args);
+    void Grid_DblClick(platform::ui::Grid& grid);
+    void Grid_KeyDown(platform::ui::Grid& grid, platform::ui::EventArgs& args);
+    void PipeOutput_AfterMoveColumn(int col, int position);
+    void Form_KeyDown(platform::ui::EventArgs& args);
+    void ABR_QuickGraph_Click(int toolId);
+    void OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex, int column,
+                         int16_t summaryIndex);
+    void DoubleClickHeaderOnly(platform::ui::Grid& grid, float slot, int16_t kind, int16_t objType,
+                               const platform::ui::TabStrip& tabs, int16_t summaryIndex);
+    void ShowGridMenu(platform::ui::Grid& grid, float x, float y, bool quickGraphShown, bool changeUnitsShown);
+    int SummaryIndexOf(const platform::ui::Grid& grid) const;
+    int JunctionTypeOf(const platform::ui::Grid& grid) const;
+
     std::array<std::unique_ptr<platform::ui::Grid>, 12> summaries_;
     std::array<std::unique_ptr<platform::ui::Grid>, 28> junctionGrids_;
     std::unique_ptr<platform::ui::Grid> jctConstraints0_, jctConstraints17_, jctConstraints9_;
     int16_t warningLevel_ = 0;
     std::vector<OutputPipeEntry> listedPipes_;
+
+    float mouseUpJunction_ = 0, mouseUpPipe_ = 0, mouseUpSummary_ = 0;  // twips within the grid
+    bool popupShown_ = false;
+    platform::ui::Grid* menuGrid_ = nullptr;
+    GraphSelection graph_;
+    std::map<const COutputParam*, std::unique_ptr<OutputParamUnits>> paramUnits_;
 };
 
 // Shows the control behind the selected tab of one section of a result window (3 the Output window).

@@ -178,7 +178,10 @@ TEST_F(OutputFormTest, ClearingAnAreaEmptiesAndHidesIt) {
     form.GRD_PipeOutput.setRows(5);
     form.GRD_PipeOutput.setVisible(true);
     form.GRD_JunctionOutput(0)->setRows(4);
+    form.PIC_TimeStep.setVisible(true);
     form.ClearOutputFormCtrls(2);
+    // Clearing any area also hides the time bar.
+    EXPECT_FALSE(form.PIC_TimeStep.visible());
     EXPECT_EQ(form.GRD_PipeOutput.rows(), 1);
     EXPECT_FALSE(form.GRD_PipeOutput.visible());
     EXPECT_EQ(form.LST_GeneralOutput.listCount(), 1);
@@ -233,12 +236,16 @@ public:
     void UpdateMenusForWindow(int16_t code) override { calls.push_back("menus " + std::to_string(code)); }
     void UpdatePrimaryWindowTools() override { calls.push_back("tools"); }
     bool IsToolEnabled(int32_t toolId) const override { return toolId == kWindowLayoutTool && layoutTool; }
-    void ArrangeOutputWindow(OutputForm&) override { calls.push_back("arrange"); }
     void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
+    // The arrangement reads the view choice first.
+    int16_t OutputViewChoice() const override {
+        calls.push_back("arrange");
+        return 0;
+    }
     int16_t active = 0;
     bool stealActivation = false;
     bool layoutTool = true;
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls;
 };
 
 TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {

@@ -1,5 +1,6 @@
 #include "ui/output/OutputPrintSections.h"
 
+#include "foundation/Version.h"
 #include "model/junctions/JctType.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
@@ -90,6 +91,36 @@ TEST(OutputPrintFormat, UseIsWritableAndClearKeepsIgnoreEmpty) {
     EXPECT_EQ(f.PrintSectionNewPage, 0);
     EXPECT_EQ(f.PrintModelDataExtra, 0);
     EXPECT_EQ(f.PrintIgnoreEmpty, -1);
+}
+
+TEST_F(OutputPrintSectionsTest, EverySectionOfTheListsMapsToAControlOfItsKind) {
+    OutputPrintFormat format;
+    const struct { int16_t type; int16_t count; } lists[] = {
+        {0, format.NumPrintFormatGeneral}, {1, format.NumPrintFormatPipe}, {2, format.NumPrintFormatJunction}};
+    for (const auto& list : lists) {
+        for (int16_t i = 0; i < list.count; ++i) {
+            const int32_t kind = list.type == 0   ? format.PrintFormatGeneralControlType(i)
+                                 : list.type == 1 ? format.PrintFormatPipeControlType(i)
+                                                  : format.PrintFormatJunctionControlType(i);
+            const SectionControls controls = GetOutputControl(form, list.type, i);
+            EXPECT_NE(controls.TabStrip1, nullptr) << list.type << "/" << i;
+            // The junction composition section has no grid of its own; per-type sections exist only for the
+            // junction types the program offers.
+            const bool perType = list.type == 2 && i >= OutputPrintFormat::kFirstJunctionTypeSection;
+            if (list.type == 2 && i == 7) continue;
+            if (perType && !Version::IsJctTypeAvailable(static_cast<int16_t>(i - 7))) {
+                EXPECT_EQ(controls.Grid1, nullptr) << i;
+                continue;
+            }
+            if (kind == kSectionGrid) {
+                EXPECT_NE(controls.Grid1, nullptr) << list.type << "/" << i;
+            } else if (kind == kSectionListBox) {
+                EXPECT_NE(controls.List1, nullptr) << list.type << "/" << i;
+            } else {
+                EXPECT_EQ(controls.Special, -1) << list.type << "/" << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Output window arrangement helpers used by the tables.
 #include "ui/output/OutputWindowHelpers.h"
 
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+
 namespace OUTPUT {
 
 namespace {
@@ -17,6 +20,13 @@ bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window, const std::vector<J
         if (window == kOutputWindow ? jct.ShowInOutput : jct.ShowInModelData) return true;
     }
     return false;
+}
+
+bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window) {
+    std::vector<JunctionShown> model;
+    for (size_t j = 1; j < Junctions.size(); ++j)
+        if (const CJctCommon* jct = Junctions[j].get()) model.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
+    return AnyJunctionOfTypeShown(jctType, window, model);
 }
 
 void SaveGridCellColors(platform::ui::Grid& grid, std::vector<RowColorList>& colorLists) {

@@ -1,10 +1,13 @@
 #include "ui/output/OutputWindowHelpers.h"
 
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
 #include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -15,6 +18,21 @@ TEST(OutputWindowHelpers, AnyJunctionOfTypeShownByWindow) {
     EXPECT_FALSE(OUTPUT::AnyJunctionOfTypeShown(2, 3, junctions));
     EXPECT_FALSE(OUTPUT::AnyJunctionOfTypeShown(17, 3, junctions));
     EXPECT_FALSE(OUTPUT::AnyJunctionOfTypeShown(9, 1, junctions));
+}
+
+TEST(OutputWindowHelpers, AnyJunctionOfTypeShownReadsTheModel) {
+    auto junction = [](int16_t type, bool output, bool modelData) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->JctType = type;
+        jct->ShowInOutput = output;
+        jct->ShowInModelData = modelData;
+        return jct;
+    };
+    Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
+    struct Case { int16_t type, window; bool shown; };
+    const Case cases[] = {{9, 3, false}, {9, 2, true}, {2, 3, true}, {2, 5, false}, {17, 3, false}, {17, 2, false}};
+    for (const Case& c : cases) EXPECT_EQ(OUTPUT::AnyJunctionOfTypeShown(c.type, c.window), c.shown) << c.type << "/" << c.window;
+    Junctions.assign(2, nullptr);
 }
 
 TEST(OutputWindowHelpers, CellColoursTravelWithTheirRows) {

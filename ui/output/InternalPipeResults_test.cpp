@@ -1,0 +1,212 @@
+#include "ui/output/InternalPipeResults.h"
+
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "solver/flow/FlowSolverData.h"
+#include "ui/output/OutputForm.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using SOLVMOD::PipeSectionRecord;
+
+class FakeRunValues : public OUTPUT::InternalPipeRunValues {
+public:
+    std::map<int16_t, int16_t> status;
+    double MassFlow(int16_t pipe, const std::string& units) const override {
+        lastUnits = units;
+        return pipe == 1 ? 12.5 : -0.8e30;
+    }
+    int16_t SolutionStatus(int16_t pipe) const override {
+        auto it = status.find(pipe);
+        return it == status.end() ? 0 : it->second;
+    }
+    mutable std::string lastUnits;
+};
+
+class InternalPipeResultsTest : public UnitsTest {
+protected:
+    InternalPipeResultsTest() {
+        OUTPUT::BuildOutputParameterCatalogue();
+        OutputControl.Digits = 4;
+        OutputControl.WrapHeaders = 0;
+        SOLVMOD::ResetFlowSolverData();
+        // Pipe 1: three sections, 300 feet, static pressure falling by friction.
+        auto& flow = SOLVMOD::Flow();
+        flow.PipeSectionResults.resize(3);
+        flow.PipeSectionCount.assign(3, 0);
+        for (int p = 0; p <= 3; ++p) {
+            PipeSectionRecord r;
+            r.Length = 100.0f * static_cast<float>(p);
+            r.MachNumber = 0.1f + 0.05f * static_cast<float>(p);
+            r.PressureStatic = 100.0f - 5.0f * static_cast<float>(p);
+            r.TemperatureStatic = 519.67f;  // 60 deg. F
+            r.ReynoldsNumber = 123456.0f * static_cast<float>(p + 1);
+            r.PressureLossStaticFriction = p == 0 ? 0.0f : -2.5f;
+            r.PressureLossGravity = p == 0 ? 0.0f : 0.75f;
+            flow.PipeSectionResults[1].push_back(r);
+        }
+        flow.PipeSectionCount[1] = 3;
+        // Pipe 2 did not solve: its two points hold markers.
+        PipeSectionRecord unset;
+        unset.PressureStatic = -0.9e30f;
+        unset.MachNumber = -0.9e30f;
+        flow.PipeSectionResults[2] = {unset, unset};
+        flow.PipeSectionCount[2] = 1;
+        run.status[2] = 8;
+    }
+    ~InternalPipeResultsTest() override {
+        SOLVMOD::ResetFlowSolverData();
+        OutputControl = savedOutput;
+    }
+
+    void chooseColumns(const std::vector<std::pair<int16_t, std::string>>& params) {
+        std::vector<int16_t> ids;
+        for (const auto& [id, units] : params) {
+            ids.push_back(id);
+            PipeOutputParams.param(id)->Units = units;
+            PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
+        }
+        OutputControl.PipeTableParams.assign(ids);
+        OUTPUT::SetupInternalResultColumns();
+    }
+    std::vector<int16_t> columnOrder() const {
+        return {OUTPUT::InternalColumnOrder.begin() + 1,
+                OUTPUT::InternalColumnOrder.begin() + 1 + OUTPUT::NumInternalColumns};
+    }
+    static double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+    OutputControlRecord savedOutput = OutputControl;
+    FakeRunValues run;
+    Link<OUTPUT::InternalPipeRunValues>::Scoped runLink{&run};
+};
+
+TEST_F(InternalPipeResultsTest, ColumnsFollowTheFirstMemberOfEachFamily) {
+    struct Case {
+        std::vector<std::pair<int16_t, std::string>> params;
+        std::vector<int16_t> order;
+        int16_t pressureDisplayOrder;
+    };
+    const Case cases[] = {
+        {{}, {1}, 0},
+        // Outlet before inlet: the outlet decides the unit, and the family gives one column.
+        {{{9, "bar"}, {8, "psia"}}, {1, 5}, 2},
+        {{{83, ""}, {8, "psia"}, {85, ""}}, {1, 2, 5}, 3},
+        // Parameters without an internal column are skipped; length in the pipe table is not repeated.
+        {{{102, "meters"}, {14, ""}, {4, "kg/sec"}, {18, "psid"}}, {1, 18, 28}, 0},
+    };
+    for (const Case& c : cases) {
+        PipeSectionOutputParams.param(5)->DisplayOrder = 0;
+        chooseColumns(c.params);
+        EXPECT_EQ(columnOrder(), c.order);
+        if (c.pressureDisplayOrder > 0) {
+            EXPECT_EQ(PipeSectionOutputParams.param(5)->DisplayOrder, c.pressureDisplayOrder);
+        }
+    }
+    chooseColumns({{9, "bar"}, {8, "psia"}});
+    EXPECT_EQ(PipeSectionOutputParams.param(5)->Units, "bar");
+}
+
+TEST_F(InternalPipeResultsTest, LengthTakesThePipeTableUnitOrThePreferredOne) {
+    preferences.PreferredUnits[Units::LengthUnits] = "feet";
+    chooseColumns({});
+    EXPECT_EQ(PipeSectionOutputParams.param(1)->Units, "feet");
+    chooseColumns({{102, "meters"}});
+    EXPECT_EQ(PipeSectionOutputParams.param(1)->Units, "meters");
+    EXPECT_EQ(PipeSectionOutputParams.param(1)->DisplayOrder, 1);
+}
+
+TEST_F(InternalPipeResultsTest, PointValuesInTheColumnUnits) {
+    std::vector<double> values;
+    OUTPUT::GetInternalResultValues(values, 1, "meters", 1, 3);
+    ASSERT_EQ(values.size(), 5u);
+    EXPECT_NEAR(values[4], 91.44, 1e-3);
+    OUTPUT::GetInternalResultValues(values, 5, "psia", 1, 3);
+    EXPECT_NEAR(values[2], 95.0, 1e-4);
+    OUTPUT::GetInternalResultValues(values, 3, "deg. F", 1, 3);
+    EXPECT_NEAR(values[1], 60.0, 1e-3);
+    // A stored pressure change of -2.5 psid is a loss of 2.5; a gain shows negative.
+    OUTPUT::GetInternalResultValues(values, 28, "psid", 1, 3);
+    EXPECT_NEAR(values[1], 0.0, 1e-9);
+    EXPECT_NEAR(values[3], 2.5, 1e-6);
+    OUTPUT::GetInternalResultValues(values, 25, "", 1, 3);
+    EXPECT_NEAR(values[3], -0.75, 1e-6);
+    // The mass flow is the pipe's, the same at every point.
+    OUTPUT::GetInternalResultValues(values, 18, "lbm/sec", 1, 3);
+    EXPECT_EQ(values[1], 12.5);
+    EXPECT_EQ(values[4], 12.5);
+    EXPECT_EQ(run.lastUnits, "lbm/sec");
+    // An id outside the catalogue leaves the array alone.
+    std::vector<double> untouched{7.0, 7.0};
+    OUTPUT::GetInternalResultValues(untouched, 29, "", 1, 3);
+    OUTPUT::GetInternalResultValues(untouched, 0, "", 1, 3);
+    EXPECT_EQ(untouched, (std::vector<double>{7.0, 7.0}));
+}
+
+TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {
+    chooseColumns({{102, "meters"}, {87, ""}, {9, "psia"}, {18, "psid"}});
+    OutputForm form;
+    form.Show();
+    form.CMB_PipeInternal.AddItem("1");
+    form.CMB_PipeInternal.setItemData(0, 1);
+    form.CMB_PipeInternal.setListIndex(0);
+    OUTPUT::FillPipeInternalGrid(form);
+    const platform::ui::Grid& grid = form.GRD_PipeInternal;
+    EXPECT_EQ(grid.tag(), "Internal Pipe Results");
+    ASSERT_EQ(grid.rows(), 5);
+    ASSERT_EQ(grid.cols(), 5);
+    EXPECT_EQ(grid.textMatrix(0, 0), "Point");
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(grid.textMatrix(r, 0), std::to_string(r));
+    EXPECT_EQ(grid.colData(1), 1);
+    EXPECT_EQ(grid.colData(2), 16);
+    EXPECT_EQ(grid.colData(3), 5);
+    EXPECT_EQ(grid.colData(4), 28);
+    EXPECT_NE(grid.textMatrix(0, 1).find("(meters)"), std::string::npos);
+    EXPECT_NEAR(number(grid.textMatrix(4, 1)), 91.44, 0.01);
+    // Reynolds numbers always exponential with Digits significant digits.
+    EXPECT_EQ(grid.textMatrix(1, 2), "1.235E+05");
+    EXPECT_EQ(grid.textMatrix(4, 2), "4.938E+05");
+    EXPECT_NEAR(number(grid.textMatrix(2, 3)), 95.0, 1e-6);
+    EXPECT_NEAR(number(grid.textMatrix(3, 4)), 2.5, 1e-6);
+    EXPECT_EQ(grid.colWidth(0), 800);
+    EXPECT_EQ(grid.rowHeight(1), 225);
+    EXPECT_GE(grid.rowHeight(0), 425);
+}
+
+TEST_F(InternalPipeResultsTest, UnsolvedPipeShowsNoSolutionAndNegativeItemDataPicksThePipe) {
+    chooseColumns({{83, ""}, {8, "psia"}});
+    OutputForm form;
+    form.Show();
+    form.CMB_PipeInternal.AddItem("2");
+    form.CMB_PipeInternal.setItemData(0, -2);
+    form.CMB_PipeInternal.setListIndex(0);
+    OUTPUT::FillPipeInternalGrid(form);
+    const platform::ui::Grid& grid = form.GRD_PipeInternal;
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 2), "No Solution");
+    EXPECT_EQ(grid.textMatrix(2, 3), "No Solution");
+    // The same markers of a solved pipe show as what they are.
+    run.status[2] = 0;
+    OUTPUT::FillPipeInternalGrid(form);
+    EXPECT_EQ(grid.textMatrix(1, 2), "N/A");
+}
+
+TEST_F(InternalPipeResultsTest, ChoosingAPipeInTheComboFillsTheTable) {
+    chooseColumns({{8, "psia"}});
+    OutputForm form;
+    form.Show();
+    form.FillPipeNumbers(form.CMB_PipeInternal, {{2, 20, "Second", true}, {1, 10, "First", true}});
+    form.CMB_PipeInternal.setVisible(true);
+    form.CMB_PipeInternal.user().choose("20");
+    EXPECT_EQ(form.GRD_PipeInternal.rows(), 3);
+    EXPECT_EQ(form.CMB_PipeInternal.toolTipText(), "Pipe: 20 (Second)");
+    form.CMB_PipeInternal.user().choose("10");
+    EXPECT_EQ(form.GRD_PipeInternal.rows(), 5);
+}
+
+}  // namespace
