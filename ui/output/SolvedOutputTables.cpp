@@ -2,6 +2,8 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "foundation/controls/CommonControls.h"
+#include "ui/output/CostReportTable.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
@@ -15,6 +17,7 @@
 #include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralInputs.h"
@@ -77,24 +80,6 @@ public:
 private:
     OutputGridType type_;
     int32_t count_;
-};
-
-// The analysis type and shown step of a build for the current scenario alone: no multi-scenario rows.
-class BuildRowContext : public OutputRowContext {
-public:
-    BuildRowContext(bool extendedTime, int32_t step) : extendedTime_(extendedTime), step_(step) {}
-    int16_t AnalysisType() const override { return extendedTime_ ? int16_t{0} : int16_t{1}; }
-    int32_t OutputCurrentStep() const override { return step_; }
-    int32_t VisualReportCurrentStep() const override { return step_; }
-    int16_t NumItems(OutputRowTable) const override { return 0; }
-    int16_t ObjIndex(OutputRowTable, int16_t) const override { return 0; }
-    int16_t MSOutScenIndex(OutputRowTable, int16_t) const override { return 0; }
-    int16_t ScenIndex(OutputRowTable, int16_t) const override { return 0; }
-    bool TextOnlyOutput(OutputRowTable, int16_t) const override { return false; }
-
-private:
-    bool extendedTime_;
-    int32_t step_;
 };
 
 std::vector<ShownRow> shownRows(OutputGridType type) {
@@ -208,24 +193,39 @@ std::vector<JunctionOutputRow> SolvedJunctionRows() {
     return rows;
 }
 
-SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step)
-    : rows_(std::move(rows)), digits_(digits), step_(step) {}
+SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step,
+                                             bool multiScenario)
+    : rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
+    // Words describe the current scenario's pipes; a row of another scenario has none of its own here.
+    std::vector<size_t> described;
     std::vector<int32_t> indexes;
-    for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
+    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (multiScenario_ && RowLists().Pipes.ScenIndex(static_cast<int32_t>(r + 1)) != current) continue;
+        described.push_back(r);
+        indexes.push_back(rows_[r].CurrentScenarioObjIndex);
+    }
     const std::vector<PipeTextRow> textRows = SolvedPipeTextRows(indexes);
-    std::vector<std::string> cells(rows_.size(), "N/A");
+    std::vector<std::string> words(indexes.size(), "N/A");
     PipeTextSettings settings;
     settings.Digits = digits_;
-    GetPipeTextColumns(textRows, cells, paramId, settings);
+    GetPipeTextColumns(textRows, words, paramId, settings);
+    std::vector<std::string> cells(rows_.size(), "N/A");
+    for (size_t k = 0; k < described.size(); ++k) cells[described[k]] = words[k];
     return cells;
 }
 
 std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
+    if (multiScenario_) {
+        GetPipeOutputValues(all, paramId, unit, -1, 0, convertFor(unit), step_, -1, 3);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
     for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
     return values;
 }
@@ -235,26 +235,124 @@ std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
     return std::vector<double>(rows_.size(), notApplicable());
 }
 
-SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step)
-    : rows_(std::move(rows)), step_(step) {}
+std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
+    const SetupNetwork& net = Network();
+    std::vector<TransientObject> objects;
+    if (kind == ObjectTransientKind::Pipes) {
+        for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+            TransientObject object;
+            object.Index = static_cast<int16_t>(p);
+            object.Number = net.Pipe(p).Number;
+            object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+            if (static_cast<size_t>(p) < Pipes.size()) object.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
+            objects.push_back(object);
+        }
+        return objects;
+    }
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+        TransientObject object;
+        object.Index = static_cast<int16_t>(j);
+        object.Number = net.Jct(j).Number;
+        object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            object.ShowInOutput = Junctions[static_cast<size_t>(j)]->ShowInOutput;
+            object.SolutionStatus = Junctions[static_cast<size_t>(j)]->SolutionStatus;
+        }
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+SolvedTransientSource::SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind,
+                                             std::vector<TransientObject> objects, int16_t digits)
+    : form_(form), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
+
+std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
+    std::vector<std::string> texts(objects_.size(), "N/A");
+    if (kind_ == ObjectTransientKind::Pipes) {
+        std::vector<int32_t> indexes;
+        for (const TransientObject& object : objects_) indexes.push_back(object.Index);
+        PipeTextSettings settings;
+        settings.Digits = digits_;
+        GetPipeTextColumns(SolvedPipeTextRows(indexes), texts, paramId, settings);
+        return texts;
+    }
+    // The words are the final state's on every time row.
+    std::vector<std::string> all;
+    GetJunctionStatusValues(all, paramId, 0, -1);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const auto index = static_cast<size_t>(objects_[i].Index);
+        if (index >= 1 && index < all.size()) texts[i] = all[index];
+    }
+    return texts;
+}
+
+std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
+    std::vector<double> all;
+    if (kind_ == ObjectTransientKind::Pipes) GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+    std::vector<double> values;
+    for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
+    return values;
+}
+
+std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
+
+SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step,
+                                                     bool multiScenario)
+    : rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
     std::vector<std::string> all;
-    GetJunctionStatusValues(all, paramId, 0, step_);
+    GetJunctionStatusValues(all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
     std::vector<std::string> texts;
-    for (const JunctionOutputRow& row : rows_)
-        texts.push_back(row.JctIndex >= 1 && static_cast<size_t>(row.JctIndex) < all.size()
-                            ? all[static_cast<size_t>(row.JctIndex)]
-                            : "N/A");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
+        texts.push_back(i >= 1 && i < all.size() ? all[i] : "N/A");
+    }
     return texts;
 }
 
 std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
+    if (multiScenario_) {
+        GetJunctionOutputValues(all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
     return values;
+}
+
+std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
+    const CMSOutput& list = RowLists().Pipes;
+    std::vector<PipeOutputRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        rows.push_back({GetSummaryRowLabel(2, static_cast<int16_t>(r), true, step), list.CurrentScenarioObjIndex(r),
+                        entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
+    }
+    return rows;
+}
+
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step) {
+    const CMSOutput& list = RowLists().Junctions;
+    const SetupNetwork& net = Network();
+    std::vector<JunctionOutputRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const int16_t current = list.CurrentScenarioObjIndex(r);
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        JunctionOutputRow row;
+        row.JctIndex = current;
+        row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
+        row.Label = GetSummaryRowLabel(1, static_cast<int16_t>(r), true, step);
+        row.ScenarioColor = entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings)
@@ -269,9 +367,26 @@ void SolvedOutputBuild::Prepare() {
     form_.ClearOutputFormCtrls(0);
 }
 
+void SolvedOutputBuild::BuildScenarioOutputList(int32_t step) {
+    step_ = step;
+    multiScenario_ = OutputControl.MultiScenOutput != 0;
+    if (multiScenario_) scenarios_ = OpenScenarioOutputs(true, Steady());
+    else ResetMultiScenarioOutput();
+}
+
 void SolvedOutputBuild::BuildRowIndexes() {
-    pipeRows_ = SolvedPipeRows();
-    jctRows_ = SolvedJunctionRows();
+    if (!multiScenario_) {
+        pipeRows_ = SolvedPipeRows();
+        jctRows_ = SolvedJunctionRows();
+        return;
+    }
+    BuildOutputRowLists();
+    pipeRows_ = MultiScenarioPipeRows(step_);
+    jctRows_ = MultiScenarioJunctionRows(step_);
+}
+
+void SolvedOutputBuild::CloseResultsFiles() {
+    if (multiScenario_) CloseScenarioOutputFiles();
 }
 
 void SolvedOutputBuild::WriteGeneralOutput() {
@@ -283,9 +398,23 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    in.MultiScenario = multiScenario_;
+    if (multiScenario_ && ScenarioManager) {
+        for (const ScenarioOutputEntry& entry : scenarios_.Entries)
+            if (const CScenario* shown = ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
+        for (size_t i = 0; i < scenarios_.Errors.size(); ++i) {
+            if (scenarios_.Errors[i] <= 0) continue;
+            const CScenario* missing = ScenarioManager->Scenario(ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
+            in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
+        }
+    }
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     form_.VQKWarning = result.VQKWarning;
+    const SetupNetwork& net = Network();
+    WriteCostReport(form_.GRD_CostReport, lists_, CostSettings.CostLevel,
+                    indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }),
+                    indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }));
 }
 
 void SolvedOutputBuild::WriteTables(int32_t step) {
@@ -293,10 +422,27 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     if (settings_.Run.SolverStatus != 0) return;
     PipeTableSettings pipeSettings;
     pipeSettings.Digits = settings_.Units.Digits;
+    pipeSettings.MultiScenario = multiScenario_;
     const SetupNetwork& net = Network();
     pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
-                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step), pipeSettings);
+                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+    const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
+    ObjectTransientSettings transient;
+    transient.ExtendedTime = settings_.ExtendedTime;
+    transient.Digits = settings_.Units.Digits;
+    transient.WrapHeaders = OutputControl.WrapHeaders != 0;
+    transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
+    transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
+    form_.GRD_TransientPipeOutput.setVisible(false);
+    if (settings_.ExtendedTime && !(pipeRows_.empty() && !settings_.PipeColumns.empty())) {
+        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
+        const SolvedTransientSource source(form_, ObjectTransientKind::Pipes, objects, settings_.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Pipes, settings_.PipeTransientColumns, objects, layout,
+                                 source, transient);
+    }
+    // The time history of the pipes is printed and exported, never shown behind a pipe tab.
+    CommonControls::RemoveTabByKey(form_.TBS_OutputPipes, "Pipe Transient Results");
     if (!settings_.PipeHeatTransferColumns.empty())
         WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
                                    settings_.Units.Digits);
@@ -312,10 +458,20 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     }
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
+    jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
-    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step),
+    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step, multiScenario_),
                               jctSettings);
+    if (settings_.ExtendedTime && !jctRows_.empty() && !settings_.JunctionTransientColumns.empty()) {
+        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
+        const SolvedTransientSource source(form_, ObjectTransientKind::Junctions, objects, settings_.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Junctions, settings_.JunctionTransientColumns, objects,
+                                 layout, source, transient);
+    } else {
+        CommonControls::RemoveTabByKey(form_.TBS_OutputJunctions, "Junction Transient Data");
+        form_.GRD_JunctionTransient.setVisible(false);
+    }
     constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
     JunctionLossColumns lossColumns;
     lossColumns.ShowLoss = lossColumns.ShowK = false;
@@ -340,17 +496,18 @@ void SolvedOutputBuild::FinishWarnings() {
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
     SolvedOutputBuild build(form, settings);
-    if (settings.ExtendedTime) {
-        // The extractors read a saved step from the results file only in an extended-time model; without the
-        // Output window's own row context this build answers for the current scenario's rows.
-        BuildRowContext context(settings.ExtendedTime, step >= 0 ? step : form.CurrentStep);
-        std::optional<Link<OutputRowContext>::Scoped> link;
-        if (!Link<OutputRowContext>::get()) link.emplace(&context);
+    const bool multiScenario = OutputControl.MultiScenOutput != 0;
+    if (!settings.ExtendedTime && !multiScenario) {
         GenerateOutput(false, false, step, build);
-        form.CurrentStep = step;
-    } else {
-        GenerateOutput(false, false, step, build);
+        return build.OutputExists();
     }
+    // The extractors read saved steps and other scenarios' rows through a row context; without the Output
+    // window's own this build answers from the row lists it fills.
+    RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
+    std::optional<Link<OutputRowContext>::Scoped> link;
+    if (!Link<OutputRowContext>::get()) link.emplace(&context);
+    GenerateOutput(false, false, step, build);
+    if (settings.ExtendedTime) form.CurrentStep = step;
     return build.OutputExists();
 }
 

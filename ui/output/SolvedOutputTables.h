@@ -3,10 +3,12 @@
 #pragma once
 
 #include "solver/results/OutputGeneration.h"
+#include "solver/results/ScenarioOutputList.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/SolvedModelOverall.h"
 #include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
+#include "ui/output/ObjectTransientTable.h"
 #include "ui/output/PipeHeatTransferTable.h"
 #include "ui/output/PipeOptimizationTable.h"
 #include "ui/output/PipeOutputTables.h"
@@ -43,7 +45,9 @@ std::vector<JunctionOutputRow> SolvedJunctionRows();
 // scenario's results file.
 class SolvedPipeTableSource : public PipeTableSource {
 public:
-    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1);
+    // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
+    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1,
+                                   bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
@@ -52,18 +56,46 @@ private:
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;
     int32_t step_;
+    bool multiScenario_;
+};
+
+// Every pipe (junction) of the solved network in ascending number, for the time-history tables.
+std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
+
+// Time-history cells of the solved network's objects: numbers at each saved step from the scenario's results
+// file, words of the final state; objects as SolvedTransientObjects lists them.
+class SolvedTransientSource : public ObjectTransientSource {
+public:
+    SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind, std::vector<TransientObject> objects,
+                          int16_t digits = 4);
+    std::vector<std::string> Texts(int16_t paramId) const override;
+    std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
+    std::string TimeText(int32_t step) const override;
+
+private:
+    const OutputForm& form_;
+    ObjectTransientKind kind_;
+    std::vector<TransientObject> objects_;
+    int16_t digits_;
 };
 
 class SolvedJunctionTableSource : public JunctionTableSource {
 public:
-    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1);
+    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1,
+                                       bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
 
 private:
     std::vector<JunctionOutputRow> rows_;
     int32_t step_;
+    bool multiScenario_;
 };
+
+// Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
+// with the scenario's name and carrying its colour.
+std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step);
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
 // mass flow column's unit when the table shows that column.
@@ -81,6 +113,9 @@ struct SolvedOutputSettings {
     std::vector<COutputParam*> JunctionColumns;
     std::vector<COutputParam*> PipeHeatTransferColumns;
     std::vector<COutputParam*> PipeOptimizationColumns;
+    // The time-history tables of an extended-time run (none in a steady one).
+    std::vector<COutputParam*> PipeTransientColumns;
+    std::vector<COutputParam*> JunctionTransientColumns;
 };
 
 // The output build of a steady run of the current scenario into the form: General list and warnings, pipe
@@ -92,7 +127,8 @@ public:
 
     bool Steady() const override { return !settings_.ExtendedTime; }
     int32_t OutputWindowStep() const override { return form_.CurrentStep; }
-    void BuildScenarioOutputList(int32_t) override {}
+    // Several scenarios side by side (selected scenarios in the output control) open each one's results file.
+    void BuildScenarioOutputList(int32_t step) override;
     void Prepare() override;
     void BuildRowIndexes() override;
     void WriteGeneralOutput() override;
@@ -102,7 +138,7 @@ public:
     void UpdateMenusForOutputWindow() override {}
     void RestoreMinimizedOutputWindow() override {}
     void FinishWarnings() override;
-    void CloseResultsFiles() override {}
+    void CloseResultsFiles() override;
     void MarkOutputExists() override { outputExists_ = true; }
 
     bool OutputExists() const { return outputExists_; }
@@ -114,6 +150,9 @@ private:
     GeneralOutputLists lists_;
     std::vector<PipeOutputRow> pipeRows_;
     std::vector<JunctionOutputRow> jctRows_;
+    bool multiScenario_ = false;
+    int32_t step_ = -1;
+    ScenarioOutputList scenarios_;
     bool outputExists_ = false;
 };
 

@@ -7,12 +7,14 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/OutputRowLists.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "ui/output/CostReportTable.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -28,6 +30,12 @@ std::string joined(const platform::ui::ListBox& list) {
     std::string text;
     for (int i = 0; i < list.listCount(); ++i) text += list.list(i) + "\n";
     return text;
+}
+
+std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
+    std::vector<std::string> keys;
+    for (int t = 1; t <= strip.count(); ++t) keys.push_back(strip.tab(t).key);
+    return keys;
 }
 
 std::string flowText(double lbmPerSec) {
@@ -156,6 +164,42 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
     ASSERT_NE(tanks, nullptr);
     EXPECT_EQ(tanks->rows(), 3);
+}
+
+// A cost subsystem that reports one line per pipe and junction in the order it is given.
+class NumberedCosts : public CostReportTable {
+public:
+    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
+                        const std::vector<int32_t>& jcts) override {
+        pipeOrder = pipes;
+        jctOrder = jcts;
+        grid.setCols(2);
+        for (size_t i = 0; i < pipes.size() + jcts.size(); ++i) grid.AddItem("item\t$100");
+    }
+    std::vector<int32_t> pipeOrder, jctOrder;
+};
+
+TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumberOrder) {
+    const int16_t last = tank(5, 80.0);
+    const int16_t supply = tank(1, 100.0);
+    pipe(7, supply, last, 0.5, 2000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    NumberedCosts costs;
+    Link<CostReportTable>::Scoped link(&costs);
+    const CostSettingsRecord saved = CostSettings;
+    CostSettings.CostLevel = 2;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    CostSettings = saved;
+    EXPECT_EQ(tabKeys(form.TBS_OutputGeneral), (std::vector<std::string>{"General", "Warnings", "Cost Report"}));
+    EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
+    EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
+    EXPECT_EQ(form.GRD_CostReport.rows(), 4);
+
+    // Without a cost level the report is neither filled nor given a tab.
+    costs.jctOrder.clear();
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_TRUE(costs.jctOrder.empty());
+    EXPECT_LT(form.TBS_OutputGeneral.findKey("Cost Report"), 0);
 }
 
 TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
@@ -510,6 +554,72 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
     EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
 }
 
+TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    settings.PipeTransientColumns = {&pipeJcts_, &pipeFlow_};
+    settings.JunctionTransientColumns = {&jctPressure_};
+    // The table is the same whichever step the other tables show.
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+
+    const platform::ui::Grid& pipes = form.GRD_TransientPipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 at the saved steps 0 and 3
+    ASSERT_EQ(pipes.cols(), 3);
+    EXPECT_EQ(pipes.tag(), OutputForm::GridTagPipeTransient());
+    struct Row {
+        int row;
+        int pipe;
+        int32_t step;
+        int dataSet;
+        const char* junctions;
+    };
+    const Row rows[] = {{1, 1, 0, 0, "1, 2"}, {2, 1, 3, 1, "1, 2"}, {3, 2, 0, 0, "2, 3"}, {4, 2, 3, 1, "2, 3"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(pipes.textMatrix(r.row, 0), std::to_string(r.pipe) + " (" + form.CurrentTimeText(r.step, false) + ")");
+        EXPECT_EQ(pipes.rowData(r.row), r.pipe);
+        EXPECT_EQ(pipes.textMatrix(r.row, 1), r.junctions);  // words of the final state on every time row
+        const double w = resultstest::madeUpValue(0, 4, r.pipe, r.dataSet);
+        EXPECT_EQ(pipes.textMatrix(r.row, 2), cell(w, resultstest::madeUpValue(0, 4, 1, r.dataSet),
+                                                    resultstest::madeUpValue(0, 4, 2, r.dataSet)));
+    }
+    // The pipes' history is kept for printing and export but gets no tab; the junctions' has its tab.
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Transient Results"), 0);
+    EXPECT_GE(form.TBS_OutputJunctions.findKey("Junction Transient Data"), 0);
+
+    const platform::ui::Grid& jcts = form.GRD_JunctionTransient;
+    ASSERT_EQ(jcts.rows(), 7);
+    EXPECT_EQ(jcts.textMatrix(5, 0), "3 (" + form.CurrentTimeText(0, false) + ")");
+    const double p3 = resultstest::madeUpValue(1, 3, 3, 1);
+    EXPECT_EQ(jcts.textMatrix(6, 1), cell(p3, resultstest::madeUpValue(1, 3, 1, 1), p3));
+}
+
+TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    struct Case {
+        bool extendedTime;
+        bool columns;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.extendedTime);
+        settings.ExtendedTime = c.extendedTime;
+        settings.PipeTransientColumns.clear();
+        settings.JunctionTransientColumns.clear();
+        if (c.columns) {
+            settings.PipeTransientColumns = {&pipeFlow_};
+            settings.JunctionTransientColumns = {&jctPressure_};
+        }
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+        EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Transient Results"), 0);
+        EXPECT_LT(form.TBS_OutputJunctions.findKey("Junction Transient Data"), 0);
+        EXPECT_FALSE(form.GRD_JunctionTransient.visible());
+        EXPECT_FALSE(form.GRD_TransientPipeOutput.visible());
+    }
+}
+
 TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
     form.CurrentStep = 3;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
@@ -529,3 +639,161 @@ TEST_F(ExtendedTimeOutput, ASteadyModelIgnoresTheResultsFileAndShowsTheSolution)
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
 }
+
+namespace {
+
+// The one-leg model's base scenario and scenario B side by side, each with a steady results file whose values
+// tell the scenario apart (data set 0 for the base scenario, 1 for B); scenario C of the order never ran.
+class MultiScenarioOutput : public SolvedOutput {
+protected:
+    void SetUp() override {
+        SolvedOutput::SetUp();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "side by side.sfm").string();
+        savedOutputControl_ = OutputControl;
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        base_ = ScenarioManager->CurrentNumber();
+        b_ = addScenario("B");
+        c_ = addScenario("C");
+        run_.run.PipeNumbers = {1, 2};
+        run_.run.PipeDiscreteOrDependent = {false, false};
+        run_.run.JunctionNumbers = {1, 2, 3};
+        run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
+        run_.archive.clear();
+        run_.archive[0] = {{4, 1}};
+        run_.archive[1] = {{3, 1}};
+        writeResults(base_, 0);
+        writeResults(b_, 1);
+        OutputControl.MultiScenOutput = 1;
+    }
+    void TearDown() override {
+        ResetMultiScenarioOutput();
+        OutputControl = savedOutputControl_;
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        SolvedOutput::TearDown();
+    }
+    int16_t addScenario(const std::string& name) {
+        ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+    }
+    void writeResults(int16_t scenario, int dataSet) {
+        const std::string current = ScenarioManager->CurrentPathName();
+        ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
+        Link<TransientOutputSource>::Scoped link(&run_);
+        run_.dataSet = dataSet;
+        CTransientOutput file;
+        ASSERT_EQ(file.CreateAndOpenFile(), 0);
+        ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        file.CloseFile(false);
+        ScenarioManager->CurrentPathName(current);
+    }
+    // The order of the Output Control window: scenarios and their colours.
+    void order(std::initializer_list<std::pair<int16_t, int32_t>> scenarios, int32_t place) {
+        ScenarioManager->AddOutputScenario(0, 0, true);
+        for (const auto& [scenario, color] : scenarios) ScenarioManager->AddOutputScenario(scenario, color, false);
+        ScenarioManager->MSOutputDispCurrent = place;
+    }
+
+    testsupport::TempFolder folder_{"stravo-multi-scenario-output"};
+    std::string savedModelPath_;
+    OutputControlRecord savedOutputControl_;
+    resultstest::FakeRun run_{false};
+    int16_t base_ = 0, b_ = 0, c_ = 0;
+    static constexpr int32_t kGreen = 0x00FF00, kBlue = 0xFF0000, kGrey = 0xC0C0C0;
+};
+
+TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromItsResultsFile) {
+    order({{b_, kGreen}, {c_, kGrey}, {base_, kBlue}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 in B and the base scenario, in the order's order
+    const double all[] = {resultstest::madeUpValue(0, 4, 1, 1), resultstest::madeUpValue(0, 4, 1, 0),
+                          resultstest::madeUpValue(0, 4, 2, 1), resultstest::madeUpValue(0, 4, 2, 0)};
+    const double largest = *std::max_element(std::begin(all), std::end(all));
+    const double smallest = *std::min_element(std::begin(all), std::end(all));
+    struct Row {
+        const char* label;
+        int32_t pipe;
+        int32_t color;
+        const char* junctions;
+        bool opensGroup;
+    };
+    const Row rows[] = {{"   1 - B", 1, kGreen, "N/A", true},
+                        {"   1 - Base Scenario", 1, kBlue, "1, 2", false},
+                        {"   2 - B", 2, kGreen, "N/A", true},
+                        {"   2 - Base Scenario", 2, kBlue, "2, 3", false}};
+    for (int r = 1; r <= 4; ++r) {
+        const Row& row = rows[r - 1];
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(pipes.textMatrix(r, 0), row.label);
+        EXPECT_EQ(pipes.rowData(r), row.pipe);
+        EXPECT_EQ(pipes.cellBackColor(r, 1), row.color);
+        EXPECT_EQ(pipes.textMatrix(r, 1), row.junctions);  // another scenario's words are not the model's
+        EXPECT_EQ(pipes.textMatrix(r, 2), CommonNumbers::FormatNumberSignificant(all[r - 1], largest, smallest, 4));
+        EXPECT_EQ(pipes.isSubtotal(r), row.opensGroup);
+        EXPECT_EQ(pipes.rowOutlineLevel(r), row.opensGroup ? 0 : 1);
+    }
+
+    platform::ui::Grid* jcts = form.GRD_JunctionOutput(0);
+    ASSERT_NE(jcts, nullptr);
+    ASSERT_EQ(jcts->rows(), 7);
+    EXPECT_EQ(jcts->textMatrix(5, 0), "   3 - B");
+    EXPECT_EQ(jcts->cellBackColor(5, 2), kGreen);
+    EXPECT_TRUE(jcts->isSubtotal(5));
+    EXPECT_FALSE(jcts->isSubtotal(6));
+    const double p1b = resultstest::madeUpValue(1, 3, 1, 1);
+    EXPECT_EQ(jcts->textMatrix(1, 2), CommonNumbers::FormatNumberSignificant(p1b, resultstest::madeUpValue(1, 3, 3, 1),
+                                                                             resultstest::madeUpValue(1, 3, 1, 0), 4));
+
+    // The scenario that never ran is named in the General list and keeps its code.
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 1);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
+    const std::string general = joined(form.LST_GeneralOutput);
+    EXPECT_NE(general.find("  #1 -- Base Scenario/B\n  #2 -- Base Scenario\n"), std::string::npos) << general;
+    EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
+}
+
+TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOneFile) {
+    struct Case {
+        int32_t place;
+        std::vector<std::string> labels;  // pipe 1's rows
+    };
+    const Case cases[] = {
+        {0, {"   1 - Base Scenario", "   1 - B"}},
+        {1, {"   1 - B", "   1 - Base Scenario"}},
+        {2, {"   1 - Base Scenario", "   1 - B", "   1 - Base Scenario"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        order({{b_, kGreen}, {base_, kBlue}}, c.place);
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+        std::vector<std::string> labels;
+        for (int r = 1; r < form.GRD_PipeOutput.rows() && form.GRD_PipeOutput.rowData(r) == 1; ++r)
+            labels.push_back(form.GRD_PipeOutput.textMatrix(r, 0));
+        EXPECT_EQ(labels, c.labels);
+        // Both rows of the base scenario read its one file.
+        const std::string base = CommonNumbers::FormatNumberSignificant(
+            resultstest::madeUpValue(0, 4, 1, 0), resultstest::madeUpValue(0, 4, 2, 1),
+            resultstest::madeUpValue(0, 4, 1, 0), 4);
+        for (int r = 1; r <= static_cast<int>(c.labels.size()); ++r) {
+            if (c.labels[static_cast<size_t>(r - 1)] == "   1 - Base Scenario") {
+                EXPECT_EQ(form.GRD_PipeOutput.textMatrix(r, 2), base);
+            }
+        }
+    }
+}
+
+TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
+    order({{c_, kGrey}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    EXPECT_EQ(warnings.rfind("***CAUTION*** Note: No scenarios have been set in the Multi-Scenario Output display.", 0), 0u)
+        << warnings;
+}
+
+}  // namespace
