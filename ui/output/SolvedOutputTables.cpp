@@ -151,6 +151,43 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     return rows;
 }
 
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+    const CMSOutput& list = RowLists().OptimizedPipes;
+    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    copies.clear();
+    copies.reserve(static_cast<size_t>(list.NumItems()));
+    std::vector<PipeOptimizationTableRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const int16_t index = list.CurrentScenarioObjIndex(r);
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        PipeOptimizationTableRow row;
+        row.Shown = {GetSummaryRowLabel(12, static_cast<int16_t>(r), true, 0), index,
+                     entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
+        if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
+            copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
+            row.Values.Pipe = &copies.back();
+        }
+        row.Values.CurrentScenario = list.ScenIndex(r) == current;
+        row.Values.ScenIndex = list.ScenIndex(r);
+        row.Values.MSOutScenIndex = list.MSOutScenIndex(r);
+        row.Values.ObjTypeIndex = static_cast<int16_t>(list.ObjTypeIndex(r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
+    const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
+    const int16_t fileIndex = entry < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[entry] : int16_t{0};
+    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
+                                 ? ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+                                 : nullptr;
+    if (!file || !file->FileIsOpen) return notApplicable();
+    // Sizing results are a scenario's final design: saved step 0 of its file.
+    constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
+    return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
+}
+
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
     const SetupNetwork& net = Network();
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
@@ -448,8 +485,12 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
                                    settings_.Units.Digits);
     if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
-        const std::vector<PipeOptimizationTableRow> rows = SolvedOptimizedPipeRows(copies);
+        const std::vector<PipeOptimizationTableRow> rows =
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(copies) : SolvedOptimizedPipeRows(copies);
+        const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
+        optimization.MultiScenario = multiScenario_;
+        optimization.Archive = &files;
         optimization.Level = OptimizationControl.Level;
         optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
         optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];

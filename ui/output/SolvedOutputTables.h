@@ -34,6 +34,16 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
 // refer into the copies, which the caller keeps.
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
+// above, one per row whose pipe the current scenario has.
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
+// archives hold no texts for it here, so texts fall back to the current scenario's model.
+class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
+public:
+    double FileValue(const OptimizedPipeRow& row, int16_t paramId) const override;
+    bool ArchiveText(const OptimizedPipeRow&, int16_t, std::string&) const override { return false; }
+};
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();

@@ -787,6 +787,43 @@ TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOne
     }
 }
 
+TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFile) {
+    struct Restore {
+        std::vector<CPipe> pipes = Pipes;
+        OptimizationControlRecord control = OptimizationControl;
+        ~Restore() {
+            Pipes = pipes;
+            OptimizationControl = control;
+        }
+    } restore;
+    // Pipe 2 is sized in both scenarios; their files hold its cost (id 6).
+    run_.run.PipeDiscreteOrDependent = {false, true};
+    run_.archive[8] = {{6, 1}};
+    writeResults(base_, 0);
+    writeResults(b_, 1);
+    Pipes.assign(3, CPipe{});
+    Pipes[2].OptimizeFlag = 5;
+    Pipes[2].SolverCost = 2500;
+    OptimizationControl.Level = 5;
+    COutputParam cost;
+    cost.ID = 6;
+    cost.UnitType = 20;
+    cost.Units = "U.S. Dollars";
+    settings.PipeOptimizationColumns = {&cost};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& grid = form.GRD_PipeOptOutput;
+    ASSERT_EQ(grid.rows(), 3);
+    const double base = resultstest::madeUpValue(8, 6, 2, 0), b = resultstest::madeUpValue(8, 6, 2, 1);
+    EXPECT_EQ(grid.textMatrix(1, 0), "   2 - Base Scenario");
+    EXPECT_EQ(grid.textMatrix(2, 0), "   2 - B");
+    // Not the model's 2,500: each scenario's own sized cost.
+    EXPECT_EQ(grid.textMatrix(1, 1), CommonNumbers::FormatNumberSignificant(base, b, base, 4));
+    EXPECT_EQ(grid.textMatrix(2, 1), CommonNumbers::FormatNumberSignificant(b, b, base, 4));
+    EXPECT_EQ(grid.cellBackColor(2, 1), kGreen);
+}
+
 TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
     order({{c_, kGrey}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
