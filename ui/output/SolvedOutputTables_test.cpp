@@ -679,14 +679,16 @@ protected:
         ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
         return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
-    void writeResults(int16_t scenario, int dataSet) {
+    // savedSteps data sets, all alike.
+    void writeResults(int16_t scenario, int dataSet, resultstest::FakeRun* run = nullptr, int savedSteps = 1) {
+        if (!run) run = &run_;
         const std::string current = ScenarioManager->CurrentPathName();
         ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
-        Link<TransientOutputSource>::Scoped link(&run_);
-        run_.dataSet = dataSet;
+        Link<TransientOutputSource>::Scoped link(run);
+        run->dataSet = dataSet;
         CTransientOutput file;
         ASSERT_EQ(file.CreateAndOpenFile(), 0);
-        ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        for (int k = 0; k < savedSteps; ++k) ASSERT_EQ(file.WriteCurrentOutput(), 0);
         file.CloseFile(false);
         ScenarioManager->CurrentPathName(current);
     }
@@ -822,6 +824,43 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
     EXPECT_EQ(grid.textMatrix(1, 1), CommonNumbers::FormatNumberSignificant(base, b, base, 4));
     EXPECT_EQ(grid.textMatrix(2, 1), CommonNumbers::FormatNumberSignificant(b, b, base, 4));
     EXPECT_EQ(grid.cellBackColor(2, 1), kGreen);
+}
+
+TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOut) {
+    struct Restore {
+        TransientControlRecord control = TransientControl;
+        ~Restore() { TransientControl = control; }
+    } restore;
+    resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
+    extended.run = run_.run;
+    extended.run.ExtendedTime = true;
+    extended.run.TotalSteps = 3;
+    extended.run.Frequency = 3;
+    extended.run.TimeStepSeconds = 2.0f;
+    extended.run.StartTimeSeconds = 0.0f;
+    extended.archive = run_.archive;
+    writeResults(base_, 0, &extended, 2);
+    extended.run.TimeStepSeconds = 1.0f;
+    writeResults(b_, 1, &extended, 2);
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    TransientControl.TimeStepSeconds = 2.0f;
+    TransientControl.StartTimeSeconds = 0.0f;
+    settings.ExtendedTime = true;
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 5);
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 3);
+    EXPECT_EQ(pipes.textMatrix(1, 0), "   1 - Base Scenario");
+    EXPECT_EQ(pipes.textMatrix(2, 0), "   2 - Base Scenario");
+    const double w1 = resultstest::madeUpValue(0, 4, 1, 0), w2 = resultstest::madeUpValue(0, 4, 2, 0);
+    EXPECT_EQ(pipes.textMatrix(2, 2), CommonNumbers::FormatNumberSignificant(w2, w2, w1, 4));
+    EXPECT_NE(joined(form.LST_GeneralOutput)
+                  .find("   Base Scenario/B -- The calculation time step length does not match current scenario\n"),
+              std::string::npos);
 }
 
 TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
