@@ -235,22 +235,31 @@ SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, in
     : rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
-    // Words describe the current scenario's pipes; a row of another scenario has none of its own here.
-    std::vector<size_t> described;
-    std::vector<int32_t> indexes;
-    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        if (multiScenario_ && RowLists().Pipes.ScenIndex(static_cast<int32_t>(r + 1)) != current) continue;
-        described.push_back(r);
-        indexes.push_back(rows_[r].CurrentScenarioObjIndex);
+    constexpr int16_t kArchivedModelStatus = 143;
+    std::vector<PipeTextRow> textRows;
+    if (!multiScenario_) {
+        std::vector<int32_t> indexes;
+        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
+        textRows = SolvedPipeTextRows(indexes);
+    } else {
+        // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            const auto row = static_cast<int16_t>(r + 1);
+            if (RowLists().Pipes.ScenIndex(row) == current) {
+                textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
+                continue;
+            }
+            PipeTextRow other;
+            other.Live = false;
+            other.ModelStatus = GetArchivedRowCode(2, row, kArchivedModelStatus, step_);
+            textRows.push_back(other);
+        }
     }
-    const std::vector<PipeTextRow> textRows = SolvedPipeTextRows(indexes);
-    std::vector<std::string> words(indexes.size(), "N/A");
+    std::vector<std::string> cells(rows_.size(), "N/A");
     PipeTextSettings settings;
     settings.Digits = digits_;
-    GetPipeTextColumns(textRows, words, paramId, settings);
-    std::vector<std::string> cells(rows_.size(), "N/A");
-    for (size_t k = 0; k < described.size(); ++k) cells[described[k]] = words[k];
+    GetPipeTextColumns(textRows, cells, paramId, settings);
     return cells;
 }
 

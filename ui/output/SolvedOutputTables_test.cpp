@@ -759,6 +759,27 @@ TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromIts
     EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
 }
 
+TEST_F(MultiScenarioOutput, AnotherScenarioRowShowsItsArchivedPipeStatus) {
+    // Every pipe of B was closed by another object (status 3) in its run.
+    run_.archive[0][143] = 1;
+    run_.markerFor = {0, 143};
+    run_.marker = 3;
+    writeResults(b_, 1);
+    COutputParam status;
+    status.ID = 115;
+    status.TextOnlyOutput = -1;
+    status.UnitType = -1;
+    status.HeaderText("Status");
+    status.Units = "None";
+    settings.PipeColumns = {&status};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);
+    EXPECT_EQ(pipes.textMatrix(1, 1), "Normal");
+    EXPECT_EQ(pipes.textMatrix(2, 1), "Closed By Another Object");
+}
+
 TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOneFile) {
     struct Case {
         int32_t place;
