@@ -667,9 +667,14 @@ protected:
         writeResults(base_, 0);
         writeResults(b_, 1);
         OutputControl.MultiScenOutput = 1;
+        // The row resolution learns from the catalogues which parameters are words.
+        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *PipeOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&jctPressure_, &jctType_}) *JctOutputParams.param(p->ID) = *p;
     }
     void TearDown() override {
         ResetMultiScenarioOutput();
+        PipeOutputParams = savedPipeParams_;
+        JctOutputParams = savedJctParams_;
         OutputControl = savedOutputControl_;
         ScenarioManager.reset();
         DIALOG::ModelFilePath = savedModelPath_;
@@ -679,7 +684,7 @@ protected:
         ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
         return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
-    // savedSteps data sets, all alike.
+    // savedSteps data sets, the k-th (from 0) being data set dataSet + k.
     void writeResults(int16_t scenario, int dataSet, resultstest::FakeRun* run = nullptr, int savedSteps = 1) {
         if (!run) run = &run_;
         const std::string current = ScenarioManager->CurrentPathName();
@@ -688,7 +693,10 @@ protected:
         run->dataSet = dataSet;
         CTransientOutput file;
         ASSERT_EQ(file.CreateAndOpenFile(), 0);
-        for (int k = 0; k < savedSteps; ++k) ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        for (int k = 0; k < savedSteps; ++k) {
+            run->dataSet = dataSet + k;
+            ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        }
         file.CloseFile(false);
         ScenarioManager->CurrentPathName(current);
     }
@@ -702,6 +710,7 @@ protected:
     testsupport::TempFolder folder_{"stravo-multi-scenario-output"};
     std::string savedModelPath_;
     OutputControlRecord savedOutputControl_;
+    OutputParamCatalogue savedPipeParams_ = PipeOutputParams, savedJctParams_ = JctOutputParams;
     resultstest::FakeRun run_{false};
     int16_t base_ = 0, b_ = 0, c_ = 0;
     static constexpr int32_t kGreen = 0x00FF00, kBlue = 0xFF0000, kGrey = 0xC0C0C0;
@@ -882,6 +891,50 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
     EXPECT_NE(joined(form.LST_GeneralOutput)
                   .find("   Base Scenario/B -- The calculation time step length does not match current scenario\n"),
               std::string::npos);
+}
+
+std::string gridText(const platform::ui::Grid& grid) {
+    std::string text;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) text += (c ? "\t" : "") + grid.textMatrix(r, c);
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
+    struct Restore {
+        TransientControlRecord control = TransientControl;
+        ~Restore() { TransientControl = control; }
+    } restore;
+    resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
+    extended.run = run_.run;
+    extended.run.ExtendedTime = true;
+    extended.run.TotalSteps = 3;
+    extended.run.Frequency = 3;
+    extended.run.TimeStepSeconds = 2.0f;
+    extended.run.StartTimeSeconds = 0.0f;
+    extended.run.StopTimeSeconds = 6.0f;
+    extended.archive = run_.archive;
+    writeResults(base_, 0, &extended, 2);
+    writeResults(b_, 2, &extended, 2);
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    TransientControl.TimeStepSeconds = 2.0f;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.StopTimeSeconds = 6.0f;
+    settings.ExtendedTime = true;
+    settings.PipeTransientColumns = {&pipeFlow_};
+    settings.JunctionTransientColumns = {&jctPressure_};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    const std::string actual = "--- General\n" + joined(form.LST_GeneralOutput) + "--- Warnings\n" +
+                               joined(form.LST_GeneralWarnings) + "--- Pipes\n" + gridText(form.GRD_PipeOutput) +
+                               "--- Junctions\n" + gridText(*form.GRD_JunctionOutput(0)) + "--- Pipe history\n" +
+                               gridText(form.GRD_TransientPipeOutput) + "--- Junction history\n" +
+                               gridText(form.GRD_JunctionTransient);
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/two_scenarios_extended_tables.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
 }
 
 TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
