@@ -473,6 +473,19 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
                          SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+    if (!PipeTableColumns(settings_.PipeColumns).empty() && !pipeRows_.empty()) {
+        // The internal results chooser offers every pipe shown in output.
+        std::vector<OutputPipeEntry> entries;
+        for (int16_t p = 1; p <= net.NumPipes(); ++p) {
+            OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
+            if (static_cast<size_t>(p) < Pipes.size()) {
+                entry.Name = Pipes[static_cast<size_t>(p)].Name();
+                entry.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            }
+            entries.push_back(entry);
+        }
+        form_.FillPipeNumbers(form_.CMB_PipeInternal, entries);
+    }
     const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
     ObjectTransientSettings transient;
     transient.ExtendedTime = settings_.ExtendedTime;

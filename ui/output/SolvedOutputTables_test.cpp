@@ -166,6 +166,27 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     EXPECT_EQ(tanks->rows(), 3);
 }
 
+TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
+    const int16_t supply = tank(1, 100.0);
+    const int16_t b = branch(2);
+    const int16_t last = tank(3, 80.0);
+    pipe(9, supply, b, 0.5, 1000.0, 0.015);
+    pipe(4, b, last, 0.5, 1000.0, 0.015);
+    pipe(6, b, last, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const std::vector<CPipe> saved = Pipes;
+    Pipes.assign(4, CPipe{});
+    Pipes[3].ShowInOutput = false;  // pipe 6
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    Pipes = saved;
+    const platform::ui::ComboBox& chooser = form.CMB_PipeInternal;
+    ASSERT_EQ(chooser.listCount(), 2);
+    EXPECT_EQ(chooser.list(0), "4");
+    EXPECT_EQ(chooser.itemData(0), 2);
+    EXPECT_EQ(chooser.list(1), "9");
+    EXPECT_EQ(chooser.itemData(1), 1);
+}
+
 // A cost subsystem that reports one line per pipe and junction in the order it is given.
 class NumberedCosts : public CostReportTable {
 public:
