@@ -30,6 +30,7 @@
 #include "solver/results/OutputRows.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -38,6 +39,8 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+// Results below this are markers ("N/A", "No Solution" and the like), not values.
+constexpr double kUnsetValue = -0.15e30;
 
 constexpr int16_t kTeeWyeType = 7;
 
@@ -186,6 +189,74 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
     // Sizing results are a scenario's final design: saved step 0 of its file.
     constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
     return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
+}
+
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+                                                    const std::vector<PipeOutputRow>& rows, bool extendedTime,
+                                                    const SavedStepLayout& layout, const OutputForm& form) {
+    const SetupNetwork& net = Network();
+    auto gridColumnOf = [&](int16_t id) {
+        for (const COutputParam* param : columns)
+            if (param && param->ID == id) return static_cast<int>(param->GridColumn);
+        return 0;
+    };
+    std::vector<DesignAlertPipe> pipes;
+    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+        if (static_cast<size_t>(p) >= Pipes.size()) continue;
+        const CPipe& model = Pipes[static_cast<size_t>(p)];
+        if (model.NumDesignLimits() == 0) continue;
+        DesignAlertPipe alert;
+        alert.Number = net.Pipe(p).Number;
+        alert.ShowInOutput = model.ShowInOutput;
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].CurrentScenarioObjIndex == p) {
+                alert.OutputGridRow = static_cast<int>(r + 1);
+                break;
+            }
+        for (int16_t k = 1; k <= model.NumDesignLimits(); ++k) {
+            const CDesignLimit& limit = *model.DesignLimit(k);
+            DesignAlertLimit tested{limit.Parameter, "", limit.MinMax, limit.Value, limit.Units, {}};
+            if (const COutputParam* param = PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
+            for (int16_t id : DesignAlertTestedParams(limit.Parameter)) {
+                DesignAlertTest test;
+                test.TestedParam = id;
+                test.GridColumn = gridColumnOf(id);
+                std::vector<double> values;
+                // Markers ("N/A", "No Solution") are no results: they neither breach a limit nor hide a breach.
+                bool found = false;
+                if (!extendedTime) {
+                    GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units), -1, 0, 0);
+                    test.Minimum = test.Maximum = at(values, p);
+                    found = test.Minimum > kUnsetValue;
+                } else {
+                    // The extremes over the run; the earliest step wins a tie.
+                    for (int32_t step : layout.steps()) {
+                        GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units),
+                                            step, -1, 3);
+                        const double v = at(values, p);
+                        if (v <= kUnsetValue) continue;
+                        if (!found || v > test.Maximum) {
+                            test.Maximum = v;
+                            test.MaximumTime = form.CurrentTimeText(step, false);
+                        }
+                        if (!found || v < test.Minimum) {
+                            test.Minimum = v;
+                            test.MinimumTime = form.CurrentTimeText(step, false);
+                        }
+                        found = true;
+                    }
+                }
+                if (!found) {
+                    test.Minimum = std::numeric_limits<float>::max();
+                    test.Maximum = -std::numeric_limits<float>::max();
+                }
+                tested.Tests.push_back(test);
+            }
+            alert.Limits.push_back(std::move(tested));
+        }
+        pipes.push_back(std::move(alert));
+    }
+    return pipes;
 }
 
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
@@ -519,6 +590,9 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
         optimization.GoalSeekActive = GoalSeekActive;
         WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
     }
+    form_.MarkDesignAlertCells(CheckPipeDesignAlerts(
+        SolvedDesignAlertPipes(settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, form_),
+        !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     jctSettings.MultiScenario = multiScenario_;

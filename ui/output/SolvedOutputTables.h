@@ -5,6 +5,7 @@
 #include "solver/results/OutputGeneration.h"
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/results/GeneralOutputLists.h"
+#include "solver/results/PipeDesignAlerts.h"
 #include "solver/results/SolvedModelOverall.h"
 #include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
@@ -44,6 +45,12 @@ public:
     double FileValue(const OptimizedPipeRow& row, int16_t paramId) const override;
     bool ArchiveText(const OptimizedPipeRow&, int16_t, std::string&) const override { return false; }
 };
+// The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
+// the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
+// table's, for the cells a breach marks.
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+                                                    const std::vector<PipeOutputRow>& rows, bool extendedTime,
+                                                    const SavedStepLayout& layout, const OutputForm& form);
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();

@@ -12,6 +12,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "ui/output/CostReportTable.h"
@@ -164,6 +165,49 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
     ASSERT_NE(tanks, nullptr);
     EXPECT_EQ(tanks->rows(), 3);
+}
+
+// The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
+struct DesignLimitsScope {
+    DesignLimitsScope() {
+        Pipes.assign(3, CPipe{});
+        PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
+        PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
+    }
+    ~DesignLimitsScope() {
+        Pipes = pipes;
+        PipeOutputParams = catalogue;
+    }
+    std::vector<CPipe> pipes = Pipes;
+    OutputParamCatalogue catalogue = PipeOutputParams;
+};
+
+TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    DesignLimitsScope scope;
+    const auto w = static_cast<float>(net().Pipe(2).OutputFlowPipe);
+    // Pipe 2's flow: a maximum below it and a minimum above it are breached, the flow itself is not.
+    Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
+    Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    const std::string expected = "===== Pipe Design Alerts =====\n"
+                                 "Mass Flow Rate is above the maximum design alert of " +
+                                 CommonNumbers::textOfSingle(w - 1.0f) + " lbm/sec at Pipe 2\n" +
+                                 "Mass Flow Rate is below the minimum design alert of " +
+                                 CommonNumbers::textOfSingle(w + 1.0f) + " lbm/sec at Pipe 2\n" +
+                                 "Inlet Velocity Average is above the maximum design alert of 0.001 feet/sec at Pipe 2\n"
+                                 "Outlet Velocity Average is above the maximum design alert of 0.001 feet/sec at Pipe 2\n";
+    EXPECT_NE(warnings.find(expected), std::string::npos) << warnings;
+    EXPECT_EQ(form.WarningLevel(), 3);
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    EXPECT_EQ(pipes.colData(0), 1);
+    EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);  // pipe 2's flow cell
+    EXPECT_NE(pipes.cellBackColor(1, 2), 0x00FFFF);
 }
 
 TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
@@ -614,6 +658,41 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     EXPECT_EQ(jcts.textMatrix(5, 0), "3 (" + form.CurrentTimeText(0, false) + ")");
     const double p3 = resultstest::madeUpValue(1, 3, 3, 1);
     EXPECT_EQ(jcts.textMatrix(6, 1), cell(p3, resultstest::madeUpValue(1, 3, 1, 1), p3));
+}
+
+TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTime) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    DesignLimitsScope scope;
+    // Pipe 1's flow is lower at step 0 than at step 3; a limit between the two is breached both ways.
+    const double early = resultstest::madeUpValue(0, 4, 1, 0), late = resultstest::madeUpValue(0, 4, 1, 1);
+    const auto between = static_cast<float>((early + late) / 2.0);
+    Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
+    Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
+    // The window shows step 3; the minimum is still reported at its own time.
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    const std::string limit = CommonNumbers::textOfSingle(between) + " lbm/sec at Pipe 1";
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    EXPECT_NE(warnings.find("Mass Flow Rate is below the minimum design alert of " + limit + "(" +
+                            form.CurrentTimeText(0, false) + " seconds)\n" +
+                            "Mass Flow Rate is above the maximum design alert of " + limit + "(" +
+                            form.CurrentTimeText(3, false) + " seconds)\n"),
+              std::string::npos)
+        << warnings;
+    EXPECT_EQ(warnings.find("at Pipe 2"), std::string::npos);
+}
+
+TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
+    // No results file: every saved value is "N/A", which must not read as a flow below any minimum.
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    DesignLimitsScope scope;
+    Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
+    Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    EXPECT_EQ(joined(form.LST_GeneralWarnings).find("Pipe Design Alerts"), std::string::npos);
 }
 
 TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
