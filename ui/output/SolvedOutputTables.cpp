@@ -444,6 +444,34 @@ std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std
     return values;
 }
 
+namespace {
+
+int16_t jctIndexByNumber(int16_t number) {
+    const SetupNetwork& net = Network();
+    for (int16_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Number == number) return j;
+    return 0;
+}
+
+}  // namespace
+
+double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
+    const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
+    const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
+    if (id == 0 || index < 1) return notApplicable();
+    std::vector<double> values;
+    GetJunctionOutputValues(values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
+    return at(values, index);
+}
+
+std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
+    const int16_t index = jctIndexByNumber(number);
+    const auto i = static_cast<size_t>(index);
+    if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
+        return Junctions[i]->NumberAndName(false, 1, false);
+    return std::to_string(number);
+}
+
 std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
     const CMSOutput& list = RowLists().Pipes;
     std::vector<PipeOutputRow> rows;
@@ -528,6 +556,9 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     form_.VQKWarning = result.VQKWarning;
+    // The General and Warnings tabs and those of the general writers come before the difference table's.
+    form_.ShowGeneralLists(lists_);
+    BuildJunctionDeltasTable(form_, JctDeltas, SolvedJunctionDeltaValues());
     const SetupNetwork& net = Network();
     WriteCostReport(form_.GRD_CostReport, lists_, CostSettings.CostLevel,
                     indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }),

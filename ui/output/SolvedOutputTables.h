@@ -7,6 +7,7 @@
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/PipeDesignAlerts.h"
 #include "solver/results/SolvedModelOverall.h"
+#include "ui/output/JunctionDeltasTable.h"
 #include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/ObjectTransientTable.h"
@@ -113,6 +114,13 @@ private:
 // with the scenario's name and carrying its colour.
 std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step);
 std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step);
+
+// Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
+class SolvedJunctionDeltaValues : public JunctionDeltaValues {
+public:
+    double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
+    std::string JunctionText(int16_t number) const override;
+};
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
 // mass flow column's unit when the table shows that column.

@@ -8,6 +8,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/OutputRowLists.h"
+#include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
@@ -265,6 +266,37 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_TRUE(costs.jctOrder.empty());
     EXPECT_LT(form.TBS_OutputGeneral.findKey("Cost Report"), 0);
+}
+
+TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostReport) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    NumberedCosts costs;
+    Link<CostReportTable>::Scoped link(&costs);
+    struct Restore {
+        CostSettingsRecord cost = CostSettings;
+        JctDeltaList deltas = JctDeltas;
+        ~Restore() {
+            CostSettings = cost;
+            JctDeltas = deltas;
+        }
+    } restore;
+    CostSettings.CostLevel = 2;
+    JctDeltas.resize(1);
+    JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_EQ(tabKeys(form.TBS_OutputGeneral),
+              (std::vector<std::string>{"General", "Warnings", "Junction Deltas", "Cost Report"}));
+    const platform::ui::Grid& grid = *form.GRD_Summary(9);
+    ASSERT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textMatrix(1, 1), "2  (inlet)");
+    EXPECT_EQ(grid.textMatrix(1, 2), "3  (outlet)");
+    std::vector<double> inlet, outlet;
+    GetJunctionOutputValues(inlet, 3, "psia", 2, 1, -1, 0, 3);
+    GetJunctionOutputValues(outlet, 4, "psia", 3, 1, -1, 0, 3);
+    const double difference = inlet[2] - outlet[3];
+    EXPECT_EQ(grid.textMatrix(1, 3), CommonNumbers::FormatNumberSignificant(difference, difference, difference, 4));
+    EXPECT_NE(grid.textMatrix(1, 3), "N/A");
 }
 
 TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
