@@ -716,6 +716,27 @@ TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTim
     EXPECT_EQ(warnings.find("at Pipe 2"), std::string::npos);
 }
 
+TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsShown) {
+    writeResultsFile();
+    sp(2).HeatTransferModel = 2;
+    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+    COutputParam fluidIn;
+    fluidIn.ID = 2;
+    fluidIn.UnitType = 7;
+    fluidIn.Units = "deg. R";
+    settings.PipeHeatTransferColumns = {&fluidIn};
+    for (int32_t step : {0, 3}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings, step));
+        // The pipe table shows the saved step; the wall temperatures stay those of the run's end.
+        EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2),
+                  cell(resultstest::madeUpValue(0, 4, 1, step / 3), resultstest::madeUpValue(0, 4, 1, step / 3),
+                       resultstest::madeUpValue(0, 4, 2, step / 3)));
+        ASSERT_EQ(form.GRD_PipeHeatTransfer.rows(), 3);
+        EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(2, 1), "600.0");
+    }
+}
+
 TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
     // No results file: every saved value is "N/A", which must not read as a flow below any minimum.
     TransientControl.TotalSteps = 3;
