@@ -34,6 +34,15 @@ std::string joined(const platform::ui::ListBox& list) {
     return text;
 }
 
+std::string gridText(const platform::ui::Grid& grid) {
+    std::string text;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) text += (c ? "\t" : "") + grid.textMatrix(r, c);
+        text += "\n";
+    }
+    return text;
+}
+
 std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
     std::vector<std::string> keys;
     for (int t = 1; t <= strip.count(); ++t) keys.push_back(strip.tab(t).key);
@@ -561,6 +570,19 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     EXPECT_EQ(form.LST_GeneralWarnings.list(form.LST_GeneralWarnings.listCount() - 1), "No Warnings");
 }
 
+TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    std::string tabs;
+    for (const std::string& key : tabKeys(form.TBS_OutputJunctions)) tabs += key + "\n";
+    const std::string actual = "--- Pipes\n" + gridText(form.GRD_PipeOutput) + "--- Junctions\n" +
+                               gridText(*form.GRD_JunctionOutput(0)) + "--- Tanks\n" +
+                               gridText(*form.GRD_JunctionOutput(2)) + "--- Junction tabs\n" + tabs;
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_tables.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
+}
+
 }  // namespace
 
 // An extended-time run of the one-leg model whose results file holds two saved steps, 0 and 3: pipe mass flow
@@ -1046,14 +1068,6 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
               std::string::npos);
 }
 
-std::string gridText(const platform::ui::Grid& grid) {
-    std::string text;
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) text += (c ? "\t" : "") + grid.textMatrix(r, c);
-        text += "\n";
-    }
-    return text;
-}
 
 TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     struct Restore {
