@@ -30,6 +30,7 @@
 #include "solver/results/OutputRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -308,7 +309,19 @@ SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, in
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     constexpr int16_t kArchivedModelStatus = 143;
     std::vector<PipeTextRow> textRows;
-    if (!multiScenario_) {
+    constexpr int16_t kStatus = 115;
+    if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType() == 0) {
+        // A saved step's status is the one its results file archived, not the model's at the run's end.
+        std::vector<double> archived;
+        GetPipeOutputValues(archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
+        for (const PipeOutputRow& row : rows_) {
+            PipeTextRow saved;
+            saved.Live = false;
+            const double code = at(archived, row.CurrentScenarioObjIndex);
+            saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
+            textRows.push_back(saved);
+        }
+    } else if (!multiScenario_) {
         std::vector<int32_t> indexes;
         for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
         textRows = SolvedPipeTextRows(indexes);

@@ -795,6 +795,26 @@ TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
     }
 }
 
+TEST_F(ExtendedTimeOutput, PipeStatusOfASavedStepIsTheArchivedOne) {
+    // Both pipes were closed by another object (status 3) when their steps were saved; the model's are normal.
+    run_.archive[0][143] = 1;
+    run_.markerFor = {0, 143};
+    run_.marker = 3;
+    writeResultsFile();
+    COutputParam status;
+    status.ID = 115;
+    status.TextOnlyOutput = -1;
+    status.UnitType = -1;
+    status.HeaderText("Status");
+    status.Units = "None";
+    settings.PipeColumns = {&status};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Closed By Another Object");
+    settings.ExtendedTime = false;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Normal");
+}
+
 TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
     form.CurrentStep = 3;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
