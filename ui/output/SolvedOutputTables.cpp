@@ -194,7 +194,8 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
 
 std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
-                                                    const SavedStepLayout& layout, const OutputForm& form) {
+                                                    const SavedStepLayout& layout, const OutputForm& form,
+                                                    bool multiScenario) {
     const SetupNetwork& net = Network();
     auto gridColumnOf = [&](int16_t id) {
         for (const COutputParam* param : columns)
@@ -209,8 +210,11 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputPar
         DesignAlertPipe alert;
         alert.Number = net.Pipe(p).Number;
         alert.ShowInOutput = model.ShowInOutput;
+        // The limits test the current scenario's solution: with several scenarios shown, its own row is marked.
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r].CurrentScenarioObjIndex == p) {
+            if (rows[r].CurrentScenarioObjIndex == p &&
+                (!multiScenario || RowLists().Pipes.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
                 alert.OutputGridRow = static_cast<int>(r + 1);
                 break;
             }
@@ -635,7 +639,7 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
         WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
     }
     form_.MarkDesignAlertCells(CheckPipeDesignAlerts(
-        SolvedDesignAlertPipes(settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, form_),
+        SolvedDesignAlertPipes(settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, form_, multiScenario_),
         !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;

@@ -51,7 +51,8 @@ public:
 // table's, for the cells a breach marks.
 std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
-                                                    const SavedStepLayout& layout, const OutputForm& form);
+                                                    const SavedStepLayout& layout, const OutputForm& form,
+                                                    bool multiScenario = false);
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();

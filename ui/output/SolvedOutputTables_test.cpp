@@ -1124,6 +1124,17 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     EXPECT_EQ(actual, testsupport::readWholeFile(golden));
 }
 
+TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
+    DesignLimitsScope scope;
+    Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
+    order({{b_, kGreen}, {base_, kBlue}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.textMatrix(2, 0), "   1 - Base Scenario");
+    EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);
+    EXPECT_EQ(pipes.cellBackColor(1, 2), kGreen);
+}
+
 TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
     order({{c_, kGrey}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
