@@ -75,6 +75,10 @@ bool ModelRunShell::GenerateOutput() {
     settings.PipeColumns = OutputColumnsFor(OutputControl.PipeTableParams, PipeOutputParams);
     settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
+    if (settings.ExtendedTime) {
+        settings.PipeTransientColumns = OutputColumnsFor(OutputControl.PipeTransientParams, PipeTransientOutputParams);
+        settings.JunctionTransientColumns = OutputColumnsFor(OutputControl.JctTransientParams, JctTransientOutputParams);
+    }
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && BatchMode)

@@ -10,6 +10,7 @@
 #include "foundation/CommonStrings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -160,22 +161,23 @@ void BuildOutputRowIndex(OutputRowSink& rowIndex) {
         }
         return;
     }
-    const int16_t slots = ScenarioManager ? ScenarioManager->NumMSOutputScenarios() : int16_t{0};
+    // One row per scenario output list entry that holds the object; a scenario of the order whose file was not
+    // shown has no entry.
+    const int16_t entries = NumScenarioOutputs();
     for (const ShownObject& object : objects) {
-        for (int16_t slot = 1; slot <= slots; ++slot) {
-            const int16_t scenario = ScenarioManager->MSOutputScenarios[static_cast<size_t>(slot)];
-            const int16_t entry = static_cast<size_t>(slot) < ScenarioOutputFileIndexes.size()
-                                      ? ScenarioOutputFileIndexes[static_cast<size_t>(slot)]
-                                      : int16_t{0};
-            const CTransientOutput* file = fileObject(entry);
-            const CScenario* owner = ScenarioManager->Scenario(scenario);
+        for (int16_t entry = 1; entry <= entries; ++entry) {
+            const auto e = static_cast<size_t>(entry);
+            const int16_t scenario = e < ScenarioOutputNumbers.size() ? ScenarioOutputNumbers[e] : int16_t{0};
+            const int16_t fileIndex = e < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[e] : int16_t{0};
+            const CTransientOutput* file = fileObject(fileIndex);
+            const CScenario* owner = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
             if (!file || !owner) continue;
             const int16_t index = file->GetObjIndexFromTag(pipeTable ? 0 : 1, object.number);
             if (index < 1) continue;
             const int16_t typeIndex = plainTable ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
             if (type == OutputGridType::OptimizedPipes && typeIndex < 1) continue;
             const std::string name = ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
-            addRows(object, index, scenario, slot, " - " + name, typeIndex);
+            addRows(object, index, scenario, entry, " - " + name, typeIndex);
             if (scenario == current) noteGridRow(object);
         }
     }

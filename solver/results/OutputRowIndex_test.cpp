@@ -1,4 +1,5 @@
 #include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputRowLists.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
     void TearDown() override {
         ScenarioTransientOutputs.resize(1);
         ScenarioOutputFileIndexes = {0};
+        ScenarioOutputNumbers = {0};
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         OutputControl = OutputControlRecord{};
         ScenarioManager.reset();
@@ -100,7 +102,9 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     resultsOf(sa, {3, 7});
     resultsOf(sb, {3});
     resultsOf(sc, {7});
-    ScenarioManager->MSOutputScenarios = {0, sa, sb, sc};
+    // The rows follow the scenario output list, not the order: scenario D of the order has no results.
+    ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
+    ScenarioOutputNumbers = {0, sa, sb, sc};
     ScenarioOutputFileIndexes = {0, 1, 2, 3};
     OutputControl.MultiScenOutput = 1;
 

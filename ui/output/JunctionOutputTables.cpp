@@ -30,6 +30,7 @@ using OutputGridLayout::kLeftBottom;
 using OutputGridLayout::kCentre;
 using OutputGridLayout::kCentreBottom;
 using OutputGridLayout::kRightBottom;
+using OutputGridLayout::kLabelPad;
 constexpr int16_t kMassConcentration = 31;
 constexpr int16_t kMoleConcentration = 32;
 
@@ -47,6 +48,23 @@ std::string cornerText(const std::string& name, const JunctionTableSettings& set
 std::string capitalised(std::string name) {
     if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
     return name;
+}
+
+// Several scenarios side by side: a row takes its scenario's colour, and a row of another junction than the
+// row above opens that junction's outline group under a thin line.
+void markScenarioRow(platform::ui::Grid& grid, const JunctionOutputRow& row, bool multiScenario) {
+    if (!multiScenario) return;
+    const int r = grid.rows() - 1;
+    if (row.ScenarioColor >= 0) grid.setCellBackColor(r, 1, r, grid.cols() - 1, row.ScenarioColor);
+    const int32_t previous = r > 1 ? grid.rowData(r - 1) : 0;
+    const bool opens = row.JctIndex != previous;
+    grid.setIsSubtotal(r, opens);
+    grid.setRowOutlineLevel(r, opens ? 0 : 1);
+    if (opens) {
+        platform::ui::CellBorder line;
+        line.top = 1;
+        grid.setCellBorder(r, 0, r, grid.cols() - 1, line);
+    }
 }
 
 void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
@@ -92,6 +110,7 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
         grid.AddItem(line);
         grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
         grid.setRowData(grid.rows() - 1, rows[r].JctIndex);
+        markScenarioRow(grid, rows[r], settings.MultiScenario);
     }
     grid.setTag(OutputForm::GridTagJctComposition());
     if (form.TBS_OutputJunctions.findKey("Composition") < 1)
@@ -107,8 +126,8 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
         grid.setColData(col, ids[c]);
         grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
     }
-    grid.setColAlignment(0, kCentreBottom);
-    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)));
+    grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
+    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) + (settings.MultiScenario ? 150 : 0));
 }
 
 }  // namespace
@@ -245,11 +264,13 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns
         all.AddItem(line);
         all.setRowHeight(all.rows() - 1, kDataRowHeight);
         all.setRowData(all.rows() - 1, rows[r].JctIndex);
+        markScenarioRow(all, rows[r], settings.MultiScenario);
         platform::ui::Grid* typeGrid = form.GRD_JunctionOutput(rows[r].JctType);
         if (!typeGrid || rows[r].JctType == 0) continue;
         typeGrid->AddItem(line);
         typeGrid->setRowHeight(typeGrid->rows() - 1, kDataRowHeight);
         typeGrid->setRowData(typeGrid->rows() - 1, rows[r].JctIndex);
+        markScenarioRow(*typeGrid, rows[r], settings.MultiScenario);
         typesUsed.insert(rows[r].JctType);
     }
 
@@ -274,9 +295,11 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns
     }
     all.setTextMatrix(0, 0, header00(OutputLanguage::text(2, "Jct")));
     all.setRowHeight(0, settings.WrapHeaders ? 625 : 425);
-    all.setColAlignment(0, kCentreBottom);
+    all.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
     all.setColData(0, 0);
-    all.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, 0, false)));
+    all.setOutlineBar(settings.MultiScenario);
+    all.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, 0, false)) +
+                           (settings.MultiScenario ? kLabelPad : 0));
 
     for (int16_t t : typesUsed) {
         platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);

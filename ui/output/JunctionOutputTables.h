@@ -16,6 +16,7 @@ struct JunctionOutputRow {
     int16_t JctIndex = 0;
     int16_t JctType = 0;  // of the current scenario's junction
     std::string Label;
+    int32_t ScenarioColor = -1;  // multi-scenario output only
 };
 
 // Values and words for every row, in row order.
@@ -47,6 +48,8 @@ struct JunctionTableSettings {
     bool WrapHeaders = true;
     std::string StepTimeText;  // empty for the steady or final state
     std::vector<std::string> Components;  // the modelled species; fewer than two: no composition table
+    // Several scenarios side by side: each row in its scenario's colour, a junction's rows one outline group.
+    bool MultiScenario = false;
 };
 
 // Mass and mole concentrations go to the composition table, never to these.

@@ -2,6 +2,8 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/OutputControl.h"
+#include "foundation/controls/CommonControls.h"
+#include "ui/output/CostReportTable.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
@@ -15,6 +17,7 @@
 #include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralInputs.h"
@@ -27,6 +30,8 @@
 #include "solver/results/OutputRows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -35,6 +40,8 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+// Results below this are markers ("N/A", "No Solution" and the like), not values.
+constexpr double kUnsetValue = -0.15e30;
 
 constexpr int16_t kTeeWyeType = 7;
 
@@ -77,24 +84,6 @@ public:
 private:
     OutputGridType type_;
     int32_t count_;
-};
-
-// The analysis type and shown step of a build for the current scenario alone: no multi-scenario rows.
-class BuildRowContext : public OutputRowContext {
-public:
-    BuildRowContext(bool extendedTime, int32_t step) : extendedTime_(extendedTime), step_(step) {}
-    int16_t AnalysisType() const override { return extendedTime_ ? int16_t{0} : int16_t{1}; }
-    int32_t OutputCurrentStep() const override { return step_; }
-    int32_t VisualReportCurrentStep() const override { return step_; }
-    int16_t NumItems(OutputRowTable) const override { return 0; }
-    int16_t ObjIndex(OutputRowTable, int16_t) const override { return 0; }
-    int16_t MSOutScenIndex(OutputRowTable, int16_t) const override { return 0; }
-    int16_t ScenIndex(OutputRowTable, int16_t) const override { return 0; }
-    bool TextOnlyOutput(OutputRowTable, int16_t) const override { return false; }
-
-private:
-    bool extendedTime_;
-    int32_t step_;
 };
 
 std::vector<ShownRow> shownRows(OutputGridType type) {
@@ -166,6 +155,115 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     return rows;
 }
 
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+    const CMSOutput& list = RowLists().OptimizedPipes;
+    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    copies.clear();
+    copies.reserve(static_cast<size_t>(list.NumItems()));
+    std::vector<PipeOptimizationTableRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const int16_t index = list.CurrentScenarioObjIndex(r);
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        PipeOptimizationTableRow row;
+        row.Shown = {GetSummaryRowLabel(12, static_cast<int16_t>(r), true, 0), index,
+                     entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
+        if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
+            copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
+            row.Values.Pipe = &copies.back();
+        }
+        row.Values.CurrentScenario = list.ScenIndex(r) == current;
+        row.Values.ScenIndex = list.ScenIndex(r);
+        row.Values.MSOutScenIndex = list.MSOutScenIndex(r);
+        row.Values.ObjTypeIndex = static_cast<int16_t>(list.ObjTypeIndex(r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
+    const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
+    const int16_t fileIndex = entry < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[entry] : int16_t{0};
+    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
+                                 ? ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+                                 : nullptr;
+    if (!file || !file->FileIsOpen) return notApplicable();
+    // Sizing results are a scenario's final design: saved step 0 of its file.
+    constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
+    return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
+}
+
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+                                                    const std::vector<PipeOutputRow>& rows, bool extendedTime,
+                                                    const SavedStepLayout& layout, const OutputForm& form,
+                                                    bool multiScenario) {
+    const SetupNetwork& net = Network();
+    auto gridColumnOf = [&](int16_t id) {
+        for (const COutputParam* param : columns)
+            if (param && param->ID == id) return static_cast<int>(param->GridColumn);
+        return 0;
+    };
+    std::vector<DesignAlertPipe> pipes;
+    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+        if (static_cast<size_t>(p) >= Pipes.size()) continue;
+        const CPipe& model = Pipes[static_cast<size_t>(p)];
+        if (model.NumDesignLimits() == 0) continue;
+        DesignAlertPipe alert;
+        alert.Number = net.Pipe(p).Number;
+        alert.ShowInOutput = model.ShowInOutput;
+        // The limits test the current scenario's solution: with several scenarios shown, its own row is marked.
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].CurrentScenarioObjIndex == p &&
+                (!multiScenario || RowLists().Pipes.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
+                alert.OutputGridRow = static_cast<int>(r + 1);
+                break;
+            }
+        for (int16_t k = 1; k <= model.NumDesignLimits(); ++k) {
+            const CDesignLimit& limit = *model.DesignLimit(k);
+            DesignAlertLimit tested{limit.Parameter, "", limit.MinMax, limit.Value, limit.Units, {}};
+            if (const COutputParam* param = PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
+            for (int16_t id : DesignAlertTestedParams(limit.Parameter)) {
+                DesignAlertTest test;
+                test.TestedParam = id;
+                test.GridColumn = gridColumnOf(id);
+                std::vector<double> values;
+                // Markers ("N/A", "No Solution") are no results: they neither breach a limit nor hide a breach.
+                bool found = false;
+                if (!extendedTime) {
+                    GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units), -1, 0, 0);
+                    test.Minimum = test.Maximum = at(values, p);
+                    found = test.Minimum > kUnsetValue;
+                } else {
+                    // The extremes over the run; the earliest step wins a tie.
+                    for (int32_t step : layout.steps()) {
+                        GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units),
+                                            step, -1, 3);
+                        const double v = at(values, p);
+                        if (v <= kUnsetValue) continue;
+                        if (!found || v > test.Maximum) {
+                            test.Maximum = v;
+                            test.MaximumTime = form.CurrentTimeText(step, false);
+                        }
+                        if (!found || v < test.Minimum) {
+                            test.Minimum = v;
+                            test.MinimumTime = form.CurrentTimeText(step, false);
+                        }
+                        found = true;
+                    }
+                }
+                if (!found) {
+                    test.Minimum = std::numeric_limits<float>::max();
+                    test.Maximum = -std::numeric_limits<float>::max();
+                }
+                tested.Tests.push_back(test);
+            }
+            alert.Limits.push_back(std::move(tested));
+        }
+        pipes.push_back(std::move(alert));
+    }
+    return pipes;
+}
+
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
     const SetupNetwork& net = Network();
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
@@ -208,13 +306,44 @@ std::vector<JunctionOutputRow> SolvedJunctionRows() {
     return rows;
 }
 
-SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step)
-    : rows_(std::move(rows)), digits_(digits), step_(step) {}
+SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step,
+                                             bool multiScenario)
+    : rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
-    std::vector<int32_t> indexes;
-    for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
-    const std::vector<PipeTextRow> textRows = SolvedPipeTextRows(indexes);
+    constexpr int16_t kArchivedModelStatus = 143;
+    std::vector<PipeTextRow> textRows;
+    constexpr int16_t kStatus = 115;
+    if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType() == 0) {
+        // A saved step's status is the one its results file archived, not the model's at the run's end.
+        std::vector<double> archived;
+        GetPipeOutputValues(archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
+        for (const PipeOutputRow& row : rows_) {
+            PipeTextRow saved;
+            saved.Live = false;
+            const double code = at(archived, row.CurrentScenarioObjIndex);
+            saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
+            textRows.push_back(saved);
+        }
+    } else if (!multiScenario_) {
+        std::vector<int32_t> indexes;
+        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
+        textRows = SolvedPipeTextRows(indexes);
+    } else {
+        // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            const auto row = static_cast<int16_t>(r + 1);
+            if (RowLists().Pipes.ScenIndex(row) == current) {
+                textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
+                continue;
+            }
+            PipeTextRow other;
+            other.Live = false;
+            other.ModelStatus = GetArchivedRowCode(2, row, kArchivedModelStatus, step_);
+            textRows.push_back(other);
+        }
+    }
     std::vector<std::string> cells(rows_.size(), "N/A");
     PipeTextSettings settings;
     settings.Digits = digits_;
@@ -224,8 +353,13 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
 
 std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
+    if (multiScenario_) {
+        GetPipeOutputValues(all, paramId, unit, -1, 0, convertFor(unit), step_, -1, 3);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
     for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
     return values;
 }
@@ -235,26 +369,152 @@ std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
     return std::vector<double>(rows_.size(), notApplicable());
 }
 
-SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step)
-    : rows_(std::move(rows)), step_(step) {}
+std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
+    const SetupNetwork& net = Network();
+    std::vector<TransientObject> objects;
+    if (kind == ObjectTransientKind::Pipes) {
+        for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+            TransientObject object;
+            object.Index = static_cast<int16_t>(p);
+            object.Number = net.Pipe(p).Number;
+            object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+            if (static_cast<size_t>(p) < Pipes.size()) object.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
+            objects.push_back(object);
+        }
+        return objects;
+    }
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+        TransientObject object;
+        object.Index = static_cast<int16_t>(j);
+        object.Number = net.Jct(j).Number;
+        object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            object.ShowInOutput = Junctions[static_cast<size_t>(j)]->ShowInOutput;
+            object.SolutionStatus = Junctions[static_cast<size_t>(j)]->SolutionStatus;
+        }
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+SolvedTransientSource::SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind,
+                                             std::vector<TransientObject> objects, int16_t digits)
+    : form_(form), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
+
+std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
+    std::vector<std::string> texts(objects_.size(), "N/A");
+    if (kind_ == ObjectTransientKind::Pipes) {
+        std::vector<int32_t> indexes;
+        for (const TransientObject& object : objects_) indexes.push_back(object.Index);
+        PipeTextSettings settings;
+        settings.Digits = digits_;
+        GetPipeTextColumns(SolvedPipeTextRows(indexes), texts, paramId, settings);
+        return texts;
+    }
+    // The words are the final state's on every time row.
+    std::vector<std::string> all;
+    GetJunctionStatusValues(all, paramId, 0, -1);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const auto index = static_cast<size_t>(objects_[i].Index);
+        if (index >= 1 && index < all.size()) texts[i] = all[index];
+    }
+    return texts;
+}
+
+std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
+    std::vector<double> all;
+    if (kind_ == ObjectTransientKind::Pipes) GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+    std::vector<double> values;
+    for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
+    return values;
+}
+
+std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
+
+SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step,
+                                                     bool multiScenario)
+    : rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
     std::vector<std::string> all;
-    GetJunctionStatusValues(all, paramId, 0, step_);
+    GetJunctionStatusValues(all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
     std::vector<std::string> texts;
-    for (const JunctionOutputRow& row : rows_)
-        texts.push_back(row.JctIndex >= 1 && static_cast<size_t>(row.JctIndex) < all.size()
-                            ? all[static_cast<size_t>(row.JctIndex)]
-                            : "N/A");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
+        texts.push_back(i >= 1 && i < all.size() ? all[i] : "N/A");
+    }
     return texts;
 }
 
 std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     std::vector<double> values;
+    if (multiScenario_) {
+        GetJunctionOutputValues(all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
     return values;
+}
+
+namespace {
+
+int16_t jctIndexByNumber(int16_t number) {
+    const SetupNetwork& net = Network();
+    for (int16_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Number == number) return j;
+    return 0;
+}
+
+}  // namespace
+
+double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
+    const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
+    const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
+    if (id == 0 || index < 1) return notApplicable();
+    std::vector<double> values;
+    GetJunctionOutputValues(values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
+    return at(values, index);
+}
+
+std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
+    const int16_t index = jctIndexByNumber(number);
+    const auto i = static_cast<size_t>(index);
+    if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
+        return Junctions[i]->NumberAndName(false, 1, false);
+    return std::to_string(number);
+}
+
+std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
+    const CMSOutput& list = RowLists().Pipes;
+    std::vector<PipeOutputRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        rows.push_back({GetSummaryRowLabel(2, static_cast<int16_t>(r), true, step), list.CurrentScenarioObjIndex(r),
+                        entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
+    }
+    return rows;
+}
+
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step) {
+    const CMSOutput& list = RowLists().Junctions;
+    const SetupNetwork& net = Network();
+    std::vector<JunctionOutputRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const int16_t current = list.CurrentScenarioObjIndex(r);
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        JunctionOutputRow row;
+        row.JctIndex = current;
+        row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
+        row.Label = GetSummaryRowLabel(1, static_cast<int16_t>(r), true, step);
+        row.ScenarioColor = entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings)
@@ -269,9 +529,26 @@ void SolvedOutputBuild::Prepare() {
     form_.ClearOutputFormCtrls(0);
 }
 
+void SolvedOutputBuild::BuildScenarioOutputList(int32_t step) {
+    step_ = step;
+    multiScenario_ = OutputControl.MultiScenOutput != 0;
+    if (multiScenario_) scenarios_ = OpenScenarioOutputs(true, Steady());
+    else ResetMultiScenarioOutput();
+}
+
 void SolvedOutputBuild::BuildRowIndexes() {
-    pipeRows_ = SolvedPipeRows();
-    jctRows_ = SolvedJunctionRows();
+    if (!multiScenario_) {
+        pipeRows_ = SolvedPipeRows();
+        jctRows_ = SolvedJunctionRows();
+        return;
+    }
+    BuildOutputRowLists();
+    pipeRows_ = MultiScenarioPipeRows(step_);
+    jctRows_ = MultiScenarioJunctionRows(step_);
+}
+
+void SolvedOutputBuild::CloseResultsFiles() {
+    if (multiScenario_) CloseScenarioOutputFiles();
 }
 
 void SolvedOutputBuild::WriteGeneralOutput() {
@@ -283,9 +560,26 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    in.MultiScenario = multiScenario_;
+    if (multiScenario_ && ScenarioManager) {
+        for (const ScenarioOutputEntry& entry : scenarios_.Entries)
+            if (const CScenario* shown = ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
+        for (size_t i = 0; i < scenarios_.Errors.size(); ++i) {
+            if (scenarios_.Errors[i] <= 0) continue;
+            const CScenario* missing = ScenarioManager->Scenario(ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
+            in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
+        }
+    }
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     form_.VQKWarning = result.VQKWarning;
+    // The General and Warnings tabs and those of the general writers come before the difference table's.
+    form_.ShowGeneralLists(lists_);
+    BuildJunctionDeltasTable(form_, JctDeltas, SolvedJunctionDeltaValues());
+    const SetupNetwork& net = Network();
+    WriteCostReport(form_.GRD_CostReport, lists_, CostSettings.CostLevel,
+                    indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }),
+                    indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }));
 }
 
 void SolvedOutputBuild::WriteTables(int32_t step) {
@@ -293,29 +587,76 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     if (settings_.Run.SolverStatus != 0) return;
     PipeTableSettings pipeSettings;
     pipeSettings.Digits = settings_.Units.Digits;
+    pipeSettings.MultiScenario = multiScenario_;
     const SetupNetwork& net = Network();
     pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
-                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step), pipeSettings);
+                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+    if (!PipeTableColumns(settings_.PipeColumns).empty() && !pipeRows_.empty()) {
+        // The internal results chooser offers every pipe shown in output.
+        std::vector<OutputPipeEntry> entries;
+        for (int16_t p = 1; p <= net.NumPipes(); ++p) {
+            OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
+            if (static_cast<size_t>(p) < Pipes.size()) {
+                entry.Name = Pipes[static_cast<size_t>(p)].Name();
+                entry.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            }
+            entries.push_back(entry);
+        }
+        form_.FillPipeNumbers(form_.CMB_PipeInternal, entries);
+    }
+    const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
+    ObjectTransientSettings transient;
+    transient.ExtendedTime = settings_.ExtendedTime;
+    transient.Digits = settings_.Units.Digits;
+    transient.WrapHeaders = OutputControl.WrapHeaders != 0;
+    transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
+    transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
+    form_.GRD_TransientPipeOutput.setVisible(false);
+    if (settings_.ExtendedTime && !(pipeRows_.empty() && !settings_.PipeColumns.empty())) {
+        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
+        const SolvedTransientSource source(form_, ObjectTransientKind::Pipes, objects, settings_.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Pipes, settings_.PipeTransientColumns, objects, layout,
+                                 source, transient);
+    }
+    // The time history of the pipes is printed and exported, never shown behind a pipe tab.
+    CommonControls::RemoveTabByKey(form_.TBS_OutputPipes, "Pipe Transient Results");
     if (!settings_.PipeHeatTransferColumns.empty())
         WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
                                    settings_.Units.Digits);
     if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
-        const std::vector<PipeOptimizationTableRow> rows = SolvedOptimizedPipeRows(copies);
+        const std::vector<PipeOptimizationTableRow> rows =
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(copies) : SolvedOptimizedPipeRows(copies);
+        const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
+        optimization.MultiScenario = multiScenario_;
+        optimization.Archive = &files;
         optimization.Level = OptimizationControl.Level;
         optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
         optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
         optimization.GoalSeekActive = GoalSeekActive;
         WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
     }
+    form_.MarkDesignAlertCells(CheckPipeDesignAlerts(
+        SolvedDesignAlertPipes(settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, form_, multiScenario_),
+        !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
+    jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
-    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step),
+    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step, multiScenario_),
                               jctSettings);
+    if (settings_.ExtendedTime && !jctRows_.empty() && !settings_.JunctionTransientColumns.empty()) {
+        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
+        const SolvedTransientSource source(form_, ObjectTransientKind::Junctions, objects, settings_.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Junctions, settings_.JunctionTransientColumns, objects,
+                                 layout, source, transient);
+    } else {
+        CommonControls::RemoveTabByKey(form_.TBS_OutputJunctions, "Junction Transient Data");
+        form_.GRD_JunctionTransient.setVisible(false);
+    }
     constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
     JunctionLossColumns lossColumns;
     lossColumns.ShowLoss = lossColumns.ShowK = false;
@@ -340,17 +681,18 @@ void SolvedOutputBuild::FinishWarnings() {
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
     SolvedOutputBuild build(form, settings);
-    if (settings.ExtendedTime) {
-        // The extractors read a saved step from the results file only in an extended-time model; without the
-        // Output window's own row context this build answers for the current scenario's rows.
-        BuildRowContext context(settings.ExtendedTime, step >= 0 ? step : form.CurrentStep);
-        std::optional<Link<OutputRowContext>::Scoped> link;
-        if (!Link<OutputRowContext>::get()) link.emplace(&context);
+    const bool multiScenario = OutputControl.MultiScenOutput != 0;
+    if (!settings.ExtendedTime && !multiScenario) {
         GenerateOutput(false, false, step, build);
-        form.CurrentStep = step;
-    } else {
-        GenerateOutput(false, false, step, build);
+        return build.OutputExists();
     }
+    // The extractors read saved steps and other scenarios' rows through a row context; without the Output
+    // window's own this build answers from the row lists it fills.
+    RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
+    std::optional<Link<OutputRowContext>::Scoped> link;
+    if (!Link<OutputRowContext>::get()) link.emplace(&context);
+    GenerateOutput(false, false, step, build);
+    if (settings.ExtendedTime) form.CurrentStep = step;
     return build.OutputExists();
 }
 

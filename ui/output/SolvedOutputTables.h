@@ -3,10 +3,14 @@
 #pragma once
 
 #include "solver/results/OutputGeneration.h"
+#include "solver/results/ScenarioOutputList.h"
 #include "solver/results/GeneralOutputLists.h"
+#include "solver/results/PipeDesignAlerts.h"
 #include "solver/results/SolvedModelOverall.h"
+#include "ui/output/JunctionDeltasTable.h"
 #include "ui/output/JunctionLossTable.h"
 #include "ui/output/JunctionOutputTables.h"
+#include "ui/output/ObjectTransientTable.h"
 #include "ui/output/PipeHeatTransferTable.h"
 #include "ui/output/PipeOptimizationTable.h"
 #include "ui/output/PipeOutputTables.h"
@@ -32,6 +36,23 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
 // refer into the copies, which the caller keeps.
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
+// above, one per row whose pipe the current scenario has.
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+// The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
+// archives hold no texts for it here, so texts fall back to the current scenario's model.
+class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
+public:
+    double FileValue(const OptimizedPipeRow& row, int16_t paramId) const override;
+    bool ArchiveText(const OptimizedPipeRow&, int16_t, std::string&) const override { return false; }
+};
+// The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
+// the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
+// table's, for the cells a breach marks.
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+                                                    const std::vector<PipeOutputRow>& rows, bool extendedTime,
+                                                    const SavedStepLayout& layout, const OutputForm& form,
+                                                    bool multiScenario = false);
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
@@ -43,7 +64,9 @@ std::vector<JunctionOutputRow> SolvedJunctionRows();
 // scenario's results file.
 class SolvedPipeTableSource : public PipeTableSource {
 public:
-    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1);
+    // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
+    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1,
+                                   bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
@@ -52,17 +75,52 @@ private:
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;
     int32_t step_;
+    bool multiScenario_;
+};
+
+// Every pipe (junction) of the solved network in ascending number, for the time-history tables.
+std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
+
+// Time-history cells of the solved network's objects: numbers at each saved step from the scenario's results
+// file, words of the final state; objects as SolvedTransientObjects lists them.
+class SolvedTransientSource : public ObjectTransientSource {
+public:
+    SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind, std::vector<TransientObject> objects,
+                          int16_t digits = 4);
+    std::vector<std::string> Texts(int16_t paramId) const override;
+    std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
+    std::string TimeText(int32_t step) const override;
+
+private:
+    const OutputForm& form_;
+    ObjectTransientKind kind_;
+    std::vector<TransientObject> objects_;
+    int16_t digits_;
 };
 
 class SolvedJunctionTableSource : public JunctionTableSource {
 public:
-    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1);
+    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1,
+                                       bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
 
 private:
     std::vector<JunctionOutputRow> rows_;
     int32_t step_;
+    bool multiScenario_;
+};
+
+// Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
+// with the scenario's name and carrying its colour.
+std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step);
+
+// Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
+class SolvedJunctionDeltaValues : public JunctionDeltaValues {
+public:
+    double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
+    std::string JunctionText(int16_t number) const override;
 };
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
@@ -81,6 +139,9 @@ struct SolvedOutputSettings {
     std::vector<COutputParam*> JunctionColumns;
     std::vector<COutputParam*> PipeHeatTransferColumns;
     std::vector<COutputParam*> PipeOptimizationColumns;
+    // The time-history tables of an extended-time run (none in a steady one).
+    std::vector<COutputParam*> PipeTransientColumns;
+    std::vector<COutputParam*> JunctionTransientColumns;
 };
 
 // The output build of a steady run of the current scenario into the form: General list and warnings, pipe
@@ -92,7 +153,8 @@ public:
 
     bool Steady() const override { return !settings_.ExtendedTime; }
     int32_t OutputWindowStep() const override { return form_.CurrentStep; }
-    void BuildScenarioOutputList(int32_t) override {}
+    // Several scenarios side by side (selected scenarios in the output control) open each one's results file.
+    void BuildScenarioOutputList(int32_t step) override;
     void Prepare() override;
     void BuildRowIndexes() override;
     void WriteGeneralOutput() override;
@@ -102,7 +164,7 @@ public:
     void UpdateMenusForOutputWindow() override {}
     void RestoreMinimizedOutputWindow() override {}
     void FinishWarnings() override;
-    void CloseResultsFiles() override {}
+    void CloseResultsFiles() override;
     void MarkOutputExists() override { outputExists_ = true; }
 
     bool OutputExists() const { return outputExists_; }
@@ -114,6 +176,9 @@ private:
     GeneralOutputLists lists_;
     std::vector<PipeOutputRow> pipeRows_;
     std::vector<JunctionOutputRow> jctRows_;
+    bool multiScenario_ = false;
+    int32_t step_ = -1;
+    ScenarioOutputList scenarios_;
     bool outputExists_ = false;
 };
 

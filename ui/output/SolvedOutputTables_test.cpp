@@ -7,12 +7,16 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/OutputRowLists.h"
+#include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "ui/output/CostReportTable.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -28,6 +32,21 @@ std::string joined(const platform::ui::ListBox& list) {
     std::string text;
     for (int i = 0; i < list.listCount(); ++i) text += list.list(i) + "\n";
     return text;
+}
+
+std::string gridText(const platform::ui::Grid& grid) {
+    std::string text;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) text += (c ? "\t" : "") + grid.textMatrix(r, c);
+        text += "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
+    std::vector<std::string> keys;
+    for (int t = 1; t <= strip.count(); ++t) keys.push_back(strip.tab(t).key);
+    return keys;
 }
 
 std::string flowText(double lbmPerSec) {
@@ -156,6 +175,137 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
     ASSERT_NE(tanks, nullptr);
     EXPECT_EQ(tanks->rows(), 3);
+}
+
+// The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
+struct DesignLimitsScope {
+    DesignLimitsScope() {
+        Pipes.assign(3, CPipe{});
+        PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
+        PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
+    }
+    ~DesignLimitsScope() {
+        Pipes = pipes;
+        PipeOutputParams = catalogue;
+    }
+    std::vector<CPipe> pipes = Pipes;
+    OutputParamCatalogue catalogue = PipeOutputParams;
+};
+
+TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    DesignLimitsScope scope;
+    const auto w = static_cast<float>(net().Pipe(2).OutputFlowPipe);
+    // Pipe 2's flow: a maximum below it and a minimum above it are breached, the flow itself is not.
+    Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
+    Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    const std::string expected = "===== Pipe Design Alerts =====\n"
+                                 "Mass Flow Rate is above the maximum design alert of " +
+                                 CommonNumbers::textOfSingle(w - 1.0f) + " lbm/sec at Pipe 2\n" +
+                                 "Mass Flow Rate is below the minimum design alert of " +
+                                 CommonNumbers::textOfSingle(w + 1.0f) + " lbm/sec at Pipe 2\n" +
+                                 "Inlet Velocity Average is above the maximum design alert of 0.001 feet/sec at Pipe 2\n"
+                                 "Outlet Velocity Average is above the maximum design alert of 0.001 feet/sec at Pipe 2\n";
+    EXPECT_NE(warnings.find(expected), std::string::npos) << warnings;
+    EXPECT_EQ(form.WarningLevel(), 3);
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    EXPECT_EQ(pipes.colData(0), 1);
+    EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);  // pipe 2's flow cell
+    EXPECT_NE(pipes.cellBackColor(1, 2), 0x00FFFF);
+}
+
+TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
+    const int16_t supply = tank(1, 100.0);
+    const int16_t b = branch(2);
+    const int16_t last = tank(3, 80.0);
+    pipe(9, supply, b, 0.5, 1000.0, 0.015);
+    pipe(4, b, last, 0.5, 1000.0, 0.015);
+    pipe(6, b, last, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const std::vector<CPipe> saved = Pipes;
+    Pipes.assign(4, CPipe{});
+    Pipes[3].ShowInOutput = false;  // pipe 6
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    Pipes = saved;
+    const platform::ui::ComboBox& chooser = form.CMB_PipeInternal;
+    ASSERT_EQ(chooser.listCount(), 2);
+    EXPECT_EQ(chooser.list(0), "4");
+    EXPECT_EQ(chooser.itemData(0), 2);
+    EXPECT_EQ(chooser.list(1), "9");
+    EXPECT_EQ(chooser.itemData(1), 1);
+}
+
+// A cost subsystem that reports one line per pipe and junction in the order it is given.
+class NumberedCosts : public CostReportTable {
+public:
+    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
+                        const std::vector<int32_t>& jcts) override {
+        pipeOrder = pipes;
+        jctOrder = jcts;
+        grid.setCols(2);
+        for (size_t i = 0; i < pipes.size() + jcts.size(); ++i) grid.AddItem("item\t$100");
+    }
+    std::vector<int32_t> pipeOrder, jctOrder;
+};
+
+TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumberOrder) {
+    const int16_t last = tank(5, 80.0);
+    const int16_t supply = tank(1, 100.0);
+    pipe(7, supply, last, 0.5, 2000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    NumberedCosts costs;
+    Link<CostReportTable>::Scoped link(&costs);
+    const CostSettingsRecord saved = CostSettings;
+    CostSettings.CostLevel = 2;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    CostSettings = saved;
+    EXPECT_EQ(tabKeys(form.TBS_OutputGeneral), (std::vector<std::string>{"General", "Warnings", "Cost Report"}));
+    EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
+    EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
+    EXPECT_EQ(form.GRD_CostReport.rows(), 4);
+
+    // Without a cost level the report is neither filled nor given a tab.
+    costs.jctOrder.clear();
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_TRUE(costs.jctOrder.empty());
+    EXPECT_LT(form.TBS_OutputGeneral.findKey("Cost Report"), 0);
+}
+
+TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostReport) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    NumberedCosts costs;
+    Link<CostReportTable>::Scoped link(&costs);
+    struct Restore {
+        CostSettingsRecord cost = CostSettings;
+        JctDeltaList deltas = JctDeltas;
+        ~Restore() {
+            CostSettings = cost;
+            JctDeltas = deltas;
+        }
+    } restore;
+    CostSettings.CostLevel = 2;
+    JctDeltas.resize(1);
+    JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_EQ(tabKeys(form.TBS_OutputGeneral),
+              (std::vector<std::string>{"General", "Warnings", "Junction Deltas", "Cost Report"}));
+    const platform::ui::Grid& grid = *form.GRD_Summary(9);
+    ASSERT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textMatrix(1, 1), "2  (inlet)");
+    EXPECT_EQ(grid.textMatrix(1, 2), "3  (outlet)");
+    std::vector<double> inlet, outlet;
+    GetJunctionOutputValues(inlet, 3, "psia", 2, 1, -1, 0, 3);
+    GetJunctionOutputValues(outlet, 4, "psia", 3, 1, -1, 0, 3);
+    const double difference = inlet[2] - outlet[3];
+    EXPECT_EQ(grid.textMatrix(1, 3), CommonNumbers::FormatNumberSignificant(difference, difference, difference, 4));
+    EXPECT_NE(grid.textMatrix(1, 3), "N/A");
 }
 
 TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
@@ -420,6 +570,19 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     EXPECT_EQ(form.LST_GeneralWarnings.list(form.LST_GeneralWarnings.listCount() - 1), "No Warnings");
 }
 
+TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    std::string tabs;
+    for (const std::string& key : tabKeys(form.TBS_OutputJunctions)) tabs += key + "\n";
+    const std::string actual = "--- Pipes\n" + gridText(form.GRD_PipeOutput) + "--- Junctions\n" +
+                               gridText(*form.GRD_JunctionOutput(0)) + "--- Tanks\n" +
+                               gridText(*form.GRD_JunctionOutput(2)) + "--- Junction tabs\n" + tabs;
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_tables.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
+}
+
 }  // namespace
 
 // An extended-time run of the one-leg model whose results file holds two saved steps, 0 and 3: pipe mass flow
@@ -510,6 +673,148 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
     EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
 }
 
+TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    settings.PipeTransientColumns = {&pipeJcts_, &pipeFlow_};
+    settings.JunctionTransientColumns = {&jctPressure_};
+    // The table is the same whichever step the other tables show.
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+
+    const platform::ui::Grid& pipes = form.GRD_TransientPipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 at the saved steps 0 and 3
+    ASSERT_EQ(pipes.cols(), 3);
+    EXPECT_EQ(pipes.tag(), OutputForm::GridTagPipeTransient());
+    struct Row {
+        int row;
+        int pipe;
+        int32_t step;
+        int dataSet;
+        const char* junctions;
+    };
+    const Row rows[] = {{1, 1, 0, 0, "1, 2"}, {2, 1, 3, 1, "1, 2"}, {3, 2, 0, 0, "2, 3"}, {4, 2, 3, 1, "2, 3"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(pipes.textMatrix(r.row, 0), std::to_string(r.pipe) + " (" + form.CurrentTimeText(r.step, false) + ")");
+        EXPECT_EQ(pipes.rowData(r.row), r.pipe);
+        EXPECT_EQ(pipes.textMatrix(r.row, 1), r.junctions);  // words of the final state on every time row
+        const double w = resultstest::madeUpValue(0, 4, r.pipe, r.dataSet);
+        EXPECT_EQ(pipes.textMatrix(r.row, 2), cell(w, resultstest::madeUpValue(0, 4, 1, r.dataSet),
+                                                    resultstest::madeUpValue(0, 4, 2, r.dataSet)));
+    }
+    // The pipes' history is kept for printing and export but gets no tab; the junctions' has its tab.
+    EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Transient Results"), 0);
+    EXPECT_GE(form.TBS_OutputJunctions.findKey("Junction Transient Data"), 0);
+
+    const platform::ui::Grid& jcts = form.GRD_JunctionTransient;
+    ASSERT_EQ(jcts.rows(), 7);
+    EXPECT_EQ(jcts.textMatrix(5, 0), "3 (" + form.CurrentTimeText(0, false) + ")");
+    const double p3 = resultstest::madeUpValue(1, 3, 3, 1);
+    EXPECT_EQ(jcts.textMatrix(6, 1), cell(p3, resultstest::madeUpValue(1, 3, 1, 1), p3));
+}
+
+TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTime) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    DesignLimitsScope scope;
+    // Pipe 1's flow is lower at step 0 than at step 3; a limit between the two is breached both ways.
+    const double early = resultstest::madeUpValue(0, 4, 1, 0), late = resultstest::madeUpValue(0, 4, 1, 1);
+    const auto between = static_cast<float>((early + late) / 2.0);
+    Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
+    Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
+    Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
+    // The window shows step 3; the minimum is still reported at its own time.
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    const std::string limit = CommonNumbers::textOfSingle(between) + " lbm/sec at Pipe 1";
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    EXPECT_NE(warnings.find("Mass Flow Rate is below the minimum design alert of " + limit + "(" +
+                            form.CurrentTimeText(0, false) + " seconds)\n" +
+                            "Mass Flow Rate is above the maximum design alert of " + limit + "(" +
+                            form.CurrentTimeText(3, false) + " seconds)\n"),
+              std::string::npos)
+        << warnings;
+    EXPECT_EQ(warnings.find("at Pipe 2"), std::string::npos);
+}
+
+TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsShown) {
+    writeResultsFile();
+    sp(2).HeatTransferModel = 2;
+    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+    COutputParam fluidIn;
+    fluidIn.ID = 2;
+    fluidIn.UnitType = 7;
+    fluidIn.Units = "deg. R";
+    settings.PipeHeatTransferColumns = {&fluidIn};
+    for (int32_t step : {0, 3}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings, step));
+        // The pipe table shows the saved step; the wall temperatures stay those of the run's end.
+        EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2),
+                  cell(resultstest::madeUpValue(0, 4, 1, step / 3), resultstest::madeUpValue(0, 4, 1, step / 3),
+                       resultstest::madeUpValue(0, 4, 2, step / 3)));
+        ASSERT_EQ(form.GRD_PipeHeatTransfer.rows(), 3);
+        EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(2, 1), "600.0");
+    }
+}
+
+TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
+    // No results file: every saved value is "N/A", which must not read as a flow below any minimum.
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    DesignLimitsScope scope;
+    Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
+    Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    EXPECT_EQ(joined(form.LST_GeneralWarnings).find("Pipe Design Alerts"), std::string::npos);
+}
+
+TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    struct Case {
+        bool extendedTime;
+        bool columns;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.extendedTime);
+        settings.ExtendedTime = c.extendedTime;
+        settings.PipeTransientColumns.clear();
+        settings.JunctionTransientColumns.clear();
+        if (c.columns) {
+            settings.PipeTransientColumns = {&pipeFlow_};
+            settings.JunctionTransientColumns = {&jctPressure_};
+        }
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+        EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Transient Results"), 0);
+        EXPECT_LT(form.TBS_OutputJunctions.findKey("Junction Transient Data"), 0);
+        EXPECT_FALSE(form.GRD_JunctionTransient.visible());
+        EXPECT_FALSE(form.GRD_TransientPipeOutput.visible());
+    }
+}
+
+TEST_F(ExtendedTimeOutput, PipeStatusOfASavedStepIsTheArchivedOne) {
+    // Both pipes were closed by another object (status 3) when their steps were saved; the model's are normal.
+    run_.archive[0][143] = 1;
+    run_.markerFor = {0, 143};
+    run_.marker = 3;
+    writeResultsFile();
+    COutputParam status;
+    status.ID = 115;
+    status.TextOnlyOutput = -1;
+    status.UnitType = -1;
+    status.HeaderText("Status");
+    status.Units = "None";
+    settings.PipeColumns = {&status};
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Closed By Another Object");
+    settings.ExtendedTime = false;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Normal");
+}
+
 TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
     form.CurrentStep = 3;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
@@ -529,3 +834,314 @@ TEST_F(ExtendedTimeOutput, ASteadyModelIgnoresTheResultsFileAndShowsTheSolution)
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
 }
+
+namespace {
+
+// The one-leg model's base scenario and scenario B side by side, each with a steady results file whose values
+// tell the scenario apart (data set 0 for the base scenario, 1 for B); scenario C of the order never ran.
+class MultiScenarioOutput : public SolvedOutput {
+protected:
+    void SetUp() override {
+        SolvedOutput::SetUp();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "side by side.sfm").string();
+        savedOutputControl_ = OutputControl;
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        base_ = ScenarioManager->CurrentNumber();
+        b_ = addScenario("B");
+        c_ = addScenario("C");
+        run_.run.PipeNumbers = {1, 2};
+        run_.run.PipeDiscreteOrDependent = {false, false};
+        run_.run.JunctionNumbers = {1, 2, 3};
+        run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
+        run_.archive.clear();
+        run_.archive[0] = {{4, 1}};
+        run_.archive[1] = {{3, 1}};
+        writeResults(base_, 0);
+        writeResults(b_, 1);
+        OutputControl.MultiScenOutput = 1;
+        // The row resolution learns from the catalogues which parameters are words.
+        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *PipeOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&jctPressure_, &jctType_}) *JctOutputParams.param(p->ID) = *p;
+    }
+    void TearDown() override {
+        ResetMultiScenarioOutput();
+        PipeOutputParams = savedPipeParams_;
+        JctOutputParams = savedJctParams_;
+        OutputControl = savedOutputControl_;
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        SolvedOutput::TearDown();
+    }
+    int16_t addScenario(const std::string& name) {
+        ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+    }
+    // savedSteps data sets, the k-th (from 0) being data set dataSet + k.
+    void writeResults(int16_t scenario, int dataSet, resultstest::FakeRun* run = nullptr, int savedSteps = 1) {
+        if (!run) run = &run_;
+        const std::string current = ScenarioManager->CurrentPathName();
+        ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
+        Link<TransientOutputSource>::Scoped link(run);
+        run->dataSet = dataSet;
+        CTransientOutput file;
+        ASSERT_EQ(file.CreateAndOpenFile(), 0);
+        for (int k = 0; k < savedSteps; ++k) {
+            run->dataSet = dataSet + k;
+            ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        }
+        file.CloseFile(false);
+        ScenarioManager->CurrentPathName(current);
+    }
+    // The order of the Output Control window: scenarios and their colours.
+    void order(std::initializer_list<std::pair<int16_t, int32_t>> scenarios, int32_t place) {
+        ScenarioManager->AddOutputScenario(0, 0, true);
+        for (const auto& [scenario, color] : scenarios) ScenarioManager->AddOutputScenario(scenario, color, false);
+        ScenarioManager->MSOutputDispCurrent = place;
+    }
+
+    testsupport::TempFolder folder_{"stravo-multi-scenario-output"};
+    std::string savedModelPath_;
+    OutputControlRecord savedOutputControl_;
+    OutputParamCatalogue savedPipeParams_ = PipeOutputParams, savedJctParams_ = JctOutputParams;
+    resultstest::FakeRun run_{false};
+    int16_t base_ = 0, b_ = 0, c_ = 0;
+    static constexpr int32_t kGreen = 0x00FF00, kBlue = 0xFF0000, kGrey = 0xC0C0C0;
+};
+
+TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromItsResultsFile) {
+    order({{b_, kGreen}, {c_, kGrey}, {base_, kBlue}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 in B and the base scenario, in the order's order
+    const double all[] = {resultstest::madeUpValue(0, 4, 1, 1), resultstest::madeUpValue(0, 4, 1, 0),
+                          resultstest::madeUpValue(0, 4, 2, 1), resultstest::madeUpValue(0, 4, 2, 0)};
+    const double largest = *std::max_element(std::begin(all), std::end(all));
+    const double smallest = *std::min_element(std::begin(all), std::end(all));
+    struct Row {
+        const char* label;
+        int32_t pipe;
+        int32_t color;
+        const char* junctions;
+        bool opensGroup;
+    };
+    const Row rows[] = {{"   1 - B", 1, kGreen, "N/A", true},
+                        {"   1 - Base Scenario", 1, kBlue, "1, 2", false},
+                        {"   2 - B", 2, kGreen, "N/A", true},
+                        {"   2 - Base Scenario", 2, kBlue, "2, 3", false}};
+    for (int r = 1; r <= 4; ++r) {
+        const Row& row = rows[r - 1];
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(pipes.textMatrix(r, 0), row.label);
+        EXPECT_EQ(pipes.rowData(r), row.pipe);
+        EXPECT_EQ(pipes.cellBackColor(r, 1), row.color);
+        EXPECT_EQ(pipes.textMatrix(r, 1), row.junctions);  // another scenario's words are not the model's
+        EXPECT_EQ(pipes.textMatrix(r, 2), CommonNumbers::FormatNumberSignificant(all[r - 1], largest, smallest, 4));
+        EXPECT_EQ(pipes.isSubtotal(r), row.opensGroup);
+        EXPECT_EQ(pipes.rowOutlineLevel(r), row.opensGroup ? 0 : 1);
+    }
+
+    platform::ui::Grid* jcts = form.GRD_JunctionOutput(0);
+    ASSERT_NE(jcts, nullptr);
+    ASSERT_EQ(jcts->rows(), 7);
+    EXPECT_EQ(jcts->textMatrix(5, 0), "   3 - B");
+    EXPECT_EQ(jcts->cellBackColor(5, 2), kGreen);
+    EXPECT_TRUE(jcts->isSubtotal(5));
+    EXPECT_FALSE(jcts->isSubtotal(6));
+    const double p1b = resultstest::madeUpValue(1, 3, 1, 1);
+    EXPECT_EQ(jcts->textMatrix(1, 2), CommonNumbers::FormatNumberSignificant(p1b, resultstest::madeUpValue(1, 3, 3, 1),
+                                                                             resultstest::madeUpValue(1, 3, 1, 0), 4));
+
+    // The scenario that never ran is named in the General list and keeps its code.
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 1);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
+    const std::string general = joined(form.LST_GeneralOutput);
+    EXPECT_NE(general.find("  #1 -- Base Scenario/B\n  #2 -- Base Scenario\n"), std::string::npos) << general;
+    EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
+}
+
+TEST_F(MultiScenarioOutput, AnotherScenarioRowShowsItsArchivedPipeStatus) {
+    // Every pipe of B was closed by another object (status 3) in its run.
+    run_.archive[0][143] = 1;
+    run_.markerFor = {0, 143};
+    run_.marker = 3;
+    writeResults(b_, 1);
+    COutputParam status;
+    status.ID = 115;
+    status.TextOnlyOutput = -1;
+    status.UnitType = -1;
+    status.HeaderText("Status");
+    status.Units = "None";
+    settings.PipeColumns = {&status};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);
+    EXPECT_EQ(pipes.textMatrix(1, 1), "Normal");
+    EXPECT_EQ(pipes.textMatrix(2, 1), "Closed By Another Object");
+}
+
+TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOneFile) {
+    struct Case {
+        int32_t place;
+        std::vector<std::string> labels;  // pipe 1's rows
+    };
+    const Case cases[] = {
+        {0, {"   1 - Base Scenario", "   1 - B"}},
+        {1, {"   1 - B", "   1 - Base Scenario"}},
+        {2, {"   1 - Base Scenario", "   1 - B", "   1 - Base Scenario"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        order({{b_, kGreen}, {base_, kBlue}}, c.place);
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+        std::vector<std::string> labels;
+        for (int r = 1; r < form.GRD_PipeOutput.rows() && form.GRD_PipeOutput.rowData(r) == 1; ++r)
+            labels.push_back(form.GRD_PipeOutput.textMatrix(r, 0));
+        EXPECT_EQ(labels, c.labels);
+        // Both rows of the base scenario read its one file.
+        const std::string base = CommonNumbers::FormatNumberSignificant(
+            resultstest::madeUpValue(0, 4, 1, 0), resultstest::madeUpValue(0, 4, 2, 1),
+            resultstest::madeUpValue(0, 4, 1, 0), 4);
+        for (int r = 1; r <= static_cast<int>(c.labels.size()); ++r) {
+            if (c.labels[static_cast<size_t>(r - 1)] == "   1 - Base Scenario") {
+                EXPECT_EQ(form.GRD_PipeOutput.textMatrix(r, 2), base);
+            }
+        }
+    }
+}
+
+TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFile) {
+    struct Restore {
+        std::vector<CPipe> pipes = Pipes;
+        OptimizationControlRecord control = OptimizationControl;
+        ~Restore() {
+            Pipes = pipes;
+            OptimizationControl = control;
+        }
+    } restore;
+    // Pipe 2 is sized in both scenarios; their files hold its cost (id 6).
+    run_.run.PipeDiscreteOrDependent = {false, true};
+    run_.archive[8] = {{6, 1}};
+    writeResults(base_, 0);
+    writeResults(b_, 1);
+    Pipes.assign(3, CPipe{});
+    Pipes[2].OptimizeFlag = 5;
+    Pipes[2].SolverCost = 2500;
+    OptimizationControl.Level = 5;
+    COutputParam cost;
+    cost.ID = 6;
+    cost.UnitType = 20;
+    cost.Units = "U.S. Dollars";
+    settings.PipeOptimizationColumns = {&cost};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& grid = form.GRD_PipeOptOutput;
+    ASSERT_EQ(grid.rows(), 3);
+    const double base = resultstest::madeUpValue(8, 6, 2, 0), b = resultstest::madeUpValue(8, 6, 2, 1);
+    EXPECT_EQ(grid.textMatrix(1, 0), "   2 - Base Scenario");
+    EXPECT_EQ(grid.textMatrix(2, 0), "   2 - B");
+    // Not the model's 2,500: each scenario's own sized cost.
+    EXPECT_EQ(grid.textMatrix(1, 1), CommonNumbers::FormatNumberSignificant(base, b, base, 4));
+    EXPECT_EQ(grid.textMatrix(2, 1), CommonNumbers::FormatNumberSignificant(b, b, base, 4));
+    EXPECT_EQ(grid.cellBackColor(2, 1), kGreen);
+}
+
+TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOut) {
+    struct Restore {
+        TransientControlRecord control = TransientControl;
+        ~Restore() { TransientControl = control; }
+    } restore;
+    resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
+    extended.run = run_.run;
+    extended.run.ExtendedTime = true;
+    extended.run.TotalSteps = 3;
+    extended.run.Frequency = 3;
+    extended.run.TimeStepSeconds = 2.0f;
+    extended.run.StartTimeSeconds = 0.0f;
+    extended.archive = run_.archive;
+    writeResults(base_, 0, &extended, 2);
+    extended.run.TimeStepSeconds = 1.0f;
+    writeResults(b_, 1, &extended, 2);
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    TransientControl.TimeStepSeconds = 2.0f;
+    TransientControl.StartTimeSeconds = 0.0f;
+    settings.ExtendedTime = true;
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 5);
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 3);
+    EXPECT_EQ(pipes.textMatrix(1, 0), "   1 - Base Scenario");
+    EXPECT_EQ(pipes.textMatrix(2, 0), "   2 - Base Scenario");
+    const double w1 = resultstest::madeUpValue(0, 4, 1, 0), w2 = resultstest::madeUpValue(0, 4, 2, 0);
+    EXPECT_EQ(pipes.textMatrix(2, 2), CommonNumbers::FormatNumberSignificant(w2, w2, w1, 4));
+    EXPECT_NE(joined(form.LST_GeneralOutput)
+                  .find("   Base Scenario/B -- The calculation time step length does not match current scenario\n"),
+              std::string::npos);
+}
+
+
+TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
+    struct Restore {
+        TransientControlRecord control = TransientControl;
+        ~Restore() { TransientControl = control; }
+    } restore;
+    resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
+    extended.run = run_.run;
+    extended.run.ExtendedTime = true;
+    extended.run.TotalSteps = 3;
+    extended.run.Frequency = 3;
+    extended.run.TimeStepSeconds = 2.0f;
+    extended.run.StartTimeSeconds = 0.0f;
+    extended.run.StopTimeSeconds = 6.0f;
+    extended.archive = run_.archive;
+    writeResults(base_, 0, &extended, 2);
+    writeResults(b_, 2, &extended, 2);
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    TransientControl.TimeStepSeconds = 2.0f;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.StopTimeSeconds = 6.0f;
+    settings.ExtendedTime = true;
+    settings.PipeTransientColumns = {&pipeFlow_};
+    settings.JunctionTransientColumns = {&jctPressure_};
+    order({{base_, kBlue}, {b_, kGreen}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    const std::string actual = "--- General\n" + joined(form.LST_GeneralOutput) + "--- Warnings\n" +
+                               joined(form.LST_GeneralWarnings) + "--- Pipes\n" + gridText(form.GRD_PipeOutput) +
+                               "--- Junctions\n" + gridText(*form.GRD_JunctionOutput(0)) + "--- Pipe history\n" +
+                               gridText(form.GRD_TransientPipeOutput) + "--- Junction history\n" +
+                               gridText(form.GRD_JunctionTransient);
+    const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/two_scenarios_extended_tables.txt";
+    EXPECT_EQ(actual, testsupport::readWholeFile(golden));
+}
+
+TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
+    DesignLimitsScope scope;
+    Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
+    order({{b_, kGreen}, {base_, kBlue}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.textMatrix(2, 0), "   1 - Base Scenario");
+    EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);
+    EXPECT_EQ(pipes.cellBackColor(1, 2), kGreen);
+}
+
+TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
+    order({{c_, kGrey}}, 1);
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
+    const std::string warnings = joined(form.LST_GeneralWarnings);
+    EXPECT_EQ(warnings.rfind("***CAUTION*** Note: No scenarios have been set in the Multi-Scenario Output display.", 0), 0u)
+        << warnings;
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The scenario output list's results files and the row lists of an output build.
+#include "solver/results/OutputRowLists.h"
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+
+std::vector<int16_t> ScenarioOutputNumbers(1, 0);
+std::vector<int32_t> ScenarioOutputColors(1, 0);
+
+namespace SOLVMOD {
+
+namespace {
+
+// Opens each scenario's file into its slot; a file that is missing or was run with other time-step settings
+// is closed again and its slot emptied.
+class SlotFiles : public ScenarioResultsFiles {
+public:
+    explicit SlotFiles(bool steady) : steady_(steady) {}
+    int16_t OpenScenarioFile(int16_t scenario, int16_t slot) override {
+        if (slot < 1) return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
+        if (ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
+        auto& file = ScenarioTransientOutputs[static_cast<size_t>(slot)];
+        if (file) file->CloseFile(true);
+        file = std::make_unique<CTransientOutput>();
+        file->OpenFile(steady_, scenario, true);
+        if (!file->FileIsOpen) {
+            file.reset();
+            return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
+        }
+        if (steady_) return static_cast<int16_t>(ScenarioOutputError::Shown);
+        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(TransientControl.TotalSteps, TransientControl.Frequency,
+                                                                        TransientControl.StartTimeSeconds,
+                                                                        TransientControl.TimeStepSeconds));
+        if (code != 0) {
+            file->CloseFile(true);
+            file.reset();
+        }
+        return code;
+    }
+
+private:
+    bool steady_;
+};
+
+// Adapts a row list to the row index builder.
+class ListSink : public OutputRowSink {
+public:
+    explicit ListSink(CMSOutput& list) : list_(list) {}
+    void ClearAll() override { list_.ClearAll(); }
+    int16_t GridType() const override { return list_.GridType; }
+    int16_t NumItems() const override { return static_cast<int16_t>(list_.NumItems()); }
+    void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t tag, int16_t scenario, int16_t entry,
+                     const std::string& text, int16_t typeIndex) override {
+        list_.AddGridItem(objIndex, currentIndex, tag, scenario, entry, text, typeIndex);
+    }
+
+private:
+    CMSOutput& list_;
+};
+
+const OutputParamCatalogue* catalogueOf(OutputRowTable table) {
+    switch (table) {
+        case OutputRowTable::Pipe: return &PipeOutputParams;
+        case OutputRowTable::Junction: return &JctOutputParams;
+        case OutputRowTable::Compressor: return &CompressorOutputParams;
+        case OutputRowTable::Valve: return &ValveOutputParams;
+        case OutputRowTable::HeatExchanger: return &HeatExchOutputParams;
+        case OutputRowTable::Tank: return &TankOutputParams;
+        case OutputRowTable::OptimizedPipe: return &OptPipeOutputParams;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+OutputRowLists::OutputRowLists() {
+    Pipes.GridType = static_cast<int16_t>(OutputGridType::Pipes);
+    Junctions.GridType = static_cast<int16_t>(OutputGridType::Junctions);
+    Compressors.GridType = static_cast<int16_t>(OutputGridType::Compressors);
+    Valves.GridType = static_cast<int16_t>(OutputGridType::Valves);
+    HeatExchangers.GridType = static_cast<int16_t>(OutputGridType::HeatExchangers);
+    Tanks.GridType = static_cast<int16_t>(OutputGridType::Tanks);
+    OptimizedPipes.GridType = static_cast<int16_t>(OutputGridType::OptimizedPipes);
+}
+
+CMSOutput* OutputRowLists::list(OutputRowTable table) {
+    return const_cast<CMSOutput*>(static_cast<const OutputRowLists*>(this)->list(table));
+}
+
+const CMSOutput* OutputRowLists::list(OutputRowTable table) const {
+    switch (table) {
+        case OutputRowTable::Pipe: return &Pipes;
+        case OutputRowTable::Junction: return &Junctions;
+        case OutputRowTable::Compressor: return &Compressors;
+        case OutputRowTable::Valve: return &Valves;
+        case OutputRowTable::HeatExchanger: return &HeatExchangers;
+        case OutputRowTable::Tank: return &Tanks;
+        case OutputRowTable::OptimizedPipe: return &OptimizedPipes;
+    }
+    return nullptr;
+}
+
+OutputRowLists& RowLists() {
+    static OutputRowLists lists;
+    return lists;
+}
+
+void ResetMultiScenarioOutput() {
+    CloseScenarioOutputFiles();
+    ScenarioTransientOutputs.resize(1);
+    ScenarioOutputFileIndexes.assign(1, 0);
+    ScenarioOutputNumbers.assign(1, 0);
+    ScenarioOutputColors.assign(1, 0);
+    for (OutputRowTable table : {OutputRowTable::Pipe, OutputRowTable::Junction, OutputRowTable::Compressor,
+                                 OutputRowTable::Valve, OutputRowTable::HeatExchanger, OutputRowTable::Tank,
+                                 OutputRowTable::OptimizedPipe})
+        RowLists().list(table)->ClearAll();
+}
+
+void CloseScenarioOutputFiles() {
+    for (auto& file : ScenarioTransientOutputs)
+        if (file) file->CloseFile(false);
+}
+
+ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
+    if (multiScenario) TransientOutput.CloseFile(false);
+    ResetMultiScenarioOutput();
+    MultiScenarioOrder order;
+    if (ScenarioManager) {
+        order.Current = ScenarioManager->CurrentNumber();
+        order.Place = static_cast<CurrentScenarioPlace>(ScenarioManager->MSOutputDispCurrent);
+        for (int16_t i = 1; i <= ScenarioManager->NumMSOutputScenarios(); ++i) {
+            order.Scenarios.push_back(ScenarioManager->MSOutputScenarioIndex(i));
+            order.Colors.push_back(ScenarioManager->MSOutputScenarioColor(i));
+        }
+    }
+    SlotFiles files(steady);
+    ScenarioOutputList list = BuildScenarioOutputList(multiScenario, order, files);
+    // Slots beyond the last entry held only files that did not match.
+    ScenarioTransientOutputs.resize(list.Entries.size() + 1);
+    for (const ScenarioOutputEntry& entry : list.Entries) {
+        ScenarioOutputNumbers.push_back(entry.Scenario);
+        ScenarioOutputColors.push_back(entry.Color);
+        ScenarioOutputFileIndexes.push_back(entry.FileSlot);
+    }
+    if (ScenarioManager)
+        for (size_t i = 0; i < list.Errors.size(); ++i)
+            if (list.Errors[i] >= 0) ScenarioManager->MSOutputScenarioError(static_cast<int16_t>(i + 1), list.Errors[i]);
+    return list;
+}
+
+void BuildOutputRowLists() {
+    OutputRowLists& lists = RowLists();
+    for (CMSOutput* list : {&lists.Pipes, &lists.Junctions, &lists.Compressors, &lists.Valves, &lists.HeatExchangers,
+                            &lists.Tanks, &lists.OptimizedPipes}) {
+        ListSink sink(*list);
+        BuildOutputRowIndex(sink);
+    }
+}
+
+int16_t RowListsContext::NumItems(OutputRowTable table) const {
+    return static_cast<int16_t>(RowLists().list(table)->NumItems());
+}
+int16_t RowListsContext::ObjIndex(OutputRowTable table, int16_t row) const { return RowLists().list(table)->ObjIndex(row); }
+int16_t RowListsContext::MSOutScenIndex(OutputRowTable table, int16_t row) const {
+    return RowLists().list(table)->MSOutScenIndex(row);
+}
+int16_t RowListsContext::ScenIndex(OutputRowTable table, int16_t row) const { return RowLists().list(table)->ScenIndex(row); }
+bool RowListsContext::TextOnlyOutput(OutputRowTable table, int16_t paramId) const {
+    const OutputParamCatalogue* catalogue = catalogueOf(table);
+    const COutputParam* param = catalogue ? catalogue->param(paramId) : nullptr;
+    return param && param->TextOnlyOutput != 0;
+}
+int16_t RowListsContext::ObjTypeIndex(OutputRowTable table, int16_t row) const {
+    return static_cast<int16_t>(RowLists().list(table)->ObjTypeIndex(row));
+}
+std::string RowListsContext::DispText(OutputRowTable table, int16_t row) const { return RowLists().list(table)->DispText(row); }
+int16_t RowListsContext::CurrentScenarioObjIndex(OutputRowTable table, int16_t row) const {
+    return RowLists().list(table)->CurrentScenarioObjIndex(row);
+}
+
+}  // namespace SOLVMOD

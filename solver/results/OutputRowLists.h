@@ -1,0 +1,65 @@
+// The scenarios and row lists an output build shows: which scenarios' results files are open side by side and,
+// per table kind, one row per shown object (and scenario). They live from one build to the next, for the
+// tables, graphs and printing that read them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/CMSOutput.h"
+#include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/ScenarioOutputList.h"
+
+// Per scenario output list entry (element 0 unused): its scenario and its display colour.
+extern std::vector<int16_t> ScenarioOutputNumbers;
+extern std::vector<int32_t> ScenarioOutputColors;
+
+namespace SOLVMOD {
+
+struct OutputRowLists {
+    CMSOutput Pipes, Junctions, Compressors, Valves, HeatExchangers, Tanks, OptimizedPipes;
+    OutputRowLists();
+    CMSOutput* list(OutputRowTable table);
+    const CMSOutput* list(OutputRowTable table) const;
+};
+
+OutputRowLists& RowLists();
+
+// Closes every entry's results file, drops the entries and empties the row lists.
+void ResetMultiScenarioOutput();
+
+// Opens the results files of the scenarios an output shows into ScenarioTransientOutputs and fills the scenario
+// output list; a steady build reads each file's steady result, an extended-time build only files that match the
+// current time-step settings. The scenario manager learns why a scenario of its order is not shown.
+ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady);
+
+// The files stay closed between builds; readers reopen an entry's file when they need it.
+void CloseScenarioOutputFiles();
+
+// Fills the seven row lists from the solved network and the scenario output list.
+void BuildOutputRowLists();
+
+// The row lists as the column routines read them, for a build of the given analysis type and shown step.
+class RowListsContext : public OutputRowContext {
+public:
+    RowListsContext(bool extendedTime, int32_t step) : extendedTime_(extendedTime), step_(step) {}
+    int16_t AnalysisType() const override { return extendedTime_ ? int16_t{0} : int16_t{1}; }
+    int32_t OutputCurrentStep() const override { return step_; }
+    int32_t VisualReportCurrentStep() const override { return step_; }
+    int16_t NumItems(OutputRowTable table) const override;
+    int16_t ObjIndex(OutputRowTable table, int16_t row) const override;
+    int16_t MSOutScenIndex(OutputRowTable table, int16_t row) const override;
+    int16_t ScenIndex(OutputRowTable table, int16_t row) const override;
+    bool TextOnlyOutput(OutputRowTable table, int16_t paramId) const override;
+    int16_t ObjTypeIndex(OutputRowTable table, int16_t row) const override;
+    std::string DispText(OutputRowTable table, int16_t row) const override;
+    int16_t CurrentScenarioObjIndex(OutputRowTable table, int16_t row) const override;
+
+private:
+    bool extendedTime_;
+    int32_t step_;
+};
+
+}  // namespace SOLVMOD
