@@ -295,3 +295,30 @@ TEST_F(ChokeDependentLeg, IsBoundedByItsOwnChokedFlow) {
     EXPECT_GT(flowB(), 0.9 * own);
     EXPECT_GE(net().Leg(legB).ChokeStatus, 1);
 }
+
+// The speed a machine runs at: its run speed on its curve, none when switched off, and when it holds its
+// discharge pressure the speed at which its curve gives the rise from the suction pressure to the set point.
+TEST_F(CompressorLeg, SpeedRatioByControl) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    c.SpeedSolver = 0.8;
+    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.8);
+    net().Jct(fan).SpecialConditionSolver = 1;
+    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.0);
+    net().Jct(fan).SpecialConditionSolver = 0;
+    net().Pipe(1).OutputFlowPipe = 4.0;
+    const double suction = sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
+    net().Jct(fan).ControlState = 6;
+    net().Jct(fan).IsControlDischargePressure = true;
+    net().Jct(fan).CompressorControlPressure = suction + 1.5;
+    // 2 s² − 0.02 W² = 1.5 at W = 4.
+    EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((1.5 + 0.02 * 16.0) / 2.0), 1e-4);
+}

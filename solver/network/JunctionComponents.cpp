@@ -1,6 +1,7 @@
 #include "solver/network/JunctionComponents.h"
 
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/CompressorSpeed.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolve.h"
@@ -124,6 +125,30 @@ void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, 
     hex.SpecialConditionSolver = net.Jct(jct).SpecialConditionSolver;
     hex.RelativeTemperatureTest = NetSolve().Settings.EnthTolType == 1;
     SOLVMOD::ComputeHeatExchangerHeatRate(hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
+}
+
+double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
+    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+    const SetupJct& j = net.Jct(jct);
+    const double W = suction > 0 ? net.Pipe(suction).OutputFlowPipe : 0.0;
+    auto stagnationAt = [&](int32_t pipe) {
+        return pipe > 0 ? PipeAt(pipe).OutputPressureStag[GetPipeEndAtJunction(net, pipe, jct)] : 0.0;
+    };
+    double e;
+    if (j.ControlState > 4 && j.IsControlDischargePressure) e = j.CompressorControlPressure - stagnationAt(suction);
+    else if (j.ControlState > 4 && j.IsControlSuctionPressure) e = stagnationAt(discharge) - j.CompressorControlPressure;
+    else e = stagnationAt(discharge) - j.OutputPressureStag;
+    const CompressorSuction s = suctionState(net, jct, suction, discharge, W);
+    return SOLVMOD::ComputeCompressorControlSpeed(SJ(jct).Compressor, W, e, s);
+}
+
+double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (j.SpecialConditionSolver > 0) return 0.0;
+    if (j.IsFixedFlowCompressor) return 1.0;
+    const bool controlling = j.ControlState > 4 || (j.ControlState == 4 && j.IsControlFlowCompressor);
+    const double s = controlling ? ComputeCompressorControlSpeed(net, jct) : SJ(jct).Compressor.SpeedSolver;
+    return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
 double MixtureGasConstant(const std::vector<double>& conc) {
