@@ -322,3 +322,29 @@ TEST_F(CompressorLeg, SpeedRatioByControl) {
     // 2 s² − 0.02 W² = 1.5 at W = 4.
     EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((1.5 + 0.02 * 16.0) / 2.0), 1e-4);
 }
+
+// A curve given on the static basis adds its rise between the static pressures at the machine.
+TEST_F(CompressorLeg, StaticBasisCurveRaisesTheStaticPressure) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.3, 500, 0.02);
+    pipe(2, fan, 3, 0.15, 50, 0.02);  // a narrower discharge: the dynamic pressures differ
+    beforeInitialize = [&] {
+        CompressorMachine& c = sj(fan).Compressor;
+        c.FlowType = 1;
+        c.Stagnation = 1;
+        c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    };
+    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    const double W = std::fabs(pipeFlow(1));
+    ASSERT_GT(W, 0.5);
+    const double rise = 2.0 - 0.02 * W * W;
+    const double suction = sp(1).OutputPressureStatic[GetPipeEndAtJunction(net(), 1, fan)];
+    const double discharge = sp(2).OutputPressureStatic[GetPipeEndAtJunction(net(), 2, fan)];
+    EXPECT_NEAR(discharge - suction, rise, 0.01 * rise);
+    const double stagnationRise = sp(2).OutputPressureStag[GetPipeEndAtJunction(net(), 2, fan)] -
+                                  sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
+    EXPECT_GT(stagnationRise - rise, 0.05 * rise);
+}

@@ -1,6 +1,7 @@
 #include "solver/network/JunctionComponents.h"
 
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/CompressorOutlet.h"
 #include "solver/flow/CompressorSpeed.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
@@ -96,11 +97,23 @@ void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, do
     } else {
         Pin = P0in, Tin = T0in;
     }
-    const bool controlsDischarge = net.Jct(jct).ControlState > 4 && net.Jct(jct).IsControlDischargePressure;
+    const SetupJct& j = net.Jct(jct);
+    const bool controlsDischarge = j.ControlState > 4 && j.IsControlDischargePressure;
+    // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
+    // pressure.
+    bool toStatic = false;
     if (controlsDischarge) {
-        P0 = ClampPressureToPropertyRange(net.Jct(jct).CompressorControlPressure);
-    } else if (net.Jct(jct).IsFixedFlowCompressor || net.Jct(jct).ControlState > 3) {
-        P0 = P0in;  // the flow-setting and suction-controlling machines take the pressure the march brings
+        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
+        toStatic = SJ(jct).Stagnation == 1;
+        (toStatic ? P : P0) = set;
+    } else if (j.IsFixedFlowCompressor || j.ControlState > 3) {
+        P0 = P0in;  // the flow-setting and suction-holding machines take the pressure the march brings
+    } else if (machine.Stagnation == 1) {
+        // A curve on the static basis adds its rise to the suction static pressure.
+        const int32_t discharge = pipeAtPosition(net, jct, flow >= 0.0 ? 2 : 1);
+        const CompressorSuction s = suctionState(net, jct, suction, discharge, std::fabs(flow));
+        P = ClampPressureToPropertyRange(Pin + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        toStatic = true;
     } else {
         P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(net, jct, std::fabs(flow)));
     }
@@ -108,9 +121,19 @@ void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, do
         SolvePipeInletFromStagnation(pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
     }
-    P = 0.0;
     M = PipeAt(pipe).OutputMachNumber[GetPipeEndAtJunction(net, pipe, jct)];
-    SolveCompressorOutletFromStagnation(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    if (toStatic && flow != 0.0) {
+        SolveCompressorOutletToStaticPressure(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    } else {
+        if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
+        P = 0.0;
+        SolveCompressorOutletFromStagnation(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    }
+    if (Flow().SolverStatus <= -5) return;
+    if (PipeAt(pipe).HeatTransferModel == 1) {
+        const double R = suction > 0 && PipeAt(suction).OutputRg[1] > 0 ? PipeAt(suction).OutputRg[1] : Component(1).R;
+        SetIsothermalDischargeState(pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
+    }
 }
 
 void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
