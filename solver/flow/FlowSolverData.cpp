@@ -50,6 +50,18 @@ SolverPipe& PipeAt(int32_t index) {
     return pipes.size() > 1 ? pipes[1] : pipes[0];
 }
 
+void StartFlowRun(int32_t n) {
+    FlowSolverData& f = Flow();
+    f.SolverStatus = 0;
+    f.Pipes.clear();
+    f.PipeLossFactors.clear();
+    f.PipeSectionResults.clear();
+    f.PipeSectionCount.clear();
+    f.LocalIterationFailures.clear();
+    f.LastSeenConcentrations.clear();
+    SetPipeCount(n);
+}
+
 void SetPipeCount(int32_t n) {
     FlowSolverData& f = Flow();
     const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;

@@ -229,5 +229,9 @@ const FluidComponent& Component(int32_t i);
 SolverPipe& PipeAt(int32_t index);
 // Sizes the pipe tables for n pipes (section results, counts and loss factors follow).
 void SetPipeCount(int32_t n);
+// The start of a run: n pipes with nothing of an earlier run in them (stored end states, section results, wall
+// profiles, concentrations), no failure records and a clear status. The run settings, the fluid components and
+// the property range stay, since the run's set-up gives them before the pipes are loaded.
+void StartFlowRun(int32_t n);
 
 }  // namespace SOLVMOD

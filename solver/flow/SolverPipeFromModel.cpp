@@ -42,7 +42,8 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
 
 void LoadSolverPipesFromModel() {
     const int32_t n = static_cast<int32_t>(Pipes.size()) - 1;
-    SetPipeCount(n < 0 ? 0 : n);
+    // A model solved earlier in this process leaves its pipes' states behind; they are no guesses for this one.
+    StartFlowRun(n < 0 ? 0 : n);
     FlowSolverData& f = Flow();
     for (int32_t i = 1; i <= n; ++i) {
         const CPipe& m = Pipes[static_cast<size_t>(i)];

@@ -78,3 +78,39 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     EXPECT_NEAR(s.AmbientConvectionCoef, 10.0 * 0.176110, 5e-3);  // Btu/hr-ft2-R
     EXPECT_FALSE(s.HTResistance[HTLayerKind::Insulation2].Applied);
 }
+
+// Loading the pipes starts a run: what a model solved before in this process left in its pipes (end states the
+// march takes as guesses, section results, wall profiles) and its failure records are no part of the new run.
+TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
+    Pipes.assign(3, CPipe{});
+    LoadSolverPipesFromModel();
+    SolverPipe& earlier = Flow().Pipes[1];
+    earlier.OutputMachNumber[2] = 0.4;
+    earlier.OutputZ[1] = 0.8;
+    earlier.OutputGamma[2] = 1.3;
+    earlier.OutputPressureStag[1] = 250.0;
+    earlier.NumCompSections = 17;
+    earlier.PipeWallHT.CreateSections(4, false);
+    earlier.OutputConc = {0.0, 1.0};
+    Flow().PipeSectionResults[1].resize(5);
+    Flow().PipeSectionCount[1] = 5;
+    RecordLocalIterationFailure(-1, "Leg March", 321, -0.9e30, -0.9e30);
+    Flow().SolverStatus = -2;
+
+    Pipes.assign(2, CPipe{});
+    LoadSolverPipesFromModel();
+    ASSERT_EQ(Flow().Pipes.size(), 2u);
+    const SolverPipe fresh;
+    const SolverPipe& now = Flow().Pipes[1];
+    EXPECT_EQ(now.OutputMachNumber, fresh.OutputMachNumber);
+    EXPECT_EQ(now.OutputZ, fresh.OutputZ);
+    EXPECT_EQ(now.OutputGamma, fresh.OutputGamma);
+    EXPECT_EQ(now.OutputPressureStag, fresh.OutputPressureStag);
+    EXPECT_EQ(now.NumCompSections, fresh.NumCompSections);
+    EXPECT_EQ(now.PipeWallHT.NumSections(), fresh.PipeWallHT.NumSections());
+    EXPECT_TRUE(now.OutputConc.empty());
+    EXPECT_TRUE(Flow().PipeSectionResults[1].empty());
+    EXPECT_EQ(Flow().PipeSectionCount[1], 0);
+    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_EQ(Flow().SolverStatus, 0);
+}

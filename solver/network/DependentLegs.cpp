@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace SOLVMOD {
 namespace {
@@ -395,6 +397,26 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
     done = legDone || clean ? -1 : 0;
 }
 
+namespace {
+
+// Whether the closed-by text names the junction itself ("J" and its number, in any letter case).
+bool closedByItself(const SetupJct& j) {
+    std::string text = j.JctClosedBy;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text.find("J" + std::to_string(j.Number)) != std::string::npos;
+}
+
+// A control valve hands its pressure to a leg without flow only when it stands open: opened by the user or
+// failed open, or closed by other objects while it neither closed itself nor closes when short of inlet pressure
+// (unless it always controls). A valve that is controlling holds no pressure for a leg that carries no flow.
+bool controlValvePassesPressure(const SetupJct& j) {
+    if (j.ModelStatus == 6 || j.ModelStatus == 2) return true;
+    if (j.ModelStatus != 3 && j.ModelStatus != 4) return false;
+    return !closedByItself(j) && !(j.FailureActionInletSolver != 0 && !j.AlwaysControl);
+}
+
+}  // namespace
+
 void SetJctSolutionStatus(SetupNetwork& net) {
     // Flowing legs are solved; legs without flow stand at the pressure of a source at one of their ends.
     const int32_t n = net.NumLegs();
@@ -427,6 +449,8 @@ void SetJctSolutionStatus(SetupNetwork& net) {
                               (j.Is(T::SprayDischarge) && j.SpecialConditionSolver == 0) || joinsFlowingLeg(J, k);
                 if (j.SpecialConditionSolver == 1) source = false;
                 if (j.Is(T::CompressorFan) && j.SpecialConditionSolver != 2) source = false;
+                if (j.Is(T::ControlValve) && j.ValveType != kControlValvePDCV && !controlValvePassesPressure(j))
+                    source = false;
                 if (IsThreeWayPathClosedForLeg(net, k, endPoint)) source = false;
                 if (!source) continue;
                 net.Jct(J).SolutionStatus = 0;

@@ -1,5 +1,7 @@
 #include "solver/network/NetworkTestSupport.h"
 
+#include <algorithm>
+
 using namespace SOLVMOD;
 
 class FlowUpdate : public nettest::Network {};
@@ -223,4 +225,126 @@ TEST_F(CompressorLeg, PhysicsLinkGivesTheCurveAtTheSuctionDensity) {
     EXPECT_NEAR(physics.GetCompressorCurveValue(fan, 10.0), 2.0 - 0.02 * (10.0 * rho) * (10.0 * rho), 1e-9);
     EXPECT_EQ(physics.GetCompressorCurveValue(1, 10.0), 0.0);  // a tank has no curve
     EXPECT_EQ(physics.ComputeCompressorControlFlow(1), 0.0);   // nor a control flow
+}
+
+// Below the relaxation's hundredth the relative flow tolerance is lowered, and the line says so in the program's
+// number form.
+TEST_F(FlowUpdate, ToleranceFollowsTheLoweredRelaxationWithItsMessage) {
+    NetworkSolveData& d = NetSolve();
+    d.Settings.FlowTolType = 1;
+    d.Settings.AutoDetect = 2;
+    d.FlowRelaxSolver = 0.1;
+    d.FlowRelTolSolver = 1e-2;
+    for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    EXPECT_EQ(d.FlowRelaxSolver, 0.05);
+    EXPECT_DOUBLE_EQ(d.FlowRelTolSolver, 5e-4);
+    const auto& lines = RunReport::RecordedMessages();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Relative flow tolerance lowered to 5.0E-04 because relaxation was reduced automatically."),
+              lines.end());
+}
+
+// A leg whose only neighbour at a junction is choked takes its flow from that junction's balance; when that flow
+// is more than the leg itself can pass, the leg's own choked flow bounds it.
+class ChokeDependentLeg : public nettest::Network {
+protected:
+    // Tank → pipe 1 → junction with an inflow of 0.5 lbm/s → pipe 2 (diameter D) → tank; pipe 1 choked at 5 lbm/s.
+    void build(double D) {
+        const int16_t supply = tank(1, 300);
+        j = branch(3);
+        net().Jct(j).IsThereBoundaryFlow = true;
+        net().Jct(j).FlowJct = 0.5;
+        const int16_t receiver = tank(2, 100);
+        pipe(1, supply, j, 0.3, 200, 0.015);
+        pipe(2, j, receiver, D, 200, 0.015);
+        initializeOnly = true;
+        ASSERT_EQ(solve(5), 0);
+        legA = net().Pipe(1).PipeInWhichLeg;
+        legB = net().Pipe(2).PipeInWhichLeg;
+        CLegObject& A = net().Leg(legA);
+        A.ChokeStatus = 2;
+        A.FlowLeg = A.LastJctIndex() == j ? 5.0 : -5.0;
+        CLegObject& B = net().Leg(legB);
+        B.ChokeStatus = 0;
+        B.FlowLeg = B.FirstJctIndex() == j ? 1.0 : -1.0;
+    }
+    double flowB() const {
+        const CLegObject& B = net().Leg(legB);
+        return B.FirstJctIndex() == j ? B.FlowLeg : -B.FlowLeg;
+    }
+    int16_t j = 0;
+    int32_t legA = 0, legB = 0;
+};
+
+TEST_F(ChokeDependentLeg, TakesTheBalanceOfItsChokedNeighbour) {
+    build(0.3);
+    UpdateChokeDependentLegFlows(net());
+    EXPECT_NEAR(flowB(), 5.5, 1e-12);
+    EXPECT_EQ(net().Leg(legB).ChokeStatus, 1);
+    EXPECT_NEAR(std::fabs(net().Pipe(2).OutputFlowPipe), 5.5, 1e-12);
+}
+
+TEST_F(ChokeDependentLeg, IsBoundedByItsOwnChokedFlow) {
+    build(0.08);
+    const double own = std::fabs(SolveLegFlow(net(), legB));
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(own, 5.5);
+    net().Leg(legB).ChokeStatus = 0;
+    UpdateChokeDependentLegFlows(net());
+    EXPECT_LE(flowB(), own * (1 + 1e-6));
+    EXPECT_GT(flowB(), 0.9 * own);
+    EXPECT_GE(net().Leg(legB).ChokeStatus, 1);
+}
+
+// The speed a machine runs at: its run speed on its curve, none when switched off, and when it holds its
+// discharge pressure the speed at which its curve gives the rise from the suction pressure to the set point.
+TEST_F(CompressorLeg, SpeedRatioByControl) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.5, 500, 0.02);
+    pipe(2, fan, 3, 0.5, 500, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    CompressorMachine& c = sj(fan).Compressor;
+    c.FlowType = 1;
+    c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    c.SpeedSolver = 0.8;
+    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.8);
+    net().Jct(fan).SpecialConditionSolver = 1;
+    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.0);
+    net().Jct(fan).SpecialConditionSolver = 0;
+    net().Pipe(1).OutputFlowPipe = 4.0;
+    const double suction = sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
+    net().Jct(fan).ControlState = 6;
+    net().Jct(fan).IsControlDischargePressure = true;
+    net().Jct(fan).CompressorControlPressure = suction + 1.5;
+    // 2 s² − 0.02 W² = 1.5 at W = 4.
+    EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((1.5 + 0.02 * 16.0) / 2.0), 1e-4);
+}
+
+// A curve given on the static basis adds its rise between the static pressures at the machine.
+TEST_F(CompressorLeg, StaticBasisCurveRaisesTheStaticPressure) {
+    tank(1, 100);
+    const int16_t fan = net().AddJct(2, SetupJctType::CompressorFan);
+    net().Jct(fan).ControlState = 1;
+    tank(3, 100);
+    pipe(1, 1, fan, 0.3, 500, 0.02);
+    pipe(2, fan, 3, 0.15, 50, 0.02);  // a narrower discharge: the dynamic pressures differ
+    beforeInitialize = [&] {
+        CompressorMachine& c = sj(fan).Compressor;
+        c.FlowType = 1;
+        c.Stagnation = 1;
+        c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
+    };
+    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    const double W = std::fabs(pipeFlow(1));
+    ASSERT_GT(W, 0.5);
+    const double rise = 2.0 - 0.02 * W * W;
+    const double suction = sp(1).OutputPressureStatic[GetPipeEndAtJunction(net(), 1, fan)];
+    const double discharge = sp(2).OutputPressureStatic[GetPipeEndAtJunction(net(), 2, fan)];
+    EXPECT_NEAR(discharge - suction, rise, 0.01 * rise);
+    const double stagnationRise = sp(2).OutputPressureStag[GetPipeEndAtJunction(net(), 2, fan)] -
+                                  sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
+    EXPECT_GT(stagnationRise - rise, 0.05 * rise);
 }

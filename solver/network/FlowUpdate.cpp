@@ -4,8 +4,10 @@
 #include "solver/network/NetworkSolve.h"
 
 #include "foundation/Messages.h"
+#include "platform/Format.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/RunReport.h"
@@ -29,6 +31,8 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
 
 // A limit on the passes of a loop that repeats while something changes; converged answers need far fewer.
 constexpr int32_t kMaxChangePasses = 1000;
+// The Mach number at which the flow passes march a leg as choked.
+constexpr float kMarchMachLimit = 0.99f;
 
 }  // namespace
 
@@ -139,9 +143,8 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
         if (s.FlowTolType != 0 && d.FlowRelTolSolver > d.FlowRelaxSolver / 100.0) {
             d.FlowRelTolSolver = d.FlowRelaxSolver / 100.0;
             if (showLabels) {
-                char text[64];
-                std::snprintf(text, sizeof text, "%.6E", d.FlowRelTolSolver);
-                RunReport::AddMessage(std::string("Relative flow tolerance lowered to ") + text +
+                RunReport::AddMessage("Relative flow tolerance lowered to " +
+                                      platform::formatWithMask(d.FlowRelTolSolver, "0.0#####E+00") +
                                       " because relaxation was reduced automatically.");
             }
         }
@@ -240,6 +243,14 @@ void UpdateChokeDependentLegFlows(SetupNetwork& net) {
         if (net.Leg(L).LegType == 0 && net.Leg(L).ChokeStatus >= 1) anyChoked = true;
     }
     if (!anyChoked) return;
+    // The flow a junction adds of its own: a branch's or separator's, less what a spray or relief valve lets out.
+    auto ownFlow = [&net](int32_t J) {
+        const SetupJct& j = net.Jct(J);
+        if ((j.Is(T::Branch) || j.Is(T::Separator)) && j.FlowJct != 0.0) return j.FlowJct;
+        if (j.Is(T::SprayDischarge) && IsJunctionOpen(net, J)) return -JctAt(J).FlowOut;
+        if (j.Is(T::ReliefValve) && j.ValveType == 3 && IsJunctionOpen(net, J)) return -JctAt(J).MDotSpray;
+        return 0.0;
+    };
     bool changed = true;
     int32_t passes = 0;
     for (; changed && passes < kMaxChangePasses; ++passes) {
@@ -253,16 +264,18 @@ void UpdateChokeDependentLegFlows(SetupNetwork& net) {
                 const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
                 if (J <= 0 || IsPressureKnownForLeg(net, Li, J)) continue;
                 const SetupJct& j = net.Jct(J);
-                double q = 0.0;
-                if ((j.Is(T::Branch) || j.Is(T::Separator)) && j.FlowJct != 0.0) q = j.FlowJct;
+                // Behind a valve or machine that holds a pressure, no neighbour's flow can be taken as settled.
+                const bool holdsPressure = IsControllingPRV(net, J) || IsControllingPSV(net, J) ||
+                                           (j.Is(T::CompressorFan) && j.ControlState > 4);
+                double q = ownFlow(J);
                 bool chokedNeighbour = false, undetermined = false;
                 for (int32_t signedLeg : j.LegsAtJctSigned) {
                     const int32_t M = std::abs(signedLeg);
                     if (M == Li) continue;
                     const CLegObject& other = net.Leg(M);
                     q += (signedLeg > 0 ? 1.0 : -1.0) * other.FlowLeg;
-                    if (other.LegType == 0) {
-                        if (other.ChokeStatus >= 1) chokedNeighbour = true;
+                    if (other.LegType == 0 || holdsPressure) {
+                        if (other.LegType == 0 && other.ChokeStatus >= 1) chokedNeighbour = true;
                         else undetermined = true;
                     }
                 }
@@ -276,13 +289,33 @@ void UpdateChokeDependentLegFlows(SetupNetwork& net) {
                 fixed = true;
             }
             if (fixed) {
-                const double clamped = std::clamp(fixedFlow, lower[static_cast<size_t>(Li)], upper[static_cast<size_t>(Li)]);
+                const size_t i = static_cast<size_t>(Li);
                 const double before = L.FlowLeg;
-                L.FlowLeg = clamped;
-                if (before != 0.0 && clamped != 0.0) {
-                    const double ratio = clamped / before;
+                L.FlowLeg = std::clamp(fixedFlow, lower[i], upper[i]);
+                const bool growing = (L.ChokeStatus == 1 && L.FlowLeg > 0.0 && L.FlowLeg > old[i]) ||
+                                     (L.FlowLeg < 0.0 && L.FlowLeg < old[i]);
+                if (growing && L.FlowLeg > lower[i] && L.FlowLeg < upper[i]) {
+                    // A flow the balance pushes up may be more than the leg can pass: its choked flow bounds it.
+                    const int32_t status = L.ChokeStatus;
+                    double endP0 = 0.0;
+                    bool choked = false;
+                    int32_t pipe = 0;
+                    MarchLeg(net, Li, L.FlowLeg, endP0, choked, pipe, kMarchMachLimit);
+                    if (Flow().SolverStatus != 0) return;
+                    if (choked) {
+                        const double c = SolveLegFlow(net, Li);
+                        if (Flow().SolverStatus != 0) return;
+                        if (c > 0.0) upper[i] = 0.99 * c;
+                        else lower[i] = 0.99 * c;
+                        if (L.ChokeStatus >= 2) L.FlowLeg = c;
+                        if (status >= L.ChokeStatus) L.ChokeStatus = status;
+                        changed = true;
+                    }
+                }
+                if (before != 0.0 && L.FlowLeg != 0.0) {
+                    const double ratio = L.FlowLeg / before;
                     if (ratio > 1.00001 || ratio < 1.0 / 1.00001) changed = true;
-                } else if (before != clamped) {
+                } else if (before != L.FlowLeg) {
                     changed = true;
                 }
                 CopyLegFlowsToPipes(net, Li);

@@ -1,6 +1,8 @@
 #include "solver/network/JunctionComponents.h"
 
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/CompressorOutlet.h"
+#include "solver/flow/CompressorSpeed.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolve.h"
@@ -95,11 +97,23 @@ void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, do
     } else {
         Pin = P0in, Tin = T0in;
     }
-    const bool controlsDischarge = net.Jct(jct).ControlState > 4 && net.Jct(jct).IsControlDischargePressure;
+    const SetupJct& j = net.Jct(jct);
+    const bool controlsDischarge = j.ControlState > 4 && j.IsControlDischargePressure;
+    // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
+    // pressure.
+    bool toStatic = false;
     if (controlsDischarge) {
-        P0 = ClampPressureToPropertyRange(net.Jct(jct).CompressorControlPressure);
-    } else if (net.Jct(jct).IsFixedFlowCompressor || net.Jct(jct).ControlState > 3) {
-        P0 = P0in;  // the flow-setting and suction-controlling machines take the pressure the march brings
+        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
+        toStatic = SJ(jct).Stagnation == 1;
+        (toStatic ? P : P0) = set;
+    } else if (j.IsFixedFlowCompressor || j.ControlState > 3) {
+        P0 = P0in;  // the flow-setting and suction-holding machines take the pressure the march brings
+    } else if (machine.Stagnation == 1) {
+        // A curve on the static basis adds its rise to the suction static pressure.
+        const int32_t discharge = pipeAtPosition(net, jct, flow >= 0.0 ? 2 : 1);
+        const CompressorSuction s = suctionState(net, jct, suction, discharge, std::fabs(flow));
+        P = ClampPressureToPropertyRange(Pin + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        toStatic = true;
     } else {
         P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(net, jct, std::fabs(flow)));
     }
@@ -107,9 +121,19 @@ void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, do
         SolvePipeInletFromStagnation(pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
     }
-    P = 0.0;
     M = PipeAt(pipe).OutputMachNumber[GetPipeEndAtJunction(net, pipe, jct)];
-    SolveCompressorOutletFromStagnation(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    if (toStatic && flow != 0.0) {
+        SolveCompressorOutletToStaticPressure(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    } else {
+        if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
+        P = 0.0;
+        SolveCompressorOutletFromStagnation(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+    }
+    if (Flow().SolverStatus <= -5) return;
+    if (PipeAt(pipe).HeatTransferModel == 1) {
+        const double R = suction > 0 && PipeAt(suction).OutputRg[1] > 0 ? PipeAt(suction).OutputRg[1] : Component(1).R;
+        SetIsothermalDischargeState(pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
+    }
 }
 
 void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
@@ -124,6 +148,30 @@ void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, 
     hex.SpecialConditionSolver = net.Jct(jct).SpecialConditionSolver;
     hex.RelativeTemperatureTest = NetSolve().Settings.EnthTolType == 1;
     SOLVMOD::ComputeHeatExchangerHeatRate(hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
+}
+
+double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
+    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+    const SetupJct& j = net.Jct(jct);
+    const double W = suction > 0 ? net.Pipe(suction).OutputFlowPipe : 0.0;
+    auto stagnationAt = [&](int32_t pipe) {
+        return pipe > 0 ? PipeAt(pipe).OutputPressureStag[GetPipeEndAtJunction(net, pipe, jct)] : 0.0;
+    };
+    double e;
+    if (j.ControlState > 4 && j.IsControlDischargePressure) e = j.CompressorControlPressure - stagnationAt(suction);
+    else if (j.ControlState > 4 && j.IsControlSuctionPressure) e = stagnationAt(discharge) - j.CompressorControlPressure;
+    else e = stagnationAt(discharge) - j.OutputPressureStag;
+    const CompressorSuction s = suctionState(net, jct, suction, discharge, W);
+    return SOLVMOD::ComputeCompressorControlSpeed(SJ(jct).Compressor, W, e, s);
+}
+
+double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct) {
+    const SetupJct& j = net.Jct(jct);
+    if (j.SpecialConditionSolver > 0) return 0.0;
+    if (j.IsFixedFlowCompressor) return 1.0;
+    const bool controlling = j.ControlState > 4 || (j.ControlState == 4 && j.IsControlFlowCompressor);
+    const double s = controlling ? ComputeCompressorControlSpeed(net, jct) : SJ(jct).Compressor.SpeedSolver;
+    return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
 double MixtureGasConstant(const std::vector<double>& conc) {

@@ -32,6 +32,14 @@ int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg);
 // flow through it in its own direction (none for flow running back through it).
 double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, double legFlow);
 
+// The relative speed at which the speed-controlled machine at the junction meets its set point at the suction
+// pipe's solved flow: the rise a discharge-pressure controller needs above the suction pressure, a suction-pressure
+// controller above its set point, and a flow controller the rise the network asks across it.
+double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct);
+// The relative speed the machine runs at now: 0 switched off, the control speed when it controls, else the
+// run's speed; 1 when there is no sound answer.
+double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct);
+
 // Gas constant (Btu/(lbm·°R)) of a mixture of the run's components at the mass fractions conc(1..n); 0 when
 // the fractions are all 0.
 double MixtureGasConstant(const std::vector<double>& conc);

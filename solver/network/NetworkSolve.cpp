@@ -12,6 +12,7 @@
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/RunReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -100,10 +101,11 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
             d.TotalIterations = savedTotals[2];
         }
     };
-    const size_t failuresAtStart = Flow().LocalIterationFailures.size();
-    auto failureCount = [&]() { return static_cast<int32_t>(Flow().LocalIterationFailures.size() - failuresAtStart); };
+    // Only the last outer iteration's failures describe the answer: those of the starting-state checks and of
+    // earlier iterations went with the flows they were made at.
+    auto failureCount = [&]() { return static_cast<int32_t>(Flow().LocalIterationFailures.size()); };
     auto cutFailures = [&](int32_t keep) {
-        Flow().LocalIterationFailures.resize(failuresAtStart + static_cast<size_t>(std::max(keep, 0)));
+        Flow().LocalIterationFailures.resize(std::min(Flow().LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
     };
     try {
         for (int32_t restarts = 0;; ++restarts) {

@@ -30,6 +30,10 @@ void BindSolverPipes(const SetupNetwork& net) {
     if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != net.NumJcts() + 1 ||
         static_cast<int32_t>(JunctionLosses().Pipes.size()) != net.NumPipes() + 1)
         ResetJunctionLossData(net.NumJcts(), net.NumPipes());
+    // Failure records name junctions by the user's numbers.
+    std::vector<int16_t>& numbers = Flow().JunctionNumbers;
+    numbers.assign(static_cast<size_t>(net.NumJcts()) + 1, 0);
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) numbers[static_cast<size_t>(j)] = net.Jct(j).Number;
     const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
     for (SolverJct& j : d.Jcts)
         if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);

@@ -89,7 +89,7 @@ protected:
     int32_t solve(int16_t method, int16_t heatTransferModel = 0) {
         using namespace SOLVMOD;
         SetupNetwork& n = net();
-        SetPipeCount(n.NumPipes());
+        StartFlowRun(n.NumPipes());
         for (const PipeShape& s : pipes_) {
             SolverPipe& p = sp(s.index);
             p.Number = n.Pipe(s.index).Number;
@@ -131,6 +131,15 @@ protected:
         int16_t failed = 0;
         SolveNetwork(n, mode, failed, "");
         return Flow().SolverStatus;
+    }
+
+    // Another model in the same process, as a batch runs its list: the network and the fixture's shapes go,
+    // the solver data stay as the last run left them.
+    void nextModel() {
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+        pipes_.clear();
+        boundaryT_.clear();
     }
 
     // Gives the leg holding the pipe the flow w along the pipe's own direction.

@@ -235,3 +235,46 @@ TEST_F(StaticOutlet, MovesHalfwayToTheStagnationValue) {
 }
 
 }  // namespace
+
+// Tank J1 -P1-> control valve J2 -P2-> dead end J3: the leg behind the valve carries no flow. The valve gives that
+// leg its pressure only where it stands open: opened by the user, failed open, or closed by other objects while it
+// neither names itself as the closer nor closes when short of inlet pressure (unless it always controls).
+TEST_F(NoFlowLegs, ControlValveIsASourceOnlyWhereItStandsOpen) {
+    tank(1, 100);
+    const int16_t valve = net().AddJct(2, SetupJctType::ControlValve);
+    const int16_t end = net().AddJct(3, SetupJctType::DeadEnd);
+    pipe(1, 1, valve, 0.5, 100, 0.02);
+    pipe(2, valve, end, 0.5, 100, 0.02);
+    initializeOnly = true;
+    ASSERT_EQ(solve(5), 0);
+    ASSERT_EQ(net().NumLegs(), 2);
+    const int32_t behind = net().Pipe(2).PipeInWhichLeg;
+    ASSERT_NE(behind, net().Pipe(1).PipeInWhichLeg);
+    struct Case {
+        int16_t modelStatus;
+        std::string closedBy;
+        int16_t failureAction;
+        bool alwaysControl, source;
+    };
+    const Case cases[] = {{0, "", 0, false, false}, {6, "", 0, false, true},  {2, "", 1, false, true},
+                          {3, "J5", 0, false, true}, {3, "j2", 0, false, false}, {4, "P7", 1, false, false},
+                          {4, "P7", 1, true, true}};
+    for (const Case& c : cases) {
+        SetupJct& v = net().Jct(valve);
+        v.ModelStatus = c.modelStatus;
+        v.JctClosedBy = c.closedBy;
+        v.FailureActionInletSolver = c.failureAction;
+        v.AlwaysControl = c.alwaysControl;
+        v.SolutionStatus = 8;
+        v.OutputPressureStag = 77.0;
+        net().Jct(end).SolutionStatus = 8;
+        net().Leg(behind).LegType = 6;
+        net().Leg(behind).FlowLeg = 0.0;
+        net().Pipe(2).SolutionStatus = 8;
+        sp(2).OutputPressureStag[1] = sp(2).OutputPressureStag[2] = 1.0;
+        SetJctSolutionStatus(net());
+        const int16_t near = GetPipeEndAtJunction(net(), 2, valve);
+        EXPECT_EQ(net().Pipe(2).SolutionStatus == 0, c.source) << c.modelStatus << c.closedBy << c.failureAction;
+        EXPECT_EQ(sp(2).OutputPressureStag[near] != 1.0, c.source) << c.modelStatus << c.closedBy << c.failureAction;
+    }
+}

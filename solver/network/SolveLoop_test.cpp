@@ -196,3 +196,64 @@ TEST_F(SolveLoop, CancelEndsTheSolveWithItsStatus) {
     EXPECT_EQ(Flow().SolverStatus, -3);
     EXPECT_EQ(PollPauseCancel(), -1);
 }
+
+// A model solved after others in one process solves exactly as it does alone: the same iterations and the same
+// answers, to the last bit.
+TEST_F(SolveLoop, AModelSolvesAlikeBeforeAndAfterAnother) {
+    struct Outcome {
+        int32_t status, total, pressure;
+        std::vector<double> pressures, flows;
+    };
+    auto solveA = [this] {
+        const int16_t supply = tank(1, 100);
+        const int16_t a = branch(3);
+        net().Jct(a).IsThereBoundaryFlow = true;
+        const int16_t out = outflow(4, 2.0);
+        const int16_t receiver = tank(2, 70);
+        pipe(1, supply, a, 0.4, 1500, 0.018);
+        pipe(2, a, out, 0.3, 800, 0.02);
+        pipe(3, a, receiver, 0.3, 1200, 0.02);
+        settings_.Segments = 4;
+        Outcome o{solve(5), NetSolve().TotalIterations, NetSolve().TotalPressureIterations, {}, {}};
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) o.pressures.push_back(net().Jct(j).OutputPressureStag);
+        for (int16_t p = 1; p <= net().NumPipes(); ++p) o.flows.push_back(pipeFlow(p));
+        return o;
+    };
+    const Outcome first = solveA();
+    ASSERT_EQ(first.status, 0);
+
+    // A bigger model with other sizes, temperatures and flows between the two runs of the first.
+    nextModel();
+    const int16_t source = tank(1, 400, 600);
+    const int16_t b = branch(2);
+    net().Jct(b).IsThereBoundaryFlow = true;
+    const int16_t o1 = outflow(3, 4.0), o2 = outflow(4, 1.5);
+    pipe(1, source, b, 0.25, 300, 0.015);
+    pipe(2, b, o1, 0.25, 1500, 0.02);
+    pipe(3, b, o2, 0.15, 400, 0.02);
+    pipe(4, source, b, 0.1, 300, 0.02);
+    settings_.Segments = 10;
+    ASSERT_EQ(solve(5), 0);
+    RecordLocalIterationFailure(-2, "Mach Number", 306, 1e-3, 5e-5);
+
+    nextModel();
+    const Outcome again = solveA();
+    EXPECT_EQ(again.status, first.status);
+    EXPECT_EQ(again.total, first.total);
+    EXPECT_EQ(again.pressure, first.pressure);
+    EXPECT_EQ(again.pressures, first.pressures);
+    EXPECT_EQ(again.flows, first.flows);
+    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+}
+
+// Failure records made before the solve (by the starting-state choke check at guessed flows, or left by an earlier
+// run) are not the answer's: a converged solve whose marches all met their tolerances reports none.
+TEST_F(SolveLoop, FailuresMadeBeforeTheSolveDoNotOutliveIt) {
+    tank(1, 100);
+    const int16_t out = outflow(2, 1.0);
+    pipe(1, 1, out, 0.5, 2000, 0.02);
+    beforeInitialize = [] { RecordLocalIterationFailure(0, "Leg March", 321, -0.9e30, -0.9e30); };
+    ASSERT_EQ(solve(5), 0);
+    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_FALSE(recorded("A local iteration parameter did not meet required tolerance. Retry #1."));
+}

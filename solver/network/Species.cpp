@@ -5,6 +5,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SOLVMOD {
@@ -34,7 +35,31 @@ bool isConcentrationSource(const SetupNetwork& net, int32_t J) {
     return j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0);
 }
 
-// Mixes the junction's concentrations from its inflows; returns false when nothing flows in.
+// A junction nothing flows into: with no net flow at all it holds what its first open leg brings to it; with
+// flows that only leave, the flow-weighted mean of its legs' ends. False when it has no open leg.
+bool takeFirstLegWithoutInflow(SetupNetwork& net, int32_t J) {
+    const SetupJct& j = net.Jct(J);
+    double a = 0.0;
+    std::vector<double> b(nc(), 0.0);
+    int32_t first = 0;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType >= 6 || L.NumPipes() < 1) continue;
+        const int32_t p = signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+        if (first == 0) first = p;
+        a += L.FlowLeg;
+        const auto& c = pipeConc(p);
+        for (size_t i = 1; i < nc(); ++i) b[i] += std::fabs(L.FlowLeg) * c[i];
+    }
+    if (first == 0) return false;
+    auto& conc = jctConc(J);
+    if (a == 0.0) conc = pipeConc(first);
+    else
+        for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(std::fabs(b[i] / a), 1.0);
+    return true;
+}
+
+// Mixes the junction's concentrations from its inflows; false when it has no open leg to take them from.
 bool mixAt(SetupNetwork& net, int32_t J) {
     SetupJct& j = net.Jct(J);
     std::vector<double> sum(nc(), 0.0);
@@ -52,9 +77,9 @@ bool mixAt(SetupNetwork& net, int32_t J) {
         for (size_t i = 1; i < nc(); ++i) sum[i] += j.FlowJct * SJ(J).BoundaryConc[i];
         S += j.FlowJct;
     }
-    if (S <= 0.0) return false;
     auto& conc = jctConc(J);
-    for (size_t i = 1; i < nc(); ++i) conc[i] = sum[i] / S;
+    if (S <= 0.0) return takeFirstLegWithoutInflow(net, J);
+    for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(sum[i] / S, 1.0);
     if (j.Is(T::Separator) && j.SpecialConditionSolver == 0) {
         j.FlowJct = 0.0;
         const auto& removal = SJ(J).SeparatorRemoval;

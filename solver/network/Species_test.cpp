@@ -100,3 +100,23 @@ TEST_F(Species, DynamicMixtureOnlyWhereDifferentStreamsMeet) {
     UpdateDynamicMixtureFlags(net());
     EXPECT_FALSE(sj(3).IsDynamicMixture);
 }
+
+// With nothing flowing, a junction holds what its first leg brings to it rather than what an earlier pass left.
+TEST_F(Species, JunctionWithoutFlowTakesItsFirstLegsEnd) {
+    mixingTee();
+    ASSERT_EQ(solve(7), 0);
+    setFlows(1.0, 3.0);
+    bool converged = false;
+    SolveConcentrationBalance(net(), converged, false);
+    ASSERT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
+    for (int32_t L = 1; L <= net().NumLegs(); ++L) net().Leg(L).FlowLeg = 0.0;
+    CopyLegFlowsToPipes(net(), 0);
+    const int32_t firstLeg = net().Jct(3).LegsAtJctSigned.front();
+    const CLegObject& L = net().Leg(std::abs(firstLeg));
+    const int16_t endPipe = firstLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
+    sp(endPipe).OutputConc = {0, 0.6, 0.4};
+    SolveConcentrationBalance(net(), converged, false);
+    // Whichever leg comes first, the junction holds exactly that leg's end, not the mixture of the last flows.
+    EXPECT_EQ(sj(3).OutputConc, sp(endPipe).OutputConc);
+    EXPECT_GT(std::fabs(sj(3).OutputConc[1] - 0.25), 0.1);
+}

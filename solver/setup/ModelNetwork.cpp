@@ -100,6 +100,7 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
     } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
         s.ValveType = control->ValveType;
         s.AlwaysControl = control->AlwaysControl;
+        s.FailureActionInletSolver = control->FailureActionInletSolver;
         s.PrSet = control->PrSet;
         s.UserControlValue = control->ControlValue;
     } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {

@@ -46,6 +46,7 @@ struct SetupJct {
     int16_t ValveType = 0;
     bool ExitType = false;  // a valve or orifice discharging to a back pressure
     bool AlwaysControl = false;
+    int16_t FailureActionInletSolver = 0;  // a control valve short of inlet pressure: 0 opens fully, 1 closes
     // Branch boundary flow, assigned flow position (0 inflow, 1 outflow).
     bool IsThereBoundaryFlow = false;
     double BoundaryFlow = 0.0;
