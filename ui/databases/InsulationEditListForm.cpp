@@ -15,6 +15,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "ui/databases/PropertyGraphPoints.h"
+#include "foundation/ExeMode.h"
 
 using namespace platform::ui;
 
@@ -22,6 +23,7 @@ namespace {
 void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
 std::string number(float value) { return CommonNumbers::textOfSingle(value); }
 const char* const kNoneSelected = "No Insulation is currently selected.";
+constexpr int kKeyF10 = 121;
 const char* const kReadOnlyChange = "Data for this Insulation cannot be changed because it is in a read-only file.";
 }  // namespace
 
@@ -45,6 +47,10 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) {
+        if (e.keyCode == kKeyF10 && !ExeMode) {
+            BTN_ChangeInsulationConstants.setEnabled(!BTN_ChangeInsulationConstants.enabled());
+            return;
+        }
         if (e.keyCode != vbKeyF1) return;
         e.keyCode = 0;
         BTN_Help_Click();
@@ -272,7 +278,8 @@ void InsulationEditListForm::BTN_AddInsulation_Click() {
 
 void InsulationEditListForm::BTN_ChangeInsulationConstants_Click() {
     const int16_t position = selectedPosition(true);
-    if (position != 0 && Insulations[position].ReadOnly) {
+    // A developer may correct the program's own read-only insulations.
+    if (position != 0 && Insulations[position].ReadOnly && ExeMode) {
         inform(kReadOnlyChange);
     } else if (position != 0) {
         const int16_t database = Insulations[position].DBSourceNum;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/ExeMode.h"
+
 #include <filesystem>
 
 #include "fluids/RawDataUnits.h"
@@ -79,6 +81,38 @@ TEST_F(InsulationList, InternalInsulationIsReadOnlyAndListsItsData) {
     form.LST_Insulation.user().choose("Test Foam");
     EXPECT_FALSE(form.LBL_ReadOnly.visible());
     EXPECT_TRUE(form.BTN_DeleteInsulation.enabled());
+}
+
+// A developer (error tolerance off) may open the program's own read-only insulation for change; in the normal mode
+// F10 does nothing.
+TEST_F(InsulationList, DeveloperModeF10OpensReadOnlyInsulationForChange) {
+    constexpr int kF10 = 121;
+    form.LST_Insulation.user().choose("Mineral Wool");
+    ASSERT_FALSE(form.BTN_ChangeInsulationConstants.enabled());
+    form.user().key(kF10);
+    EXPECT_FALSE(form.BTN_ChangeInsulationConstants.enabled());
+
+    const std::string internalBefore = testsupport::readWholeFile(databases.internal);
+    struct DeveloperMode {
+        DeveloperMode() { ExeMode = false; }
+        ~DeveloperMode() { ExeMode = true; }
+    } developer;
+    form.user().key(kF10);
+    EXPECT_TRUE(form.BTN_ChangeInsulationConstants.enabled());
+    {
+        TestScript script;
+        script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+            EXPECT_EQ(f.TXT_Name.text(), "Mineral Wool");
+            f.BTN_Cancel.user().click();
+        });
+        form.BTN_ChangeInsulationConstants.user().click();
+        EXPECT_TRUE(script.done());
+    }
+    // Leaving the dialog selects the entry again, which disables the button of a read-only entry; F10 reopens it.
+    EXPECT_FALSE(form.BTN_ChangeInsulationConstants.enabled());
+    form.user().key(kF10);
+    EXPECT_TRUE(form.BTN_ChangeInsulationConstants.enabled());
+    EXPECT_EQ(testsupport::readWholeFile(databases.internal), internalBefore);
 }
 
 TEST_F(InsulationList, InsulationMissingFromItsFileIsReported) {
