@@ -61,6 +61,8 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -197,6 +199,14 @@ void ConnectLayers() {
     // the run driver solves the working model through the network solve
     Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
     Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    // every run, interactive or batch, happens inside the iteration window, which also lists the run's messages;
+    // a batch run's window closes itself
+    static IterateForm iterateForm;
+    Link<SOLVMOD::IterationWindow>::set(&iterateForm);
+    Link<SOLVMOD::RunReportWindow>::set(&iterateForm);
+    // junctions without a reference pressure are listed in their own window (in a batch, in the batch log)
+    static ReferencePressureWindowShell referencePressureWindow;
+    Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // check valves close on reverse flow after a converged solve
     Link<SOLVMOD::SpecialJunctionStates>::set(&SOLVMOD::NetworkSpecialStates::Instance());
     // an extended-time run moves the boundary junctions along their tables between the steps
