@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/dialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -294,6 +295,31 @@ TEST_F(BatchSolve, AnInteractiveRunWithoutAReferencePressureListsTheJunctionsInT
     EXPECT_TRUE(outcome.EndedQuietly);
     EXPECT_FALSE(outcome.OutputExists);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// Save Output writes the Output window's text: to the file asked for the first time, then to that file again;
+// a file that cannot be written is said so.
+TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToTheSameFile) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    DIALOG::OutputFilePath.clear();
+    const fs::path chosen = folder_ / "saved.dat";
+    script.expectFileDialog("Save Output As").choose(chosen.string());
+    DIALOG::SaveOutputToLastFile();
+    ASSERT_TRUE(fs::exists(chosen));
+    EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
+    EXPECT_EQ(DIALOG::OutputFilePath, chosen.string());
+    EXPECT_EQ(ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
+    fs::remove(chosen);
+    DIALOG::SaveOutputToLastFile();  // no dialog the second time
+    EXPECT_TRUE(fs::exists(chosen));
+    DIALOG::OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
+    script.expectMessage("could not be written completely");
+    DIALOG::SaveOutputToLastFile();
+    EXPECT_TRUE(script.done());
+    DIALOG::OutputFilePath.clear();
 }
 
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {

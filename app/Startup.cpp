@@ -216,6 +216,8 @@ void ConnectLayers() {
     Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
+    // Save Output writes that Output window's text
+    Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());

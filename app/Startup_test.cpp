@@ -95,6 +95,7 @@ struct LinksRestored {
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
         Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
+    Link<WindowTextFiles>::Scoped windowTextFiles{Link<WindowTextFiles>::get()};
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
     Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource{Link<SOLVMOD::TransientOutputSource>::get()};
     Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStates{Link<SOLVMOD::SpecialJunctionStates>::get()};
@@ -170,6 +171,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::RunReportWindow>::get(), static_cast<SOLVMOD::RunReportWindow*>(iterateForm));
     EXPECT_NE(dynamic_cast<ReferencePressureWindowShell*>(Link<SOLVMOD::ReferencePressureWindow>::get()), nullptr);
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
+    EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
     EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());
     EXPECT_EQ(Link<SOLVMOD::SpecialJunctionStates>::get(), &SOLVMOD::NetworkSpecialStates::Instance());
