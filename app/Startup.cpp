@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/ModelRunShell.h"
+#include "app/RunWindowSurroundings.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -204,6 +205,7 @@ void ConnectLayers() {
     static IterateForm iterateForm;
     Link<SOLVMOD::IterationWindow>::set(&iterateForm);
     Link<SOLVMOD::RunReportWindow>::set(&iterateForm);
+    Link<IterationWindowSurroundings>::set(&RunWindowSurroundings::Instance());
     // junctions without a reference pressure are listed in their own window (in a batch, in the batch log)
     static ReferencePressureWindowShell referencePressureWindow;
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 
 #include "app/ModelRunShell.h"
+#include "app/RunWindowSurroundings.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -92,6 +93,7 @@ struct LinksRestored {
     Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
     Link<SOLVMOD::IterationWindow>::Scoped iterationWindow{Link<SOLVMOD::IterationWindow>::get()};
     Link<SOLVMOD::RunReportWindow>::Scoped runReportWindow{Link<SOLVMOD::RunReportWindow>::get()};
+    Link<IterationWindowSurroundings>::Scoped runWindowSurroundings{Link<IterationWindowSurroundings>::get()};
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
         Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
@@ -170,6 +172,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     ASSERT_NE(iterateForm, nullptr);
     EXPECT_EQ(Link<SOLVMOD::RunReportWindow>::get(), static_cast<SOLVMOD::RunReportWindow*>(iterateForm));
     EXPECT_NE(dynamic_cast<ReferencePressureWindowShell*>(Link<SOLVMOD::ReferencePressureWindow>::get()), nullptr);
+    EXPECT_EQ(Link<IterationWindowSurroundings>::get(), &StartUp::RunWindowSurroundings::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
     EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
