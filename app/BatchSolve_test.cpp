@@ -27,6 +27,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/windows/IterateForm.h"
 #include "solver/run/windows/PressureNotDefinedForm.h"
+#include "solver/run/windows/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
@@ -320,6 +321,20 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     DIALOG::SaveOutputToLastFile();
     EXPECT_TRUE(script.done());
     DIALOG::OutputFilePath.clear();
+}
+
+// Changed solution control settings outdate the run's results: OK in Solution Control empties the Output window.
+TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    const platform::ui::ListBox& general = ModelRunShell::Instance().Form().LST_GeneralOutput;
+    ASSERT_GT(general.listCount(), 0);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
+    SolutionControlForm().ShowFromMenu();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(general.listCount(), 0);
 }
 
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {

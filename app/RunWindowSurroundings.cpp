@@ -1,5 +1,7 @@
 #include "app/RunWindowSurroundings.h"
 
+#include "app/ModelRunShell.h"
+#include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionServices.h"
@@ -26,6 +28,34 @@ SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {
     units.HeadUnits = COMPDATA::GetPreferredPressureUnit(kHead, false);
     units.EnthalpyUnits = TextBasics::trimmed(preferred[Units::EnthalpyUnits]);
     return units;
+}
+
+namespace {
+
+const CScenario* loadedScenario() { return ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr; }
+
+}  // namespace
+
+SolutionControlScenario& SolutionControlScenario::Instance() {
+    static SolutionControlScenario scenario;
+    return scenario;
+}
+
+bool SolutionControlScenario::IsBaseScenario() {
+    const CScenario* scenario = loadedScenario();
+    return scenario == nullptr || scenario->Parent.empty();
+}
+
+bool SolutionControlScenario::ParentSolutionControl(SolutionControlRecord& record) {
+    if (IsBaseScenario()) return false;
+    // Loading the scenario built the record from its ancestors.
+    record = loadedScenario()->ParentSolutionControl;
+    return true;
+}
+
+bool SolutionControlScenario::ClearResults(bool) {
+    ModelRunShell::Instance().ClearOutput();
+    return true;
 }
 
 }  // namespace StartUp

@@ -1,8 +1,10 @@
-// What the iteration window reads of the program around it: the user's preferred units for its summary of the
-// convergence criteria. The program has no Visual Report or sizing optimizer window to bring forward.
+// What the run's windows reach of the program around them: the iteration window the user's preferred units for
+// its summary of the convergence criteria (the program has no Visual Report or sizing optimizer window to bring
+// forward), and the Solution Control window the current scenario's parent and the Output window's results.
 #pragma once
 
 #include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/SolutionControlForm.h"
 
 namespace StartUp {
 
@@ -22,6 +24,25 @@ public:
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;
     OptimizationSummary Optimization() override { return {}; }
+};
+
+class SolutionControlScenario final : public SolutionControlSurroundings {
+public:
+    static SolutionControlScenario& Instance();
+
+    // The scenario loaded in the working model is the base scenario (or there is no scenario at all).
+    bool IsBaseScenario() override;
+    // The record the loaded scenario inherits from its ancestors; false for the base scenario.
+    bool ParentSolutionControl(SolutionControlRecord& record) override;
+    // No user default file without the settings layer.
+    bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
+    void WriteUserDefaults(const SolutionControlRecord&) override {}
+    // Results of other settings must not pass for these: the Output window is emptied, without a question.
+    bool ClearResults(bool askFirst) override;
+    // No Model Data window or check list in this program.
+    void RefreshModelDataGeneral() override {}
+    void MarkModelChanged() override {}
+    void SetChecklistComplete(bool) override {}
 };
 
 }  // namespace StartUp

@@ -1,6 +1,8 @@
 #include "app/RunWindowSurroundings.h"
 
+#include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
+#include "platform/ui/TestScript.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
@@ -77,6 +79,52 @@ TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
         EXPECT_THAT(form.LBL_Pressure.caption(), EndsWith(std::string("(Absolute Change ") + c.pressureUnit + ")"));
         EXPECT_THAT(form.LBL_Temperature.caption(), EndsWith("(Absolute Change kJ/kg)"));
     }
+}
+
+// Same As Parent copies from the record the loaded scenario inherits; the base scenario has nothing to copy from.
+class SolutionControlParent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedControl_ = SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->ClearAllScenarios();
+        ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
+        ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
+    }
+    void TearDown() override {
+        SolutionControl = savedControl_;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+    }
+
+    static constexpr const char* kBase = "Base Scenario";
+    static constexpr const char* kChild = "Base Scenario/Case A";
+    Link<SolutionControlSurroundings>::Scoped surroundings_{&SolutionControlScenario::Instance()};
+    platform::ui::TestScript script;
+    SolutionControlRecord savedControl_;
+};
+
+TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCannot) {
+    ScenarioManager->CurrentPathName(kBase);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+        f.BTN_Cancel.user().click();
+    });
+    SolutionControlForm().ShowFromMenu();
+
+    ScenarioManager->CurrentPathName(kChild);
+    // As loading the scenario builds it, then with a value of the parent's own.
+    ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
+    ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+        f.BTN_SameAsParent.user().click();
+        f.BTN_OK.user().click();
+    });
+    script.expectPopup("Same As Parent").pick(SolutionControlForm::MaximumIterationData);
+    SolutionControlForm().ShowFromMenu();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
 }
 
 }  // namespace

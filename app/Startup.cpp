@@ -206,6 +206,8 @@ void ConnectLayers() {
     Link<SOLVMOD::IterationWindow>::set(&iterateForm);
     Link<SOLVMOD::RunReportWindow>::set(&iterateForm);
     Link<IterationWindowSurroundings>::set(&RunWindowSurroundings::Instance());
+    // Solution Control copies from the loaded scenario's parent and clears the results its changes outdate
+    Link<SolutionControlSurroundings>::set(&SolutionControlScenario::Instance());
     // junctions without a reference pressure are listed in their own window (in a batch, in the batch log)
     static ReferencePressureWindowShell referencePressureWindow;
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);

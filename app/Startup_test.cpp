@@ -94,6 +94,7 @@ struct LinksRestored {
     Link<SOLVMOD::IterationWindow>::Scoped iterationWindow{Link<SOLVMOD::IterationWindow>::get()};
     Link<SOLVMOD::RunReportWindow>::Scoped runReportWindow{Link<SOLVMOD::RunReportWindow>::get()};
     Link<IterationWindowSurroundings>::Scoped runWindowSurroundings{Link<IterationWindowSurroundings>::get()};
+    Link<SolutionControlSurroundings>::Scoped solutionControlSurroundings{Link<SolutionControlSurroundings>::get()};
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
         Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
@@ -173,6 +174,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::RunReportWindow>::get(), static_cast<SOLVMOD::RunReportWindow*>(iterateForm));
     EXPECT_NE(dynamic_cast<ReferencePressureWindowShell*>(Link<SOLVMOD::ReferencePressureWindow>::get()), nullptr);
     EXPECT_EQ(Link<IterationWindowSurroundings>::get(), &StartUp::RunWindowSurroundings::Instance());
+    EXPECT_EQ(Link<SolutionControlSurroundings>::get(), &StartUp::SolutionControlScenario::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
     EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
