@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/dialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -18,8 +19,15 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/TestScript.h"
+#include "platform/ui/Timer.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "solver/run/windows/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
@@ -199,6 +207,20 @@ protected:
         return DIALOG::ModelFilePath;
     }
 
+    // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
+    static void openModel(const fs::path& path) {
+        DIALOG::ModelFilePath = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+        DIALOG::ModelName = path.string();
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    static IterateForm& iterationWindow() {
+        auto* form = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
     std::ostringstream out, err;
     testsupport::TempFolder folder_{"stravo-batch-solve"};
     fs::path previousFolder_;
@@ -220,6 +242,99 @@ TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
     ASSERT_EQ(SOLVMOD::Network().NumJcts(), 2);
     const double solved = kTankPsia - SOLVMOD::Network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
+}
+
+// A batch run happens inside the program's iteration window like any other run; nobody is there to close it, so
+// its timer presses View Output one second after the solve converged.
+TEST_F(BatchSolve, ABatchRunsIterationWindowClosesItselfWithViewOutputAfterOneSecond) {
+    const fs::path model = writeTinyModel();
+    IterateForm& window = iterationWindow();
+    const int64_t before = platform::ui::virtualClock().now();
+    ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    EXPECT_EQ(platform::ui::virtualClock().now() - before, 1000);
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_TRUE(window.ViewOutputChosen());
+    EXPECT_FALSE(window.Cancelled());
+    EXPECT_EQ(window.caption(), "Converged");
+    EXPECT_GE(window.LST_Message.indexOf("Calculations converged."), 0);
+}
+
+// Interactively the user closes the window: View Output builds the run's output in the Output window.
+TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBuildsTheOutput) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) {
+        EXPECT_EQ(f.caption(), "Converged");
+        EXPECT_GE(f.LST_Message.indexOf("Calculations converged."), 0);
+        EXPECT_FALSE(f.TIM_Auto.enabled());  // nothing to print or save: the window waits for the user
+        f.BTN_ViewOutput.user().click();
+    });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_FALSE(outcome.Cancelled);
+    EXPECT_TRUE(outcome.OutputExists);
+    EXPECT_FALSE(iterationWindow().isLoaded());
+    EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// Interactively the junctions without a reference pressure are listed in their own window, after the iteration
+// window closed; the run ends without an error box and without output.
+TEST_F(BatchSolve, AnInteractiveRunWithoutAReferencePressureListsTheJunctionsInTheirWindow) {
+    openModel(writeTinyModel(false));
+    platform::ui::TestScript script;
+    script.onModal<PressureNotDefinedForm>([](PressureNotDefinedForm& f) {
+        EXPECT_FALSE(iterationWindow().isLoaded());
+        const platform::ui::Grid& grid = f.GRD_PressuresNotDefined;
+        ASSERT_EQ(grid.rows(), 3);
+        EXPECT_EQ(grid.textMatrix(1, 0), "1");
+        EXPECT_EQ(grid.textMatrix(2, 0), "2");
+        f.BTN_OK.user().click();
+    });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(outcome.EndedQuietly);
+    EXPECT_FALSE(outcome.OutputExists);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// Save Output writes the Output window's text: to the file asked for the first time, then to that file again;
+// a file that cannot be written is said so.
+TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToTheSameFile) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    DIALOG::OutputFilePath.clear();
+    const fs::path chosen = folder_ / "saved.dat";
+    script.expectFileDialog("Save Output As").choose(chosen.string());
+    DIALOG::SaveOutputToLastFile();
+    ASSERT_TRUE(fs::exists(chosen));
+    EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
+    EXPECT_EQ(DIALOG::OutputFilePath, chosen.string());
+    EXPECT_EQ(ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
+    fs::remove(chosen);
+    DIALOG::SaveOutputToLastFile();  // no dialog the second time
+    EXPECT_TRUE(fs::exists(chosen));
+    DIALOG::OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
+    script.expectMessage("could not be written completely");
+    DIALOG::SaveOutputToLastFile();
+    EXPECT_TRUE(script.done());
+    DIALOG::OutputFilePath.clear();
+}
+
+// Changed solution control settings outdate the run's results: OK in Solution Control empties the Output window.
+TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    const platform::ui::ListBox& general = ModelRunShell::Instance().Form().LST_GeneralOutput;
+    ASSERT_GT(general.listCount(), 0);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
+    SolutionControlForm().ShowFromMenu();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(general.listCount(), 0);
 }
 
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {

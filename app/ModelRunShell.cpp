@@ -135,4 +135,13 @@ std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
     return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
 }
 
+OutputWindowText& OutputWindowText::Instance() {
+    static OutputWindowText text;
+    return text;
+}
+
+bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWindow window) {
+    return window == PrimaryWindow::Output && ModelRunShell::Instance().SaveOutputText(path);
+}
+
 }  // namespace StartUp

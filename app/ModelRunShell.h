@@ -2,6 +2,7 @@
 // into the Output window and written from it (text, PDF, comma-separated export), and the output file names.
 #pragma once
 
+#include "files/dialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputPrintSections.h"
@@ -56,6 +57,16 @@ private:
     OutputWindowFiles files_{form_, format_};
     std::string programOutputFileName_;
     std::ostream* summary_ = nullptr;
+};
+
+// The file dialogs' way to the primary windows' text: the program's one primary window is the Output window of
+// the run shell, so its text is what Save Output writes.
+class OutputWindowText final : public WindowTextFiles {
+public:
+    static OutputWindowText& Instance();
+    PrimaryWindow ActiveWindow() override { return PrimaryWindow::Output; }
+    // False for a window the program does not have.
+    bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) override;
 };
 
 }  // namespace StartUp

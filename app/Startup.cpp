@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/ModelRunShell.h"
+#include "app/RunWindowSurroundings.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -61,6 +62,8 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -197,6 +200,17 @@ void ConnectLayers() {
     // the run driver solves the working model through the network solve
     Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
     Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    // every run, interactive or batch, happens inside the iteration window, which also lists the run's messages;
+    // a batch run's window closes itself
+    static IterateForm iterateForm;
+    Link<SOLVMOD::IterationWindow>::set(&iterateForm);
+    Link<SOLVMOD::RunReportWindow>::set(&iterateForm);
+    Link<IterationWindowSurroundings>::set(&RunWindowSurroundings::Instance());
+    // Solution Control copies from the loaded scenario's parent and clears the results its changes outdate
+    Link<SolutionControlSurroundings>::set(&SolutionControlScenario::Instance());
+    // junctions without a reference pressure are listed in their own window (in a batch, in the batch log)
+    static ReferencePressureWindowShell referencePressureWindow;
+    Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // check valves close on reverse flow after a converged solve
     Link<SOLVMOD::SpecialJunctionStates>::set(&SOLVMOD::NetworkSpecialStates::Instance());
     // an extended-time run moves the boundary junctions along their tables between the steps
@@ -206,6 +220,8 @@ void ConnectLayers() {
     Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
+    // Save Output writes that Output window's text
+    Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 
 #include "app/ModelRunShell.h"
+#include "app/RunWindowSurroundings.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -26,6 +27,10 @@
 #include "solver/connect/RunWindowFlags.h"
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "solver/setup/RunReport.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
@@ -86,7 +91,14 @@ struct LinksRestored {
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
     Link<SOLVMOD::NetworkSolver>::Scoped networkSolver{Link<SOLVMOD::NetworkSolver>::get()};
     Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
+    Link<SOLVMOD::IterationWindow>::Scoped iterationWindow{Link<SOLVMOD::IterationWindow>::get()};
+    Link<SOLVMOD::RunReportWindow>::Scoped runReportWindow{Link<SOLVMOD::RunReportWindow>::get()};
+    Link<IterationWindowSurroundings>::Scoped runWindowSurroundings{Link<IterationWindowSurroundings>::get()};
+    Link<SolutionControlSurroundings>::Scoped solutionControlSurroundings{Link<SolutionControlSurroundings>::get()};
+    Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
+        Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
+    Link<WindowTextFiles>::Scoped windowTextFiles{Link<WindowTextFiles>::get()};
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
     Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource{Link<SOLVMOD::TransientOutputSource>::get()};
     Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStates{Link<SOLVMOD::SpecialJunctionStates>::get()};
@@ -156,7 +168,15 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunPauseCancel>::get(), &SOLVMOD::IterationWindowFlags::Instance());
+    // Runs happen inside the iteration window, which is also the run's message list.
+    auto* iterateForm = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
+    ASSERT_NE(iterateForm, nullptr);
+    EXPECT_EQ(Link<SOLVMOD::RunReportWindow>::get(), static_cast<SOLVMOD::RunReportWindow*>(iterateForm));
+    EXPECT_NE(dynamic_cast<ReferencePressureWindowShell*>(Link<SOLVMOD::ReferencePressureWindow>::get()), nullptr);
+    EXPECT_EQ(Link<IterationWindowSurroundings>::get(), &StartUp::RunWindowSurroundings::Instance());
+    EXPECT_EQ(Link<SolutionControlSurroundings>::get(), &StartUp::SolutionControlScenario::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
+    EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
     EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());
     EXPECT_EQ(Link<SOLVMOD::SpecialJunctionStates>::get(), &SOLVMOD::NetworkSpecialStates::Instance());

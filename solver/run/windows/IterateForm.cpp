@@ -91,9 +91,6 @@ bool criterionLines(int16_t type, const std::string& prefix, float absolute, con
 }  // namespace
 
 IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
-    TIM_Auto.setInterval(5000);
-    TIM_Auto.setEnabled(false);
-    TXT_Time.setText("0");
     LBL_CostHeader.setCaption("Current Cost");
     LBL_BestCostHeader.setCaption("Best Feasible Cost");
     FRM_Transient.setCaption("Transient");
@@ -126,7 +123,7 @@ IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
         button->setCaption(caption);
         button->setContainer(&FRM_Buttons);
     }
-    disableResultButtons();
+    restoreOpeningState();
     BTN_ViewOptCtrl.setVisible(false);
     BTN_AcceptOptimum.setVisible(false);
     BTN_ViewOutput.setDefault(true);
@@ -168,6 +165,26 @@ std::string IterateForm::runningCaption() const {
     return runSettings().OptimizationType < 4 ? "Iterating..." : "Optimizing...";
 }
 
+// One window serves every run of the program: each load puts back what the last run changed, so that a run
+// opens as the first one did (only Pause and Cancel enabled, the auto-close timer off, no counts left over).
+void IterateForm::restoreOpeningState() {
+    TIM_Auto.setEnabled(false);
+    TIM_Auto.setInterval(5000);
+    UseTimer = false;
+    BTN_Pause.setCaption("&Pause");
+    BTN_Pause.setEnabled(true);
+    BTN_Cancel.setEnabled(true);
+    disableResultButtons();
+    for (TextBox* box : {&TXT_Pressure_Iter, &TXT_Pressure_Out_Abs, &TXT_Pressure_Out_Rel, &TXT_Flow_Iter,
+                         &TXT_Flow_Out_Abs, &TXT_Flow_Out_Rel, &TXT_Temperature_Iter, &TXT_Temperature_Out_Abs,
+                         &TXT_Temperature_Out_Rel, &TXT_Concentration_Iter, &TXT_Concentration_Out_Abs,
+                         &TXT_Concentration_Out_Rel, &TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost})
+        box->setText("");
+    TXT_Time.setText("0");
+    PRG_Transient.setValue(0);
+    LBL_PercentComplete.setCaption("0%");
+}
+
 void IterateForm::disableResultButtons() {
     for (CommandButton* b : {&BTN_SolutionControl, &BTN_TransientControl, &BTN_ViewOutput, &BTN_ViewVisualResults,
                              &BTN_History, &BTN_Help, &BTN_ViewOptCtrl, &BTN_AcceptOptimum})
@@ -183,6 +200,7 @@ void IterateForm::LockProgressBoxes() {
 }
 
 void IterateForm::Form_Load() {
+    restoreOpeningState();
     CommonControls::CenterForm(*this);
     IMG_AppIcon.setPicture("AppIcon");
     LockProgressBoxes();
@@ -254,6 +272,8 @@ void IterateForm::Load() {
     viewOutputChosen_ = false;
     UseTimer = false;
     LST_Message.Clear();
+    // The record is this run's, as the headless window keeps it: what the batch log and summary read.
+    SOLVMOD::RunReport::ClearRecorded();
 }
 
 void IterateForm::ShowModal(int16_t& errorFlag, std::string& text) {
@@ -264,14 +284,21 @@ void IterateForm::ShowModal(int16_t& errorFlag, std::string& text) {
     text_ = &defaultText_;
 }
 
-void IterateForm::AddMessage(const std::string& line) {
+void IterateForm::addListLine(const std::string& line) {
     LST_Message.AddItem(line);
     LST_Message.setTopIndex(LST_Message.listCount() - 1);
     platform::DoEvents();
 }
 
+void IterateForm::AddMessage(const std::string& line) {
+    addListLine(line);
+    SOLVMOD::RunReport::RecordedMessages().push_back(line);
+}
+
 void IterateForm::AddReferencePressureRow(const std::string& object, const std::string& needed) {
-    AddMessage(object + " | " + needed);
+    const std::string row = object + " | " + needed;
+    addListLine(row);
+    SOLVMOD::RunReport::RecordedReferencePressureRows().push_back(row);
 }
 
 void IterateForm::BTN_Pause_Click() {

@@ -150,7 +150,8 @@ public:
     void ShowModal(int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
 
-    // The message list of the run.
+    // The message list of the run. Each line and row is also kept in the run report's record, emptied when the
+    // window loads, so that a batch's summary and log read the run's own words whichever window showed them.
     void AddMessage(const std::string& line) override;
     // A junction without a reference pressure, listed in the messages when no Reference Pressure window shows it.
     void AddReferencePressureRow(const std::string& object, const std::string& needed) override;
@@ -169,8 +170,10 @@ private:
     void BTN_AcceptOptimum_Click();
     void TIM_Auto_Timer();
     void LockProgressBoxes();
+    void addListLine(const std::string& line);
     std::string runningCaption() const;
     void disableResultButtons();
+    void restoreOpeningState();
 
     bool cancelled_ = false;
     bool paused_ = false;

@@ -10,10 +10,12 @@
 #include "solver/run/RunStatus.h"
 #include "solver/run/windows/HistoryForm.h"
 #include "solver/run/windows/SolutionControlForm.h"
+#include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -118,6 +120,31 @@ TEST_F(IterateFormTest, RunPausesContinuesConvergesAndViewOutputLeadsToTheOutput
     EXPECT_EQ(net.solveModes.size(), 1u);
 }
 
+// The batch's summary and log read the run's words from the run report's record: the window keeps its lines
+// there too, and a new run starts a new record.
+TEST_F(IterateFormTest, TheRunsLinesAreAlsoRecordedAndEachRunStartsAFreshRecord) {
+    SOLVMOD::RunReport::RecordedMessages().assign({"an earlier run's line"});
+    SOLVMOD::RunReport::RecordedReferencePressureRows().assign({"an earlier row"});
+    script.onModal<IterateForm>([](IterateForm& f) {
+        f.AddReferencePressureRow("7 | Valve ", "Downstream ");
+        f.BTN_ViewOutput.user().click();
+    });
+    SOLVMOD::RunModel();
+    const std::vector<std::string>& lines = SOLVMOD::RunReport::RecordedMessages();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Calculations converged.");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "an earlier run's line"), 0);
+    // Every recorded line is one the user saw, in the same order.
+    ASSERT_EQ(static_cast<int>(lines.size()) + 1, form.LST_Message.listCount());
+    for (int i = 0, r = 0; i < form.LST_Message.listCount(); ++i) {
+        if (form.LST_Message.list(i) == "7 | Valve  | Downstream ") continue;
+        EXPECT_EQ(form.LST_Message.list(i), lines[static_cast<size_t>(r++)]) << i;
+    }
+    EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows(),
+              std::vector<std::string>{"7 | Valve  | Downstream "});
+    SOLVMOD::RunReport::ClearRecorded();
+}
+
 TEST_F(IterateFormTest, AFailedRunOffersSolutionControlAndCancelClosesWithoutAQuestion) {
     net.solveStatuses = {-1};
     script.onModal<IterateForm>([this](IterateForm& f) {
@@ -200,6 +227,34 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
         EXPECT_EQ(BatchMode, outputViewable);  // Cancel switches the batch off
         BatchMode = false;
     }
+    EXPECT_TRUE(script.done());
+}
+
+// The program keeps one window for all its runs: a run after a batch run that left the window converged, with its
+// timer running and Pause off, opens like the first run did.
+TEST_F(IterateFormTest, ARunAfterAnotherOpensWithOnlyPauseAndCancelAndTheTimerOff) {
+    BatchMode = true;
+    script.onModal<IterateForm>([](IterateForm&) { virtualClock().advance(1000); });
+    SOLVMOD::RunModel();
+    BatchMode = false;
+    ASSERT_EQ(form.caption(), "Converged");
+    ASSERT_TRUE(form.ViewOutputChosen());
+    ASSERT_TRUE(form.TIM_Auto.enabled());
+    ASSERT_FALSE(form.BTN_Pause.enabled());
+    form.TXT_Flow_Iter.setText("12");
+    net.during = [this] {
+        expectOnlyPauseAndCancel();
+        EXPECT_EQ(form.BTN_Pause.caption(), "&Pause");
+        EXPECT_FALSE(form.TIM_Auto.enabled());
+        EXPECT_EQ(form.TIM_Auto.interval(), 5000);
+        EXPECT_FALSE(form.UseTimer);
+        EXPECT_EQ(form.TXT_Flow_Iter.text(), "");
+    };
+    script.onModal<IterateForm>([](IterateForm& f) {
+        EXPECT_FALSE(f.TIM_Auto.enabled());  // interactively, with nothing to print or save, the user closes it
+        f.BTN_ViewOutput.user().click();
+    });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
     EXPECT_TRUE(script.done());
 }
 

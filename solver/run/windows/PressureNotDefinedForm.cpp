@@ -155,6 +155,14 @@ void ReferencePressureWindowShell::Show(const std::vector<SOLVMOD::ReferencePres
     if (closeIterationWindow) {
         if (auto* iteration = Link<SOLVMOD::IterationWindow>::get()) iteration->Unload();
     }
+    if (BatchMode) {
+        // A batch waits for nobody: a modal window would hold it up for good. The rows are kept instead, as
+        // without a window, and the check writes them with its reason to the batch log.
+        for (const SOLVMOD::ReferencePressureRow& row : rows)
+            SOLVMOD::RunReport::RecordedReferencePressureRows().push_back(row.Number + " | " + row.Name + " | " +
+                                                                           row.Missing);
+        return;
+    }
     PressureNotDefinedForm form;
     form.FillRows(rows);
     form.IsSystemCurve(isSystemCurve);

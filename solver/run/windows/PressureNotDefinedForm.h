@@ -36,6 +36,7 @@ private:
 };
 
 // Shows the window for the rows a pre-solve check found: registered as Link<SOLVMOD::ReferencePressureWindow>.
+// In batch mode nothing is shown: the rows are recorded as RunReport records them without a window.
 class ReferencePressureWindowShell : public SOLVMOD::ReferencePressureWindow {
 public:
     void Show(const std::vector<SOLVMOD::ReferencePressureRow>& rows, bool isSystemCurve, bool isAfterSpecialJctChange,

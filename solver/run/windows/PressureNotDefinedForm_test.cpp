@@ -1,5 +1,6 @@
 #include "solver/run/windows/PressureNotDefinedForm.h"
 
+#include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
@@ -85,6 +86,26 @@ TEST(PressureNotDefinedForm, CheckShowsTheRowsModallyAndOkCloses) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(iteration.Unloaded);  // a check during a run closes the iteration window first
     EXPECT_TRUE(SOLVMOD::RunReport::RecordedReferencePressureRows().empty());
+}
+
+// A batch answers no window: a modal one would wait for good. The rows go where the check reads them for the
+// batch log, and the run's iteration window is still closed.
+TEST(PressureNotDefinedForm, InABatchNoWindowWaitsAndTheRowsAreRecorded) {
+    TestScript script;  // a modal window shown here would be a failure
+    ReferencePressureWindowShell shell;
+    Link<SOLVMOD::ReferencePressureWindow>::Scoped link(&shell);
+    SOLVMOD::HeadlessIterationWindow iteration;
+    Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iteration);
+    SOLVMOD::RunReport::ClearRecorded();
+    BatchMode = true;
+    SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}}, false,
+                                               false, true);
+    BatchMode = false;
+    EXPECT_TRUE(iteration.Unloaded);
+    EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows(),
+              (std::vector<std::string>{"3 | Feed  | Upstream ", "12 | Tank  | Both Sides "}));
+    EXPECT_TRUE(script.messages().empty());
+    SOLVMOD::RunReport::ClearRecorded();
 }
 
 TEST(PressureNotDefinedForm, WithoutAWindowTheRowsAreRecorded) {

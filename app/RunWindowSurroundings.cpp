@@ -1,0 +1,61 @@
+#include "app/RunWindowSurroundings.h"
+
+#include "app/ModelRunShell.h"
+#include "files/CScenarioManager.h"
+#include "files/SettingsRecords.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/JunctionServices.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+
+namespace StartUp {
+
+RunWindowSurroundings& RunWindowSurroundings::Instance() {
+    static RunWindowSurroundings surroundings;
+    return surroundings;
+}
+
+SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {
+    constexpr int16_t kVolumetricFlow = 0, kMassFlow = 1, kHead = 0, kPressure = 1;
+    const ParameterTypePreferences* types = Link<ParameterTypePreferences>::get();
+    const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
+    SolutionSummaryUnits units;
+    units.MassFlowPreferred = (types ? types->PreferredFlowRateType() : kMassFlow) != kVolumetricFlow;
+    units.MassFlowUnits = COMPDATA::GetPreferredFlowUnit(kMassFlow);
+    units.VolumetricFlowUnits = COMPDATA::GetPreferredFlowUnit(kVolumetricFlow);
+    units.PressurePreferred = (types ? types->PreferredPressureType() : kPressure) != kHead;
+    units.PressureAbsoluteUnits = TextBasics::trimmed(preferred[Units::PressureAbsoluteUnits]);
+    units.HeadUnits = COMPDATA::GetPreferredPressureUnit(kHead, false);
+    units.EnthalpyUnits = TextBasics::trimmed(preferred[Units::EnthalpyUnits]);
+    return units;
+}
+
+namespace {
+
+const CScenario* loadedScenario() { return ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr; }
+
+}  // namespace
+
+SolutionControlScenario& SolutionControlScenario::Instance() {
+    static SolutionControlScenario scenario;
+    return scenario;
+}
+
+bool SolutionControlScenario::IsBaseScenario() {
+    const CScenario* scenario = loadedScenario();
+    return scenario == nullptr || scenario->Parent.empty();
+}
+
+bool SolutionControlScenario::ParentSolutionControl(SolutionControlRecord& record) {
+    if (IsBaseScenario()) return false;
+    // Loading the scenario built the record from its ancestors.
+    record = loadedScenario()->ParentSolutionControl;
+    return true;
+}
+
+bool SolutionControlScenario::ClearResults(bool) {
+    ModelRunShell::Instance().ClearOutput();
+    return true;
+}
+
+}  // namespace StartUp

@@ -1,0 +1,48 @@
+// What the run's windows reach of the program around them: the iteration window the user's preferred units for
+// its summary of the convergence criteria (the program has no Visual Report or sizing optimizer window to bring
+// forward), and the Solution Control window the current scenario's parent and the Output window's results.
+#pragma once
+
+#include "solver/run/windows/IterateForm.h"
+#include "solver/run/windows/SolutionControlForm.h"
+
+namespace StartUp {
+
+class RunWindowSurroundings final : public IterationWindowSurroundings {
+public:
+    static RunWindowSurroundings& Instance();
+
+    // The Output window is the program's only primary window: nothing to choose between.
+    void SetRequestedPrimaryWindow(int16_t) override {}
+    void ShowVisualReportResults() override {}
+    void ShowOptimizerParameters() override {}
+    // The energy balance is part of every run.
+    bool IsThermalModelActive() override { return true; }
+    // Not yet: the solve keeps the settings it was set up with until the run is made again.
+    void RebuildSolverSettings() override {}
+    // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
+    // with the unit the parameter preferences give it.
+    SolutionSummaryUnits SummaryUnits() override;
+    OptimizationSummary Optimization() override { return {}; }
+};
+
+class SolutionControlScenario final : public SolutionControlSurroundings {
+public:
+    static SolutionControlScenario& Instance();
+
+    // The scenario loaded in the working model is the base scenario (or there is no scenario at all).
+    bool IsBaseScenario() override;
+    // The record the loaded scenario inherits from its ancestors; false for the base scenario.
+    bool ParentSolutionControl(SolutionControlRecord& record) override;
+    // No user default file without the settings layer.
+    bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
+    void WriteUserDefaults(const SolutionControlRecord&) override {}
+    // Results of other settings must not pass for these: the Output window is emptied, without a question.
+    bool ClearResults(bool askFirst) override;
+    // No Model Data window or check list in this program.
+    void RefreshModelDataGeneral() override {}
+    void MarkModelChanged() override {}
+    void SetChecklistComplete(bool) override {}
+};
+
+}  // namespace StartUp

@@ -1,0 +1,131 @@
+#include "app/RunWindowSurroundings.h"
+
+#include "files/CScenarioManager.h"
+#include "files/SettingsRecords.h"
+#include "platform/ui/TestScript.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace StartUp {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
+class PreferredTypes : public ParameterTypePreferences {
+public:
+    PreferredTypes(int16_t pressure, int16_t flow) : pressure_(pressure), flow_(flow) {}
+    int16_t PreferredPressureType() const override { return pressure_; }
+    int16_t PreferredFlowRateType() const override { return flow_; }
+
+private:
+    int16_t pressure_, flow_;
+};
+
+class RunWindowSummary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedUnits_ = Units::ActiveParameterPreferences().PreferredUnits;
+        savedControl_ = SolutionControl;
+        auto& units = Units::ActiveParameterPreferences().PreferredUnits;
+        units[Units::MassFlowRateUnits] = "kg/sec";
+        units[Units::VolumetricFlowRateUnits] = "m3/hr";
+        units[Units::PressureAbsoluteUnits] = " bar ";
+        units[Units::PressureUnits] = "kPa";
+        units[Units::LengthUnits] = "meters";
+        units[Units::EnthalpyUnits] = "kJ/kg";
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        // Relative criteria name the preferred unit of the absolute one they leave unused.
+        SolutionControl.FlowTolType = 1;
+        SolutionControl.PresTolType = 1;
+        SolutionControl.EnthTolType = 1;
+    }
+    void TearDown() override {
+        Units::ActiveParameterPreferences().PreferredUnits = savedUnits_;
+        SolutionControl = savedControl_;
+    }
+
+    Link<IterationWindowSurroundings>::Scoped surroundings_{&RunWindowSurroundings::Instance()};
+    std::array<std::string, 37> savedUnits_;
+    SolutionControlRecord savedControl_;
+};
+
+TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
+    struct Case {
+        std::optional<PreferredTypes> types;  // none registered: mass flow and pressure
+        const char* flowPrefix;
+        const char* flowUnit;
+        const char* pressurePrefix;
+        const char* pressureUnit;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Mass Flow Rate: ", "kg/sec", "Pressure: ", "bar"},
+        {PreferredTypes(1, 1), "Mass Flow Rate: ", "kg/sec", "Pressure: ", "bar"},
+        {PreferredTypes(0, 0), "Vol. Flow Rate: ", "m3/hr", "Head: ", "meters"},
+    };
+    for (const Case& c : cases) {
+        std::optional<PreferredTypes> types = c.types;
+        Link<ParameterTypePreferences>::Scoped typesLink(types ? &*types : nullptr);
+        IterateForm form;
+        form.ShowSolutionControlSummary();
+        EXPECT_THAT(form.LBL_Flow.caption(), StartsWith(c.flowPrefix));
+        EXPECT_THAT(form.LBL_Flow.caption(), EndsWith(std::string("(Absolute Change ") + c.flowUnit + ")"));
+        EXPECT_THAT(form.LBL_Pressure.caption(), StartsWith(c.pressurePrefix));
+        EXPECT_THAT(form.LBL_Pressure.caption(), EndsWith(std::string("(Absolute Change ") + c.pressureUnit + ")"));
+        EXPECT_THAT(form.LBL_Temperature.caption(), EndsWith("(Absolute Change kJ/kg)"));
+    }
+}
+
+// Same As Parent copies from the record the loaded scenario inherits; the base scenario has nothing to copy from.
+class SolutionControlParent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedControl_ = SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->ClearAllScenarios();
+        ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
+        ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
+    }
+    void TearDown() override {
+        SolutionControl = savedControl_;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+    }
+
+    static constexpr const char* kBase = "Base Scenario";
+    static constexpr const char* kChild = "Base Scenario/Case A";
+    Link<SolutionControlSurroundings>::Scoped surroundings_{&SolutionControlScenario::Instance()};
+    platform::ui::TestScript script;
+    SolutionControlRecord savedControl_;
+};
+
+TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCannot) {
+    ScenarioManager->CurrentPathName(kBase);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+        f.BTN_Cancel.user().click();
+    });
+    SolutionControlForm().ShowFromMenu();
+
+    ScenarioManager->CurrentPathName(kChild);
+    // As loading the scenario builds it, then with a value of the parent's own.
+    ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
+    ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+        f.BTN_SameAsParent.user().click();
+        f.BTN_OK.user().click();
+    });
+    script.expectPopup("Same As Parent").pick(SolutionControlForm::MaximumIterationData);
+    SolutionControlForm().ShowFromMenu();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+}
+
+}  // namespace
+}  // namespace StartUp
