@@ -1015,6 +1015,41 @@ TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromIts
     EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
 }
 
+TEST_F(MultiScenarioOutput, TankSummaryHasOneRowPerTankAndShownScenarioFromItsResultsFile) {
+    run_.archive[5] = {{3, 1}};
+    writeResults(base_, 0);
+    writeResults(b_, 1);
+    order({{b_, kGreen}, {base_, kBlue}}, 1);
+    COutputParam pressure;
+    pressure.ID = 3;
+    pressure.UnitType = -1;
+    pressure.HeaderText("Pressure");
+    pressure.Units = "psia";
+    settings.TankSummaryColumns = {&pressure};
+    OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& tanks = *form.GRD_Summary(7);
+    ASSERT_EQ(tanks.rows(), 5);
+    const double all[] = {resultstest::madeUpValue(5, 3, 1, 1), resultstest::madeUpValue(5, 3, 1, 0),
+                          resultstest::madeUpValue(5, 3, 3, 1), resultstest::madeUpValue(5, 3, 3, 0)};
+    const double largest = *std::max_element(std::begin(all), std::end(all));
+    const double smallest = *std::min_element(std::begin(all), std::end(all));
+    const struct {
+        const char* label;
+        int32_t color;
+        bool opensGroup;
+    } rows[] = {{"   1 - B", kGreen, true}, {"   1 - Base Scenario", kBlue, false}, {"   3 - B", kGreen, true},
+                {"   3 - Base Scenario", kBlue, false}};
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(rows[r - 1].label);
+        EXPECT_EQ(tanks.textMatrix(r, 0), rows[r - 1].label);
+        EXPECT_EQ(tanks.cellBackColor(r, 1), rows[r - 1].color);
+        EXPECT_EQ(tanks.textMatrix(r, 1), CommonNumbers::FormatNumberSignificant(all[r - 1], largest, smallest, 4));
+        EXPECT_EQ(tanks.rowOutlineLevel(r), rows[r - 1].opensGroup ? 0 : 1);
+    }
+}
+
 TEST_F(MultiScenarioOutput, AnotherScenarioRowShowsItsArchivedPipeStatus) {
     // Every pipe of B was closed by another object (status 3) in its run.
     run_.archive[0][143] = 1;

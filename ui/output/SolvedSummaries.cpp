@@ -78,7 +78,9 @@ public:
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t, int16_t scenario, int16_t,
                      const std::string& text, int16_t) override {
-        if (scenario == currentScenario() && validJct(currentIndex)) rows.push_back({objIndex, currentIndex, text});
+        // With several scenarios shown the row's own index is its results file's; the model's is kept instead.
+        if (scenario == currentScenario() && validJct(currentIndex))
+            rows.push_back({objIndex < 0 ? static_cast<int16_t>(-currentIndex) : currentIndex, currentIndex, text});
     }
     struct Row {
         int16_t Entry;
