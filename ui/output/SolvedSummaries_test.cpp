@@ -2,6 +2,8 @@
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -96,6 +98,8 @@ protected:
 
     JctTypeFactory::Scoped tankMaker_{2, &MakeJctTank};
     JctTypeFactory::Scoped valveMaker_{8, &MakeJctValve};
+    JctTypeFactory::Scoped compressorMaker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
+    JctTypeFactory::Scoped heatExchangerMaker_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
     ParameterUnitPreferences preferences_;
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
@@ -216,6 +220,81 @@ TEST_F(SolvedSummaries, TheGeneralSectionOptionsChooseWhichSummariesAreBuilt) {
         for (const std::string& key : c.absent) EXPECT_FALSE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         for (const std::string& key : c.present) EXPECT_TRUE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
+    }
+}
+
+TEST_F(SolvedSummaries, EachKindOfComponentFillsItsOwnSummaryWithItsName) {
+    struct Case {
+        SetupJctType type;
+        GeneralSectionFlag option;
+        const char* key;
+        int grid;
+        int16_t nameParam;
+    };
+    const Case cases[] = {
+        {SetupJctType::CompressorFan, ShowDetailedCompressor, "Compressor/Fan Summary", 1, 15},
+        {SetupJctType::Valve, ShowDetailedValve, "Valve Summary", kValveGrid, 12},
+        {SetupJctType::HeatExchanger, ShowDetailedHeatExchanger, "Heat Exchanger Summary", 5, 8},
+    };
+    solveValveLine();
+    OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedCompressor)] = -1;
+    OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedHeatExchanger)] = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        // Junction 2 stands for a component of that kind; only what the summaries read of it matters here.
+        net().Jct(2).JctType = static_cast<int16_t>(c.type);
+        Junctions[2]->InitializeJctType(static_cast<int16_t>(c.type));
+        Junctions[2]->Name("Regulator");
+        COutputParam name;
+        name.ID = c.nameParam;
+        name.TextOnlyOutput = -1;
+        name.UnitType = -1;
+        name.HeaderText("Name");
+        name.Units = "None";
+        SolvedOutputSettings shownSettings = settings;
+        shownSettings.CompressorSummaryColumns = shownSettings.ValveSummaryColumns =
+            shownSettings.HeatExchangerSummaryColumns = {&name};
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, shownSettings));
+        for (const Case& other : cases)
+            EXPECT_EQ(hasTab(shown.TBS_OutputGeneral, other.key), &other == &c) << other.key;
+        const platform::ui::Grid& grid = *shown.GRD_Summary(c.grid);
+        ASSERT_EQ(grid.rows(), 2);
+        EXPECT_EQ(grid.textMatrix(1, 0), "2");
+        EXPECT_EQ(grid.textMatrix(1, 1), "Regulator");
+        EXPECT_EQ(grid.rowData(1), 2);
+    }
+}
+
+TEST_F(SolvedSummaries, BalanceUnitsFollowThePipeTableColumnsElseThePreferredOnes) {
+    auto column = [](int16_t id, const char* unit) {
+        auto p = std::make_shared<COutputParam>();
+        p->ID = id;
+        p->Units = unit;
+        return p;
+    };
+    preferences_.PreferredUnits[5] = "kg/sec";
+    preferences_.PreferredUnits[25] = "kW";
+    const auto flow = column(4, "lbm/hr"), inlet = column(78, "Btu/hr"), outlet = column(79, "MW"),
+               heat = column(69, "Btu/s");
+    struct Case {
+        std::vector<COutputParam*> columns;
+        const char* massUnit;
+        const char* energyUnit;
+    };
+    const Case cases[] = {
+        {{}, "kg/sec", "kW"},
+        {{flow.get()}, "lbm/hr", "kW"},
+        {{heat.get()}, "kg/sec", "Btu/s"},
+        {{heat.get(), outlet.get()}, "kg/sec", "MW"},
+        {{heat.get(), outlet.get(), inlet.get()}, "kg/sec", "Btu/hr"},
+    };
+    for (const Case& c : cases) {
+        const BalanceSummarySettings chosen = SolvedBalanceSettings(c.columns, 5);
+        EXPECT_EQ(chosen.MassFlowUnit, c.massUnit);
+        EXPECT_EQ(chosen.EnergyUnit, c.energyUnit);
+        EXPECT_EQ(chosen.Digits, 5);
     }
 }
 
