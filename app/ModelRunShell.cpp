@@ -75,9 +75,19 @@ bool ModelRunShell::GenerateOutput() {
     settings.PipeColumns = OutputColumnsFor(OutputControl.PipeTableParams, PipeOutputParams);
     settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
+    settings.CompressorSummaryColumns = OutputColumnsFor(OutputControl.CompressorSummaryParams, CompressorOutputParams);
+    settings.ValveSummaryColumns = OutputColumnsFor(OutputControl.ValveSummaryParams, ValveOutputParams);
+    settings.HeatExchangerSummaryColumns = OutputColumnsFor(OutputControl.HeatExchSummaryParams, HeatExchOutputParams);
+    settings.TankSummaryColumns = OutputColumnsFor(OutputControl.TankSummaryParams, TankOutputParams);
     if (settings.ExtendedTime) {
         settings.PipeTransientColumns = OutputColumnsFor(OutputControl.PipeTransientParams, PipeTransientOutputParams);
         settings.JunctionTransientColumns = OutputColumnsFor(OutputControl.JctTransientParams, JctTransientOutputParams);
+        settings.CompressorTransientColumns =
+            OutputColumnsFor(OutputControl.CompressorTransientParams, CompressorTransientOutputParams);
+        settings.ValveTransientColumns = OutputColumnsFor(OutputControl.ValveTransientParams, ValveTransientOutputParams);
+        settings.HeatExchangerTransientColumns =
+            OutputColumnsFor(OutputControl.HeatExchTransientParams, HeatExchTransientOutputParams);
+        settings.TankTransientColumns = OutputColumnsFor(OutputControl.TankTransientParams, TankTransientOutputParams);
     }
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);

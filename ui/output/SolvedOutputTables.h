@@ -142,11 +142,16 @@ struct SolvedOutputSettings {
     // The time-history tables of an extended-time run (none in a steady one).
     std::vector<COutputParam*> PipeTransientColumns;
     std::vector<COutputParam*> JunctionTransientColumns;
+    // The component summaries' chosen columns, and those of their extended-time companions.
+    std::vector<COutputParam*> CompressorSummaryColumns, ValveSummaryColumns, HeatExchangerSummaryColumns,
+        TankSummaryColumns;
+    std::vector<COutputParam*> CompressorTransientColumns, ValveTransientColumns, HeatExchangerTransientColumns,
+        TankTransientColumns;
 };
 
-// The output build of a steady run of the current scenario into the form: General list and warnings, pipe
-// table, heat transfer and optimization tables and junction tables. Summaries, archive, menus and results files belong to the run driver and the
-// Output window and are not touched here.
+// The output build of a run of the current scenario into the form: General list and warnings, component
+// summaries and solution balance, pipe table, heat transfer and optimization tables and junction tables. Archive,
+// menus and the window's state belong to the run driver and the Output window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:
     SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
@@ -158,7 +163,7 @@ public:
     void Prepare() override;
     void BuildRowIndexes() override;
     void WriteGeneralOutput() override;
-    void WriteSummaries(int32_t) override {}
+    void WriteSummaries(int32_t step) override;
     void ArchiveOutput() override {}
     void WriteTables(int32_t step) override;
     void UpdateMenusForOutputWindow() override {}

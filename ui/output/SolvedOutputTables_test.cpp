@@ -673,6 +673,58 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
     EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
 }
 
+TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySavedStep) {
+    run_.archive[5] = {{3, 1}};
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    TransientControl.Frequency = 3;
+    COutputParam pressure;
+    pressure.ID = 3;
+    pressure.UnitType = -1;
+    pressure.HeaderText("Pressure");
+    pressure.Units = "psia";
+    COutputParam history = pressure;
+    settings.TankSummaryColumns = {&pressure};
+    settings.TankTransientColumns = {&history};
+    const OutputControlRecord saved = OutputControl;
+    OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    OutputControl = saved;
+
+    const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
+    const auto summaryTab = std::find(keys.begin(), keys.end(), "Tank Summary");
+    ASSERT_NE(summaryTab, keys.end());
+    ASSERT_NE(summaryTab + 1, keys.end());
+    EXPECT_EQ(*(summaryTab + 1), "Tank Transient");
+
+    // Tanks 1 and 3 at saved step 3 (data set 1); the corner names its time.
+    const double p1 = resultstest::madeUpValue(5, 3, 1, 1), p3 = resultstest::madeUpValue(5, 3, 3, 1);
+    const platform::ui::Grid& summary = *form.GRD_Summary(7);
+    ASSERT_EQ(summary.rows(), 3);
+    EXPECT_EQ(summary.textMatrix(0, 0), "Time:\r\n" + form.CurrentTimeText(3, false) + "\r\nJct");
+    EXPECT_EQ(summary.textMatrix(1, 0), "1");
+    EXPECT_EQ(summary.textMatrix(1, 1), cell(p1, p1, p3));
+    EXPECT_EQ(summary.textMatrix(2, 0), "3");
+    EXPECT_EQ(summary.textMatrix(2, 1), cell(p3, p1, p3));
+
+    // Each tank at steps 0 and 3.
+    const platform::ui::Grid& transient = *form.GRD_Summary(8);
+    ASSERT_EQ(transient.rows(), 5);
+    const struct {
+        int row;
+        int key;
+        int32_t step;
+    } rows[] = {{1, 1, 0}, {2, 1, 3}, {3, 3, 0}, {4, 3, 3}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(transient.textMatrix(r.row, 0),
+                  std::to_string(r.key) + " (" + form.CurrentTimeText(r.step, false) + ")");
+        const int dataSet = r.step == 0 ? 0 : 1;
+        const double a = resultstest::madeUpValue(5, 3, 1, dataSet), b = resultstest::madeUpValue(5, 3, 3, dataSet);
+        EXPECT_EQ(transient.textMatrix(r.row, 1), cell(resultstest::madeUpValue(5, 3, r.key, dataSet), a, b));
+    }
+}
+
 TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     writeResultsFile();
     TransientControl.TotalSteps = 3;
@@ -961,6 +1013,41 @@ TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromIts
     const std::string general = joined(form.LST_GeneralOutput);
     EXPECT_NE(general.find("  #1 -- Base Scenario/B\n  #2 -- Base Scenario\n"), std::string::npos) << general;
     EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
+}
+
+TEST_F(MultiScenarioOutput, TankSummaryHasOneRowPerTankAndShownScenarioFromItsResultsFile) {
+    run_.archive[5] = {{3, 1}};
+    writeResults(base_, 0);
+    writeResults(b_, 1);
+    order({{b_, kGreen}, {base_, kBlue}}, 1);
+    COutputParam pressure;
+    pressure.ID = 3;
+    pressure.UnitType = -1;
+    pressure.HeaderText("Pressure");
+    pressure.Units = "psia";
+    settings.TankSummaryColumns = {&pressure};
+    OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+
+    const platform::ui::Grid& tanks = *form.GRD_Summary(7);
+    ASSERT_EQ(tanks.rows(), 5);
+    const double all[] = {resultstest::madeUpValue(5, 3, 1, 1), resultstest::madeUpValue(5, 3, 1, 0),
+                          resultstest::madeUpValue(5, 3, 3, 1), resultstest::madeUpValue(5, 3, 3, 0)};
+    const double largest = *std::max_element(std::begin(all), std::end(all));
+    const double smallest = *std::min_element(std::begin(all), std::end(all));
+    const struct {
+        const char* label;
+        int32_t color;
+        bool opensGroup;
+    } rows[] = {{"   1 - B", kGreen, true}, {"   1 - Base Scenario", kBlue, false}, {"   3 - B", kGreen, true},
+                {"   3 - Base Scenario", kBlue, false}};
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(rows[r - 1].label);
+        EXPECT_EQ(tanks.textMatrix(r, 0), rows[r - 1].label);
+        EXPECT_EQ(tanks.cellBackColor(r, 1), rows[r - 1].color);
+        EXPECT_EQ(tanks.textMatrix(r, 1), CommonNumbers::FormatNumberSignificant(all[r - 1], largest, smallest, 4));
+        EXPECT_EQ(tanks.rowOutlineLevel(r), rows[r - 1].opensGroup ? 0 : 1);
+    }
 }
 
 TEST_F(MultiScenarioOutput, AnotherScenarioRowShowsItsArchivedPipeStatus) {
