@@ -1,5 +1,6 @@
 // File, font and print dialogs.
 #include "files/dialogs/FileDialogs.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,15 +39,6 @@ constexpr int kMaxFontSize = 42;
 const std::string kSavingError = "The following error occurred while saving to file:";
 const std::string kOpeningError = "The following error occurred while opening file:";
 const std::string kFontError = "The following error occurred while selecting fonts:";
-
-// The hourglass for the length of a command, the default pointer after it.
-class Hourglass {
-public:
-    Hourglass() { screen().setMousePointer(vbHourglass); }
-    ~Hourglass() { screen().setMousePointer(vbDefault); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 void reportDialogError(const std::string& heading, int number) {
     platform::MsgBox(heading + "\r\n\r\n      " + WORKMOD::GetCommonDialogErrorText(number), platform::vbExclamation,
@@ -125,7 +117,7 @@ CommonDialog& CommonDialogControl() {
 
 namespace {
 void saveWindowText(WindowTextFiles& windows, const std::string& path, PrimaryWindow window) {
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     if (!windows.SaveWindowTextToFile(path, window))
         platform::MsgBox("The file '" + path + "' could not be written completely.", platform::vbExclamation,
                          Version::AppTitle);
@@ -174,7 +166,7 @@ void ShowSaveGraphDialog() {
     const std::string path = askFile({true, "Save Graph As", "MetaFile (*.wmf)|*.wmf|Bitmap (*.bmp)|*.bmp", "wmf",
                                       "*.wmf", 572, &kSavingError});
     if (path.empty()) return;
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     platform::canvas::SaveResult result;
     if (endsWithIgnoringCase(path, "wmf")) {
         graph->ImageFile = path;
@@ -215,7 +207,7 @@ void ShowSaveGraphDataDialog() {
                                       "Comma-Separated Text (*.csv)|*.csv|Text (*.txt)|*.txt|All (*.*)|*.*", "csv",
                                       "*.csv", 571, &kSavingError});
     if (path.empty()) return;
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     if (!WriteGraphData(*graph, path))
         platform::MsgBox("The graph data could not be written to '" + path + "'.", platform::vbExclamation,
                          Version::AppTitle);
@@ -392,7 +384,7 @@ void PrintVisualReport() { printWindow(PrimaryWindow::VisualReport, PrimaryWindo
 void ExportPrintToFile(const std::string& fileName) {
     PrintWindowLink* print = Link<PrintWindowLink>::get();
     if (print == nullptr) return;
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     print->LoadPrintWindow();
     print->SetExport(fileName, 1);
     print->SetMainActivePrimaryWindow(PrimaryWindow::Output);

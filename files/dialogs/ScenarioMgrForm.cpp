@@ -1,5 +1,6 @@
 // The scenario manager window.
 #include "files/dialogs/ScenarioMgrForm.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <fstream>
 
@@ -36,18 +37,6 @@ bool askYesNo(const std::string& text) {
     return platform::MsgBox(text, platform::vbYesNo + platform::vbDefaultButton2 + platform::vbQuestion,
                             Version::AppTitle) == platform::vbYes;
 }
-
-// The hourglass for the length of a command.
-class Hourglass {
-public:
-    Hourglass() : previous_(screen().mousePointer()) { screen().setMousePointer(vbHourglass); }
-    ~Hourglass() { screen().setMousePointer(previous_); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    int previous_;
-};
 
 std::string scenarioPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + manager().ScenarioPathSeparator + name;
@@ -125,7 +114,7 @@ void ScenarioMgrForm::buildScenarioBand() {
 // --- opening and leaving ---
 
 void ScenarioMgrForm::Form_Load() {
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     CommonControls::CenterFormOnMain(*this);
     ReloadOnClose = false;
     if (FormUsage == 0) {
@@ -460,7 +449,7 @@ void ScenarioMgrForm::CloneSelectedScenario(bool includeChildren) {
     if (index == 0) return;
     int16_t cloneIndex = 0;
     {
-        Hourglass hourglass;
+        HourglassPointer hourglass;
         cloneIndex = m.CloneScenario(index, m.Scenario(index)->Parent, includeChildren, "");
     }
     DIALOG::ModelSavedFlag = 0;
@@ -558,7 +547,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
     scenario->UpdateCurrentScenarioDBConnections(true);
     scenario->UpdateCurrentScenarioVQKCtrl(true);
     {
-        Hourglass hourglass;
+        HourglassPointer hourglass;
         // Written beside the target and moved over it only when complete: a failed write keeps any old file.
         const bool written = CommonFiles::RewriteFile(fileName, [&](std::ostream& file) {
             return DIALOG::WriteModelFile(&file, index, includeChildren) && static_cast<bool>(file);

@@ -1,5 +1,6 @@
 // Superfile writing and extraction.
 #include "files/dialogs/Superfile.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,17 +38,6 @@ void inform(const std::string& text) { platform::MsgBox(text, platform::vbInform
 bool askYesNo(const std::string& text) {
     return platform::MsgBox(text, platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes;
 }
-
-class Hourglass {
-public:
-    Hourglass() : previous_(screen().mousePointer()) { screen().setMousePointer(vbHourglass); }
-    ~Hourglass() { screen().setMousePointer(previous_); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    int previous_;
-};
 
 std::string errorReading(const std::string& detail) {
     return "Error Reading " + Version::ProductName + " Superfile.\r\n" + detail;
@@ -464,7 +454,7 @@ void CreateSuperfile() {
     const std::string path = dialog->FileName;
     const std::string modelName =
         ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : ModelName;
-    Hourglass hourglass;
+    HourglassPointer hourglass;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::AppTitle);

@@ -1,4 +1,5 @@
 #include "ui/modeldata/InputForm.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <charconv>
 #include <exception>
@@ -24,18 +25,6 @@ constexpr int kWidthMarginTwips = 240;
 constexpr int kHeightMarginTwips = 1200;
 
 bool offersJunctionType(int k) { return k >= 1 && k <= kMaxJctTypeCode && Version::IsJctTypeAvailable(static_cast<int16_t>(k)) != 0; }
-
-// The hourglass over a piece of work, the previous pointer back afterwards.
-class Hourglass {
-public:
-    Hourglass() : previous_(screen().mousePointer()) { screen().setMousePointer(vbHourglass); }
-    ~Hourglass() { screen().setMousePointer(previous_); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    int previous_;
-};
 
 // The leading integer of a cell ("12 - Winter" gives 12); 0 when there is none.
 int16_t leadingNumber(const std::string& text) {
@@ -182,7 +171,7 @@ void InputForm::Form_Activate() {
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kModelDataWindowCode);
     {
-        Hourglass busy;
+        HourglassPointer busy;
         if (ModelDataRefreshNeeded) {
             INPUTMOD::RefreshModelDataWindow(*this);
             INPUTMOD::ArrangeModelDataWindow(*this);
@@ -238,7 +227,7 @@ void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
     INPUTMOD::BuildSortedObjectLists();
 
     if (JumpToPipeIndex > 0 || JumpToJctIndex > 0) {
-        Hourglass busy;
+        HourglassPointer busy;
         if (isPipe || JumpToPipeIndex > 0) INPUTMOD::FillPipeTables(GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
         if (!isPipe || JumpToJctIndex > 0) {
             INPUTMOD::FillJctTables(TBS_MDJunctions, JctInputGrids());
@@ -259,7 +248,7 @@ void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
                 INPUTMOD::ShowSelectedJctTab(*this);
             }
         } else {
-            Hourglass busy;
+            HourglassPointer busy;
             if (isPipe) {
                 INPUTMOD::FillPipeTables(GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
                 INPUTMOD::ShowSelectedPipeTab(*this);
@@ -327,7 +316,7 @@ void runStep(Step step) {
 }  // namespace
 
 void RefreshModelDataWindow(InputForm& form) {
-    Hourglass busy;
+    HourglassPointer busy;
     runStep([] { BuildSortedObjectLists(); });
     runStep([&] { FillPipeTables(form.GRD_PipeInput, form.GRD_PipeLossInput, form.LST_PipeDetail); });
     runStep([&] { FillJctTables(form.TBS_MDJunctions, form.JctInputGrids()); });
@@ -347,7 +336,7 @@ void placeOver(Control& control, const TabStrip& strip) {
 }  // namespace
 
 void ArrangeModelDataWindow(InputForm& form) {
-    Hourglass busy;
+    HourglassPointer busy;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     int16_t choice = shell ? shell->ModelDataViewChoice() : int16_t{0};
     if (choice < 1 || choice > 4) choice = static_cast<int16_t>(ModelDataView::GeneralPipesJunctions);
