@@ -197,6 +197,11 @@ int AddGlobalEditGroupRow(Grid& grid, const std::string& text, const std::string
 void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::string& valueText, const std::string& marker,
                            int32_t rowData, const std::string& column2Text);
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor);
+// Marks the cells that differ from the cell above within a row group (a row whose row data is above 0 ends a
+// group; the first row of a group is never marked) by changeType (1 colour, 2 border, 3 both, else nothing) and
+// changeColour. Row 0 walks every row; a row above 0 re-marks that row alone against the one above, clearing
+// its marks to resetColour. The grid's selection is cleared.
+void MarkChangedGridCells(Grid& grid, int row, int32_t resetColour, int16_t changeType, int32_t changeColour);
 
 // The Copy command's text for one control: grid cells joined by tabs, each row ended by a carriage return, taken
 // from the smaller to the larger row and column whichever way the selection was dragged (a selection from row 1

@@ -207,5 +207,29 @@ TEST_F(GridRoutines, ChangedCellsAreMarkedAgainstTheRowAbove) {
     State().mdChangeType = 1;
 }
 
+TEST_F(GridRoutines, ChangedCellsMarkedByTheTypeAndColourGiven) {
+    grid.setRows(4);
+    grid.setCols(2);
+    const char* texts[] = {"", "1", "2", "2"};
+    for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 1, texts[r]);
+    State().mdChangeType = 0;  // the controls' own setting plays no part
+    struct Case {
+        int16_t type;
+        bool coloured;
+        int border;
+    };
+    for (const Case& c : {Case{0, false, 0}, Case{1, true, 0}, Case{2, false, 1}, Case{3, true, 1}}) {
+        for (int r = 1; r < 4; ++r) {
+            grid.setCellBackColor(r, 1, r, 1, vbWindowBackground);
+            grid.setCellBorder(r, 1, r, 1, {});
+        }
+        MarkChangedGridCells(grid, 0, vbWindowBackground, c.type, 255);
+        EXPECT_EQ(grid.cellBackColor(2, 1), c.coloured ? 255 : vbWindowBackground) << c.type;
+        EXPECT_EQ(grid.cell(2, 1).border.left, c.border) << c.type;
+        EXPECT_EQ(grid.cellBackColor(3, 1), vbWindowBackground) << c.type;  // same as the row above
+    }
+    State().mdChangeType = 1;
+}
+
 }  // namespace
 }  // namespace CommonControls
