@@ -196,6 +196,10 @@ void RefreshPipeChangeGridIcons(Grid& grid);
 int AddGlobalEditGroupRow(Grid& grid, const std::string& text, const std::string& marker, int32_t rowData);
 void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::string& valueText, const std::string& marker,
                            int32_t rowData, const std::string& column2Text);
+// Check boxes of one column, from row 1 with heading set, else from row 0: mode -1 checks them, 0 clears them,
+// 1 inverts them (any other mode changes nothing); cells without a check box are left alone. The grid is hidden
+// while it changes and keeps its current cell.
+void FillShowSummaryGrid(int mode, Grid& grid, int column, bool heading);
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor);
 // Marks the cells that differ from the cell above within a row group (a row whose row data is above 0 ends a
 // group; the first row of a group is never marked) by changeType (1 colour, 2 border, 3 both, else nothing) and

@@ -356,6 +356,22 @@ void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::strin
     if (!column2Text.empty() && grid.cols() > 2) grid.setTextMatrix(row, 2, column2Text);
 }
 
+void FillShowSummaryGrid(int mode, Grid& grid, int column, bool heading) {
+    if (!hasColumn(grid, column) || mode < -1 || mode > 1) return;
+    const bool wasVisible = grid.visible();
+    const int row = grid.currentRow(), col = grid.currentCol(), rowSel = grid.rowSel(), colSel = grid.colSel();
+    grid.setVisible(false);
+    for (int r = heading ? 1 : 0; r < grid.rows(); ++r) {
+        const int check = grid.cellCheck(r, column);
+        if (check == flexNoCheckbox) continue;
+        const bool on = mode == -1 || (mode == 1 && check == flexUnchecked);
+        grid.setCellCheck(r, column, on ? flexChecked : flexUnchecked);
+    }
+    if (grid.currentRow() != row || grid.currentCol() != col || grid.rowSel() != rowSel || grid.colSel() != colSel)
+        grid.select(row, col, rowSel, colSel);
+    grid.setVisible(wasVisible);
+}
+
 // The marking by the controls' own change settings, for windows without model data preferences of their own.
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor) {
     MarkChangedGridCells(grid, row, resetColor, static_cast<int16_t>(State().mdChangeType), State().mdChangeColor);

@@ -207,6 +207,36 @@ TEST_F(GridRoutines, ChangedCellsAreMarkedAgainstTheRowAbove) {
     State().mdChangeType = 1;
 }
 
+TEST_F(GridRoutines, ShowSummaryChecksSetClearOrInvertOnlyCheckBoxCells) {
+    grid.setRows(4);
+    grid.setCols(2);
+    const int start[] = {flexChecked, flexUnchecked, flexNoCheckbox, flexChecked};
+    struct Case {
+        int mode;
+        bool heading;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {-1, true, {flexChecked, flexChecked, flexNoCheckbox, flexChecked}},
+        {0, true, {flexChecked, flexUnchecked, flexNoCheckbox, flexUnchecked}},
+        {1, true, {flexChecked, flexChecked, flexNoCheckbox, flexUnchecked}},
+        {1, false, {flexUnchecked, flexChecked, flexNoCheckbox, flexUnchecked}},
+        {5, false, {flexChecked, flexUnchecked, flexNoCheckbox, flexChecked}},
+    };
+    for (const Case& c : cases) {
+        for (int r = 0; r < 4; ++r) grid.setCellCheck(r, 1, start[r]);
+        grid.select(3, 1);
+        FillShowSummaryGrid(c.mode, grid, 1, c.heading);
+        std::vector<int> checks;
+        for (int r = 0; r < 4; ++r) checks.push_back(grid.cellCheck(r, 1));
+        EXPECT_EQ(checks, c.expected) << c.mode << " " << c.heading;
+        EXPECT_EQ(grid.currentRow(), 3);
+        EXPECT_EQ(grid.currentCol(), 1);
+        EXPECT_TRUE(grid.visible());
+    }
+    FillShowSummaryGrid(-1, grid, 7, true);  // a column outside the grid: nothing
+}
+
 TEST_F(GridRoutines, ChangedCellsMarkedByTheTypeAndColourGiven) {
     grid.setRows(4);
     grid.setCols(2);

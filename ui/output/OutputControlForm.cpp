@@ -1435,14 +1435,10 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
 // 0 all, 1 none, 2 invert; cells without a check box are left alone.
 void OutputPreferenceForm::selectSummaryRows(int how) {
     if (CurrentSummary < 1) return;
-    for (int r = 1; r < GRD_ShowSummary.rows(); ++r)
-        for (int col : {kSteadyCol, kTransientCol}) {
-            if (col == kTransientCol && GRD_ShowSummary.colHidden(col)) continue;
-            const int check = GRD_ShowSummary.cellCheck(r, col);
-            if (check == flexNoCheckbox) continue;
-            const bool on = how == 0 || (how == 2 && check == flexUnchecked);
-            GRD_ShowSummary.setCellCheck(r, col, on ? flexChecked : flexUnchecked);
-        }
+    const int mode = how == 0 ? -1 : how == 1 ? 0 : 1;
+    // The hidden transient column of a summary without an extended-time twin keeps its marks.
+    for (int col : {kSteadyCol, kTransientCol})
+        if (col != kTransientCol || !GRD_ShowSummary.colHidden(col)) CommonControls::FillShowSummaryGrid(mode, GRD_ShowSummary, col, true);
 }
 
 void OutputPreferenceForm::updateObjectCount(int16_t kind) {
