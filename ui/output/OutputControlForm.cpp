@@ -192,6 +192,12 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         if (table <= 1) c.shown.on(Event::DblClick, [this, table](EventArgs&) { removeParameter(table); });
         c.shown.on(Event::Click, [this, table](EventArgs&) { shownClicked(table); });
         c.unused.on(Event::Click, [this, table](EventArgs&) { unusedClicked(table); });
+        // Going over to the unshown list leaves no shown entry whose units the box could change.
+        c.unused.on(Event::GotFocus, [this, table](EventArgs&) {
+            Chooser focused = chooser(table);
+            focused.shown.setListIndex(-1);
+            focused.units.Clear();
+        });
         if (c.tree) {
             c.tree->on(Event::NodeClick, [this, table](EventArgs&) { treeClicked(table); });
             c.tree->on(Event::DblClick, [this, table](EventArgs&) { treeDoubleClicked(table); });

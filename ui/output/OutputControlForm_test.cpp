@@ -663,6 +663,12 @@ TEST_F(PipeChooserTest, SelectedParameterIsDescribedInTheTabsBox) {
     EXPECT_EQ(box.printedLines(), expected);
     EXPECT_TRUE(form.PIC_JctDescription.printed().empty());
 
+    // Going over to the unshown list drops the shown list's current entry and empties the units box.
+    ASSERT_GT(form.CMB_PipeUnits.listCount(), 0);
+    form.LST_UnusedPipeParameters.SetFocus();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listIndex(), -1);
+    EXPECT_EQ(form.CMB_PipeUnits.listCount(), 0);
+
     // A description that fits stays on the label's line; a negative id clears the box.
     p.Description = "Inlet flow";
     form.ShowParamDescription(0, 4);
