@@ -49,7 +49,7 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     const std::vector<PrintedText>& printed() const { return printed_; }
-    // The printed pieces joined as they stand on the box, one line of text for each print line.
+    // The printed pieces joined as they stand on the box, one line of text for each print line that holds text.
     std::string printedLines() const;
 
 private:
