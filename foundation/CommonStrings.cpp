@@ -323,6 +323,26 @@ void SplitTextToWidth(double controlWidth, const TextWidthFunction& textWidth, s
     description = TextBasics::trimmed(std::string_view(description).substr(std::min(line.size(), description.size())));
 }
 
+void BuildOutputParamDescription(double boxWidth, const TextWidthFunction& textWidth, std::string& description,
+                                 std::string& firstLine, double indent, double margin) {
+    description = TextBasics::trimmed(description);
+    firstLine.clear();
+    const double available = boxWidth - indent - margin;
+    if (textWidth(description) <= available) {
+        firstLine = std::move(description);
+        description.clear();
+        return;
+    }
+    for (size_t blank = description.rfind(' '); blank != std::string::npos && blank > 0;
+         blank = description.rfind(' ', blank - 1)) {
+        std::string head = TextBasics::trimmed(std::string_view(description).substr(0, blank));
+        if (head.empty() || textWidth(head) > available) continue;
+        description = TextBasics::trimmed(std::string_view(description).substr(blank));
+        firstLine = std::move(head);
+        return;
+    }
+}
+
 std::string ShortenUrlOrPath(std::string_view path, int32_t maximumLength) {
     if (static_cast<int64_t>(path.size()) <= maximumLength) return std::string(path);
     std::string_view rest = path;

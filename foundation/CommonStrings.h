@@ -53,6 +53,12 @@ using TextWidthFunction = std::function<double(std::string_view)>;
 
 void SplitTextToWidth(double controlWidth, const TextWidthFunction& textWidth, std::string& description,
                       std::string& line, double margin1, double margin2);
+// The first line of a parameter description in a description box `boxWidth` wide whose line already holds
+// `indent` of label, less `margin`: all of the trimmed description when it fits (description is then empty),
+// else its longest leading part cut at a blank that fits, the trimmed rest staying in description. When not
+// even the first word fits, the first line is empty and the whole description goes to the next line.
+void BuildOutputParamDescription(double boxWidth, const TextWidthFunction& textWidth, std::string& description,
+                                 std::string& firstLine, double indent, double margin);
 std::string ShortenUrlOrPath(std::string_view path, int32_t maximumLength);
 
 // The main window's status bar as the scenario path sees it. Panels 1..n (index 0 unused); the bevel is

@@ -199,6 +199,41 @@ TEST(CommonStrings, SplitTextToWidth) {
     EXPECT_EQ(line, "");
 }
 
+TEST(CommonStrings, BuildOutputParamDescription) {
+    // Ten units per character; a 200 box less a 50 indent and a 30 margin leaves room for 12 characters.
+    auto width = [](std::string_view text) { return 10.0 * static_cast<double>(text.size()); };
+    struct Case {
+        const char* description;
+        const char* firstLine;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"  short text  ", "short text", ""},
+        {"twelve chars", "twelve chars", ""},
+        {"Mass flow rate at the inlet", "Mass flow", "rate at the inlet"},
+        {"aaaaaaaaa   bbbbbbbbbb", "aaaaaaaaa", "bbbbbbbbbb"},
+        {"Unbreakablelongword and more", "", "Unbreakablelongword and more"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string description = c.description, firstLine = "old";
+        CommonStrings::BuildOutputParamDescription(200, width, description, firstLine, 50, 30);
+        EXPECT_EQ(firstLine, c.firstLine) << c.description;
+        EXPECT_EQ(description, c.rest) << c.description;
+    }
+    // The longest part that fits is found whatever the characters' widths: wide letters first, narrow after.
+    auto uneven = [](std::string_view text) {
+        double w = 0;
+        for (char ch : text) w += ch == 'W' ? 40.0 : 2.0;
+        return w;
+    };
+    std::string description = "WW ii ii ii ii ii ii ii ii ii ii W";
+    std::string firstLine;
+    CommonStrings::BuildOutputParamDescription(200, uneven, description, firstLine, 50, 30);
+    EXPECT_EQ(firstLine, "WW ii ii ii ii ii ii");  // 80 + 18 x 2 = 116
+    EXPECT_EQ(description, "ii ii ii ii W");
+}
+
 TEST(CommonStrings, ShortenUrlOrPath) {
     EXPECT_EQ(CommonStrings::ShortenUrlOrPath("Base/Case A/Run 2", 12), ".../Run 2");
     EXPECT_EQ(CommonStrings::ShortenUrlOrPath("Base/Case A", 20), "Base/Case A");

@@ -196,7 +196,16 @@ void RefreshPipeChangeGridIcons(Grid& grid);
 int AddGlobalEditGroupRow(Grid& grid, const std::string& text, const std::string& marker, int32_t rowData);
 void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::string& valueText, const std::string& marker,
                            int32_t rowData, const std::string& column2Text);
+// Check boxes of one column, from row 1 with heading set, else from row 0: mode -1 checks them, 0 clears them,
+// 1 inverts them (any other mode changes nothing); cells without a check box are left alone. The grid is hidden
+// while it changes and keeps its current cell.
+void FillShowSummaryGrid(int mode, Grid& grid, int column, bool heading);
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor);
+// Marks the cells that differ from the cell above within a row group (a row whose row data is above 0 ends a
+// group; the first row of a group is never marked) by changeType (1 colour, 2 border, 3 both, else nothing) and
+// changeColour. Row 0 walks every row; a row above 0 re-marks that row alone against the one above, clearing
+// its marks to resetColour. The grid's selection is cleared.
+void MarkChangedGridCells(Grid& grid, int row, int32_t resetColour, int16_t changeType, int32_t changeColour);
 
 // The Copy command's text for one control: grid cells joined by tabs, each row ended by a carriage return, taken
 // from the smaller to the larger row and column whichever way the selection was dragged (a selection from row 1

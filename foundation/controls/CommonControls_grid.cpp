@@ -356,33 +356,75 @@ void AddGlobalEditParamRow(Grid& grid, const std::string& name, const std::strin
     if (!column2Text.empty() && grid.cols() > 2) grid.setTextMatrix(row, 2, column2Text);
 }
 
+void FillShowSummaryGrid(int mode, Grid& grid, int column, bool heading) {
+    if (!hasColumn(grid, column) || mode < -1 || mode > 1) return;
+    const bool wasVisible = grid.visible();
+    const int row = grid.currentRow(), col = grid.currentCol(), rowSel = grid.rowSel(), colSel = grid.colSel();
+    grid.setVisible(false);
+    for (int r = heading ? 1 : 0; r < grid.rows(); ++r) {
+        const int check = grid.cellCheck(r, column);
+        if (check == flexNoCheckbox) continue;
+        const bool on = mode == -1 || (mode == 1 && check == flexUnchecked);
+        grid.setCellCheck(r, column, on ? flexChecked : flexUnchecked);
+    }
+    if (grid.currentRow() != row || grid.currentCol() != col || grid.rowSel() != rowSel || grid.colSel() != colSel)
+        grid.select(row, col, rowSel, colSel);
+    grid.setVisible(wasVisible);
+}
+
+// The marking by the controls' own change settings, for windows without model data preferences of their own.
 void HighlightChangedGridCells(Grid& grid, int row, int32_t resetColor) {
+    MarkChangedGridCells(grid, row, resetColor, static_cast<int16_t>(State().mdChangeType), State().mdChangeColor);
+}
+
+namespace {
+
+constexpr int kGroupBorderPixels = 2;
+
+void setChangeBorder(Grid& grid, int row, int col, bool on) {
+    platform::ui::CellBorder border;
+    if (on) border.left = border.top = border.right = border.bottom = 1;
+    if (grid.rowData(row) > 0 && row < grid.rows() - 1) border.bottom = kGroupBorderPixels;
+    grid.setCellBorder(row, col, row, col, border);
+}
+
+}  // namespace
+
+void MarkChangedGridCells(Grid& grid, int row, int32_t resetColour, int16_t changeType, int32_t changeColour) {
+    const int16_t type = changeType;
+    const bool colour = type == 1 || type == 3;
+    const bool border = type == 2 || type == 3;
+    int first = 1;
     const int last = grid.rows() - 1;
-    int first = 1, end = last;
-    const bool single = row != 0;
-    if (single) {
-        if (row <= 1 || row > last || grid.rowData(row - 1) > 0) return;
+    int end = last;
+    const bool oneRow = row > 0;
+    if (oneRow) {
+        if (row == 1 || row > last || grid.rowData(row - 1) > 0) return;
         first = row - 1;
         end = row;
     }
-    const int type = State().mdChangeType;
-    const bool byColour = type == 1 || type == 3;
-    const bool byBorder = type == 2 || type == 3;
-    auto mark = [&](int r, int c, bool on) {
-        if (byColour) grid.setCellBackColor(r, c, r, c, on ? State().mdChangeColor : resetColor);
-        if (byBorder) {
-            const int w = on ? 1 : 0;
-            const bool endsGroup = grid.rowData(r) > 0 && r != last;
-            grid.setCellBorder(r, c, r, c, {w, w, w, endsGroup ? 2 : w, platform::ui::vbBlack});
+    for (int col = 1; col < grid.cols(); ++col) {
+        std::string remembered;
+        bool groupStart = true;
+        for (int r = first; r <= end; ++r) {
+            const std::string& text = grid.textMatrix(r, col);
+            if (text == remembered || groupStart) {
+                if (oneRow && r == row) {
+                    if (colour) grid.setCellBackColor(r, col, r, col, resetColour);
+                    if (border) setChangeBorder(grid, r, col, false);
+                }
+            } else {
+                if (colour) grid.setCellBackColor(r, col, r, col, changeColour);
+                if (border) setChangeBorder(grid, r, col, true);
+            }
+            remembered = text;
+            groupStart = false;
+            if (grid.rowData(r) > 0) {
+                remembered.clear();
+                groupStart = true;
+            }
         }
-    };
-    for (int c = 1; c < grid.cols(); ++c)
-        for (int r = std::max(first, 1); r <= end; ++r) {
-            const bool firstOfGroup = r == 1 || grid.rowData(r - 1) > 0;
-            const bool differs = !firstOfGroup && grid.textMatrix(r, c) != grid.textMatrix(r - 1, c);
-            if (differs) mark(r, c, true);
-            else if (single && r == row) mark(r, c, false);
-        }
+    }
     grid.select(-1, -1, -1, -1);
 }
 

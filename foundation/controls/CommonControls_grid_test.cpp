@@ -207,5 +207,59 @@ TEST_F(GridRoutines, ChangedCellsAreMarkedAgainstTheRowAbove) {
     State().mdChangeType = 1;
 }
 
+TEST_F(GridRoutines, ShowSummaryChecksSetClearOrInvertOnlyCheckBoxCells) {
+    grid.setRows(4);
+    grid.setCols(2);
+    const int start[] = {flexChecked, flexUnchecked, flexNoCheckbox, flexChecked};
+    struct Case {
+        int mode;
+        bool heading;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {-1, true, {flexChecked, flexChecked, flexNoCheckbox, flexChecked}},
+        {0, true, {flexChecked, flexUnchecked, flexNoCheckbox, flexUnchecked}},
+        {1, true, {flexChecked, flexChecked, flexNoCheckbox, flexUnchecked}},
+        {1, false, {flexUnchecked, flexChecked, flexNoCheckbox, flexUnchecked}},
+        {5, false, {flexChecked, flexUnchecked, flexNoCheckbox, flexChecked}},
+    };
+    for (const Case& c : cases) {
+        for (int r = 0; r < 4; ++r) grid.setCellCheck(r, 1, start[r]);
+        grid.select(3, 1);
+        FillShowSummaryGrid(c.mode, grid, 1, c.heading);
+        std::vector<int> checks;
+        for (int r = 0; r < 4; ++r) checks.push_back(grid.cellCheck(r, 1));
+        EXPECT_EQ(checks, c.expected) << c.mode << " " << c.heading;
+        EXPECT_EQ(grid.currentRow(), 3);
+        EXPECT_EQ(grid.currentCol(), 1);
+        EXPECT_TRUE(grid.visible());
+    }
+    FillShowSummaryGrid(-1, grid, 7, true);  // a column outside the grid: nothing
+}
+
+TEST_F(GridRoutines, ChangedCellsMarkedByTheTypeAndColourGiven) {
+    grid.setRows(4);
+    grid.setCols(2);
+    const char* texts[] = {"", "1", "2", "2"};
+    for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 1, texts[r]);
+    State().mdChangeType = 0;  // the controls' own setting plays no part
+    struct Case {
+        int16_t type;
+        bool coloured;
+        int border;
+    };
+    for (const Case& c : {Case{0, false, 0}, Case{1, true, 0}, Case{2, false, 1}, Case{3, true, 1}}) {
+        for (int r = 1; r < 4; ++r) {
+            grid.setCellBackColor(r, 1, r, 1, vbWindowBackground);
+            grid.setCellBorder(r, 1, r, 1, {});
+        }
+        MarkChangedGridCells(grid, 0, vbWindowBackground, c.type, 255);
+        EXPECT_EQ(grid.cellBackColor(2, 1), c.coloured ? 255 : vbWindowBackground) << c.type;
+        EXPECT_EQ(grid.cell(2, 1).border.left, c.border) << c.type;
+        EXPECT_EQ(grid.cellBackColor(3, 1), vbWindowBackground) << c.type;  // same as the row above
+    }
+    State().mdChangeType = 1;
+}
+
 }  // namespace
 }  // namespace CommonControls

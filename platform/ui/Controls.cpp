@@ -2,6 +2,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +26,40 @@ std::vector<Control*> Frame::children() const { return childrenOf(this); }
 
 PictureBox::PictureBox(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}
 std::vector<Control*> PictureBox::children() const { return childrenOf(this); }
+
+void PictureBox::Cls() {
+    printed_.clear();
+    currentX_ = 0;
+    currentY_ = 0;
+    notify("Cls");
+}
+
+void PictureBox::Print(const std::string& text, bool newLine) {
+    if (!text.empty()) printed_.push_back({currentX_, currentY_, text, foreColor()});
+    if (newLine) {
+        currentX_ = 0;
+        currentY_ += TextHeight(text.empty() ? std::string("X") : text);
+    } else {
+        currentX_ += TextWidth(text);
+    }
+    notify("Print");
+}
+
+int PictureBox::TextWidth(const std::string& text) const { return screen().textWidth(text, font()); }
+int PictureBox::TextHeight(const std::string& text) const { return screen().textHeight(text, font()); }
+
+std::string PictureBox::printedLines() const {
+    std::string result;
+    int lineY = printed_.empty() ? 0 : printed_.front().y;
+    for (const PrintedText& piece : printed_) {
+        if (piece.y != lineY) {
+            result += '\n';
+            lineY = piece.y;
+        }
+        result += piece.text;
+    }
+    return result;
+}
 
 Image::Image(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}
 Line::Line(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}

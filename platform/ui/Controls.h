@@ -19,7 +19,8 @@ public:
     std::vector<Control*> children() const;
 };
 
-// A picture box is a container too; its drawing surface comes with the canvas.
+// A picture box is a container too; its drawing surface comes with the canvas. Text printed into it is kept
+// with its position (twips from the box's top left) and colour, so that what a window printed can be read back.
 class PictureBox : public Control {
 public:
     PictureBox(Form* form, std::string name, int index = -1);
@@ -28,8 +29,34 @@ public:
     void setPicture(std::string key) { picture_ = std::move(key); notify("Picture"); }
     std::vector<Control*> children() const;
 
+    struct PrintedText {
+        int x = 0;
+        int y = 0;
+        std::string text;
+        int32_t color = 0;
+        bool operator==(const PrintedText&) const = default;
+    };
+    // Clears the printed text and returns the print position to the top left.
+    void Cls();
+    // Prints in the fore colour at the print position; with newLine the position moves to the start of the
+    // next line, otherwise it stays on the line behind the text.
+    void Print(const std::string& text, bool newLine = true);
+    int currentX() const { return currentX_; }
+    int currentY() const { return currentY_; }
+    void setCurrentX(int x) { currentX_ = x; }
+    void setCurrentY(int y) { currentY_ = y; }
+    // Measured in the box's font, in twips.
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    const std::vector<PrintedText>& printed() const { return printed_; }
+    // The printed pieces joined as they stand on the box, one line of text for each print line that holds text.
+    std::string printedLines() const;
+
 private:
     std::string picture_;
+    std::vector<PrintedText> printed_;
+    int currentX_ = 0;
+    int currentY_ = 0;
 };
 
 class Image : public Control {

@@ -254,5 +254,34 @@ TEST(Controls, TabDialogClickTellsThePreviousTab) {
     EXPECT_EQ(tabs.currentTab(), 1);
 }
 
+TEST(Controls, PictureBoxKeepsPrintedTextWithPositionAndColourUntilCleared) {
+    Form form("Box");
+    PictureBox box(&form, "PIC_Text");
+    Font font;
+    font.size = 10;  // 100 twips a character, 240 a line
+    box.setFont(font);
+    box.setForeColor(0x000000);
+    box.Print("Label: ", false);
+    box.setForeColor(0xFF0000);
+    box.Print("value");
+    box.setForeColor(0x000000);
+    box.Print("Next", false);
+    EXPECT_EQ(box.currentX(), 400);
+    EXPECT_EQ(box.currentY(), 240);
+    const std::vector<PictureBox::PrintedText> expected = {
+        {0, 0, "Label: ", 0x000000}, {700, 0, "value", 0xFF0000}, {0, 240, "Next", 0x000000}};
+    EXPECT_EQ(box.printed(), expected);
+    EXPECT_EQ(box.printedLines(), "Label: value\nNext");
+    EXPECT_EQ(box.TextWidth("abc"), 300);
+
+    box.Cls();
+    EXPECT_TRUE(box.printed().empty());
+    EXPECT_EQ(box.currentX(), 0);
+    EXPECT_EQ(box.currentY(), 0);
+    box.Print("");  // an empty print only moves to the next line
+    EXPECT_TRUE(box.printed().empty());
+    EXPECT_EQ(box.currentY(), 240);
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ScenarioDifferences.h"
 #include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 
@@ -88,55 +89,8 @@ int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGene
 
 namespace CommonControls {
 
-namespace {
-
-constexpr int kGroupBorderPixels = 2;
-
-void setBorder(platform::ui::Grid& grid, int row, int col, bool on) {
-    platform::ui::CellBorder border;
-    if (on) border.left = border.top = border.right = border.bottom = 1;
-    if (grid.rowData(row) > 0 && row < grid.rows() - 1) border.bottom = kGroupBorderPixels;
-    grid.setCellBorder(row, col, row, col, border);
-}
-
-}  // namespace
-
 void MarkChangedGridCells(platform::ui::Grid& grid, int row, int32_t resetColour) {
-    const int16_t type = ModelDataPrefs.MDChangeType;
-    const bool colour = type == 1 || type == 3;
-    const bool border = type == 2 || type == 3;
-    int first = 1;
-    const int last = grid.rows() - 1;
-    int end = last;
-    const bool oneRow = row > 0;
-    if (oneRow) {
-        if (row == 1 || row > last || grid.rowData(row - 1) > 0) return;
-        first = row - 1;
-        end = row;
-    }
-    for (int col = 1; col < grid.cols(); ++col) {
-        std::string remembered;
-        bool groupStart = true;
-        for (int r = first; r <= end; ++r) {
-            const std::string& text = grid.textMatrix(r, col);
-            if (text == remembered || groupStart) {
-                if (oneRow && r == row) {
-                    if (colour) grid.setCellBackColor(r, col, r, col, resetColour);
-                    if (border) setBorder(grid, r, col, false);
-                }
-            } else {
-                if (colour) grid.setCellBackColor(r, col, r, col, ModelDataPrefs.MDChangeColor);
-                if (border) setBorder(grid, r, col, true);
-            }
-            remembered = text;
-            groupStart = false;
-            if (grid.rowData(r) > 0) {
-                remembered.clear();
-                groupStart = true;
-            }
-        }
-    }
-    grid.select(-1, -1, -1, -1);
+    MarkChangedGridCells(grid, row, resetColour, ModelDataPrefs.MDChangeType, ModelDataPrefs.MDChangeColor);
 }
 
 }  // namespace CommonControls

@@ -35,8 +35,6 @@ int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGene
 }  // namespace INPUTMOD
 
 namespace CommonControls {
-// Marks, by the model data preferences' change type and colour, the cells that differ from the cell above within
-// a row group (a row whose row data is above 0 ends a group; the first row of a group is never marked). Row 0 walks
-// every row; a row above 0 re-marks that row alone against the one above, clearing its marks to resetColour.
+// The shared marking of changed cells (foundation/controls) by the model data preferences' change type and colour.
 void MarkChangedGridCells(platform::ui::Grid& grid, int row, int32_t resetColour);
 }  // namespace CommonControls

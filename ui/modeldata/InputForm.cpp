@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "foundation/Link.h"
 #include "foundation/TextBasics.h"
@@ -88,6 +90,8 @@ InputForm::InputForm() : Form("InputForm", "Model Data") {
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
     on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
     on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });
     on(Event::GotFocus, [](EventArgs&) {
         if (ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get()) shell->UpdatePrimaryWindowTools();
     });
@@ -165,6 +169,31 @@ void InputForm::Form_Load() {
     LST_JunctionTransientInput.setTabStops({15, 75});
     ModelDataRefreshNeeded = true;
     IsLoading = false;
+}
+
+// The main window's command bar sees every key first, so that its shortcuts work here; it acts on the key press
+// (offering the release as well would press a tool twice). F10 loads a developer tool layout when the program's
+// folder holds one; a layout that cannot be read leaves the bar as it was.
+void InputForm::Form_KeyDown(EventArgs& args) {
+    ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
+    if (!shell) return;
+    CommandBar* bar = shell->MainCommandBar();
+    if (bar && bar->preHandleKey(args.keyCode, args.shift)) {
+        args.keyCode = 0;
+        args.shift = 0;
+        return;
+    }
+    constexpr int kF10 = 121;
+    if (args.keyCode != kF10) return;
+    shell->SetToolVisible(kDeveloperTool, true);
+    const std::string folder = shell->ProgramFolder();
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_regular_file(folder + "DEVELOPER.TB", error)) {
+        if (bar) bar->loadLayout(folder + "DEVELOPER.TB");
+        shell->SetupAllToolbarCombos();
+        shell->ReadRecentFiles();
+    }
+    screen().setMousePointer(vbDefault);
 }
 
 void InputForm::Form_Activate() {

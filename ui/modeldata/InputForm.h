@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -55,7 +56,21 @@ public:
     virtual void HidePipeHandles() = 0;
     // The optimization summary window fills its list of one special section (0 to 3) and returns it.
     virtual platform::ui::ListBox* OptimizationSummaryList(int16_t index) = 0;
+    // The main window's command bar, which sees every key of the window first; null when there is none.
+    virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }
+    // The program's folder, with its trailing separator.
+    virtual std::string ProgramFolder() const { return {}; }
+    virtual void SetToolVisible(int32_t toolId, bool visible) {
+        (void)toolId;
+        (void)visible;
+    }
+    // After a new tool layout: the toolbar combos filled again and the recent files read again.
+    virtual void SetupAllToolbarCombos() {}
+    virtual void ReadRecentFiles() {}
 };
+
+// The main window's developer tool, shown before a developer tool layout is loaded.
+inline constexpr int32_t kDeveloperTool = 2000;
 
 // The main window's window-layout tool.
 inline constexpr int32_t kModelDataLayoutTool = 1208;
@@ -130,6 +145,7 @@ private:
     void Form_Activate();
     void Form_Resize();
     void Form_QueryUnload(platform::ui::EventArgs& args);
+    void Form_KeyDown(platform::ui::EventArgs& args);
     void GeneralListClick();
     void LST_GeneralInput_LostFocus();
     void GridDoubleClick(platform::ui::Grid& grid, int16_t jctType);

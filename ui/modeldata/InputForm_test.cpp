@@ -11,6 +11,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "platform/ui/Screen.h"
+#include "testsupport/TempFolder.h"
 #include "ui/modeldata/GoalSeekManager.h"
 #include "ui/modeldata/ModelDataCopy.h"
 #include "ui/modeldata/ModelDataPreferences.h"
@@ -48,6 +49,15 @@ public:
         calls.push_back("summary " + std::to_string(index));
         return &summaryList;
     }
+    platform::ui::CommandBar* MainCommandBar() override { return bar; }
+    std::string ProgramFolder() const override { return folder; }
+    void SetToolVisible(int32_t toolId, bool visible) override {
+        calls.push_back("tool " + std::to_string(toolId) + (visible ? " shown" : " hidden"));
+    }
+    void SetupAllToolbarCombos() override { calls.push_back("combos"); }
+    void ReadRecentFiles() override { calls.push_back("recent"); }
+    platform::ui::CommandBar* bar = nullptr;
+    std::string folder;
     int16_t view = 0;
     bool minimized = false;
     int16_t active = 0;
@@ -378,6 +388,52 @@ TEST_F(InputFormTest, CloseBoxMinimisesAndCopyResetsTheUndoState) {
     shell.calls.clear();
     window.LST_GeneralNotes.user().choose(0);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"undo 0 -1", "edit menu"}));
+}
+
+TEST_F(InputFormTest, KeysReachTheMainCommandBarFirstAndF10LoadsTheDeveloperLayout) {
+    using platform::ui::Event;
+    using platform::ui::EventArgs;
+    InputForm& window = shownForm();
+    platform::ui::Form main("MainForm", "Main");
+    platform::ui::CommandBar bar(&main, "ABR_Main");
+    bar.addTool(77, "Run");
+    bar.setShortcut(77, 116, 0);  // F5
+    int pressed = 0;
+    bar.on(Event::Click, [&](EventArgs& args) { pressed += args.item == 77; });
+    shell.bar = &bar;
+    testsupport::TempFolder folder;
+    shell.folder = folder.path().string() + "/";
+    int reached = 0;
+    window.LST_GeneralInput.on(Event::KeyDown, [&](EventArgs&) { ++reached; });
+
+    // The bar's shortcut takes the key; the list never sees it.
+    window.LST_GeneralInput.user().key(116);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(reached, 0);
+    window.LST_GeneralInput.user().key(117);
+    EXPECT_EQ(reached, 1);
+
+    // F10 without a layout file only shows the developer tool.
+    shell.calls.clear();
+    window.LST_GeneralInput.user().key(121);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"tool 2000 shown"}));
+
+    // A layout in which the Run tool is hidden: its shortcut no longer acts.
+    {
+        platform::ui::Form other("OtherForm");
+        platform::ui::CommandBar layout(&other, "ABR_Layout");
+        layout.addTool(77, "Run");
+        layout.setShortcut(77, 116, 0);
+        layout.setToolVisible(77, false);
+        ASSERT_TRUE(layout.saveLayout(shell.folder + "DEVELOPER.TB"));
+    }
+    shell.calls.clear();
+    window.LST_GeneralInput.user().key(121);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"tool 2000 shown", "combos", "recent"}));
+    EXPECT_FALSE(bar.tool(77).visible);
+    window.LST_GeneralInput.user().key(116);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
 }
 
 // Goal seek data that cannot be read.

@@ -150,6 +150,7 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
         }
     });
     on(Event::Load, [this](EventArgs&) {
+        CommonControls::CenterForm(*this);
         TAB_Input.setTab(0);
         BTN_AppDefaults.setCaption(Version::ProductName + " Default");
     });

@@ -101,6 +101,18 @@ TEST_F(InputPreferenceFormTest, LoadsThePreferenceColours) {
     EXPECT_EQ(form.caption(), "Model Data Control");
 }
 
+TEST(InputPreferenceFormPlacement, OpensCentredOverTheMainWindow) {
+    platform::ui::Form main("MDI_Form");
+    platform::ui::setMainForm(&main);
+    main.Move(1500, 600, 12000, 9000);
+    InputPreferenceForm dialog;
+    dialog.Move(0, 0, 6000, 5000);
+    dialog.Load();
+    EXPECT_EQ(dialog.left(), 1500 + (12000 - 6000) / 2);
+    EXPECT_EQ(dialog.top(), 600 + (9000 - 5000) / 2);
+    platform::ui::setMainForm(nullptr);
+}
+
 TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreferences) {
     testsupport::TempFolder folder("stravo-mdcontrol");
     const auto good = folder.write("good.dat", "Stravo Model Data Preferences\r\n[MODEL DATA PREFERENCES]\r\n"

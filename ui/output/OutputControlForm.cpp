@@ -2,12 +2,14 @@
 #include "ui/output/InternalPipeResults.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
 #include "files/OutputTimeSteps.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
@@ -189,6 +191,17 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         c.unused.on(Event::DblClick, [this, table](EventArgs&) { addParameters(table); });
         if (table <= 1) c.shown.on(Event::DblClick, [this, table](EventArgs&) { removeParameter(table); });
         c.shown.on(Event::Click, [this, table](EventArgs&) { shownClicked(table); });
+        c.unused.on(Event::Click, [this, table](EventArgs&) { unusedClicked(table); });
+        // Going over to the unshown list leaves no shown entry whose units the box could change.
+        c.unused.on(Event::GotFocus, [this, table](EventArgs&) {
+            Chooser focused = chooser(table);
+            focused.shown.setListIndex(-1);
+            focused.units.Clear();
+        });
+        if (c.tree) {
+            c.tree->on(Event::NodeClick, [this, table](EventArgs&) { treeClicked(table); });
+            c.tree->on(Event::DblClick, [this, table](EventArgs&) { treeDoubleClicked(table); });
+        }
         c.bar.on(Event::Change, [this, table](EventArgs&) { reorder(table); });
         c.units.on(Event::Click, [this, table](EventArgs&) { unitsClicked(table); });
     }
@@ -465,6 +478,13 @@ void OutputPreferenceForm::placeTabControls() {
               &BTN_RemoveDelta, &BTN_ClearAllDeltas, &LST_Deltas, &VSC_DeltaList});
     place(9, {&FRM_DisplayType, &BTN_SelectScenarios, &GRD_ScenarioColors, &BTN_MoveScenario[0], &BTN_MoveScenario[1],
               &BTN_ChangeColor, &BTN_ResetColor, &FRM_ScenarioNameFormat, &FRM_DisplayCurrentScenario});
+    // Each description box spans its tab under the lists, three lines high.
+    PictureBox* descriptions[] = {&PIC_PipeDescription, &PIC_JctDescription, &PIC_PipeTransientDescription,
+                                  &PIC_JunctionTransientDescription, &PIC_SummaryDescription};
+    for (int tab = 0; tab < 5; ++tab) {
+        descriptions[tab]->setContainer(&FRM_TabFolder[tab]);
+        descriptions[tab]->Move(120, 4200, 8400, 720);
+    }
     TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
 }
 
@@ -968,16 +988,18 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
 
 OutputPreferenceForm::Chooser OutputPreferenceForm::chooser(int table) {
     switch (table) {
-        case kPipe: return {LST_ShowPipeParameters, LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, VSC_PipeList, CMB_PipeUnits};
+        case kPipe:
+            return {LST_ShowPipeParameters, LST_UnusedPipeParameters, &TVW_UnusedPipeParameters, VSC_PipeList, CMB_PipeUnits,
+                    PIC_PipeDescription};
         case kJunction:
             return {LST_ShowJunctionParameters, LST_UnusedJunctionParameters, &TVW_UnusedJunctionParameters,
-                    VSC_JunctionList, CMB_JunctionUnits};
+                    VSC_JunctionList, CMB_JunctionUnits, PIC_JctDescription};
         case kPipeTransient:
             return {LST_ShowPipeTransientParameters, LST_UnusedPipeTransientParameters, nullptr, VSC_PipeTransientList,
-                    CMB_PipeTransientUnits};
+                    CMB_PipeTransientUnits, PIC_PipeTransientDescription};
         default:
             return {LST_ShowJunctionTransientParameters, LST_UnusedJunctionTransientParameters, nullptr,
-                    VSC_JunctionTransientList, CMB_JunctionTransientUnits};
+                    VSC_JunctionTransientList, CMB_JunctionTransientUnits, PIC_JunctionTransientDescription};
     }
 }
 
@@ -1082,6 +1104,89 @@ void OutputPreferenceForm::shownClicked(int table) {
     ReorderEnabled = false;
     c.bar.setValue(current);
     ReorderEnabled = true;
+    if (c.shown.selected(current)) ShowParamDescription(table, static_cast<int16_t>(c.shown.itemData(current)));
+    else c.description.Cls();
+}
+
+void OutputPreferenceForm::unusedClicked(int table) {
+    Chooser c = chooser(table);
+    const int current = c.unused.listIndex();
+    if (current >= 0 && c.unused.selected(current))
+        ShowParamDescription(table, static_cast<int16_t>(c.unused.itemData(current)));
+}
+
+void OutputPreferenceForm::treeClicked(int table) {
+    Chooser c = chooser(table);
+    const int node = c.tree ? c.tree->selectedItem() : 0;
+    if (node < 1) return;
+    clearSelection(c.unused);
+    if (c.tree->parent(node) < 1) return;
+    int32_t id = -1;
+    const std::string& key = c.tree->node(node).key;
+    std::from_chars(key.data() + 1, key.data() + key.size(), id);
+    for (int i = 0; i < c.unused.listCount(); ++i)
+        if (c.unused.itemData(i) == id) {
+            c.unused.setListIndex(i);
+            c.unused.setSelected(i, true);
+            return;
+        }
+}
+
+void OutputPreferenceForm::treeDoubleClicked(int table) {
+    Chooser c = chooser(table);
+    const int node = c.tree ? c.tree->selectedItem() : 0;
+    if (node < 1 || c.tree->parent(node) < 1) return;
+    treeClicked(table);
+    addParameters(table);
+}
+
+// Labels keep the box's colour; the values are blue.
+void OutputPreferenceForm::ShowParamDescription(int table, int16_t id) {
+    PictureBox& box = chooser(table).description;
+    box.Cls();
+    if (id < 0) return;
+    const COutputParam* p = mainTable(table).catalogue->param(id);
+    if (!p) return;
+    const int32_t labelColor = box.foreColor();
+    box.Print("Output Window Table Header: ", false);
+    box.setForeColor(vbBlue);
+    box.Print(CommonStrings::StripLineBreaks(p->HeaderNoUnits()));
+    box.setForeColor(labelColor);
+    box.Print("Visual Report Abbreviation: ", false);
+    std::string abbreviation = p->VRText;
+    if (!abbreviation.empty() && abbreviation.back() == '=') abbreviation.pop_back();
+    box.setForeColor(vbBlue);
+    box.Print(abbreviation);
+    box.setForeColor(labelColor);
+    printDescription(box, p->Description);
+}
+
+void OutputPreferenceForm::printDescription(PictureBox& box, const std::string& description) {
+    const int32_t labelColor = box.foreColor();
+    const std::string label = "Description: ";
+    box.Print(label, false);
+    std::string rest = description, firstLine;
+    CommonStrings::BuildOutputParamDescription(
+        box.width(), [&box](std::string_view text) { return static_cast<double>(box.TextWidth(std::string(text))); },
+        rest, firstLine, box.TextWidth(label), 150);
+    box.setForeColor(vbBlue);
+    box.Print(firstLine);
+    if (!rest.empty()) box.Print(rest);
+    box.setForeColor(labelColor);
+}
+
+void OutputPreferenceForm::ShowSummaryDescription(int16_t id) {
+    if (CurrentSummary < 1 || CurrentSummary > 7) return;
+    const COutputParam* p = summaryTable(CurrentSummary).base->param(id);
+    if (!p) return;
+    PictureBox& box = PIC_SummaryDescription;
+    box.Cls();
+    const int32_t labelColor = box.foreColor();
+    box.Print("Output Window Table Header: ", false);
+    box.setForeColor(vbBlue);
+    box.Print(CommonStrings::StripLineBreaks(p->HeaderNoUnits()));
+    box.setForeColor(labelColor);
+    printDescription(box, p->Description);
 }
 
 void OutputPreferenceForm::reorder(int table) {
@@ -1308,6 +1413,7 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
         args.cancel = true;
         return;
     }
+    ShowSummaryDescription(static_cast<int16_t>(grid.rowData(args.row)));
     // The reorder bar follows the row without moving it.
     ReorderEnabled = false;
     VSC_SummaryList.setValue(args.row);
@@ -1335,14 +1441,10 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
 // 0 all, 1 none, 2 invert; cells without a check box are left alone.
 void OutputPreferenceForm::selectSummaryRows(int how) {
     if (CurrentSummary < 1) return;
-    for (int r = 1; r < GRD_ShowSummary.rows(); ++r)
-        for (int col : {kSteadyCol, kTransientCol}) {
-            if (col == kTransientCol && GRD_ShowSummary.colHidden(col)) continue;
-            const int check = GRD_ShowSummary.cellCheck(r, col);
-            if (check == flexNoCheckbox) continue;
-            const bool on = how == 0 || (how == 2 && check == flexUnchecked);
-            GRD_ShowSummary.setCellCheck(r, col, on ? flexChecked : flexUnchecked);
-        }
+    const int mode = how == 0 ? -1 : how == 1 ? 0 : 1;
+    // The hidden transient column of a summary without an extended-time twin keeps its marks.
+    for (int col : {kSteadyCol, kTransientCol})
+        if (col != kTransientCol || !GRD_ShowSummary.colHidden(col)) CommonControls::FillShowSummaryGrid(mode, GRD_ShowSummary, col, true);
 }
 
 void OutputPreferenceForm::updateObjectCount(int16_t kind) {

@@ -128,6 +128,17 @@ public:
     platform::ui::ScrollBar VSC_JunctionList{this, "VSC_JunctionList"};
     platform::ui::ScrollBar VSC_PipeTransientList{this, "VSC_PipeTransientList"};
     platform::ui::ScrollBar VSC_JunctionTransientList{this, "VSC_JunctionTransientList"};
+    // The description boxes of the four list tabs and of the summaries.
+    platform::ui::PictureBox PIC_PipeDescription{this, "PIC_PipeDescription"};
+    platform::ui::PictureBox PIC_JctDescription{this, "PIC_JctDescription"};
+    platform::ui::PictureBox PIC_PipeTransientDescription{this, "PIC_PipeTransientDescription"};
+    platform::ui::PictureBox PIC_JunctionTransientDescription{this, "PIC_JunctionTransientDescription"};
+    platform::ui::PictureBox PIC_SummaryDescription{this, "PIC_SummaryDescription"};
+    // Describes parameter `id` of list tab `table` (0 to 3) in the tab's description box: its header, visual
+    // report abbreviation and description; a negative id leaves the box empty.
+    void ShowParamDescription(int table, int16_t id);
+    // The same for a summary row's parameter, without the visual report line.
+    void ShowSummaryDescription(int16_t id);
     platform::ui::ComboBox CMB_PipeUnits{this, "CMB_PipeUnits"};
     platform::ui::ComboBox CMB_JunctionUnits{this, "CMB_JunctionUnits"};
     platform::ui::ComboBox CMB_PipeTransientUnits{this, "CMB_PipeTransientUnits"};
@@ -270,7 +281,13 @@ private:
         platform::ui::TreeView* tree;
         platform::ui::ScrollBar& bar;
         platform::ui::ComboBox& units;
+        platform::ui::PictureBox& description;
     };
+    void unusedClicked(int table);
+    // A parameter node selects its entry alone in the unshown list; a group node deselects every entry.
+    void treeClicked(int table);
+    void treeDoubleClicked(int table);
+    void printDescription(platform::ui::PictureBox& box, const std::string& description);
     Chooser chooser(int table);
     void addParameters(int table);
     void removeParameter(int table);

@@ -609,6 +609,92 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     EXPECT_EQ(PipeOutputParams.param(22)->Units, PipeOutputParams.param(22)->TempUnits);
 }
 
+TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
+    form.Show();
+    auto& tree = form.TVW_UnusedPipeParameters;
+    auto& unused = form.LST_UnusedPipeParameters;
+    select({4, 11});
+    const int node = tree.find("P22");
+    ASSERT_GT(node, 0);
+    tree.user().click(node);
+    for (int i = 0; i < unused.listCount(); ++i) EXPECT_EQ(unused.selected(i), unused.itemData(i) == 22) << i;
+    EXPECT_EQ(unused.itemData(unused.listIndex()), 22);
+    EXPECT_EQ(form.PIC_PipeDescription.printedLines().rfind("Output Window Table Header: ", 0), 0u);  // described
+    // A group node only deselects; a double-click on it adds nothing.
+    const int group = tree.parent(node);
+    tree.user().doubleClick(group);
+    for (int i = 0; i < unused.listCount(); ++i) EXPECT_FALSE(unused.selected(i)) << i;
+    EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
+    tree.user().doubleClick(tree.find("P22"));
+    EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22}));
+    EXPECT_FALSE(inTree(22));
+}
+
+TEST_F(PipeChooserTest, SelectedParameterIsDescribedInTheTabsBox) {
+    COutputParam& p = *PipeOutputParams.param(4);
+    p.HeaderText("Mass Flow\r\nRate");
+    p.VRText = "MFR=";
+    p.Description = "  Flow rate of the fluid at the pipe inlet ";
+    form.Show();
+    auto& box = form.PIC_PipeDescription;
+    platform::ui::Font font;
+    font.size = 10;  // 100 twips a character: 3000 less "Description: " less 150 leaves 15 characters
+    box.setFont(font);
+    box.Move(0, 0, 3000, 720);
+    const int32_t label = box.foreColor();
+
+    // An unshown entry is described once it is current and selected.
+    select({4});
+    const std::string expected =
+        "Output Window Table Header: Mass Flow Rate\nVisual Report Abbreviation: MFR\n"
+        "Description: Flow rate of\nthe fluid at the pipe inlet";
+    EXPECT_EQ(box.printedLines(), expected);
+    for (const auto& piece : box.printed()) {
+        const bool isLabel = piece.text.back() == ' ';
+        EXPECT_EQ(piece.color, isLabel ? label : platform::ui::vbBlue) << piece.text;
+    }
+    EXPECT_EQ(box.foreColor(), label);
+
+    // The shown entry describes its parameter in its own box; the other tabs' boxes stay empty.
+    form.BTN_AddPipe.user().click();
+    box.Cls();
+    form.LST_ShowPipeParameters.setListIndex(-1);
+    form.LST_ShowPipeParameters.setListIndex(0);
+    EXPECT_EQ(box.printedLines(), expected);
+    EXPECT_TRUE(form.PIC_JctDescription.printed().empty());
+
+    // Going over to the unshown list drops the shown list's current entry and empties the units box.
+    ASSERT_GT(form.CMB_PipeUnits.listCount(), 0);
+    form.LST_UnusedPipeParameters.SetFocus();
+    EXPECT_EQ(form.LST_ShowPipeParameters.listIndex(), -1);
+    EXPECT_EQ(form.CMB_PipeUnits.listCount(), 0);
+
+    // A description that fits stays on the label's line; a negative id clears the box.
+    p.Description = "Inlet flow";
+    form.ShowParamDescription(0, 4);
+    EXPECT_EQ(box.printed().back().text, "Inlet flow");
+    EXPECT_EQ(box.printed().back().y, box.printed()[box.printed().size() - 2].y);
+    form.ShowParamDescription(0, -1);
+    EXPECT_TRUE(box.printed().empty());
+}
+
+TEST_F(OutputControlFormTest, EnteringASummaryCellDescribesItsParameterWithoutTheAbbreviation) {
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.TAB_Output.user().choose(4);
+    form.LST_SummaryList.user().choose(1);  // valve summary
+    auto& grid = form.GRD_ShowSummary;
+    ASSERT_GT(grid.rows(), 1);
+    COutputParam& p = *ValveOutputParams.param(static_cast<int16_t>(grid.rowData(1)));
+    p.HeaderText("Valve Loss");
+    p.Description = "Pressure lost across the valve";
+    grid.select(1, 2);
+    grid.EditCell();
+    EXPECT_EQ(form.PIC_SummaryDescription.printedLines(),
+              "Output Window Table Header: Valve Loss\nDescription: Pressure lost across the valve");
+}
+
 std::vector<int16_t> gridIds(const platform::ui::Grid& grid) {
     std::vector<int16_t> ids;
     for (int r = 1; r < grid.rows(); ++r) ids.push_back(static_cast<int16_t>(grid.rowData(r)));
