@@ -245,7 +245,8 @@ public:
             present.PressureSolver = j.PressureSteady;
             present.CompressorType = j.CompressorType;
             present.ControlType = j.ControlType;
-            present.CompressorFlow = j.CompressorFlowSolver;
+            // Tables give one unit's flow; parallel units share the machine's.
+            present.CompressorFlow = j.CompressorFlowSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
             present.ControlFlow = j.SteadyFlow;
             present.Speed = j.SpeedSolver;
             present.SteadySpeed = j.SteadySpeed;
@@ -255,6 +256,20 @@ public:
             present.SteadySuctionPressure = j.SteadyPressureUpstream;
             present.LastCdA = j.CdASolver;
             present.SteadyCdA = j.SteadyCdA;
+            // A control valve continues from the set point it holds now.
+            present.ValveType = j.ValveType;
+            present.LastFlow = j.FlowJct;
+            present.FlowSetpoint = j.FlowControlSteady;
+            if (j.JctType == kJctControlValve) {
+                present.LastPressure = j.ValveType == kControlValvePDCV ? j.LossCoefficient0 : j.PressureControlSolver;
+                present.PressureSetpoint = j.PressureControlSteady;
+            }
+            // A machine whose table gives volumes continues from the volume it passes now.
+            if (j.JctType == kJctCompressor && j.FlowDensity > 0.0 && j.CompressorType == 1) {
+                present.CompressorFlow = j.VolumeSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
+                present.OutletStaticDensity = 1.0;
+                present.SteadyFlow = j.SteadyVolume;
+            }
             return SOLVMOD::PresentEventValue(present, nullptr);
         }
         return 0.0;

@@ -893,6 +893,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SetPointCase{ControlValveKind::FCV, "lbm/sec", 1.0f, 0.5f, 50.0f, Held::Flow},
                       SetPointCase{ControlValveKind::PDCV, "psid", 20.0f, 10.0f, 50.0f, Held::Drop}));
 
+// A regulator's table started by an event continues from the set point the valve holds: 60 psia lies 5 s into
+// a table of 70 psia at 0 s to 50 at 10 s, so the event at 5 s makes the table's time 0 the run's, and the
+// step at 10 s holds 50 psia.
+TEST_F(ValveBetween, ARegulatorTableStartedByAnEventContinuesFromItsSetPoint) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 30.0f));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.ControlValue = 60.0f;
+    valve.ControlUnits = "psia";
+    valve.Stagnation = 0;
+    valve.AlwaysControl = false;
+    valve.AbsoluteTime = TransientStart::SingleEvent;
+    valve.Event[0].EventParameter = 0;  // the time
+    valve.Event[0].EventOperator = 1;   // at or after
+    valve.Event[0].EventValue = 5.0f;
+    valve.Event[0].EventValueUnits = "seconds";
+    valve.AddTransientData(0, 0.0f, 70.0f);
+    valve.AddTransientData(0, 10.0f, 50.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.outlet.size(), 3u);
+    const double expected[] = {60.0, 60.0, 50.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], expected[k], 0.05) << "step " << k;
+    EXPECT_EQ(Junctions[2]->NumTransientMessages(), 1);
+}
+
 // A regulator without a table holds its steady set point at every step.
 TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
     CJctControlValve& valve = as<CJctControlValve>(between(9, 0.0f));
