@@ -681,10 +681,13 @@ public:
     }
 };
 
-// A machine of fixed volumetric flow between two tanks of 100 psia follows its table of 2 ft3/sec at 0 s to
-// 1 at 10 s: each step's mass flow is the table's volume at that time times the suction density the step
-// solves, near the 0.51 lbm/ft3 of air at 100 psia and 70 deg. F less the suction pipe's drop.
-TEST_F(TankTable, AVolumetricMachineTakesItsTableAtTheSolvedDensity) {
+// A machine of fixed volumetric flow, or one on a curve controlling its volumetric flow, between two tanks of
+// 100 psia follows its table of 2 ft3/sec at 0 s to 1 at 10 s: each step's mass flow is the table's volume at
+// that time times the suction density the step solves, near the 0.51 lbm/ft3 of air at 100 psia and 70 deg. F
+// less the suction pipe's drop.
+class VolumetricMachine : public TankTable, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VolumetricMachine, TakesItsTableAtTheSolvedDensity) {
     auto tank = [&](int16_t number) {
         CJctTank& t = as<CJctTank>(add(2, number));
         t.SurfacePressure = 100.0f;
@@ -695,9 +698,24 @@ TEST_F(TankTable, AVolumetricMachineTakesItsTableAtTheSolvedDensity) {
     };
     tank(1);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
-    machine.CompressorType(CompressorModel::FixedVolumetricFlow);
-    machine.DesignFlowHead(2.0f);
-    machine.DesignFlowHeadUnits("ft3/sec");
+    if (GetParam()) {
+        machine.AddPumpConfig();
+        machine.CurrentConfig = 1;
+        CCompressorConfiguration& config = *machine.CompConfig(1);
+        config.CurveFitType = 1;
+        config.CurveFitConstant(0, 20.0f);
+        machine.FlowType = 1;
+        machine.FlowUnits = "lbm/sec";
+        machine.PressureType = 1;
+        machine.PressureUnits = "psid";
+        machine.ControlType(CompressorControl::VolumetricFlow);
+        machine.ControlValue = 2.0f;
+        machine.ControlUnits = "ft3/sec";
+    } else {
+        machine.CompressorType(CompressorModel::FixedVolumetricFlow);
+        machine.DesignFlowHead(2.0f);
+        machine.DesignFlowHeadUnits("ft3/sec");
+    }
     machine.AddTransientData(0, 0.0f, 2.0f);
     machine.AddTransientData(0, 10.0f, 1.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "ft3/sec");
@@ -725,6 +743,8 @@ TEST_F(TankTable, AVolumetricMachineTakesItsTableAtTheSolvedDensity) {
         EXPECT_NEAR(densities.massFlows[k], expected, 2e-3 * expected) << "step " << k;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedAndControlled, VolumetricMachine, ::testing::Bool());
 
 // The spray's discharge area and the flow it passes at each written step.
 class SprayRecorder : public PressureRecorder {
