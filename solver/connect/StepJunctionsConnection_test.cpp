@@ -520,6 +520,61 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     EXPECT_NEAR(machine.OutputMassFlowAcc, through, 1e-3 * through);
 }
 
+// A machine of fixed head rise between two tanks of 100 psia follows its head table, 2000 ft at 0 s to 4000 at
+// 10 s, and the solve turns each head into a rise at the suction state it finds: dP = P ((H / (Z R T n) + 1)^n
+// - 1) with n = k / (k - 1), about rho H / 144 for so small a ratio.
+TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedHeadRise);
+    machine.DesignFlowHead(2000.0f);
+    machine.DesignFlowHeadUnits("feet");
+    machine.AddTransientData(0, 0.0f, 2000.0f);
+    machine.AddTransientData(0, 10.0f, 4000.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "feet");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    // Z R T of the gas at the suction, ft: air's gas constant of 53.35 ft lbf/(lbm deg. R).
+    class HeadRecorder : public RiseRecorder {
+    public:
+        std::vector<double> zrt;
+        void WriteCurrentOutput() override {
+            RiseRecorder::WriteCurrentOutput();
+            const SolverPipe& suction = Flow().Pipes[1];
+            zrt.push_back(suction.OutputZ[2] * 53.35 * suction.OutputTemperatureStag[2]);
+        }
+    } rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double head[] = {2000.0, 3000.0, 4000.0};
+    const double n = 1.4 / 0.4;
+    for (size_t k = 0; k < 3; ++k) {
+        const double suctionP = rises.discharge[k] - rises.rises[k];
+        const double expected = suctionP * (std::pow(head[k] / (rises.zrt[k] * n) + 1.0, n) - 1.0);
+        EXPECT_NEAR(rises.rises[k], expected, 0.03 * expected) << "step " << k;
+        EXPECT_NEAR(rises.rises[k], 0.51 * head[k] / 144.0, 0.15 * 0.51 * head[k] / 144.0) << "step " << k;
+    }
+}
+
 // A machine on a flat curve of 20 psid between two tanks of 100 psia slows from full speed to half at 10 s and
 // stops at 15 s: by the fan laws its rise is 20 s², and stopped it is switched off with the flow passing through.
 TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
