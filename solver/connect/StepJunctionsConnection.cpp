@@ -383,7 +383,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
         if (s.CompressorType == 0 && s.ControlType == CompressorControl::SuctionPressure)
             j.SteadyPressureUpstream = j.SuctionPressureSolver = s.CompressorControlPressure;
         // Speed on a curve, flow and pressure controls, fixed flows and fixed rises follow their tables; a
-        // volumetric flow becomes a mass flow at each step at the density the last solve found.
+        // volumetric flow goes to the solve as a volume and counts as a mass flow at the density the last
+        // solve found.
         std::optional<std::pair<Quantity, std::string>> table;
         if (compressor != nullptr) {
             if (s.CompressorType == 0 && s.ControlType == 0) table.emplace(Quantity::Fraction, "");
@@ -402,9 +403,9 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
         if (table) readTimeData(j, net, *compressor, *compressor, table->first, table->second);
         if (table && table->first == Quantity::VolumetricFlow) {
             // The steady volume of one unit: the set-up keeps a fixed machine's per unit, a control's for all.
-            j.SteadyVolume = s.CompressorType == 1 ? s.CompressorDesignFlowVol
-                                                   : s.CompressorControlFlowVol / j.NumberParallelPumps;
-            j.VolumeSolver = j.SteadyVolume * j.NumberParallelPumps;
+            const int16_t units = std::max<int16_t>(j.NumberParallelPumps, 1);
+            j.SteadyVolume = s.CompressorType == 1 ? s.CompressorDesignFlowVol : s.CompressorControlFlowVol / units;
+            j.VolumeSolver = j.SteadyVolume * units;
             j.FlowDensity = MachineMeanDensity(net, index);
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
@@ -476,7 +477,8 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             machine.PressureRiseSolver = j.PressureRiseSolver;
         }
         // The solve holds a volumetric machine at its volume, at the suction density it finds.
-        if (j.FlowDensity > 0.0 && s.CompressorType == 1) s.CompressorDesignFlowVol = j.VolumeSolver / j.NumberParallelPumps;
+        if (j.FlowDensity > 0.0 && s.CompressorType == 1)
+            s.CompressorDesignFlowVol = j.VolumeSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
         else if (j.FlowDensity > 0.0) s.CompressorControlFlowVol = j.VolumeSolver;
         if (s.CompressorType == 0 && s.ControlType == CompressorControl::DischargePressure) {
             s.CompressorControlPressure = j.DischargePressureSolver;
