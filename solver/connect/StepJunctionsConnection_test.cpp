@@ -994,6 +994,24 @@ TEST_F(ValveBetween, ARegulatorTableStartedByAnEventContinuesFromItsSetPoint) {
     EXPECT_EQ(Junctions[2]->NumTransientMessages(), 1);
 }
 
+// A flow control valve whose set flow falls to 0 shuts: the step passes no flow and the valve is switched off.
+TEST_F(ValveBetween, AFlowControlValveShutsWhenItsSetFlowFallsToZero) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 50.0f));
+    valve.ValveType = ControlValveKind::FCV;
+    valve.ControlValue = 1.0f;
+    valve.ControlUnits = "lbm/sec";
+    valve.AlwaysControl = false;
+    valve.AddTransientData(0, 0.0f, 1.0f);
+    valve.AddTransientData(0, 10.0f, 0.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.flow.size(), 3u);
+    EXPECT_NEAR(valves.flow[1], 0.5, 1e-3);
+    EXPECT_NEAR(valves.flow[2], 0.0, 1e-6);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
+}
+
 // A regulator without a table holds its steady set point at every step.
 TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
     CJctControlValve& valve = as<CJctControlValve>(between(9, 0.0f));
