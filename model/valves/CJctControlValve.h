@@ -108,6 +108,8 @@ public:
     float SavedControlValue = 0.0f;
     float PrSet = 0.0f;
     double OutputVolFlowAcc = 0.0;
+    double OutputMassFlowAcc = 0.0;
+    void ClearAccumulatedOutput() override { OutputVolFlowAcc = OutputMassFlowAcc = 0.0; }
 
     float ID() const { return id_; }
     void ID(float value);

@@ -51,6 +51,9 @@ public:
     int16_t StartIndex = 0;
     float OutputVolFlowAcc1 = 0.0f, OutputMassFlowAcc1 = 0.0f;
     float OutputVolFlowAcc2 = 0.0f, OutputMassFlowAcc2 = 0.0f;
+    void ClearAccumulatedOutput() override {
+        OutputVolFlowAcc1 = OutputMassFlowAcc1 = OutputVolFlowAcc2 = OutputMassFlowAcc2 = 0.0f;
+    }
     float SavedPctOpen = 0.0f;
 
     // Setting a path's Cv sets the value the solver uses too.

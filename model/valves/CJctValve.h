@@ -110,6 +110,10 @@ public:
     float SavedRestrictedArea = 0.0f;
     float SavedPctOpen = 0.0f;
     bool SuppressBaseAreaUpdate = false;
+    // Flows accumulated over an extended-time run (lbm, ft³).
+    float OutputVolFlowAcc = 0.0f;
+    float OutputMassFlowAcc = 0.0f;
+    void ClearAccumulatedOutput() override { OutputVolFlowAcc = OutputMassFlowAcc = 0.0f; }
 
     // --- properties with effects ---
     float LossValueUser() const { return lossValueUser_; }

@@ -49,6 +49,7 @@ public:
     float ReV = 0.0f;
     float OutputVolFlowAcc = 0.0f;
     float OutputMassFlowAcc = 0.0f;
+    void ClearAccumulatedOutput() override { OutputVolFlowAcc = OutputMassFlowAcc = 0.0f; }
     float SavedLossValueUser = 0.0f;
     float SavedRestrictedArea = 0.0f;
     bool SuppressBaseAreaUpdate = false;

@@ -20,6 +20,8 @@
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveType.h"
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
@@ -43,6 +45,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -70,7 +73,7 @@ double seconds(float x, const std::string& unit) {
 }
 
 // What a junction's table gives, to put its values into solver units.
-enum class Quantity { Pressure, MassFlow, Fraction, PressureDifference, Head, Area, Plain };
+enum class Quantity { Pressure, MassFlow, VolumetricFlow, Fraction, PressureDifference, Head, Area, Plain };
 
 std::optional<double> solverValue(double y, Quantity q, const std::string& unit) {
     if (q == Quantity::Fraction) return TextBasics::equalsIgnoringCase(unit, "Percent") ? y / 100.0 : y;
@@ -80,6 +83,7 @@ std::optional<double> solverValue(double y, Quantity q, const std::string& unit)
     switch (q) {
     case Quantity::Pressure: v = Units::ConvertPressure(static_cast<float>(y), unit, "psia"); break;
     case Quantity::MassFlow: v = y * Units::GetMassFlowFactorToLbmPerSec(unit); break;
+    case Quantity::VolumetricFlow: v = y * Units::GetVolumetricFlowFactorToCubicFeetPerSec(unit); break;
     case Quantity::PressureDifference: v = y * Units::GetPressureDifferenceFactorToPsid(unit); break;
     case Quantity::Head: v = y * Units::GetLengthFactorToFeet(unit); break;
     case Quantity::Area: v = y * Units::GetAreaFactorToSquareFeet(unit); break;
@@ -180,8 +184,13 @@ void readTimeData(StateJct& j, const SetupNetwork& net, const CJctType& type, co
 bool handled(const SetupJct& s) {
     return s.Is(SetupJctType::Tank) || s.Is(SetupJctType::AssignedPressure) || s.Is(SetupJctType::CheckValve) ||
            s.Is(SetupJctType::Branch) || s.Is(SetupJctType::AssignedFlow) || s.Is(SetupJctType::CompressorFan) ||
-           s.Is(SetupJctType::SprayDischarge) || s.Is(SetupJctType::ThreeWayValve);
+           s.Is(SetupJctType::SprayDischarge) || s.Is(SetupJctType::ThreeWayValve) ||
+           s.Is(SetupJctType::ControlValve);
 }
+
+// Control valves take part only through their set-point tables: one without a table keeps what the solve
+// gave it, and none is reviewed by the checks before a step (their failure data are not in the network).
+bool kept(const StateJct& j) { return j.JctType != kJctControlValve || j.Data.TransientExists; }
 
 bool isSetValue(double v) { return std::isfinite(v) && v > COMMON::GetSentinelValue(0, true); }
 
@@ -236,7 +245,8 @@ public:
             present.PressureSolver = j.PressureSteady;
             present.CompressorType = j.CompressorType;
             present.ControlType = j.ControlType;
-            present.CompressorFlow = j.CompressorFlowSolver;
+            // Tables give one unit's flow; parallel units share the machine's.
+            present.CompressorFlow = j.CompressorFlowSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
             present.ControlFlow = j.SteadyFlow;
             present.Speed = j.SpeedSolver;
             present.SteadySpeed = j.SteadySpeed;
@@ -246,6 +256,20 @@ public:
             present.SteadySuctionPressure = j.SteadyPressureUpstream;
             present.LastCdA = j.CdASolver;
             present.SteadyCdA = j.SteadyCdA;
+            // A control valve continues from the set point it holds now.
+            present.ValveType = j.ValveType;
+            present.LastFlow = j.FlowJct;
+            present.FlowSetpoint = j.FlowControlSteady;
+            if (j.JctType == kJctControlValve) {
+                present.LastPressure = j.ValveType == kControlValvePDCV ? j.LossCoefficient0 : j.PressureControlSolver;
+                present.PressureSetpoint = j.PressureControlSteady;
+            }
+            // A machine whose table gives volumes continues from the volume it passes now.
+            if (j.JctType == kJctCompressor && j.FlowDensity > 0.0 && j.CompressorType == 1) {
+                present.CompressorFlow = j.VolumeSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
+                present.OutletStaticDensity = 1.0;
+                present.SteadyFlow = j.SteadyVolume;
+            }
             return SOLVMOD::PresentEventValue(present, nullptr);
         }
         return 0.0;
@@ -280,6 +304,18 @@ double JunctionInflow(const SetupNetwork& net, int32_t index) {
         inflow += signedPipe > 0 ? net.Pipe(pipe).OutputFlowPipe : -net.Pipe(pipe).OutputFlowPipe;
     }
     return inflow;
+}
+
+double MachineMeanDensity(const SetupNetwork& net, int32_t index) {
+    constexpr double kUnsolved = 0.07;  // lbm/ft³, what a machine without a solved pipe works with
+    const std::vector<int16_t>& pipes = net.Jct(index).Pipes;
+    const auto at = [&](size_t slot) {
+        const int32_t pipe = slot < pipes.size() ? std::abs(pipes[slot]) : 0;
+        if (pipe < 1 || static_cast<size_t>(pipe) >= Flow().Pipes.size()) return kUnsolved;
+        const double rho = Flow().Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2];
+        return rho > 0.0 && std::isfinite(rho) ? rho : kUnsolved;
+    };
+    return (at(0) + at(1)) / 2.0;
 }
 
 StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
@@ -346,11 +382,15 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             j.SteadyPressureDownstream = j.DischargePressureSolver = s.CompressorControlPressure;
         if (s.CompressorType == 0 && s.ControlType == CompressorControl::SuctionPressure)
             j.SteadyPressureUpstream = j.SuctionPressureSolver = s.CompressorControlPressure;
-        // Speed on a curve, mass flow and pressure controls, a fixed mass flow and fixed rises follow their
-        // tables; volumetric flows and heads, which need the density the solve finds, keep their steady values.
+        // Speed on a curve, flow and pressure controls, fixed flows and fixed rises follow their tables; a
+        // volumetric flow goes to the solve as a volume and counts as a mass flow at the density the last
+        // solve found.
         std::optional<std::pair<Quantity, std::string>> table;
         if (compressor != nullptr) {
             if (s.CompressorType == 0 && s.ControlType == 0) table.emplace(Quantity::Fraction, "");
+            else if (s.CompressorType == 0 && s.ControlType == CompressorControl::VolumetricFlow)
+                table.emplace(Quantity::VolumetricFlow, compressor->ControlUnits);
+            else if (s.CompressorType == 1) table.emplace(Quantity::VolumetricFlow, compressor->DesignFlowHeadUnits());
             else if (s.CompressorType == 0 && s.ControlType == CompressorControl::MassFlow)
                 table.emplace(Quantity::MassFlow, compressor->ControlUnits);
             else if (s.CompressorType == 0 && (s.ControlType == CompressorControl::DischargePressure ||
@@ -361,6 +401,13 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             else if (s.CompressorType == 4) table.emplace(Quantity::PressureDifference, compressor->DesignFlowHeadUnits());
         }
         if (table) readTimeData(j, net, *compressor, *compressor, table->first, table->second);
+        if (table && table->first == Quantity::VolumetricFlow) {
+            // The steady volume of one unit: the set-up keeps a fixed machine's per unit, a control's for all.
+            const int16_t units = std::max<int16_t>(j.NumberParallelPumps, 1);
+            j.SteadyVolume = s.CompressorType == 1 ? s.CompressorDesignFlowVol : s.CompressorControlFlowVol / units;
+            j.VolumeSolver = j.SteadyVolume * units;
+            j.FlowDensity = MachineMeanDensity(net, index);
+        }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
         if (static_cast<size_t>(index) < JunctionLosses().Jcts.size()) {
             const SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(index)];
@@ -373,6 +420,30 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             j.SteadyCdA = spray->SteadyCdA;
             j.SpargerHolesSolver = spray->SpargerHolesSolver;
             readTimeData(j, net, *spray, *spray, Quantity::Area, spray->FlowAreaUnits);
+        }
+    } else if (s.Is(SetupJctType::ControlValve)) {
+        j.StateReviewed = false;
+        if (const auto* valve = dynamic_cast<const CJctControlValve*>(type)) {
+            // The set point the user gave is the steady value a relative table scales; the table is in the
+            // set point's unit unless it names its own.
+            const Quantity q = s.ValveType == kControlValveFCV    ? Quantity::MassFlow
+                               : s.ValveType == kControlValvePDCV ? Quantity::PressureDifference
+                                                                  : Quantity::Pressure;
+            const std::optional<double> setPoint = solverValue(valve->ControlValue, q, valve->ControlUnits);
+            const double c0 = static_cast<size_t>(index) < JunctionLosses().Jcts.size()
+                                  ? JunctionLosses().Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
+                                  : 0.0;
+            if (s.ValveType == kControlValveFCV) {
+                j.FlowControlSteady = setPoint.value_or(s.FlowJct);
+            } else if (s.ValveType == kControlValvePDCV) {
+                j.PressureControlSteady = j.PressureControlSolver = setPoint.value_or(c0);
+                j.LossCoefficient0 = c0;
+            } else {
+                j.PressureControlSteady = setPoint.value_or(s.PrSet);
+                j.PressureControlSolver = s.PrSet;
+            }
+            readTimeData(j, net, *valve, *valve, q, valve->ControlUnits);
+            j.TransientExists = j.Data.TransientExists;
         }
     } else if (s.Is(SetupJctType::ThreeWayValve)) {
         if (const auto* valve = dynamic_cast<const CJctThreeWayValve*>(type)) {
@@ -405,6 +476,10 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             machine.HeadRiseSolver = j.HeadRiseSolver;
             machine.PressureRiseSolver = j.PressureRiseSolver;
         }
+        // The solve holds a volumetric machine at its volume, at the suction density it finds.
+        if (j.FlowDensity > 0.0 && s.CompressorType == 1)
+            s.CompressorDesignFlowVol = j.VolumeSolver / std::max<int16_t>(j.NumberParallelPumps, 1);
+        else if (j.FlowDensity > 0.0) s.CompressorControlFlowVol = j.VolumeSolver;
         if (s.CompressorType == 0 && s.ControlType == CompressorControl::DischargePressure) {
             s.CompressorControlPressure = j.DischargePressureSolver;
         } else if (s.CompressorType == 0 && s.ControlType == CompressorControl::SuctionPressure) {
@@ -426,6 +501,17 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             if (j.RSpray < 0.0 || j.SpecialConditionSolver != 0) loss.RSpray = -1.0;
         }
         if (j.SprayMarked && j.JctEqnNumber == 0) s.OutputPressureStag = j.OutputPressureStag;
+    } else if (s.Is(SetupJctType::ControlValve) && j.Data.TransientExists) {
+        if (s.ValveType == kControlValveFCV) {
+            s.FlowJct = j.FlowJct;
+        } else if (s.ValveType == kControlValvePDCV) {
+            if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size())
+                JunctionLosses().Jcts[static_cast<size_t>(j.Index)].JctLossCoefficients[0] =
+                    static_cast<float>(j.LossCoefficient0);
+        } else {
+            s.PrSet = j.PrSet;
+            s.OutputPressureStag = j.OutputPressureStag;
+        }
     } else if (s.Is(SetupJctType::ThreeWayValve)) {
         if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {
             // A path without flow capacity is shut; an open path's loss follows its Cv in the solve.
@@ -460,12 +546,12 @@ void NetworkStateRefresh::TransientUpdate(StateJct& j) { WriteStateToNetwork(net
 namespace {
 
 // Legs held at a fixed flow take the flow their junctions now give, and no leg or pipe stays choked from the
-// last solve.
+// last solve. A flow control valve's leg is one of them: it would otherwise keep the valve's old set flow.
 void takeFixedFlows(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L) {
         CLegObject& leg = net.Leg(L);
         leg.ChokeStatus = 0;
-        if (leg.LegType == 4) {
+        if (leg.LegType == 4 || leg.LegType == 5) {
             leg.FlowLeg = GetFixedLegFlow(net, L);
             CopyLegFlowsToPipes(net, L);
         }
@@ -617,7 +703,9 @@ void NetworkStepJunctions::SetupJunctionTransientData() {
     const SetupNetwork& net = Network();
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         if (!handled(net.Jct(i))) continue;
-        jcts_.push_back(StateJctFrom(net, i));
+        StateJct j = StateJctFrom(net, i);
+        if (!kept(j)) continue;
+        jcts_.push_back(std::move(j));
         numbers_.push_back(net.Jct(i).Number);
         if (jcts_.back().TankType == TankModel::Finite)
             if (std::optional<FiniteTank> tank = finiteTankFrom(net, i)) tanks_.push_back(*tank);
@@ -744,6 +832,29 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
         addRows(machines, values(17), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputShaftPowerAcc += v; }, energy);
         addRows(machines, values(18), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMotorPowerAcc += v; }, energy);
     }
+    // Valves, control valves, check valves and relief valves keep their own totals of the flow through them.
+    std::vector<int16_t> valves;
+    for (size_t i = 1; i < ::Junctions.size(); ++i) {
+        const CJctType* type = ::Junctions[i] ? ::Junctions[i]->SpecificJunctionType() : nullptr;
+        if (dynamic_cast<const CJctValve*>(type) || dynamic_cast<const CJctControlValve*>(type) ||
+            dynamic_cast<const CvLossValveType*>(type))
+            valves.push_back(static_cast<int16_t>(i));
+    }
+    if (!valves.empty()) {
+        const auto values = [&](int16_t id) { return rowValues(valves, id, GetValveOutputValues); };
+        const auto into = [](bool massFlow) {
+            return [massFlow](int16_t row, double v) {
+                if (auto* valve = typeAt<CJctValve>(row))
+                    (massFlow ? valve->OutputMassFlowAcc : valve->OutputVolFlowAcc) += static_cast<float>(v);
+                else if (auto* control = typeAt<CJctControlValve>(row))
+                    (massFlow ? control->OutputMassFlowAcc : control->OutputVolFlowAcc) += v;
+                else if (auto* cvValve = typeAt<CvLossValveType>(row))
+                    (massFlow ? cvValve->OutputMassFlowAcc : cvValve->OutputVolFlowAcc) += static_cast<float>(v);
+            };
+        };
+        addRows(valves, values(3), into(true), 1.0);
+        addRows(valves, values(2), into(false), 1.0);
+    }
     // A three-way valve's two split pipes are rows of their own: the first positive, the second negative.
     std::vector<int16_t> splits;
     for (int16_t j : junctionsOf<CJctThreeWayValve>()) {
@@ -816,6 +927,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         j.JctClosedBy = s.JctClosedBy;
         j.OutputPressureStag = s.OutputPressureStag;
         j.FlowJct = s.FlowJct;
+        if (j.FlowDensity > 0.0) j.FlowDensity = MachineMeanDensity(net, j.Index);
     }
     // The finite tanks keep the state their last solve of this step used and fill or empty from it over the
     // next step by the flow they pass now.

@@ -20,6 +20,10 @@ namespace SOLVMOD {
 // table.
 StateJct StateJctFrom(const SetupNetwork& net, int32_t index);
 
+// The mean of a machine's suction and discharge densities in the last solution, lbm/ft³: the static density at
+// the outlet end of each of its two pipes, 0.07 for a pipe missing or not solved.
+double MachineMeanDensity(const SetupNetwork& net, int32_t index);
+
 // A finite tank's gas over a run: its volume, its polytropic constant, and the mass, pressure and temperature
 // at the last time reached and the flow into it then; the pass values of the step being solved.
 struct FiniteTank {

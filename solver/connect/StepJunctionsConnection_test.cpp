@@ -17,7 +17,9 @@
 #include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "model/valves/CJctValve.h"
 
 #include <gtest/gtest.h>
 
@@ -518,6 +520,61 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     EXPECT_NEAR(machine.OutputMassFlowAcc, through, 1e-3 * through);
 }
 
+// A machine of fixed head rise between two tanks of 100 psia follows its head table, 2000 ft at 0 s to 4000 at
+// 10 s, and the solve turns each head into a rise at the suction state it finds: dP = P ((H / (Z R T n) + 1)^n
+// - 1) with n = k / (k - 1), about rho H / 144 for so small a ratio.
+TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedHeadRise);
+    machine.DesignFlowHead(2000.0f);
+    machine.DesignFlowHeadUnits("feet");
+    machine.AddTransientData(0, 0.0f, 2000.0f);
+    machine.AddTransientData(0, 10.0f, 4000.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "feet");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    // Z R T of the gas at the suction, ft: air's gas constant of 53.35 ft lbf/(lbm deg. R).
+    class HeadRecorder : public RiseRecorder {
+    public:
+        std::vector<double> zrt;
+        void WriteCurrentOutput() override {
+            RiseRecorder::WriteCurrentOutput();
+            const SolverPipe& suction = Flow().Pipes[1];
+            zrt.push_back(suction.OutputZ[2] * 53.35 * suction.OutputTemperatureStag[2]);
+        }
+    } rises;
+    Link<RunResultsFile>::Scoped riseFile{&rises};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(rises.rises.size(), 3u);
+    const double head[] = {2000.0, 3000.0, 4000.0};
+    const double n = 1.4 / 0.4;
+    for (size_t k = 0; k < 3; ++k) {
+        const double suctionP = rises.discharge[k] - rises.rises[k];
+        const double expected = suctionP * (std::pow(head[k] / (rises.zrt[k] * n) + 1.0, n) - 1.0);
+        EXPECT_NEAR(rises.rises[k], expected, 0.03 * expected) << "step " << k;
+        EXPECT_NEAR(rises.rises[k], 0.51 * head[k] / 144.0, 0.15 * 0.51 * head[k] / 144.0) << "step " << k;
+    }
+}
+
 // A machine on a flat curve of 20 psid between two tanks of 100 psia slows from full speed to half at 10 s and
 // stops at 15 s: by the fan laws its rise is 20 s², and stopped it is switched off with the flow passing through.
 TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
@@ -670,6 +727,80 @@ TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
     EXPECT_GT(rises.massFlows[1], rises.massFlows[2]);
 }
 
+class DensityRecorder : public PressureRecorder {
+public:
+    std::vector<double> massFlows, suctionDensity;
+    void WriteCurrentOutput() override {
+        massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
+        suctionDensity.push_back(Flow().Pipes[1].OutputRhoStatic[2]);
+    }
+};
+
+// A machine of fixed volumetric flow, or one on a curve controlling its volumetric flow, between two tanks of
+// 100 psia follows its table of 2 ft3/sec at 0 s to 1 at 10 s: each step's mass flow is the table's volume at
+// that time times the suction density the step solves, near the 0.51 lbm/ft3 of air at 100 psia and 70 deg. F
+// less the suction pipe's drop.
+class VolumetricMachine : public TankTable, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VolumetricMachine, TakesItsTableAtTheSolvedDensity) {
+    auto tank = [&](int16_t number) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = 100.0f;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    if (GetParam()) {
+        machine.AddPumpConfig();
+        machine.CurrentConfig = 1;
+        CCompressorConfiguration& config = *machine.CompConfig(1);
+        config.CurveFitType = 1;
+        config.CurveFitConstant(0, 20.0f);
+        machine.FlowType = 1;
+        machine.FlowUnits = "lbm/sec";
+        machine.PressureType = 1;
+        machine.PressureUnits = "psid";
+        machine.ControlType(CompressorControl::VolumetricFlow);
+        machine.ControlValue = 2.0f;
+        machine.ControlUnits = "ft3/sec";
+    } else {
+        machine.CompressorType(CompressorModel::FixedVolumetricFlow);
+        machine.DesignFlowHead(2.0f);
+        machine.DesignFlowHeadUnits("ft3/sec");
+    }
+    machine.AddTransientData(0, 0.0f, 2.0f);
+    machine.AddTransientData(0, 10.0f, 1.0f);
+    machine.TransientDataShared(0)->SetYUnits(1, "ft3/sec");
+    tank(3);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(kD));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(static_cast<float>(kF));
+    }
+    DensityRecorder densities;
+    Link<RunResultsFile>::Scoped densityFile{&densities};
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(densities.massFlows.size(), 3u);
+    const double idealGas = 100.0 * 144.0 / (53.35 * kT);
+    const double volume[] = {2.0, 1.5, 1.0};
+    for (size_t k = 1; k < 3; ++k) {
+        EXPECT_NEAR(densities.suctionDensity[k], idealGas, 0.1 * idealGas) << "step " << k;
+        const double expected = volume[k] * densities.suctionDensity[k];
+        EXPECT_NEAR(densities.massFlows[k], expected, 2e-3 * expected) << "step " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndControlled, VolumetricMachine, ::testing::Bool());
+
 // The spray's discharge area and the flow it passes at each written step.
 class SprayRecorder : public PressureRecorder {
 public:
@@ -728,6 +859,210 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
     EXPECT_NEAR(sprays.flows[3], 0.0, 1e-6);
     EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
 }
+
+// The pressures on both sides of junction 2 and the flow into it at each written step.
+class ValveRecorder : public PressureRecorder {
+public:
+    std::vector<double> inlet, outlet, flow;
+    void WriteCurrentOutput() override {
+        inlet.push_back(Flow().Pipes[1].OutputPressureStag[2]);
+        outlet.push_back(Flow().Pipes[2].OutputPressureStag[1]);
+        flow.push_back(Network().Pipe(1).OutputFlowPipe);
+    }
+};
+
+class ValveBetween : public TankTable {
+protected:
+    // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> J3: a tank of `downstream` psia, or an assigned
+    // outflow of 1 lbm/sec when `downstream` is 0.
+    CJctCommon& between(int16_t type, float downstream) {
+        auto tank = [&](int16_t number, float pressure) {
+            CJctTank& t = as<CJctTank>(add(2, number));
+            t.SurfacePressure = pressure;
+            t.SurfacePressureUnits = "psia";
+            t.Temperature = 70.0f;
+            t.TemperatureUnits = "deg. F";
+            t.Fluidname = "Air Test";
+        };
+        tank(1, 100.0f);
+        CJctCommon& valve = add(type, 2);
+        if (downstream > 0.0f) {
+            tank(3, downstream);
+        } else {
+            CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
+            flow.FlowType = 1;
+            flow.FlowValue = static_cast<float>(kW);
+            flow.FlowUnits = "lbm/sec";
+            flow.PositionCode = FlowKnownPosition::Outflow;
+        }
+        for (int16_t p : {1, 2}) {
+            CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+            pipe.ID(static_cast<float>(kD));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(static_cast<float>(kF));
+        }
+        return valve;
+    }
+    ValveRecorder valves;
+    Link<RunResultsFile>::Scoped valveFile{&valves};
+};
+
+// What a control valve holds, and how it is read off the solution.
+enum class Held { Downstream, Upstream, Flow, Drop };
+struct SetPointCase {
+    int16_t kind;
+    const char* units;
+    float first, last;  // the table's values at 0 and 10 s
+    float downstream;   // psia of the second tank
+    Held held;
+};
+class ControlValveSetPoint : public ValveBetween, public ::testing::WithParamInterface<SetPointCase> {};
+
+// Between tanks of 100 psia and a lower pressure, over two steps of 5 s, the valve's set point follows its
+// table from the first value to the last, linearly; the valve keeps control and no failure is recorded.
+TEST_P(ControlValveSetPoint, TheSetPointFollowsItsTable) {
+    const SetPointCase c = GetParam();
+    CJctControlValve& valve = as<CJctControlValve>(between(9, c.downstream));
+    valve.ValveType = c.kind;
+    valve.ControlValue = c.first;
+    valve.ControlUnits = c.units;
+    valve.Stagnation = 0;
+    valve.AlwaysControl = false;
+    valve.AddTransientData(0, 0.0f, c.first);
+    valve.AddTransientData(0, 10.0f, c.last);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.flow.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        const double setPoint = c.first + (c.last - c.first) * static_cast<double>(k) / 2.0;
+        double held = 0.0, tolerance = 0.05;
+        switch (c.held) {
+        case Held::Downstream: held = valves.outlet[k]; break;
+        case Held::Upstream: held = valves.inlet[k]; break;
+        case Held::Flow: held = valves.flow[k]; tolerance = 1e-3; break;
+        case Held::Drop: held = valves.inlet[k] - valves.outlet[k]; break;
+        }
+        EXPECT_NEAR(held, setPoint, tolerance) << "step " << k;
+        // Both pipes pass the flow the valve leaves them: each one's drop is that of the flow by hand.
+        const double dropIn = 100.0 - handcalc::IsothermalOutletStagnation(100.0, kT, valves.flow[k], kD, kL, kF);
+        const double dropOut =
+            valves.outlet[k] - handcalc::IsothermalOutletStagnation(valves.outlet[k], kT, valves.flow[k], kD, kL, kF);
+        EXPECT_NEAR(100.0 - valves.inlet[k], dropIn, 0.03 * dropIn) << "step " << k;
+        EXPECT_NEAR(valves.outlet[k] - c.downstream, dropOut, 0.03 * dropOut) << "step " << k;
+    }
+    if (c.held != Held::Flow) {
+        EXPECT_GT(std::fabs(valves.flow[2] - valves.flow[0]), 1e-3);
+    }
+    EXPECT_FALSE(valve.ValveFailed);
+    EXPECT_EQ(Network().Jct(2).State, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ControlValveSetPoint,
+    ::testing::Values(SetPointCase{ControlValveKind::PRV, "psia", 60.0f, 40.0f, 30.0f, Held::Downstream},
+                      SetPointCase{ControlValveKind::PSV, "psia", 80.0f, 90.0f, 30.0f, Held::Upstream},
+                      SetPointCase{ControlValveKind::FCV, "lbm/sec", 1.0f, 0.5f, 50.0f, Held::Flow},
+                      SetPointCase{ControlValveKind::PDCV, "psid", 20.0f, 10.0f, 50.0f, Held::Drop}));
+
+// A regulator's table started by an event continues from the set point the valve holds: 60 psia lies 5 s into
+// a table of 70 psia at 0 s to 50 at 10 s, so the event at 5 s makes the table's time 0 the run's, and the
+// step at 10 s holds 50 psia.
+TEST_F(ValveBetween, ARegulatorTableStartedByAnEventContinuesFromItsSetPoint) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 30.0f));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.ControlValue = 60.0f;
+    valve.ControlUnits = "psia";
+    valve.Stagnation = 0;
+    valve.AlwaysControl = false;
+    valve.AbsoluteTime = TransientStart::SingleEvent;
+    valve.Event[0].EventParameter = 0;  // the time
+    valve.Event[0].EventOperator = 1;   // at or after
+    valve.Event[0].EventValue = 5.0f;
+    valve.Event[0].EventValueUnits = "seconds";
+    valve.AddTransientData(0, 0.0f, 70.0f);
+    valve.AddTransientData(0, 10.0f, 50.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.outlet.size(), 3u);
+    const double expected[] = {60.0, 60.0, 50.0};
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], expected[k], 0.05) << "step " << k;
+    EXPECT_EQ(Junctions[2]->NumTransientMessages(), 1);
+}
+
+// A flow control valve whose set flow falls to 0 shuts: the step passes no flow and the valve is switched off.
+TEST_F(ValveBetween, AFlowControlValveShutsWhenItsSetFlowFallsToZero) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 50.0f));
+    valve.ValveType = ControlValveKind::FCV;
+    valve.ControlValue = 1.0f;
+    valve.ControlUnits = "lbm/sec";
+    valve.AlwaysControl = false;
+    valve.AddTransientData(0, 0.0f, 1.0f);
+    valve.AddTransientData(0, 10.0f, 0.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.flow.size(), 3u);
+    EXPECT_NEAR(valves.flow[1], 0.5, 1e-3);
+    EXPECT_NEAR(valves.flow[2], 0.0, 1e-6);
+    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
+}
+
+// A regulator without a table holds its steady set point at every step.
+TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 0.0f));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.ControlValue = 60.0f;
+    valve.ControlUnits = "psia";
+    valve.Stagnation = 0;
+    valve.AlwaysControl = false;
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_GE(valves.outlet.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], 60.0, 0.05) << "step " << k;
+}
+
+class ValveTotals : public ValveBetween, public ::testing::WithParamInterface<int16_t> {
+protected:
+    static double massTotal(const CJctCommon& jct) {
+        const CJctType* type = jct.SpecificJunctionType();
+        if (const auto* valve = dynamic_cast<const CJctValve*>(type)) return valve->OutputMassFlowAcc;
+        if (const auto* control = dynamic_cast<const CJctControlValve*>(type)) return control->OutputMassFlowAcc;
+        if (const auto* check = dynamic_cast<const CJctCheckValve*>(type)) return check->OutputMassFlowAcc;
+        return -1.0;
+    }
+};
+
+// Valves of every kind that passes flow total the mass through them: the fixed outflow of 1 lbm/sec over two
+// steps of 5 s is 10 lbm, the steady start not counted; a new run starts its totals from nothing.
+TEST_P(ValveTotals, TheValveTotalsTheMassThroughIt) {
+    CJctCommon& jct = between(GetParam(), 0.0f);
+    if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
+        valve->LossType = ValveLossModel::ConstantK;
+        valve->LossValueUser(1.0f);
+    } else if (auto* control = dynamic_cast<CJctControlValve*>(jct.SpecificJunctionType())) {
+        control->ValveType = ControlValveKind::PRV;
+        control->ControlValue = 60.0f;
+        control->ControlUnits = "psia";
+        control->AlwaysControl = false;
+    } else if (auto* check = dynamic_cast<CJctCheckValve*>(jct.SpecificJunctionType())) {
+        check->LossType = 1;
+        check->LossValueUser(1.0f);
+    }
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    EXPECT_NEAR(massTotal(jct), 10.0 * kW, 1e-3);
+    jct.ClearOutput();
+    EXPECT_EQ(massTotal(jct), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ValveKinds, ValveTotals, ::testing::Values(int16_t{8}, int16_t{9}, int16_t{10}));
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
     FiniteTank tank;

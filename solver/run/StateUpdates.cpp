@@ -46,9 +46,15 @@ int16_t UpdateSpecialJunctionStates(std::vector<StateJct>& jcts, float t0, int32
                                     float stopTime) {
     Flags f;
     if (k >= 1) {
-        std::vector<SpecialJct> special(jcts.begin(), jcts.end());
+        std::vector<SpecialJct> special;
+        std::vector<size_t> from;
+        for (size_t i = 0; i < jcts.size(); ++i)
+            if (jcts[i].StateReviewed) {
+                special.push_back(jcts[i]);
+                from.push_back(i);
+            }
         if (!CheckControlAndReliefValves(special, 4, k + 1, solution, run)) f.specialCondition = true;
-        for (size_t i = 0; i < jcts.size(); ++i) static_cast<SpecialJct&>(jcts[i]) = special[i];
+        for (size_t i = 0; i < special.size(); ++i) static_cast<SpecialJct&>(jcts[from[i]]) = special[i];
     }
     const float t = t0 + run.TimeStep;
     for (StateJct& j : jcts) {
@@ -170,7 +176,12 @@ int16_t UpdateSpecialJunctionStates(std::vector<StateJct>& jcts, float t0, int32
                 followFlow(j, j.SpeedSolver, 2, f);
             } else if ((j.CompressorType == 0 && (j.ControlType == 1 || j.ControlType == 2)) || j.CompressorType == 1 ||
                        j.CompressorType == 2) {
-                j.CompressorFlowSolver = at(j.SteadyFlow) * j.NumberParallelPumps;
+                if (j.FlowDensity > 0.0) {
+                    j.VolumeSolver = at(j.SteadyVolume) * j.NumberParallelPumps;
+                    j.CompressorFlowSolver = j.VolumeSolver * j.FlowDensity;
+                } else {
+                    j.CompressorFlowSolver = at(j.SteadyFlow) * j.NumberParallelPumps;
+                }
                 setFixedFlow(j, j.CompressorFlowSolver, f);
                 followFlow(j, j.CompressorFlowSolver, 1, f);
             } else if (j.CompressorType == 0 && (j.ControlType == 3 || j.ControlType == 4)) {

@@ -41,6 +41,14 @@ struct StateJct : SpecialJct {
     double BackPressurePsia = 0.0;
     bool DischargesToBackPressure = false;
     double Cv1Solver = 0.0, Cv2Solver = 0.0;
+    // False for a junction that takes its time-dependent data here but whose state the checks after a solve
+    // do not review (they lack its failure data): it is left out of the checks run before the step.
+    bool StateReviewed = true;
+    // A machine whose table gives volumetric flows: its steady volume per unit and its volume (ft³/s), and
+    // the density its last solution found (lbm/ft³), at which the volume counts as a mass flow; the density is
+    // 0 when the table gives mass flows.
+    double SteadyVolume = 0.0, VolumeSolver = 0.0;
+    double FlowDensity = 0.0;
 };
 
 // What the update needs beyond the junctions: the legs, the three-way valve's loss data, and the rebuilds.

@@ -10,11 +10,14 @@ namespace {
 class Solution : public SpecialStateSolution {
 public:
     std::map<int32_t, double> inletPressure, outletPressure, pipe1Flow;
-    bool IsControllingPRV(const SpecialJct&) override { return false; }
+    bool controlValveFails = false;
+    bool IsControllingPRV(const SpecialJct&) override { return controlValveFails; }
     bool IsControllingPSV(const SpecialJct&) override { return false; }
     bool IsControllingFCV(const SpecialJct&) override { return false; }
     bool OutletLegClosed(const SpecialJct&) override { return false; }
-    LossOfControl CheckControlValveLossOfControl(const SpecialJct&) override { return {}; }
+    LossOfControl CheckControlValveLossOfControl(const SpecialJct&) override {
+        return controlValveFails ? LossOfControl{true, 2, 1, 5.0} : LossOfControl{};
+    }
     double PipeEndPressureStag(const SpecialJct& j, int slot, PipeEnd) override {
         return slot == 1 ? inletPressure[j.Index] : outletPressure[j.Index];
     }
@@ -157,6 +160,29 @@ TEST_F(StateUpdatesTest, PrvSetPressureFollowsItsDataAndSetsThePressures) {
     EXPECT_DOUBLE_EQ(jcts[0].OutputPressureStag, 100.0);
     EXPECT_DOUBLE_EQ(jcts[0].LastPressure, 50.0);
     EXPECT_TRUE(refresh.lastSetPressure);
+}
+
+// A regulator the checks after a solve do not review keeps its state through the update, however the checks
+// would judge it; its set point still follows its data. A reviewed one is failed by the same checks.
+TEST_F(StateUpdatesTest, AnUnreviewedRegulatorOnlyMovesItsSetPoint) {
+    solution.controlValveFails = true;
+    for (const bool reviewed : {false, true}) {
+        StateJct prv;
+        prv.Index = 4;
+        prv.JctType = kJctControlValve;
+        prv.TypeName = "Control Valve";
+        prv.NumberAndName = "4";
+        prv.ValveType = 0;
+        prv.PressureControlSteady = prv.PressureControlSolver = prv.PrSet = 60.0;
+        prv.Data.TransientExists = true;
+        prv.Data.TransientData[0] = {{0, 20}, {60, 40}, false};
+        prv.StateReviewed = reviewed;
+        jcts = {prv};
+        update(10.0f, 1);
+        EXPECT_DOUBLE_EQ(jcts[0].PrSet, 40.0) << reviewed;
+        EXPECT_EQ(jcts[0].ValveState != 0, reviewed) << reviewed;
+        EXPECT_EQ(jcts[0].ModelStatus != 0, reviewed) << reviewed;
+    }
 }
 
 TEST_F(StateUpdatesTest, ThreeWayValveClosesAPathAtAnEndPosition) {
