@@ -337,6 +337,45 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     EXPECT_EQ(general.listCount(), 0);
 }
 
+// A run that ran out of iterations is not lost: the limit raised in Solution Control reaches the solve, and
+// Continue resumes the failed run until it converges.
+TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConvergesTheFailedRun) {
+    openModel(writeTinyModel());
+    SolutionControl.MaximumIterations = 1;
+    platform::ui::TestScript script;
+    script.expectMessage("Did not converge on Flow solution in 1 iterations.");
+    script.onModal<IterateForm>([](IterateForm& f) {
+        ASSERT_EQ(f.caption(), "Convergence Failed");
+        EXPECT_EQ(f.LST_Message.indexOf("Calculations converged."), -1);
+        EXPECT_EQ(f.LBL_MaxIter.caption(), "1");
+        f.BTN_SolutionControl.user().click();
+        EXPECT_EQ(SolutionControl.MaximumIterations, 500);
+        EXPECT_EQ(f.LBL_MaxIter.caption(), "500");
+        EXPECT_EQ(f.caption(), "Convergence Failed");
+        ASSERT_EQ(f.BTN_Pause.caption(), "C&ontinue");
+        f.BTN_Pause.user().click();
+        EXPECT_EQ(f.caption(), "Converged");
+        EXPECT_GE(f.LST_Message.indexOf("Calculations converged."), 0);
+        f.BTN_ViewOutput.user().click();
+    });
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        EXPECT_FALSE(f.CalledFromMenu);
+        f.SSTab.user().choose(2);
+        EXPECT_EQ(f.TXT_MaxIterations.text(), "1");
+        f.TXT_MaxIterations.user().type("500");
+        f.BTN_OK.user().click();
+    });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_TRUE(outcome.OutputExists);
+    const double expected =
+        kTankPsia - SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec, kDiameterFeet,
+                                                                  kLengthFeet, kFrictionFactor);
+    EXPECT_NEAR(kTankPsia - SOLVMOD::Network().Jct(2).OutputPressureStag, expected, 0.03 * expected);
+    EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     const fs::path model = writeTinyModel();
     ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();

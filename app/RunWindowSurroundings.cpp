@@ -4,6 +4,8 @@
 #include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
 #include "foundation/TextBasics.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/run/RunStatus.h"
 #include "model/junctions/JunctionServices.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -13,6 +15,11 @@ namespace StartUp {
 RunWindowSurroundings& RunWindowSurroundings::Instance() {
     static RunWindowSurroundings surroundings;
     return surroundings;
+}
+
+void RunWindowSurroundings::RebuildSolverSettings() {
+    const int16_t status = SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues();
+    if (status != 0) SOLVMOD::AddIterationMessage(SOLVMOD::GetSolverErrorText(status));
 }
 
 SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {

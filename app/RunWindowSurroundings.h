@@ -18,8 +18,9 @@ public:
     void ShowOptimizerParameters() override {}
     // The energy balance is part of every run.
     bool IsThermalModelActive() override { return true; }
-    // Not yet: the solve keeps the settings it was set up with until the run is made again.
-    void RebuildSolverSettings() override {}
+    // The network solver takes the changed settings; when it cannot use them it keeps its own and the message list
+    // says why.
+    void RebuildSolverSettings() override;
     // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;

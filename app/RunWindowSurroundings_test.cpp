@@ -3,6 +3,8 @@
 #include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
 #include "platform/ui/TestScript.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/RunReport.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
@@ -54,6 +56,21 @@ protected:
     std::array<std::string, 37> savedUnits_;
     SolutionControlRecord savedControl_;
 };
+
+// Settings the solve cannot use are not taken in silence: the solve keeps its own and the messages say why.
+TEST_F(RunWindowSummary, SettingsTheSolveCannotUseAreReportedAndLeaveItsOwn) {
+    Link<SOLVMOD::RunReportWindow>::Scoped noWindow(nullptr);
+    SOLVMOD::RunReport::ClearRecorded();
+    const int32_t limit = SOLVMOD::NetSolve().SolverMaxIterations;
+    SolutionControl.MaximumIterations = limit + 5;
+    SolutionControl.PresTolType = 0;
+    SolutionControl.PresAbsTol = 0.0f;
+    SolutionControl.PresAbsTolUnits = "psia";
+    RunWindowSurroundings::Instance().RebuildSolverSettings();
+    EXPECT_EQ(SOLVMOD::RunReport::RecordedMessages(),
+              std::vector<std::string>{"Error with Solution Control parameters."});
+    EXPECT_EQ(SOLVMOD::NetSolve().SolverMaxIterations, limit);
+}
 
 TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
     struct Case {

@@ -334,6 +334,21 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
         Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
 }
 
+namespace {
+
+// The method and march settings of `SolutionControl` the flow routines read; the concentration balance stays as
+// the legs' set-up decided it.
+void flowSettingsFromControl(FlowRunSettings& flow) {
+    flow.Method = SolutionControl.Method;
+    flow.MachSize = SolutionControl.MachSize;
+    flow.Segments = SolutionControl.Segments;
+    flow.SegmentUnits = SolutionControl.SegmentUnits;
+    flow.UseLumpedMethodToInitialize = SolutionControl.UseLumpedMethodToInitialize;
+    if (SolutionControl.MaximumLocalIterations > 0) flow.MaximumLocalIterations = SolutionControl.MaximumLocalIterations;
+}
+
+}  // namespace
+
 int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     input_ = RunSetupInputFromSystem(SolutionControl);
     state_ = RunSetupState{};
@@ -345,16 +360,60 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     Flow().FluidComponentData.assign(1, FluidComponent{});
     for (const FluidComponentData& c : state_.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
     FlowRunSettings& flow = Flow().Settings;
-    flow.Method = SolutionControl.Method;
-    flow.MachSize = SolutionControl.MachSize;
-    flow.Segments = SolutionControl.Segments;
-    flow.SegmentUnits = SolutionControl.SegmentUnits;
-    flow.UseLumpedMethodToInitialize = SolutionControl.UseLumpedMethodToInitialize;
-    if (SolutionControl.MaximumLocalIterations > 0) flow.MaximumLocalIterations = SolutionControl.MaximumLocalIterations;
+    flowSettingsFromControl(flow);
     flow.ConcentrationBalance = SolutionControl.ConcentrationBalance;
     SetSolverPropertyLimits();
     NetSolve().Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
     return 0;
+}
+
+int16_t ModelNetworkSolver::ShowSolutionControlValues() {
+    SetupNetwork& n = net();
+    NetworkSolveData& d = NetSolve();
+    FlowSolverData& f = Flow();
+    const SolverTolerances keptTolerances = tolerances_;
+    const NetworkSolveSettings keptSettings = d.Settings;
+    const FlowRunSettings keptFlow = f.Settings;
+    const int32_t keptSavedMethod = d.SavedSolutionMethod;
+    const int32_t runStatus = f.SolverStatus;
+
+    RunSetupState check;
+    SOLVMOD::SetupSolverTolerances(SolutionControl, TolerancePreferences{}, n, tolerances_, check);
+    int16_t status = static_cast<int16_t>(check.SolverStatus);
+    if (status == 0) {
+        // The model's pipes take the set-up's sections, as at the start of the run.
+        for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p)
+            Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
+        flowSettingsFromControl(f.Settings);
+        f.Settings.ConcentrationBalance = keptFlow.ConcentrationBalance;
+        d.Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
+        d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
+        // The sections are those of the method chosen, as at the start of the run.
+        f.SolverStatus = 0;
+        SOLVMOD::SetupSolverTolerances(n);
+        status = static_cast<int16_t>(f.SolverStatus);
+        // A solve that paused in its lumped start goes on as method 6 and then marches with the method now chosen.
+        if (status == 0 && keptSavedMethod >= 0) {
+            if (f.Settings.UseLumpedMethodToInitialize && f.Settings.Method < 6) {
+                d.SavedSolutionMethod = f.Settings.Method;
+                f.Settings.Method = 6;
+            } else {
+                d.SavedSolutionMethod = -1;
+            }
+        }
+    }
+    if (status != 0) {
+        tolerances_ = keptTolerances;
+        d.Settings = keptSettings;
+        f.Settings = keptFlow;
+        d.SavedSolutionMethod = keptSavedMethod;
+        if (keptSavedMethod >= 0) f.Settings.Method = static_cast<int16_t>(keptSavedMethod);
+        f.SolverStatus = 0;
+        SOLVMOD::SetupSolverTolerances(n);
+        f.Settings.Method = keptFlow.Method;
+    }
+    f.SolverStatus = runStatus;
+    return status;
 }
 
 bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return SOLVMOD::CheckReliefValvePaths(net()); }

@@ -57,6 +57,13 @@ public:
     void RestoreSolutionMethod() override;
     void ExtendedModelCheck() override;
 
+    // Solution control settings changed during a paused or failed run reach the solve: the tolerances, section
+    // lengths and isothermal temperature in solver units, the relaxation (started over), the iteration limits
+    // and the method are rebuilt from `SolutionControl`; the solution in memory, the legs and the model's
+    // statuses stay. Settings the solve cannot use (the set-up's status, -57 or -5) leave the solve's own
+    // settings as they were and give that status; 0 otherwise.
+    int16_t ShowSolutionControlValues();
+
     // The set-up's last state (its message when it failed) and the tolerances it worked out.
     const RunSetupState& SetupState() const { return state_; }
     const SolverTolerances& Tolerances() const { return tolerances_; }

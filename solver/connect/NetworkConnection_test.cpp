@@ -103,6 +103,95 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
 
 // After a run the solved flow and pressures become the guesses as a mass flow and a pressure, in the preferred
 // units or, without a preference, in the solver's; an optimization run leaves them unless the user asks.
+// Settings changed while a run waits reach its solve: limits, tolerances in solver units, relaxation, method and
+// sections; the solution reached so far stays as the starting point, and so does the run's status.
+TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    const double flow = Network().Pipe(1).OutputFlowPipe;
+    const double outletPressure = Network().Jct(2).OutputPressureStag;
+    Flow().SolverStatus = -1;
+    SolutionControl.MaximumIterations = 7;
+    SolutionControl.FlowRelTol = 0.002f;
+    SolutionControl.PresTolType = 0;
+    SolutionControl.PresAbsTol = 0.5f;
+    SolutionControl.PresAbsTolUnits = "psia";
+    SolutionControl.Method = 3;
+    SolutionControl.Segments = 50.0f;
+    SolutionControl.SegmentUnits = "feet";
+    SolutionControl.RelaxationType = 1;
+    SolutionControl.FlowRelaxation = 0.3f;
+    SolutionControl.PresRelaxation = 0.4f;
+    ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
+    ASSERT_EQ(solver.ShowSolutionControlValues(), 0);
+
+    const NetworkSolveData& d = NetSolve();
+    EXPECT_EQ(d.SolverMaxIterations, 7);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.FlowRelTolSolver), 0.002f);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
+    EXPECT_GE(d.PresRelTolSolver, 1e30);
+    EXPECT_TRUE(d.RelaxFixed);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.FlowRelaxSolver), 0.3f);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.PresRelaxSolver), 0.4f);
+    EXPECT_EQ(Flow().Settings.Method, 3);
+    // 200 ft in steps of 50 ft.
+    EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
+    EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(Network().Pipe(1).OutputFlowPipe, flow);
+    EXPECT_EQ(Network().Jct(2).OutputPressureStag, outletPressure);
+    EXPECT_EQ(Flow().SolverStatus, -1);
+
+    // Settings the solve cannot use change nothing of what it has.
+    struct Case {
+        const char* what;
+        void (*change)(SolutionControlRecord&);
+        int16_t status;
+    };
+    const Case cases[] = {
+        {"zero absolute pressure tolerance", [](SolutionControlRecord& c) { c.PresAbsTol = 0.0f; }, -57},
+        {"isothermal method without a temperature unit",
+         [](SolutionControlRecord& c) {
+             c.Method = 7;
+             c.IsothermalTempUnits = "None";
+         },
+         -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SolutionControlRecord good = SolutionControl;
+        SolutionControl.MaximumIterations = 99;
+        c.change(SolutionControl);
+        EXPECT_EQ(solver.ShowSolutionControlValues(), c.status);
+        EXPECT_EQ(d.SolverMaxIterations, 7);
+        EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
+        EXPECT_EQ(Flow().Settings.Method, 3);
+        EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
+        EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
+        EXPECT_EQ(Flow().SolverStatus, -1);
+        SolutionControl = good;
+    }
+}
+
+// A solve waiting in its lumped start goes on as method 6 and marches afterwards with the method now chosen,
+// in the sections of that method.
+TEST_F(ModelSolve, ChangedMethodDuringTheLumpedStartWaitsForTheMarch) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    SolutionControl.UseLumpedMethodToInitialize = true;
+    SolutionControl.Method = 3;
+    SolutionControl.Segments = 50.0f;
+    SolutionControl.SegmentUnits = "feet";
+    SolutionControl.NumInternalSectionsSimplied = 9;
+    NetSolve().SavedSolutionMethod = 5;
+    Flow().Settings.Method = 6;
+    ASSERT_EQ(ModelNetworkSolver::Instance().ShowSolutionControlValues(), 0);
+    EXPECT_EQ(Flow().Settings.Method, 6);
+    EXPECT_EQ(NetSolve().SavedSolutionMethod, 3);
+    EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
+}
+
 TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
     struct Case {
         int16_t level, flag;
