@@ -219,3 +219,43 @@ TEST_F(CompressorPower, FlowSetOutletEfficiencyRaisesTheRise) {
     EXPECT_NEAR(rise[1], 1.25 * rise[0], 1e-4 * rise[0]);
     EXPECT_DOUBLE_EQ(m.EfficiencyDecimal, 0.8);
 }
+
+class ValveCurve : public nettest::Network {};
+
+// A valve given by its flow-parameter curve: the curve at the pressure ratio across it over the sonic flow
+// parameter of its inlet state is its effective area; no drop, no area. Its leg no longer counts as uniquely
+// choked. Valves with other loss models keep their area.
+TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
+    tank(1, 120);
+    const int16_t v = net().AddJct(2, SetupJctType::Valve);
+    tank(3, 100);
+    pipe(1, 1, v, 0.5, 100, 0.02);
+    pipe(2, v, 3, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(6), 0) << NetSolve().FailureMessage;
+    SolverJunction& valve = JctAt(v);
+    valve.LossType = 0;
+    valve.SpecialLossType = 1;
+    valve.JctLossCoefficients = {0.0f, 2.0f, 0.0f, 0.0f, 0.0f};  // 2x = r
+    sp(1).OutputGamma[2] = 1.4;
+    sp(1).OutputZ[2] = 1.0;
+    sp(1).OutputRg[2] = nettest::kAirR;
+    const double F = GetIsentropicFlowParameter(1.0, 1.4, 1.0, nettest::kAirR);
+    ASSERT_GT(F, 0.0);
+    struct Case {
+        double Pin, Pout, CdA;
+    };
+    for (const Case& c : {Case{120.0, 100.0, 0.6 / 1.2 / F}, Case{150.0, 100.0, 0.75 / 1.5 / F}, Case{100.0, 100.0, 0.0},
+                          Case{90.0, 100.0, 0.0}}) {
+        sp(1).OutputPressureStag[2] = c.Pin;
+        sp(2).OutputPressureStag[1] = c.Pout;
+        valve.CdASolver = 7.0;
+        net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus = 3;
+        UpdateValveCurveCdA(net());
+        EXPECT_NEAR(valve.CdASolver, c.CdA, 1e-5 * c.CdA + 1e-12) << c.Pin;
+        EXPECT_EQ(net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus, 2);
+    }
+    valve.LossType = 1;
+    valve.CdASolver = 7.0;
+    UpdateValveCurveCdA(net());
+    EXPECT_EQ(valve.CdASolver, 7.0);
+}
