@@ -4,6 +4,7 @@
 
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/ModelRunSetup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,12 @@ std::vector<double>& jctConc(int32_t jct) {
 bool isConcentrationSource(const SetupNetwork& net, int32_t J) {
     const SetupJct& j = net.Jct(J);
     return j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0);
+}
+
+// A tank or assigned pressure the user asked to mix the concentrations of what flows into it.
+bool balancesConcentrations(int32_t J) {
+    const auto& flags = SolverTables().JctBalancesConc;
+    return J >= 0 && static_cast<size_t>(J) < flags.size() && flags[static_cast<size_t>(J)];
 }
 
 // A junction nothing flows into: with no net flow at all it holds what its first open leg brings to it; with
@@ -78,7 +85,8 @@ bool mixAt(SetupNetwork& net, int32_t J) {
         S += j.FlowJct;
     }
     auto& conc = jctConc(J);
-    if (S <= 0.0) return takeFirstLegWithoutInflow(net, J);
+    // A source that mixes its inflows keeps its own composition while nothing flows into it.
+    if (S <= 0.0) return isConcentrationSource(net, J) ? false : takeFirstLegWithoutInflow(net, J);
     for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(sum[i] / S, 1.0);
     if (j.Is(T::Separator) && j.SpecialConditionSolver == 0) {
         j.FlowJct = 0.0;
@@ -163,7 +171,7 @@ void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
     for (int32_t s = 0; s < sweeps; ++s) {
         bool moved = false;
         for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-            if (isConcentrationSource(net, J)) continue;
+            if (isConcentrationSource(net, J) && !balancesConcentrations(J)) continue;
             const std::vector<double> before = jctConc(J);
             if (mixAt(net, J) && before != jctConc(J)) moved = true;
         }
