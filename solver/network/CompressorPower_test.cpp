@@ -259,3 +259,23 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
     UpdateValveCurveCdA(net());
     EXPECT_EQ(valve.CdASolver, 7.0);
 }
+
+// A machine holding its discharge pressure runs at the speed where its curve gives the rise the set point
+// demands; a static set point also covers the discharge dynamic pressure. On the curve 10 s² − 0.02 Wu² psid
+// that speed is √((e + 0.02 Wu²) / 10).
+TEST_F(CompressorPower, ControlSpeedMeetsTheSetPointOnEitherBasis) {
+    build(0);
+    const double W = pipeFlow(1), Wu = W / 2.0;
+    const double Ps0 = sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
+    const double D = ComputePipeEndDynamicPressure(fan, 2, Wu, 0, 0);
+    ASSERT_GT(D, 0.01);  // large enough for the two bases to give different speeds
+    SetupJct& j = net().Jct(fan);
+    j.ControlState = 5;
+    j.IsControlDischargePressure = true;
+    j.CompressorControlPressure = Ps0 + 12.0;
+    for (int16_t basis : {0, 1}) {
+        sj(fan).Stagnation = basis;
+        const double e = 12.0 + (basis == 1 ? D : 0.0);
+        EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((e + 0.02 * Wu * Wu) / 10.0), 1e-4) << basis;
+    }
+}

@@ -339,9 +339,11 @@ double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
     auto stagnationAt = [&](int32_t pipe) {
         return pipe > 0 ? PipeAt(pipe).OutputPressureStag[GetPipeEndAtJunction(net, pipe, jct)] : 0.0;
     };
+    // A pressure holder's target is the rise its set point demands (a static set point counting the dynamic
+    // pressure on its side); a flow controller's the rise the network asks across it.
     double e;
-    if (j.ControlState > 4 && j.IsControlDischargePressure) e = j.CompressorControlPressure - stagnationAt(suction);
-    else if (j.ControlState > 4 && j.IsControlSuctionPressure) e = stagnationAt(discharge) - j.CompressorControlPressure;
+    if (j.ControlState > 4 && (j.IsControlDischargePressure || j.IsControlSuctionPressure))
+        e = GetCompressorCurveValue(net, jct, W, false, -1.0, false, false, -1.0);
     else e = stagnationAt(discharge) - j.OutputPressureStag;
     const CompressorSuction s = suctionState(net, jct, suction, discharge, W);
     return SOLVMOD::ComputeCompressorControlSpeed(SJ(jct).Compressor, W, e, s);
@@ -350,8 +352,8 @@ double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
 double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct) {
     const SetupJct& j = net.Jct(jct);
     if (j.SpecialConditionSolver > 0) return 0.0;
-    if (j.IsFixedFlowCompressor) return 1.0;
-    const bool controlling = j.ControlState > 4 || (j.ControlState == 4 && j.IsControlFlowCompressor);
+    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(jct).Compressor.RunoutFlowUnits)) return 1.0;
+    const bool controlling = isCompressorControlling(j);
     const double s = controlling ? ComputeCompressorControlSpeed(net, jct) : SJ(jct).Compressor.SpeedSolver;
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
