@@ -1,5 +1,8 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
+#include "units/ReferenceConditions.h"
+
+#include <cmath>
 
 using namespace SOLVMOD;
 
@@ -51,4 +54,36 @@ TEST_F(TankMixing, InflowsMixWhenTheTankIsSetToAndPassOn) {
         EXPECT_NEAR(sp(3).OutputConc[1], c.c1, 1e-12) << c.balances << c.w1;
     }
     flags.clear();
+}
+
+// A flow set in standard cubic feet is a mass at the standard density of the mixture flowing there: 600 scfm
+// of a gas of molar mass M is 10 ft³/s × ρair,std × M / Mair. Other units stay as the set-up converted them.
+TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
+    twoComponents();
+    tank(1, 100);
+    const int16_t out = outflow(2, 1.0);
+    pipe(1, 1, out, 0.5, 100, 0.02);
+    ASSERT_EQ(solve(7), 0);
+    SetupJct& j = net().Jct(out);
+    j.UserFlowValue = 600.0f;
+    const double air = Units::AirStandardDensity();
+    ASSERT_GT(air, 0.0);
+    const float savedDensity = Units::StandardDensity;
+    struct Case {
+        double c1, c2;
+    };
+    for (const Case& c : {Case{1.0, 0.0}, Case{0.0, 1.0}, Case{0.5, 0.5}}) {
+        j.UserFlowUnits = "scfm";
+        sp(1).OutputConc = {0, c.c1, c.c2};
+        const double M = 1.0 / (c.c1 / 28.97 + c.c2 / 44.0);
+        const double expected = 10.0 * air * M / 28.9647;
+        EXPECT_TRUE(ConvertStandardFlowSettings(net()));
+        EXPECT_NEAR(j.FlowJct, -expected, 1e-5 * expected) << c.c1;
+        EXPECT_NEAR(std::fabs(net().Leg(1).FlowLeg), expected, 1e-5 * expected) << c.c1;
+        EXPECT_EQ(Units::StandardDensity, savedDensity);
+    }
+    j.UserFlowUnits = "lbm/sec";
+    j.FlowJct = -3.0;
+    EXPECT_FALSE(ConvertStandardFlowSettings(net()));
+    EXPECT_EQ(j.FlowJct, -3.0);
 }
