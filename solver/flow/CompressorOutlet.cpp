@@ -43,19 +43,13 @@ void SolveCompressorOutletToStaticPressure(CompressorMachine& c, int32_t pipe, d
     SolveCompressorOutletFromStaticPressure(pipe, W, Pin, Tin, Zin, kin, 0.0, P0, T0, h0, P, T, M, Z, k);
     if (Flow().SolverStatus <= -5) return;
     const double dhs = h0 - h0in;
-    double eta = 1.0;
-    if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::Polytropic) && c.PolytropicConstant > 0.0) {
-        SolveCompressorOutletFromStaticPressure(pipe, W, Pin, Tin, Zin, kin, c.PolytropicConstant, P0, T0, h0, P, T, M,
-                                                Z, k);
-        eta = h0 != h0in ? dhs / (h0 - h0in) : 1.0;
-    } else if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::FromEfficiency)) {
-        eta = c.EfficiencyDecimal > 0.0 ? c.EfficiencyDecimal : 1.0;
-        h0 = h0in + dhs / eta;
-        SolvePipeEndStaticState(pipe, W, P0, T0, h0, P, T, M, Z, k);
-    }
-    c.IdealStagEnthalpyRise = dhs;
-    c.IdealPower = dhs * W;
-    c.EfficiencyDecimal = eta;
+    ApplyCompressorThermalModel(
+        c, W, h0in, dhs, h0,
+        [&](double n) {
+            SolveCompressorOutletFromStaticPressure(pipe, W, Pin, Tin, Zin, kin, n, P0, T0, h0, P, T, M, Z, k);
+            return Flow().SolverStatus > -5;
+        },
+        [&] { SolvePipeEndStaticState(pipe, W, P0, T0, h0, P, T, M, Z, k); });
 }
 
 void SetIsothermalDischargeState(int32_t pipe, double W, double R, double P0, double& T0, double& h0, double& P,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace SOLVMOD {
 
@@ -28,8 +29,16 @@ struct CompressorMachine {
     int16_t ThermalEffType = 0;
     double PolytropicConstant = 0.0;
     double EfficiencyDecimal = 1.0;
-    // Written by the outlet state.
-    double IdealStagEnthalpyRise = 0.0, IdealPower = 0.0;
+    // With efficiency data: 0 an efficiency curve, 1 a power curve; the efficiency the other types run at.
+    int16_t PowerType = 0;
+    double NominalEfficiencyDecimal = 1.0;
+    // Runout flow of the configuration in use, in RunoutFlowUnits: a mass flow when RunoutFlowType is not 0,
+    // else a volumetric flow at the suction density.
+    double RunoutFlow = 0.0;
+    int16_t RunoutFlowType = 0;
+    std::string RunoutFlowUnits = "None";
+    // Written by the outlet state and the power evaluation (Btu/lbm, Btu/s).
+    double IdealStagEnthalpyRise = 0.0, IdealPower = 0.0, PowerBtups = 0.0;
 };
 
 // The suction state the rise depends on: density (lbm/ft³) and, for a head, the static state and fluid.
@@ -45,6 +54,27 @@ double ConvertHeadToPressureRise(const CompressorMachine& c, const CompressorSuc
 // rise between static pressures.
 double GetCompressorCurveValue(const CompressorMachine& c, double W, double speed, bool staticBasis,
                                bool allowNegative, const CompressorSuction& s);
+
+// The machine's thermal model applied to a compression already solved isentropically (h0 its discharge
+// enthalpy, dhs its rise over h0in): a polytropic machine solves it again with its constant, one with efficiency
+// data raises the rise to dhs/eta and solves the discharge end at that enthalpy. Stores the ideal rise and power
+// and the efficiency used, which is 1 for an adiabatic machine and for an efficiency not above 0.
+template <class Polytropic, class AtEnthalpy>
+void ApplyCompressorThermalModel(CompressorMachine& c, double W, double h0in, double dhs, double& h0,
+                                 Polytropic solvePolytropic, AtEnthalpy solveAtEnthalpy) {
+    double eta = 1.0;
+    if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::Polytropic) && c.PolytropicConstant > 0.0) {
+        if (!solvePolytropic(c.PolytropicConstant)) return;
+        eta = h0 != h0in ? dhs / (h0 - h0in) : 1.0;
+    } else if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::FromEfficiency)) {
+        eta = c.EfficiencyDecimal > 0.0 ? c.EfficiencyDecimal : 1.0;
+        h0 = h0in + dhs / eta;
+        solveAtEnthalpy();
+    }
+    c.IdealStagEnthalpyRise = dhs;
+    c.IdealPower = dhs * W;
+    c.EfficiencyDecimal = eta;
+}
 
 // The discharge state of a compression from the suction stagnation state (P0in, T0in, h0in, static Pin, Tin,
 // Zin, kin) to the discharge stagnation pressure P0 for the discharge pipe at flow W: T0, h0, static P and T,

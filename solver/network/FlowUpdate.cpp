@@ -4,6 +4,7 @@
 #include "solver/network/NetworkSolve.h"
 
 #include "foundation/Messages.h"
+#include "foundation/PolynomialFits.h"
 #include "platform/Format.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
@@ -209,6 +210,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     CopyLegFlowsToPipes(net, 0);
     for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
         Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
+    UpdateValveCurveCdA(net);
     CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
         if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
@@ -337,6 +339,49 @@ void ClearLegCompressorRise(SetupNetwork& net, int32_t leg) {
     }
 }
 
+void UpdateValveCurveCdA(SetupNetwork& net) {
+    const JunctionLossData& losses = JunctionLosses();
+    const auto usesCurve = [&](int32_t j) {
+        return net.Jct(j).Is(T::Valve) && static_cast<int32_t>(losses.Jcts.size()) > j &&
+               losses.Jcts[static_cast<size_t>(j)].LossType == 0 &&
+               losses.Jcts[static_cast<size_t>(j)].SpecialLossType != 0;
+    };
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        if (!usesCurve(j)) continue;
+        SetupJct& jct = net.Jct(j);
+        SolverJunction& valve = JctAt(j);
+        int32_t pipes[2] = {0, 0};
+        int found = 0;
+        for (int16_t p : jct.Pipes)
+            if (p != 0 && found < 2) pipes[found++] = std::abs(p);
+        if (pipes[0] <= 0) continue;
+        const bool exitValve = IsExitJct(net, j);
+        const SolverPipe& in = PipeAt(pipes[0]);
+        const double Pin = in.OutputPressureStag[2];
+        double Pout = jct.OutputPressureStag;
+        if (!exitValve) Pout = pipes[1] > 0 ? PipeAt(pipes[1]).OutputPressureStag[1] : 0.0;
+        double CdA = 0.0;
+        const double r = Pout > 0.0 ? Pin / Pout : 0.0;
+        if (r > 1.0) {
+            // The curve gives the valve's flow parameter against the pressure ratio across it; over the sonic
+            // flow parameter of the inlet state it is the effective area.
+            const std::vector<float> c(valve.JctLossCoefficients.begin(), valve.JctLossCoefficients.end());
+            const double x = CommonNumbers::SolvePolynomialNewton(c, static_cast<float>(r));
+            const double k = in.OutputGamma[2] > 1.0 ? in.OutputGamma[2] : 1.4;
+            const double Z = in.OutputZ[2] > 0.0 ? in.OutputZ[2] : 1.0;
+            const double F = GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(1).R);
+            CdA = F != 0.0 ? std::fabs(x / r / F) : 0.0;
+        }
+        valve.CdASolver = CdA;
+        // The curve holds the valve's choking: its leg is no longer choked on its own account.
+        const int32_t leg = exitValve ? (jct.NumLegsAtJct() > 0 ? std::abs(jct.LegsAtJctSigned[0]) : 0) : jct.JctInWhichLeg;
+        if (leg > 0 && leg <= net.NumLegs()) {
+            CLegObject& L = net.Leg(leg);
+            if (L.ChokeStatus == 3 || L.ChokeStatus == 4) L.ChokeStatus = 2;
+        }
+    }
+}
+
 void UpdateCompressorLegPressureRise(SetupNetwork& net) {
     ClearLegCompressorRise(net, -1);
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
@@ -346,6 +391,10 @@ void UpdateCompressorLegPressureRise(SetupNetwork& net) {
         CLegObject& L = net.Leg(jct.JctInWhichLeg);
         L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, L.FlowLeg);
     }
+    // Every machine's power and efficiency at this iteration's state; a machine run from efficiency data
+    // compresses at that efficiency in the next march.
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Is(T::CompressorFan) && static_cast<int32_t>(NetSolve().Jcts.size()) > j) ComputeCompressorPower(net, j);
 }
 
 }  // namespace SOLVMOD

@@ -271,6 +271,8 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         if (L.FlowLeg > z && z > 0.0 && L.LegType < 3) L.FlowLeg = z / 2.0;
         L.CompressorDPArray += CompressorRiseAlongLeg(net, J, j.JctInWhichLeg, L.FlowLeg);
     }
+    for (int32_t J = 1; J <= net.NumJcts(); ++J)
+        if (net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(NetSolve().Jcts.size()) > J) ComputeCompressorPower(net, J);
     // Body-force pressure changes, for the first march's pressure estimate.
     for (int32_t p = 1; p <= net.NumPipes(); ++p) PipeAt(p).PipeDP_Hydro = ComputePipeHydrostaticDP(p);
     for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
@@ -312,6 +314,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
     AssignLegFlowGroups(net);
     UpdateDependentLegFlows(net);
     MixJunctionEnthalpies(net, true);
+    UpdateValveCurveCdA(net);
     if (Flow().SolverStatus != 0) return;
     RunReport::AddMessage("Checking if sonic choking exists based on initial guesses...");
     bool anyChanged = false;

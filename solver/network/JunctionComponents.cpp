@@ -6,6 +6,12 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolve.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "solver/flow/CompressorPerformance.h"
+#include "units/UnitsConversion.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -80,59 +86,235 @@ double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, doubl
     return direction * CompressorRiseAt(net, jct, direction * legFlow);
 }
 
-void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
-                                double& h0, double& P, double& T, double& M, double& Z, double& k, bool store) {
-    const int32_t suction = pipeAtPosition(net, jct, flow >= 0.0 ? 1 : 2);
-    CompressorMachine scratch = SJ(jct).Compressor;
-    CompressorMachine& machine = store ? SJ(jct).Compressor : scratch;
-    double h0in = h0, Pin = P, Tin = T, Zin = Z, kin = k;
-    const double P0in = net.Jct(jct).OutputPressureStag, T0in = SJ(jct).OutputTemperatureStag;
+namespace {
+
+// The suction side of a compression: the stagnation enthalpy, static state, Z and k of the suction pipe at its
+// end on the machine for the stagnation state (P0in, T0in); the stagnation state itself without a suction pipe.
+struct SuctionInlet {
+    double h0 = 0.0, P = 0.0, T = 0.0, Z = 1.0, k = 1.4;
+};
+
+SuctionInlet suctionInlet(SetupNetwork& net, int32_t jct, int32_t suction, double P0in, double T0in, double h0,
+                          double P, double T, double Z, double k) {
+    SuctionInlet in{h0, P, T, Z, k};
     if (suction > 0) {
         const int16_t end = GetPipeEndAtJunction(net, suction, jct);
         SolverPipe& sp = PipeAt(suction);
-        h0in = sp.OutputEnthalpyStag[end];
-        Zin = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
-        kin = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
-        ComputeStaticState(suction, P0in, T0in, sp.OutputMachNumber[end], kin, Pin, Tin, sp.OutputTemperatureStatic[end]);
+        in.h0 = sp.OutputEnthalpyStag[end];
+        in.Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
+        in.k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
+        ComputeStaticState(suction, P0in, T0in, sp.OutputMachNumber[end], in.k, in.P, in.T,
+                           sp.OutputTemperatureStatic[end]);
     } else {
-        Pin = P0in, Tin = T0in;
+        in.P = P0in, in.T = T0in;
     }
-    const SetupJct& j = net.Jct(jct);
-    const bool controlsDischarge = j.ControlState > 4 && j.IsControlDischargePressure;
-    // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
-    // pressure.
-    bool toStatic = false;
-    if (controlsDischarge) {
-        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
-        toStatic = SJ(jct).Stagnation == 1;
-        (toStatic ? P : P0) = set;
-    } else if (j.IsFixedFlowCompressor || j.ControlState > 3) {
-        P0 = P0in;  // the flow-setting and suction-holding machines take the pressure the march brings
-    } else if (machine.Stagnation == 1) {
-        // A curve on the static basis adds its rise to the suction static pressure.
-        const int32_t discharge = pipeAtPosition(net, jct, flow >= 0.0 ? 2 : 1);
-        const CompressorSuction s = suctionState(net, jct, suction, discharge, std::fabs(flow));
-        P = ClampPressureToPropertyRange(Pin + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
-        toStatic = true;
-    } else {
-        P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(net, jct, std::fabs(flow)));
-    }
-    if (!(Pin > 0.0) || !(Tin > 0.0)) {
+    return in;
+}
+
+bool isCompressorControlling(const SetupJct& j) {
+    return j.ControlState > 4 || (j.ControlState == 4 && j.IsControlFlowCompressor);
+}
+
+// The compression to a discharge stagnation pressure or, toStatic, a discharge static pressure; an isothermal
+// discharge pipe then takes its ambient temperature.
+void compressTo(SetupNetwork& net, int32_t jct, int32_t suction, int32_t pipe, double flow, const SuctionInlet& in,
+                double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0,
+                double& P, double& T, double& M, double& Z, double& k) {
+    if (!(in.P > 0.0) || !(in.T > 0.0)) {
         SolvePipeInletFromStagnation(pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
     }
     M = PipeAt(pipe).OutputMachNumber[GetPipeEndAtJunction(net, pipe, jct)];
     if (toStatic && flow != 0.0) {
-        SolveCompressorOutletToStaticPressure(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+        SolveCompressorOutletToStaticPressure(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
+                                              M, Z, k);
     } else {
         if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
         P = 0.0;
-        SolveCompressorOutletFromStagnation(machine, pipe, flow, h0in, Pin, Tin, Zin, kin, P0, T0, h0, P, T, M, Z, k);
+        SolveCompressorOutletFromStagnation(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T, M,
+                                            Z, k);
     }
     if (Flow().SolverStatus <= -5) return;
     if (PipeAt(pipe).HeatTransferModel == 1) {
         const double R = suction > 0 && PipeAt(suction).OutputRg[1] > 0 ? PipeAt(suction).OutputRg[1] : Component(1).R;
         SetIsothermalDischargeState(pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
+    }
+}
+
+}  // namespace
+
+double SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+                                  double& h0, double& P, double& T, double& M, double& Z, double& k, bool store) {
+    const SetupJct& j = net.Jct(jct);
+    // The flow-setting and suction-holding machines take the pressure the march brings: the junction's.
+    if (j.IsFixedFlowCompressor || j.ControlState > 3) {
+        if (!(j.ControlState > 4 && j.IsControlDischargePressure)) {
+            P0 = j.OutputPressureStag;
+            return SolveFlowSetCompressorOutletState(net, jct, pipe, flow, P0, T0, h0, P, T, M, Z, k, store);
+        }
+    }
+    const int32_t suction = pipeAtPosition(net, jct, flow >= 0.0 ? 1 : 2);
+    CompressorMachine scratch = SJ(jct).Compressor;
+    CompressorMachine& machine = store ? SJ(jct).Compressor : scratch;
+    const double P0in = j.OutputPressureStag, T0in = SJ(jct).OutputTemperatureStag;
+    const SuctionInlet in = suctionInlet(net, jct, suction, P0in, T0in, h0, P, T, Z, k);
+    // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
+    // pressure.
+    bool toStatic = false;
+    if (j.ControlState > 4 && j.IsControlDischargePressure) {
+        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
+        toStatic = SJ(jct).Stagnation == 1;
+        (toStatic ? P : P0) = set;
+    } else if (machine.Stagnation == 1) {
+        // A curve on the static basis adds its rise to the suction static pressure.
+        const int32_t discharge = pipeAtPosition(net, jct, flow >= 0.0 ? 2 : 1);
+        const CompressorSuction s = suctionState(net, jct, suction, discharge, std::fabs(flow));
+        P = ClampPressureToPropertyRange(in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        toStatic = true;
+    } else {
+        P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(net, jct, std::fabs(flow)));
+    }
+    machine.IdealPower = 0.0;
+    compressTo(net, jct, suction, pipe, flow, in, T0in, toStatic, machine, P0, T0, h0, P, T, M, Z, k);
+    return machine.IdealPower;
+}
+
+double SolveFlowSetCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double P0,
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z,
+                                         double& k, bool store) {
+    const int32_t suction = pipeAtPosition(net, jct, 1);
+    CompressorMachine scratch = SJ(jct).Compressor;
+    CompressorMachine& machine = store ? SJ(jct).Compressor : scratch;
+    const double T0in = SJ(jct).OutputTemperatureStag;
+    const SuctionInlet in = suctionInlet(net, jct, suction, net.Jct(jct).OutputPressureStag, T0in, h0, P, T, Z, k);
+    machine.IdealPower = 0.0;
+    compressTo(net, jct, suction, pipe, std::fabs(flow), in, T0in, false, machine, P0, T0, h0, P, T, M, Z, k);
+    return machine.IdealPower;
+}
+
+double GetCompressorSuctionPressure(SetupNetwork& net, int32_t jct, bool staticPressure) {
+    const int32_t suction = pipeAtPosition(net, jct, 1);
+    if (suction <= 0) return 0.0;
+    const SolverPipe& p = PipeAt(suction);
+    const int16_t end = GetPipeEndAtJunction(net, suction, jct);
+    net.Jct(jct).OutputPressureStag = p.OutputPressureStag[end];
+    return staticPressure ? p.OutputPressureStatic[end] : p.OutputPressureStag[end];
+}
+
+double GetCompressorDischargePressure(SetupNetwork& net, int32_t jct, bool staticPressure) {
+    const int32_t discharge = pipeAtPosition(net, jct, 2);
+    if (discharge <= 0) return 0.0;
+    const SolverPipe& p = PipeAt(discharge);
+    const int16_t end = GetPipeEndAtJunction(net, discharge, jct);
+    return staticPressure ? p.OutputPressureStatic[end] : p.OutputPressureStag[end];
+}
+
+double GetCompressorCurveValue(SetupNetwork& net, int32_t jct, double W, bool force, double speed,
+                               bool staticBasis, bool allowNegative, double density) {
+    const SetupJct& j = net.Jct(jct);
+    const CompressorMachine& c = SJ(jct).Compressor;
+    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+    const double Wu = std::max(W, 0.0) / std::max<int16_t>(c.NumberParallelPumps, 1);
+    if (j.SpecialConditionSolver >= 1) return 0.0;
+    if (!isCompressorControlling(j) || force) {
+        CompressorSuction s = suctionState(net, jct, suction, discharge, Wu);
+        if (density > 0.0) s.Density = density;
+        return SOLVMOD::GetCompressorCurveValue(c, W, speed, staticBasis, allowNegative, s);
+    }
+    const bool holdsDischarge = j.ControlState > 4 && j.IsControlDischargePressure;
+    const bool holdsSuction = j.ControlState > 4 && j.IsControlSuctionPressure;
+    if (!holdsDischarge && !holdsSuction) return 0.0;
+    // The set point is on the stagnation basis: a static one gains the dynamic pressure at the side it holds.
+    const int32_t side = holdsDischarge && discharge > 0 ? discharge : suction;
+    const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(jct, side, Wu, 0, 0) : 0.0;
+    double set = j.CompressorControlPressure + (SJ(jct).Stagnation == 1 ? D : 0.0);
+    if (staticBasis) set -= D;
+    if (holdsDischarge) return set - GetCompressorSuctionPressure(net, jct, staticBasis);
+    return GetCompressorDischargePressure(net, jct, staticBasis) - set;
+}
+
+double GetCompressorRunoutFlow(SetupNetwork& net, int32_t jct) {
+    const CompressorMachine& c = SJ(jct).Compressor;
+    if (!CommonStrings::IsStringDefined(c.RunoutFlowUnits)) return 1e30;
+    const double s = GetCompressorSpeedRatio(net, jct);
+    if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
+    const int32_t suction = pipeAtPosition(net, jct, 1);
+    const double rho = suction > 0 ? PipeAt(suction).OutputRhoStatic[GetPipeEndAtJunction(net, suction, jct)] : 0.0;
+    return s * c.RunoutFlow * rho * Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.RunoutFlowUnits);
+}
+
+double ComputeCompressorIdealPower(SetupNetwork& net, int32_t jct, bool takeLegFlow, double& flow) {
+    if (jct <= 0 || jct > net.NumJcts()) return 0.0;
+    const SetupJct& j = net.Jct(jct);
+    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+    if (!j.Is(T::CompressorFan) || j.SpecialConditionSolver != 0 || suction <= 0 || discharge <= 0) return 0.0;
+    if (takeLegFlow) {
+        const int32_t leg = net.Pipe(suction).PipeInWhichLeg;
+        flow = leg > 0 ? net.Leg(leg).FlowLeg : net.Pipe(suction).OutputFlowPipe;
+        if (flow == 0.0) return 0.0;
+    }
+    const SolverPipe& d = PipeAt(discharge);
+    const int16_t dEnd = GetPipeEndAtJunction(net, discharge, jct);
+    double P0 = d.OutputPressureStag[dEnd], T0 = 0.0, h0 = 0.0, P = d.OutputPressureStatic[dEnd], T = 0.0;
+    double M = 0.0, Z = 1.0, k = 1.4;
+    const bool knownDischarge = (isCompressorControlling(j) && (j.IsControlFlowCompressor || j.IsControlSuctionPressure)) ||
+                                j.CompressorType == 1 || j.CompressorType == 2;
+    if (knownDischarge)
+        return P0 > 0.0 ? SolveFlowSetCompressorOutletState(net, jct, discharge, flow, P0, T0, h0, P, T, M, Z, k, false)
+                        : 0.0;
+    const SolverPipe& s = PipeAt(suction);
+    if (!(s.OutputPressureStag[GetPipeEndAtJunction(net, suction, jct)] > 0.0)) return 0.0;
+    return SolveCompressorOutletState(net, jct, discharge, std::fabs(flow), P0, T0, h0, P, T, M, Z, k, false);
+}
+
+void ComputeCompressorPower(SetupNetwork& net, int32_t jct) {
+    CompressorMachine& c = SJ(jct).Compressor;
+    double flow = 0.0;
+    c.IdealPower = ComputeCompressorIdealPower(net, jct, true, flow);
+    const double s = GetCompressorSpeedRatio(net, jct);
+    bool fromPowerCurve = false;
+    if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::FromEfficiency)) {
+        double eta = c.NominalEfficiencyDecimal;
+        CompressorPerformance* curves = Link<CompressorPerformance>::get();
+        if (c.CompressorType == static_cast<int16_t>(CompressorTypeCode::Curve) && curves != nullptr) {
+            const int32_t suction = pipeAtPosition(net, jct, 1);
+            double rho = 0.0;
+            if (suction > 0) {
+                const int16_t end = GetPipeEndAtJunction(net, suction, jct);
+                rho = PipeAt(suction).OutputRhoStatic[end];
+                if (!(rho > 0.0)) rho = ComputePipeDensity(suction, end);
+            }
+            const int32_t leg = suction > 0 ? net.Pipe(suction).PipeInWhichLeg : 0;
+            const double W = leg > 0 ? net.Leg(leg).FlowLeg : (suction > 0 ? net.Pipe(suction).OutputFlowPipe : 0.0);
+            double x = c.FlowType == 1 ? W : (rho > 0.0 ? W / rho : 0.0);
+            // The equivalent flow of one machine at the curve's own speed.
+            if (s > 0.0) x /= s;
+            x /= std::max<int16_t>(c.NumberParallelPumps, 1);
+            if (c.PowerType != 0) {
+                c.PowerBtups = curves->CalcPower(jct, x, rho) * s * s * s;
+                eta = c.PowerBtups > 0.0 ? c.IdealPower / c.PowerBtups : 1.0;
+                fromPowerCurve = true;
+            } else {
+                eta = curves->CalcEfficiency(jct, x, rho) / 100.0;
+            }
+        }
+        c.EfficiencyDecimal = eta;
+    }
+    if (!(c.EfficiencyDecimal > 0.0) || c.EfficiencyDecimal > 1.0) c.EfficiencyDecimal = 1.0;
+    if (!fromPowerCurve) c.PowerBtups = c.IdealPower / c.EfficiencyDecimal;
+}
+
+void UpdateCompressorBEP(SetupNetwork& net, int32_t jct) {
+    CompressorPerformance* curves = Link<CompressorPerformance>::get();
+    if (curves == nullptr) return;
+    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : net.NumJcts();
+    for (int32_t j = first; j <= last && j <= net.NumJcts(); ++j) {
+        if (!net.Jct(j).Is(T::CompressorFan) || static_cast<int32_t>(NetSolve().Jcts.size()) <= j) continue;
+        const CompressorMachine& c = SJ(j).Compressor;
+        if (c.CompressorType != static_cast<int16_t>(CompressorTypeCode::Curve) || c.PowerType != 1) continue;
+        const int32_t suction = pipeAtPosition(net, j, 1);
+        const double rho = suction > 0 ? PipeAt(suction).OutputRhoStatic[GetPipeEndAtJunction(net, suction, j)] : 0.0;
+        curves->UpdateBEP(j, rho, 100);
     }
 }
 
@@ -157,9 +339,11 @@ double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
     auto stagnationAt = [&](int32_t pipe) {
         return pipe > 0 ? PipeAt(pipe).OutputPressureStag[GetPipeEndAtJunction(net, pipe, jct)] : 0.0;
     };
+    // A pressure holder's target is the rise its set point demands (a static set point counting the dynamic
+    // pressure on its side); a flow controller's the rise the network asks across it.
     double e;
-    if (j.ControlState > 4 && j.IsControlDischargePressure) e = j.CompressorControlPressure - stagnationAt(suction);
-    else if (j.ControlState > 4 && j.IsControlSuctionPressure) e = stagnationAt(discharge) - j.CompressorControlPressure;
+    if (j.ControlState > 4 && (j.IsControlDischargePressure || j.IsControlSuctionPressure))
+        e = GetCompressorCurveValue(net, jct, W, false, -1.0, false, false, -1.0);
     else e = stagnationAt(discharge) - j.OutputPressureStag;
     const CompressorSuction s = suctionState(net, jct, suction, discharge, W);
     return SOLVMOD::ComputeCompressorControlSpeed(SJ(jct).Compressor, W, e, s);
@@ -168,8 +352,8 @@ double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
 double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct) {
     const SetupJct& j = net.Jct(jct);
     if (j.SpecialConditionSolver > 0) return 0.0;
-    if (j.IsFixedFlowCompressor) return 1.0;
-    const bool controlling = j.ControlState > 4 || (j.ControlState == 4 && j.IsControlFlowCompressor);
+    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(jct).Compressor.RunoutFlowUnits)) return 1.0;
+    const bool controlling = isCompressorControlling(j);
     const double s = controlling ? ComputeCompressorControlSpeed(net, jct) : SJ(jct).Compressor.SpeedSolver;
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }

@@ -14,9 +14,32 @@ namespace SOLVMOD {
 double JunctionLossFactor(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow);
 
 // The discharge pipe's inlet state behind the compressor at the junction: the rise on its curve (or the set
-// pressure it controls) added to the suction stagnation pressure. P0 in is the junction's pressure.
-void SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
-                                double& h0, double& P, double& T, double& M, double& Z, double& k, bool store);
+// pressure it controls) added to the suction stagnation pressure. P0 in is the junction's pressure. Returns the
+// ideal power (Btu/s); with store the machine keeps it with the ideal enthalpy rise and the efficiency used.
+double SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+                                  double& h0, double& P, double& T, double& M, double& Z, double& k, bool store);
+// The same for a machine that sets the flow or holds its suction pressure: the discharge stagnation pressure P0
+// comes from the march, the suction is the first pipe.
+double SolveFlowSetCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double P0,
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z,
+                                         double& k, bool store);
+
+// The suction pipe's outlet pressure (static or stagnation); it keeps the stagnation value as the junction's.
+double GetCompressorSuctionPressure(SetupNetwork& net, int32_t jct, bool staticPressure);
+// The discharge pipe's inlet pressure (static or stagnation).
+double GetCompressorDischargePressure(SetupNetwork& net, int32_t jct, bool staticPressure);
+// The rise (psid) at mass flow W: the machine's own (speed ≤ 0 the run's, density ≤ 0 the suction pipe's) or,
+// for a machine holding a pressure and not forced onto its curve, the rise its set point demands.
+double GetCompressorCurveValue(SetupNetwork& net, int32_t jct, double W, bool force, double speed,
+                               bool staticBasis, bool allowNegative, double density);
+// Runout mass flow (lbm/s) of the configuration in use at the current speed; 1e30 without runout units.
+double GetCompressorRunoutFlow(SetupNetwork& net, int32_t jct);
+// Ideal power (Btu/s) of the compression at the flow; with takeLegFlow the flow becomes the suction leg's.
+double ComputeCompressorIdealPower(SetupNetwork& net, int32_t jct, bool takeLegFlow, double& flow);
+// The machine's ideal and actual power and its efficiency at the solved state.
+void ComputeCompressorPower(SetupNetwork& net, int32_t jct);
+// New best-efficiency points of the curve machines with power curves at their suction density (0: all).
+void UpdateCompressorBEP(SetupNetwork& net, int32_t jct);
 
 // The pipe's inlet state behind the heat exchanger at the junction.
 void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/setup/GaussElimMod.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
@@ -329,6 +330,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
                 status = -1;
             } else {
+                if (countJunctionsOfType(net, T::CompressorFan) > 0) UpdateCompressorBEP(net, 0);
                 UpdatePipeWallTemperatureProfiles(net);
             }
             restore();

@@ -60,6 +60,12 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
 void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels);
 void UpdateChokeDependentLegFlows(SetupNetwork& net);
 void UpdateCompressorLegPressureRise(SetupNetwork& net);
+// The effective discharge area of every valve taken by its flow-parameter curve, from the stagnation pressure
+// ratio across it (none without a drop); such a valve's leg counts as choked only through the curve.
+void UpdateValveCurveCdA(SetupNetwork& net);
+// Flow settings given in standard or normal volumes, as mass flows at the standard density of the mixture that
+// flows there now; set-flow legs take the new flows. True when any flow changed.
+bool ConvertStandardFlowSettings(SetupNetwork& net);
 void ClearLegCompressorRise(SetupNetwork& net, int32_t leg);
 
 // ---- choking ----

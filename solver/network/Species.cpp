@@ -2,8 +2,15 @@
 // mixtures carried along the legs, and the gas constants of the mixtures.
 #include "solver/network/NetworkSolve.h"
 
+#include "foundation/NumberText.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/setup/ModelRunSetup.h"
+#include "units/ReferenceConditions.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +40,12 @@ std::vector<double>& jctConc(int32_t jct) {
 bool isConcentrationSource(const SetupNetwork& net, int32_t J) {
     const SetupJct& j = net.Jct(J);
     return j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0);
+}
+
+// A tank or assigned pressure the user asked to mix the concentrations of what flows into it.
+bool balancesConcentrations(int32_t J) {
+    const auto& flags = SolverTables().JctBalancesConc;
+    return J >= 0 && static_cast<size_t>(J) < flags.size() && flags[static_cast<size_t>(J)];
 }
 
 // A junction nothing flows into: with no net flow at all it holds what its first open leg brings to it; with
@@ -78,7 +91,8 @@ bool mixAt(SetupNetwork& net, int32_t J) {
         S += j.FlowJct;
     }
     auto& conc = jctConc(J);
-    if (S <= 0.0) return takeFirstLegWithoutInflow(net, J);
+    // A source that mixes its inflows keeps its own composition while nothing flows into it.
+    if (S <= 0.0) return isConcentrationSource(net, J) ? false : takeFirstLegWithoutInflow(net, J);
     for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(sum[i] / S, 1.0);
     if (j.Is(T::Separator) && j.SpecialConditionSolver == 0) {
         j.FlowJct = 0.0;
@@ -114,6 +128,68 @@ void carryAlongLeg(SetupNetwork& net, int32_t leg) {
 }
 
 }  // namespace
+
+bool ConvertStandardFlowSettings(SetupNetwork& net) {
+    if (NumberOfComponents() <= 0) return false;
+    const double airDensity = Units::AirStandardDensity();
+    const JunctionLossData& losses = JunctionLosses();
+    const double normalOverStandard =
+        losses.StdDensitySolver > 0.0 ? losses.NormalDensitySolver / losses.StdDensitySolver : 1.0;
+    const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;
+    bool changed = false;
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        SetupJct& j = net.Jct(J);
+        if (!CommonStrings::IsStringDefined(j.UserFlowUnits) || !Units::IsStandardFlowUnit(j.UserFlowUnits)) continue;
+        double value = 0.0, machines = 1.0;
+        bool outflow = false;
+        if (j.Is(T::AssignedFlow)) {
+            value = j.UserFlowValue;
+            outflow = j.FlowPosition == 1;
+        } else if (j.Is(T::CompressorFan) && j.CompressorType == 2) {
+            value = j.UserDesignFlowHead;
+            if (static_cast<int32_t>(NetSolve().Jcts.size()) > J)
+                machines = std::max<int16_t>(SJ(J).Compressor.NumberParallelPumps, 1);
+        } else if (j.Is(T::CompressorFan) && !j.IsFixedFlowCompressor && j.ControlType == 2) {
+            value = j.UserControlValue;
+        } else if (j.Is(T::ControlValve) && j.ValveType == kControlValveFCV) {
+            value = j.UserControlValue;
+        } else if (j.Is(T::Branch) && j.BoundaryFlow > 0.0) {
+            value = j.UserFlowValue;
+        } else {
+            continue;
+        }
+        // A standard volume is a mass at the standard density of the fluid that flows there: the junction's own
+        // inflow for a branch, its first pipe's otherwise.
+        int32_t firstPipe = 0;
+        for (int16_t p : j.Pipes)
+            if (p != 0) {
+                firstPipe = std::abs(p);
+                break;
+            }
+        const std::vector<double>& conc = j.Is(T::Branch) || firstPipe == 0 ? jctConc(J) : pipeConc(firstPipe);
+        const double R = MixtureGasConstant(conc);
+        if (!(R > 0.0) || !(airDensity > 0.0)) continue;
+        // Ideal gas at the standard state: the density goes with the molar mass.
+        const double molarMass = kUniversalGasConstant / R;
+        Units::StandardDensity = static_cast<float>(airDensity * molarMass / 28.9647);
+        Units::NormalDensity = static_cast<float>(Units::StandardDensity * normalOverStandard);
+        const double factor = Units::standardFlowFactorToLbmPerSec(j.UserFlowUnits);
+        if (!(factor > 0.0)) continue;
+        const double flow = (outflow ? -1.0 : 1.0) * value * factor * machines;
+        if (flow != j.FlowJct) changed = true;
+        j.FlowJct = flow;
+    }
+    Units::StandardDensity = savedStandard;
+    Units::NormalDensity = savedNormal;
+    if (changed) {
+        for (int32_t L = 1; L <= net.NumLegs(); ++L)
+            if (net.Leg(L).LegType == 4 || net.Leg(L).LegType == 5) net.Leg(L).FlowLeg = GetFixedLegFlow(net, L);
+        UpdateDependentLegFlows(net);
+        CopyLegFlowsToPipes(net, 0);
+        SyncPipeFlows(net);
+    }
+    return changed;
+}
 
 void UpdateGasConstantsFromConcentrations(SetupNetwork& net) {
     double last = 100.0 * kInverseJ;
@@ -163,7 +239,7 @@ void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
     for (int32_t s = 0; s < sweeps; ++s) {
         bool moved = false;
         for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-            if (isConcentrationSource(net, J)) continue;
+            if (isConcentrationSource(net, J) && !balancesConcentrations(J)) continue;
             const std::vector<double> before = jctConc(J);
             if (mixAt(net, J) && before != jctConc(J)) moved = true;
         }
@@ -171,6 +247,7 @@ void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
         if (!moved) break;
     }
     UpdateGasConstantsFromConcentrations(net);
+    ConvertStandardFlowSettings(net);
     bool absFailed = false, relFailed = false;
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         const auto& now = jctConc(J);

@@ -66,6 +66,8 @@ void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct&
     s.CompressorControlFlowVol = c.CompressorControlFlowVol();
     s.UserControlValue = c.ControlValue;
     s.UserDesignFlowHead = c.DesignFlowHead();
+    if (c.CompressorType() == 2) s.UserFlowUnits = c.DesignFlowHeadUnits();
+    else if (c.ControlType() == 2) s.UserFlowUnits = c.ControlUnits;
     s.CompressorControlPressure = c.CompressorControlPressure(0.0f);
     PUMPMod::CompressorControlSettings settings;
     settings.ControlType = c.ControlType();
@@ -89,12 +91,17 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
     } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
         s.FlowPosition = flow->PositionCode;
         s.UserFlowValue = flow->FlowValue;
+        s.UserFlowUnits = flow->FlowUnits;
         s.BoundaryFlowUnitsDefined = defined(flow->FlowUnits);
         s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits);
     } else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
         s.IsThereBoundaryFlow = branch->IsThereBoundaryFlow();
         s.BoundaryFlowUnitsDefined = defined(branch->BoundaryFlowUnits);
         s.BoundaryFlow = massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits);
+        if (branch->BoundaryFlowType == 1) {
+            s.UserFlowValue = branch->BoundaryFlowValue;
+            s.UserFlowUnits = branch->BoundaryFlowUnits;
+        }
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
         s.ValveType = relief->ValveType;
     } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
@@ -103,6 +110,7 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
         s.FailureActionInletSolver = control->FailureActionInletSolver;
         s.PrSet = control->PrSet;
         s.UserControlValue = control->ControlValue;
+        s.UserFlowUnits = control->ControlUnits;
     } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
         s.ExitType = valve->ExitType;
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {

@@ -69,6 +69,9 @@ struct SetupJct {
     float UserFlowValue = 0.0f;
     float UserControlValue = 0.0f;
     float UserDesignFlowHead = 0.0f;
+    // The unit of the one flow setting a standard-volume unit can give (assigned flow, branch inflow, flow-control
+    // valve, mass-flow compressor): UserFlowValue, UserControlValue or UserDesignFlowHead as the junction reads it.
+    std::string UserFlowUnits;
     // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
     double BoundaryPressure = 0.0;
     bool BalanceEnergy = false;
