@@ -343,6 +343,7 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     GRD_ShowSummary.setFixedCols(0);
     GRD_ShowSummary.setEditable(true);
     GRD_ShowSummary.on(Event::BeforeEdit, [this](EventArgs& args) { summaryBeforeEdit(args); });
+    GRD_ShowSummary.on(Event::StartEdit, [this](EventArgs& args) { summaryStartEdit(args); });
     GRD_ShowSummary.on(Event::AfterEdit, [this](EventArgs&) {
         EditCol = 0;
         EditRow = 0;
@@ -1436,6 +1437,11 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
         EditCol = args.col;
         EditRow = args.row;
     }
+}
+
+// A units cell is edited only by picking a unit, so its list is shown as soon as the editing starts.
+void OutputPreferenceForm::summaryStartEdit(EventArgs& args) {
+    if (args.col == kUnitsCol) GRD_ShowSummary.dropDown();
 }
 
 // 0 all, 1 none, 2 invert; cells without a check box are left alone.
