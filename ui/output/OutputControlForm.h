@@ -327,6 +327,7 @@ private:
     // units as the list unless the parameter has no units.
     void summaryBeforeEdit(platform::ui::EventArgs& args);
     void summaryStartEdit(platform::ui::EventArgs& args);
+    void summaryClicked(platform::ui::EventArgs& args);
     void selectSummaryRows(int how);
     bool fillingUnits_ = false;
 

@@ -847,6 +847,16 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellShowsItsListAsSoonAsItsEditingStar
     EXPECT_FALSE(grid.droppedDown());
     EXPECT_EQ(form.EditCol, 0);
 
+    // Entering the units cell with the mouse starts its editing with the list shown; the name cell
+    // and a units cell without units stay closed.
+    struct Click { int row, col; bool opens; };
+    for (const Click& c : {Click{withUnits, 2, false}, Click{withUnits, 3, true}, Click{withoutUnits, 3, false}}) {
+        grid.user().click(c.row, c.col);
+        EXPECT_EQ(grid.isEditing(), c.opens) << c.row << "," << c.col;
+        EXPECT_EQ(grid.droppedDown(), c.opens) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(form.EditCol, 0);  // no units cell is left being edited
+
     // A check cell opens no list, and a units cell without units opens neither editor nor list.
     grid.select(withUnits, 0);
     grid.EditCell();
