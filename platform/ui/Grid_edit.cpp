@@ -114,7 +114,7 @@ void Grid::keyAction(int keyCode, int shift) {
     if (row_ < 0 || col_ < 0) return;
     switch (keyCode) {
     case vbKeyDown:
-        if (shift & vbAltMask) {
+        if (shift == vbAltMask) {
             if (editable_ && EditCell()) dropDown(true);
         } else if (row_ + 1 < rows()) {
             moveCurrent(row_ + 1, col_);
@@ -254,7 +254,7 @@ void GridUser::editorKey(int keyCode, int shift) {
     down.shift = shift;
     grid_.raise(Event::KeyDownEdit, down);
     // F4 and Alt+Down show or hide the list, as in any drop-down box.
-    if (down.keyCode == vbKeyF4 || (down.keyCode == vbKeyDown && (down.shift & vbAltMask))) {
+    if (down.keyCode == vbKeyF4 || (down.keyCode == vbKeyDown && down.shift == vbAltMask)) {
         grid_.dropDown(!grid_.droppedDown_);
         return;
     }
