@@ -194,6 +194,12 @@ public:
     bool EditCell();
     // Closes the editor: ValidateEdit (may keep it open) and AfterEdit, or just closes with cancel.
     bool finishEditing(bool cancel = false);
+    // Whether the list of the cell being edited is shown open.
+    bool droppedDown() const { return droppedDown_; }
+    // Opens (or closes) the list of the cell being edited; a cell without a list stays as it is.
+    // Asked for while the editing starts (StartEdit), the list opens as soon as the editor is open,
+    // as a key sent from that event would.
+    void dropDown(bool open = true);
 
     GridUser user();
     void keyAction(int keyCode, int shift) override;
@@ -219,6 +225,7 @@ private:
     bool editable_ = false, userMoveColumns_ = false, outlineBar_ = false;
     bool editing_ = false;
     bool editorFromList_ = false;
+    bool startingEdit_ = false, dropPending_ = false, droppedDown_ = false;
     std::string editText_;
     std::string comboList_;
 };

@@ -46,12 +46,39 @@ bool Grid::EditCell() {
     raise(Event::BeforeEdit, before);
     if (before.cancel || row_ != r || col_ != c) return false;
     EventArgs start = cellArgs(r, c);
-    raise(Event::StartEdit, start);
-    if (start.cancel) return false;
+    dropPending_ = false;
+    startingEdit_ = true;
+    try {
+        raise(Event::StartEdit, start);
+    } catch (...) {
+        startingEdit_ = dropPending_ = false;
+        throw;
+    }
+    startingEdit_ = false;
+    if (start.cancel) {
+        dropPending_ = false;
+        return false;
+    }
     editing_ = true;
     editText_ = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text;
     notify("Editing", r, c);
+    if (dropPending_) {
+        dropPending_ = false;
+        dropDown(true);
+    }
     return true;
+}
+
+void Grid::dropDown(bool open) {
+    if (!editing_) {
+        // Only the start of an editing can ask ahead; the request dies with it.
+        if (startingEdit_) dropPending_ = open;
+        return;
+    }
+    if (open && (comboList_.empty() || comboList_ == "...")) return;
+    if (droppedDown_ == open) return;
+    droppedDown_ = open;
+    notify("DroppedDown", row_, col_);
 }
 
 void Grid::setEditText(std::string text) {
@@ -65,6 +92,8 @@ void Grid::setEditText(std::string text) {
 bool Grid::finishEditing(bool cancel) {
     if (!editing_) return true;
     const int r = row_, c = col_;
+    // Leaving the editor, or committing its text, closes its list first.
+    dropDown(false);
     if (cancel) {
         editing_ = false;
         notify("Editing", r, c);
@@ -81,14 +110,21 @@ bool Grid::finishEditing(bool cancel) {
     return true;
 }
 
-void Grid::keyAction(int keyCode, int) {
+void Grid::keyAction(int keyCode, int shift) {
     if (row_ < 0 || col_ < 0) return;
     switch (keyCode) {
-    case vbKeyDown: if (row_ + 1 < rows()) moveCurrent(row_ + 1, col_); break;
+    case vbKeyDown:
+        if (shift == vbAltMask) {
+            if (editable_ && EditCell()) dropDown(true);
+        } else if (row_ + 1 < rows()) {
+            moveCurrent(row_ + 1, col_);
+        }
+        break;
     case vbKeyUp: if (row_ - 1 >= fixedRows_) moveCurrent(row_ - 1, col_); break;
     case vbKeyRight: if (col_ + 1 < cols()) moveCurrent(row_, col_ + 1); break;
     case vbKeyLeft: if (col_ - 1 >= fixedCols_) moveCurrent(row_, col_ - 1); break;
-    case vbKeyF2: case vbKeyF4: if (editable_) EditCell(); break;
+    case vbKeyF2: if (editable_) EditCell(); break;
+    case vbKeyF4: if (editable_ && EditCell()) dropDown(true); break;
     default: break;
     }
 }
@@ -151,8 +187,9 @@ bool GridUser::chooseListItem(int row, int col, const std::string& item) {
         throw UserActionError(grid_.name() + " cell (" + std::to_string(row) + ", " + std::to_string(col) + ") has no list");
     if (std::find(entries.begin(), entries.end(), item) == entries.end())
         throw UserActionError(grid_.name() + " list has no entry \"" + item + "\"");
-    editorKey(vbKeyF4);
+    if (!grid_.droppedDown_) editorKey(vbKeyF4);
     grid_.setEditText(item);
+    grid_.dropDown(false);
     EventArgs close = cellArgs(row, col);
     grid_.raise(Event::ComboCloseUp, close);
     return grid_.finishEditing(false);
@@ -216,6 +253,11 @@ void GridUser::editorKey(int keyCode, int shift) {
     down.keyCode = keyCode;
     down.shift = shift;
     grid_.raise(Event::KeyDownEdit, down);
+    // F4 and Alt+Down show or hide the list, as in any drop-down box.
+    if (down.keyCode == vbKeyF4 || (down.keyCode == vbKeyDown && down.shift == vbAltMask)) {
+        grid_.dropDown(!grid_.droppedDown_);
+        return;
+    }
     switch (down.keyCode) {
     case 0: return;
     case vbKeyReturn: grid_.finishEditing(false); return;
@@ -229,7 +271,6 @@ void GridUser::editorKey(int keyCode, int shift) {
         grid_.setEditText(t);
         return;
     }
-    case vbKeyF4: grid_.notify("DroppedDown", r, c); return;
     default: return;
     }
 }

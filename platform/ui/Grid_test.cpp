@@ -60,6 +60,69 @@ TEST_F(GridFixture, ChoosingFromACellListClosesTheListAndCommits) {
     EXPECT_THROW(grid.user().chooseListItem(3, 2, "other"), UserActionError);
 }
 
+TEST_F(GridFixture, ListAskedForAtStartOfEditingOpensWithTheEditorOnlyInAListCell) {
+    grid.setColComboList(1, "...");
+    grid.setColComboList(2, "gauge|absolute");
+    bool ask = true;
+    grid.on(Event::StartEdit, [&](EventArgs&) {
+        if (ask) grid.dropDown();
+        EXPECT_FALSE(grid.droppedDown());  // no list before its editor
+    });
+    struct Case { int col; bool opens; };
+    for (const Case& c : {Case{2, true}, Case{1, false}}) {
+        grid.select(1, c.col);
+        ASSERT_TRUE(grid.EditCell());
+        EXPECT_EQ(grid.droppedDown(), c.opens) << c.col;
+        grid.finishEditing(true);
+        EXPECT_FALSE(grid.droppedDown()) << c.col;
+    }
+    // A plain cell: nothing to open.
+    grid.setColComboList(1, "");
+    grid.select(2, 1);
+    ASSERT_TRUE(grid.EditCell());
+    EXPECT_FALSE(grid.droppedDown());
+    grid.finishEditing(true);
+    // A request from a refused start, or made with no editing under way, opens nothing later.
+    grid.on(Event::StartEdit, [&](EventArgs& e) { e.cancel = ask; });
+    grid.select(3, 2);
+    EXPECT_FALSE(grid.EditCell());
+    ask = false;
+    grid.dropDown();
+    ASSERT_TRUE(grid.EditCell());
+    EXPECT_FALSE(grid.droppedDown());
+}
+
+TEST_F(GridFixture, F4AndAltDownShowTheListAsAUserWould) {
+    grid.setColComboList(2, "gauge|absolute");
+    grid.user().click(1, 2);
+    grid.user().key(vbKeyF4);  // starts the editing with the list open
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_TRUE(grid.droppedDown());
+    grid.user().editorKey(vbKeyF4);  // hides it, the editor stays
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_FALSE(grid.droppedDown());
+    grid.user().editorKey(vbKeyDown, vbAltMask);
+    EXPECT_TRUE(grid.droppedDown());
+    EXPECT_EQ(grid.currentRow(), 1);
+    grid.user().editorKey(vbKeyEscape);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_FALSE(grid.droppedDown());
+    // Alt+Down on the grid opens the editor and its list; a plain Down still moves.
+    grid.user().key(vbKeyDown, vbAltMask);
+    EXPECT_TRUE(grid.droppedDown());
+    EXPECT_EQ(grid.currentRow(), 1);
+    grid.user().editorKey(vbKeyDown);  // commits and moves
+    EXPECT_FALSE(grid.droppedDown());
+    EXPECT_EQ(grid.currentRow(), 2);
+    // Picking from a list that is already open presses no key and closes it.
+    grid.user().key(vbKeyF4);
+    events.clear();
+    EXPECT_TRUE(grid.user().chooseListItem(2, 2, "gauge"));
+    EXPECT_FALSE(grid.droppedDown());
+    EXPECT_EQ(grid.textMatrix(2, 2), "gauge");
+    EXPECT_EQ(events, (std::vector<std::string>{"ChangeEdit", "ComboCloseUp", "ValidateEdit", "AfterEdit"}));
+}
+
 TEST_F(GridFixture, ButtonCellsRaiseCellButtonClickAndTabMovesOn) {
     grid.setColComboList(1, "...");
     int buttons = 0;

@@ -343,6 +343,8 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     GRD_ShowSummary.setFixedCols(0);
     GRD_ShowSummary.setEditable(true);
     GRD_ShowSummary.on(Event::BeforeEdit, [this](EventArgs& args) { summaryBeforeEdit(args); });
+    GRD_ShowSummary.on(Event::StartEdit, [this](EventArgs& args) { summaryStartEdit(args); });
+    GRD_ShowSummary.on(Event::Click, [this](EventArgs& args) { summaryClicked(args); });
     GRD_ShowSummary.on(Event::AfterEdit, [this](EventArgs&) {
         EditCol = 0;
         EditRow = 0;
@@ -1436,6 +1438,19 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
         EditCol = args.col;
         EditRow = args.row;
     }
+}
+
+// Entering a units cell starts its editing at once (and with it its list); a click on a heading
+// or on another column leaves the grid as it is.
+void OutputPreferenceForm::summaryClicked(EventArgs& args) {
+    Grid& grid = GRD_ShowSummary;
+    if (args.col != kUnitsCol || grid.isEditing() || args.row != grid.currentRow() || grid.currentCol() != kUnitsCol) return;
+    grid.EditCell();
+}
+
+// A units cell is edited only by picking a unit, so its list is shown as soon as the editing starts.
+void OutputPreferenceForm::summaryStartEdit(EventArgs& args) {
+    if (args.col == kUnitsCol) GRD_ShowSummary.dropDown();
 }
 
 // 0 all, 1 none, 2 invert; cells without a check box are left alone.

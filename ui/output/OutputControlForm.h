@@ -326,6 +326,8 @@ private:
     // Entering a summary cell: the check cells unless "NA", never the name, the units cell with its family's
     // units as the list unless the parameter has no units.
     void summaryBeforeEdit(platform::ui::EventArgs& args);
+    void summaryStartEdit(platform::ui::EventArgs& args);
+    void summaryClicked(platform::ui::EventArgs& args);
     void selectSummaryRows(int how);
     bool fillingUnits_ = false;
 

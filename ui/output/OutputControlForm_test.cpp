@@ -811,6 +811,62 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellOffersItsFamilysUnitsAndOtherCells
     EXPECT_FALSE(grid.EditCell());
 }
 
+TEST_F(OutputControlFormTest, SummaryUnitsCellShowsItsListAsSoonAsItsEditingStarts) {
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.TAB_Output.user().choose(4);
+    form.LST_SummaryList.user().choose(1);  // valve summary
+    auto& grid = form.GRD_ShowSummary;
+    int withUnits = -1, withoutUnits = -1;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (grid.cellData(r, 0) >= 0 && withUnits < 0 && !grid.textMatrix(r, 3).empty()) withUnits = r;
+        if (grid.cellData(r, 0) < 0 && withoutUnits < 0) withoutUnits = r;
+    }
+    ASSERT_GT(withUnits, 0);
+    ASSERT_GT(withoutUnits, 0);
+    int closeUps = 0;
+    grid.on(platform::ui::Event::ComboCloseUp, [&](platform::ui::EventArgs&) { ++closeUps; });
+
+    // Started by the program: the list is open with the editor, holding the family's units.
+    grid.select(withUnits, 3);
+    ASSERT_TRUE(grid.EditCell());
+    EXPECT_TRUE(grid.droppedDown());
+    EXPECT_EQ(grid.comboList(), Units::BuildUnitListString(grid.cellData(withUnits, 0)));
+    EXPECT_EQ(form.EditRow, withUnits);
+    grid.finishEditing(true);
+    EXPECT_FALSE(grid.droppedDown());
+
+    // Started by the user: the unit is picked from the list already shown, without pressing F4 first.
+    const std::string current = grid.textMatrix(withUnits, 3);
+    bool keyPressed = false;
+    grid.on(platform::ui::Event::KeyDownEdit, [&](platform::ui::EventArgs&) { keyPressed = true; });
+    EXPECT_TRUE(grid.user().chooseListItem(withUnits, 3, current));
+    EXPECT_FALSE(keyPressed);
+    EXPECT_EQ(closeUps, 1);
+    EXPECT_FALSE(grid.droppedDown());
+    EXPECT_EQ(form.EditCol, 0);
+
+    // Entering the units cell with the mouse starts its editing with the list shown; the name cell
+    // and a units cell without units stay closed.
+    struct Click { int row, col; bool opens; };
+    for (const Click& c : {Click{withUnits, 2, false}, Click{withUnits, 3, true}, Click{withoutUnits, 3, false}}) {
+        grid.user().click(c.row, c.col);
+        EXPECT_EQ(grid.isEditing(), c.opens) << c.row << "," << c.col;
+        EXPECT_EQ(grid.droppedDown(), c.opens) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(form.EditCol, 0);  // no units cell is left being edited
+
+    // A check cell opens no list, and a units cell without units opens neither editor nor list.
+    grid.select(withUnits, 0);
+    grid.EditCell();
+    EXPECT_FALSE(grid.droppedDown());
+    grid.finishEditing(true);
+    grid.select(withoutUnits, 3);
+    EXPECT_FALSE(grid.EditCell());
+    EXPECT_FALSE(grid.droppedDown());
+}
+
 TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
     OutputPreferenceForm form;
     form.Show();
