@@ -15,6 +15,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
@@ -1079,6 +1080,23 @@ TEST_P(ValveTotals, TheValveTotalsTheMassAndVolumeThroughIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ValveKinds, ValveTotals, ::testing::Values(int16_t{8}, int16_t{9}, int16_t{10}));
+
+// A heat exchanger that adds no heat totals the mass and the volume through it in the same way.
+TEST_F(ValveBetween, AHeatExchangerTotalsTheMassAndVolumeThroughIt) {
+    JctTypeFactory::Scoped hexType(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
+    CJctHeatExch& hex = as<CJctHeatExch>(between(CJctHeatExch::kTypeCode, 0.0f));
+    hex.LossType = HexLoss::KConstant;
+    hex.LossValueUser(1.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    EXPECT_NEAR(hex.OutputMassFlowAcc, 10.0 * kW, 1e-3);
+    const SOLVMOD::SolverPipe& inlet = SOLVMOD::Flow().Pipes[1];
+    const double rho = inlet.OutputPressureStatic[2] * 144.0 /
+                       (inlet.OutputZ[2] * inlet.OutputRg[2] * 778.169 * inlet.OutputTemperatureStatic[2]);
+    ASSERT_GT(rho, 0.0);
+    EXPECT_NEAR(hex.OutputVolFlowAcc, 10.0 * kW / rho, 1e-3 * 10.0 * kW / rho);
+}
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
     FiniteTank tank;
