@@ -7,6 +7,7 @@
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
@@ -14,6 +15,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
@@ -1036,11 +1038,19 @@ protected:
         if (const auto* check = dynamic_cast<const CJctCheckValve*>(type)) return check->OutputMassFlowAcc;
         return -1.0;
     }
+    static double volumeTotal(const CJctCommon& jct) {
+        const CJctType* type = jct.SpecificJunctionType();
+        if (const auto* valve = dynamic_cast<const CJctValve*>(type)) return valve->OutputVolFlowAcc;
+        if (const auto* control = dynamic_cast<const CJctControlValve*>(type)) return control->OutputVolFlowAcc;
+        if (const auto* check = dynamic_cast<const CJctCheckValve*>(type)) return check->OutputVolFlowAcc;
+        return -1.0;
+    }
 };
 
-// Valves of every kind that passes flow total the mass through them: the fixed outflow of 1 lbm/sec over two
-// steps of 5 s is 10 lbm, the steady start not counted; a new run starts its totals from nothing.
-TEST_P(ValveTotals, TheValveTotalsTheMassThroughIt) {
+// Valves of every kind that passes flow total the mass and the volume through them: the fixed outflow of
+// 1 lbm/sec over two steps of 5 s is 10 lbm, the steady start not counted, and the volume is that mass at the
+// gas density where pipe 1 meets the valve; a new run starts its totals from nothing.
+TEST_P(ValveTotals, TheValveTotalsTheMassAndVolumeThroughIt) {
     CJctCommon& jct = between(GetParam(), 0.0f);
     if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
         valve->LossType = ValveLossModel::ConstantK;
@@ -1058,11 +1068,35 @@ TEST_P(ValveTotals, TheValveTotalsTheMassThroughIt) {
     const RunOutcome outcome = RunModel();
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
     EXPECT_NEAR(massTotal(jct), 10.0 * kW, 1e-3);
+    // The tanks hold the state steady, so both steps pass the same volume.
+    const SOLVMOD::SolverPipe& inlet = SOLVMOD::Flow().Pipes[1];
+    const double rho = inlet.OutputPressureStatic[2] * 144.0 /
+                       (inlet.OutputZ[2] * inlet.OutputRg[2] * 778.169 * inlet.OutputTemperatureStatic[2]);
+    ASSERT_GT(rho, 0.0);
+    EXPECT_NEAR(volumeTotal(jct), 10.0 * kW / rho, 1e-3 * 10.0 * kW / rho);
     jct.ClearOutput();
     EXPECT_EQ(massTotal(jct), 0.0);
+    EXPECT_EQ(volumeTotal(jct), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ValveKinds, ValveTotals, ::testing::Values(int16_t{8}, int16_t{9}, int16_t{10}));
+
+// A heat exchanger that adds no heat totals the mass and the volume through it in the same way.
+TEST_F(ValveBetween, AHeatExchangerTotalsTheMassAndVolumeThroughIt) {
+    JctTypeFactory::Scoped hexType(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
+    CJctHeatExch& hex = as<CJctHeatExch>(between(CJctHeatExch::kTypeCode, 0.0f));
+    hex.LossType = HexLoss::KConstant;
+    hex.LossValueUser(1.0f);
+    twoSteps();
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    EXPECT_NEAR(hex.OutputMassFlowAcc, 10.0 * kW, 1e-3);
+    const SOLVMOD::SolverPipe& inlet = SOLVMOD::Flow().Pipes[1];
+    const double rho = inlet.OutputPressureStatic[2] * 144.0 /
+                       (inlet.OutputZ[2] * inlet.OutputRg[2] * 778.169 * inlet.OutputTemperatureStatic[2]);
+    ASSERT_GT(rho, 0.0);
+    EXPECT_NEAR(hex.OutputVolFlowAcc, 10.0 * kW / rho, 1e-3 * 10.0 * kW / rho);
+}
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
     FiniteTank tank;

@@ -28,6 +28,7 @@ bool hasSecondaryFluid(int16_t hexType) { return (hexType >= 1 && hexType <= 6) 
 
 float (*factorOf(int16_t id))(const std::string&) {
     switch (id) {
+        case 1: return Units::GetVolumetricFlowFactorFromCubicFeetPerSec;
         case 2: return Units::GetMassFlowFactorFromLbmPerSec;
         case 3: case 19: return Units::GetPressureDifferenceFactorFromPsid;
         case 5: case 20: case 17: return Units::GetTemperatureDifferenceFactorFromDegF;
@@ -40,7 +41,7 @@ float (*factorOf(int16_t id))(const std::string&) {
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22};
+constexpr int16_t kAnsweredIds[] = {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -100,6 +101,19 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
     };
     switch (id) {
         case 2: return closed ? 0.0 : f.factor * flow;
+        case 1: {
+            // The run totals the volume through the exchanger (its accumulated volume) from this flow: the
+            // mass flow at the density where the first pipe meets the exchanger.
+            if (closed || flow == 0) return 0;
+            const size_t end = j.Pipes[0] >= 1 ? 2 : 1;
+            const SolverPipe& p = PipeAt(first);
+            double rho = p.OutputRhoStatic[end];
+            if (!(rho > 0)) {
+                double R = p.OutputRg[end], Z = p.OutputZ[end];
+                rho = ComputeDensity(first, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
+            }
+            return rho > 0 ? f.factor * flow / rho : notApplicable();
+        }
         case 3: {
             if (closed) return 0;
             if (!haveFirst || !haveSecond) return notApplicable();

@@ -153,7 +153,22 @@ TEST_F(HeatExchangerTest, ConvertedValuesAndUnknownIds) {
     EXPECT_NEAR(one(14, "deg. C", -1), 539 / 1.8 - 273.15, 1e-3);
     EXPECT_NEAR(one(3, "kPa", -1), 5 / 0.1450377, 1e-2);
     EXPECT_NEAR(one(2, "kg/sec", -1), 2 / 2.204623, 1e-5);
-    for (int16_t id : {0, 1, 4, 8, 16, 18, 23}) EXPECT_EQ(one(id), kNotApplicable) << id;
+    for (int16_t id : {0, 4, 8, 16, 18, 23}) EXPECT_EQ(one(id), kNotApplicable) << id;
+}
+
+// The volume through the exchanger is the first pipe's mass flow at that pipe's density where it meets the
+// exchanger: the solution's, else the ideal gas at the pipe's outlet static state (Z 1).
+TEST_F(HeatExchangerTest, VolumetricFlowAtTheFirstPipesEnd) {
+    const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 539);
+    EXPECT_NEAR(one(1), 2 / rho, 1e-6 * 2 / rho);
+    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.8, 0.4};
+    EXPECT_NEAR(one(1), 5.0, 1e-12);
+    EXPECT_NEAR(one(1, "ft3/min", -1), 300.0, 1e-3);
+    SOLVMOD::Network().Jct(2).JctClosedBy = "P7";
+    EXPECT_EQ(one(1), 0.0);
+    SOLVMOD::Network().Jct(2).JctClosedBy.clear();
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 0;
+    EXPECT_EQ(one(1), 0.0);
 }
 
 TEST_F(HeatExchangerTest, AccumulatedValuesInExtendedTimeAndTheHeatInItsEnergyUnit) {

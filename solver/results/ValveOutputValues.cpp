@@ -18,6 +18,7 @@
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
@@ -39,6 +40,7 @@ constexpr double kFourOverPi = 1.2732395259258147;
 
 float (*factorOf(int16_t id))(const std::string&) {
     switch (id) {
+        case 2: return Units::GetVolumetricFlowFactorFromCubicFeetPerSec;
         case 3: return Units::GetMassFlowFactorFromLbmPerSec;
         case 4: case 17: return Units::GetPressureDifferenceFactorFromPsid;
         case 10: case 13: return Units::GetAreaFactorFromSquareFeet;
@@ -48,7 +50,7 @@ float (*factorOf(int16_t id))(const std::string&) {
     }
 }
 
-constexpr int16_t kAnsweredIds[] = {3, 4, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20, 21};
+constexpr int16_t kAnsweredIds[] = {2, 3, 4, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20, 21};
 
 bool answered(int16_t id) {
     for (int16_t a : kAnsweredIds)
@@ -109,13 +111,18 @@ public:
                                                 (j_.SpecialConditionSolver == 4 && entry_ < 0));
         const bool shut = closed || splitClosed;
         switch (id) {
-            case 3:
-                if (shut) return 0;
-                if (exitRelief()) {
-                    const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
-                    return exitReliefOpen() && relief ? f_.factor * relief->MDotSpray : notApplicable();
-                }
-                return f_.factor * flowOf(threeWay() ? branchPipe() : pipeAt(1));
+            case 3: {
+                const double m = massFlow(shut);
+                return isSet(m) ? f_.factor * m : m;
+            }
+            case 2: {
+                // The run totals the volume through every valve, so the mass flow is turned into a volume at
+                // the density where that flow meets the valve.
+                const double m = massFlow(shut);
+                if (!isSet(m) || m == 0) return m;
+                const double rho = densityAtValve();
+                return rho > 0 ? f_.factor * m / rho : notApplicable();
+            }
             case 4: return shut ? notApplicable() : stagnationDrop();
             case 17: return shut ? notApplicable() : pressureDifference(staticDrop(), f_);
             case 6: {
@@ -234,6 +241,29 @@ private:
             return given(entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver);
         }
         return solverCv();
+    }
+
+    // The mass flow through the valve or the row's split path, lbm/sec, signed as its pipe's flow.
+    double massFlow(bool shut) const {
+        if (shut) return 0;
+        if (exitRelief()) {
+            const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+            return exitReliefOpen() && relief ? relief->MDotSpray : notApplicable();
+        }
+        return flowOf(threeWay() ? branchPipe() : pipeAt(1));
+    }
+
+    // The static density of the pipe whose flow massFlow reads, at its end on the valve; from the pipe's
+    // static pressure and temperature when the solution kept no density there. 0 when neither gives one.
+    double densityAtValve() const {
+        const size_t connection = threeWay() ? (entry_ > 0 ? 2 : 3) : 1;
+        const int32_t pipe = pipeAt(connection);
+        if (pipe == 0) return 0;
+        const size_t end = signedAt(connection) >= 1 ? 2 : 1;
+        const SolverPipe& p = PipeAt(pipe);
+        if (p.OutputRhoStatic[end] > 0) return p.OutputRhoStatic[end];
+        double R = p.OutputRg[end], Z = p.OutputZ[end];
+        return ComputeDensity(pipe, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
     }
 
     bool threeWay() const { return j_.Is(SetupJctType::ThreeWayValve); }

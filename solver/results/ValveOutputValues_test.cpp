@@ -185,6 +185,40 @@ TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
     EXPECT_EQ(values[4], 123.0);
 }
 
+// The volume through a valve is its mass flow over the density of the pipe end that meets it: the solution's
+// density when it kept one, else the ideal gas at that end's static state (here Z 1).
+TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
+    model(SetupJctType::Valve);
+    // 3 lbm/sec through pipe 1 at 83 psia and 529 deg. R: rho = 83 * 144 / (R * 778.169 * 529).
+    const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 529);
+    EXPECT_NEAR(column(2)[1], 3 / rho, 1e-6 * 3 / rho);
+    // Pipe 1 ends at the valve: its outlet density counts, not its inlet one.
+    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.6, 0.5};
+    EXPECT_NEAR(column(2)[1], 6.0, 1e-12);
+    EXPECT_NEAR(column(2, {2}, "ft3/min", -1)[1], 360.0, 1e-3);
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = -1.5;
+    EXPECT_NEAR(column(2)[1], -3.0, 1e-12);
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 0;
+    EXPECT_EQ(column(2)[1], 0.0);
+    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 3;
+    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    EXPECT_EQ(column(2)[1], 0.0);
+}
+
+// Each path of a three-way valve starts at the valve, so its flow counts at its inlet density.
+TEST_F(ValveOutputTest, VolumetricFlowOfEachThreeWayPath) {
+    model(SetupJctType::ThreeWayValve);
+    SOLVMOD::Flow().Pipes[2].OutputRhoStatic = {0, 0.25, 0.1};
+    SOLVMOD::Flow().Pipes[3].OutputRhoStatic = {0, 0.5, 0.1};
+    const std::vector<double> q = column(2, {2, -2});
+    EXPECT_NEAR(q[1], 1.5 / 0.25, 1e-12);
+    EXPECT_NEAR(q[2], 2.5 / 0.5, 1e-12);
+    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 4;
+    const std::vector<double> closed = column(2, {2, -2});
+    EXPECT_NEAR(closed[1], 6.0, 1e-12);
+    EXPECT_EQ(closed[2], 0.0);
+}
+
 }  // namespace
 
 namespace {
@@ -369,6 +403,22 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
     control->LossType = ControlValveLoss::K;
     EXPECT_EQ(column(21)[1], 33.0);
     EXPECT_EQ(column(7)[1], kNotApplicable);
+}
+
+// An exit relief valve passes its spray flow, at the density of the pipe that feeds it; shut, nothing.
+TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
+    JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
+    model(SetupJctType::ReliefValve);
+    SOLVMOD::Network().Jct(2).ValveType = 3;
+    Junctions.assign(4, nullptr);
+    Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(Junctions[2]->SpecificJunctionType());
+    ASSERT_NE(relief, nullptr);
+    relief->MDotSpray = 0.8f;
+    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
+    EXPECT_NEAR(column(2)[1], 0.8 / 0.4, 1e-6);
+    SOLVMOD::Network().Jct(2).State = 1;
+    EXPECT_EQ(column(2)[1], kNotApplicable);
 }
 
 TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
