@@ -8,6 +8,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/RunReport.h"
@@ -188,6 +189,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
             if (Flow().SolverStatus != 0) return;
             if (changed) {
                 chokedSeen = true;
+                ShowRunTime();
                 if (q2 == 0.0 || L.ChokeStatus > 1) L.FlowLeg = L.LegType == 6 ? 0.0 : q2;
                 else if (sgn(q2) == sgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
                 else L.FlowLeg = q2;
@@ -202,6 +204,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
         if (rel >= maxRel) maxRel = rel, relLeg = Li;
         if (PollPauseCancel()) return;
+        ShowRunTimeThrottled();
     }
     converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
     UpdateDependentLegFlows(net);
@@ -210,6 +213,12 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
         Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
     CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
+    if (show)
+        ShowIterationValues(ChangeKind::Flow,
+                            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
+                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                                            d.Settings.ConcentrationBalance),
+                            maxRel, maxAbs * d.FlowAbsDisplayFactor);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
         if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
         const int32_t previous = d.IterationHistoryIndex;

@@ -4,7 +4,9 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -258,6 +260,28 @@ void IterateForm::ShowProgress(int percent, const std::string& label) {
     PRG_Transient.setValue(std::clamp(percent, 0, 100));
     LBL_PercentComplete.setCaption(label);
 }
+
+float IterateForm::RunSeconds() { return COMMON::SecondsSince(SOLVMOD::RunStartTime); }
+
+void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
+    auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
+        rel.setText(platform::formatWithMask(changes.Rel, "0.000E+00"));
+        abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
+        count.setText(std::to_string(n));
+    };
+    TXT_Time.setText(COMMON::FormatElapsedTime(values.RunSeconds));
+    show(TXT_Pressure_Out_Rel, TXT_Pressure_Out_Abs, TXT_Pressure_Iter, values.Pressure, values.PressureIterations);
+    if (values.FlowBalance)
+        show(TXT_Flow_Out_Rel, TXT_Flow_Out_Abs, TXT_Flow_Iter, values.Flow, values.TotalIterations);
+    if (values.EnergyBalance)
+        show(TXT_Temperature_Out_Rel, TXT_Temperature_Out_Abs, TXT_Temperature_Iter, values.Enthalpy,
+             values.EnergyIterations);
+    if (values.ConcentrationBalance)
+        show(TXT_Concentration_Out_Rel, TXT_Concentration_Out_Abs, TXT_Concentration_Iter, values.Concentration,
+             values.ConcIterations);
+}
+
+void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
 
 void IterateForm::SetSolverCalls(int32_t calls) { TXT_Opt_Iter.setText(std::to_string(calls)); }
 
