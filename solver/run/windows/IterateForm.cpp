@@ -11,6 +11,7 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileNumbers.h"
 #include "platform/Format.h"
@@ -339,9 +340,12 @@ void IterateForm::BTN_Pause_Click() {
         setCaption("Paused");
         cancelled_ = false;
         paused_ = true;
+        pausedRunSeconds_ = RunSeconds();
         return;
     }
     const bool failed = SOLVMOD::SolverStatus != 0;
+    // The time spent paused is not run time: the run's clock starts again where it stopped.
+    if (paused_ && !failed) SOLVMOD::RunStartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
     cancelled_ = paused_ = false;
     if (failed) SOLVMOD::SolverStatus = 0;
     disableResultButtons();

@@ -188,6 +188,7 @@ private:
     bool paused_ = false;
     bool activated_ = false;
     bool viewOutputChosen_ = false;
+    float pausedRunSeconds_ = 0.0f;
     int16_t defaultErrorFlag_ = 0;
     std::string defaultText_;
     int16_t* errorFlag_ = &defaultErrorFlag_;

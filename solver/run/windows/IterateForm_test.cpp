@@ -593,3 +593,19 @@ TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
 }
+
+TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
+    auto wall = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 2, 9});
+    platform::ScopedClock scopedClock(wall);
+    net.during = [&] {
+        wall->advance(3.0);
+        form.BTN_Pause.user().click();
+        wall->advance(100.0);
+        form.BTN_Pause.user().click();
+        wall->advance(1.0);
+        SOLVMOD::ShowRunTime();
+        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(4.0));
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+}
