@@ -128,7 +128,10 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
             if (d.FlowRelaxSolver > st.above) {
                 d.FlowRelaxSolver = st.to;
                 if (st.to > 0.001) d.NonProgressCount = 0;
-                if (showLabels) d.RelaxationCaption = std::string("Automatic: ") + st.text;
+                if (showLabels) {
+                    d.RelaxationCaption = std::string("Automatic: ") + st.text;
+                    ShowRelaxationCaption(d.RelaxationCaption);
+                }
                 stepped = true;
                 break;
             }
@@ -143,6 +146,7 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
         }
         if (s.FlowTolType != 0 && d.FlowRelTolSolver > d.FlowRelaxSolver / 100.0) {
             d.FlowRelTolSolver = d.FlowRelaxSolver / 100.0;
+            ShowLoweredFlowTolerance(d.FlowRelTolSolver);
             if (showLabels) {
                 RunReport::AddMessage("Relative flow tolerance lowered to " +
                                       platform::formatWithMask(d.FlowRelTolSolver, "0.0#####E+00") +

@@ -439,7 +439,10 @@ void ResetRelaxation(SetupNetwork& net, bool showLabel) {
                 break;
             }
         }
-        if (showLabel) d.RelaxationCaption = "Automatic";
+        if (showLabel) {
+            d.RelaxationCaption = "Automatic";
+            ShowRelaxationCaption(d.RelaxationCaption);
+        }
     }
     if (d.Settings.FlowTolType != 0) d.FlowRelTolSolver = d.Settings.FlowRelTol;
     d.NonProgressCount = 0;

@@ -1,6 +1,7 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/IterationProgress.h"
 
+#include <string>
 #include <vector>
 
 using namespace SOLVMOD;
@@ -12,9 +13,13 @@ public:
     float RunSeconds() override { return 0.5f; }
     void ShowIterationValues(const IterationValues& values) override { shown.push_back(values); }
     void ShowRunTime(float seconds) override { times.push_back(seconds); }
+    void ShowLoweredFlowTolerance(double relativeTolerance) override { lowered.push_back(relativeTolerance); }
+    void ShowRelaxationCaption(const std::string& caption) override { relaxation.push_back(caption); }
 
     std::vector<IterationValues> shown;
     std::vector<float> times;
+    std::vector<double> lowered;
+    std::vector<std::string> relaxation;
 };
 
 }  // namespace
@@ -80,4 +85,30 @@ TEST_F(SolveProgress, SilentSolveShowsNothing) {
     SolveNetwork(net(), mode, failed, "");
     EXPECT_EQ(Flow().SolverStatus, 0);
     EXPECT_TRUE(window_.shown.empty());
+}
+
+// When the solve lowers the flow relaxation by itself the window's relaxation caption says so (only where labels
+// are shown), and a relative flow tolerance lowered with it reaches the flow criterion's caption either way.
+TEST_F(SolveProgress, LoweredRelaxationAndToleranceReachTheWindowsCaptions) {
+    for (const bool showLabels : {true, false}) {
+        window_.lowered.clear();
+        window_.relaxation.clear();
+        NetworkSolveData& d = NetSolve();
+        d.Settings.FlowTolType = 1;
+        d.Settings.AutoDetect = 2;
+        d.NonProgressCount = 0;
+        d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
+        d.FlowRelaxSolver = 0.1;
+        d.FlowRelTolSolver = 1e-2;
+        for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(net(), 1.0, 0.5, showLabels);
+        ASSERT_EQ(d.FlowRelaxSolver, 0.05) << showLabels;
+        ASSERT_EQ(window_.lowered.size(), 1u) << showLabels;
+        EXPECT_DOUBLE_EQ(window_.lowered.front(), 5e-4);
+        if (showLabels) {
+            ASSERT_EQ(window_.relaxation.size(), 1u);
+            EXPECT_EQ(window_.relaxation.front(), "Automatic: Flow rate relaxation lowered to 0.05");
+        } else {
+            EXPECT_TRUE(window_.relaxation.empty());
+        }
+    }
 }

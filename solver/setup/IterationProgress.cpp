@@ -81,6 +81,18 @@ bool PressureRefreshDue(int32_t k, bool converged) {
     return due;
 }
 
+void ShowLoweredFlowTolerance(double relativeTolerance) {
+    if (IterationProgressWindow* window = Link<IterationProgressWindow>::get())
+        window->ShowLoweredFlowTolerance(relativeTolerance);
+}
+
+void ShowRelaxationCaption(const std::string& caption) {
+    IterationProgressWindow* window = Link<IterationProgressWindow>::get();
+    if (!window) return;
+    window->ShowRelaxationCaption(caption);
+    platform::DoEvents();
+}
+
 void ResetIterationDisplay() { state() = DisplayState{}; }
 
 const IterationValues& ShownIterationValues() { return state().shown; }

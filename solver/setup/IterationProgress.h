@@ -6,6 +6,7 @@
 #include "foundation/Link.h"
 
 #include <cstdint>
+#include <string>
 
 namespace SOLVMOD {
 
@@ -32,6 +33,10 @@ public:
     virtual void ShowIterationValues(const IterationValues& values) = 0;
     // Writes only the run time and lets the window repaint.
     virtual void ShowRunTime(float seconds) = 0;
+    // The flow criterion's caption rebuilt with the relative tolerance the solve lowered to.
+    virtual void ShowLoweredFlowTolerance(double relativeTolerance) = 0;
+    // The relaxation caption after the solve changed the relaxation by itself.
+    virtual void ShowRelaxationCaption(const std::string& caption) = 0;
 };
 
 // The balance whose figures a pass brings; the other balances keep the figures shown last.
@@ -45,6 +50,8 @@ void ShowRunTimeThrottled();
 // Whether the pressure loop's pass k refreshes the window: its first pass, a converged one, more than 50
 // passes or more than 1 s since the last refresh. A due refresh is remembered as the last one.
 bool PressureRefreshDue(int32_t k, bool converged);
+void ShowLoweredFlowTolerance(double relativeTolerance);
+void ShowRelaxationCaption(const std::string& caption);
 // A new run: nothing shown yet.
 void ResetIterationDisplay();
 // The figures shown last, as the window reads them back.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace SOLVMOD;
@@ -17,10 +18,14 @@ public:
     float RunSeconds() override { return seconds; }
     void ShowIterationValues(const IterationValues& values) override { shown.push_back(values); }
     void ShowRunTime(float s) override { times.push_back(s); }
+    void ShowLoweredFlowTolerance(double relativeTolerance) override { lowered.push_back(relativeTolerance); }
+    void ShowRelaxationCaption(const std::string& caption) override { relaxation.push_back(caption); }
 
     float seconds = 0.0f;
     std::vector<IterationValues> shown;
     std::vector<float> times;
+    std::vector<double> lowered;
+    std::vector<std::string> relaxation;
 };
 
 class IterationProgress : public ::testing::Test {

@@ -284,6 +284,16 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
 
 void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
 
+void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
+    const SolutionControlRecord& r = SolutionControl;
+    const SolutionSummaryUnits units = surroundings().SummaryUnits();
+    const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
+    std::string caption;
+    if (criterionLines(r.FlowTolType, units.MassFlowPreferred ? "Mass Flow Rate: " : "Vol. Flow Rate: ", r.FlowAbsTol,
+                       r.FlowAbsTolUnits, static_cast<float>(relativeTolerance), flowUnits, caption))
+        LBL_Flow.setCaption(caption);
+}
+
 void IterateForm::SetSolverCalls(int32_t calls) { TXT_Opt_Iter.setText(std::to_string(calls)); }
 
 void IterateForm::Unload() { Form::Unload(); }

@@ -158,6 +158,8 @@ public:
     float RunSeconds() override;
     void ShowIterationValues(const SOLVMOD::IterationValues& values) override;
     void ShowRunTime(float seconds) override;
+    void ShowLoweredFlowTolerance(double relativeTolerance) override;
+    void ShowRelaxationCaption(const std::string& caption) override { LBL_Relaxation.setCaption(caption); }
 
     // The message list of the run. Each line and row is also kept in the run report's record, emptied when the
     // window loads, so that a batch's summary and log read the run's own words whichever window showed them.

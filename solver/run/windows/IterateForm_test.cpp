@@ -609,3 +609,26 @@ TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
 }
+
+// A flow tolerance the solve lowered shows in the flow criterion with the record's absolute part kept; the
+// relaxation caption shows what the solve did.
+TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
+    struct Case {
+        int16_t type;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {1, "Mass Flow Rate: 5.0E-04 Relative Change\r\n               Not used (Absolute Change lbm/sec)"},
+        {2, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               OR 5.0E-04 Relative Change"},
+        {3, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               AND 5.0E-04 Relative Change"},
+    };
+    SolutionControl.FlowAbsTol = 1e-3f;
+    SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    for (const Case& c : cases) {
+        SolutionControl.FlowTolType = c.type;
+        SOLVMOD::ShowLoweredFlowTolerance(5e-4);
+        EXPECT_EQ(form.LBL_Flow.caption(), c.caption) << c.type;
+    }
+    SOLVMOD::ShowRelaxationCaption("Automatic: Flow rate relaxation lowered to 0.05");
+    EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic: Flow rate relaxation lowered to 0.05");
+}
