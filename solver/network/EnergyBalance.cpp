@@ -4,6 +4,7 @@
 
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 
 #include <cmath>
@@ -161,6 +162,11 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
         }
     }
     if (show) {
+        ShowIterationValues(ChangeKind::Enthalpy,
+                            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations + 1, d.TotalIterations + iter,
+                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                                            d.Settings.ConcentrationBalance),
+                            maxRel, maxAbs * d.EnthAbsDisplayFactor);
         if (PollPauseCancel()) return;
         if (d.Settings.KeepIterationHistory) {
             if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);

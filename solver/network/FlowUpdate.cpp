@@ -9,6 +9,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/RunReport.h"
@@ -128,7 +129,10 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
             if (d.FlowRelaxSolver > st.above) {
                 d.FlowRelaxSolver = st.to;
                 if (st.to > 0.001) d.NonProgressCount = 0;
-                if (showLabels) d.RelaxationCaption = std::string("Automatic: ") + st.text;
+                if (showLabels) {
+                    d.RelaxationCaption = std::string("Automatic: ") + st.text;
+                    ShowRelaxationCaption(d.RelaxationCaption);
+                }
                 stepped = true;
                 break;
             }
@@ -143,6 +147,7 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
         }
         if (s.FlowTolType != 0 && d.FlowRelTolSolver > d.FlowRelaxSolver / 100.0) {
             d.FlowRelTolSolver = d.FlowRelaxSolver / 100.0;
+            ShowLoweredFlowTolerance(d.FlowRelTolSolver);
             if (showLabels) {
                 RunReport::AddMessage("Relative flow tolerance lowered to " +
                                       platform::formatWithMask(d.FlowRelTolSolver, "0.0#####E+00") +
@@ -189,6 +194,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
             if (Flow().SolverStatus != 0) return;
             if (changed) {
                 chokedSeen = true;
+                ShowRunTime();
                 if (q2 == 0.0 || L.ChokeStatus > 1) L.FlowLeg = L.LegType == 6 ? 0.0 : q2;
                 else if (sgn(q2) == sgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
                 else L.FlowLeg = q2;
@@ -203,6 +209,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
         if (rel >= maxRel) maxRel = rel, relLeg = Li;
         if (PollPauseCancel()) return;
+        ShowRunTimeThrottled();
     }
     converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
     UpdateDependentLegFlows(net);
@@ -212,6 +219,12 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
     UpdateValveCurveCdA(net);
     CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
+    if (show)
+        ShowIterationValues(ChangeKind::Flow,
+                            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
+                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                                            d.Settings.ConcentrationBalance),
+                            maxRel, maxAbs * d.FlowAbsDisplayFactor);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
         if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
         const int32_t previous = d.IterationHistoryIndex;

@@ -7,6 +7,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/PreSolveChecks.h"
@@ -326,6 +327,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         if (Flow().SolverStatus != 0) return;
         if (changed) anyChanged = true;
         if (PollPauseCancel()) return;
+        ShowRunTimeThrottled();
     }
     if (anyChanged) UpdateChokeDependentLegFlows(net);
     CopyLegFlowsToPipes(net, 0);

@@ -5,6 +5,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 
 #include <algorithm>
@@ -304,7 +305,10 @@ void CheckLegChoking(SetupNetwork& net, int32_t legIndex, double& flow, bool& ch
         }
         int32_t pipe = FindChokedPipeInLeg(net, legIndex);
         if (pipe != outletPipe) {
-            for (int32_t guard = 0; pipe != 0 && guard <= L.NumPipes(); ++guard) SolveLegBeyondChoke(net, flow, legIndex, pipe);
+            for (int32_t guard = 0; pipe != 0 && guard <= L.NumPipes(); ++guard) {
+                ShowRunTime();
+                SolveLegBeyondChoke(net, flow, legIndex, pipe);
+            }
             return;
         }
         solveChoked = true;

@@ -9,6 +9,7 @@
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/GaussElimMod.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 
 #include <algorithm>
@@ -140,6 +141,7 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
         if (PollPauseCancel()) return;
+        ShowRunTimeThrottled();
     }
 }
 
@@ -366,6 +368,12 @@ void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bo
     }
     converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
     if (!show) return;
+    if (PressureRefreshDue(k, converged))
+        ShowIterationValues(ChangeKind::Pressure,
+                            IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
+                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                                            d.Settings.ConcentrationBalance),
+                            maxRel, maxAbs * d.PresAbsDisplayFactor);
     if (PollPauseCancel()) return;
     if (d.Settings.KeepIterationHistory) {
         if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
@@ -431,7 +439,10 @@ void ResetRelaxation(SetupNetwork& net, bool showLabel) {
                 break;
             }
         }
-        if (showLabel) d.RelaxationCaption = "Automatic";
+        if (showLabel) {
+            d.RelaxationCaption = "Automatic";
+            ShowRelaxationCaption(d.RelaxationCaption);
+        }
     }
     if (d.Settings.FlowTolType != 0) d.FlowRelTolSolver = d.Settings.FlowRelTol;
     d.NonProgressCount = 0;

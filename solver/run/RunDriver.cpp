@@ -13,6 +13,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/IterationProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,7 @@ void Driver::run() {
         SpecialStateChangeCount = 0;
         SpecialStateMessages.clear();
         RunStartTime = static_cast<float>(platform::Timer());
+        ResetIterationDisplay();
         window_.SetCancelled(false);
     }
 

@@ -4,11 +4,14 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileNumbers.h"
 #include "platform/Format.h"
@@ -259,6 +262,38 @@ void IterateForm::ShowProgress(int percent, const std::string& label) {
     LBL_PercentComplete.setCaption(label);
 }
 
+float IterateForm::RunSeconds() { return COMMON::SecondsSince(SOLVMOD::RunStartTime); }
+
+void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
+    auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
+        rel.setText(platform::formatWithMask(changes.Rel, "0.000E+00"));
+        abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
+        count.setText(std::to_string(n));
+    };
+    TXT_Time.setText(COMMON::FormatElapsedTime(values.RunSeconds));
+    show(TXT_Pressure_Out_Rel, TXT_Pressure_Out_Abs, TXT_Pressure_Iter, values.Pressure, values.PressureIterations);
+    if (values.FlowBalance)
+        show(TXT_Flow_Out_Rel, TXT_Flow_Out_Abs, TXT_Flow_Iter, values.Flow, values.TotalIterations);
+    if (values.EnergyBalance)
+        show(TXT_Temperature_Out_Rel, TXT_Temperature_Out_Abs, TXT_Temperature_Iter, values.Enthalpy,
+             values.EnergyIterations);
+    if (values.ConcentrationBalance)
+        show(TXT_Concentration_Out_Rel, TXT_Concentration_Out_Abs, TXT_Concentration_Iter, values.Concentration,
+             values.ConcIterations);
+}
+
+void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
+
+void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
+    const SolutionControlRecord& r = SolutionControl;
+    const SolutionSummaryUnits units = surroundings().SummaryUnits();
+    const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
+    std::string caption;
+    if (criterionLines(r.FlowTolType, units.MassFlowPreferred ? "Mass Flow Rate: " : "Vol. Flow Rate: ", r.FlowAbsTol,
+                       r.FlowAbsTolUnits, static_cast<float>(relativeTolerance), flowUnits, caption))
+        LBL_Flow.setCaption(caption);
+}
+
 void IterateForm::SetSolverCalls(int32_t calls) { TXT_Opt_Iter.setText(std::to_string(calls)); }
 
 void IterateForm::Unload() { Form::Unload(); }
@@ -315,9 +350,12 @@ void IterateForm::BTN_Pause_Click() {
         setCaption("Paused");
         cancelled_ = false;
         paused_ = true;
+        pausedRunSeconds_ = RunSeconds();
         return;
     }
     const bool failed = SOLVMOD::SolverStatus != 0;
+    // The time spent paused is not run time: the run's clock starts again where it stopped.
+    if (paused_ && !failed) SOLVMOD::RunStartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
     cancelled_ = paused_ = false;
     if (failed) SOLVMOD::SolverStatus = 0;
     disableResultButtons();

@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
 
 #include <cstdint>
@@ -58,7 +59,10 @@ public:
     virtual OptimizationSummary Optimization() = 0;
 };
 
-class IterateForm : public platform::ui::Form, public SOLVMOD::IterationWindow, public SOLVMOD::RunReportWindow {
+class IterateForm : public platform::ui::Form,
+                    public SOLVMOD::IterationWindow,
+                    public SOLVMOD::IterationProgressWindow,
+                    public SOLVMOD::RunReportWindow {
 public:
     IterateForm();
 
@@ -150,6 +154,13 @@ public:
     void ShowModal(int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
 
+    // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time.
+    float RunSeconds() override;
+    void ShowIterationValues(const SOLVMOD::IterationValues& values) override;
+    void ShowRunTime(float seconds) override;
+    void ShowLoweredFlowTolerance(double relativeTolerance) override;
+    void ShowRelaxationCaption(const std::string& caption) override { LBL_Relaxation.setCaption(caption); }
+
     // The message list of the run. Each line and row is also kept in the run report's record, emptied when the
     // window loads, so that a batch's summary and log read the run's own words whichever window showed them.
     void AddMessage(const std::string& line) override;
@@ -179,6 +190,7 @@ private:
     bool paused_ = false;
     bool activated_ = false;
     bool viewOutputChosen_ = false;
+    float pausedRunSeconds_ = 0.0f;
     int16_t defaultErrorFlag_ = 0;
     std::string defaultText_;
     int16_t* errorFlag_ = &defaultErrorFlag_;

@@ -2,6 +2,8 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Clock.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 #include "solver/run/RunDriver.h"
@@ -83,6 +85,7 @@ protected:
     Link<SOLVMOD::RunShell>::Scoped shellLink{&shell};
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&form};
     Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&form};
+    Link<SOLVMOD::IterationProgressWindow>::Scoped progressLink{&form};
     testsupport::TempFolder folder_{"stravo-iterate"};
     fs::path previous_;
 };
@@ -522,3 +525,110 @@ TEST_F(IterateFormSummary, ToleranceColoursFollowTheTypesAndTheModel) {
 }
 
 }  // namespace
+
+// While the solve runs the window shows its counts and largest changes in the boxes of the balances solved, and
+// the run time: at every refresh, and between refreshes only once more than 5 s passed since the last shown.
+TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoTheBoxes) {
+    auto wall = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 2, 9});
+    platform::ScopedClock scopedClock(wall);
+    net.during = [&] {
+        using SOLVMOD::ChangeKind;
+        wall->advance(2.0);
+        SOLVMOD::ShowIterationValues(ChangeKind::Pressure, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
+                                     1.25e-4, 0.5);
+        SOLVMOD::ShowIterationValues(ChangeKind::Flow, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
+                                     2.5e-3, 0.0625);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
+        EXPECT_EQ(form.TXT_Pressure_Out_Rel.text(), "1.250E-04");
+        EXPECT_EQ(form.TXT_Pressure_Out_Abs.text(), "5.000E-01");
+        EXPECT_EQ(form.TXT_Flow_Iter.text(), "3");
+        EXPECT_EQ(form.TXT_Flow_Out_Rel.text(), "2.500E-03");
+        EXPECT_EQ(form.TXT_Flow_Out_Abs.text(), "6.250E-02");
+        // Energy and concentration are not solved: their boxes stay empty.
+        for (const TextBox* box : {&form.TXT_Temperature_Iter, &form.TXT_Temperature_Out_Rel,
+                                   &form.TXT_Concentration_Iter, &form.TXT_Concentration_Out_Abs})
+            EXPECT_EQ(box->text(), "") << box->name();
+        const std::string atRefresh = form.TXT_Time.text();
+        EXPECT_EQ(atRefresh, COMMON::FormatElapsedTime(2.0));
+        wall->advance(4.0);  // 4 s after the last shown: not yet
+        SOLVMOD::ShowRunTimeThrottled();
+        EXPECT_EQ(form.TXT_Time.text(), atRefresh);
+        wall->advance(1.5);  // 5.5 s after it
+        SOLVMOD::ShowRunTimeThrottled();
+        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(7.5));
+        EXPECT_NE(form.TXT_Time.text(), atRefresh);
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(net.solveModes.size(), 1u);
+    // The figures outlive the run in the window until the next run loads it.
+    EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
+}
+
+TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
+    net.during = [&] {
+        using SOLVMOD::ChangeKind;
+        SOLVMOD::ShowIterationValues(ChangeKind::Enthalpy, SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true),
+                                     3e-5, 1.5);
+        SOLVMOD::ShowIterationValues(ChangeKind::Concentration,
+                                     SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 7e-6, 2e-4);
+        EXPECT_EQ(form.TXT_Temperature_Iter.text(), "2");
+        EXPECT_EQ(form.TXT_Temperature_Out_Rel.text(), "3.000E-05");
+        EXPECT_EQ(form.TXT_Temperature_Out_Abs.text(), "1.500E+00");
+        EXPECT_EQ(form.TXT_Concentration_Iter.text(), "1");
+        EXPECT_EQ(form.TXT_Concentration_Out_Rel.text(), "7.000E-06");
+        EXPECT_EQ(form.TXT_Concentration_Out_Abs.text(), "2.000E-04");
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "40");
+        // Flow balance off: the flow boxes are left alone.
+        EXPECT_EQ(form.TXT_Flow_Iter.text(), "");
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    // The next run opens with empty boxes and nothing remembered from this one.
+    net.during = [&] {
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "");
+        EXPECT_EQ(SOLVMOD::ShownIterationValues().PressureIterations, 0);
+        EXPECT_FLOAT_EQ(SOLVMOD::LastShownRunTime(), 0.0f);
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+}
+
+TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
+    auto wall = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 2, 9});
+    platform::ScopedClock scopedClock(wall);
+    net.during = [&] {
+        wall->advance(3.0);
+        form.BTN_Pause.user().click();
+        wall->advance(100.0);
+        form.BTN_Pause.user().click();
+        wall->advance(1.0);
+        SOLVMOD::ShowRunTime();
+        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(4.0));
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+}
+
+// A flow tolerance the solve lowered shows in the flow criterion with the record's absolute part kept; the
+// relaxation caption shows what the solve did.
+TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
+    struct Case {
+        int16_t type;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {1, "Mass Flow Rate: 5.0E-04 Relative Change\r\n               Not used (Absolute Change lbm/sec)"},
+        {2, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               OR 5.0E-04 Relative Change"},
+        {3, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               AND 5.0E-04 Relative Change"},
+    };
+    SolutionControl.FlowAbsTol = 1e-3f;
+    SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    for (const Case& c : cases) {
+        SolutionControl.FlowTolType = c.type;
+        SOLVMOD::ShowLoweredFlowTolerance(5e-4);
+        EXPECT_EQ(form.LBL_Flow.caption(), c.caption) << c.type;
+    }
+    SOLVMOD::ShowRelaxationCaption("Automatic: Flow rate relaxation lowered to 0.05");
+    EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic: Flow rate relaxation lowered to 0.05");
+}

@@ -1,0 +1,102 @@
+// The iteration window's progress display, throttled so that a long solve spends its time solving.
+#include "solver/setup/IterationProgress.h"
+
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+struct DisplayState {
+    IterationValues shown;
+    float lastShownRunTime = 0.0f;
+    bool pressureRefreshed = false;
+    double lastPressureRefreshTime = 0.0;
+    int32_t lastPressureRefreshK = 0;
+};
+
+DisplayState& state() {
+    static DisplayState s;
+    return s;
+}
+
+LargestChanges& figuresOf(IterationValues& v, ChangeKind kind) {
+    switch (kind) {
+    case ChangeKind::Pressure: return v.Pressure;
+    case ChangeKind::Flow: return v.Flow;
+    case ChangeKind::Enthalpy: return v.Enthalpy;
+    case ChangeKind::Concentration: return v.Concentration;
+    }
+    return v.Pressure;
+}
+
+}  // namespace
+
+void ShowIterationValues(ChangeKind kind, const IterationValues& counts, double maxRel, double maxAbs) {
+    IterationProgressWindow* window = Link<IterationProgressWindow>::get();
+    if (!window) return;
+    DisplayState& s = state();
+    IterationValues values = s.shown;
+    values.PressureIterations = counts.PressureIterations;
+    values.EnergyIterations = counts.EnergyIterations;
+    values.TotalIterations = counts.TotalIterations;
+    values.ConcIterations = counts.ConcIterations;
+    values.FlowBalance = counts.FlowBalance;
+    values.EnergyBalance = counts.EnergyBalance;
+    values.ConcentrationBalance = counts.ConcentrationBalance;
+    figuresOf(values, kind) = LargestChanges{static_cast<float>(maxRel), static_cast<float>(maxAbs)};
+    values.RunSeconds = window->RunSeconds();
+    s.lastShownRunTime = values.RunSeconds;
+    s.shown = values;
+    window->ShowIterationValues(values);
+}
+
+void ShowRunTime() {
+    IterationProgressWindow* window = Link<IterationProgressWindow>::get();
+    if (!window) return;
+    const float seconds = window->RunSeconds();
+    state().lastShownRunTime = seconds;
+    window->ShowRunTime(seconds);
+    platform::DoEvents();
+}
+
+void ShowRunTimeThrottled() {
+    IterationProgressWindow* window = Link<IterationProgressWindow>::get();
+    if (!window) return;
+    const float last = state().lastShownRunTime;
+    if (last == 0.0f || window->RunSeconds() > last + 5.0f) ShowRunTime();
+}
+
+bool PressureRefreshDue(int32_t k, bool converged) {
+    DisplayState& s = state();
+    const double now = platform::Timer();
+    const bool due = k == 1 || converged || !s.pressureRefreshed || k - s.lastPressureRefreshK > 50 ||
+                     now - s.lastPressureRefreshTime > 1.0 || now < s.lastPressureRefreshTime;
+    if (due) {
+        s.pressureRefreshed = true;
+        s.lastPressureRefreshTime = now;
+        s.lastPressureRefreshK = k;
+    }
+    return due;
+}
+
+void ShowLoweredFlowTolerance(double relativeTolerance) {
+    if (IterationProgressWindow* window = Link<IterationProgressWindow>::get())
+        window->ShowLoweredFlowTolerance(relativeTolerance);
+}
+
+void ShowRelaxationCaption(const std::string& caption) {
+    IterationProgressWindow* window = Link<IterationProgressWindow>::get();
+    if (!window) return;
+    window->ShowRelaxationCaption(caption);
+    platform::DoEvents();
+}
+
+void ResetIterationDisplay() { state() = DisplayState{}; }
+
+const IterationValues& ShownIterationValues() { return state().shown; }
+
+float LastShownRunTime() { return state().lastShownRunTime; }
+
+}  // namespace SOLVMOD
