@@ -63,6 +63,7 @@
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/windows/IterateForm.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/run/windows/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
@@ -205,6 +206,7 @@ void ConnectLayers() {
     static IterateForm iterateForm;
     Link<SOLVMOD::IterationWindow>::set(&iterateForm);
     Link<SOLVMOD::RunReportWindow>::set(&iterateForm);
+    Link<SOLVMOD::IterationProgressWindow>::set(&iterateForm);
     Link<IterationWindowSurroundings>::set(&RunWindowSurroundings::Instance());
     // Solution Control copies from the loaded scenario's parent and clears the results its changes outdate
     Link<SolutionControlSurroundings>::set(&SolutionControlScenario::Instance());

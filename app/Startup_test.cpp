@@ -29,6 +29,7 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/windows/IterateForm.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/run/windows/PressureNotDefinedForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SolverPhysics.h"
@@ -93,6 +94,8 @@ struct LinksRestored {
     Link<SOLVMOD::RunPauseCancel>::Scoped pauseCancel{Link<SOLVMOD::RunPauseCancel>::get()};
     Link<SOLVMOD::IterationWindow>::Scoped iterationWindow{Link<SOLVMOD::IterationWindow>::get()};
     Link<SOLVMOD::RunReportWindow>::Scoped runReportWindow{Link<SOLVMOD::RunReportWindow>::get()};
+    Link<SOLVMOD::IterationProgressWindow>::Scoped progressWindow{
+        Link<SOLVMOD::IterationProgressWindow>::get()};
     Link<IterationWindowSurroundings>::Scoped runWindowSurroundings{Link<IterationWindowSurroundings>::get()};
     Link<SolutionControlSurroundings>::Scoped solutionControlSurroundings{Link<SolutionControlSurroundings>::get()};
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
@@ -172,6 +175,8 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     auto* iterateForm = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
     ASSERT_NE(iterateForm, nullptr);
     EXPECT_EQ(Link<SOLVMOD::RunReportWindow>::get(), static_cast<SOLVMOD::RunReportWindow*>(iterateForm));
+    EXPECT_EQ(Link<SOLVMOD::IterationProgressWindow>::get(),
+              static_cast<SOLVMOD::IterationProgressWindow*>(iterateForm));
     EXPECT_NE(dynamic_cast<ReferencePressureWindowShell*>(Link<SOLVMOD::ReferencePressureWindow>::get()), nullptr);
     EXPECT_EQ(Link<IterationWindowSurroundings>::get(), &StartUp::RunWindowSurroundings::Instance());
     EXPECT_EQ(Link<SolutionControlSurroundings>::get(), &StartUp::SolutionControlScenario::Instance());
