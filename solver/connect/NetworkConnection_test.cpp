@@ -9,6 +9,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/PreRunChecks.h"
 #include "solver/run/RunStatus.h"
+#include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/pipes/CPipe.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -305,6 +306,15 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     machine.CompressorType(CompressorModel::FixedPressureRise);
     machine.DesignFlowHead(20.0f);
     machine.DesignFlowHeadUnits("psid");
+    // What the power evaluation reads of the machine: its power curve type, nominal efficiency and runout flow.
+    machine.PowerType = 1;
+    machine.NominalEfficiencyUnits("Percent");
+    machine.NominalEfficiency(80.0f);
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    machine.CompConfig(1)->RunoutFlow = 12.5f;
+    machine.CompConfig(1)->RunoutFlowType = 1;
+    machine.CompConfig(1)->RunoutFlowUnits = "lbm/sec";
     tank(3, 110.0f);
     for (int16_t p : {1, 2}) {
         CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
@@ -323,6 +333,12 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     const SolverPipe& suction = Flow().Pipes[1];
     const SolverPipe& discharge = Flow().Pipes[2];
     EXPECT_NEAR(discharge.OutputPressureStag[1] - suction.OutputPressureStag[2], 20.0, 0.2);
+    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    EXPECT_EQ(solved.PowerType, 1);
+    EXPECT_NEAR(solved.NominalEfficiencyDecimal, 0.8, 1e-6);
+    EXPECT_NEAR(solved.RunoutFlow, 12.5, 1e-6);
+    EXPECT_EQ(solved.RunoutFlowType, 1);
+    EXPECT_EQ(solved.RunoutFlowUnits, "lbm/sec");
 }
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.
