@@ -54,6 +54,7 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -227,6 +228,8 @@ void ConnectLayers() {
     // the results read the solved network's flow tolerances and junction losses
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
+    // the compressors' power and efficiency come from the model compressors' curves
+    Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
 }
 
 }  // namespace StartUp

@@ -21,6 +21,7 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctType.h"
+#include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -108,6 +109,7 @@ struct LinksRestored {
     Link<SOLVMOD::StepJunctions>::Scoped stepJunctions{Link<SOLVMOD::StepJunctions>::get()};
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
+    Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
@@ -188,6 +190,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::StepJunctions>::get(), &SOLVMOD::NetworkStepJunctions::Instance());
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
+    EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);

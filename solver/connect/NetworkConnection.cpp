@@ -7,6 +7,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
+#include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -112,6 +113,13 @@ CompressorMachine compressorMachineOf(const CJctCommon& jct, const CJctCompresso
     m.ThermalEffType = c.ThermalEffType;
     m.PolytropicConstant = c.PolytropicConstant();
     m.EfficiencyDecimal = c.NominalEfficiencyDecimal > 0.0f ? c.NominalEfficiencyDecimal : 1.0;
+    m.PowerType = c.PowerType;
+    m.NominalEfficiencyDecimal = c.NominalEfficiencyDecimal > 0.0f ? c.NominalEfficiencyDecimal : 1.0;
+    if (const CCompressorConfiguration* cfg = c.CompConfig(c.CurrentConfig)) {
+        m.RunoutFlow = cfg->RunoutFlow;
+        m.RunoutFlowType = cfg->RunoutFlowType;
+        m.RunoutFlowUnits = cfg->RunoutFlowUnits;
+    }
     return m;
 }
 

@@ -3,12 +3,14 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/PreRunChecks.h"
 #include "solver/run/RunStatus.h"
+#include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/pipes/CPipe.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -305,6 +307,15 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     machine.CompressorType(CompressorModel::FixedPressureRise);
     machine.DesignFlowHead(20.0f);
     machine.DesignFlowHeadUnits("psid");
+    // What the power evaluation reads of the machine: its power curve type, nominal efficiency and runout flow.
+    machine.PowerType = 1;
+    machine.NominalEfficiencyUnits("Percent");
+    machine.NominalEfficiency(80.0f);
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    machine.CompConfig(1)->RunoutFlow = 12.5f;
+    machine.CompConfig(1)->RunoutFlowType = 1;
+    machine.CompConfig(1)->RunoutFlowUnits = "lbm/sec";
     tank(3, 110.0f);
     for (int16_t p : {1, 2}) {
         CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
@@ -323,6 +334,63 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     const SolverPipe& suction = Flow().Pipes[1];
     const SolverPipe& discharge = Flow().Pipes[2];
     EXPECT_NEAR(discharge.OutputPressureStag[1] - suction.OutputPressureStag[2], 20.0, 0.2);
+    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    EXPECT_EQ(solved.PowerType, 1);
+    EXPECT_NEAR(solved.NominalEfficiencyDecimal, 0.8, 1e-6);
+    EXPECT_NEAR(solved.RunoutFlow, 12.5, 1e-6);
+    EXPECT_EQ(solved.RunoutFlowType, 1);
+    EXPECT_EQ(solved.RunoutFlowUnits, "lbm/sec");
+}
+
+// A curve machine whose efficiency comes from its curve: the run reads the curve at the solved flow in the
+// curve's own units (lbm/min here), so the power is the ideal power over that efficiency, not over the nominal one.
+TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
+    Link<CompressorPerformance>::Scoped performance(&CompressorPerformanceConnection::Instance());
+    auto tank = [&](int16_t number, float pressure) {
+        CJctTank& t = as<CJctTank>(add(2, number));
+        t.SurfacePressure = pressure;
+        t.SurfacePressureUnits = "psia";
+        t.Temperature = 70.0f;
+        t.TemperatureUnits = "deg. F";
+        t.Fluidname = "Air Test";
+    };
+    tank(1, 100.0f);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::Curve);
+    machine.PressureType = 1;
+    machine.PressureUnits = "psid";
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/min";
+    machine.PowerType = 0;
+    machine.PowerUnits = "Percent";
+    machine.ThermalEffType = static_cast<int16_t>(ThermalEfficiencyType::FromEfficiency);
+    machine.AddPumpConfig();
+    machine.CurrentConfig = 1;
+    CCompressorConfiguration& cfg = *machine.CompConfig(1);
+    cfg.CurveFitConstant(0, 30.0f);
+    cfg.CurveFitConstant(1, -0.1f);
+    cfg.EffCurveFitConstant(0, 40.0f);
+    cfg.EffCurveFitConstant(1, 0.2f);
+    tank(3, 110.0f);
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+        pipe.ID(static_cast<float>(2.0 / 12.0));
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(200.0f, 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(0.02f);
+    }
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const double W = Network().Pipe(1).OutputFlowPipe;
+    ASSERT_GT(W, 0.1);
+    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    const double eta = (40.0 + 0.2 * W * 60.0) / 100.0;
+    EXPECT_NEAR(solved.EfficiencyDecimal, eta, 1e-3);
+    ASSERT_GT(solved.IdealPower, 0.0);
+    EXPECT_NEAR(solved.PowerBtups, solved.IdealPower / eta, 1e-3 * solved.PowerBtups);
 }
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.

@@ -1,0 +1,50 @@
+#include "solver/connect/CompressorPerformanceConnection.h"
+
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "units/UnitsConversion.h"
+
+namespace SOLVMOD {
+
+CompressorPerformanceConnection& CompressorPerformanceConnection::Instance() {
+    static CompressorPerformanceConnection instance;
+    return instance;
+}
+
+CJctCompressor* CompressorPerformanceConnection::CompressorAt(int32_t jct) {
+    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<CJctCompressor*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+}
+
+double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, double flow) {
+    const double factor = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
+                                          : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
+    return factor > 0.0 ? flow / factor : 0.0;
+}
+
+double CompressorPerformanceConnection::CalcPower(int32_t jct, double flow, double density) {
+    const CJctCompressor* c = CompressorAt(jct);
+    if (!c) return 0.0;
+    const double power = c->CalcPower(c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+    // A power curve is read in the compressor's power units; a power from an efficiency is in Btu/s already.
+    const CCompressorConfiguration* cfg = c->CompConfig(c->CurrentConfig);
+    const bool fromPowerCurve = cfg != nullptr && cfg->EfficiencyDataExists() && c->PowerType == 1;
+    return fromPowerCurve ? power * Units::GetPowerFactorToBtuPerSec(c->PowerUnits) : power;
+}
+
+double CompressorPerformanceConnection::CalcEfficiency(int32_t jct, double flow, double density) {
+    const CJctCompressor* c = CompressorAt(jct);
+    if (!c) return 0.0;
+    return c->CalcEfficiency(c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+}
+
+void CompressorPerformanceConnection::UpdateBEP(int32_t jct, double density, int32_t steps) {
+    CJctCompressor* c = CompressorAt(jct);
+    if (!c) return;
+    // No upper flow: the search ends where the rise curve reaches zero, or at the runout flow.
+    c->UpdateBEP(c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,27 @@
+// The solver's compressor power, efficiency and best-efficiency point, read from the model compressor's curves
+// of its configuration in use. The solver works in lbm/s or ft³/s and Btu/s; the curves in the compressor's own
+// flow and power units.
+#pragma once
+
+#include "solver/flow/CompressorPerformance.h"
+
+class CJctCompressor;
+
+namespace SOLVMOD {
+
+class CompressorPerformanceConnection final : public CompressorPerformance {
+public:
+    static CompressorPerformanceConnection& Instance();
+
+    double CalcPower(int32_t jct, double flow, double density) override;
+    double CalcEfficiency(int32_t jct, double flow, double density) override;
+    void UpdateBEP(int32_t jct, double density, int32_t steps) override;
+
+    // The model compressor of the run's junction index; null when that junction is not a compressor.
+    static CJctCompressor* CompressorAt(int32_t jct);
+    // A flow in the solver's variable (lbm/s for a mass-flow curve, else ft³/s) in the compressor's FlowUnits;
+    // 0 when the units are unknown.
+    static double CurveFlow(const CJctCompressor& c, double flow);
+};
+
+}  // namespace SOLVMOD
