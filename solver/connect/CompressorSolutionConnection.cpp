@@ -1,0 +1,57 @@
+#include "solver/connect/CompressorSolutionConnection.h"
+
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+CompressorSolutionConnection& CompressorSolutionConnection::Instance() {
+    static CompressorSolutionConnection instance;
+    return instance;
+}
+
+int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
+    for (size_t i = 1; i < Junctions.size(); ++i)
+        if (Junctions[i] && Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
+    return 0;
+}
+
+int32_t CompressorSolutionConnection::PipeIndexAt(const CJctCompressor& compressor, int16_t pipePosition) {
+    const int32_t jct = JunctionIndexOf(compressor);
+    if (jct <= 0 || pipePosition < 1) return 0;
+    const int32_t pipe = Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
+    // A pipe beyond the solved ones has no result (the solver's table would answer with its first pipe).
+    if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return 0;
+    return pipe;
+}
+
+double CompressorSolutionConnection::GetCompressorIdealPower(const CJctCompressor& compressor,
+                                                             double massFlowLbmPerSec) const {
+    const int32_t jct = JunctionIndexOf(compressor);
+    if (jct <= 0) return 0.0;
+    double flow = massFlowLbmPerSec;
+    return ComputeCompressorIdealPower(Network(), jct, false, flow);
+}
+
+float CompressorSolutionConnection::PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const {
+    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
+    // The outlet end of either pipe: the machine's side of the suction pipe, the far side of the discharge pipe.
+    return pipe > 0 ? static_cast<float>(PipeAt(pipe).OutputRhoStatic[2]) : 0.0f;
+}
+
+double CompressorSolutionConnection::PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const {
+    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
+    return pipe > 0 ? PipeAt(pipe).OutputFlowPipe : 0.0;
+}
+
+double CompressorSolutionConnection::PipeEndStagnationPressure(const CJctCompressor& compressor,
+                                                               int16_t pipePosition, int16_t end) const {
+    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
+    if (pipe <= 0 || (end != 1 && end != 2)) return 0.0;
+    return PipeAt(pipe).OutputPressureStag[end];
+}
+
+}  // namespace SOLVMOD

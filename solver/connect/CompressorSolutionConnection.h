@@ -1,0 +1,28 @@
+// What a model compressor reads of the last solve: the ideal compression power at a mass flow and the solved
+// states of its suction (first) and discharge (second) pipes.
+#pragma once
+
+#include "model/compressors/CJctCompressor.h"
+
+#include <cstdint>
+
+namespace SOLVMOD {
+
+class CompressorSolutionConnection final : public CompressorSolution {
+public:
+    static CompressorSolutionConnection& Instance();
+
+    double GetCompressorIdealPower(const CJctCompressor& compressor, double massFlowLbmPerSec) const override;
+    float PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const override;
+    double PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const override;
+    double PipeEndStagnationPressure(const CJctCompressor& compressor, int16_t pipePosition,
+                                     int16_t end) const override;
+
+    // The junction index of the compressor in the junction list; 0 when it is in none.
+    static int32_t JunctionIndexOf(const CJctCompressor& compressor);
+    // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge); 0 when there is
+    // no such pipe or no solved pipe of that index.
+    static int32_t PipeIndexAt(const CJctCompressor& compressor, int16_t pipePosition);
+};
+
+}  // namespace SOLVMOD

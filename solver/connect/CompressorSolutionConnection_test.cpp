@@ -1,0 +1,172 @@
+#include "solver/connect/CompressorSolutionConnection.h"
+
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/pipes/CPipe.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+// Air: R = 53.35 ft·lbf/(lbm·°R), k = 1.4, so cp = R/778.17 × k/(k − 1) Btu/(lbm·°R).
+constexpr double kR = 53.35, kK = 1.4;
+constexpr double kCp = kR / 778.17 * kK / (kK - 1.0);
+// Catalogue factor: 1 hp = 0.7069 Btu/s.
+constexpr double kBtuPerSecPerHp = 0.7069;
+
+// Tank J1 (100 psia) -P1-> compressor J2 of a fixed 20 psid rise -P2-> tank J3 (110 psia), air at 70 deg. F, both
+// pipes 2 in. by 200 ft with f = 0.02.
+class SolvedCompressorNetwork : public RealModelTest {
+protected:
+    SolvedCompressorNetwork() {
+        savedProperties_ = SystemProperties;
+        savedControl_ = SolutionControl;
+        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        SystemProperties.NumberOfFluids = 1;
+        auto air = std::make_shared<CFluid>();
+        air->ParseData(handcalc::kAirRecord);
+        air->RefTemp = 77.0f;
+        air->RefEnthalpy = 0.0f;
+        air->RefEnthalpyUnits = "Btu/lbm";
+        SystemProperties.Fluids = {nullptr, air};
+        SystemProperties.StateModel = 3;
+        SystemProperties.EnthalpyModel = 1;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        AnalysisType = 1;
+        ModelPathName = "tiny.svx";
+        RunReport::ClearRecorded();
+    }
+    ~SolvedCompressorNetwork() override {
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        ModelPathName.clear();
+    }
+
+    CJctCompressor& solve() {
+        auto tank = [&](int16_t number, float pressure) {
+            CJctTank& t = as<CJctTank>(add(2, number));
+            t.SurfacePressure = pressure;
+            t.SurfacePressureUnits = "psia";
+            t.Temperature = 70.0f;
+            t.TemperatureUnits = "deg. F";
+            t.Fluidname = "Air Test";
+        };
+        tank(1, 100.0f);
+        CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+        machine.CompressorType(CompressorModel::FixedPressureRise);
+        machine.DesignFlowHead(20.0f);
+        machine.DesignFlowHeadUnits("psid");
+        machine.AddPumpConfig();
+        machine.CurrentConfig = 1;
+        tank(3, 110.0f);
+        for (int16_t p : {1, 2}) {
+            CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
+            pipe.ID(static_cast<float>(2.0 / 12.0));
+            pipe.IDUnits("feet");
+            pipe.LengthUnits("feet");
+            pipe.AddLengthSegment(200.0f, 0.0f);
+            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+            pipe.Roughness(0.02f);
+        }
+        const RunOutcome outcome = RunModel();
+        EXPECT_TRUE(outcome.Ran);
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        return machine;
+    }
+
+    const CompressorSolutionConnection& link = CompressorSolutionConnection::Instance();
+    Link<CompressorSolution>::Scoped solutionLink{&CompressorSolutionConnection::Instance()};
+    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
+    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
+    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
+
+private:
+    SystemPropertiesRecord savedProperties_;
+    SolutionControlRecord savedControl_;
+};
+
+TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedStatesTimesTheFlow) {
+    const CJctCompressor& machine = solve();
+    const SolverPipe& suction = Flow().Pipes[1];
+    const SolverPipe& discharge = Flow().Pipes[2];
+    const double W = suction.OutputFlowPipe;
+    ASSERT_GT(W, 0.1);
+    // Hand calculation: Δh = cp T0in ((P0out / P0in)^((k−1)/k) − 1) at the machine's ends of the two pipes.
+    const double P0in = suction.OutputPressureStag[2], P0out = discharge.OutputPressureStag[1];
+    const double dh = kCp * suction.OutputTemperatureStag[2] * (std::pow(P0out / P0in, (kK - 1.0) / kK) - 1.0);
+    ASSERT_GT(dh, 1.0);
+    EXPECT_NEAR(link.GetCompressorIdealPower(machine, W), dh * W, 0.02 * dh * W);
+    // The fixed rise keeps the same discharge pressure at any flow, so the power goes with the flow.
+    EXPECT_NEAR(link.GetCompressorIdealPower(machine, 2.0 * W), 2.0 * dh * W, 0.04 * dh * W);
+    EXPECT_EQ(link.GetCompressorIdealPower(machine, 0.0), 0.0);
+    // The same answer the solve kept for the machine at its solved flow.
+    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    EXPECT_NEAR(link.GetCompressorIdealPower(machine, W), solved.IdealStagEnthalpyRise * W, 1e-3 * dh * W);
+}
+
+TEST_F(SolvedCompressorNetwork, PipeValuesComeFromTheSolvedSuctionAndDischargePipes) {
+    const CJctCompressor& machine = solve();
+    const SolverPipe& suction = Flow().Pipes[1];
+    const SolverPipe& discharge = Flow().Pipes[2];
+    // Ideal gas at the outlet end of each pipe: the machine's side of the suction pipe, tank J3's of the
+    // discharge pipe.
+    auto rho = [](const SolverPipe& p) { return p.OutputPressureStatic[2] * 144.0 / (kR * p.OutputTemperatureStatic[2]); };
+    EXPECT_NEAR(link.PipeOutletDensity(machine, 1), rho(suction), 0.01 * rho(suction));
+    EXPECT_NEAR(link.PipeOutletDensity(machine, 2), rho(discharge), 0.01 * rho(discharge));
+    EXPECT_FLOAT_EQ(link.PipeOutletDensity(machine, 2), static_cast<float>(discharge.OutputRhoStatic[2]));
+    EXPECT_NEAR(link.PipeFlow(machine, 1), suction.OutputFlowPipe, 1e-9);
+    EXPECT_NEAR(link.PipeFlow(machine, 2), suction.OutputFlowPipe, 1e-3);
+    // The rise across the machine: discharge pipe inlet over suction pipe outlet.
+    EXPECT_NEAR(link.PipeEndStagnationPressure(machine, 2, 1) - link.PipeEndStagnationPressure(machine, 1, 2), 20.0,
+                0.2);
+    EXPECT_NEAR(link.PipeEndStagnationPressure(machine, 1, 1), suction.OutputPressureStag[1], 1e-9);
+    // No third pipe, no such end.
+    EXPECT_EQ(link.PipeOutletDensity(machine, 3), 0.0f);
+    EXPECT_EQ(link.PipeFlow(machine, 0), 0.0);
+    EXPECT_EQ(link.PipeEndStagnationPressure(machine, 1, 3), 0.0);
+}
+
+// The compressor's own reading through the link: a power curve's efficiency is the ideal power over the curve's.
+TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
+    CJctCompressor& machine = solve();
+    machine.FlowType = 1;
+    machine.FlowUnits = "lbm/sec";
+    machine.PowerType = 1;
+    machine.PowerUnits = "hp";
+    CCompressorConfiguration& cfg = *machine.CompConfig(1);
+    cfg.EffCurveFitConstant(0, 50.0f);  // 50 hp at any flow
+    const double W = Flow().Pipes[1].OutputFlowPipe;
+    const double ideal = link.GetCompressorIdealPower(machine, W);
+    ASSERT_GT(ideal, 0.0);
+    const double expected = std::min(100.0, ideal / (50.0 * kBtuPerSecPerHp) * 100.0);
+    EXPECT_NEAR(machine.CalcEfficiency(1, W, 0.5f), expected, 1e-3 * expected);
+}
+
+TEST_F(SolvedCompressorNetwork, CompressorOutsideTheJunctionListReadsNothing) {
+    solve();
+    CJctCompressor loose;
+    EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(loose), 0);
+    EXPECT_EQ(link.GetCompressorIdealPower(loose, 1.0), 0.0);
+    EXPECT_EQ(link.PipeOutletDensity(loose, 1), 0.0f);
+    EXPECT_EQ(link.PipeFlow(loose, 1), 0.0);
+    EXPECT_EQ(link.PipeEndStagnationPressure(loose, 1, 2), 0.0);
+}
+
+}  // namespace
+}  // namespace SOLVMOD
