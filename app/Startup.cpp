@@ -55,6 +55,7 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
+#include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -230,6 +231,8 @@ void ConnectLayers() {
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
     // the compressors' power and efficiency come from the model compressors' curves
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
+    // and the model compressors read their ideal power and pipe states from the solved network
+    Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
 }
 
 }  // namespace StartUp

@@ -22,6 +22,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctType.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
+#include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -110,6 +111,7 @@ struct LinksRestored {
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
     Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
+    Link<CompressorSolution>::Scoped compressorSolution{Link<CompressorSolution>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
@@ -191,6 +193,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
     EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
+    EXPECT_EQ(Link<CompressorSolution>::get(), &SOLVMOD::CompressorSolutionConnection::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);
