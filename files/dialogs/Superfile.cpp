@@ -13,6 +13,7 @@
 #include "files/SuperfileLayout.h"
 #include "files/dialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -179,11 +180,12 @@ Extraction askConflict(const std::string& description, bool targetExists) {
 }
 
 bool writeExtracted(const fs::path& target, const std::string& description, const std::vector<std::string>& lines) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << description << kEol;
-    for (const std::string& line : lines) out << line << "\n";
-    return static_cast<bool>(out);
+    // A failed write must not leave the user's existing file half replaced.
+    return CommonFiles::RewriteFile(target.string(), [&](std::ostream& out) {
+        out << description << kEol;
+        for (const std::string& line : lines) out << line << "\n";
+        return static_cast<bool>(out);
+    });
 }
 
 std::string localCopyDescription(const std::string& description, const std::vector<AvailableDatabase>& available,
@@ -455,12 +457,12 @@ void CreateSuperfile() {
     const std::string modelName =
         ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : ModelName;
     HourglassPointer hourglass;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    const bool written = CommonFiles::RewriteFile(path, [&](std::ostream& file) {
+        WriteSuperfile(file, modelName);
+        return static_cast<bool>(file);
+    });
+    if (!written)
         platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::AppTitle);
-        return;
-    }
-    WriteSuperfile(file, modelName);
 }
 
 int16_t OpenSuperfile() {
@@ -496,12 +498,14 @@ int16_t OpenSuperfile() {
         ModelFilePath = target.string();
         ModelName = name;
         if (fs::exists(target) && !askYesNo("The model file exists already. Overwrite it?")) return 0;
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        const bool written = CommonFiles::RewriteFile(target.string(), [&](std::ostream& out) {
+            for (const std::string& line : contents.ModelLines) out << line << "\n";
+            return static_cast<bool>(out);
+        });
+        if (!written) {
             inform("The path to the model file is invalid.");
             return 0;
         }
-        for (const std::string& line : contents.ModelLines) out << line << "\n";
     }
     if (askYesNo("Do you want to extract the database files?")) {
         if (folder.empty()) {

@@ -1,6 +1,7 @@
 // The thermophysical properties of the selected material in the material database editor: the grid, their entry
 // through the curve-fit dialog and the graph of one property against temperature.
 #include "ui/databases/MaterialEditForm.h"
+#include "foundation/TextBasics.h"
 
 #include <cctype>
 
@@ -20,11 +21,6 @@ using namespace platform::ui;
 namespace {
 
 constexpr int16_t kNumSolidProperties = 5;
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The material's thermal text replaced by the properties.
 void storeProperties(CPipeMaterial& material, const CThermalProperties& properties) {
@@ -59,7 +55,7 @@ void MaterialEditForm::FillPhysicalPropertiesGrid() {
     auto row = [&](const std::string& a, const std::string& b) { grid.AddItem(a + "\t" + b); };
     for (int16_t j = 0; j < kNumSolidProperties; ++j) {
         if (!CThermalProperties::PhysicalPropertyIsUsed(j)) continue;
-        const std::string symbol = upper(PIPEMod::GetSolidPropertyName(j, -1));
+        const std::string symbol = TextBasics::upperCased(PIPEMod::GetSolidPropertyName(j, -1));
         if (first) {
             grid.setTextMatrix(0, 0, "Parameter");
             grid.setTextMatrix(0, 1, symbol);
