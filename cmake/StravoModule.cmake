@@ -41,6 +41,10 @@ function(stravo_module name)
     if(TARGET stravo_test_pch)
       target_precompile_headers(${name}_test REUSE_FROM stravo_test_pch)
     endif()
+    # Most of a full build is spent compiling tests, each source pulling in the same headers again.
+    if(STRAVO_UNITY_TESTS)
+      set_target_properties(${name}_test PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     # One CTest entry per executable: starting a sanitized process costs far more than most tests, and
     # GoogleTest's own output still names each failing test.
     add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

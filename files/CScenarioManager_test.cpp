@@ -7,10 +7,11 @@
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/Link.h"
+#include "files/ScenarioTestNames.h"
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 // Records what the tree asks of the workspace.
 class FakeWorkspace : public ScenarioWorkspaceLink {

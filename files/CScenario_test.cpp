@@ -7,10 +7,11 @@
 #include "files/ScenarioTestFixture.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
+#include "files/ScenarioTestNames.h"
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 using ScenarioObject = ScenarioTest;
 

@@ -7,10 +7,11 @@
 #include "files/ScenarioLinks.h"
 #include "foundation/Link.h"
 #include "files/ScenarioTestFixture.h"
+#include "files/ScenarioTestNames.h"
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 ScenarioKeyLines lines(std::initializer_list<std::pair<std::string, std::string>> entries) {
     ScenarioKeyLines result;

@@ -24,13 +24,6 @@ using platform::graph::GraphControl;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 TEST(CommonDialogErrors, KnownNumbersHaveTheirTextsAndOthersAreUnknown) {
     const std::pair<int32_t, std::string> cases[] = {
         {20476, "Buffer too small for file name string."},
@@ -134,8 +127,8 @@ TEST_F(GraphFiles, APictureIsWrittenAsABitmapOrAsSvgForAMetafileName) {
     DIALOG::ShowSaveGraphDialog();
     script.expectFileDialog("Save Graph As").choose(wmf);
     DIALOG::ShowSaveGraphDialog();
-    EXPECT_EQ(readAll(bmp).substr(0, 2), "BM");
-    EXPECT_NE(readAll(wmf + ".svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(testsupport::readWholeFile(bmp).substr(0, 2), "BM");
+    EXPECT_NE(testsupport::readWholeFile(wmf + ".svg").find("<svg"), std::string::npos);
     EXPECT_EQ(window.graph.DrawMode(), platform::graph::kDrawDraw);
     EXPECT_EQ(DIALOG::CommonDialogControl().Filter, "MetaFile (*.wmf)|*.wmf|Bitmap (*.bmp)|*.bmp");
 }
@@ -145,7 +138,7 @@ TEST_F(GraphFiles, GraphDataIsWrittenOneLinePerSetAndReadsBackAsCurves) {
     TestScript script;
     script.expectFileDialog("Save Graph Data As").choose(path);
     DIALOG::ShowSaveGraphDataDialog();
-    EXPECT_EQ(readAll(path), "1, 10, 2, 20, 3, 30\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(path), "1, 10, 2, 20, 3, 30\r\n");
     window.graph.ThisPoint(2);  // the window's cursor is left where it was
     EXPECT_TRUE(DIALOG::ImportGraphDataFile(window.graph, path));
     EXPECT_EQ(window.graph.NumPoints(), 6);

@@ -6,12 +6,13 @@
 #include "files/ScenarioTestFixture.h"
 #include "files/dialogs/SelectScenarioForm.h"
 #include "platform/ui/TestScript.h"
+#include "files/ScenarioTestNames.h"
 
 using namespace platform::ui;
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 class BatchChoice : public ScenarioTest {};
 

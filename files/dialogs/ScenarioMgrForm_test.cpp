@@ -16,12 +16,13 @@
 #include "ui/common/DialogLinks.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "files/ScenarioTestNames.h"
 
 using namespace platform::ui;
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 class ScenarioWindow : public ScenarioTest {
 protected:

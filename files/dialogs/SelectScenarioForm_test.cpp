@@ -5,12 +5,13 @@
 
 #include "files/ScenarioTestFixture.h"
 #include "platform/ui/TestScript.h"
+#include "files/ScenarioTestNames.h"
 
 using namespace platform::ui;
 
 namespace {
 
-const std::string kBase = "Base Scenario";
+using scenariotest::kBase;
 
 class SelectScenarios : public ScenarioTest {
 protected:

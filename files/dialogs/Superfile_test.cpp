@@ -23,13 +23,6 @@ using namespace platform::ui;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -177,7 +170,7 @@ TEST_F(SuperfileTest, ExtractionGivesTheModelFileBackByteForByte) {
     script.expectFolderPicker("Choose a folder to place extracted files").choose(target.path().string());
     script.expectMessage("Do you want to extract the database files?").answer(platform::vbNo);
     EXPECT_EQ(open(path), -1);
-    EXPECT_EQ(readAll(target / "Plant.svx"), written);
+    EXPECT_EQ(testsupport::readWholeFile(target / "Plant.svx"), written);
     EXPECT_EQ(DIALOG::ModelFilePath, (target / "Plant.svx").string());
     EXPECT_EQ(manager().NumScenarios(), 2);  // the extracted model was loaded
 }
@@ -244,8 +237,8 @@ TEST_F(SuperfileTest, TheLocalUserDatabaseIsExtractedUnderANewNameAndDescription
         script.expectMessage("A copy of the Local User Database is part of the Superfile.").answer(platform::vbYes);
         EXPECT_EQ(open(path), -1);
     }
-    EXPECT_EQ(readAll(first / "local_Ext.dat"), "Local DB EXTRACTED\r\n \r\n[PIPES]\r\nmine,3\r\n");
-    EXPECT_EQ(readAll(second / "local_Ext.dat"), "Local DB #2\r\n \r\n[PIPES]\r\nmine,3\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(first / "local_Ext.dat"), "Local DB EXTRACTED\r\n \r\n[PIPES]\r\nmine,3\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(second / "local_Ext.dat"), "Local DB #2\r\n \r\n[PIPES]\r\nmine,3\r\n");
     ASSERT_EQ(databases.writtenAvailable.size(), 2u);
     ASSERT_EQ(databases.available.size(), 3u);
     EXPECT_EQ(databases.available[1].Path, (first / "local_Ext.dat").string());
@@ -293,8 +286,8 @@ TEST_F(SuperfileTest, TheConflictWindowAnswersItselfAndTheReportListsEveryStatus
     EXPECT_EQ(databases.available[1].Path, (target / "eng.dat").string());
     EXPECT_EQ(databases.available[1].Kind, 4);
     EXPECT_TRUE(fs::exists(target / "new.dat"));
-    EXPECT_EQ(readAll(target / "kept.dat"), "old\r\n");
-    EXPECT_EQ(readAll(target / "cost.dat"), "cost db\r\n[COSTS]\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(target / "kept.dat"), "old\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(target / "cost.dat"), "cost db\r\n[COSTS]\r\n");
     EXPECT_EQ(databases.directory[0].Path, "/costs/cost.dat");  // extracted only: the manager keeps its file
     const std::string rule(140, '-');
     const std::vector<std::string> expected = {
@@ -345,7 +338,7 @@ TEST_F(SuperfileTest, CancelAndAKeptModelFileEndWithoutLoading) {
     script.expectFolderPicker().choose(target.path().string());
     script.expectMessage("The model file exists already. Overwrite it?").answer(platform::vbNo);
     EXPECT_EQ(open(path), 0);
-    EXPECT_EQ(readAll(target / "Plant.svx"), "mine\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(target / "Plant.svx"), "mine\r\n");
 }
 
 TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 const fs::path kDataFolder = fs::path(STRAVO_SOURCE_DIR) / "data" / "ChemLib Data";
 
-std::string contents(const fs::path& file) { return testsupport::readWholeFile(file); }
-
 void writeFile(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -41,7 +39,7 @@ protected:
     // Writes component n as a copy of methane with the given class code, Tmin and Tmax.
     void addComponent(int n, int16_t classCode, float tmin, float tmax) {
         auto block = [&](const char* name, int length, int records, const std::string& replacement = "") {
-            std::string bytes = contents(folder_ / name);
+            std::string bytes = testsupport::readWholeFile(folder_ / name);
             std::string methane =
                 replacement.empty() ? bytes.substr(0, static_cast<size_t>(length) * records) : replacement;
             const size_t at = static_cast<size_t>(length) * records * (n - 1);
@@ -52,7 +50,7 @@ protected:
         std::string cp0;
         for (int16_t v : {classCode, int16_t{0}, int16_t{0}, int16_t{0}, int16_t{1}, int16_t{0}}) appendInteger(cp0, v);
         block("CP0.DTR", 2, 6, cp0);
-        std::string cp1 = contents(folder_ / "CP1.DTR").substr(0, 13 * 4);
+        std::string cp1 = testsupport::readWholeFile(folder_ / "CP1.DTR").substr(0, 13 * 4);
         std::string tminBytes, tmaxBytes;
         appendReal(tminBytes, tmin);
         appendReal(tmaxBytes, tmax);
@@ -95,7 +93,7 @@ TEST_F(ChemLibFilesTest, TminAboveTcKeepsTheMinimumPressureAt100Pa) {
 
 TEST_F(ChemLibFilesTest, ReferenceStateOfOrdinaryClassesComesFromZero) {
     addComponent(700, 1, 90.69f, 190.56f);
-    std::string zero = contents(folder_ / "ZERO.DTR");
+    std::string zero = testsupport::readWholeFile(folder_ / "ZERO.DTR");
     std::string ref;
     for (float v : {111.0f, 222.0f, 333.0f, 444.0f, 555.0f, 666.0f}) appendReal(ref, v);
     zero.replace(static_cast<size_t>(6 * 4 * 699), ref.size(), ref);
@@ -120,7 +118,7 @@ TEST_F(ChemLibFilesTest, ConstantsThatCannotBePhysicalAreReported) {
                                              {6, std::nanf("")}, {7, inf}, {2, inf}, {1, -inf}};
     for (const auto& [index, value] : damaged) {
         addComponent(700, 1, 90.69f, 190.56f);
-        std::string cp1 = contents(folder_ / "CP1.DTR");
+        std::string cp1 = testsupport::readWholeFile(folder_ / "CP1.DTR");
         std::string bytes;
         appendReal(bytes, value);
         cp1.replace(static_cast<size_t>(13 * 4 * 699 + 4 * index), 4, bytes);

@@ -7,13 +7,13 @@
 
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibState.h"
+#include "fluids/chemlib/ChemLibTestData.h"
 
 namespace {
 
 using namespace ChemLib;
 
-const std::string kDataFolder = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data";
-constexpr int16_t kMethane = 1, kEthane = 2, kPropane = 3, kNitrogen = 14, kCarbonMonoxide = 19, kWater = 38;
+using namespace chemlibtest;
 
 class ChemLibMixtureTest : public ::testing::Test {
 protected:

@@ -8,12 +8,13 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibFiles.h"
 #include "fluids/chemlib/ChemLibState.h"
+#include "fluids/chemlib/ChemLibTestData.h"
 
 namespace {
 
 using namespace ChemLib;
 
-const std::string kDataFolder = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data";
+using namespace chemlibtest;
 
 Table11 tableOf(double (*f)(double)) {
     Table11 t{};

@@ -18,17 +18,14 @@
 #include "fluids/steam/ASMEMod97_basic.h"
 #include "fluids/steam/ASMEMod97_state.h"
 #include "testsupport/TempFolder.h"
+#include "fluids/chemlib/ChemLibTestData.h"
 
 namespace {
 
 using namespace ChemLib;
 
-const std::string kDataFolder = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data";
+using namespace chemlibtest;
 
-constexpr int16_t kMethane = 1, kEthane = 2, kPropane = 3, kNButane = 4, kIsobutane = 5, kNPentane = 6, kIsopentane = 7,
-                  kNHexane = 9, kNHeptane = 10, kNOctane = 11, kNNonane = 12, kNDecane = 13, kNitrogen = 14,
-                  kOxygen = 15, kArgon = 16, kHelium = 17, kAir = 18, kCarbonMonoxide = 19, kCarbonDioxide = 20,
-                  kHydrogenSulfide = 21, kHydrogen = 37, kWater = 38;
 
 constexpr double kPsiaPerPa = 0.0001450377;
 

@@ -180,6 +180,8 @@ TEST_F(CompressorCheckTest, ModelDataCells) {
     EXPECT_EQ(c->MDCells(102), std::vector<std::string>{"Fixed Head Rise"});
 }
 
+namespace {
+
 class CompressorTransientTest : public CompressorTest {
 protected:
     CompressorTransientTest() : runLink_(&run) {}
@@ -358,3 +360,5 @@ TEST_F(CompressorCheckTest, PopUpShowsTheControlSetPointAndWhenItApplies) {
     const auto all = c.FillJctTypePopUp(2, *jct);
     EXPECT_NE(std::find(all.begin(), all.end(), "Discharge Control= Unspecified"), all.end());
 }
+
+}  // namespace

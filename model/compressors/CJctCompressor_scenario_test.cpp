@@ -4,19 +4,11 @@
 
 #include "foundation/ScenarioMerge.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "testsupport/RecordFields.h"
 
 namespace {
 
-std::vector<std::string> fieldsOf(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
+using testsupport::fieldsOf;
 
 void curveCompressor(CJctCompressor& c, int configs) {
     c.PressureType = 1;

@@ -7,19 +7,11 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "testsupport/RecordFields.h"
 
 namespace {
 
-std::vector<std::string> fieldsOf(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
+using testsupport::fieldsOf;
 
 // A compressor with something in every part of its record.
 void fill(CJctCompressor& c) {

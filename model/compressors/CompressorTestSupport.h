@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/CRawDataManager.h"
 #include "model/compressors/CJctCompressor.h"

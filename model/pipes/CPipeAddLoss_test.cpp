@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kNoFlow = -0.9e30;
 const std::string kGate = "1,200003,1,2,Gate,None,0,0,Gate,Crane TP-410,1,0.5";
-const std::string kElbow = "1,100003,1,1,Elbow,None,0,0,Elbow,Crane TP-410,-3,30";
+const std::string kPlainElbow = "1,100003,1,1,Elbow,None,0,0,Elbow,Crane TP-410,-3,30";
 const std::string kPump = "1,600070,4,6,Pump,None,0,0,Polynomial,Test,3";
 
 TEST(CPipeAddLoss, TheSameCatalogIdMergesAndAddsItsQuantities) {
@@ -111,7 +111,7 @@ TEST(CPipeAddLoss, AnglesRoundHalfToEven) {
 }
 
 TEST(CPipeAddLoss, FullEvaluationCachesTheStaticPart) {
-    ScopedFittingsCatalog scope({kGate, kElbow});
+    ScopedFittingsCatalog scope({kGate, kPlainElbow});
     CPipeAddLoss losses;
     EXPECT_FLOAT_EQ(losses.CalcTotalK(0, -1, 0.5f, kNoFlow), 0.0f);
     EXPECT_TRUE(losses.AllKsAreSet);
@@ -173,7 +173,7 @@ protected:
     }
     ~TwoPipes() override { Pipes = std::move(saved_); }
 
-    ScopedFittingsCatalog scope_{{kGate, kElbow}};
+    ScopedFittingsCatalog scope_{{kGate, kPlainElbow}};
 
 private:
     std::vector<CPipe> saved_;

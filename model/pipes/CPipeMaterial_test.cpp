@@ -12,7 +12,6 @@
 
 namespace {
 
-using pipetest::FakeDatabases;
 using pipetest::PipeModelTest;
 
 const std::string kTestData = std::string(STRAVO_TESTDATA_DIR) + "/pipes/";
@@ -27,7 +26,7 @@ protected:
     CPipeMaterial& steel() { return PipeMaterials[CUSTOM::FindPipeMaterialByName("Steel")]; }
     CPipeSize& size(const std::string& name) { return steel().PipeSize(steel().GetSizeIndex(name)); }
 
-    FakeDatabases databases;
+    pipetest::FakeDatabases databases;
     EngineeringDatabasesLink::Scoped scope{&databases};
 };
 

@@ -160,9 +160,11 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
         "1,deg. C,500,0,5,0,kg/m3,1,1,7800,1,W/m-K,1,2,60,-0.02,2,None,1,0,3,None,1,0,4,None,1,0,0";
     addLayered(*this, 1, "Test Foam");
     addLayered(*this, 2, "Test Foam");
-    CPipe& adiabatic = addLayered(*this, 3, "Test Wool");
-    adiabatic.ConductivityUnits = "None";
-    CPipe& sameName = addLayered(*this, 4, "Test Steel");  // an insulation named like the material
+    addLayered(*this, 3, "Test Wool").ConductivityUnits = "None";
+    addLayered(*this, 4, "Test Steel");  // an insulation named like the material
+    // Taken only now: adding a pipe may move the others.
+    const CPipe& adiabatic = Pipes[3];
+    const CPipe& sameName = Pipes[4];
 
     MatInsThermalProps.SetupObj();
     EXPECT_EQ(adiabatic.HeatTransferModel, 0);

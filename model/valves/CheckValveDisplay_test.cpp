@@ -11,11 +11,6 @@ namespace {
 
 class CheckValveDisplayTest : public ValveTypesTest {};
 
-const JctEditGridRow* findRow(const std::vector<JctEditGridRow>& rows, int16_t id) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const JctEditGridRow& r) { return !r.Group && r.Id == id; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     auto jct = placed(10, 4);
     jct->ElevationUnits("feet");

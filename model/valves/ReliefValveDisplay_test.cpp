@@ -10,11 +10,6 @@ namespace {
 
 class ReliefDisplayTest : public ValveTypesTest {};
 
-const JctEditGridRow* findRow(const std::vector<JctEditGridRow>& rows, int16_t id) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const JctEditGridRow& r) { return !r.Group && r.Id == id; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 TEST_F(ReliefDisplayTest, CvValveShowsXtOnlyInThePopUp) {
     auto jct = placed(code(JctTypeCode::ReliefValve));
     auto& valve = reliefOf(*jct);

@@ -10,11 +10,6 @@ namespace {
 
 class ValveDisplayTest : public ValveTypesTest {};
 
-const JctEditGridRow* findRow(const std::vector<JctEditGridRow>& rows, int16_t id) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const JctEditGridRow& r) { return !r.Group && r.Id == id; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 TEST_F(ValveDisplayTest, ExitValveWithoutBackPressureUnits) {
     auto jct = placed(code(JctTypeCode::Valve), 3);
     jct->ElevationUnits("feet");

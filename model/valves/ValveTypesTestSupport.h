@@ -7,6 +7,11 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/ValveTestSupport.h"
 
+#include "model/junctions/JctEditGridRows.h"
+
+#include <algorithm>
+#include <vector>
+
 class ValveTypesTest : public ValveTest {
 protected:
     ValveTypesTest()
@@ -38,3 +43,9 @@ private:
     JctTypeFactory::Scoped reliefMaker_;
     JctTypeFactory::Scoped threeWayMaker_;
 };
+
+// The grid row of a data item, not a group heading; null when the grid has none.
+inline const JctEditGridRow* findRow(const std::vector<JctEditGridRow>& rows, int16_t id) {
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const JctEditGridRow& r) { return !r.Group && r.Id == id; });
+    return it == rows.end() ? nullptr : &*it;
+}

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) { return testsupport::readWholeFile(path); }
-
 Color colorAt(const Image& image, int x, int y) {
     std::uint32_t p = image.pixel(x, y);
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
@@ -191,11 +189,11 @@ TEST(Renderer, SvgAndPdfAreWrittenInPoints) {
     c.TextOut(100, 100, "Hello");
     DisplayList list = c.snapshot();
     ASSERT_TRUE(SavePicture(list, "canvas_picture.svg").ok);
-    std::string svg = readAll("canvas_picture.svg");
+    std::string svg = testsupport::readWholeFile("canvas_picture.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("width=\"144pt\""), std::string::npos);
     ASSERT_TRUE(SavePicture(list, "canvas_picture.pdf").ok);
-    std::string pdf = readAll("canvas_picture.pdf");
+    std::string pdf = testsupport::readWholeFile("canvas_picture.pdf");
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 144 72 ]"), std::string::npos);
 }

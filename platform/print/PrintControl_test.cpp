@@ -19,11 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) { return testsupport::readWholeFile(path); }
-
 // Pages of a PDF counted from its page objects ("/Type /Page", not "/Type /Pages").
 int countPdfPages(const std::string& path) {
-    std::string pdf = readAll(path);
+    std::string pdf = testsupport::readWholeFile(path);
     int pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
@@ -36,7 +34,7 @@ std::string pdfText(const std::string& path) {
     std::string out = path + ".txt";
     std::string command = "pdftotext -layout '" + path + "' '" + out + "'";
     if (std::system(command.c_str()) != 0) return {};
-    return readAll(out);
+    return testsupport::readWholeFile(out);
 }
 
 std::vector<std::string> textsOf(const platform::canvas::DisplayList& list) {
@@ -294,7 +292,7 @@ TEST(PrintControl, TwoPagePdfIsReadBack) {
     pc.EndDoc();
     ASSERT_TRUE(pc.writePdf("print_two_pages.pdf", PdfInfo{"Pipe network", "Stravo Output", "", "Stravo", ""}));
     EXPECT_EQ(countPdfPages("print_two_pages.pdf"), 2);
-    std::string pdf = readAll("print_two_pages.pdf");
+    std::string pdf = testsupport::readWholeFile("print_two_pages.pdf");
     EXPECT_NE(pdf.find("/Title (Pipe network)"), std::string::npos);
     EXPECT_NE(pdf.find("/Subject (Stravo Output)"), std::string::npos);
     EXPECT_NE(pdf.find("/Creator (Stravo)"), std::string::npos);

@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) { return testsupport::readWholeFile(path); }
-
 TEST(SystemPrinter, OutputStartsAJobAndEndDocPrintsIt) {
     fs::create_directories("printer_spool");
     ScopedPrintSystem system({{"Desk", {}}}, "printer_spool");
@@ -73,7 +71,7 @@ TEST(PdfConverter, WritesTheInformationTextsAndTheRange) {
     pdf.Subject = "Stravo Visual Report";
     pdf.Creator = "Stravo";
     ASSERT_TRUE(pdf.ConvertDocument(pc, "pdfconverter_page2.pdf", 2, 2));
-    std::string text = readAll("pdfconverter_page2.pdf");
+    std::string text = testsupport::readWholeFile("pdfconverter_page2.pdf");
     EXPECT_NE(text.find("/Title (Title text)"), std::string::npos);
     EXPECT_NE(text.find("/Subject (Stravo Visual Report)"), std::string::npos);
     EXPECT_NE(text.find("/Count 1"), std::string::npos);

@@ -28,7 +28,7 @@ namespace {
 constexpr double kR = 53.35, kK = 1.4;
 constexpr double kCp = kR / 778.17 * kK / (kK - 1.0);
 // Catalogue factor: 1 hp = 0.7069 Btu/s.
-constexpr double kBtuPerSecPerHp = 0.7069;
+constexpr double kBtuPerSecPerHorsepower = 0.7069;
 
 // Tank J1 (100 psia) -P1-> compressor J2 of a fixed 20 psid rise -P2-> tank J3 (110 psia), air at 70 deg. F, both
 // pipes 2 in. by 200 ft with f = 0.02.
@@ -154,7 +154,7 @@ TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
     const double W = Flow().Pipes[1].OutputFlowPipe;
     const double ideal = link.GetCompressorIdealPower(machine, W);
     ASSERT_GT(ideal, 0.0);
-    const double expected = std::min(100.0, ideal / (50.0 * kBtuPerSecPerHp) * 100.0);
+    const double expected = std::min(100.0, ideal / (50.0 * kBtuPerSecPerHorsepower) * 100.0);
     EXPECT_NEAR(machine.CalcEfficiency(1, W, 0.5f), expected, 1e-3 * expected);
 }
 

@@ -15,12 +15,13 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::SetupJctType;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+using resultstest::kNotApplicable;
 
 // A curve that rises 30 psid at no flow and falls 1 psid per lbm/s; a negative flow counts as none.
 class Curve : public SOLVMOD::ComponentResultData {

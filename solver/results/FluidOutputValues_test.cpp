@@ -12,13 +12,14 @@
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::SetupJctType;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
-const double kNoSolution = COMMON::GetSentinelValue(4, false);
+using resultstest::kNotApplicable;
+using resultstest::kNoSolution;
 
 // Methane (library 31, MW 16) and carbon dioxide (library 47, MW 44): J1 -> pipe 1 -> J2, a quarter methane by
 // mass in the pipe, half in J2.

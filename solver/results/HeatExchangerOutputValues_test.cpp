@@ -14,12 +14,13 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::SetupJctType;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+using resultstest::kNotApplicable;
 
 class HexData : public SOLVMOD::ComponentResultData {
 public:

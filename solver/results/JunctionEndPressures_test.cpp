@@ -15,8 +15,8 @@ namespace {
 using SOLVMOD::GetJunctionInletOutletPressure;
 using SOLVMOD::SetupJctType;
 
-const float kNotApplicable = static_cast<float>(COMMON::GetSentinelValue(3, false));
-const float kNoSolution = static_cast<float>(COMMON::GetSentinelValue(4, false));
+const float kNotApplicableSingle = static_cast<float>(COMMON::GetSentinelValue(3, false));
+const float kNoSolutionSingle = static_cast<float>(COMMON::GetSentinelValue(4, false));
 enum Kind : int16_t { StaticInlet = 1, StaticOutlet = 2, StagnationInlet = 3, StagnationOutlet = 4 };
 
 // Air pipes between junctions; each pipe end at rest unless a Mach number is given.
@@ -80,8 +80,8 @@ TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
     pipe(tank, a, 99, 60);
     pipe(tank, a, 99, 60);
     SOLVMOD::PipeInletJctLoss.assign(4, 1.0f);
-    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), kNotApplicable);
-    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), kNotApplicable);
+    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), kNotApplicableSingle);
+    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), kNotApplicableSingle);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationInlet), 100);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationOutlet), 100);
 }
@@ -119,10 +119,10 @@ TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
     };
     for (const Case c : {Case{0, true, true}, Case{10, false, true}, Case{9, true, false}, Case{8, false, false}}) {
         net().Jct(area).SolutionStatus = c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet) != kNoSolution, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticInlet) != kNoSolution, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet) != kNoSolution, c.outlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticOutlet) != kNoSolution, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet) != kNoSolutionSingle, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticOutlet) != kNoSolutionSingle, c.outlet) << c.status;
     }
     net().Jct(area).SolutionStatus = 0;
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet), 82);
@@ -140,7 +140,7 @@ TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutl
     net().Jct(prv).ValveType = SOLVMOD::kControlValvePRV;
     net().Jct(prv).State = 0;
     net().Pipe(after).SolutionStatus = 8;
-    EXPECT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), kNoSolution);
+    EXPECT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), kNoSolutionSingle);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(prv, StagnationInlet), 82);
     // Fully open it no longer controls: the pipe's end pressure is shown.
     net().Jct(prv).State = 2;

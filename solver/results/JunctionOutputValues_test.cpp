@@ -19,14 +19,15 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::GetJunctionOutputValues;
 using SOLVMOD::SetupJctType;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
-const double kNoSolution = COMMON::GetSentinelValue(4, false);
+using resultstest::kNotApplicable;
+using resultstest::kNoSolution;
 
 class ExtendedTime : public SOLVMOD::OutputRowContext {
 public:

@@ -33,9 +33,9 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
                << ",\"" << r.text << "\"," << r.typeIndex << "}";
 }
 
-class Rows : public SOLVMOD::OutputRowSink {
+class IndexRows : public SOLVMOD::OutputRowSink {
 public:
-    explicit Rows(OutputGridType type) : type_(type) {}
+    explicit IndexRows(OutputGridType type) : type_(type) {}
     void ClearAll() override { rows.clear(); }
     int16_t GridType() const override { return static_cast<int16_t>(type_); }
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
@@ -108,7 +108,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     ScenarioOutputFileIndexes = {0, 1, 2, 3};
     OutputControl.MultiScenOutput = 1;
 
-    Rows rows(OutputGridType::Pipes);
+    IndexRows rows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(rows);
     const std::vector<Row> expected = {
         {1, 2, 3, sa, 1, "3 - A", 0},
@@ -137,7 +137,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     net.AddPipe(2, control, check);
     OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
 
-    Rows rows(OutputGridType::Valves);
+    IndexRows rows(OutputGridType::Valves);
     SOLVMOD::BuildOutputRowIndex(rows);
     std::vector<std::string> texts;
     for (const Row& r : rows.rows) texts.push_back(r.text);
@@ -152,11 +152,11 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     net.AddJct(1, SetupJctType::Tank);
-    Rows rows(OutputGridType::Compressors);
+    IndexRows rows(OutputGridType::Compressors);
     rows.rows.push_back({9, 9, 9, 9, 9, "stale", 9});
     SOLVMOD::BuildOutputRowIndex(rows);
     EXPECT_TRUE(rows.rows.empty());
-    Rows tanks(OutputGridType::Tanks);
+    IndexRows tanks(OutputGridType::Tanks);
     SOLVMOD::BuildOutputRowIndex(tanks);
     ASSERT_EQ(tanks.rows.size(), 1u);
     EXPECT_EQ(tanks.rows[0], (Row{1, 1, 1, 1, 1, "1", 0}));

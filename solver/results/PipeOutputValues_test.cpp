@@ -24,13 +24,14 @@
 #include "units/CUnitFamily.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::GetPipeOutputValues;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
-const double kNoSolution = COMMON::GetSentinelValue(4, false);
+using resultstest::kNotApplicable;
+using resultstest::kNoSolution;
 // ft-lbf/lbm-R of air and gc: the sonic velocity a = sqrt(k gc R T).
 constexpr double kAirRft = 1545.349 / 28.97;
 constexpr double kGc = 32.174;

@@ -5,12 +5,13 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::GetPipeSectionValues;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+using resultstest::kNotApplicable;
 
 struct Point {
     float velocity, reynolds, mach;

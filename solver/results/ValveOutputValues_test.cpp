@@ -22,12 +22,13 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
+#include "solver/results/SentinelTestValues.h"
 
 namespace {
 
 using SOLVMOD::SetupJctType;
 
-const double kNotApplicable = COMMON::GetSentinelValue(3, false);
+using resultstest::kNotApplicable;
 
 // K per pipe (unscaled and design-factored alike) and a K per Cv; every call is recorded.
 class Losses : public SOLVMOD::JunctionLossValues {

@@ -16,17 +16,13 @@
 #include "fluids/chemlib/ChemLibState.h"
 #include "fluids/chemlib/ChemLibThermo.h"
 #include "tools/chemlibdata/ComponentTable.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kCommitted = fs::path(STRAVO_SOURCE_DIR) / "data" / "ChemLib Data";
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(ChemLibDataWriter, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
     const fs::path folder = fs::temp_directory_path() / ("chemlib_regenerated_" + std::to_string(::getpid()));
@@ -38,7 +34,7 @@ TEST(ChemLibDataWriter, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
     for (const auto& e : fs::directory_iterator(kCommitted)) committed.insert(e.path().filename().string());
     EXPECT_EQ(written, committed);
     for (const std::string& name : written) {
-        EXPECT_TRUE(contents(folder / name) == contents(kCommitted / name))
+        EXPECT_TRUE(testsupport::readWholeFile(folder / name) == testsupport::readWholeFile(kCommitted / name))
             << name << " differs from the committed file";
     }
     fs::remove_all(folder);

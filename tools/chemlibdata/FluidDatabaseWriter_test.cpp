@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "fluids/CFluid.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -17,13 +18,8 @@ namespace fs = std::filesystem;
 
 const fs::path kDatabase = fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.dat";
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(FluidDatabaseWriter, CommittedDatabaseHoldsTheGeneratedFluidSection) {
-    EXPECT_NE(contents(kDatabase).find(ChemLibData::fluidListSection()), std::string::npos);
+    EXPECT_NE(testsupport::readWholeFile(kDatabase).find(ChemLibData::fluidListSection()), std::string::npos);
 }
 
 // Records read back through CFluid and evaluated at 300 K against published values: NIST WebBook dilute-gas
@@ -71,7 +67,7 @@ TEST(FluidDatabaseWriter, ReplacesOnlyTheFluidSection) {
     }
     std::string error;
     ASSERT_TRUE(ChemLibData::writeFluidDatabase(file, error)) << error;
-    const std::string text = contents(file);
+    const std::string text = testsupport::readWholeFile(file);
     EXPECT_EQ(text.rfind("My Database\n", 0), 0u);
     EXPECT_NE(text.find("[Pipe Material List]\nNumber= 1\nSteel,1\n"), std::string::npos);
     EXPECT_NE(text.find("[INSULATION DATA]\nNumber= 0\n"), std::string::npos);
@@ -79,7 +75,7 @@ TEST(FluidDatabaseWriter, ReplacesOnlyTheFluidSection) {
     EXPECT_NE(text.find(ChemLibData::fluidListSection()), std::string::npos);
     // Writing again changes nothing.
     ASSERT_TRUE(ChemLibData::writeFluidDatabase(file, error));
-    EXPECT_EQ(contents(file), text);
+    EXPECT_EQ(testsupport::readWholeFile(file), text);
     fs::remove(file);
 }
 

@@ -1,4 +1,5 @@
 #include "tools/pipecatalog/DataFileSections.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,13 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class DataFileTest : public ::testing::Test {
 protected:
@@ -30,12 +24,12 @@ TEST_F(DataFileTest, ReplacesOnlyItsOwnSection) {
           "[INSULATION DATA]\nNumber= 0\n");
     ASSERT_TRUE(DataFile::replaceDataFileSection(file, "[Pipe Material List]",
                                                  {"[Pipe Material List]", "Number= 1", "New", " "}, error));
-    EXPECT_EQ(contents(file), "My Database\n\n[Fluid List]\nNumber= 1\nAir,1\n\n[Pipe Material List]\nNumber= 1\nNew\n \n"
+    EXPECT_EQ(testsupport::readWholeFile(file), "My Database\n\n[Fluid List]\nNumber= 1\nAir,1\n\n[Pipe Material List]\nNumber= 1\nNew\n \n"
                               "[INSULATION DATA]\nNumber= 0\n");
-    const std::string once = contents(file);
+    const std::string once = testsupport::readWholeFile(file);
     ASSERT_TRUE(DataFile::replaceDataFileSection(file, "[Pipe Material List]",
                                                  {"[Pipe Material List]", "Number= 1", "New", " "}, error));
-    EXPECT_EQ(contents(file), once);
+    EXPECT_EQ(testsupport::readWholeFile(file), once);
     EXPECT_EQ(DataFile::readDataFileSection(file, "[INSULATION DATA]"),
               (std::vector<std::string>{"[INSULATION DATA]", "Number= 0"}));
 }
@@ -43,18 +37,18 @@ TEST_F(DataFileTest, ReplacesOnlyItsOwnSection) {
 TEST_F(DataFileTest, AppendsAMissingSectionAndCreatesAMissingFile) {
     write("My Database\n[Fluid List]\nNumber= 0");
     ASSERT_TRUE(DataFile::replaceDataFileSection(file, "[ADDITIONAL LOSSES]", {"[ADDITIONAL LOSSES]", "Number= 0"}, error));
-    EXPECT_EQ(contents(file), "My Database\n[Fluid List]\nNumber= 0\n\n[ADDITIONAL LOSSES]\nNumber= 0\n");
+    EXPECT_EQ(testsupport::readWholeFile(file), "My Database\n[Fluid List]\nNumber= 0\n\n[ADDITIONAL LOSSES]\nNumber= 0\n");
     fs::remove(file);
     ASSERT_TRUE(DataFile::replaceDataFileSection(file, "[X]", {"[X]"}, error));
-    EXPECT_EQ(contents(file), "[X]\n");
+    EXPECT_EQ(testsupport::readWholeFile(file), "[X]\n");
 }
 
 TEST_F(DataFileTest, HeaderNotesAreAddedOnceAndReplaced) {
     write("Title\n\nFluid List: sources\n[Fluid List]\nNumber= 0\n");
     ASSERT_TRUE(DataFile::replaceHeaderNote(file, "Pipe Material List:", {"Pipe Material List: a", "b"}, error));
-    EXPECT_EQ(contents(file), "Title\n\nFluid List: sources\n\nPipe Material List: a\nb\n[Fluid List]\nNumber= 0\n");
+    EXPECT_EQ(testsupport::readWholeFile(file), "Title\n\nFluid List: sources\n\nPipe Material List: a\nb\n[Fluid List]\nNumber= 0\n");
     ASSERT_TRUE(DataFile::replaceHeaderNote(file, "Pipe Material List:", {"Pipe Material List: c"}, error));
-    EXPECT_EQ(contents(file), "Title\n\nFluid List: sources\n\nPipe Material List: c\n[Fluid List]\nNumber= 0\n");
+    EXPECT_EQ(testsupport::readWholeFile(file), "Title\n\nFluid List: sources\n\nPipe Material List: c\n[Fluid List]\nNumber= 0\n");
 }
 
 TEST_F(DataFileTest, AnUnwritablePathIsReported) {

@@ -6,6 +6,7 @@
 #include "model/pipes/Junction_correlations.h"
 #include "model/pipes/PIPEMod.h"
 #include "tools/pipecatalog/DataFileSections.h"
+#include "tools/pipecatalog/CatalogTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const std::string kDatabase = std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat";
+using catalogtest::kDatabase;
 
 TEST(FittingsCatalog, TheShippedSectionAndItsSourceNoteAreTheGeneratorsOutput) {
     EXPECT_EQ(DataFile::readDataFileSection(kDatabase, kAddLossSectionHeading), FittingsCatalog::SectionLines())

@@ -13,10 +13,11 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "tools/pipecatalog/DataFileSections.h"
 #include "tools/pipecatalog/PipeCatalogTables.h"
+#include "tools/pipecatalog/CatalogTestData.h"
 
 namespace {
 
-const std::string kDatabase = std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat";
+using catalogtest::kDatabase;
 
 TEST(PipeCatalogFile, TheCommittedDatabaseHoldsTheGeneratedSectionAndItsSources) {
     EXPECT_EQ(DataFile::readDataFileSection(kDatabase, "[Pipe Material List]"), PipeCatalog::pipeMaterialListSection())

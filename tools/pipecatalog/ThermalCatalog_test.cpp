@@ -12,10 +12,11 @@
 #include "tools/pipecatalog/DataFileSections.h"
 #include "tools/pipecatalog/ThermalCatalog.h"
 #include "units/UnitsConversion.h"
+#include "tools/pipecatalog/CatalogTestData.h"
 
 namespace {
 
-const std::string kDatabase = std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat";
+using catalogtest::kDatabase;
 
 TEST(ThermalCatalogFile, TheCommittedDatabaseHoldsTheGeneratedDataAndSources) {
     EXPECT_EQ(DataFile::readDataFileSection(kDatabase, "[INSULATION DATA]"), ThermalCatalog::insulationDataSection())

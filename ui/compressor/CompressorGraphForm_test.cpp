@@ -6,6 +6,7 @@
 #include "units/Units.h"
 
 #include "platform/ui/TestScript.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ using namespace platform;
 using namespace platform::ui;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 }  // namespace
 

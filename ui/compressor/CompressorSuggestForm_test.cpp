@@ -9,6 +9,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@ using namespace platform::ui;
 using namespace CompressorSuggestions;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 // Two databases: one with a three-speed blower and a fixed-flow fan, one with a single fan.
 class TwoDatabases : public SuggestionSources {

@@ -2,6 +2,7 @@
 
 #include "model/compressors/CJctCompressor.h"
 #include "units/Units.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 using namespace CompressorSuggestions;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 // dP = a - c Q^2 in psid against ft3/sec, one configuration per shut-off pressure.
 void addCurve(CJctCompressor& comp, float rpm, float shutoff) {

@@ -7,6 +7,7 @@
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +20,6 @@ using namespace platform;
 using namespace platform::ui;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 class CompressorDialog : public Form {
 public:

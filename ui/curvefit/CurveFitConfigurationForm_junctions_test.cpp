@@ -5,6 +5,7 @@
 
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@ using namespace platform;
 using namespace platform::ui;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 // A junction dialog as the curve-fit dialog sees it: its loss options, working curve and temporary sets.
 class FakeJunctionDialog : public Form, public CurveFitJunctionDialog {

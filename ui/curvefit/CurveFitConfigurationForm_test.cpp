@@ -8,6 +8,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <fstream>
 
@@ -21,11 +22,6 @@ using namespace platform::ui;
 namespace {
 
 // The unit lists of the dialog read the unit families that start-up builds.
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
-
 const std::vector<int16_t> kLossTypes = {CurveFitType::Polynomial, CurveFitType::InterpolatedXY};
 
 // A dialog arranged as a junction dialog opens it for a loss curve: volumetric flow against pressure.

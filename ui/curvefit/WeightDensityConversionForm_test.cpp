@@ -4,6 +4,7 @@
 #include "units/Units.h"
 
 #include "platform/ui/TestScript.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ using namespace platform;
 using namespace platform::ui;
 
 namespace {
-
-struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(); }
-};
-[[maybe_unused]] ::testing::Environment* const kUnits = ::testing::AddGlobalTestEnvironment(new UnitFamiliesBuilt);
 
 void fill(WeightDensityConversionForm& f, const std::string& id, const std::string& od, const std::string& w) {
     f.CMB_DiameterUnits.user().choose("feet");

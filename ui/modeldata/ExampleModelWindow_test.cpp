@@ -14,7 +14,7 @@
 
 namespace {
 
-class FixedDigits : public PipeModelDataDigits {
+class FourDigits : public PipeModelDataDigits {
 public:
     int16_t OutputDigits() const override { return 4; }
 };
@@ -22,7 +22,7 @@ public:
 TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererGuard{answers};
-    FixedDigits digits;
+    FourDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
     ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
     const ModelDataPreferences saved = ModelDataPrefs;

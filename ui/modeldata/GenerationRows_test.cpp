@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int32_t kGrandparent = 16710616, kParent = 12123134, kCurrent = 16777215;
+constexpr int32_t kGrandparentColour = 16710616, kParentColour = 12123134, kCurrentColour = 16777215;
 
 class GenerationRowsTest : public ::testing::Test {
 protected:
     GenerationRowsTest() {
         saved_ = ModelDataPrefs;
         ModelDataPrefs.MDNumScenarioColors = 3;
-        ModelDataPrefs.MDScenarioColors = {0, kGrandparent, kParent, kCurrent};
+        ModelDataPrefs.MDScenarioColors = {0, kGrandparentColour, kParentColour, kCurrentColour};
         ModelDataPrefs.MDChangeColor = 8453888;
         ModelDataPrefs.MDChangeType = 1;
     }
@@ -51,9 +51,9 @@ TEST_F(GenerationRowsTest, RowColourOfEachGeneration) {
     };
     // Further up the two ancestor colours alternate: parent, grandparent, parent, grandparent.
     const Case cases[] = {
-        {"Base", 0, kCurrent},          {"Base/A/B", 2, kCurrent},    {"Base/A", 2, kParent},
-        {"Base", 2, kGrandparent},      {"Base/A/B/C", 4, kParent},   {"Base/A/B", 4, kGrandparent},
-        {"Base/A", 4, kParent},         {"Base", 4, kGrandparent},    {"Base/A/B/C/D", 4, kCurrent},
+        {"Base", 0, kCurrentColour},          {"Base/A/B", 2, kCurrentColour},    {"Base/A", 2, kParentColour},
+        {"Base", 2, kGrandparentColour},      {"Base/A/B/C", 4, kParentColour},   {"Base/A/B", 4, kGrandparentColour},
+        {"Base/A", 4, kParentColour},         {"Base", 4, kGrandparentColour},    {"Base/A/B/C/D", 4, kCurrentColour},
     };
     for (const Case& c : cases)
         EXPECT_EQ(INPUTMOD::GetScenarioRowColor(c.path, c.generation), c.expected) << c.path << " " << c.generation;
@@ -94,15 +94,15 @@ TEST_F(GenerationRowsTest, OneRowRemarkLeavesTheOtherRowsAlone) {
     CommonControls::MarkChangedGridCells(grid, 0, -1);
     grid.setTextMatrix(3, 2, "a");
     grid.setTextMatrix(3, 1, "99");
-    CommonControls::MarkChangedGridCells(grid, 3, kCurrent);
-    EXPECT_EQ(grid.cellBackColor(3, 2), kCurrent);
+    CommonControls::MarkChangedGridCells(grid, 3, kCurrentColour);
+    EXPECT_EQ(grid.cellBackColor(3, 2), kCurrentColour);
     EXPECT_TRUE(coloured(3, 1));
     EXPECT_TRUE(coloured(2, 1));
     EXPECT_TRUE(coloured(5, 1));
     // A group's first row is never compared with the row above it.
     grid.setTextMatrix(4, 1, "1");
-    CommonControls::MarkChangedGridCells(grid, 4, kCurrent);
-    CommonControls::MarkChangedGridCells(grid, 1, kCurrent);
+    CommonControls::MarkChangedGridCells(grid, 4, kCurrentColour);
+    CommonControls::MarkChangedGridCells(grid, 1, kCurrentColour);
     EXPECT_FALSE(coloured(4, 1));
     EXPECT_FALSE(coloured(1, 1));
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-class FixedDigits : public PipeModelDataDigits {
+class InputDigits : public PipeModelDataDigits {
 public:
     int16_t OutputDigits() const override { return 3; }
 };
@@ -126,7 +126,7 @@ protected:
         return -1;
     }
 
-    FixedDigits digits;
+    InputDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
     RecordingShell shell;
     Link<ModelDataWindowShell>::Scoped shellScope{&shell};

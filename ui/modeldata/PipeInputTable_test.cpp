@@ -12,7 +12,7 @@
 
 namespace {
 
-class FixedDigits : public PipeModelDataDigits {
+class TableDigits : public PipeModelDataDigits {
 public:
     int16_t OutputDigits() const override { return 3; }
 };
@@ -33,7 +33,7 @@ protected:
         INPUTMOD::SortedPipeNumber.assign(1, 0);
         INPUTMOD::SortedPipeIndex.assign(1, 0);
     }
-    FixedDigits digits;
+    TableDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
     ScopedFittingsCatalog catalog{{"1,100010,1,1,Elbow,None,0,0,Elbow 45,Test,1,0.3"}};
     platform::ui::Form form{"frmModelData"};

@@ -23,7 +23,7 @@ using platform::ui::Event;
 using platform::ui::Grid;
 using platform::ui::TestScript;
 
-class Shell : public OutputWindowShell {
+class InteractionShell : public OutputWindowShell {
 public:
     int16_t PrimaryWindowActive() const override { return 3; }
     void SetPrimaryWindowActive(int16_t) override {}
@@ -115,7 +115,7 @@ protected:
 
     OutputControlRecord savedOutput = OutputControl;
     SolutionControlRecord savedSolution = SolutionControl;
-    Shell shell;
+    InteractionShell shell;
     FiniteDifference finiteDifference;
     Workspace workspace;
     Link<OutputWindowShell>::Scoped shellLink{&shell};
@@ -383,7 +383,7 @@ TEST_F(OutputInteractionTest, ChangeUnitsFromTheMenuOpensTheDialogForTheClickedC
 }
 
 TEST_F(OutputInteractionTest, KeysGoFirstToTheMainCommandBarAndF10LoadsTheDeveloperLayout) {
-    struct BarShell : Shell {
+    struct BarShell : InteractionShell {
         platform::ui::CommandBar* MainCommandBar() override { return bar; }
         std::string ProgramFolder() const override { return folder; }
         void SetupAllToolbarCombos() override { calls.push_back("combos"); }

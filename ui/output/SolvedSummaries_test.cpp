@@ -24,14 +24,14 @@ namespace {
 
 using namespace SOLVMOD;
 
-std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
+std::vector<std::string> summaryTabKeys(const platform::ui::TabStrip& strip) {
     std::vector<std::string> keys;
     for (int t = 1; t <= strip.count(); ++t) keys.push_back(strip.tab(t).key);
     return keys;
 }
 
 bool hasTab(const platform::ui::TabStrip& strip, const std::string& key) {
-    const std::vector<std::string> keys = tabKeys(strip);
+    const std::vector<std::string> keys = summaryTabKeys(strip);
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -114,7 +114,7 @@ protected:
 TEST_F(SolvedSummaries, OutputBuildAddsEachSummaryOfTheModelsComponentsAfterTheGeneralTabs) {
     solveValveLine();
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
-    const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
+    const std::vector<std::string> keys = summaryTabKeys(form.TBS_OutputGeneral);
     const auto at = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
     ASSERT_LT(at("Valve Summary"), static_cast<long>(keys.size()));
     EXPECT_LT(at("Warnings"), at("Valve Summary"));

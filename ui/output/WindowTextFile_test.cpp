@@ -8,7 +8,7 @@
 
 namespace {
 
-void fillGrid(platform::ui::Grid& grid, const std::vector<std::vector<std::string>>& rows) {
+void fillTextGrid(platform::ui::Grid& grid, const std::vector<std::vector<std::string>>& rows) {
     grid.setRows(static_cast<int>(rows.size()));
     grid.setCols(static_cast<int>(rows[0].size()));
     for (size_t r = 0; r < rows.size(); ++r)
@@ -16,8 +16,8 @@ void fillGrid(platform::ui::Grid& grid, const std::vector<std::vector<std::strin
             grid.setTextMatrix(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
 }
 
-struct SectionedWindow {
-    SectionedWindow() {
+struct TextSectionedWindow {
+    TextSectionedWindow() {
         form.Show();
         for (int j = 0; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, 0);
         for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, 0);
@@ -43,12 +43,12 @@ protected:
     }
     platform::ui::Form form{"FRM_Test"};
     platform::ui::Grid grid{&form, "GRD"};
-    SectionedWindow out;
-    SectionedWindow data;
+    TextSectionedWindow out;
+    TextSectionedWindow data;
 };
 
 TEST_F(WindowTextFileTest, GridColumnsRightAlignedUnderTwoLineHeaders) {
-    fillGrid(grid, {{"Pipe", "Flow\r\n(kg/s)", "P"}, {"1", " 2.5 ", "10"}, {"12", "13.25", ""}});
+    fillTextGrid(grid, {{"Pipe", "Flow\r\n(kg/s)", "P"}, {"1", " 2.5 ", "10"}, {"12", "13.25", ""}});
     std::vector<std::string> lines;
     DIALOG::WriteGridAsText(lines, grid, false);
     const std::vector<std::string> expected = {
@@ -65,7 +65,7 @@ TEST_F(WindowTextFileTest, GridColumnsRightAlignedUnderTwoLineHeaders) {
 }
 
 TEST_F(WindowTextFileTest, EmptyColumnIsBlankUnlessIgnoreEmptyIsOn) {
-    fillGrid(grid, {{"N", "X", "Y"}, {"1", "", "5"}});
+    fillTextGrid(grid, {{"N", "X", "Y"}, {"1", "", "5"}});
     std::vector<std::string> lines;
     DIALOG::WriteGridAsText(lines, grid, false);
     EXPECT_EQ(lines[0], "N     Y ");
@@ -84,7 +84,7 @@ TEST_F(WindowTextFileTest, ElevenColumnsInBlocksOfFiveFiveAndOne) {
         rows[0].push_back("C" + std::to_string(c));
         rows[1].push_back(std::to_string(c % 10));
     }
-    fillGrid(grid, rows);
+    fillTextGrid(grid, rows);
     std::vector<std::string> lines;
     DIALOG::WriteGridAsText(lines, grid, false);
     // Per block: one header line, the blank line, one data row, the empty line.
@@ -97,7 +97,7 @@ TEST_F(WindowTextFileTest, ElevenColumnsInBlocksOfFiveFiveAndOne) {
 }
 
 TEST_F(WindowTextFileTest, ColumnWidthCountsHeaderLinesAndTrimmedCells) {
-    fillGrid(grid, {{"A\nLonger head"}, {"  abc  "}});
+    fillTextGrid(grid, {{"A\nLonger head"}, {"  abc  "}});
     EXPECT_EQ(DIALOG::GetGridColumnTextWidth(grid, 0), 11);
     EXPECT_EQ(grid.textMatrix(1, 0), "abc");
     EXPECT_EQ(DIALOG::GetGridColumnTextWidth(grid, 5), 0);

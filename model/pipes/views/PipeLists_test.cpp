@@ -10,9 +10,9 @@
 
 namespace {
 
-class Panel : public platform::ui::Form {
+class ListsPanel : public platform::ui::Form {
 public:
-    explicit Panel(std::string caption = "Panel") : Form("Panel", std::move(caption)) {}
+    explicit ListsPanel(std::string caption = "Panel") : Form("Panel", std::move(caption)) {}
     platform::ui::ListBox LST_Pipes{this, "LST_Pipes"};
     platform::ui::ComboBox CMB_Pipes{this, "CMB_Pipes"};
     platform::ui::TabDialog SST_Losses{this, "SST_Losses", 8};
@@ -36,7 +36,7 @@ TEST_F(PipeListViews, PipesInNumberOrderWithTheirItemData) {
     OnlySelected selection;
     selection.selected = {2};
     Link<PipeSelectionWorkspace>::Scoped scope(&selection);
-    Panel panel;
+    ListsPanel panel;
     panel.LST_Pipes.AddItem("stale");
     PIPEMod::FillPipeListBox(panel.LST_Pipes, true, false);
     ASSERT_EQ(panel.LST_Pipes.listCount(), 3);
@@ -57,7 +57,7 @@ TEST_F(PipeListViews, PipesInNumberOrderWithTheirItemData) {
 }
 
 TEST_F(PipeListViews, EmptyModelAndCheckBoxListHaveNoCurrentEntry) {
-    Panel panel;
+    ListsPanel panel;
     PIPEMod::FillPipeListBox(panel.CMB_Pipes, false, false);
     EXPECT_EQ(panel.CMB_Pipes.listCount(), 0);
     EXPECT_EQ(panel.CMB_Pipes.listIndex(), -1);
@@ -75,7 +75,7 @@ TEST_F(PipeListViews, MaterialsWithUnspecifiedAndCylindricalOnly) {
         PipeMaterials.back().Geometry = static_cast<int16_t>(geometry);
     }
     NumPipeMaterials = 3;
-    Panel panel;
+    ListsPanel panel;
     PIPEMod::FillPipeMaterialCombo(panel.CMB_Pipes, true, -1);
     ASSERT_EQ(panel.CMB_Pipes.listCount(), 3);
     EXPECT_EQ(panel.CMB_Pipes.list(0), "(Unspecified)");
@@ -99,7 +99,7 @@ TEST_F(PipeListViews, InsulationNamesSortedForAChoiceList) {
 }
 
 TEST(PipeFittingsViews, SummaryEntryShowsItsCategoryTabAndQuantity) {
-    Panel panel;
+    ListsPanel panel;
     auto& summary = panel.LST_Pipes;
     summary.AddItem("Elbow\tK=0.3\t2");
     summary.setItemData(0, 101004);  // an elbow/bend catalog item
@@ -118,8 +118,8 @@ TEST(PipeFittingsViews, SummaryEntryShowsItsCategoryTabAndQuantity) {
 }
 
 TEST(PipeFittingsViews, ClosingTheFittingsDialogLeavesOtherWindows) {
-    Panel fittings("Additional Pipe Losses");
-    Panel other("Pipe Properties");
+    ListsPanel fittings("Additional Pipe Losses");
+    ListsPanel other("Pipe Properties");
     fittings.Load();
     other.Load();
     PIPEMod::CloseAddLossPipeForm();

@@ -6,9 +6,9 @@
 
 namespace {
 
-class Panel : public platform::ui::Form {
+class ParamsPanel : public platform::ui::Form {
 public:
-    Panel() : Form("Panel") { LST_Params.setMultiSelect(platform::ui::vbMultiSelectSimple); }
+    ParamsPanel() : Form("Panel") { LST_Params.setMultiSelect(platform::ui::vbMultiSelectSimple); }
     platform::ui::ListBox LST_Params{this, "LST_Params"};
 };
 
@@ -43,7 +43,7 @@ TEST(PipeModelDataColumns, DefaultsAndTheirTextForm) {
 TEST(PipeModelDataColumns, SelectionOrderFixesTheColumnsAndCancelRestores) {
     CPipe pipe;
     pipe.ParseMDParams("3,3,1,7");
-    Panel panel;
+    ParamsPanel panel;
     pipe.MakeTempMDSettings();
     PIPEMod::FillMDSelection(pipe, panel.LST_Params);
     ASSERT_EQ(panel.LST_Params.listCount(), 47);

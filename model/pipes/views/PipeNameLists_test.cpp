@@ -6,15 +6,15 @@
 
 namespace {
 
-class Panel : public platform::ui::Form {
+class NamesPanel : public platform::ui::Form {
 public:
-    Panel() : Form("Panel") {}
+    NamesPanel() : Form("Panel") {}
     platform::ui::ComboBox CMB_Geometry{this, "CMB_Geometry"};
     platform::ui::ComboBox CMB_Friction{this, "CMB_Friction"};
 };
 
 TEST(PipeNameLists, GeometryListSelectsTheCylindricalPipe) {
-    Panel panel;
+    NamesPanel panel;
     panel.CMB_Geometry.AddItem("stale");
     PIPEMod::FillPipeGeometryCombo(panel.CMB_Geometry);
     ASSERT_EQ(panel.CMB_Geometry.listCount(), 5);
@@ -25,7 +25,7 @@ TEST(PipeNameLists, GeometryListSelectsTheCylindricalPipe) {
 }
 
 TEST(PipeNameLists, FrictionListOffersSevenModelsInOrder) {
-    Panel panel;
+    NamesPanel panel;
     PIPEMod::FillFrictionModelCombo(panel.CMB_Friction);
     ASSERT_EQ(panel.CMB_Friction.listCount(), 7);
     const int32_t codes[] = {0, 1, 2, 4, 7, 8, 9};
