@@ -89,7 +89,10 @@ void buildTree(int n) {
             }
         level = next;
     }
-    for (int16_t leaf : level) b.outflowAt(leaf, 0.01);
+    // 0.01 lbm/s a leaf, but at most 25 lbm/s in all: the 8192 leaves of the largest tree at 0.01 would push
+    // 41 lbm/s through each first-level pipe, more than its choked flow, and the solve would rightly fail.
+    const double W = std::min(0.01, 25.0 / static_cast<double>(level.size()));
+    for (int16_t leaf : level) b.outflowAt(leaf, W);
 }
 
 // A lattice of branches joined along its rows, with a rung every 16th column, four corner supplies and an

@@ -54,6 +54,21 @@ void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbd
 
 bool unchoked(const CLegObject& L) { return L.ChokeStatus < 2 || L.CriticalPressureStatus == 1; }
 
+// Below this flow a leg counts as carrying none: its resistance is the unit placeholder.
+constexpr double kZeroLegFlow = 1e-6;
+
+// The derivative of an unchoked leg's flow sqrt(|dP| / RLeg) by its pressure difference dP. At equal end
+// pressures the square root has no finite slope; leaving the leg out there would cut it from the matrix, and a
+// group of junctions joined to the rest only by such legs (a relaxed Newton step of the square-root law lands
+// on equal pressures exactly) makes the matrix singular although the network is connected. There the leg is
+// linearised about the flow it carries instead, the slope at the loss RLeg * FlowLeg^2 its resistance gives.
+double unchokedLegSlope(const CLegObject& L, double dP) {
+    if (!(std::fabs(L.RLeg) > 0)) return 0.0;
+    if (std::fabs(dP) > 0) return 0.5 / std::sqrt(std::fabs(dP) * L.RLeg);
+    if (L.RLeg < 0) return 0.0;
+    return 0.5 / (L.RLeg * std::max(std::fabs(L.FlowLeg), kZeroLegFlow));
+}
+
 // The other end of the leg seen from a junction at sign s (+1: the leg ends here).
 int32_t otherEnd(const CLegObject& L, int s) { return s > 0 ? L.FirstJctIndex() : L.LastJctIndex(); }
 
@@ -224,8 +239,8 @@ template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e,
         if (L.LegType != 0) continue;
         const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
         if (unchoked(L)) {
-            const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
-            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(-0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg());
+            if (slope != 0.0) add(-slope);
         } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
             add(-1.0 / L.RLegChoke);
         }
@@ -250,8 +265,8 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
         const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
         if (h <= 0) continue;
         if (unchoked(L)) {
-            const double dP = pressure(net, K) - P + s * L.dPAddLeg();
-            if (std::fabs(dP) > 0 && std::fabs(L.RLeg) > 0) add(h, 0.5 / std::sqrt(std::fabs(dP) * L.RLeg));
+            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.dPAddLeg());
+            if (slope != 0.0) add(h, slope);
         } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
             add(h, 1.0 / L.RLegChoke);
         }

@@ -200,3 +200,78 @@ TEST_F(PressureMatrix, ExhaustiveCriterion) {
     CheckExhaustivePressureChange(net(), converged, false);
     EXPECT_TRUE(converged);
 }
+
+// A relaxed Newton step of the square-root law lands on equal end pressures exactly. Here branch 2 sits at its
+// tank's pressure and branch 3 at branch 4's, so branches 2 and 3 are joined to the rest only by legs without a
+// pressure difference. Such a leg is linearised about its flow instead of being dropped, which would leave the
+// pair a singular block of a connected network. Every matrix method then solves the step, and the pressure loop
+// goes on to the balance of the chain.
+TEST_F(PressureMatrix, LegsBetweenEqualPressuresKeepTheMatrixSolvable) {
+    struct Case { int32_t method, sparseFrom; };
+    for (const Case c : {Case{0, 1}, Case{0, 1000}, Case{1, 1000}, Case{2, 1000}}) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << ", sparse from " << c.sparseFrom);
+        net() = SetupNetwork{};
+        chain();
+        NetSolve().SparseFromEquations = c.sparseFrom;
+        const double P[] = {0, 100, 100, 95, 95, 90};
+        for (int16_t j = 1; j <= 5; ++j) net().Jct(j).OutputPressureStag = P[j];
+        net().Leg(legOfPipe(3)).FlowLeg = -2.0;
+        std::vector<double> b;
+        std::vector<std::vector<double>> A;
+        BuildMassImbalance(net(), b);
+        BuildMatrixDiagonal(net(), A);
+        BuildMatrixOffDiagonal(net(), A);
+        // Slopes 0.5/(R |W|): 0.5 for the tank leg (R 1, W 1), 0.25 between branches 3 and 4 (R 1, W -2).
+        const double d23 = 0.5 / std::sqrt(5.0 * 4.0), d45 = 0.5 / std::sqrt(5.0);
+        EXPECT_NEAR(A[eq(2)][eq(2)], -0.5 - d23, 1e-12);
+        EXPECT_NEAR(A[eq(3)][eq(3)], -d23 - 0.25, 1e-12);
+        EXPECT_NEAR(A[eq(3)][eq(4)], 0.25, 1e-12);
+        EXPECT_NEAR(A[eq(4)][eq(3)], 0.25, 1e-12);
+        EXPECT_NEAR(A[eq(4)][eq(4)], -0.25 - d45, 1e-12);
+        const std::vector<std::vector<double>> A0 = A;
+        const std::vector<double> b0 = b;
+        std::string message;
+        ASSERT_EQ(SolvePressureStep(net(), c.method, A, b, message), 0) << message;
+        for (int e = 1; e <= 3; ++e) {
+            double row = 0.0;
+            for (int k = 1; k <= 3; ++k) row += A0[e][k] * b[k];
+            EXPECT_NEAR(row, b0[e], 1e-12) << e;
+        }
+        // The loop ends where one flow sqrt(10/7) passes all four legs (resistances 1, 4, 1, 1).
+        NetSolve().PresRelaxSolver = 0.5;
+        NetSolve().PresRelTolSolver = 1e-12;
+        NetSolve().Settings.PresTolType = 1;
+        bool converged = false;
+        for (int32_t k = 1; k <= 200 && !converged; ++k) {
+            if (k > 1) {
+                ASSERT_EQ(SolvePressureStep(net(), c.method, A, b, message), 0) << message << " at step " << k;
+            }
+            UpdateJunctionPressures(net(), b, converged, k, 1, false);
+        }
+        EXPECT_TRUE(converged);
+        const double W2 = 10.0 / 7.0;
+        EXPECT_NEAR(net().Jct(2).OutputPressureStag, 100.0 - W2, 1e-6);
+        EXPECT_NEAR(net().Jct(3).OutputPressureStag, 100.0 - 5.0 * W2, 1e-6);
+        EXPECT_NEAR(net().Jct(4).OutputPressureStag, 90.0 + W2, 1e-6);
+    }
+}
+
+// A leg without flow between equal pressures is linearised at the zero-flow threshold: a stiff but finite slope.
+TEST_F(PressureMatrix, ZeroFlowLegBetweenEqualPressures) {
+    chain();
+    const double P[] = {0, 100, 100, 95, 95, 90};
+    for (int16_t j = 1; j <= 5; ++j) net().Jct(j).OutputPressureStag = P[j];
+    net().Leg(legOfPipe(3)).FlowLeg = 0.0;
+    std::vector<double> b;
+    std::vector<std::vector<double>> A;
+    BuildMassImbalance(net(), b);
+    BuildMatrixDiagonal(net(), A);
+    BuildMatrixOffDiagonal(net(), A);
+    EXPECT_NEAR(A[eq(3)][eq(4)], 0.5e6, 1e-6);
+    EXPECT_NEAR(A[eq(4)][eq(3)], 0.5e6, 1e-6);
+    std::string message;
+    ASSERT_EQ(SolvePressureStep(net(), 1, A, b, message), 0) << message;
+    // The stiff leg moves both ends together.
+    EXPECT_NEAR(b[eq(3)], b[eq(4)], 1e-4 * std::fabs(b[eq(3)]));
+    EXPECT_GT(std::fabs(b[eq(3)]), 0.1);
+}
