@@ -44,6 +44,8 @@ function(stravo_module name)
     # Most of a full build is spent compiling tests, each source pulling in the same headers again.
     if(STRAVO_UNITY_TESTS)
       set_target_properties(${name}_test PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      # GCC leaves a fixture in a source's anonymous namespace alone only while that source is the one compiled.
+      target_compile_options(${name}_test PRIVATE -Wno-subobject-linkage)
     endif()
     # One CTest entry per executable: starting a sanitized process costs far more than most tests, and
     # GoogleTest's own output still names each failing test.

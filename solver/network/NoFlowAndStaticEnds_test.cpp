@@ -236,6 +236,8 @@ TEST_F(StaticOutlet, MovesHalfwayToTheStagnationValue) {
 
 }  // namespace
 
+namespace {
+
 // Tank J1 -P1-> control valve J2 -P2-> dead end J3: the leg behind the valve carries no flow. The valve gives that
 // leg its pressure only where it stands open: opened by the user, failed open, or closed by other objects while it
 // neither names itself as the closer nor closes when short of inlet pressure (unless it always controls).
@@ -278,3 +280,5 @@ TEST_F(NoFlowLegs, ControlValveIsASourceOnlyWhereItStandsOpen) {
         EXPECT_EQ(sp(2).OutputPressureStag[near] != 1.0, c.source) << c.modelStatus << c.closedBy << c.failureAction;
     }
 }
+
+}  // namespace
