@@ -162,27 +162,14 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
         }
     }
     if (show) {
-        ShowIterationValues(ChangeKind::Enthalpy,
-                            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations + 1, d.TotalIterations + iter,
-                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
-                                            d.Settings.ConcentrationBalance),
-                            maxRel, maxAbs * d.EnthAbsDisplayFactor);
+        const IterationValues counts =
+            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations + 1, d.TotalIterations + iter,
+                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                            d.Settings.ConcentrationBalance);
+        ShowIterationValues(ChangeKind::Enthalpy, counts, maxRel, maxAbs * d.EnthAbsDisplayFactor);
         if (PollPauseCancel()) return;
-        if (d.Settings.KeepIterationHistory) {
-            IterationHistoryRecord before;
-            IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
-            r.Kind = 'H';
-            r.TotalIterations = d.TotalIterations + iter;
-            r.PressureIterations = d.TotalPressureIterations;
-            r.EnergyIterations = d.TotalEnergyIterations + 1;
-            r.ConcIterations = d.TotalConcIterations;
-            r.LocalCount = before.LocalCount;
-            r.RemainingCount = before.RemainingCount;
-            r.MaxRelChange = static_cast<float>(maxRel);
-            r.MaxAbsChange = static_cast<float>(maxAbs * d.EnthAbsDisplayFactor);
-            r.AbsObject = absJct;
-            r.RelObject = relJct;
-        }
+        if (d.Settings.KeepIterationHistory)
+            NextIterationHistoryRecord(d, 'H', counts, maxRel, maxAbs * d.EnthAbsDisplayFactor, absJct, relJct);
     }
 }
 

@@ -220,28 +220,20 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
     UpdateValveCurveCdA(net);
     CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
-    if (show)
-        ShowIterationValues(ChangeKind::Flow,
-                            IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
-                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
-                                            d.Settings.ConcentrationBalance),
-                            maxRel, maxAbs * d.FlowAbsDisplayFactor);
+    const IterationValues counts =
+        IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
+                        d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                        d.Settings.ConcentrationBalance);
+    if (show) ShowIterationValues(ChangeKind::Flow, counts, maxRel, maxAbs * d.FlowAbsDisplayFactor);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
+        // A leg is named by its first pipe.
+        const auto pipeOf = [&](int32_t leg) {
+            return leg > 0 && net.Leg(leg).NumPipes() > 0 ? net.Pipe(net.Leg(leg).PipeIndex(1)).Number : 0;
+        };
         const bool first = d.IterationHistoryIndex == 0;
-        IterationHistoryRecord before;
-        IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
-        r.Kind = 'F';
-        r.TotalIterations = d.TotalIterations + iter;
-        r.PressureIterations = d.TotalPressureIterations;
-        r.EnergyIterations = d.TotalEnergyIterations;
-        r.ConcIterations = d.TotalConcIterations;
-        r.LocalCount = first ? k : before.LocalCount;
-        r.RemainingCount = before.RemainingCount;
-        r.MaxRelChange = static_cast<float>(maxRel);
-        r.MaxAbsChange = static_cast<float>(maxAbs * d.FlowAbsDisplayFactor);
-        r.AbsObject = absLeg > 0 && net.Leg(absLeg).NumPipes() > 0 ? net.Pipe(net.Leg(absLeg).PipeIndex(1)).Number : 0;
-        r.RelObject = relLeg > 0 && net.Leg(relLeg).NumPipes() > 0 ? net.Pipe(net.Leg(relLeg).PipeIndex(1)).Number : 0;
-        r.Pipe1 = r.Pipe2 = -1;
+        IterationHistoryRecord& r = NextIterationHistoryRecord(d, 'F', counts, maxRel, maxAbs * d.FlowAbsDisplayFactor,
+                                                               pipeOf(absLeg), pipeOf(relLeg));
+        if (first) r.LocalCount = k;
     }
 }
 

@@ -17,13 +17,28 @@ void ResetNetworkSolveData(const SetupNetwork& net) {
     BindSolverPipes(net);
 }
 
-IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, IterationHistoryRecord& before) {
+IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kind, const IterationValues& counts,
+                                                   double maxRel, double maxAbs, int32_t absObject, int32_t relObject,
+                                                   IterationHistoryRecord* before) {
     if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
     const int32_t previous = d.IterationHistoryIndex;
-    before = previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
+    const IterationHistoryRecord last =
+        previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
+    if (before) *before = last;
     if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
     IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
     r = IterationHistoryRecord{};
+    r.Kind = kind;
+    r.TotalIterations = counts.TotalIterations;
+    r.PressureIterations = counts.PressureIterations;
+    r.EnergyIterations = counts.EnergyIterations;
+    r.ConcIterations = counts.ConcIterations;
+    r.LocalCount = last.LocalCount;
+    r.RemainingCount = last.RemainingCount;
+    r.MaxRelChange = static_cast<float>(maxRel);
+    r.MaxAbsChange = static_cast<float>(maxAbs);
+    r.AbsObject = absObject;
+    r.RelObject = relObject;
     return r;
 }
 

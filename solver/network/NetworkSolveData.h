@@ -7,6 +7,7 @@
 #include "platform/matrix/LinearSystemSolver.h"
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/HeatExchangerHeat.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <cstdint>
@@ -138,9 +139,12 @@ struct NetworkSolveData {
 NetworkSolveData& NetSolve();
 void ResetNetworkSolveData(const SetupNetwork& net);
 
-// Advances the iteration history ring and returns its new slot, emptied; `before` receives the record written
-// last (an empty record when none was).
-IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, IterationHistoryRecord& before);
+// Advances the iteration history ring and writes a pass's record into its new slot: its kind, the counts it
+// showed, its largest changes and the objects that made them. The local and remaining counts carry over from
+// the record written last, which `before` receives (an empty record when none was).
+IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kind, const IterationValues& counts,
+                                                   double maxRel, double maxAbs, int32_t absObject, int32_t relObject,
+                                                   IterationHistoryRecord* before = nullptr);
 
 // The number of equations, solver pipes and junction states sized for the network; the solver pipes learn
 // their end junctions and numbers.

@@ -383,26 +383,19 @@ void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bo
     }
     converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
     if (!show) return;
+    const IterationValues counts =
+        IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
+                        d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                        d.Settings.ConcentrationBalance);
     if (PressureRefreshDue(k, converged))
-        ShowIterationValues(ChangeKind::Pressure,
-                            IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
-                                            d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
-                                            d.Settings.ConcentrationBalance),
-                            maxRel, maxAbs * d.PresAbsDisplayFactor);
+        ShowIterationValues(ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
     if (PollPauseCancel()) return;
     if (d.Settings.KeepIterationHistory) {
-        IterationHistoryRecord before;
-        IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
-        r.Kind = 'P';
-        r.TotalIterations = d.TotalIterations + iter;
-        r.PressureIterations = d.TotalPressureIterations + k;
-        r.EnergyIterations = d.TotalEnergyIterations;
-        r.ConcIterations = d.TotalConcIterations;
+        // The pressure loop counts its own passes; nothing remains of another loop's count.
+        IterationHistoryRecord& r =
+            NextIterationHistoryRecord(d, 'P', counts, maxRel, maxAbs * d.PresAbsDisplayFactor, absJct, relJct);
         r.LocalCount = k;
-        r.MaxRelChange = static_cast<float>(maxRel);
-        r.MaxAbsChange = static_cast<float>(maxAbs * d.PresAbsDisplayFactor);
-        r.AbsObject = absJct;
-        r.RelObject = relJct;
+        r.RemainingCount = 0;
     }
 }
 

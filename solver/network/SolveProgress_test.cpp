@@ -112,3 +112,37 @@ TEST_F(SolveProgress, LoweredRelaxationAndToleranceReachTheWindowsCaptions) {
         }
     }
 }
+
+// With the history kept, every shown pass leaves a record: pressure and flow passes of a solve in the order they
+// ran, counts that never go back, and the junction or pipe that changed most named by its number.
+TEST_F(SolveProgress, KeptHistoryRecordsEveryPassInOrder) {
+    twoTanksAndABranch();
+    settings_.KeepIterationHistory = true;
+    ASSERT_EQ(solve(7), 0);
+    const NetworkSolveData& d = NetSolve();
+    const int32_t n = d.IterationHistoryIndex;
+    ASSERT_GT(n, 1);
+    std::string kinds;
+    for (int32_t i = 0; i < n; ++i) {
+        const IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(i)];
+        kinds += r.Kind;
+        if (i > 0) {
+            const IterationHistoryRecord& before = d.IterationHistory[static_cast<size_t>(i - 1)];
+            EXPECT_GE(r.TotalIterations, before.TotalIterations) << i;
+            EXPECT_GE(r.PressureIterations, before.PressureIterations) << i;
+        }
+        if (r.Kind == 'P') {
+            EXPECT_GE(r.LocalCount, 1) << i;
+            EXPECT_TRUE(r.AbsObject == 0 || r.AbsObject == 3) << i;  // the branch is the only unknown pressure
+        }
+        if (r.Kind == 'F') {
+            EXPECT_TRUE(r.AbsObject == 0 || r.AbsObject == 1 || r.AbsObject == 2) << i;
+        }
+        EXPECT_EQ(r.Pipe1, -1) << i;
+    }
+    EXPECT_EQ(kinds.front(), 'P');
+    EXPECT_NE(kinds.find('F'), std::string::npos);
+    const IterationHistoryRecord& last = d.IterationHistory[static_cast<size_t>(n - 1)];
+    EXPECT_LE(last.TotalIterations, d.TotalIterations);
+    EXPECT_LE(last.PressureIterations, d.TotalPressureIterations);
+}

@@ -269,25 +269,13 @@ void SolveConcentrationBalance(SetupNetwork& net, bool& converged, int32_t iter,
     UpdateDynamicMixtureFlags(net);
     if (!show) return;
     // The caller has counted this pass already.
-    ShowIterationValues(ChangeKind::Concentration,
-                        IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
-                                        d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
-                                        d.Settings.ConcentrationBalance),
-                        maxRel, maxAbs);
+    const IterationValues counts =
+        IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
+                        d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                        d.Settings.ConcentrationBalance);
+    ShowIterationValues(ChangeKind::Concentration, counts, maxRel, maxAbs);
     if (PollPauseCancel() || !d.Settings.KeepIterationHistory) return;
-    IterationHistoryRecord before;
-    IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
-    r.Kind = 'C';
-    r.TotalIterations = d.TotalIterations + iter;
-    r.PressureIterations = d.TotalPressureIterations;
-    r.EnergyIterations = d.TotalEnergyIterations;
-    r.ConcIterations = d.TotalConcIterations;
-    r.LocalCount = before.LocalCount;
-    r.RemainingCount = before.RemainingCount;
-    r.MaxRelChange = static_cast<float>(maxRel);
-    r.MaxAbsChange = static_cast<float>(maxAbs);
-    r.AbsObject = absJct;
-    r.RelObject = relJct;
+    NextIterationHistoryRecord(d, 'C', counts, maxRel, maxAbs, absJct, relJct);
 }
 
 }  // namespace SOLVMOD
