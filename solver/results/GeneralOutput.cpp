@@ -50,6 +50,7 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     if (in.SolutionControl)
         WriteBalanceDisabledCautions(in.SolutionControl->FlowBalance, in.SolutionControl->EnergyBalance, lists);
     if (in.MultiScenario) WriteMultiScenarioOrderListing(in.ShownScenarioPaths, in.ScenariosNotShown, lists);
+    ListValveFlowParameters(general, in.SpecialValveCurve, in.SpecialCurveValves);
     ListSpecialPipeLossModels(in.StaticPressureModels, in.AlternateMomentumMixing, in.SpecialLossPipes, lists);
     if (in.ShowDetailedOptimizerControls && in.Optimization) ListOptimizerControlParameters(general, *in.Optimization);
     return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/results/FluidPropertyWarnings.h"
+#include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
 #include "solver/results/GeneralOutputHeader.h"
 #include "solver/results/GeneralOutputLists.h"
@@ -64,6 +65,8 @@ struct GeneralOutputInputs {
     std::vector<ScenarioNotShown> ScenariosNotShown;
     bool StaticPressureModels = false;
     bool AlternateMomentumMixing = false;
+    bool SpecialValveCurve = false;
+    std::vector<SpecialCurveValve> SpecialCurveValves;
     std::vector<SpecialLossPipe> SpecialLossPipes;
     bool ShowDetailedOptimizerControls = false;
 };

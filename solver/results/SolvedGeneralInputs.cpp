@@ -2,8 +2,11 @@
 #include "solver/results/SolvedGeneralInputs.h"
 
 #include "model/junctions/JctType.h"
+#include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/SolvedGeneralChecks.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 
@@ -104,6 +107,19 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.FlowBalanceTolerances.FactorFromLbmPerSec = Units::GetMassFlowFactorFromLbmPerSec(units.MassFlow);
     in.FlowBalance = solvedFlowBalance(net);
     in.PipeLengths = solvedPipeLengths(net);
+
+    in.Choking = SolvedChokingInputs();
+    in.Valves = SolvedValveWarningInputs(in.Steady, units.Digits, units.PressureDifference);
+    in.ControlValveOpenings = SolvedControlValveOpenings();
+    in.PipeTemperatures = SolvedPipeEndTemperatures();
+    bool anySpecialCurveValve = false;
+    in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
+    // Reading a model with such a valve switches the listing on for the session.
+    const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
+    in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;
+    in.StaticPressureModels = JunctionLosses().StaticPressure;
+    in.AlternateMomentumMixing = JunctionLosses().UseAlternateMomentumMixing;
+    if (in.StaticPressureModels) in.SpecialLossPipes = SolvedSpecialLossPipes();
     return in;
 }
 

@@ -10,9 +10,11 @@
 namespace SOLVMOD {
 
 // The General area's inputs for a steady run of one scenario: the header from the run and the network's size;
-// when the solve succeeded, the overall lines and the solution checks (relaxation, local iterations, flow
-// balance at each junction, pipe length against elevation) fed from the solved network. Solution control and fluid records are left to the caller, who
-// owns them.
+// when the solve succeeded, the overall lines, the solution checks (relaxation, local iterations, flow balance
+// at each junction, pipe length against elevation), sonic choking, the valve states and openings, the valve
+// flow parameters, the special pipe loss models and the pipe end temperatures, fed from the solved network.
+// Solution control and fluid records, the output settings and the run's stored state messages are left to the
+// caller, who owns them.
 GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units);
 
 }  // namespace SOLVMOD

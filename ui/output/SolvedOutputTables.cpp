@@ -20,6 +20,7 @@
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedGeneralChecks.h"
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
@@ -560,6 +561,10 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    if (settings_.SystemProperties && run.SolverStatus == 0)
+        in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
+    // The state messages the run's special junction checks stored come first among the valve lines.
+    if (in.Valves) in.Valves->RunStateMessages = SpecialStateMessages;
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

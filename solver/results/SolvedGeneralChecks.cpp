@@ -1,0 +1,266 @@
+// General check inputs taken from the solved network.
+#include "solver/results/SolvedGeneralChecks.h"
+
+#include "fluids/CFluid.h"
+#include "fluids/SystemProperties.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/results/JunctionResultValues.h"
+#include "solver/results/ValveOutputValues.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/JunctionRoles.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace SOLVMOD {
+
+namespace {
+
+// The model's junction at the network's position, when it is the same junction.
+const CJctCommon* modelJct(int32_t j) {
+    if (j < 1 || static_cast<size_t>(j) >= Junctions.size()) return nullptr;
+    const CJctCommon* model = Junctions[static_cast<size_t>(j)].get();
+    return model && model->Number() == Network().Jct(j).Number ? model : nullptr;
+}
+
+template <class T> T* typeObject(int32_t j, JctTypeCode type) {
+    const CJctCommon* model = modelJct(j);
+    return model ? dynamic_cast<T*>(model->TypedObject(static_cast<int16_t>(type))) : nullptr;
+}
+
+// Number and name without a prefix; the model junction knows its type's default name, the network view does
+// not, so without a model junction a name is always shown.
+std::string jctLabel(int32_t j, bool hideDefaultName) {
+    if (const CJctCommon* model = modelJct(j)) return model->NumberAndName(false, 1, hideDefaultName);
+    const SetupJct& jct = Network().Jct(j);
+    std::string label = std::to_string(jct.Number);
+    if (!jct.Name.empty()) label += " (" + jct.Name + ")";
+    return label;
+}
+
+std::vector<int32_t> jctIndexesByNumber(const SetupNetwork& net) {
+    std::vector<int32_t> order(static_cast<size_t>(net.NumJcts()));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
+    return order;
+}
+
+bool is(const SetupJct& jct, JctTypeCode type) { return jct.JctType == static_cast<int16_t>(type); }
+
+const SolverJunction* lossData(int32_t j) {
+    const auto& jcts = JunctionLosses().Jcts;
+    return j >= 1 && static_cast<size_t>(j) < jcts.size() ? &jcts[static_cast<size_t>(j)] : nullptr;
+}
+
+bool solverPipeExists(int32_t p) { return p >= 1 && static_cast<size_t>(p) < Flow().Pipes.size(); }
+
+int32_t firstPipe(const SetupJct& jct) {
+    for (int16_t signedPipe : jct.Pipes)
+        if (signedPipe != 0) return std::abs(signedPipe);
+    return 0;
+}
+
+int32_t pipeAtSlot(const SetupJct& jct, size_t slot) {
+    return slot < jct.Pipes.size() ? std::abs(jct.Pipes[slot]) : 0;
+}
+
+}  // namespace
+
+SonicChokingInputs SolvedChokingInputs() {
+    const SetupNetwork& net = Network();
+    SonicChokingInputs in;
+    for (int32_t l = 1; l <= net.NumLegs(); ++l) {
+        const CLegObject& leg = net.Leg(l);
+        SonicChokingLeg row;
+        row.ChokeStatus = static_cast<int16_t>(leg.ChokeStatus);
+        for (int32_t k = 1; k <= leg.NumPipes(); ++k) row.Pipes.push_back(leg.PipeIndex(k));
+        row.LastJct = leg.LastJctIndex();
+        in.Legs.push_back(std::move(row));
+    }
+    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
+        const SetupPipe& pipe = net.Pipe(p);
+        in.Pipes.push_back({pipe.Number, static_cast<int16_t>(pipe.ChokeStatus), pipe.OutputFlowPipe,
+                            pipe.UpstreamJctIndex, pipe.DownstreamJctIndex});
+    }
+    const auto& solved = NetSolve().Jcts;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        SonicChokingJunction row;
+        row.Number = jct.Number;
+        row.Name = jct.Name;
+        if (const CJctCommon* model = modelJct(j)) row.Name = model->Name();
+        row.JctType = jct.JctType;
+        row.IsControllingFCV = IsControllingFCV(net, j);
+        row.IsPressureBoundary = IsPressureBoundaryJct(net, j);
+        row.PressureIsStatic = static_cast<size_t>(j) < solved.size() && solved[static_cast<size_t>(j)].Stagnation == 1;
+        const bool exitRelief = is(jct, JctTypeCode::ReliefValve) && jct.ValveType == 3 && jct.NumOpenLegsAtJct() > 1;
+        row.DischargeCanChoke = is(jct, JctTypeCode::SprayDischarge) || exitRelief;
+        if (const SolverJunction* losses = lossData(j)) row.IsChoked = losses->IsChoked;
+        in.Junctions.push_back(std::move(row));
+    }
+    in.JctIndexByNumber = jctIndexesByNumber(net);
+    return in;
+}
+
+ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const std::string& pressureDifferenceUnit) {
+    const SetupNetwork& net = Network();
+    ValveWarningInputs in;
+    in.Steady = steady;
+    in.Digits = digits;
+    in.PressureDifferenceUnit = pressureDifferenceUnit;
+    for (int32_t j : jctIndexesByNumber(net)) {
+        const SetupJct& jct = net.Jct(j);
+        ValveWarningJunction row;
+        row.Number = jct.Number;
+        row.JctType = jct.JctType;
+        row.Label = jctLabel(j, true);
+        row.FullLabel = jctLabel(j, false);
+        row.JLabel = "J" + row.FullLabel;
+        row.ValveState = jct.State;
+        row.SpecialCondition = jct.SpecialCondition;
+        if (is(jct, JctTypeCode::ControlValve)) {
+            row.ValveType = jct.ValveType;
+            // A valve the user set to a special condition is never reviewed; otherwise a state other than
+            // controlling is a failure, and a valve that always controls but had to add pressure is marked so.
+            const bool reviewed = jct.SpecialCondition == 0;
+            row.ValveFailed = reviewed && jct.State != 0;
+            row.ValveAddedPressure =
+                reviewed && !row.ValveFailed && jct.ModelStatus == code(ModelStatusCode::FailedAddedPressure) &&
+                jct.AlwaysControl;
+            row.FailureActionInletSolver = jct.FailureActionInletSolver;
+            const int32_t p = firstPipe(jct);
+            if (p >= 1 && p <= net.NumPipes()) row.FirstPipeFlow = net.Pipe(p).OutputFlowPipe;
+            row.ActualPressureDrop = GetJunctionStagnationPressureLoss(j);
+            if (CJctControlValve* valve = typeObject<CJctControlValve>(j, JctTypeCode::ControlValve)) {
+                // What the valve object recorded over the run adds to what the solved state shows.
+                row.ValveFailed = row.ValveFailed || valve->ValveFailed;
+                row.ValveAddedPressure = !row.ValveFailed && (row.ValveAddedPressure || valve->ValveAddedPressure);
+                row.SolverFailureState = valve->SolverFailureState;
+                row.UseDefaultFailureAction = valve->UseDefaultFailureAction ? -1 : 0;
+                row.FailureActionInlet = valve->FailureActionInlet;
+                row.FailureActionOutlet = valve->FailureActionOutlet;
+                row.FailureActionOutletSolver = valve->FailureActionOutletSolver;
+                if (row.FirstPipeFlow > 0.0) row.FullOpenPressureDrop = valve->GetFullOpenDP(row.FirstPipeFlow);
+            }
+        }
+        in.JunctionsByNumber.push_back(std::move(row));
+    }
+    return in;
+}
+
+std::vector<ControlValveOpening> SolvedControlValveOpenings() {
+    const SetupNetwork& net = Network();
+    std::vector<ControlValveOpening> valves;
+    for (int32_t j : jctIndexesByNumber(net)) {
+        const SetupJct& jct = net.Jct(j);
+        if (!is(jct, JctTypeCode::ControlValve)) continue;
+        std::vector<double> values;
+        int16_t fromResults = 0;
+        GetValveOutputValues(1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, 0, fromResults);
+        valves.push_back({jctLabel(j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
+    }
+    return valves;
+}
+
+std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
+    const SetupNetwork& net = Network();
+    std::vector<SpecialCurveValve> valves;
+    anyValve = false;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        const SolverJunction* losses = lossData(j);
+        if (!is(jct, JctTypeCode::Valve) || !losses || losses->SpecialLossType == 0) continue;
+        anyValve = true;
+        if (losses->LossType != 0) continue;
+        const CJctValve* model = typeObject<CJctValve>(j, JctTypeCode::Valve);
+        const int32_t inlet = pipeAtSlot(jct, 0);
+        if (!model || !solverPipeExists(inlet)) continue;
+        SpecialCurveValve row;
+        row.Number = jct.Number;
+        row.UpstreamPressure = PipeAt(inlet).OutputPressureStag[2];
+        if (IsExitJct(net, j)) {
+            row.DownstreamPressure = jct.OutputPressureStag;
+        } else {
+            const int32_t outlet = pipeAtSlot(jct, 1);
+            if (!solverPipeExists(outlet)) continue;
+            row.DownstreamPressure = PipeAt(outlet).OutputPressureStag[1];
+        }
+        for (int16_t i = 0; i < 5; ++i) row.CurveFit.push_back(model->CurveFitConstant(i));
+        valves.push_back(std::move(row));
+    }
+    return valves;
+}
+
+std::vector<SpecialLossPipe> SolvedSpecialLossPipes() {
+    const SetupNetwork& net = Network();
+    const auto& lossPipes = JunctionLosses().Pipes;
+    auto numberOf = [&](int32_t p) { return p >= 1 && p <= net.NumPipes() ? net.Pipe(p).Number : int16_t{0}; };
+    std::vector<SpecialLossPipe> pipes;
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < lossPipes.size(); ++p) {
+        const SetupPipe& pipe = net.Pipe(p);
+        const SolverPipeLossData& d = lossPipes[static_cast<size_t>(p)];
+        SpecialLossPipe row;
+        row.Number = pipe.Number;
+        row.StaticBoundaryAngle = d.StaticBoundaryAngle;
+        row.StaticBoundaryAngleDownstream = d.StaticBoundaryAngleDownstream;
+        row.MomentumMixingLossUpstream = d.MomentumMixingLossUpstream ? -1 : 0;
+        const bool forward = pipe.OutputFlowPipe >= 0.0;
+        const int32_t upstream = forward ? pipe.UpstreamJctIndex : pipe.DownstreamJctIndex;
+        const int32_t downstream = forward ? pipe.DownstreamJctIndex : pipe.UpstreamJctIndex;
+        int32_t paired = 0, third = 0;
+        if (row.StaticBoundaryAngle >= 0.0f && upstream >= 1) {
+            if (row.MomentumMixingLossUpstream == -1) {
+                FindPairedPipeAtJunction(2, p, upstream, paired, third);
+                row.UpstreamMainPipe = numberOf(paired);
+                row.UpstreamBranchPipe = third > 0 ? numberOf(third) : int16_t{0};
+            } else {
+                FindPairedPipeAtJunction(0, p, upstream, paired, third);
+                row.UpstreamFeedingPipe = numberOf(paired);
+            }
+        } else if (row.StaticBoundaryAngleDownstream >= 0.0f && downstream >= 1) {
+            FindPairedPipeAtJunction(0, p, downstream, paired, third);
+            row.DownstreamFeedingPipe = numberOf(paired);
+            // Every other pipe whose flow arrives at that junction could have set the pressure.
+            int32_t candidates = 0;
+            for (int16_t signedPipe : net.Jct(downstream).Pipes) {
+                const int32_t q = std::abs(signedPipe);
+                if (q < 1 || q == p || q > net.NumPipes() || !solverPipeExists(q)) continue;
+                if (net.Pipe(q).DownstreamJctIndex == downstream && PipeAt(q).OutputFlowPipe > 0.0) ++candidates;
+            }
+            row.DownstreamCandidates = candidates > 1 ? 1 : 0;
+        }
+        pipes.push_back(row);
+    }
+    return pipes;
+}
+
+std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties) {
+    if (properties.FluidDatabaseSource != ::FluidSource::FluidDatabase) return std::nullopt;
+    const std::shared_ptr<CFluid> fluid = properties.Fluid(1);
+    if (!fluid || fluid->FluidType != 1 || fluid->IndependentVariableType != 0) return std::nullopt;
+    return FluidTemperatureRange{fluid->MaxTemp, fluid->MinTemp, fluid->TemperatureUnits};
+}
+
+std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
+    const SetupNetwork& net = Network();
+    std::vector<PipeEndTemperatures> pipes;
+    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) {
+        const SetupPipe& pipe = net.Pipe(p);
+        const SolverPipe& solved = PipeAt(p);
+        pipes.push_back({pipe.Number, !pipe.PipeClosedBy.empty(), solved.OutputTemperatureStag[1],
+                         solved.OutputTemperatureStag[2]});
+    }
+    return pipes;
+}
+
+}  // namespace SOLVMOD

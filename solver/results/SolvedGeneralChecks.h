@@ -1,0 +1,45 @@
+// The inputs of the General area's component and fluid checks taken from the solved network: sonic choking,
+// valve states and openings, valves by the flow parameter method, the special pipe loss models and the
+// built-in fluid's temperature range. Each reads the run's network view, the solver's pipe and junction
+// results, the junction loss store and, where a result is kept only there, the model's junction objects.
+#pragma once
+
+#include "solver/results/GeneralListings.h"
+#include "solver/results/GeneralOutputChecks.h"
+#include "solver/results/SonicChokingWarnings.h"
+#include "solver/results/SpecialPipeLossListing.h"
+#include "solver/results/ValveStateWarnings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SystemPropertiesRecord;
+
+namespace SOLVMOD {
+
+// Legs, pipes and junctions of the solved network as the choking warnings read them.
+SonicChokingInputs SolvedChokingInputs();
+
+// Check and control valves (and every other junction) in number order with their solved states. The run's
+// stored state messages are the caller's, who keeps them.
+ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const std::string& pressureDifferenceUnit);
+
+// Control valves in number order with their solved open fraction.
+std::vector<ControlValveOpening> SolvedControlValveOpenings();
+
+// Valves by the flow parameter method in array order with the pressures across them; `anyValve` is set when
+// the run holds such a valve at all, which turns the listing on.
+std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve);
+
+// Every pipe with its static-pressure and momentum-mixing settings and the pipes that set them at the ends
+// its flow reaches.
+std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
+
+// The first system fluid's temperature range when it is a built-in-data fluid of the built-in database;
+// empty otherwise. The pipes' stagnation temperatures at both ends go with it.
+std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
+std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
+
+}  // namespace SOLVMOD
