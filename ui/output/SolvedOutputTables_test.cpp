@@ -4,7 +4,14 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/OutputRowLists.h"
@@ -366,6 +373,148 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
             EXPECT_NE(warnings.find("No Warnings"), std::string::npos) << c.what << ":\n" << warnings;
         else
             EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.what << ":\n" << warnings;
+        TearDown();
+        SetUp();
+    }
+}
+
+// The model junction at position 2 made one of the given type, numbered like the network's junction 2.
+template <class T> T& retypeJunctionTwo(int16_t jctType) {
+    SOLVMOD::Network().Jct(2).JctType = jctType;
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->Number(2);
+    jct->SetLoadFlagForObj(false);
+    Junctions[2] = jct;
+    return *dynamic_cast<T*>(jct->SpecificJunctionType());
+}
+
+// Each check and listing fed from the solved network shows its lines in the General area when its condition
+// holds and none of the other cases' lines; the model as solved shows none of them.
+TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
+    JctTypeFactory::Scoped valves(code(JctTypeCode::Valve), &MakeJctValve);
+    JctTypeFactory::Scoped controlValves(code(JctTypeCode::ControlValve), &MakeJctControlValve);
+    JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
+    struct Case {
+        const char* what;
+        std::function<void(SolvedOutput&)> spoil;
+        std::vector<std::string> lines;  // in the General, Warnings or Sonic Choking list
+        std::vector<std::string> absent = {};
+    };
+    const Case cases[] = {
+        {"as solved", [](SolvedOutput&) {}, {}},
+        {"a choked last pipe and a demand above sonic flow",
+         [](SolvedOutput& t) {
+             t.net().Leg(1).ChokeStatus = 4;
+             t.net().Pipe(2).ChokeStatus = 2;
+         },
+         {"***CRITICAL WARNING*** Flow demand through the path starting at pipe 1 and ending at pipe 2 is above "
+          "sonic flow and cannot be supplied. Please review results and change your model.",
+          "***CAUTION*** Junction 3 is downstream of a shock, stagnation properties cannot be calculated at "
+          "junction.",
+          "Sonic Choking Exists at Junction 3 ()"}},
+        {"a closed check valve after a stored state message",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
+             net().Jct(2).State = 1;
+             SpecialStateMessages = {"***WARNING*** Relief valve at Junction 9 cycled"};
+         },
+         {"***WARNING*** Relief valve at Junction 9 cycled", "***CAUTION*** Check Valve closed at Junction 2"}},
+        {"a check valve the user closed",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
+             net().Jct(2).State = 1;
+             net().Jct(2).SpecialCondition = 1;
+         },
+         {},
+         {"Check Valve closed"}},
+        {"a pressure reducing valve that failed",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+             net().Jct(2).ValveType = kControlValvePRV;
+             net().Jct(2).State = 1;
+         },
+         {"***WARNING*** PRV could not control pressure at Junction 2"}},
+        {"a flow control valve that had to add pressure",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+             net().Jct(2).ValveType = kControlValveFCV;
+             net().Jct(2).ModelStatus = code(ModelStatusCode::FailedAddedPressure);
+             net().Jct(2).AlwaysControl = true;
+         },
+         {"***CRITICAL WARNING*** FCV could not control flow at Junction 2 - Pressure was added to achieve "
+          "control flow. See Valve Summary for more information."}},
+        {"a valve by the flow parameter method",
+         [](SolvedOutput&) {
+             CJctValve& valve = retypeJunctionTwo<CJctValve>(code(JctTypeCode::Valve));
+             valve.LossType = 0;
+             valve.SpecialLossType = 1;
+             for (int16_t i = 0; i < 5; ++i) valve.CurveFitConstant(i, i == 0 ? 1.0f : i == 1 ? 0.5f : 0.0f);
+             JctAt(2).LossType = 0;
+             JctAt(2).SpecialLossType = 1;
+             // Ratio 1.5 across it: the curve 1 + 0.5 x reaches it at x = 1.
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
+         },
+         {"Valve Junction 2: Pressure Ratio =1.50 , Flow Parameter =1.0000"}},
+        {"a valve by its own loss model",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctValve>(code(JctTypeCode::Valve)).LossType = 0;
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
+         },
+         {},
+         {"Valve Junction 2"}},
+        {"static pressure models",
+         [](SolvedOutput&) {
+             JunctionLosses().StaticPressure = true;
+             PipeLossAt(1).StaticBoundaryAngle = -1.0f;
+             // Nothing feeds junction 2 but pipe 1 itself: no line for its downstream end.
+             PipeLossAt(1).StaticBoundaryAngleDownstream = 0.0f;
+             PipeLossAt(2).StaticBoundaryAngle = 90.0f;
+         },
+         {"-- Special pipe pressure loss models --", "Pipe 2: Upstream static pressure from pipe 1"},
+         {"Pipe 1:"}},
+        {"a built-in fluid that must stay below 60 deg. F",
+         [](SolvedOutput&) {
+             auto fluid = std::make_shared<CFluid>();
+             fluid->FluidType = 1;
+             fluid->MaxTemp = 60.0f;
+             // At or below 0 in its own unit: no lower limit.
+             fluid->MinTemp = -40.0f;
+             fluid->TemperatureUnits = "deg. F";
+             SystemProperties.Fluids = {nullptr, fluid};
+         },
+         {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
+          "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
+         {"below min fluid temperature"}},
+    };
+    auto allLines = [](const OutputForm& shown) {
+        return joined(shown.LST_GeneralOutput) + joined(shown.LST_GeneralWarnings) + joined(shown.LST_SonicChoking);
+    };
+    for (const Case& c : cases) {
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        c.spoil(*this);
+        settings.SystemProperties = &SystemProperties;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string text = allLines(shown);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << text;
+        for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.what << ": " << piece;
+        for (const Case& other : cases) {
+            if (&other == &c) continue;
+            for (const std::string& line : other.lines)
+                EXPECT_EQ(text.find(line), std::string::npos) << c.what << " shows " << line;
+        }
+        const std::vector<std::string> tabs = tabKeys(shown.TBS_OutputGeneral);
+        EXPECT_EQ(shown.LST_SonicChoking.listCount() > 0,
+                  std::find(tabs.begin(), tabs.end(), "Sonic Choking") != tabs.end())
+            << c.what;
+        SpecialStateMessages.clear();
+        // The next solve keeps a loss store of the same size as it stands.
+        ResetJunctionLossData(0, 0);
         TearDown();
         SetUp();
     }
