@@ -2,6 +2,7 @@
 #include "solver/results/SolvedGeneralChecks.h"
 
 #include "fluids/CFluid.h"
+#include "fluids/FluidCatalogue.h"
 #include "fluids/SystemProperties.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -9,12 +10,15 @@
 #include "model/valves/CJctValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/ValveOutputValues.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
+#include "foundation/NumberText.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +265,56 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
+}
+
+std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,
+                                                    const SaturationUnits& units) {
+    const bool library = properties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
+    const bool steam = properties.FluidDatabaseSource == ::FluidSource::SteamTables;
+    std::vector<SaturationPoint> points;
+    if (!library && !steam) return points;
+    const SetupNetwork& net = Network();
+    std::vector<int32_t> order;
+    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) order.push_back(p);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
+    auto temperature = [&](double degR) {
+        return Units::ConvertTemperature(static_cast<float>(degR), "deg. R", units.Temperature);
+    };
+    const double unset = COMMON::GetSentinelValue(4, false);
+    for (int32_t p : order) {
+        const int32_t leg = net.Pipe(p).PipeInWhichLeg;
+        if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
+        for (int16_t end = 1; end <= 2; ++end) {
+            SaturationPoint point;
+            point.PipeNumber = net.Pipe(p).Number;
+            point.Inlet = end == 1;
+            point.StaticTemperature = temperature(PipeAt(p).OutputTemperatureStatic[static_cast<size_t>(end)]);
+            if (steam) {
+                double partial = 0.0;
+                const double saturation = ComputeSaturationTemperature(p, 0, end, partial);
+                if (!(saturation > unset)) continue;
+                point.SaturationTemperature = temperature(saturation);
+                points.push_back(point);
+                continue;
+            }
+            const std::vector<double> conc = PipeAt(p).OutputConc;
+            for (int32_t k = 1; k < static_cast<int32_t>(conc.size()); ++k) {
+                if (!(conc[static_cast<size_t>(k)] > 0.0)) continue;
+                double partial = 0.0;
+                const double saturation = ComputeSaturationTemperature(p, k, end, partial);
+                if (!(saturation > unset)) continue;
+                SaturationPoint component = point;
+                const std::shared_ptr<CFluid> fluid = properties.Fluid(k);
+                component.ComponentAlias = fluid ? FLUID::GetFluidAlias(fluid->Fluidname) : std::to_string(k);
+                if (component.ComponentAlias.empty() && fluid) component.ComponentAlias = fluid->Fluidname;
+                component.SaturationTemperature = temperature(saturation);
+                component.PartialPressure = Units::ConvertPressure(static_cast<float>(partial), "psia", units.Pressure);
+                points.push_back(component);
+            }
+        }
+    }
+    return points;
 }
 
 }  // namespace SOLVMOD

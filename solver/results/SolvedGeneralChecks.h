@@ -4,6 +4,7 @@
 // results, the junction loss store and, where a result is kept only there, the model's junction objects.
 #pragma once
 
+#include "solver/results/FluidPropertyWarnings.h"
 #include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
 #include "solver/results/SonicChokingWarnings.h"
@@ -41,5 +42,11 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
 // empty otherwise. The pipes' stagnation temperatures at both ends go with it.
 std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
 std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
+
+// With steam or the chemical library: each end of every pipe in number order (pipes of closed or top legs
+// left out) with its static temperature and the saturation temperature of the steam, or of each component
+// present there with its partial pressure, in the given display units.
+std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,
+                                                    const SaturationUnits& units);
 
 }  // namespace SOLVMOD

@@ -561,8 +561,11 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
-    if (settings_.SystemProperties && run.SolverStatus == 0)
+    if (settings_.SystemProperties && run.SolverStatus == 0) {
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
+        in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
+        in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+    }
     // The state messages the run's special junction checks stored come first among the valve lines.
     if (in.Valves) in.Valves->RunStateMessages = SpecialStateMessages;
     in.MultiScenario = multiScenario_;

@@ -401,6 +401,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         std::function<void(SolvedOutput&)> spoil;
         std::vector<std::string> lines;  // in the General, Warnings or Sonic Choking list
         std::vector<std::string> absent = {};
+        std::vector<std::string> pieces = {};  // parts of a line
     };
     const Case cases[] = {
         {"as solved", [](SolvedOutput&) {}, {}},
@@ -487,6 +488,12 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
          {"below min fluid temperature"}},
+        {"steam below its saturation line",
+         [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
+         {"***WARNING*** Temperature is below the saturation line for the following:"},
+         {"Fluid,"},
+         {"\tPipe 1 inlet, Actual Temperature = ", "\tPipe 2 outlet, Actual Temperature = ",
+          " deg. R,  Saturated Temperature = "}},
     };
     auto allLines = [](const OutputForm& shown) {
         return joined(shown.LST_GeneralOutput) + joined(shown.LST_GeneralWarnings) + joined(shown.LST_SonicChoking);
@@ -502,6 +509,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         const std::string text = allLines(shown);
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << text;
+        for (const std::string& piece : c.pieces) EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": " << piece;
         for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.what << ": " << piece;
         for (const Case& other : cases) {
             if (&other == &c) continue;
