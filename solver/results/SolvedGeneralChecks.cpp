@@ -4,6 +4,10 @@
 #include "fluids/CFluid.h"
 #include "fluids/FluidCatalogue.h"
 #include "fluids/SystemProperties.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
+#include "model/components/CJctVenturi.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctControlValve.h"
@@ -18,6 +22,7 @@
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
 #include "foundation/NumberText.h"
+#include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
@@ -78,6 +83,38 @@ int32_t pipeAtSlot(const SetupJct& jct, size_t slot) {
     return slot < jct.Pipes.size() ? std::abs(jct.Pipes[slot]) : 0;
 }
 
+// A restriction's physical flow area (ft2) from the area the user gave as a flow area, and its sonic area at
+// the solved flow; a restriction given by its restricted area keeps no physical area.
+void restrictionAreas(int32_t j, SonicChokingJunction& row) {
+    const CJctCommon* model = modelJct(j);
+    const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
+    const auto* loss = dynamic_cast<const ComponentLossData*>(type);
+    if (!loss || CommonStrings::IsStringDefined(loss->RestrictedAreaUnits())) return;
+    std::string units;
+    double area = 0.0;
+    double flow = -1e30;  // the reference pipe's solved flow
+    if (const auto* orifice = dynamic_cast<const CJctOrifice*>(type)) {
+        units = orifice->FlowAreaUnits();
+        area = orifice->FlowAreaSolver();
+    } else if (const auto* screen = dynamic_cast<const CJctScreen*>(type)) {
+        units = screen->FlowAreaUnits();
+        area = screen->FlowAreaSolver();
+    } else if (const auto* spray = dynamic_cast<const CJctSpray*>(type)) {
+        units = spray->FlowAreaUnits;
+        area = spray->CdASolver * (spray->SprayType == SprayKind::Sparger ? spray->SpargerHolesSolver : 1.0f);
+        if (const SolverJunction* losses = lossData(j)) flow = losses->FlowOut;
+    } else if (const auto* venturi = dynamic_cast<const CJctVenturi*>(type)) {
+        units = venturi->FlowAreaUnits;
+        area = venturi->FlowArea * Units::GetAreaFactorToSquareFeet(units);
+    } else {
+        return;
+    }
+    if (!CommonStrings::IsStringDefined(units)) return;
+    row.PhysicalArea = area;
+    const double sonic = GetJunctionSonicFlowArea(j, flow);
+    if (sonic > 0.0) row.SonicArea = sonic;
+}
+
 }  // namespace
 
 SonicChokingInputs SolvedChokingInputs() {
@@ -110,6 +147,7 @@ SonicChokingInputs SolvedChokingInputs() {
         const bool exitRelief = is(jct, JctTypeCode::ReliefValve) && jct.ValveType == 3 && jct.NumOpenLegsAtJct() > 1;
         row.DischargeCanChoke = is(jct, JctTypeCode::SprayDischarge) || exitRelief;
         if (const SolverJunction* losses = lossData(j)) row.IsChoked = losses->IsChoked;
+        restrictionAreas(j, row);
         in.Junctions.push_back(std::move(row));
     }
     in.JctIndexByNumber = jctIndexesByNumber(net);
@@ -150,6 +188,7 @@ ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const s
                 row.ValveFailed = row.ValveFailed || valve->ValveFailed;
                 row.ValveAddedPressure = !row.ValveFailed && (row.ValveAddedPressure || valve->ValveAddedPressure);
                 row.SolverFailureState = valve->SolverFailureState;
+                row.FailureTimeSeconds = valve->ValveFailureTime;
                 row.UseDefaultFailureAction = valve->UseDefaultFailureAction ? -1 : 0;
                 row.FailureActionInlet = valve->FailureActionInlet;
                 row.FailureActionOutlet = valve->FailureActionOutlet;

@@ -63,7 +63,8 @@ std::vector<PipeLengthElevation> solvedPipeLengths(const SetupNetwork& net) {
 
 }  // namespace
 
-GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units) {
+GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units,
+                                                 bool steady) {
     GeneralOutputInputs in;
     GeneralOutputHeaderInputs& h = in.Header;
     h.AnalysisTitle = run.AnalysisTitle;
@@ -82,7 +83,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     const SetupNetwork& net = Network();
     h.NumPipes = net.NumPipes();
     h.NumJcts = net.NumJcts();
-    in.Steady = true;
+    in.Steady = steady;
     in.FluidUnits.Digits = units.Digits;
     // A failed run leaves no solution worth totalling or checking: the General list then shows its failure only.
     if (run.SolverStatus != 0) return in;

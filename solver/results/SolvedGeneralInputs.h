@@ -15,6 +15,8 @@ namespace SOLVMOD {
 // flow parameters, the special pipe loss models and the pipe end temperatures, fed from the solved network.
 // Solution control and fluid records, the output settings and the run's stored state messages are left to the
 // caller, who owns them.
-GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units);
+// An extended-time run (steady false) reports its last step's solution.
+GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units,
+                                                 bool steady = true);
 
 }  // namespace SOLVMOD

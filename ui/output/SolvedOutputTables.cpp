@@ -21,6 +21,7 @@
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralChecks.h"
+#include "solver/results/TransientOutputSource.h"
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
@@ -555,7 +556,7 @@ void SolvedOutputBuild::CloseResultsFiles() {
 void SolvedOutputBuild::WriteGeneralOutput() {
     SolvedRunDescription run = settings_.Run;
     if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units, !settings_.ExtendedTime);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
@@ -567,7 +568,15 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
     }
     // The state messages the run's special junction checks stored come first among the valve lines.
-    if (in.Valves) in.Valves->RunStateMessages = SpecialStateMessages;
+    if (in.Valves) {
+        in.Valves->RunStateMessages = SpecialStateMessages;
+        // An extended-time run names the saved step of a valve's first failure.
+        const TransientOutputSource* steps = Link<TransientOutputSource>::get();
+        for (ValveWarningJunction& valve : in.Valves->JunctionsByNumber)
+            if (settings_.ExtendedTime && (valve.ValveFailed || valve.ValveAddedPressure))
+                valve.FailureTimeText =
+                    form_.CurrentTimeText(steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
+    }
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

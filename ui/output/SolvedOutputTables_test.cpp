@@ -4,6 +4,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "model/components/CJctOrifice.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
@@ -396,6 +397,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
     JctTypeFactory::Scoped valves(code(JctTypeCode::Valve), &MakeJctValve);
     JctTypeFactory::Scoped controlValves(code(JctTypeCode::ControlValve), &MakeJctControlValve);
     JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
+    JctTypeFactory::Scoped orifices(code(JctTypeCode::Orifice), &MakeJctOrifice);
     struct Case {
         const char* what;
         std::function<void(SolvedOutput&)> spoil;
@@ -488,6 +490,23 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
          {"below min fluid temperature"}},
+        {"an orifice whose flow area is below the sonic area",
+         [](SolvedOutput&) {
+             CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
+             orifice.FlowAreaUnits("feet2");
+             orifice.FlowAreaSolver(1e-4f);
+         },
+         {"***WARNING*** Physical flow area is less than the sonic area at junction 2. Sonic choking probably "
+          "exists but was ignored in this solution because no CdA was specified."}},
+        {"an orifice given by its restricted area",
+         [](SolvedOutput&) {
+             CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
+             orifice.FlowAreaUnits("feet2");
+             orifice.FlowAreaSolver(1e-4f);
+             orifice.RestrictedAreaUnits("feet2");
+         },
+         {},
+         {"Physical flow area"}},
         {"steam below its saturation line",
          [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
