@@ -15,6 +15,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/ValveOutputValues.h"
@@ -22,6 +23,7 @@
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
 #include "foundation/NumberText.h"
+#include "units/ReferenceConditions.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -304,6 +306,62 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
+}
+
+std::vector<SetFlowJunction> SolvedSetFlows() {
+    const SetupNetwork& net = Network();
+    const double airDensity = Units::AirStandardDensity();
+    const JunctionLossData& losses = JunctionLosses();
+    const double normalOverStandard =
+        losses.StdDensitySolver > 0.0 ? losses.NormalDensitySolver / losses.StdDensitySolver : 1.0;
+    std::vector<SetFlowJunction> junctions;
+    for (int32_t j : jctIndexesByNumber(net)) {
+        const SetupJct& jct = net.Jct(j);
+        float value = 0.0f;
+        if (is(jct, JctTypeCode::AssignedFlow) && jct.FlowPosition == 1) {
+            value = jct.UserFlowValue;
+        } else if (is(jct, JctTypeCode::CompressorFan) && jct.CompressorType == 2) {
+            value = jct.UserDesignFlowHead;
+        } else if (is(jct, JctTypeCode::CompressorFan) && jct.IsControlFlowCompressor && !jct.IsFixedFlowCompressor &&
+                   jct.ControlType == 2) {
+            value = jct.UserControlValue;
+        } else if (is(jct, JctTypeCode::ControlValve) && jct.ValveType == kControlValveFCV) {
+            value = jct.UserControlValue;
+        } else {
+            continue;
+        }
+        SetFlowJunction row;
+        row.Label = jctLabel(j, true);
+        row.FlowUnits = jct.UserFlowUnits;
+        row.StandardFlowUnit = CommonStrings::IsStringDefined(jct.UserFlowUnits) && Units::IsStandardFlowUnit(jct.UserFlowUnits);
+        int16_t signedPipe = 0;
+        for (int16_t q : jct.Pipes)
+            if (q != 0) {
+                signedPipe = q;
+                break;
+            }
+        const int32_t p = std::abs(signedPipe);
+        if (!row.StandardFlowUnit || p < 1 || p > net.NumPipes() || !solverPipeExists(p)) {
+            junctions.push_back(std::move(row));
+            continue;
+        }
+        // The flow the first pipe brings in: along it when it ends here.
+        row.SolvedFlow = signedPipe > 0 ? net.Pipe(p).OutputFlowPipe : -net.Pipe(p).OutputFlowPipe;
+        // Without a composition in the pipe or a standard state there is no mass to compare with.
+        const double R = MixtureGasConstant(PipeAt(p).OutputConc);
+        if (!(R > 0.0) || !(airDensity > 0.0)) continue;
+        {
+            const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;
+            // Ideal gas at the standard state: the density goes with the molar mass.
+            Units::StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
+            Units::NormalDensity = static_cast<float>(Units::StandardDensity * normalOverStandard);
+            row.SetFlow = value * Units::standardFlowFactorToLbmPerSec(jct.UserFlowUnits);
+            Units::StandardDensity = savedStandard;
+            Units::NormalDensity = savedNormal;
+        }
+        junctions.push_back(std::move(row));
+    }
+    return junctions;
 }
 
 std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,

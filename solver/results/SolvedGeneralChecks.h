@@ -43,6 +43,12 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
 std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
 std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
 
+// Junctions in number order whose flow is set (outflow assigned flows, compressors set by a mass or controlled
+// flow, flow control valves) with the set flow's unit; a setting in standard or normal volumes is turned into a
+// mass flow at the standard density of the mixture in the junction's first pipe, as the solve turns it, and
+// goes with the flow that pipe brings to the junction.
+std::vector<SetFlowJunction> SolvedSetFlows();
+
 // With steam or the chemical library: each end of every pipe in number order (pipes of closed or top legs
 // left out) with its static temperature and the saturation temperature of the steam, or of each component
 // present there with its partial pressure, in the given display units.

@@ -115,6 +115,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.PipeTemperatures = SolvedPipeEndTemperatures();
     bool anySpecialCurveValve = false;
     in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
+    in.SetFlows = SolvedSetFlows();
     // Reading a model with such a valve switches the listing on for the session.
     const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
     in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;

@@ -5,6 +5,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/CostReportTable.h"
 #include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
 #include "foundation/TextBasics.h"
@@ -566,6 +567,8 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
         in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
         in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.ChemicalLibrary = settings_.SystemProperties->FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
+        in.NumFluids = settings_.SystemProperties->FluidCount();
     }
     // The state messages the run's special junction checks stored come first among the valve lines.
     if (in.Valves) {

@@ -547,6 +547,56 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
     }
 }
 
+// A flow set in standard volumes while the chemical library tracks a mixture is checked against the flow the
+// mixture in the junction's first pipe gives; a flow set as a mass, or a single system fluid, is not checked.
+TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlow) {
+    struct Case {
+        const char* what;
+        const char* units;
+        double ratio;  // set flow over solved flow
+        int fluids;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"standard volumes that match", "scfs", 1.0, 2, false},
+        {"standard volumes one per cent above", "scfs", 1.01, 2, true},
+        {"a mass flow one per cent above", "lbm/sec", 1.01, 2, false},
+        {"one system fluid", "scfs", 1.01, 1, false},
+    };
+    const std::string warning = "***CRITICAL WARNING*** Junction 2 uses normal or standard flow units like scfs in a "
+                                "flow path with dynamic gas mixing. Flows cannot be calculated accurately unless VQK "
+                                "module is used.";
+    for (const Case& c : cases) {
+        tank(1, 100.0);
+        outflow(2, 2.0);
+        pipe(1, 1, 2, 0.5, 1000.0, 0.015);
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        const double solved = net().Pipe(1).OutputFlowPipe;
+        ASSERT_NEAR(solved, 2.0, 1e-6);
+        SystemProperties.FluidDatabaseSource = 2;
+        SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
+        if (c.fluids > 1) SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
+        sp(1).OutputConc = {0.0, 1.0};
+        // Air's density at the standard state, in lbm/ft3 of one standard cubic foot.
+        const double density = Units::AirStandardDensity() * (1.9858532979618 / nettest::kAirR) / 28.9647;
+        net().Jct(2).UserFlowUnits = c.units;
+        net().Jct(2).UserFlowValue = static_cast<float>(
+            c.ratio * solved / (std::string(c.units) == "scfs" ? density : 1.0));
+        SolutionControlRecord control;
+        control.ConcentrationBalance = true;
+        settings.SolutionControl = &control;
+        settings.SystemProperties = &SystemProperties;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        EXPECT_EQ(warnings.find(warning + "\n") != std::string::npos, c.warned) << c.what << ":\n" << warnings;
+        settings.SolutionControl = nullptr;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
