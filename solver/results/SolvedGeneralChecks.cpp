@@ -8,6 +8,10 @@
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctControlValve.h"
@@ -21,8 +25,12 @@
 #include "solver/results/ValveOutputValues.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
+#include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -362,6 +370,60 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
         junctions.push_back(std::move(row));
     }
     return junctions;
+}
+
+int32_t FindBoundaryJunctionOfFluid(const std::string& fluidName) {
+    const SetupNetwork& net = Network();
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const CJctCommon* model = modelJct(j);
+        const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
+        if (!type) continue;
+        std::string name;
+        if (const auto* branch = dynamic_cast<const CJctBranch*>(type)) name = branch->Fluidname;
+        else if (const auto* tank = dynamic_cast<const CJctTank*>(type)) name = tank->Fluidname;
+        else if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type)) name = flow->Fluidname;
+        else if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type)) name = pressure->Fluidname;
+        else continue;
+        if (TextBasics::equalsIgnoringCase(CommonStrings::StripParenthesized(name), fluidName)) return j;
+    }
+    return 0;
+}
+
+std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesRecord& properties, int16_t digits) {
+    std::vector<std::string> lines;
+    if (properties.FluidDatabaseSource != ::FluidSource::ChemicalLibrary) return lines;
+    std::vector<ComponentConstants> components;
+    const std::vector<Species>& species = HandOverState().SpeciesList;
+    const auto& data = Flow().FluidComponentData;
+    for (size_t i = 0; i < species.size() && i + 1 < data.size(); ++i) {
+        const FluidComponent& c = data[i + 1];
+        if (!(c.MW > 0.0f)) continue;
+        const std::string alias = FLUID::GetFluidAlias(species[i].Name);
+        components.push_back({species[i].Name, alias.empty() ? species[i].Name : alias, c.MW,
+                              c.R > 0.0f ? c.R : kUniversalGasConstant / c.MW});
+    }
+    std::vector<MixtureConstants> mixtures;
+    for (int32_t k = 1; k <= properties.FluidCount(); ++k) {
+        const std::shared_ptr<CFluid> fluid = properties.Fluid(k);
+        if (!fluid || fluid->CPNumFluidsInMixture() <= 0) continue;
+        MixtureConstants mixture;
+        mixture.FluidName = fluid->Fluidname;
+        if (CommonStrings::IsStringDefined(fluid->FluidNameAlias)) mixture.Alias = fluid->FluidNameAlias;
+        mixture.SuppliedBy = FindBoundaryJunctionOfFluid(fluid->Fluidname);
+        const auto& solved = NetSolve().Jcts;
+        if (mixture.SuppliedBy > 0 && static_cast<size_t>(mixture.SuppliedBy) < solved.size())
+            mixture.JunctionGasConstant = solved[static_cast<size_t>(mixture.SuppliedBy)].OutputRg;
+        mixtures.push_back(std::move(mixture));
+    }
+    ConstantsUnits units;
+    units.Digits = digits;
+    const std::string& preferred = Units::ActiveParameterPreferences().PreferredUnits[16];
+    if (CommonStrings::IsStringDefined(preferred)) {
+        units.SpecificHeat = preferred;
+        units.FromBtuPerLbmR = Units::GetSpecificHeatFactorFromBtuPerLbmR(preferred);
+    }
+    ListChemicalComponentConstants(lines, components, mixtures, units);
+    return lines;
 }
 
 std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,

@@ -49,6 +49,14 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
 // goes with the flow that pipe brings to the junction.
 std::vector<SetFlowJunction> SolvedSetFlows();
 
+// The first junction in array order that is a branch, tank, assigned flow or assigned pressure whose fluid,
+// without any parenthesised part, is the named one (case ignored); 0 when none is.
+int32_t FindBoundaryJunctionOfFluid(const std::string& fluidName);
+
+// With the chemical library: the molecular weight and gas constant of every component the run loaded and of
+// every mixture among the system fluids (taken from the boundary junction that supplies it).
+std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesRecord& properties, int16_t digits);
+
 // With steam or the chemical library: each end of every pipe in number order (pipes of closed or top legs
 // left out) with its static temperature and the saturation temperature of the steam, or of each component
 // present there with its partial pressure, in the given display units.

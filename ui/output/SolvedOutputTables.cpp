@@ -564,6 +564,7 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
     if (settings_.SystemProperties && run.SolverStatus == 0) {
+        in.ChemicalComponentLines = SolvedChemicalComponentLines(*settings_.SystemProperties, settings_.Units.Digits);
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
         in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
         in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);

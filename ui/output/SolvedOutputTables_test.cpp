@@ -5,6 +5,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/components/CJctOrifice.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
@@ -12,6 +13,7 @@
 #include "model/valves/CJctValve.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/ModelRunSetup.h"
 #include "fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
@@ -379,16 +381,24 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
     }
 }
 
-// The model junction at position 2 made one of the given type, numbered like the network's junction 2.
-template <class T> T& retypeJunctionTwo(int16_t jctType) {
-    SOLVMOD::Network().Jct(2).JctType = jctType;
+// The model junction at a position made one of the given type, numbered like the network's junction there.
+template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
+    SOLVMOD::Network().Jct(position).JctType = jctType;
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(jctType);
-    jct->Number(2);
+    jct->Number(SOLVMOD::Network().Jct(position).Number);
     jct->SetLoadFlagForObj(false);
-    Junctions[2] = jct;
+    Junctions[static_cast<size_t>(position)] = jct;
     return *dynamic_cast<T*>(jct->SpecificJunctionType());
+}
+template <class T> T& retypeJunctionTwo(int16_t jctType) { return retypeJunction<T>(2, jctType); }
+
+std::shared_ptr<CFluid> mixtureNamed(const char* name) {
+    auto fluid = std::make_shared<CFluid>();
+    fluid->Fluidname = name;
+    fluid->AddMixtureItem();
+    return fluid;
 }
 
 // Each check and listing fed from the solved network shows its lines in the General area when its condition
@@ -398,6 +408,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
     JctTypeFactory::Scoped controlValves(code(JctTypeCode::ControlValve), &MakeJctControlValve);
     JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
     JctTypeFactory::Scoped orifices(code(JctTypeCode::Orifice), &MakeJctOrifice);
+    JctTypeFactory::Scoped tanks(code(JctTypeCode::Tank), &MakeJctTank);
     struct Case {
         const char* what;
         std::function<void(SolvedOutput&)> spoil;
@@ -507,6 +518,21 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {},
          {"Physical flow area"}},
+        {"chemical library components and mixtures",
+         [](SolvedOutput&) {
+             SystemProperties.FluidDatabaseSource = 2;
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             Flow().FluidComponentData[1].MW = 16.043f;
+             Flow().FluidComponentData[1].R = 0.0f;
+             SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
+             // Tank 1 supplies the first mixture under a name with a note in parentheses.
+             retypeJunction<CJctTank>(1, code(JctTypeCode::Tank)).Fluidname = "Natural Gas (lean)";
+             sj(1).OutputRg = 0.1;
+         },
+         {"Natural Gas Molecular Weight =19.86 amu,  Gas Constant =0.1000 Btu/lbm-R",
+          "Sour Gas not used in model"},
+         {},
+         {" Molecular Weight =16.04 amu,  Gas Constant =0.1238 Btu/lbm-R\n"}},
         {"steam below its saturation line",
          [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
@@ -540,6 +566,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
                   std::find(tabs.begin(), tabs.end(), "Sonic Choking") != tabs.end())
             << c.what;
         SpecialStateMessages.clear();
+        HandOverState().SpeciesList.clear();
         // The next solve keeps a loss store of the same size as it stands.
         ResetJunctionLossData(0, 0);
         TearDown();
