@@ -581,6 +581,18 @@ void SolvedOutputBuild::WriteGeneralOutput() {
                 valve.FailureTimeText =
                     form_.CurrentTimeText(steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
     }
+    if (settings_.ExtendedTime && run.SolverStatus == 0) {
+        // The simulated time against the cost settings' system life, both in hours.
+        SystemLifeCheck life;
+        life.CostLevel = CostSettings.CostLevel;
+        life.Steady = false;
+        life.SystemLife = CostSettings.SystemLife;
+        life.SystemLifeUnits = CostSettings.SystemLifeUnits;
+        life.TimeSteps = TransientControl.TotalSteps;
+        life.TimeStep = TransientControl.TimeStepSeconds / 3600.0;
+        life.TimeStepUnits = "hours";
+        in.SystemLife = life;
+    }
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

@@ -926,6 +926,38 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
     EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
 }
 
+// The system life of the cost settings is compared with the simulated time: three steps of 2 s.
+TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    struct Case {
+        int16_t costLevel;
+        float life;
+        const char* units;
+        bool cautioned;
+    };
+    const Case cases[] = {
+        {1, 6.0f / 3600.0f, "hours", false},
+        {1, 1.0f, "years", true},
+        {0, 1.0f, "years", false},
+    };
+    const CostSettingsRecord saved = CostSettings;
+    for (const Case& c : cases) {
+        CostSettings.CostLevel = c.costLevel;
+        CostSettings.SystemLife = c.life;
+        CostSettings.SystemLifeUnits = c.units;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        EXPECT_EQ(warnings.find("***CAUTION*** System Life specified in Cost Settings is different from the YVR "
+                                "time.\n") != std::string::npos,
+                  c.cautioned)
+            << c.life << " " << c.units << ":\n" << warnings;
+    }
+    CostSettings = saved;
+}
+
 TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySavedStep) {
     run_.archive[5] = {{3, 1}};
     writeResultsFile();
