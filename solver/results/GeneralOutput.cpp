@@ -46,6 +46,7 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     if (in.Valves && HasValvesToReport(in.Valves->JunctionsByNumber)) ListValveStateWarnings(*in.Valves, lists);
     CheckControlValveOpenPercent(in.ControlValveOpenings, in.Steady, in.FluidUnits.Digits, lists);
     CheckFlowBalance(in.FlowBalance, in.FlowBalanceTolerances, lists);
+    CheckNegativeJunctionFlow(in.NegativeFlows, in.NegativeFlowTimeUnits, lists);
     CheckPipeLengthElevation(in.PipeLengths, lists);
     if (in.SolutionControl)
         WriteBalanceDisabledCautions(in.SolutionControl->FlowBalance, in.SolutionControl->EnergyBalance, lists);

@@ -2,6 +2,7 @@
 // the Output window shows them, with the warning level they reach.
 #pragma once
 
+#include "solver/results/ComponentChecks.h"
 #include "solver/results/FluidPropertyWarnings.h"
 #include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
@@ -59,6 +60,8 @@ struct GeneralOutputInputs {
     bool Steady = true;
     std::vector<FlowBalanceJunction> FlowBalance;
     FlowBalanceCheckSettings FlowBalanceTolerances;
+    std::vector<NegativeFlowJunction> NegativeFlows;
+    std::string NegativeFlowTimeUnits;
     std::vector<PipeLengthElevation> PipeLengths;
     bool MultiScenario = false;
     std::vector<std::string> ShownScenarioPaths;

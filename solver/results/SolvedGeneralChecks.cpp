@@ -21,6 +21,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/ValveOutputValues.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -219,7 +220,7 @@ std::vector<ControlValveOpening> SolvedControlValveOpenings() {
         if (!is(jct, JctTypeCode::ControlValve)) continue;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetValveOutputValues(1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, 0, fromResults);
+        GetValveOutputValues(1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
         valves.push_back({jctLabel(j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
     }
     return valves;
@@ -314,6 +315,37 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
+}
+
+std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
+    const SetupNetwork& net = Network();
+    std::vector<NegativeFlowJunction> junctions;
+    for (int32_t j : jctIndexesByNumber(net)) {
+        const SetupJct& jct = net.Jct(j);
+        int16_t parameter = 29;  // the mass flow through it
+        switch (static_cast<JctTypeCode>(jct.JctType)) {
+        case JctTypeCode::Branch:
+        case JctTypeCode::Tank:
+        case JctTypeCode::AssignedPressure:
+        case JctTypeCode::TeeWye:
+        case JctTypeCode::CompressorFan:
+        case JctTypeCode::Separator:
+        case JctTypeCode::ThreeWayValve: continue;
+        case JctTypeCode::SprayDischarge: parameter = 27; break;  // the net flow at it
+        case JctTypeCode::ControlValve:
+            if (!IsPDCV(net, j)) continue;
+            break;
+        case JctTypeCode::ReliefValve:
+            if (GetReliefValveType(j) == 3 && IsJunctionOpen(j)) continue;
+            break;
+        default: break;
+        }
+        std::vector<double> values;
+        GetJunctionOutputValues(values, parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
+        if (static_cast<size_t>(j) >= values.size()) continue;
+        junctions.push_back({jctLabel(j, false), values[static_cast<size_t>(j)], {}});
+    }
+    return junctions;
 }
 
 std::vector<SetFlowJunction> SolvedSetFlows() {

@@ -4,6 +4,7 @@
 // results, the junction loss store and, where a result is kept only there, the model's junction objects.
 #pragma once
 
+#include "solver/results/ComponentChecks.h"
 #include "solver/results/FluidPropertyWarnings.h"
 #include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
@@ -42,6 +43,10 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
 // empty otherwise. The pipes' stagnation temperatures at both ends go with it.
 std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
 std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
+
+// Junctions in number order whose loss factors assume forward flow, with the flow through them (spray
+// discharges: their net flow), lbm/sec, of the steady solution.
+std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions();
 
 // Junctions in number order whose flow is set (outflow assigned flows, compressors set by a mass or controlled
 // flow, flow control valves) with the set flow's unit; a setting in standard or normal volumes is turned into a

@@ -116,6 +116,8 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     bool anySpecialCurveValve = false;
     in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
     in.SetFlows = SolvedSetFlows();
+    // An extended-time run would take each junction's smallest flow over the saved steps.
+    if (in.Steady) in.NegativeFlows = SolvedNegativeFlowJunctions();
     // Reading a model with such a valve switches the listing on for the session.
     const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
     in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;

@@ -533,6 +533,16 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
           "Sour Gas not used in model"},
          {},
          {" Molecular Weight =16.04 amu,  Gas Constant =0.1238 Btu/lbm-R\n"}},
+        {"reverse flow through a bend",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::Bend);
+             sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe;
+         },
+         {"***CAUTION*** Flow is negative through Junction 2. Loss factors may be in error."}},
+        {"reverse flow through a branch",
+         [](SolvedOutput&) { sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe; },
+         {},
+         {"Flow is negative"}},
         {"steam below its saturation line",
          [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
