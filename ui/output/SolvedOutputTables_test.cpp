@@ -394,6 +394,20 @@ template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
 }
 template <class T> T& retypeJunctionTwo(int16_t jctType) { return retypeJunction<T>(2, jctType); }
 
+// Junction 2 a pressure reducing valve taking its Cv from a table that runs from Cv 10 at 20 % open to the
+// given Cv at 120 % open, 5 psi across it: a Cv of some hundreds passes the solved flow.
+void controlValveWithTable(float cvAtTop) {
+    CJctControlValve& valve = retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+    valve.LossType = ControlValveLoss::FromOpenPctTable;
+    valve.FullOpenXt = 0.7f;
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(20, 10, 0.5f, 0.7f);
+    valve.AddOpenPct(120, cvAtTop, 50.0f, 0.7f);
+    SolverPipe& outlet = Flow().Pipes[2];
+    outlet.OutputPressureStag[1] -= 5.0;
+    outlet.OutputPressureStatic[1] -= 5.0;
+}
+
 std::shared_ptr<CFluid> mixtureNamed(const char* name) {
     auto fluid = std::make_shared<CFluid>();
     fluid->Fluidname = name;
@@ -459,6 +473,14 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {"***CRITICAL WARNING*** FCV could not control flow at Junction 2 - Pressure was added to achieve "
           "control flow. See Valve Summary for more information."}},
+        {"a control valve open beyond its table's 100 %",
+         [](SolvedOutput&) { controlValveWithTable(50.0f); },
+         {"***WARNING*** Control valve open percentage outside valid range of 0-100% at Junction 2 (Control Valve) "
+          "(Open Percent= 120.0%)"}},
+        {"a control valve within its table",
+         [](SolvedOutput&) { controlValveWithTable(5000.0f); },
+         {},
+         {"open percentage outside valid range"}},
         {"a valve by the flow parameter method",
          [](SolvedOutput&) {
              CJctValve& valve = retypeJunctionTwo<CJctValve>(code(JctTypeCode::Valve));
@@ -564,7 +586,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         const std::string text = allLines(shown);
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << text;
-        for (const std::string& piece : c.pieces) EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": " << piece;
+        for (const std::string& piece : c.pieces) EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": " << piece << "\n" << text;
         for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.what << ": " << piece;
         for (const Case& other : cases) {
             if (&other == &c) continue;
