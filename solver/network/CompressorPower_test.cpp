@@ -235,12 +235,13 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
     SolverJunction& valve = JctAt(v);
     valve.LossType = 0;
     valve.SpecialLossType = 1;
-    valve.JctLossCoefficients = {0.0f, 2.0f, 0.0f, 0.0f, 0.0f};  // 2x = r
+    valve.SpecialCurve = {0.0f, 2.0f, 0.0f, 0.0f, 0.0f};  // 2x = r
     sp(1).OutputGamma[2] = 1.4;
     sp(1).OutputZ[2] = 1.0;
     sp(1).OutputRg[2] = nettest::kAirR;
     const double F = GetIsentropicFlowParameter(1.0, 1.4, 1.0, nettest::kAirR);
     ASSERT_GT(F, 0.0);
+    net().Pipe(1).OutputFlowPipe = 2.0;
     struct Case {
         double Pin, Pout, CdA;
     };
@@ -252,6 +253,11 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
         net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus = 3;
         UpdateValveCurveCdA(net());
         EXPECT_NEAR(valve.CdASolver, c.CdA, 1e-5 * c.CdA + 1e-12) << c.Pin;
+        // The march's restriction takes that area, and the valve's loss factor at its inlet flow is kept.
+        EXPECT_FLOAT_EQ(valve.JctLossCoefficients[0], static_cast<float>(valve.CdASolver)) << c.Pin;
+        EXPECT_DOUBLE_EQ(valve.JctLossFactorResult, ComputeRestrictionLossFactor(v, pipeFlow(1), 1)) << c.Pin;
+        if (c.CdA > 0.0) EXPECT_GT(valve.JctLossFactorResult, 0.0) << c.Pin;
+        else EXPECT_EQ(valve.JctLossFactorResult, 0.0) << c.Pin;
         EXPECT_EQ(net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus, 2);
     }
     valve.LossType = 1;

@@ -169,13 +169,8 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
                             maxRel, maxAbs * d.EnthAbsDisplayFactor);
         if (PollPauseCancel()) return;
         if (d.Settings.KeepIterationHistory) {
-            if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
-            const int32_t previous = d.IterationHistoryIndex;
-            if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
-            const IterationHistoryRecord before =
-                previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
-            IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
-            r = IterationHistoryRecord{};
+            IterationHistoryRecord before;
+            IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
             r.Kind = 'H';
             r.TotalIterations = d.TotalIterations + iter;
             r.PressureIterations = d.TotalPressureIterations;

@@ -6,6 +6,7 @@
 #include "foundation/Messages.h"
 #include "foundation/PolynomialFits.h"
 #include "platform/Format.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -226,18 +227,15 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
                                             d.Settings.ConcentrationBalance),
                             maxRel, maxAbs * d.FlowAbsDisplayFactor);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
-        if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
-        const int32_t previous = d.IterationHistoryIndex;
-        if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
-        IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
-        const IterationHistoryRecord before = previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
-        r = IterationHistoryRecord{};
+        const bool first = d.IterationHistoryIndex == 0;
+        IterationHistoryRecord before;
+        IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
         r.Kind = 'F';
         r.TotalIterations = d.TotalIterations + iter;
         r.PressureIterations = d.TotalPressureIterations;
         r.EnergyIterations = d.TotalEnergyIterations;
         r.ConcIterations = d.TotalConcIterations;
-        r.LocalCount = previous > 0 ? before.LocalCount : k;
+        r.LocalCount = first ? k : before.LocalCount;
         r.RemainingCount = before.RemainingCount;
         r.MaxRelChange = static_cast<float>(maxRel);
         r.MaxAbsChange = static_cast<float>(maxAbs * d.FlowAbsDisplayFactor);
@@ -378,7 +376,7 @@ void UpdateValveCurveCdA(SetupNetwork& net) {
         if (r > 1.0) {
             // The curve gives the valve's flow parameter against the pressure ratio across it; over the sonic
             // flow parameter of the inlet state it is the effective area.
-            const std::vector<float> c(valve.JctLossCoefficients.begin(), valve.JctLossCoefficients.end());
+            const std::vector<float> c(valve.SpecialCurve.begin(), valve.SpecialCurve.end());
             const double x = CommonNumbers::SolvePolynomialNewton(c, static_cast<float>(r));
             const double k = in.OutputGamma[2] > 1.0 ? in.OutputGamma[2] : 1.4;
             const double Z = in.OutputZ[2] > 0.0 ? in.OutputZ[2] : 1.0;
@@ -386,6 +384,9 @@ void UpdateValveCurveCdA(SetupNetwork& net) {
             CdA = F != 0.0 ? std::fabs(x / r / F) : 0.0;
         }
         valve.CdASolver = CdA;
+        // The march takes the valve's loss as that of a restriction of this area.
+        valve.JctLossCoefficients[0] = static_cast<float>(CdA);
+        valve.JctLossFactorResult = ComputeRestrictionLossFactor(j, net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
         // The curve holds the valve's choking: its leg is no longer choked on its own account.
         const int32_t leg = exitValve ? (jct.NumLegsAtJct() > 0 ? std::abs(jct.LegsAtJctSigned[0]) : 0) : jct.JctInWhichLeg;
         if (leg > 0 && leg <= net.NumLegs()) {

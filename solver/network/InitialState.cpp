@@ -306,7 +306,7 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         bool converged = false;
         const bool saved = d.Settings.ConcentrationBalance;
         d.Settings.ConcentrationBalance = true;
-        SolveConcentrationBalance(net, converged, false);
+        SolveConcentrationBalance(net, converged, 0, false);
         d.Settings.ConcentrationBalance = saved;
     }
     for (int32_t Li = 1; Li <= net.NumLegs(); ++Li)

@@ -184,8 +184,8 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     flowOk = true;
                 }
                 if (s.ConcentrationBalance) {
-                    SolveConcentrationBalance(net, concOk, !silentMode);
                     d.TotalConcIterations += 1;
+                    SolveConcentrationBalance(net, concOk, iter, !silentMode);
                     if (status != 0) {
                         d.TotalIterations += iter;
                         quietOrTime();
@@ -242,7 +242,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                         if (s.ConcentrationBalance) {
                             d.TotalConcIterations += 1;
                             ++cPasses;
-                            SolveConcentrationBalance(net, cOk, !silentMode);
+                            SolveConcentrationBalance(net, cOk, iter, !silentMode);
                         } else {
                             cOk = true;
                         }

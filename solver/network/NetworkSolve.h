@@ -94,8 +94,9 @@ int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct);
 
 // ---- species ----
 // One concentration pass: mixes the concentrations where streams meet, removes what separators take out and
-// carries the mixtures along the legs; converged when no concentration moved beyond its tolerance.
-void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show);
+// carries the mixtures along the legs; converged when no concentration moved beyond its tolerance. `iter` is
+// the outer iteration under way, for the progress figures.
+void SolveConcentrationBalance(SetupNetwork& net, bool& converged, int32_t iter, bool show);
 // The gas constants of junctions and pipes from their concentrations.
 void UpdateGasConstantsFromConcentrations(SetupNetwork& net);
 void UpdateDynamicMixtureFlags(SetupNetwork& net);

@@ -17,6 +17,16 @@ void ResetNetworkSolveData(const SetupNetwork& net) {
     BindSolverPipes(net);
 }
 
+IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, IterationHistoryRecord& before) {
+    if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
+    const int32_t previous = d.IterationHistoryIndex;
+    before = previous > 0 ? d.IterationHistory[static_cast<size_t>(previous - 1)] : IterationHistoryRecord{};
+    if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
+    IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
+    r = IterationHistoryRecord{};
+    return r;
+}
+
 void BindSolverPipes(const SetupNetwork& net) {
     NetworkSolveData& d = NetSolve();
     d.Jcts.resize(static_cast<size_t>(net.NumJcts()) + 1);

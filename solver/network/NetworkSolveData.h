@@ -138,6 +138,10 @@ struct NetworkSolveData {
 NetworkSolveData& NetSolve();
 void ResetNetworkSolveData(const SetupNetwork& net);
 
+// Advances the iteration history ring and returns its new slot, emptied; `before` receives the record written
+// last (an empty record when none was).
+IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, IterationHistoryRecord& before);
+
 // The number of equations, solver pipes and junction states sized for the network; the solver pipes learn
 // their end junctions and numbers.
 void BindSolverPipes(const SetupNetwork& net);

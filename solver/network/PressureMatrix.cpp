@@ -376,10 +376,8 @@ void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bo
                             maxRel, maxAbs * d.PresAbsDisplayFactor);
     if (PollPauseCancel()) return;
     if (d.Settings.KeepIterationHistory) {
-        if (d.IterationHistory.size() < kIterationHistorySize) d.IterationHistory.resize(kIterationHistorySize);
-        if (++d.IterationHistoryIndex > kIterationHistorySize) d.IterationHistoryIndex = 1;
-        IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex - 1)];
-        r = IterationHistoryRecord{};
+        IterationHistoryRecord before;
+        IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
         r.Kind = 'P';
         r.TotalIterations = d.TotalIterations + iter;
         r.PressureIterations = d.TotalPressureIterations + k;

@@ -5,6 +5,7 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelRunSetup.h"
@@ -230,7 +231,7 @@ void UpdateDynamicMixtureFlags(SetupNetwork& net) {
     }
 }
 
-void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
+void SolveConcentrationBalance(SetupNetwork& net, bool& converged, int32_t iter, bool show) {
     NetworkSolveData& d = NetSolve();
     std::vector<std::vector<double>> old(static_cast<size_t>(net.NumJcts()) + 1);
     for (int32_t J = 1; J <= net.NumJcts(); ++J) old[static_cast<size_t>(J)] = jctConc(J);
@@ -249,17 +250,44 @@ void SolveConcentrationBalance(SetupNetwork& net, bool& converged, bool show) {
     UpdateGasConstantsFromConcentrations(net);
     ConvertStandardFlowSettings(net);
     bool absFailed = false, relFailed = false;
+    double maxAbs = 0.0, maxRel = 0.0;
+    int32_t absJct = 0, relJct = 0;
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         const auto& now = jctConc(J);
         const auto& was = old[static_cast<size_t>(J)];
         for (size_t i = 1; i < nc(); ++i) {
             const double o = i < was.size() ? was[i] : 0.0, change = std::fabs(now[i] - o);
+            const double rel = o != 0.0 ? change / std::fabs(o) : change;
             if (change > d.ConsAbsTolSolver) absFailed = true;
-            if ((o != 0.0 ? change / std::fabs(o) : change) > d.ConsRelTolSolver) relFailed = true;
+            if (rel > d.ConsRelTolSolver) relFailed = true;
+            if (change > maxAbs) maxAbs = change, absJct = net.Jct(J).Number;
+            if (rel > maxRel) maxRel = rel, relJct = net.Jct(J).Number;
         }
     }
     converged = PassesByToleranceType(d.Settings.ConsTolType, absFailed, relFailed);
-    if (show) PollPauseCancel();
+    // The energy pass that follows mixes by the flags of the new concentrations.
+    UpdateDynamicMixtureFlags(net);
+    if (!show) return;
+    // The caller has counted this pass already.
+    ShowIterationValues(ChangeKind::Concentration,
+                        IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
+                                        d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
+                                        d.Settings.ConcentrationBalance),
+                        maxRel, maxAbs);
+    if (PollPauseCancel() || !d.Settings.KeepIterationHistory) return;
+    IterationHistoryRecord before;
+    IterationHistoryRecord& r = NextIterationHistoryRecord(d, before);
+    r.Kind = 'C';
+    r.TotalIterations = d.TotalIterations + iter;
+    r.PressureIterations = d.TotalPressureIterations;
+    r.EnergyIterations = d.TotalEnergyIterations;
+    r.ConcIterations = d.TotalConcIterations;
+    r.LocalCount = before.LocalCount;
+    r.RemainingCount = before.RemainingCount;
+    r.MaxRelChange = static_cast<float>(maxRel);
+    r.MaxAbsChange = static_cast<float>(maxAbs);
+    r.AbsObject = absJct;
+    r.RelObject = relJct;
 }
 
 }  // namespace SOLVMOD

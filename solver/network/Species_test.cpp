@@ -1,4 +1,8 @@
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/setup/IterationProgress.h"
+
+#include <string>
+#include <vector>
 
 using namespace SOLVMOD;
 
@@ -43,7 +47,7 @@ TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     EXPECT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
     EXPECT_NEAR(sj(3).OutputConc[2], 0.75, 1e-12);
     for (int16_t p = 3; p <= 4; ++p) {
@@ -55,7 +59,7 @@ TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
     EXPECT_NEAR(sp(3).OutputRg[1], 1.9858532979618 / M, 1e-6);
     EXPECT_NEAR(NetworkJunctionPhysics().ComputeJctGasConstant(3), 1.9858532979618 / M / 0.00128506746, 1e-3);
     // A second pass changes nothing.
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     EXPECT_TRUE(converged);
 }
 
@@ -75,14 +79,14 @@ TEST_F(Species, SeparatorRemovesAtMostWhatArrives) {
     sp(1).OutputConc = {0, 0.5, 0.5};
     sj(sep).SeparatorRemoval = {0, 0, 10.0};
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     EXPECT_NEAR(net().Jct(sep).FlowJct, -2.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[1], 1.0, 1e-12);
     EXPECT_EQ(sj(sep).OutputConc[2], 0.0);
     EXPECT_NEAR(sp(2).OutputConc[1], 1.0, 1e-12);
     // Half of what arrives: 1 of the 2 lbm/s.
     sj(sep).SeparatorRemoval = {0, 0, 1.0};
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     EXPECT_NEAR(net().Jct(sep).FlowJct, -1.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[1], 2.0 / 3.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[2], 1.0 / 3.0, 1e-12);
@@ -107,7 +111,7 @@ TEST_F(Species, JunctionWithoutFlowTakesItsFirstLegsEnd) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     ASSERT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
     for (int32_t L = 1; L <= net().NumLegs(); ++L) net().Leg(L).FlowLeg = 0.0;
     CopyLegFlowsToPipes(net(), 0);
@@ -115,8 +119,64 @@ TEST_F(Species, JunctionWithoutFlowTakesItsFirstLegsEnd) {
     const CLegObject& L = net().Leg(std::abs(firstLeg));
     const int16_t endPipe = firstLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
     sp(endPipe).OutputConc = {0, 0.6, 0.4};
-    SolveConcentrationBalance(net(), converged, false);
+    SolveConcentrationBalance(net(), converged, 0, false);
     // Whichever leg comes first, the junction holds exactly that leg's end, not the mixture of the last flows.
     EXPECT_EQ(sj(3).OutputConc, sp(endPipe).OutputConc);
     EXPECT_GT(std::fabs(sj(3).OutputConc[1] - 0.25), 0.1);
+}
+
+namespace {
+
+class ConcentrationWindow : public IterationProgressWindow {
+public:
+    float RunSeconds() override { return 0.0f; }
+    void ShowIterationValues(const IterationValues& values) override { shown.push_back(values); }
+    void ShowRunTime(float) override {}
+    void ShowLoweredFlowTolerance(double) override {}
+    void ShowRelaxationCaption(const std::string&) override {}
+    std::vector<IterationValues> shown;
+};
+
+}  // namespace
+
+// A shown pass brings its largest concentration changes to the iteration window and, with the history kept, a
+// "C" record naming the junction that changed most; the other balances' figures stay as they were.
+TEST_F(Species, ShownPassReportsItsLargestChanges) {
+    mixingTee();
+    ASSERT_EQ(solve(7), 0);
+    setFlows(1.0, 3.0);
+    for (int16_t J = 3; J <= 5; ++J) sj(J).OutputConc = {0, 1, 0};
+    ResetIterationDisplay();
+    ConcentrationWindow window;
+    Link<IterationProgressWindow>::Scoped link{&window};
+    NetworkSolveData& d = NetSolve();
+    d.Settings.KeepIterationHistory = true;
+    d.IterationHistoryIndex = 0;
+    d.TotalConcIterations = 4;
+    const IterationValues flowShown = ShownIterationValues();
+    bool converged = true;
+    SolveConcentrationBalance(net(), converged, 2, true);
+    EXPECT_FALSE(converged);
+    ASSERT_EQ(window.shown.size(), 1u);
+    const IterationValues& v = window.shown.back();
+    // Junction 3 goes from pure air to a quarter air: 0.75 either way, absolute and relative.
+    EXPECT_NEAR(v.Concentration.Abs, 0.75f, 1e-6f);
+    EXPECT_NEAR(v.Concentration.Rel, 0.75f, 1e-6f);
+    EXPECT_EQ(v.ConcIterations, 4);
+    EXPECT_EQ(v.TotalIterations, d.TotalIterations + 2);
+    EXPECT_EQ(v.Flow.Abs, flowShown.Flow.Abs);
+    ASSERT_EQ(d.IterationHistoryIndex, 1);
+    const IterationHistoryRecord& r = d.IterationHistory[0];
+    EXPECT_EQ(r.Kind, 'C');
+    EXPECT_EQ(r.ConcIterations, 4);
+    EXPECT_EQ(r.AbsObject, 3);
+    EXPECT_EQ(r.RelObject, 3);
+    EXPECT_EQ(r.Pipe1, -1);
+    // Nothing moves in the next pass.
+    SolveConcentrationBalance(net(), converged, 3, true);
+    EXPECT_TRUE(converged);
+    EXPECT_EQ(window.shown.back().Concentration.Abs, 0.0f);
+    EXPECT_EQ(d.IterationHistory[1].AbsObject, 0);
+    d.Settings.KeepIterationHistory = false;
+    ResetIterationDisplay();
 }

@@ -48,7 +48,7 @@ TEST_F(TankMixing, InflowsMixWhenTheTankIsSetToAndPassOn) {
         sj(mixer).OutputConc = {0, 0.6, 0.4};
         for (int16_t p = 1; p <= 2; ++p) sp(p).OutputConc = sj(p).OutputConc;
         bool converged = false;
-        SolveConcentrationBalance(net(), converged, false);
+        SolveConcentrationBalance(net(), converged, 0, false);
         EXPECT_NEAR(sj(mixer).OutputConc[1], c.c1, 1e-12) << c.balances << c.w1;
         EXPECT_NEAR(sj(mixer).OutputConc[2], 1.0 - c.c1, 1e-12) << c.balances << c.w1;
         EXPECT_NEAR(sp(3).OutputConc[1], c.c1, 1e-12) << c.balances << c.w1;

@@ -24,6 +24,9 @@ struct SolverJunction {
     // Loss model of the type object.
     int16_t LossType = 0;
     int16_t SpecialLossType = 0;  // valve: 1 "Use Flow Parameter Method"
+    // A valve by the flow parameter method: its curve c0..c4, the pressure ratio across it against the flow
+    // parameter, as the user entered it.
+    std::array<float, 5> SpecialCurve{};
     int16_t FlowType = 0;         // curve variable: 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number
     int16_t CurveFitType = 1;     // 1 polynomial, 2 X-Y data
     float LossMultiplierValue = 1;
@@ -63,6 +66,8 @@ struct SolverJunction {
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
     double CdASolver = 0;  // ft², CdASolver(0)
+    // A flow-parameter valve's loss factor for its first pipe's flow at the last valve curve update.
+    double JctLossFactorResult = 0;
     // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
     std::vector<double> OutputConc;
     // Tee or wye.

@@ -337,6 +337,8 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     } else if (const auto* valve = dynamic_cast<const CJctValve*>(&type)) {
         curve(lossInputsOf(*valve));
         s.SpecialLossType = valve->SpecialLossType;
+        if (s.SpecialLossType != 0)
+            for (int16_t i = 0; i < 5; ++i) s.SpecialCurve[static_cast<size_t>(i)] = valve->CurveFitConstant(i);
         cvData(*valve, s);
         s.XT = valve->XT(1);
         s.OpenPctInfo = valve->OpenPctInfo;

@@ -562,6 +562,24 @@ TEST_F(ModelRunSetupTest, OutflowPositionAndExitPressureReachTheLossData) {
     JunctionLosses().StaticPressure = false;
 }
 
+// A valve by the flow parameter method brings its curve as entered, and no restriction area yet: the solve
+// finds the area from the curve. A Cv valve without the method brings no curve.
+TEST_F(ModelRunSetupTest, FlowParameterValveBringsItsCurve) {
+    CJctValve& valve = as<CJctValve>(between(8));
+    valve.LossType = 0;
+    for (int16_t i = 0; i < 5; ++i) valve.CurveFitConstant(i, 0.5f + static_cast<float>(i));
+    for (int16_t special : {int16_t{1}, int16_t{0}}) {
+        valve.SpecialLossType = special;
+        junctionData();
+        const SolverJunction& s = JctAt(2);
+        EXPECT_EQ(s.SpecialLossType, special);
+        EXPECT_EQ(s.JctLossCoefficients[0], 0.0f);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(s.SpecialCurve[i], special != 0 ? 0.5f + static_cast<float>(i) : 0.0f) << special << " c" << i;
+        JctAt(2).SpecialCurve = {};
+    }
+}
+
 // Tank J1 -P1-> spray J2: the spray's exit pressure and the discharge resistance it starts the solve with.
 TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
     JctTypeFactory::Scoped sprays{CJctSpray::kTypeCode, &MakeJctSpray};
