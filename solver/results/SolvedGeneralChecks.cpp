@@ -15,7 +15,6 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctControlValve.h"
-#include "model/valves/CJctValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
@@ -236,9 +235,8 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
         if (!is(jct, JctTypeCode::Valve) || !losses || losses->SpecialLossType == 0) continue;
         anyValve = true;
         if (losses->LossType != 0) continue;
-        const CJctValve* model = typeObject<CJctValve>(j, JctTypeCode::Valve);
         const int32_t inlet = pipeAtSlot(jct, 0);
-        if (!model || !solverPipeExists(inlet)) continue;
+        if (!solverPipeExists(inlet)) continue;
         SpecialCurveValve row;
         row.Number = jct.Number;
         row.UpstreamPressure = PipeAt(inlet).OutputPressureStag[2];
@@ -249,7 +247,7 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
             if (!solverPipeExists(outlet)) continue;
             row.DownstreamPressure = PipeAt(outlet).OutputPressureStag[1];
         }
-        for (int16_t i = 0; i < 5; ++i) row.CurveFit.push_back(model->CurveFitConstant(i));
+        row.CurveFit.assign(losses->SpecialCurve.begin(), losses->SpecialCurve.end());
         valves.push_back(std::move(row));
     }
     return valves;

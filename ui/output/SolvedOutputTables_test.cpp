@@ -418,7 +418,6 @@ std::shared_ptr<CFluid> mixtureNamed(const char* name) {
 // Each check and listing fed from the solved network shows its lines in the General area when its condition
 // holds and none of the other cases' lines; the model as solved shows none of them.
 TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
-    JctTypeFactory::Scoped valves(code(JctTypeCode::Valve), &MakeJctValve);
     JctTypeFactory::Scoped controlValves(code(JctTypeCode::ControlValve), &MakeJctControlValve);
     JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
     JctTypeFactory::Scoped orifices(code(JctTypeCode::Orifice), &MakeJctOrifice);
@@ -483,19 +482,19 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"open percentage outside valid range"}},
         {"a valve by the flow parameter method",
          [](SolvedOutput&) {
-             CJctValve& valve = retypeJunctionTwo<CJctValve>(code(JctTypeCode::Valve));
-             valve.LossType = 0;
-             valve.SpecialLossType = 1;
-             for (int16_t i = 0; i < 5; ++i) valve.CurveFitConstant(i, i == 0 ? 1.0f : i == 1 ? 0.5f : 0.0f);
+             net().Jct(2).JctType = code(JctTypeCode::Valve);
              JctAt(2).LossType = 0;
              JctAt(2).SpecialLossType = 1;
+             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              // Ratio 1.5 across it: the curve 1 + 0.5 x reaches it at x = 1.
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
          {"Valve Junction 2: Pressure Ratio =1.50 , Flow Parameter =1.0000"}},
         {"a valve by its own loss model",
          [](SolvedOutput&) {
-             retypeJunctionTwo<CJctValve>(code(JctTypeCode::Valve)).LossType = 0;
+             net().Jct(2).JctType = code(JctTypeCode::Valve);
+             JctAt(2).LossType = 0;
+             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
          {},
