@@ -55,6 +55,8 @@ struct GeneralOutputInputs {
     int32_t NumFluids = 1;
     std::vector<IterationFailureListing> LocalIterationFailures;
     double LocalIterationTolerance = 50.0;
+    bool ShowDetailedCompressors = true;
+    std::vector<CompressorCheck> Compressors;
     std::optional<ValveWarningInputs> Valves;
     std::vector<ControlValveOpening> ControlValveOpenings;
     bool Steady = true;

@@ -20,6 +20,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/CompressorOutputValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/ValveOutputValues.h"
@@ -28,6 +29,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "units/ParameterUnitPreferences.h"
@@ -313,6 +315,45 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
+}
+
+std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
+    SetupNetwork& net = Network();
+    const auto& solved = NetSolve().Jcts;
+    std::vector<CompressorCheck> compressors;
+    for (int32_t j : jctIndexesByNumber(net)) {
+        const SetupJct& jct = net.Jct(j);
+        if (!is(jct, JctTypeCode::CompressorFan) || static_cast<size_t>(j) >= solved.size()) continue;
+        const CompressorMachine& machine = solved[static_cast<size_t>(j)].Compressor;
+        CompressorCheck row;
+        row.Number = jct.Number;
+        row.Label = jctLabel(j, true);
+        row.FixedFlow = jct.IsFixedFlowCompressor;
+        // The stagnation pressure the machine adds is the loss across it with the sign turned.
+        row.AddedPressure = -GetJunctionStagnationPressureLoss(j);
+        row.SolutionStatus = jct.SolutionStatus;
+        row.CurveInUse = machine.CompressorType == 0 &&
+                         std::any_of(machine.Curve.begin(), machine.Curve.end(), [](double c) { return c != 0.0; });
+        row.RunoutUnitsDefined = CommonStrings::IsStringDefined(machine.RunoutFlowUnits);
+        if (row.RunoutUnitsDefined) {
+            row.RunoutMassFlow = GetCompressorRunoutFlow(net, j);
+            const double runout = machine.RunoutFlow * GetCompressorSpeedRatio(net, j);
+            row.RunoutFlowText = CommonNumbers::FormatNumberSignificant(runout, runout, runout, digits) + " " +
+                                 machine.RunoutFlowUnits;
+        }
+        // The flow through the machine in its own direction: its suction leg's flow, turned when the leg runs
+        // from the discharge side.
+        const int32_t suction = firstPipe(jct);
+        const int32_t leg = suction >= 1 && suction <= net.NumPipes() ? net.Pipe(suction).PipeInWhichLeg : 0;
+        if (leg >= 1 && leg <= net.NumLegs())
+            row.LegFlow = CompressorDirectionInLeg(net, j, leg) * net.Leg(leg).FlowLeg;
+        std::vector<double> values;
+        int16_t fromResults = 0;
+        GetCompressorOutputValues(1, {static_cast<int16_t>(j)}, values, 19, "", 1, 0, -1, fromResults);
+        if (values.size() > 1) row.EfficiencyDecimal = values[1];
+        compressors.push_back(std::move(row));
+    }
+    return compressors;
 }
 
 std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {

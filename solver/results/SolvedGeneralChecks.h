@@ -44,6 +44,10 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
 std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
 std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
 
+// Compressors and fans in number order: the added pressure of a fixed-flow machine, and for a machine on its
+// curve the runout flow at its speed against the flow through it, and its efficiency.
+std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits);
+
 // Junctions in number order whose loss factors assume forward flow, with the flow through them (spray
 // discharges: their net flow), lbm/sec, of the steady solution.
 std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions();

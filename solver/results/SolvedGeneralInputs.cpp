@@ -116,6 +116,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     bool anySpecialCurveValve = false;
     in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
     in.SetFlows = SolvedSetFlows();
+    in.Compressors = SolvedCompressorChecks(units.Digits);
     // An extended-time run would take each junction's smallest flow over the saved steps.
     if (in.Steady) in.NegativeFlows = SolvedNegativeFlowJunctions();
     // Reading a model with such a valve switches the listing on for the session.

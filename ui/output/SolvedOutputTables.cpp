@@ -593,6 +593,7 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         life.TimeStepUnits = "hours";
         in.SystemLife = life;
     }
+    in.ShowDetailedCompressors = OutputControl.GeneralSection[ShowDetailedCompressor] == -1;
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

@@ -408,6 +408,18 @@ void controlValveWithTable(float cvAtTop) {
     outlet.OutputPressureStatic[1] -= 5.0;
 }
 
+// Junction 2 a compressor on a flat curve whose runout mass flow is given, its details asked for.
+void curveCompressorAtJunctionTwo(float runoutLbmPerSec) {
+    SOLVMOD::Network().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+    CompressorMachine& machine = NetSolve().Jcts[2].Compressor;
+    machine.CompressorType = 0;
+    machine.Curve = {10.0, 0.0, 0.0, 0.0, 0.0};
+    machine.RunoutFlow = runoutLbmPerSec;
+    machine.RunoutFlowType = 1;
+    machine.RunoutFlowUnits = "lbm/sec";
+    OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+}
+
 std::shared_ptr<CFluid> mixtureNamed(const char* name) {
     auto fluid = std::make_shared<CFluid>();
     fluid->Fluidname = name;
@@ -480,6 +492,33 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          [](SolvedOutput&) { controlValveWithTable(5000.0f); },
          {},
          {"open percentage outside valid range"}},
+        {"a fixed-flow compressor that loses pressure",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+             net().Jct(2).IsFixedFlowCompressor = true;
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
+             OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+         },
+         {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
+        {"a curve compressor past its runout flow",
+         [](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
+         {"***WARNING*** Junction 2 Exceeded Runout Flow Rate of 1.000 lbm/sec"},
+         {"Had Reverse Flow"}},
+        {"a curve compressor running backwards",
+         [](SolvedOutput&) {
+             curveCompressorAtJunctionTwo(100.0f);
+             net().Leg(1).FlowLeg = -net().Leg(1).FlowLeg;
+         },
+         {"***CRITICAL WARNING*** Junction 2 Had Reverse Flow - Compressor/Fan Pressure Rise Could Not Be Predicted"},
+         {"Exceeded Runout Flow"}},
+        {"compressor details not asked for",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+             net().Jct(2).IsFixedFlowCompressor = true;
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
+         },
+         {},
+         {"Compressor/Fan"}},
         {"a valve by the flow parameter method",
          [](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
@@ -598,6 +637,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
             << c.what;
         SpecialStateMessages.clear();
         HandOverState().SpeciesList.clear();
+        OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         ResetJunctionLossData(0, 0);
         TearDown();
