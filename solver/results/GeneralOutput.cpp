@@ -43,6 +43,7 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     CheckStandardFlowUnitsWithMixing(in.ChemicalLibrary, in.NumFluids,
                                      in.SolutionControl && in.SolutionControl->ConcentrationBalance, in.SetFlows, lists);
     ListLocalIterationWarnings(in.LocalIterationFailures, in.LocalIterationTolerance, lists);
+    CheckSeparatorRemoval(in.Separators, in.FluidUnits.Digits, lists);
     if (in.ShowDetailedCompressors) CheckCompressorResults(in.Compressors, in.Steady, in.FluidUnits.Digits, lists);
     if (in.Valves && HasValvesToReport(in.Valves->JunctionsByNumber)) ListValveStateWarnings(*in.Valves, lists);
     CheckControlValveOpenPercent(in.ControlValveOpenings, in.Steady, in.FluidUnits.Digits, lists);

@@ -55,6 +55,7 @@ struct GeneralOutputInputs {
     int32_t NumFluids = 1;
     std::vector<IterationFailureListing> LocalIterationFailures;
     double LocalIterationTolerance = 50.0;
+    std::vector<SeparatorCheck> Separators;
     bool ShowDetailedCompressors = true;
     std::vector<CompressorCheck> Compressors;
     std::optional<ValveWarningInputs> Valves;

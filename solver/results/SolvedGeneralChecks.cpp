@@ -11,6 +11,7 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -315,6 +316,42 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
+}
+
+std::vector<SeparatorCheck> SolvedSeparatorChecks() {
+    const SetupNetwork& net = Network();
+    const std::vector<Species>& components = HandOverState().SpeciesList;
+    std::vector<SeparatorCheck> separators;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        const CJctSeparator* separator = is(jct, JctTypeCode::Separator)
+                                             ? typeObject<CJctSeparator>(j, JctTypeCode::Separator)
+                                             : nullptr;
+        const int32_t p = separator ? firstPipe(jct) : 0;
+        if (p < 1 || p > net.NumPipes() || !solverPipeExists(p)) continue;
+        const double pipeFlow = net.Pipe(p).OutputFlowPipe;
+        const std::vector<double>& conc = PipeAt(p).OutputConc;
+        SeparatorCheck row;
+        row.Number = jct.Number;
+        for (int16_t k = 1; k <= separator->NumSpecies(); ++k) {
+            const std::string name = separator->SpeciesName(k);
+            size_t component = 0;
+            for (size_t c = 0; c < components.size() && component == 0; ++c)
+                if (TextBasics::equalsIgnoringCase(components[c].Name, name)) component = c + 1;
+            if (component == 0) continue;
+            SeparatorSpecies species;
+            species.Name = name;
+            species.Flowrate = separator->SpeciesFlowrate(k);
+            species.FlowrateUnits = separator->FlowrateUnits;
+            species.FlowrateLbmPerSec = species.Flowrate * Units::GetMassFlowFactorToLbmPerSec(species.FlowrateUnits);
+            species.EnteringLbmPerSec = component < conc.size() ? pipeFlow * conc[component] : 0.0;
+            species.EnteringInUnits =
+                species.EnteringLbmPerSec * Units::GetMassFlowFactorFromLbmPerSec(species.FlowrateUnits);
+            row.Species.push_back(std::move(species));
+        }
+        separators.push_back(std::move(row));
+    }
+    return separators;
 }
 
 std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {

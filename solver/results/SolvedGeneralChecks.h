@@ -44,6 +44,10 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes();
 std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPropertiesRecord& properties);
 std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures();
 
+// Separators in array order with each species they remove that names a component of the run: the rate asked
+// for and the rate its first pipe brings.
+std::vector<SeparatorCheck> SolvedSeparatorChecks();
+
 // Compressors and fans in number order: the added pressure of a fixed-flow machine, and for a machine on its
 // curve the runout flow at its speed against the flow through it, and its efficiency.
 std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits);

@@ -116,6 +116,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     bool anySpecialCurveValve = false;
     in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
     in.SetFlows = SolvedSetFlows();
+    in.Separators = SolvedSeparatorChecks();
     in.Compressors = SolvedCompressorChecks(units.Digits);
     // An extended-time run would take each junction's smallest flow over the saved steps.
     if (in.Steady) in.NegativeFlows = SolvedNegativeFlowJunctions();

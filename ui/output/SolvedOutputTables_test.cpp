@@ -5,6 +5,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/components/CJctOrifice.h"
+#include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -434,6 +435,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
     JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
     JctTypeFactory::Scoped orifices(code(JctTypeCode::Orifice), &MakeJctOrifice);
     JctTypeFactory::Scoped tanks(code(JctTypeCode::Tank), &MakeJctTank);
+    JctTypeFactory::Scoped separators(code(JctTypeCode::Separator), &MakeJctSeparator);
     struct Case {
         const char* what;
         std::function<void(SolvedOutput&)> spoil;
@@ -492,6 +494,28 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          [](SolvedOutput&) { controlValveWithTable(5000.0f); },
          {},
          {"open percentage outside valid range"}},
+        {"a separator asked for more methane than arrives",
+         [](SolvedOutput&) {
+             CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
+             separator.FlowrateUnits = "lbm/sec";
+             separator.AddSpecies("Methane", 5.0f);
+             // Not a component of the run: never checked.
+             separator.AddSpecies("Argon", 5.0f);
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             sp(1).OutputConc = {0.0, 0.1};
+         },
+         {},
+         {"Argon"},
+         {"***WARNING*** Separator junction 2 is trying to remove 5 lbm/sec of Methane but only 0.7"}},
+        {"a separator removing all of a component that does not arrive",
+         [](SolvedOutput&) {
+             CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
+             separator.FlowrateUnits = "lbm/sec";
+             separator.AddSpecies("Methane", -1.0f);
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             sp(1).OutputConc = {0.0, 0.0};
+         },
+         {"***WARNING*** Separator junction 2 is trying to remove Methane but none is entering junction."}},
         {"a fixed-flow compressor that loses pressure",
          [](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
