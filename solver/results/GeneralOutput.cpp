@@ -38,6 +38,7 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     if (in.SystemLife) CheckSystemLifeAgainstTime(*in.SystemLife, lists);
     if (in.Relaxation) CheckRelaxationAgainstTolerance(*in.Relaxation, lists);
     CheckSaturation(in.SaturationPoints, in.SaturationDisplayUnits, lists);
+    CheckChemicalPropertyRange(in.ChemicalRangePoints, in.SaturationDisplayUnits, lists);
     if (in.Choking) ListSonicChokingWarnings(*in.Choking, lists);
     if (in.FluidRange) CheckCustomFluidTemperatureRange(*in.FluidRange, in.PipeTemperatures, lists);
     CheckStandardFlowUnitsWithMixing(in.ChemicalLibrary, in.NumFluids,

@@ -47,6 +47,7 @@ struct GeneralOutputInputs {
     std::optional<RelaxationState> Relaxation;
     std::vector<SaturationPoint> SaturationPoints;
     SaturationUnits SaturationDisplayUnits;
+    std::vector<ChemicalRangePoint> ChemicalRangePoints;
     std::optional<SonicChokingInputs> Choking;
     std::optional<FluidTemperatureRange> FluidRange;
     std::vector<PipeEndTemperatures> PipeTemperatures;

@@ -3,6 +3,7 @@
 
 #include "fluids/CFluid.h"
 #include "fluids/FluidCatalogue.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "fluids/SystemProperties.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
@@ -15,6 +16,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
@@ -77,6 +79,18 @@ std::vector<int32_t> jctIndexesByNumber(const SetupNetwork& net) {
     return order;
 }
 
+bool solverPipeExists(int32_t p) { return p >= 1 && static_cast<size_t>(p) < Flow().Pipes.size(); }
+
+// The pipes the solver holds, in ascending number.
+std::vector<int32_t> pipesByNumber() {
+    const SetupNetwork& net = Network();
+    std::vector<int32_t> order;
+    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) order.push_back(p);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
+    return order;
+}
+
 bool is(const SetupJct& jct, JctTypeCode type) { return jct.JctType == static_cast<int16_t>(type); }
 
 const SolverJunction* lossData(int32_t j) {
@@ -84,7 +98,6 @@ const SolverJunction* lossData(int32_t j) {
     return j >= 1 && static_cast<size_t>(j) < jcts.size() ? &jcts[static_cast<size_t>(j)] : nullptr;
 }
 
-bool solverPipeExists(int32_t p) { return p >= 1 && static_cast<size_t>(p) < Flow().Pipes.size(); }
 
 int32_t firstPipe(const SetupJct& jct) {
     for (int16_t signedPipe : jct.Pipes)
@@ -534,6 +547,63 @@ std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesReco
     return lines;
 }
 
+std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const SystemPropertiesRecord& properties,
+                                                          const SaturationUnits& units) {
+    std::vector<ChemicalRangePoint> points;
+    const std::shared_ptr<CFluid> first = properties.Fluid(1);
+    if (!first || first->FluidType != 2) return points;
+    const SetupNetwork& net = Network();
+    const int32_t components = NumberOfComponents();
+    for (int32_t p : pipesByNumber()) {
+        const int32_t leg = net.Pipe(p).PipeInWhichLeg;
+        if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
+        const SolverPipe& solved = PipeAt(p);
+        // The pipe's own mixture answers for its ends.
+        if (components > 1)
+            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
+        for (int16_t end = 1; end <= 2; ++end) {
+            const size_t e = static_cast<size_t>(end);
+            double P = solved.OutputPressureStatic[e], T = solved.OutputTemperatureStatic[e];
+            int16_t status = 0;
+            ChemLib::GetChemProperty(2, P, T, 0, status);
+            if (status < 1 || status > 4) continue;
+            ChemicalRangePoint point;
+            std::string label = std::to_string(net.Pipe(p).Number);
+            if (static_cast<size_t>(p) < Pipes.size() && Pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number)
+                label = Pipes[static_cast<size_t>(p)].NumberAndName(false, 1, true);
+            point.PipeLabel = label;
+            point.Inlet = end == 1;
+            point.RangeCode = status;
+            auto temperature = [&](double degR) {
+                return Units::ConvertTemperature(static_cast<float>(degR), "deg. R", units.Temperature);
+            };
+            auto pressure = [&](double psia) {
+                return Units::ConvertPressure(static_cast<float>(psia), "psia", units.Pressure);
+            };
+            switch (status) {
+            case 1:
+                point.Actual = temperature(solved.OutputTemperatureStatic[e]);
+                point.Limit = temperature(ChemLib::ChemTempMinLimit);
+                break;
+            case 2:
+                point.Actual = temperature(solved.OutputTemperatureStatic[e]);
+                point.Limit = temperature(ChemLib::ChemTempMaxLimit);
+                break;
+            case 3:
+                point.Actual = pressure(solved.OutputPressureStatic[e]);
+                point.Limit = pressure(ChemLib::ChemPressMinLimit);
+                break;
+            default:
+                point.Actual = pressure(solved.OutputPressureStatic[e]);
+                point.Limit = pressure(ChemLib::ChemPressMaxLimit);
+                break;
+            }
+            points.push_back(std::move(point));
+        }
+    }
+    return points;
+}
+
 std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,
                                                     const SaturationUnits& units) {
     const bool library = properties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
@@ -541,10 +611,7 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord
     std::vector<SaturationPoint> points;
     if (!library && !steam) return points;
     const SetupNetwork& net = Network();
-    std::vector<int32_t> order;
-    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) order.push_back(p);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
+    const std::vector<int32_t> order = pipesByNumber();
     auto temperature = [&](double degR) {
         return Units::ConvertTemperature(static_cast<float>(degR), "deg. R", units.Temperature);
     };

@@ -70,6 +70,12 @@ int32_t FindBoundaryJunctionOfFluid(const std::string& fluidName);
 // every mixture among the system fluids (taken from the boundary junction that supplies it).
 std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesRecord& properties, int16_t digits);
 
+// When the first system fluid is a chemical-library fluid: each pipe end in number order (pipes of closed or
+// top legs left out) whose static state lies outside the library's range, with the value and the limit crossed
+// in the given display units.
+std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const SystemPropertiesRecord& properties,
+                                                          const SaturationUnits& units);
+
 // With steam or the chemical library: each end of every pipe in number order (pipes of closed or top legs
 // left out) with its static temperature and the saturation temperature of the steam, or of each component
 // present there with its partial pressure, in the given display units.

@@ -568,6 +568,7 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
         in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
         in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.ChemicalRangePoints = SolvedChemicalRangePoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
         in.ChemicalLibrary = settings_.SystemProperties->FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
         in.NumFluids = settings_.SystemProperties->FluidCount();
     }

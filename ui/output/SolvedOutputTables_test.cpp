@@ -16,6 +16,7 @@
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "fluids/CFluid.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/OutputRowLists.h"
@@ -627,6 +628,19 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          [](SolvedOutput&) { sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe; },
          {},
          {"Flow is negative"}},
+        {"a pipe end hotter than the chemical library's range",
+         [](SolvedOutput&) {
+             ChemLib::ResetChemLib();
+             SystemProperties.FluidDatabaseSource = 2;
+             auto fluid = std::make_shared<CFluid>();
+             fluid->FluidType = 2;
+             SystemProperties.Fluids = {nullptr, fluid};
+             ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+             sp(2).OutputTemperatureStatic[2] = 20000.0;
+         },
+         {"***WARNING*** ChemLib temperature and/or pressure is out of range for the following:"},
+         {"Pipe 1 Inlet", "Pipe 2 Inlet"},
+         {"\tPipe 2 Outlet, Actual Temperature = 20000 deg. R,  Maximum Range of Temperature = "}},
         {"steam below its saturation line",
          [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
@@ -661,6 +675,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
             << c.what;
         SpecialStateMessages.clear();
         HandOverState().SpeciesList.clear();
+        ChemLib::ResetChemLib();
         OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         ResetJunctionLossData(0, 0);
