@@ -49,6 +49,7 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     if (in.Valves && HasValvesToReport(in.Valves->JunctionsByNumber)) ListValveStateWarnings(*in.Valves, lists);
     CheckControlValveOpenPercent(in.ControlValveOpenings, in.Steady, in.FluidUnits.Digits, lists);
     CheckFlowBalance(in.FlowBalance, in.FlowBalanceTolerances, lists);
+    CheckEnergyBalance(in.EnergyBalance, in.EnergyBalanceTolerances, lists);
     CheckNegativeJunctionFlow(in.NegativeFlows, in.NegativeFlowTimeUnits, lists);
     CheckPipeLengthElevation(in.PipeLengths, lists);
     if (in.SolutionControl)

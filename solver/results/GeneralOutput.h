@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/results/ComponentChecks.h"
+#include "solver/results/EnergyBalanceCheck.h"
 #include "solver/results/FluidPropertyWarnings.h"
 #include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
@@ -64,6 +65,8 @@ struct GeneralOutputInputs {
     bool Steady = true;
     std::vector<FlowBalanceJunction> FlowBalance;
     FlowBalanceCheckSettings FlowBalanceTolerances;
+    std::vector<EnergyBalanceJunction> EnergyBalance;
+    EnergyBalanceSettings EnergyBalanceTolerances;
     std::vector<NegativeFlowJunction> NegativeFlows;
     std::string NegativeFlowTimeUnits;
     std::vector<PipeLengthElevation> PipeLengths;

@@ -406,6 +406,47 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
     return compressors;
 }
 
+std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
+    const SetupNetwork& net = Network();
+    const auto& solved = NetSolve().Jcts;
+    std::vector<EnergyBalanceJunction> junctions;
+    for (int32_t j = 1; j <= net.NumJcts() && static_cast<size_t>(j) < solved.size(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        const SolverJct& state = solved[static_cast<size_t>(j)];
+        EnergyBalanceJunction row;
+        row.Number = jct.Number;
+        row.JctType = jct.JctType;
+        row.KnownPressure = IsKnownPressureJct(net, j);
+        row.ControllingFCV = IsControllingFCV(net, j);
+        row.StagnationEnthalpy = state.OutputEnthalpyStag;
+        double massInflow = 0.0;
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p < 1 || p > net.NumPipes() || !solverPipeExists(p)) continue;
+            ++row.NumPipes;
+            const double w = net.Pipe(p).OutputFlowPipe;
+            // A pipe that ends here brings its outlet's energy, one that starts here takes its inlet's.
+            const double energy = signedPipe > 0 ? w * PipeAt(p).OutputEnthalpyStag[2] : -w * PipeAt(p).OutputEnthalpyStag[1];
+            row.NetEnergyInflow += energy;
+            massInflow += signedPipe > 0 ? w : -w;
+            row.LargestPipeFlow = std::max(row.LargestPipeFlow, std::abs(w));
+            row.LargestEnergyFlow = std::max(row.LargestEnergyFlow, std::abs(energy));
+        }
+        if (is(jct, JctTypeCode::Branch) && jct.IsThereBoundaryFlow && jct.BoundaryFlow != 0.0) {
+            row.ExternalFlow = -jct.BoundaryFlow;
+            row.InflowEnergyBoundary = jct.BoundaryFlow > 0.0;
+            const int32_t first = firstPipe(jct);
+            if (state.BoundaryIsEnthalpy) row.BoundaryEnthalpy = state.BoundaryEnthalpy;
+            else if (solverPipeExists(first))
+                row.BoundaryEnthalpy = ComputeEnthalpy(state.BoundaryTemperature, jct.OutputPressureStag, first);
+        } else if (IsExitJct(net, j) || is(jct, JctTypeCode::SprayDischarge)) {
+            row.ExternalFlow = massInflow;
+        }
+        junctions.push_back(row);
+    }
+    return junctions;
+}
+
 std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
     const SetupNetwork& net = Network();
     std::vector<NegativeFlowJunction> junctions;

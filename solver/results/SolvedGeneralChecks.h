@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/results/ComponentChecks.h"
+#include "solver/results/EnergyBalanceCheck.h"
 #include "solver/results/FluidPropertyWarnings.h"
 #include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
@@ -51,6 +52,11 @@ std::vector<SeparatorCheck> SolvedSeparatorChecks();
 // Compressors and fans in number order: the added pressure of a fixed-flow machine, and for a machine on its
 // curve the runout flow at its speed against the flow through it, and its efficiency.
 std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits);
+
+// Every junction in array order with the energy its pipes bring, what leaves or enters at it and the largest
+// pipe and energy flows the tolerance band scales with. A junction discharging to a back pressure lets out what
+// its pipes bring, at its own enthalpy.
+std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions();
 
 // Junctions in number order whose loss factors assume forward flow, with the flow through them (spray
 // discharges: their net flow), lbm/sec, of the steady solution.

@@ -108,6 +108,12 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.FlowBalanceTolerances.FactorFromLbmPerSec = Units::GetMassFlowFactorFromLbmPerSec(units.MassFlow);
     in.FlowBalance = solvedFlowBalance(net);
     in.PipeLengths = solvedPipeLengths(net);
+    in.EnergyBalance = SolvedEnergyBalanceJunctions();
+    in.EnergyBalanceTolerances.EnthTolType = solve.Settings.EnthTolType;
+    in.EnergyBalanceTolerances.EnthAbsTol = solve.EnthAbsTolSolver;
+    in.EnergyBalanceTolerances.EnthRelTol = solve.EnthRelTolSolver;
+    in.EnergyBalanceTolerances.HeatRateUnit = units.HeatRate;
+    in.EnergyBalanceTolerances.FactorFromBtuPerSec = Units::GetPowerFactorFromBtuPerSec(units.HeatRate);
 
     in.Choking = SolvedChokingInputs();
     in.Valves = SolvedValveWarningInputs(in.Steady, units.Digits, units.PressureDifference);

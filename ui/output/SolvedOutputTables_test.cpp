@@ -618,6 +618,11 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
           "Sour Gas not used in model"},
          {},
          {" Molecular Weight =16.04 amu,  Gas Constant =0.1238 Btu/lbm-R\n"}},
+        {"a pipe leaving a junction with more energy than arrives",
+         [](SolvedOutput&) { sp(2).OutputEnthalpyStag[1] += 1.0; },
+         {},
+         {},
+         {"***WARNING*** Energy may not be balanced at Junction 2 (total= 7.3"}},
         {"reverse flow through a bend",
          [](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Bend);
