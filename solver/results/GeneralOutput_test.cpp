@@ -93,8 +93,8 @@ TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
     EXPECT_EQ(result.Lists.GeneralWarnings.back().find("***WARNING*** User prematurely"), 0u);
 }
 
-// The valve flow parameters come before the special loss models; a junction with reverse flow is cautioned
-// after the flow balance and before the pipe length check.
+// The valve flow parameters come before the special loss models; the energy balance and then a junction with
+// reverse flow follow the flow balance, before the pipe length check.
 TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
     Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
@@ -104,6 +104,11 @@ TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
     in.StaticPressureModels = true;
     in.FlowBalance = {{static_cast<int16_t>(JctTypeCode::Bend), "3", 0, 2, 0.5, false, 0.0, 10.0}};
     in.NegativeFlows = {{"3 (Bend)", -2.0, {}}};
+    SOLVMOD::EnergyBalanceJunction unbalanced;
+    unbalanced.Number = 3;
+    unbalanced.JctType = static_cast<int16_t>(JctTypeCode::Bend);
+    unbalanced.NetEnergyInflow = 5.0;
+    in.EnergyBalance = {unbalanced};
     in.PipeLengths = {{7, 0.0, 200.0, 100.0, 3, 4}};
     const auto result = SOLVMOD::WriteGeneralOutput(in);
     const auto& general = result.Lists.GeneralOutput;
@@ -119,12 +124,15 @@ TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
                             [&](const std::string& line) { return line.rfind(text, 0) == 0; });
     };
     const auto balance = starting("***WARNING*** Flow may not be balanced at Junction 3");
+    const auto energy = starting("***WARNING*** Energy may not be balanced at Junction 3");
     const auto negative = starting("***CAUTION*** Flow is negative through Junction 3 (Bend)");
     const auto length = starting("***CAUTION*** Pipe 7 length is shorter than the elevation change");
     ASSERT_NE(balance, warnings.end());
     ASSERT_NE(negative, warnings.end());
     ASSERT_NE(length, warnings.end());
-    EXPECT_LT(balance, negative);
+    ASSERT_NE(energy, warnings.end());
+    EXPECT_LT(balance, energy);
+    EXPECT_LT(energy, negative);
     EXPECT_LT(negative, length);
 }
 
