@@ -38,18 +38,24 @@ GeneralOutputResult WriteGeneralOutput(const GeneralOutputInputs& in) {
     if (in.SystemLife) CheckSystemLifeAgainstTime(*in.SystemLife, lists);
     if (in.Relaxation) CheckRelaxationAgainstTolerance(*in.Relaxation, lists);
     CheckSaturation(in.SaturationPoints, in.SaturationDisplayUnits, lists);
+    CheckChemicalPropertyRange(in.ChemicalRangePoints, in.SaturationDisplayUnits, lists);
     if (in.Choking) ListSonicChokingWarnings(*in.Choking, lists);
     if (in.FluidRange) CheckCustomFluidTemperatureRange(*in.FluidRange, in.PipeTemperatures, lists);
     CheckStandardFlowUnitsWithMixing(in.ChemicalLibrary, in.NumFluids,
                                      in.SolutionControl && in.SolutionControl->ConcentrationBalance, in.SetFlows, lists);
     ListLocalIterationWarnings(in.LocalIterationFailures, in.LocalIterationTolerance, lists);
+    CheckSeparatorRemoval(in.Separators, in.FluidUnits.Digits, lists);
+    if (in.ShowDetailedCompressors) CheckCompressorResults(in.Compressors, in.Steady, in.FluidUnits.Digits, lists);
     if (in.Valves && HasValvesToReport(in.Valves->JunctionsByNumber)) ListValveStateWarnings(*in.Valves, lists);
     CheckControlValveOpenPercent(in.ControlValveOpenings, in.Steady, in.FluidUnits.Digits, lists);
     CheckFlowBalance(in.FlowBalance, in.FlowBalanceTolerances, lists);
+    CheckEnergyBalance(in.EnergyBalance, in.EnergyBalanceTolerances, lists);
+    CheckNegativeJunctionFlow(in.NegativeFlows, in.NegativeFlowTimeUnits, lists);
     CheckPipeLengthElevation(in.PipeLengths, lists);
     if (in.SolutionControl)
         WriteBalanceDisabledCautions(in.SolutionControl->FlowBalance, in.SolutionControl->EnergyBalance, lists);
     if (in.MultiScenario) WriteMultiScenarioOrderListing(in.ShownScenarioPaths, in.ScenariosNotShown, lists);
+    ListValveFlowParameters(general, in.SpecialValveCurve, in.SpecialCurveValves);
     ListSpecialPipeLossModels(in.StaticPressureModels, in.AlternateMomentumMixing, in.SpecialLossPipes, lists);
     if (in.ShowDetailedOptimizerControls && in.Optimization) ListOptimizerControlParameters(general, *in.Optimization);
     return result;

@@ -2,7 +2,10 @@
 // the Output window shows them, with the warning level they reach.
 #pragma once
 
+#include "solver/results/ComponentChecks.h"
+#include "solver/results/EnergyBalanceCheck.h"
 #include "solver/results/FluidPropertyWarnings.h"
+#include "solver/results/GeneralListings.h"
 #include "solver/results/GeneralOutputChecks.h"
 #include "solver/results/GeneralOutputHeader.h"
 #include "solver/results/GeneralOutputLists.h"
@@ -45,6 +48,7 @@ struct GeneralOutputInputs {
     std::optional<RelaxationState> Relaxation;
     std::vector<SaturationPoint> SaturationPoints;
     SaturationUnits SaturationDisplayUnits;
+    std::vector<ChemicalRangePoint> ChemicalRangePoints;
     std::optional<SonicChokingInputs> Choking;
     std::optional<FluidTemperatureRange> FluidRange;
     std::vector<PipeEndTemperatures> PipeTemperatures;
@@ -53,17 +57,26 @@ struct GeneralOutputInputs {
     int32_t NumFluids = 1;
     std::vector<IterationFailureListing> LocalIterationFailures;
     double LocalIterationTolerance = 50.0;
+    std::vector<SeparatorCheck> Separators;
+    bool ShowDetailedCompressors = true;
+    std::vector<CompressorCheck> Compressors;
     std::optional<ValveWarningInputs> Valves;
     std::vector<ControlValveOpening> ControlValveOpenings;
     bool Steady = true;
     std::vector<FlowBalanceJunction> FlowBalance;
     FlowBalanceCheckSettings FlowBalanceTolerances;
+    std::vector<EnergyBalanceJunction> EnergyBalance;
+    EnergyBalanceSettings EnergyBalanceTolerances;
+    std::vector<NegativeFlowJunction> NegativeFlows;
+    std::string NegativeFlowTimeUnits;
     std::vector<PipeLengthElevation> PipeLengths;
     bool MultiScenario = false;
     std::vector<std::string> ShownScenarioPaths;
     std::vector<ScenarioNotShown> ScenariosNotShown;
     bool StaticPressureModels = false;
     bool AlternateMomentumMixing = false;
+    bool SpecialValveCurve = false;
+    std::vector<SpecialCurveValve> SpecialCurveValves;
     std::vector<SpecialLossPipe> SpecialLossPipes;
     bool ShowDetailedOptimizerControls = false;
 };

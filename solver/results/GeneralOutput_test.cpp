@@ -1,6 +1,7 @@
 #include "solver/results/GeneralOutput.h"
 
 #include "files/SettingsRecords.h"
+#include "model/junctions/JctType.h"
 #include "units/Units.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,49 @@ TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
     EXPECT_EQ(result.VQKWarning, -1);
     EXPECT_EQ(result.Lists.GeneralWarnings[0], "***WARNING*** Goal 1 not met");
     EXPECT_EQ(result.Lists.GeneralWarnings.back().find("***WARNING*** User prematurely"), 0u);
+}
+
+// The valve flow parameters come before the special loss models; the energy balance and then a junction with
+// reverse flow follow the flow balance, before the pipe length check.
+TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
+    Units::BuildUnitFamilies();
+    const SolutionControlRecord control = balancedControl();
+    auto in = quietSteadyRun(control);
+    in.SpecialValveCurve = true;
+    in.SpecialCurveValves = {{4, 150.0, 100.0, {1.0f, 0.5f}}};
+    in.StaticPressureModels = true;
+    in.FlowBalance = {{static_cast<int16_t>(JctTypeCode::Bend), "3", 0, 2, 0.5, false, 0.0, 10.0}};
+    in.NegativeFlows = {{"3 (Bend)", -2.0, {}}};
+    SOLVMOD::EnergyBalanceJunction unbalanced;
+    unbalanced.Number = 3;
+    unbalanced.JctType = static_cast<int16_t>(JctTypeCode::Bend);
+    unbalanced.NetEnergyInflow = 5.0;
+    in.EnergyBalance = {unbalanced};
+    in.PipeLengths = {{7, 0.0, 200.0, 100.0, 3, 4}};
+    const auto result = SOLVMOD::WriteGeneralOutput(in);
+    const auto& general = result.Lists.GeneralOutput;
+    const auto valve = std::find(general.begin(), general.end(),
+                                 "Valve Junction 4: Pressure Ratio =1.50 , Flow Parameter =1.0000");
+    const auto models = std::find(general.begin(), general.end(), "-- Special pipe pressure loss models --");
+    ASSERT_NE(valve, general.end());
+    ASSERT_NE(models, general.end());
+    EXPECT_LT(valve, models);
+    const auto& warnings = result.Lists.GeneralWarnings;
+    auto starting = [&](const std::string& text) {
+        return std::find_if(warnings.begin(), warnings.end(),
+                            [&](const std::string& line) { return line.rfind(text, 0) == 0; });
+    };
+    const auto balance = starting("***WARNING*** Flow may not be balanced at Junction 3");
+    const auto energy = starting("***WARNING*** Energy may not be balanced at Junction 3");
+    const auto negative = starting("***CAUTION*** Flow is negative through Junction 3 (Bend)");
+    const auto length = starting("***CAUTION*** Pipe 7 length is shorter than the elevation change");
+    ASSERT_NE(balance, warnings.end());
+    ASSERT_NE(negative, warnings.end());
+    ASSERT_NE(length, warnings.end());
+    ASSERT_NE(energy, warnings.end());
+    EXPECT_LT(balance, energy);
+    EXPECT_LT(energy, negative);
+    EXPECT_LT(negative, length);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "solver/results/SolvedGeneralInputs.h"
 
 #include "model/junctions/JctType.h"
+#include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/SolvedGeneralChecks.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 
@@ -60,7 +63,8 @@ std::vector<PipeLengthElevation> solvedPipeLengths(const SetupNetwork& net) {
 
 }  // namespace
 
-GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units) {
+GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units,
+                                                 bool steady) {
     GeneralOutputInputs in;
     GeneralOutputHeaderInputs& h = in.Header;
     h.AnalysisTitle = run.AnalysisTitle;
@@ -79,7 +83,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     const SetupNetwork& net = Network();
     h.NumPipes = net.NumPipes();
     h.NumJcts = net.NumJcts();
-    in.Steady = true;
+    in.Steady = steady;
     in.FluidUnits.Digits = units.Digits;
     // A failed run leaves no solution worth totalling or checking: the General list then shows its failure only.
     if (run.SolverStatus != 0) return in;
@@ -104,6 +108,30 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.FlowBalanceTolerances.FactorFromLbmPerSec = Units::GetMassFlowFactorFromLbmPerSec(units.MassFlow);
     in.FlowBalance = solvedFlowBalance(net);
     in.PipeLengths = solvedPipeLengths(net);
+    in.EnergyBalance = SolvedEnergyBalanceJunctions();
+    in.EnergyBalanceTolerances.EnthTolType = solve.Settings.EnthTolType;
+    in.EnergyBalanceTolerances.EnthAbsTol = solve.EnthAbsTolSolver;
+    in.EnergyBalanceTolerances.EnthRelTol = solve.EnthRelTolSolver;
+    in.EnergyBalanceTolerances.HeatRateUnit = units.HeatRate;
+    in.EnergyBalanceTolerances.FactorFromBtuPerSec = Units::GetPowerFactorFromBtuPerSec(units.HeatRate);
+
+    in.Choking = SolvedChokingInputs();
+    in.Valves = SolvedValveWarningInputs(in.Steady, units.Digits, units.PressureDifference);
+    in.ControlValveOpenings = SolvedControlValveOpenings();
+    in.PipeTemperatures = SolvedPipeEndTemperatures();
+    bool anySpecialCurveValve = false;
+    in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
+    in.SetFlows = SolvedSetFlows();
+    in.Separators = SolvedSeparatorChecks();
+    in.Compressors = SolvedCompressorChecks(units.Digits);
+    // An extended-time run would take each junction's smallest flow over the saved steps.
+    if (in.Steady) in.NegativeFlows = SolvedNegativeFlowJunctions();
+    // Reading a model with such a valve switches the listing on for the session.
+    const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
+    in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;
+    in.StaticPressureModels = JunctionLosses().StaticPressure;
+    in.AlternateMomentumMixing = JunctionLosses().UseAlternateMomentumMixing;
+    if (in.StaticPressureModels) in.SpecialLossPipes = SolvedSpecialLossPipes();
     return in;
 }
 

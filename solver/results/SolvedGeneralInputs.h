@@ -9,10 +9,14 @@
 
 namespace SOLVMOD {
 
-// The General area's inputs for a steady run of one scenario: the header from the run and the network's size;
-// when the solve succeeded, the overall lines and the solution checks (relaxation, local iterations, flow
-// balance at each junction, pipe length against elevation) fed from the solved network. Solution control and fluid records are left to the caller, who
-// owns them.
-GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units);
+// The General area's inputs for a run of one scenario: the header from the run and the network's size; when
+// the solve succeeded, the overall lines, the solution checks (relaxation, local iterations, flow balance at each
+// junction, negative flow, pipe length against elevation), sonic choking, separators, compressors, the valve
+// states and openings, set flows in standard volumes, the valve flow parameters, the special pipe loss models
+// and the pipe end temperatures, fed from the solved network. Solution control and fluid records, the output
+// settings and the run's stored state messages are left to the caller, who owns them.
+// An extended-time run (steady false) reports its last step's solution.
+GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units,
+                                                 bool steady = true);
 
 }  // namespace SOLVMOD

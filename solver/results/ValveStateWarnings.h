@@ -25,6 +25,7 @@ struct ValveWarningJunction {
     int16_t ValveType = 0;          // ControlValveKind
     int16_t SolverFailureState = 0;
     std::string FailureTimeText;    // the Output window's time text of the first failure's step
+    float FailureTimeSeconds = 0.0f;  // simulation time of the first failure
     int16_t UseDefaultFailureAction = 0;
     int16_t FailureActionInlet = 0, FailureActionOutlet = 0;
     int16_t FailureActionInletSolver = 0, FailureActionOutletSolver = 0;

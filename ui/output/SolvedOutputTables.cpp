@@ -5,6 +5,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/CostReportTable.h"
 #include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
 #include "foundation/TextBasics.h"
@@ -20,6 +21,8 @@
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedGeneralChecks.h"
+#include "solver/results/TransientOutputSource.h"
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeTextRows.h"
@@ -554,12 +557,44 @@ void SolvedOutputBuild::CloseResultsFiles() {
 void SolvedOutputBuild::WriteGeneralOutput() {
     SolvedRunDescription run = settings_.Run;
     if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units, !settings_.ExtendedTime);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
     in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    if (settings_.SystemProperties && run.SolverStatus == 0) {
+        in.ChemicalComponentLines = SolvedChemicalComponentLines(*settings_.SystemProperties, settings_.Units.Digits);
+        in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
+        in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
+        in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.ChemicalRangePoints = SolvedChemicalRangePoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.ChemicalLibrary = settings_.SystemProperties->FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
+        in.NumFluids = settings_.SystemProperties->FluidCount();
+    }
+    // The state messages the run's special junction checks stored come first among the valve lines.
+    if (in.Valves) {
+        in.Valves->RunStateMessages = SpecialStateMessages;
+        // An extended-time run names the saved step of a valve's first failure.
+        const TransientOutputSource* steps = Link<TransientOutputSource>::get();
+        for (ValveWarningJunction& valve : in.Valves->JunctionsByNumber)
+            if (settings_.ExtendedTime && (valve.ValveFailed || valve.ValveAddedPressure))
+                valve.FailureTimeText =
+                    form_.CurrentTimeText(steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
+    }
+    if (settings_.ExtendedTime && run.SolverStatus == 0) {
+        // The simulated time against the cost settings' system life, both in hours.
+        SystemLifeCheck life;
+        life.CostLevel = CostSettings.CostLevel;
+        life.Steady = false;
+        life.SystemLife = CostSettings.SystemLife;
+        life.SystemLifeUnits = CostSettings.SystemLifeUnits;
+        life.TimeSteps = TransientControl.TotalSteps;
+        life.TimeStep = TransientControl.TimeStepSeconds / 3600.0;
+        life.TimeStepUnits = "hours";
+        in.SystemLife = life;
+    }
+    in.ShowDetailedCompressors = OutputControl.GeneralSection[ShowDetailedCompressor] == -1;
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

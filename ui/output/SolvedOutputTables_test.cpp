@@ -4,7 +4,19 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "model/components/CJctOrifice.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/ModelRunSetup.h"
+#include "fluids/CFluid.h"
+#include "fluids/chemlib/ChemLib.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/OutputRowLists.h"
@@ -371,6 +383,362 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
     }
 }
 
+// The model junction at a position made one of the given type, numbered like the network's junction there.
+template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
+    SOLVMOD::Network().Jct(position).JctType = jctType;
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->Number(SOLVMOD::Network().Jct(position).Number);
+    jct->SetLoadFlagForObj(false);
+    Junctions[static_cast<size_t>(position)] = jct;
+    return *dynamic_cast<T*>(jct->SpecificJunctionType());
+}
+template <class T> T& retypeJunctionTwo(int16_t jctType) { return retypeJunction<T>(2, jctType); }
+
+// Junction 2 a pressure reducing valve taking its Cv from a table that runs from Cv 10 at 20 % open to the
+// given Cv at 120 % open, 5 psi across it: a Cv of some hundreds passes the solved flow.
+void controlValveWithTable(float cvAtTop) {
+    CJctControlValve& valve = retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+    valve.LossType = ControlValveLoss::FromOpenPctTable;
+    valve.FullOpenXt = 0.7f;
+    valve.ClearAllOpenPctData(false);
+    valve.AddOpenPct(20, 10, 0.5f, 0.7f);
+    valve.AddOpenPct(120, cvAtTop, 50.0f, 0.7f);
+    SolverPipe& outlet = Flow().Pipes[2];
+    outlet.OutputPressureStag[1] -= 5.0;
+    outlet.OutputPressureStatic[1] -= 5.0;
+}
+
+// Junction 2 a compressor on a flat curve whose runout mass flow is given, its details asked for.
+void curveCompressorAtJunctionTwo(float runoutLbmPerSec) {
+    SOLVMOD::Network().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+    CompressorMachine& machine = NetSolve().Jcts[2].Compressor;
+    machine.CompressorType = 0;
+    machine.Curve = {10.0, 0.0, 0.0, 0.0, 0.0};
+    machine.RunoutFlow = runoutLbmPerSec;
+    machine.RunoutFlowType = 1;
+    machine.RunoutFlowUnits = "lbm/sec";
+    OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+}
+
+std::shared_ptr<CFluid> mixtureNamed(const char* name) {
+    auto fluid = std::make_shared<CFluid>();
+    fluid->Fluidname = name;
+    fluid->AddMixtureItem();
+    return fluid;
+}
+
+// Each check and listing fed from the solved network shows its lines in the General area when its condition
+// holds and none of the other cases' lines; the model as solved shows none of them.
+TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
+    JctTypeFactory::Scoped controlValves(code(JctTypeCode::ControlValve), &MakeJctControlValve);
+    JctTypeFactory::Scoped checkValves(code(JctTypeCode::CheckValve), &MakeJctCheckValve);
+    JctTypeFactory::Scoped orifices(code(JctTypeCode::Orifice), &MakeJctOrifice);
+    JctTypeFactory::Scoped tanks(code(JctTypeCode::Tank), &MakeJctTank);
+    JctTypeFactory::Scoped separators(code(JctTypeCode::Separator), &MakeJctSeparator);
+    struct Case {
+        const char* what;
+        std::function<void(SolvedOutput&)> spoil;
+        std::vector<std::string> lines;  // in the General, Warnings or Sonic Choking list
+        std::vector<std::string> absent = {};
+        std::vector<std::string> pieces = {};  // parts of a line
+    };
+    const Case cases[] = {
+        {"as solved", [](SolvedOutput&) {}, {}},
+        {"a choked last pipe and a demand above sonic flow",
+         [](SolvedOutput& t) {
+             t.net().Leg(1).ChokeStatus = 4;
+             t.net().Pipe(2).ChokeStatus = 2;
+         },
+         {"***CRITICAL WARNING*** Flow demand through the path starting at pipe 1 and ending at pipe 2 is above "
+          "sonic flow and cannot be supplied. Please review results and change your model.",
+          "***CAUTION*** Junction 3 is downstream of a shock, stagnation properties cannot be calculated at "
+          "junction.",
+          "Sonic Choking Exists at Junction 3 ()"}},
+        {"a closed check valve after a stored state message",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
+             net().Jct(2).State = 1;
+             SpecialStateMessages = {"***WARNING*** Relief valve at Junction 9 cycled"};
+         },
+         {"***WARNING*** Relief valve at Junction 9 cycled", "***CAUTION*** Check Valve closed at Junction 2"}},
+        {"a check valve the user closed",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
+             net().Jct(2).State = 1;
+             net().Jct(2).SpecialCondition = 1;
+         },
+         {},
+         {"Check Valve closed"}},
+        {"a pressure reducing valve that failed",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+             net().Jct(2).ValveType = kControlValvePRV;
+             net().Jct(2).State = 1;
+         },
+         {"***WARNING*** PRV could not control pressure at Junction 2"}},
+        {"a flow control valve that had to add pressure",
+         [](SolvedOutput&) {
+             retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
+             net().Jct(2).ValveType = kControlValveFCV;
+             net().Jct(2).ModelStatus = code(ModelStatusCode::FailedAddedPressure);
+             net().Jct(2).AlwaysControl = true;
+         },
+         {"***CRITICAL WARNING*** FCV could not control flow at Junction 2 - Pressure was added to achieve "
+          "control flow. See Valve Summary for more information."}},
+        {"a control valve open beyond its table's 100 %",
+         [](SolvedOutput&) { controlValveWithTable(50.0f); },
+         {"***WARNING*** Control valve open percentage outside valid range of 0-100% at Junction 2 (Control Valve) "
+          "(Open Percent= 120.0%)"}},
+        {"a control valve within its table",
+         [](SolvedOutput&) { controlValveWithTable(5000.0f); },
+         {},
+         {"open percentage outside valid range"}},
+        {"a separator asked for more methane than arrives",
+         [](SolvedOutput&) {
+             CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
+             separator.FlowrateUnits = "lbm/sec";
+             separator.AddSpecies("Methane", 5.0f);
+             // Not a component of the run: never checked.
+             separator.AddSpecies("Argon", 5.0f);
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             sp(1).OutputConc = {0.0, 0.1};
+         },
+         {},
+         {"Argon"},
+         {"***WARNING*** Separator junction 2 is trying to remove 5 lbm/sec of Methane but only 0.7"}},
+        {"a separator removing all of a component that does not arrive",
+         [](SolvedOutput&) {
+             CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
+             separator.FlowrateUnits = "lbm/sec";
+             separator.AddSpecies("Methane", -1.0f);
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             sp(1).OutputConc = {0.0, 0.0};
+         },
+         {"***WARNING*** Separator junction 2 is trying to remove Methane but none is entering junction."}},
+        {"a fixed-flow compressor that loses pressure",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+             net().Jct(2).IsFixedFlowCompressor = true;
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
+             OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+         },
+         {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
+        {"a curve compressor past its runout flow",
+         [](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
+         {"***WARNING*** Junction 2 Exceeded Runout Flow Rate of 1.000 lbm/sec"},
+         {"Had Reverse Flow"}},
+        {"a curve compressor running backwards",
+         [](SolvedOutput&) {
+             curveCompressorAtJunctionTwo(100.0f);
+             net().Leg(1).FlowLeg = -net().Leg(1).FlowLeg;
+         },
+         {"***CRITICAL WARNING*** Junction 2 Had Reverse Flow - Compressor/Fan Pressure Rise Could Not Be Predicted"},
+         {"Exceeded Runout Flow"}},
+        {"compressor details not asked for",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+             net().Jct(2).IsFixedFlowCompressor = true;
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
+         },
+         {},
+         {"Compressor/Fan"}},
+        {"a valve by the flow parameter method",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::Valve);
+             JctAt(2).LossType = 0;
+             JctAt(2).SpecialLossType = 1;
+             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             // Ratio 1.5 across it: the curve 1 + 0.5 x reaches it at x = 1.
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
+         },
+         {"Valve Junction 2: Pressure Ratio =1.50 , Flow Parameter =1.0000"}},
+        {"a valve by its own loss model",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::Valve);
+             JctAt(2).LossType = 0;
+             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
+         },
+         {},
+         {"Valve Junction 2"}},
+        {"static pressure models",
+         [](SolvedOutput&) {
+             JunctionLosses().StaticPressure = true;
+             PipeLossAt(1).StaticBoundaryAngle = -1.0f;
+             // Nothing feeds junction 2 but pipe 1 itself: no line for its downstream end.
+             PipeLossAt(1).StaticBoundaryAngleDownstream = 0.0f;
+             PipeLossAt(2).StaticBoundaryAngle = 90.0f;
+         },
+         {"-- Special pipe pressure loss models --", "Pipe 2: Upstream static pressure from pipe 1"},
+         {"Pipe 1:"}},
+        {"a built-in fluid that must stay below 60 deg. F",
+         [](SolvedOutput&) {
+             auto fluid = std::make_shared<CFluid>();
+             fluid->FluidType = 1;
+             fluid->MaxTemp = 60.0f;
+             // At or below 0 in its own unit: no lower limit.
+             fluid->MinTemp = -40.0f;
+             fluid->TemperatureUnits = "deg. F";
+             SystemProperties.Fluids = {nullptr, fluid};
+         },
+         {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
+          "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
+         {"below min fluid temperature"}},
+        {"an orifice whose flow area is below the sonic area",
+         [](SolvedOutput&) {
+             CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
+             orifice.FlowAreaUnits("feet2");
+             orifice.FlowAreaSolver(1e-4f);
+         },
+         {"***WARNING*** Physical flow area is less than the sonic area at junction 2. Sonic choking probably "
+          "exists but was ignored in this solution because no CdA was specified."}},
+        {"an orifice given by its restricted area",
+         [](SolvedOutput&) {
+             CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
+             orifice.FlowAreaUnits("feet2");
+             orifice.FlowAreaSolver(1e-4f);
+             orifice.RestrictedAreaUnits("feet2");
+         },
+         {},
+         {"Physical flow area"}},
+        {"chemical library components and mixtures",
+         [](SolvedOutput&) {
+             SystemProperties.FluidDatabaseSource = 2;
+             HandOverState().SpeciesList = {{"Methane", 1}};
+             Flow().FluidComponentData[1].MW = 16.043f;
+             Flow().FluidComponentData[1].R = 0.0f;
+             SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
+             // Tank 1 supplies the first mixture under a name with a note in parentheses.
+             retypeJunction<CJctTank>(1, code(JctTypeCode::Tank)).Fluidname = "Natural Gas (lean)";
+             sj(1).OutputRg = 0.1;
+         },
+         {"Natural Gas Molecular Weight =19.86 amu,  Gas Constant =0.1000 Btu/lbm-R",
+          "Sour Gas not used in model"},
+         {},
+         {" Molecular Weight =16.04 amu,  Gas Constant =0.1238 Btu/lbm-R\n"}},
+        {"a pipe leaving a junction with more energy than arrives",
+         [](SolvedOutput&) { sp(2).OutputEnthalpyStag[1] += 1.0; },
+         {},
+         {},
+         {"***WARNING*** Energy may not be balanced at Junction 2 (total= 7.3"}},
+        {"reverse flow through a bend",
+         [](SolvedOutput&) {
+             net().Jct(2).JctType = code(JctTypeCode::Bend);
+             sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe;
+         },
+         {"***CAUTION*** Flow is negative through Junction 2. Loss factors may be in error."}},
+        {"reverse flow through a branch",
+         [](SolvedOutput&) { sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe; },
+         {},
+         {"Flow is negative"}},
+        {"a pipe end hotter than the chemical library's range",
+         [](SolvedOutput&) {
+             ChemLib::ResetChemLib();
+             SystemProperties.FluidDatabaseSource = 2;
+             auto fluid = std::make_shared<CFluid>();
+             fluid->FluidType = 2;
+             SystemProperties.Fluids = {nullptr, fluid};
+             ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+             sp(2).OutputTemperatureStatic[2] = 20000.0;
+         },
+         {"***WARNING*** ChemLib temperature and/or pressure is out of range for the following:"},
+         {"Pipe 1 Inlet", "Pipe 2 Inlet"},
+         {"\tPipe 2 Outlet, Actual Temperature = 20000 deg. R,  Maximum Range of Temperature = "}},
+        {"steam below its saturation line",
+         [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
+         {"***WARNING*** Temperature is below the saturation line for the following:"},
+         {"Fluid,"},
+         {"\tPipe 1 inlet, Actual Temperature = ", "\tPipe 2 outlet, Actual Temperature = ",
+          " deg. R,  Saturated Temperature = "}},
+    };
+    auto allLines = [](const OutputForm& shown) {
+        return joined(shown.LST_GeneralOutput) + joined(shown.LST_GeneralWarnings) + joined(shown.LST_SonicChoking);
+    };
+    for (const Case& c : cases) {
+        buildOneLeg();
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        c.spoil(*this);
+        settings.SystemProperties = &SystemProperties;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string text = allLines(shown);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << text;
+        for (const std::string& piece : c.pieces) EXPECT_NE(text.find(piece), std::string::npos) << c.what << ": " << piece << "\n" << text;
+        for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.what << ": " << piece;
+        for (const Case& other : cases) {
+            if (&other == &c) continue;
+            for (const std::string& line : other.lines)
+                EXPECT_EQ(text.find(line), std::string::npos) << c.what << " shows " << line;
+        }
+        const std::vector<std::string> tabs = tabKeys(shown.TBS_OutputGeneral);
+        EXPECT_EQ(shown.LST_SonicChoking.listCount() > 0,
+                  std::find(tabs.begin(), tabs.end(), "Sonic Choking") != tabs.end())
+            << c.what;
+        SpecialStateMessages.clear();
+        HandOverState().SpeciesList.clear();
+        ChemLib::ResetChemLib();
+        OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
+        // The next solve keeps a loss store of the same size as it stands.
+        ResetJunctionLossData(0, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A flow set in standard volumes while the chemical library tracks a mixture is checked against the flow the
+// mixture in the junction's first pipe gives; a flow set as a mass, or a single system fluid, is not checked.
+TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlow) {
+    struct Case {
+        const char* what;
+        const char* units;
+        double ratio;  // set flow over solved flow
+        int fluids;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"standard volumes that match", "scfs", 1.0, 2, false},
+        {"standard volumes one per cent above", "scfs", 1.01, 2, true},
+        {"a mass flow one per cent above", "lbm/sec", 1.01, 2, false},
+        {"one system fluid", "scfs", 1.01, 1, false},
+    };
+    const std::string warning = "***CRITICAL WARNING*** Junction 2 uses normal or standard flow units like scfs in a "
+                                "flow path with dynamic gas mixing. Flows cannot be calculated accurately unless VQK "
+                                "module is used.";
+    for (const Case& c : cases) {
+        tank(1, 100.0);
+        outflow(2, 2.0);
+        pipe(1, 1, 2, 0.5, 1000.0, 0.015);
+        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        const double solved = net().Pipe(1).OutputFlowPipe;
+        ASSERT_NEAR(solved, 2.0, 1e-6);
+        SystemProperties.FluidDatabaseSource = 2;
+        SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
+        if (c.fluids > 1) SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
+        sp(1).OutputConc = {0.0, 1.0};
+        // Air's density at the standard state, in lbm/ft3 of one standard cubic foot.
+        const double density = Units::AirStandardDensity() * (1.9858532979618 / nettest::kAirR) / 28.9647;
+        net().Jct(2).UserFlowUnits = c.units;
+        net().Jct(2).UserFlowValue = static_cast<float>(
+            c.ratio * solved / (std::string(c.units) == "scfs" ? density : 1.0));
+        SolutionControlRecord control;
+        control.ConcentrationBalance = true;
+        settings.SolutionControl = &control;
+        settings.SystemProperties = &SystemProperties;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        EXPECT_EQ(warnings.find(warning + "\n") != std::string::npos, c.warned) << c.what << ":\n" << warnings;
+        settings.SolutionControl = nullptr;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
@@ -671,6 +1039,38 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
         EXPECT_EQ(all->textMatrix(0, 0), "Time:\r\n" + form.CurrentTimeText(c.shown, true) + "\r\nJct");
     }
     EXPECT_NE(form.CurrentTimeText(3, true), form.CurrentTimeText(0, true));
+}
+
+// The system life of the cost settings is compared with the simulated time: three steps of 2 s.
+TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
+    writeResultsFile();
+    TransientControl.TotalSteps = 3;
+    struct Case {
+        int16_t costLevel;
+        float life;
+        const char* units;
+        bool cautioned;
+    };
+    const Case cases[] = {
+        {1, 6.0f / 3600.0f, "hours", false},
+        {1, 1.0f, "years", true},
+        {0, 1.0f, "years", false},
+    };
+    const CostSettingsRecord saved = CostSettings;
+    for (const Case& c : cases) {
+        CostSettings.CostLevel = c.costLevel;
+        CostSettings.SystemLife = c.life;
+        CostSettings.SystemLifeUnits = c.units;
+        OutputForm shown;
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        EXPECT_EQ(warnings.find("***CAUTION*** System Life specified in Cost Settings is different from the YVR "
+                                "time.\n") != std::string::npos,
+                  c.cautioned)
+            << c.life << " " << c.units << ":\n" << warnings;
+    }
+    CostSettings = saved;
 }
 
 TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySavedStep) {
