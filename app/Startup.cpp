@@ -229,6 +229,7 @@ void ConnectLayers() {
     // the results read the solved network's flow tolerances and junction losses
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
+    Link<SOLVMOD::ComponentResultData>::set(&SOLVMOD::NetworkComponentResults::Instance());
     // the compressors' power and efficiency come from the model compressors' curves
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network

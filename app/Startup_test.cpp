@@ -110,6 +110,7 @@ struct LinksRestored {
     Link<SOLVMOD::StepJunctions>::Scoped stepJunctions{Link<SOLVMOD::StepJunctions>::get()};
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
+    Link<SOLVMOD::ComponentResultData>::Scoped componentResults{Link<SOLVMOD::ComponentResultData>::get()};
     Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
     Link<CompressorSolution>::Scoped compressorSolution{Link<CompressorSolution>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -192,6 +193,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::StepJunctions>::get(), &SOLVMOD::NetworkStepJunctions::Instance());
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
+    EXPECT_EQ(Link<SOLVMOD::ComponentResultData>::get(), &SOLVMOD::NetworkComponentResults::Instance());
     EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
     EXPECT_EQ(Link<CompressorSolution>::get(), &SOLVMOD::CompressorSolutionConnection::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.

@@ -23,8 +23,9 @@ struct OutputControlRecord {
     OutputOrderList HeatExchSummaryParams, HeatExchTransientParams, TankSummaryParams, TankTransientParams;
     OutputOrderList PipeOptimizationParams, CostReportParams, PipeHeatTransferParams;
 
-    // Positions 1..15 of "General Section Options" (index 0 unused): -1 shown, 0 not shown.
-    std::array<int16_t, 16> GeneralSection{};
+    // Positions 1..15 of "General Section Options" (index 0 unused): -1 shown, 0 not shown. A new model shows
+    // its title, the iterations and tolerances, the fluid data, the overall values and the compressor details.
+    std::array<int16_t, 16> GeneralSection{0, -1, -1, -1, -1, -1};
 
     int16_t Digits = 4;
     int16_t MagnitudeLimit = 6;

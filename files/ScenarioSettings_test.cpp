@@ -463,13 +463,13 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
     a.ParentOutputControl.PipeTableParams.assign({1, 2});
     PipeOutputParams.param(2)->Units = "psia";
     PipeOutputParams.param(2)->ParentUnits = "psig";
-    a.ScenarioOutputControl.GeneralSection[3] = -1;
+    a.ScenarioOutputControl.GeneralSection[6] = -1;
     a.UpdateCurrentScenarioOutputData(false);
     PipeOutputParams.param(2)->Units = PipeOutputParams.param(2)->ParentUnits = "None";
     EXPECT_EQ(keysOf(a.OutputLines),
               (std::vector<std::string>{"Pipe Data Order", "Pipe Data Units", "General Section Options"}));
     EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "None,psia");
-    EXPECT_EQ(*a.OutputLines.find("General Section Options"), ",,-1,,,,,,,,,,,,");
+    EXPECT_EQ(*a.OutputLines.find("General Section Options"), ",,,,,-1,,,,,,,,,");
 
     a.ScenarioVRControl.ShowOptions[0] = -1;
     a.UpdateCurrentScenarioVRControl(false);

@@ -162,7 +162,10 @@ void CJctCompressor::UpdateBEP(int16_t LocalConfig, float MaxFlow, float Density
 }
 
 float CJctCompressor::GetPowerEffValueAt(int16_t CalcLocation, int16_t /*PipeIndex*/, bool /*ViscDataExist*/) const {
-    const double w = IdealPower;
+    // The ideal power of the last solution at the suction pipe's solved flow; without a solution, the stored one.
+    double w = IdealPower;
+    if (const CompressorSolution* solution = Link<CompressorSolution>::get())
+        w = solution->GetCompressorIdealPower(*this, solution->PipeFlow(*this, 1));
     if (CalcLocation == CompressorOutput::IdealPower) return static_cast<float>(w);
     double e = compressorType_ >= 1 && compressorType_ <= 4 ? NominalEfficiencyDecimal : EfficiencyDecimal;
     if (CalcLocation == CompressorOutput::CompressorEfficiency) return e <= 0.0 ? kNoResult : static_cast<float>(e);

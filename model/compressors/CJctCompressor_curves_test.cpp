@@ -110,7 +110,11 @@ TEST_F(CompressorCurveTest, ParallelAndSeriesCounts) {
 
 TEST_F(CompressorCurveTest, PowerChainCountsMissingTablesAsOne) {
     auto c = loose();
-    c->IdealPower = 10.0;
+    // The last solution's ideal power at the suction pipe's flow: 5 Btu/s per lbm/s at 2 lbm/s. The value the
+    // machine stored does not count while a solution answers.
+    solution.idealPowerPerMass = 5.0;
+    solution.flow = 2.0;
+    c->IdealPower = 3.0;
     c->EfficiencyDecimal = 0.5f;
     EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::IdealPower), 10.0f);
     EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::CompressorEfficiency), 0.5f);

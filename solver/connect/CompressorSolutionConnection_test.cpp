@@ -7,6 +7,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/connect/ResultSources.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
@@ -118,6 +119,19 @@ TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedSta
     // The same answer the solve kept for the machine at its solved flow.
     const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
     EXPECT_NEAR(link.GetCompressorIdealPower(machine, W), solved.IdealStagEnthalpyRise * W, 1e-3 * dh * W);
+}
+
+// The component summaries read the machine's rise from its own curve: the fixed 20 psid at the solved flow, and
+// a reverse flow counts as none.
+TEST_F(SolvedCompressorNetwork, SummaryRiseIsTheMachinesCurve) {
+    solve();
+    const NetworkComponentResults& results = NetworkComponentResults::Instance();
+    const double W = Flow().Pipes[1].OutputFlowPipe;
+    EXPECT_NEAR(results.CompressorCurveValue(2, W, false), 20.0, 1e-6);
+    EXPECT_NEAR(results.CompressorCurveValue(2, -W, false), results.CompressorCurveValue(2, 0.0, false), 1e-9);
+    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(2),
+                    static_cast<float>(NetSolve().Jcts[2].Compressor.EfficiencyDecimal));
+    EXPECT_EQ(results.CompressorCurveValue(9, W, false), 0.0);  // no such junction
 }
 
 TEST_F(SolvedCompressorNetwork, PipeValuesComeFromTheSolvedSuctionAndDischargePipes) {

@@ -2,7 +2,13 @@
 
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SolverJunction.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
 
 namespace SOLVMOD {
 
@@ -45,6 +51,52 @@ double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) { return SO
 
 double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, double flow) {
     return ComputeValveLoss(jct, flow, cv);
+}
+
+NetworkComponentResults& NetworkComponentResults::Instance() {
+    static NetworkComponentResults results;
+    return results;
+}
+
+namespace {
+
+bool solvedJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < NetSolve().Jcts.size(); }
+bool lossJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < JunctionLosses().Jcts.size(); }
+
+}  // namespace
+
+float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {
+    return solvedJunction(jct) ? static_cast<float>(NetSolve().Jcts[static_cast<size_t>(jct)].Compressor.EfficiencyDecimal)
+                               : 1.0f;
+}
+
+HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) const {
+    HeatExchangerSolverValues v;
+    if (!solvedJunction(jct)) return v;
+    const HeatExchangerData& hx = NetSolve().Jcts[static_cast<size_t>(jct)].HeatExchanger;
+    v.HexType = hx.HexType;
+    v.HeatRateSolver = hx.HeatRateSolver;
+    v.SecondInletTempSolver = hx.HexInletTemp;
+    v.HexCSecond = hx.HexCSecond;
+    if (lossJunction(jct)) v.LossType = JctAt(jct).LossType;
+    // The energy accumulated over the saved steps is kept by the model's exchanger.
+    if (static_cast<size_t>(jct) < ::Junctions.size() && ::Junctions[static_cast<size_t>(jct)])
+        if (const auto* model = dynamic_cast<const CJctHeatExch*>(::Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
+            v.OutputEnergyAcc = model->OutputEnergyAcc;
+    return v;
+}
+
+bool NetworkComponentResults::SprayIsChoked(int32_t jct) const { return lossJunction(jct) && JctAt(jct).IsChoked; }
+
+double NetworkComponentResults::RSpray(int32_t jct) const { return lossJunction(jct) ? JctAt(jct).RSpray : 0.0; }
+
+int16_t NetworkComponentResults::TeeLossType(int32_t jct) const { return lossJunction(jct) ? JctAt(jct).LossType : 0; }
+
+double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const {
+    SetupNetwork& net = Network();
+    if (jct <= 0 || jct > net.NumJcts() || !solvedJunction(jct)) return 0.0;
+    // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
+    return GetCompressorCurveValue(net, jct, std::max(massFlow, 0.0), true, -1.0, staticBasis, false, -1.0);
 }
 
 }  // namespace SOLVMOD

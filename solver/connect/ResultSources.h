@@ -2,6 +2,7 @@
 // junction losses at the solved flows.
 #pragma once
 
+#include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 
@@ -23,6 +24,18 @@ public:
     double JctExitPressure(int32_t jct) override;
     double GetControlValveLossFactor(int32_t jct) override;
     double ComputeValveLossForCv(int32_t jct, double cv, double flow) override;
+};
+
+// What the component summaries read of the solved machines, exchangers, sprays and tees.
+class NetworkComponentResults final : public ComponentResultData {
+public:
+    static NetworkComponentResults& Instance();
+    float CompressorEfficiencyDecimal(int32_t jct) const override;
+    HeatExchangerSolverValues HeatExchanger(int32_t jct) const override;
+    bool SprayIsChoked(int32_t jct) const override;
+    double RSpray(int32_t jct) const override;
+    int16_t TeeLossType(int32_t jct) const override;
+    double CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const override;
 };
 
 }  // namespace SOLVMOD

@@ -52,5 +52,35 @@ TEST_F(ResultSources, ExitPressureComesFromTheJunctionTable) {
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(7), 0.0);  // no such junction
 }
 
+// Sprays, tees and exchangers are read from the solver's junction tables, each junction its own.
+TEST_F(ResultSources, ComponentValuesComeFromEachJunctionsSolverData) {
+    ResetJunctionLossData(3, 2);
+    NetSolve().Jcts.resize(4);
+    JctAt(2).IsChoked = true;
+    JctAt(2).RSpray = 0.25;
+    JctAt(3).LossType = 2;
+    HeatExchangerData& hx = NetSolve().Jcts[3].HeatExchanger;
+    hx.HexType = 4;
+    hx.HeatRateSolver = -12.5;
+    hx.HexInletTemp = 540.0;
+    hx.HexCSecond = 0.8;
+    const NetworkComponentResults& results = NetworkComponentResults::Instance();
+    EXPECT_TRUE(results.SprayIsChoked(2));
+    EXPECT_FALSE(results.SprayIsChoked(1));
+    EXPECT_DOUBLE_EQ(results.RSpray(2), 0.25);
+    EXPECT_EQ(results.TeeLossType(3), 2);
+    EXPECT_EQ(results.TeeLossType(2), 0);
+    const HeatExchangerSolverValues v = results.HeatExchanger(3);
+    EXPECT_EQ(v.HexType, 4);
+    EXPECT_DOUBLE_EQ(v.HeatRateSolver, -12.5);
+    EXPECT_DOUBLE_EQ(v.SecondInletTempSolver, 540.0);
+    EXPECT_DOUBLE_EQ(v.HexCSecond, 0.8);
+    EXPECT_EQ(v.LossType, 2);
+    EXPECT_EQ(results.HeatExchanger(2).HexType, 0);
+    // Beyond the tables: nothing, never a read past them.
+    EXPECT_FALSE(results.SprayIsChoked(9));
+    EXPECT_EQ(results.HeatExchanger(9).HeatRateSolver, 0.0);
+}
+
 }  // namespace
 }  // namespace SOLVMOD

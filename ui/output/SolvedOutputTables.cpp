@@ -562,7 +562,11 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
-    in.ShowModelFluidData = settings_.SystemProperties != nullptr;
+    const auto option = [](GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
+    in.Header.ShowTitleAndFileName = option(ShowTitleAndFileName);
+    in.Header.ShowIterationsAndTolerances = option(ShowIterationsAndTolerances);
+    in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
+    in.ShowOverall = option(ShowOverallPressures);
     if (settings_.SystemProperties && run.SolverStatus == 0) {
         in.ChemicalComponentLines = SolvedChemicalComponentLines(*settings_.SystemProperties, settings_.Units.Digits);
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
@@ -594,7 +598,8 @@ void SolvedOutputBuild::WriteGeneralOutput() {
         life.TimeStepUnits = "hours";
         in.SystemLife = life;
     }
-    in.ShowDetailedCompressors = OutputControl.GeneralSection[ShowDetailedCompressor] == -1;
+    in.ShowDetailedCompressors = option(ShowDetailedCompressor);
+    in.ShowDetailedOptimizerControls = option(ShowOptimizerControls);
     in.MultiScenario = multiScenario_;
     if (multiScenario_ && ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)

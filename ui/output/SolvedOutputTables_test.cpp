@@ -938,6 +938,36 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     EXPECT_EQ(form.LST_GeneralWarnings.list(form.LST_GeneralWarnings.listCount() - 1), "No Warnings");
 }
 
+// Each block of the General list the Output Control's general options govern goes with its option, the others
+// stay; a new model's record shows them all.
+TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(false), 0) << NetSolve().FailureMessage;
+    SolutionControlRecord control;
+    control.Method = 7;
+    settings.SolutionControl = &control;
+    settings.SystemProperties = &SystemProperties;
+    const OutputControlRecord saved = OutputControl;
+    const OutputControlRecord fresh;
+    const struct {
+        GeneralSectionFlag flag;
+        const char* line;
+    } blocks[] = {{ShowTitleAndFileName, "Title: "},
+                  {ShowIterationsAndTolerances, "Total Number Of Pressure Iterations"},
+                  {ShowModelFluidData, "Atmospheric Pressure"},
+                  {ShowOverallPressures, "Total Inflow"}};
+    for (const auto& b : blocks) EXPECT_EQ(fresh.GeneralSection[static_cast<size_t>(b.flag)], -1) << b.line;
+    for (const auto& off : blocks) {
+        OutputControl = fresh;
+        OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
+        ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+        const std::string general = joined(form.LST_GeneralOutput);
+        for (const auto& b : blocks)
+            EXPECT_EQ(general.find(b.line) != std::string::npos, b.flag != off.flag) << off.line << " off: " << b.line;
+    }
+    OutputControl = saved;
+}
+
 TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
