@@ -57,6 +57,7 @@
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
+#include "solver/connect/JunctionSolverConnections.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
@@ -230,6 +231,10 @@ void ConnectLayers() {
     Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
     Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
     Link<SOLVMOD::ComponentResultData>::set(&SOLVMOD::NetworkComponentResults::Instance());
+    // the junction types read the solved pipes, the valve loss relations and the model's analysis settings
+    Link<JctSolverFlow>::set(&SOLVMOD::NetworkJctSolverFlow::Instance());
+    Link<ValveLossServices>::set(&SOLVMOD::NetworkValveLosses::Instance());
+    Link<JctRunSettings>::set(&SOLVMOD::ModelRunSettings::Instance());
     // the compressors' power and efficiency come from the model compressors' curves
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network

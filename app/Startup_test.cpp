@@ -24,6 +24,7 @@
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
+#include "solver/connect/JunctionSolverConnections.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/RunWindowFlags.h"
@@ -111,6 +112,9 @@ struct LinksRestored {
     Link<SOLVMOD::FlowBalanceSource>::Scoped flowBalance{Link<SOLVMOD::FlowBalanceSource>::get()};
     Link<SOLVMOD::JunctionLossValues>::Scoped junctionLosses{Link<SOLVMOD::JunctionLossValues>::get()};
     Link<SOLVMOD::ComponentResultData>::Scoped componentResults{Link<SOLVMOD::ComponentResultData>::get()};
+    Link<JctSolverFlow>::Scoped jctSolverFlow{Link<JctSolverFlow>::get()};
+    Link<ValveLossServices>::Scoped valveLosses{Link<ValveLossServices>::get()};
+    Link<JctRunSettings>::Scoped runSettings{Link<JctRunSettings>::get()};
     Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
     Link<CompressorSolution>::Scoped compressorSolution{Link<CompressorSolution>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -194,6 +198,9 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
     EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
     EXPECT_EQ(Link<SOLVMOD::ComponentResultData>::get(), &SOLVMOD::NetworkComponentResults::Instance());
+    EXPECT_EQ(Link<JctSolverFlow>::get(), &SOLVMOD::NetworkJctSolverFlow::Instance());
+    EXPECT_EQ(Link<ValveLossServices>::get(), &SOLVMOD::NetworkValveLosses::Instance());
+    EXPECT_EQ(Link<JctRunSettings>::get(), &SOLVMOD::ModelRunSettings::Instance());
     EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
     EXPECT_EQ(Link<CompressorSolution>::get(), &SOLVMOD::CompressorSolutionConnection::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.

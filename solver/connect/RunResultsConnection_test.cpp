@@ -13,9 +13,8 @@
 
 #include <memory>
 
+namespace SOLVMOD {
 namespace {
-
-using namespace SOLVMOD;
 
 TEST(DayNumberOf, CountsDaysFromTheLastDaysOf1899WithTheTimeAsFraction) {
     struct Case {
@@ -105,3 +104,5 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
 }
 
 }  // namespace
+
+}  // namespace SOLVMOD

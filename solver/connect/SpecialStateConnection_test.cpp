@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
+namespace SOLVMOD {
 namespace {
-
-using namespace SOLVMOD;
 
 // Tank 1 -P1-> check valve 2 -P2-> tank 3: the valve passes flow from pipe 1 to pipe 2 only.
 class CheckValveRun : public nettest::Network {
@@ -71,3 +70,5 @@ TEST(SpecialJctFrom, CopiesTheNetworkStateAndNamesTheJunctionByNumberAndName) {
 }
 
 }  // namespace
+
+}  // namespace SOLVMOD

@@ -1,0 +1,135 @@
+#include "solver/connect/JunctionSolverConnections.h"
+
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverJunction.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr double kPsfPerPsi = 144.0;
+constexpr double kFootPoundsPerBtu = 778.169;
+
+bool validPipe(int16_t p) { return p > 0 && static_cast<size_t>(p) < Flow().Pipes.size(); }
+bool validJct(int16_t j) { return j > 0 && static_cast<size_t>(j) < JunctionLosses().Jcts.size() && j <= Network().NumJcts(); }
+
+// The first pipe that carries flow away from the junction, with its flow (lbm/s): the valve's loss is taken
+// where the flow enters that pipe. 0 when none does.
+int32_t outflowPipe(int16_t jct, double& flow) {
+    for (int16_t signedPipe : Network().Jct(jct).Pipes) {
+        const int32_t p = std::abs(signedPipe);
+        if (p == 0 || static_cast<size_t>(p) >= Flow().Pipes.size()) continue;
+        const double w = Network().Pipe(p).OutputFlowPipe;
+        const bool starts = Network().Pipe(p).UpstreamJctIndex == jct;
+        if ((starts && w > 0.0) || (!starts && w < 0.0)) {
+            flow = std::fabs(w);
+            return p;
+        }
+    }
+    flow = 0.0;
+    return 0;
+}
+
+}  // namespace
+
+NetworkJctSolverFlow& NetworkJctSolverFlow::Instance() {
+    static NetworkJctSolverFlow flow;
+    return flow;
+}
+
+PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const {
+    PipeEndState s;
+    if (!validPipe(pipeIndex) || (end != 1 && end != 2)) return s;
+    const SolverPipe& p = Flow().Pipes[static_cast<size_t>(pipeIndex)];
+    const size_t e = static_cast<size_t>(end);
+    s.P0 = p.OutputPressureStag[e];
+    s.T0 = p.OutputTemperatureStag[e];
+    s.p = p.OutputPressureStatic[e];
+    s.k = p.OutputGamma[e];
+    s.rho = p.OutputRhoStatic[e];
+    s.Z = p.OutputZ[e];
+    return s;
+}
+
+double NetworkJctSolverFlow::OutputFlowPipe(int16_t pipeIndex) const {
+    return validPipe(pipeIndex) ? Flow().Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
+}
+
+double NetworkJctSolverFlow::ComputeDensity(double p, double T, double Rg, double Z) const {
+    const double d = Z * Rg * kFootPoundsPerBtu * T;
+    return d > 0.0 ? p * kPsfPerPsi / d : 0.0;
+}
+
+double NetworkJctSolverFlow::GetIsentropicFlowParameter(double k, double Z, double Rg) const {
+    return SOLVMOD::GetIsentropicFlowParameter(1.0, k, Z, Rg);
+}
+
+NetworkValveLosses& NetworkValveLosses::Instance() {
+    static NetworkValveLosses losses;
+    return losses;
+}
+
+double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
+    if (!validJct(jctIndex) || massFlow == 0.0) return 0.0;
+    return SOLVMOD::ComputeValveLoss(jctIndex, massFlow);
+}
+
+double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
+    estimated = false;
+    if (!validJct(jctIndex)) return 0.0;
+    const SolverJunction& j = JctAt(jctIndex);
+    const SetupJct& jct = Network().Jct(jctIndex);
+    const bool control = jct.Is(SetupJctType::ControlValve);
+    if (control && (jct.ModelStatus == 2 || jct.ModelStatus == 6) && (j.LossType == 0 || j.LossType == -2))
+        return j.FullOpenLoss;
+    if (!control && j.LossType == 0) return j.LossValueRun * j.LossMultiplierValue;
+    // Sized from the solution: the valve relation falls as Cv grows, so the Cv that loses the junction's own
+    // loss factor at the solved flow is found by halving on its logarithm.
+    estimated = true;
+    double flow = 0.0;
+    const int32_t pipe = outflowPipe(jctIndex, flow);
+    if (pipe == 0) return 0.0;
+    double unscaled = 0.0;
+    SOLVMOD::ComputeJunctionLoss(jctIndex, pipe, Network().Pipe(pipe).OutputFlowPipe, -1, unscaled);
+    if (!(unscaled > 0.0)) return 0.0;
+    // A valve without its own xT chokes at the critical pressure ratio of the gas entering it:
+    // xT = (1 - (2/(k+1))^(k/(k-1))) / (k/1.4).
+    double xT = -1.0;
+    const double own = jct.Is(SetupJctType::Valve) ? j.XT : j.XtSolver;
+    if (!(own > 0.0)) {
+        double k = 1.4;
+        for (int16_t signedPipe : jct.Pipes)
+            if (const int32_t p = std::abs(signedPipe); p > 0 && p != pipe && static_cast<size_t>(p) < Flow().Pipes.size())
+                k = Flow().Pipes[static_cast<size_t>(p)].OutputGamma[Network().Pipe(p).DownstreamJctIndex == jctIndex ? 2 : 1];
+        if (!(k > 1.0)) k = 1.4;
+        xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
+    }
+    double lo = std::log(1e-6), hi = std::log(1e7);
+    // A loss the relation cannot reach even through the smallest valve gives no estimate.
+    if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(lo), xT) < unscaled) return 0.0;
+    for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(mid), xT) > unscaled) lo = mid;
+        else hi = mid;
+    }
+    return std::exp(0.5 * (lo + hi));
+}
+
+ModelRunSettings& ModelRunSettings::Instance() {
+    static ModelRunSettings settings;
+    return settings;
+}
+
+int16_t ModelRunSettings::AnalysisType() const { return ::AnalysisType; }
+
+double ModelRunSettings::TransientStartSeconds() const { return TransientControl.StartTimeSeconds; }
+
+}  // namespace SOLVMOD

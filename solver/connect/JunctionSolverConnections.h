@@ -1,0 +1,37 @@
+// What the model's junction types read of the solver: the pipes' solved end states and gas functions, the
+// valve loss relations, and the model's analysis settings.
+#pragma once
+
+#include "model/junctions/JctRunData.h"
+#include "model/junctions/JctRunSettings.h"
+#include "model/valves/ValveLinks.h"
+
+namespace SOLVMOD {
+
+class NetworkJctSolverFlow final : public JctSolverFlow {
+public:
+    static NetworkJctSolverFlow& Instance();
+    PipeEndState PipeEnd(int16_t pipeIndex, int16_t end) const override;
+    double OutputFlowPipe(int16_t pipeIndex) const override;
+    double ComputeDensity(double p, double T, double Rg, double Z) const override;
+    double GetIsentropicFlowParameter(double k, double Z, double Rg) const override;
+};
+
+class NetworkValveLosses final : public ValveLossServices {
+public:
+    static NetworkValveLosses& Instance();
+    double ComputeValveLoss(int16_t jctIndex, double massFlow) override;
+    // The valve's own Cv where its data give one (estimated false); otherwise the Cv whose valve relation loses
+    // what the junction loses at its solved flow (estimated true, xT taken from the choking ratio), 0 without
+    // flow.
+    double GetValveLossFactor(int16_t jctIndex, int32_t xT, bool& estimated) override;
+};
+
+class ModelRunSettings final : public JctRunSettings {
+public:
+    static ModelRunSettings& Instance();
+    int16_t AnalysisType() const override;
+    double TransientStartSeconds() const override;
+};
+
+}  // namespace SOLVMOD

@@ -1,0 +1,99 @@
+#include "solver/connect/JunctionSolverConnections.h"
+
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+// Tank J1 (120 psia) -P1-> valve J2 -P2-> tank J3 (100 psia), solved.
+class JunctionSolverConnections : public nettest::Network {
+protected:
+    int16_t solvedValve() {
+        tank(1, 120);
+        const int16_t v = net().AddJct(2, SetupJctType::Valve);
+        tank(3, 100);
+        pipe(1, 1, v, 0.5, 100, 0.02);
+        pipe(2, v, 3, 0.5, 100, 0.02);
+        EXPECT_EQ(solve(6), 0) << NetSolve().FailureMessage;
+        return v;
+    }
+};
+
+TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes) {
+    solvedValve();
+    const NetworkJctSolverFlow& flow = NetworkJctSolverFlow::Instance();
+    for (int16_t end : {int16_t{1}, int16_t{2}}) {
+        const PipeEndState s = flow.PipeEnd(1, end);
+        EXPECT_DOUBLE_EQ(s.P0, sp(1).OutputPressureStag[end]) << end;
+        EXPECT_DOUBLE_EQ(s.T0, sp(1).OutputTemperatureStag[end]) << end;
+        EXPECT_DOUBLE_EQ(s.p, sp(1).OutputPressureStatic[end]) << end;
+        EXPECT_DOUBLE_EQ(s.k, sp(1).OutputGamma[end]) << end;
+        EXPECT_DOUBLE_EQ(s.Z, sp(1).OutputZ[end]) << end;
+    }
+    EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(2), sp(2).OutputFlowPipe);
+    EXPECT_EQ(flow.PipeEnd(9, 1).P0, 0.0);  // no such pipe
+    EXPECT_EQ(flow.OutputFlowPipe(0), 0.0);
+    // Air at 100 psia and 530 deg. R: ρ = P/(Z R T) = 0.5097 lbm/ft³.
+    EXPECT_NEAR(flow.ComputeDensity(100.0, 530.0, nettest::kAirR, 1.0), 0.5097, 5e-4);
+    EXPECT_DOUBLE_EQ(flow.GetIsentropicFlowParameter(1.4, 1.0, nettest::kAirR),
+                     GetIsentropicFlowParameter(1.0, 1.4, 1.0, nettest::kAirR));
+}
+
+// A valve given by its Cv reports that Cv; one given by a loss factor gets the Cv whose valve relation loses
+// the same at its solved flow.
+TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
+    // The valve loses K = 5 in the solve.
+    beforeInitialize = [] {
+        JctAt(2).LossType = 1;
+        JctAt(2).JctLossCoefficients[0] = 5.0f;
+    };
+    const int16_t v = solvedValve();
+    NetworkValveLosses& losses = NetworkValveLosses::Instance();
+    const double W = net().Pipe(2).OutputFlowPipe;
+    ASSERT_GT(W, 1.0);
+    // The valve loses where the flow enters the pipe after it.
+    double unscaled = 0.0;
+    ComputeJunctionLoss(v, 2, W, -1, unscaled);
+    ASSERT_NEAR(unscaled, 5.0, 1e-6);
+    bool estimated = false;
+    const double cv = losses.GetValveLossFactor(v, -1, estimated);
+    EXPECT_TRUE(estimated);
+    ASSERT_GT(cv, 0.0);
+    // Air: xT from the critical pressure ratio, (1 - 0.5283) / 1.
+    const double k = sp(1).OutputGamma[2];
+    const double xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
+    EXPECT_NEAR(xT, 0.4717, 0.01);
+    EXPECT_NEAR(ComputeValveLoss(v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
+    // Below choking the liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve holds within the expansion factor.
+    EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / unscaled), 0.1 * cv);
+
+    SolverJunction& valve = JctAt(v);
+    valve.LossType = 0;
+    valve.LossValueRun = 40.0;
+    valve.LossMultiplierValue = 1.5f;
+    EXPECT_DOUBLE_EQ(losses.GetValveLossFactor(v, -1, estimated), 60.0);
+    EXPECT_FALSE(estimated);
+    EXPECT_DOUBLE_EQ(losses.ComputeValveLoss(v, 0.0), 0.0);
+    EXPECT_EQ(losses.GetValveLossFactor(9, -1, estimated), 0.0);  // no such junction
+}
+
+TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
+    const int16_t savedType = ::AnalysisType;
+    const float savedStart = TransientControl.StartTimeSeconds;
+    ::AnalysisType = kExtendedTimeAnalysis;
+    TransientControl.StartTimeSeconds = 30.0f;
+    EXPECT_EQ(ModelRunSettings::Instance().AnalysisType(), kExtendedTimeAnalysis);
+    EXPECT_DOUBLE_EQ(ModelRunSettings::Instance().TransientStartSeconds(), 30.0);
+    ::AnalysisType = savedType;
+    TransientControl.StartTimeSeconds = savedStart;
+}
+
+}  // namespace
+}  // namespace SOLVMOD
