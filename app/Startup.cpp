@@ -2,6 +2,7 @@
 // implementation a higher layer provides. Later layers add their lines here.
 #include "app/Startup.h"
 
+#include "app/AdvancedFeatureSwitches.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 
@@ -235,6 +236,7 @@ void ConnectLayers() {
     Link<JctSolverFlow>::set(&SOLVMOD::NetworkJctSolverFlow::Instance());
     Link<ValveLossServices>::set(&SOLVMOD::NetworkValveLosses::Instance());
     Link<JctRunSettings>::set(&SOLVMOD::ModelRunSettings::Instance());
+    Link<SpecialValveCurve>::set(&AdvancedFeatureSwitches::Instance());
     // the compressors' power and efficiency come from the model compressors' curves
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network

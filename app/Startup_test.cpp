@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/AdvancedFeatureSwitches.h"
 
 #include "files/OutputControl.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
@@ -115,6 +116,7 @@ struct LinksRestored {
     Link<JctSolverFlow>::Scoped jctSolverFlow{Link<JctSolverFlow>::get()};
     Link<ValveLossServices>::Scoped valveLosses{Link<ValveLossServices>::get()};
     Link<JctRunSettings>::Scoped runSettings{Link<JctRunSettings>::get()};
+    Link<SpecialValveCurve>::Scoped specialValveCurve{Link<SpecialValveCurve>::get()};
     Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
     Link<CompressorSolution>::Scoped compressorSolution{Link<CompressorSolution>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
@@ -201,6 +203,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<JctSolverFlow>::get(), &SOLVMOD::NetworkJctSolverFlow::Instance());
     EXPECT_EQ(Link<ValveLossServices>::get(), &SOLVMOD::NetworkValveLosses::Instance());
     EXPECT_EQ(Link<JctRunSettings>::get(), &SOLVMOD::ModelRunSettings::Instance());
+    EXPECT_EQ(Link<SpecialValveCurve>::get(), &StartUp::AdvancedFeatureSwitches::Instance());
     EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
     EXPECT_EQ(Link<CompressorSolution>::get(), &SOLVMOD::CompressorSolutionConnection::Instance());
     // Every junction type with a class today can be created, so the template junction holds them.
