@@ -26,7 +26,6 @@ using namespace ChemLib;
 
 using namespace chemlibtest;
 
-
 constexpr double kPsiaPerPa = 0.0001450377;
 
 double psia(double pascal) {

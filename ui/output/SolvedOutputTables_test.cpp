@@ -35,7 +35,6 @@
 
 #include <functional>
 
-
 namespace {
 
 using namespace SOLVMOD;
@@ -1604,7 +1603,6 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
                   .find("   Base Scenario/B -- The calculation time step length does not match current scenario\n"),
               std::string::npos);
 }
-
 
 TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     struct Restore {
