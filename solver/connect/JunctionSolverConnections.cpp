@@ -90,7 +90,8 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     const bool control = jct.Is(SetupJctType::ControlValve);
     if (control && (jct.ModelStatus == 2 || jct.ModelStatus == 6) && (j.LossType == 0 || j.LossType == -2))
         return j.FullOpenLoss;
-    if (!control && j.LossType == 0) return j.LossValueRun * j.LossMultiplierValue;
+    // A Cv given, or read from the open-percentage table (loss type 6), is the run's.
+    if (!control && (j.LossType == 0 || j.LossType == 6)) return j.LossValueRun * j.LossMultiplierValue;
     // Sized from the solution: the valve relation falls as Cv grows, so the Cv that loses the junction's own
     // loss factor at the solved flow is found by halving on its logarithm.
     estimated = true;
