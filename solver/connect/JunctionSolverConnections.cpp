@@ -92,33 +92,45 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
         return j.FullOpenLoss;
     // A Cv given, or read from the open-percentage table (loss type 6), is the run's.
     if (!control && (j.LossType == 0 || j.LossType == 6)) return j.LossValueRun * j.LossMultiplierValue;
-    // Sized from the solution: the valve relation falls as Cv grows, so the Cv that loses the junction's own
-    // loss factor at the solved flow is found by halving on its logarithm.
+    // Sized from the solution: the loss the valve takes between the solved stagnation pressures of its pipes,
+    // whatever its loss model (a control valve in control takes what the network leaves it). The valve relation
+    // falls as Cv grows, so the Cv that loses as much at the solved flow is found by halving on its logarithm.
     estimated = true;
     double flow = 0.0;
-    const int32_t pipe = outflowPipe(jctIndex, flow);
-    if (pipe == 0) return 0.0;
-    double unscaled = 0.0;
-    SOLVMOD::ComputeJunctionLoss(jctIndex, pipe, Network().Pipe(pipe).OutputFlowPipe, -1, unscaled);
-    if (!(unscaled > 0.0)) return 0.0;
+    const int32_t out = outflowPipe(jctIndex, flow);
+    int32_t in = 0;
+    for (int16_t signedPipe : jct.Pipes)
+        if (const int32_t p = std::abs(signedPipe); p > 0 && p != out && static_cast<size_t>(p) < Flow().Pipes.size()) in = p;
+    if (out == 0 || in == 0) return 0.0;
+    const SolverPipe& inlet = Flow().Pipes[static_cast<size_t>(in)];
+    const SolverPipe& outlet = Flow().Pipes[static_cast<size_t>(out)];
+    const size_t inEnd = Network().Pipe(in).DownstreamJctIndex == jctIndex ? 2 : 1;
+    const size_t outEnd = Network().Pipe(out).UpstreamJctIndex == jctIndex ? 1 : 2;
+    const double dP0 = inlet.OutputPressureStag[inEnd] - outlet.OutputPressureStag[outEnd];
+    const double lossFactor =
+        2.0 * inlet.OutputRhoStatic[inEnd] * inlet.Area * inlet.Area * dP0 / (flow * flow) / kMomentumToPsi;
+    if (!(lossFactor > 0.0)) return 0.0;
     // A valve without its own xT chokes at the critical pressure ratio of the gas entering it:
     // xT = (1 - (2/(k+1))^(k/(k-1))) / (k/1.4).
     double xT = -1.0;
     const double own = jct.Is(SetupJctType::Valve) ? j.XT : j.XtSolver;
     if (!(own > 0.0)) {
-        double k = 1.4;
-        for (int16_t signedPipe : jct.Pipes)
-            if (const int32_t p = std::abs(signedPipe); p > 0 && p != pipe && static_cast<size_t>(p) < Flow().Pipes.size())
-                k = Flow().Pipes[static_cast<size_t>(p)].OutputGamma[Network().Pipe(p).DownstreamJctIndex == jctIndex ? 2 : 1];
-        if (!(k > 1.0)) k = 1.4;
+        const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
         xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
     }
     double lo = std::log(1e-6), hi = std::log(1e7);
-    // A loss the relation cannot reach even through the smallest valve gives no estimate.
-    if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(lo), xT) < unscaled) return 0.0;
+    // A loss beyond what the relation reaches even through the smallest valve is taken past choking: the valve
+    // passes the flow at the choked pressure ratio Fγ·xT with the expansion factor 2/3 (lbm/h, psia, lbm/ft³).
+    if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(lo), xT) < lossFactor) {
+        const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
+        const double x = k / 1.4 * (xT > 0.0 ? xT : own);
+        const double root = std::sqrt(x * inlet.OutputPressureStatic[inEnd] * inlet.OutputRhoStatic[inEnd]);
+        const double FP = j.FP > 0.0f ? j.FP : 1.0;
+        return root > 0.0 ? flow * 3600.0 / (63.3 * FP * 2.0 / 3.0 * root) : 0.0;
+    }
     for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(mid), xT) > unscaled) lo = mid;
+        if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
         else hi = mid;
     }
     return std::exp(0.5 * (lo + hi));

@@ -22,8 +22,8 @@ public:
     static NetworkValveLosses& Instance();
     double ComputeValveLoss(int16_t jctIndex, double massFlow) override;
     // The valve's own Cv where its data give one (estimated false); otherwise the Cv whose valve relation loses
-    // what the junction loses at its solved flow (estimated true, xT taken from the choking ratio), 0 without
-    // flow.
+    // what the valve lost between its pipes' solved stagnation pressures at the solved flow (estimated true, xT
+    // from the critical pressure ratio when the valve has none), 0 without flow.
     double GetValveLossFactor(int16_t jctIndex, int32_t xT, bool& estimated) override;
 };
 

@@ -74,6 +74,14 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     // Below choking the liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve holds within the expansion factor.
     EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / unscaled), 0.1 * cv);
 
+    // A drop past choking: sized by the choked relation W = 63.3 FP Cv (2/3) sqrt(Fγ xT P1 ρ1) in lbm/h.
+    sp(2).OutputPressureStag[1] = 30.0;
+    const double choked = losses.GetValveLossFactor(v, -1, estimated);
+    EXPECT_TRUE(estimated);
+    const double root = std::sqrt(k / 1.4 * xT * sp(1).OutputPressureStatic[2] * sp(1).OutputRhoStatic[2]);
+    EXPECT_NEAR(choked, W * 3600.0 / (63.3 * 2.0 / 3.0 * root), 1e-9 * choked);
+    EXPECT_LT(choked, cv);  // the smaller valve that chokes
+
     SolverJunction& valve = JctAt(v);
     valve.LossType = 0;
     valve.LossValueRun = 40.0;
