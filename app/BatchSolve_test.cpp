@@ -509,6 +509,15 @@ TEST_F(BatchSolve, BundledExamplesWriteTheirGoldenOutputAndAMissingModelFailsThe
         const fs::path results = folder_ / "examples" / (std::string(name) + "_1.out");
         ASSERT_TRUE(fs::exists(results)) << results;
         EXPECT_GT(fs::file_size(results), 0u);
+        // The General list names the results file the run wrote.
+        const std::string text = testsupport::readWholeFile(dat);
+        const size_t line = text.find("Output File: ");
+        ASSERT_NE(line, std::string::npos) << name;
+        std::string shown = text.substr(line + 13, text.find('\n', line) - line - 13);
+        if (!shown.empty() && shown.back() == '\r') shown.pop_back();
+        // As the model was named: here relative to the folder the batch ran in.
+        EXPECT_EQ(fs::path(shown).filename(), results.filename()) << shown;
+        EXPECT_TRUE(fs::equivalent(folder_ / shown, results)) << shown;
     }
 
     {

@@ -60,6 +60,8 @@ bool ModelRunShell::GenerateOutput() {
     run.AnalysisTitle = OutputControl.AnalysisTitle;
     run.ModelFilePath = DIALOG::ModelFilePath;
     if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
+    if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        run.ResultsFilePath = active->TransientOutputFileNameFullPath();
     run.RunDateText = SOLVMOD::RunDateText;
     run.VersionText = Version::VersionCode;
     run.SolverStatus = SOLVMOD::SolverStatus;
