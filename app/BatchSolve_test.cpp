@@ -518,6 +518,9 @@ TEST_F(BatchSolve, BundledExamplesWriteTheirGoldenOutputAndAMissingModelFailsThe
         // As the model was named: here relative to the folder the batch ran in.
         EXPECT_EQ(fs::path(shown).filename(), results.filename()) << shown;
         EXPECT_TRUE(fs::equivalent(folder_ / shown, results)) << shown;
+        // And the program with its version, as the About box shows it.
+        Version::SetVersionInfo();
+        EXPECT_THAT(text, HasSubstr("Application version: " + Version::GetVersionText(0) + "\r\n")) << name;
     }
 
     {

@@ -63,7 +63,7 @@ bool ModelRunShell::GenerateOutput() {
     if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
     run.RunDateText = SOLVMOD::RunDateText;
-    run.VersionText = Version::VersionCode;
+    run.VersionText = Version::GetVersionText(0);
     run.SolverStatus = SOLVMOD::SolverStatus;
     if (run.SolverStatus != 0) run.SolverStatusMessage = SOLVMOD::GetSolverErrorText(run.SolverStatus);
     run.RunExecutionTime = SOLVMOD::ElapsedRunTime;
