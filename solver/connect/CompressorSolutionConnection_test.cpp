@@ -1,5 +1,7 @@
 #include "solver/connect/CompressorSolutionConnection.h"
 
+#include "solver/connect/AirModelTestSupport.h"
+
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -33,57 +35,19 @@ constexpr double kBtuPerSecPerHorsepower = 0.7069;
 
 // Tank J1 (100 psia) -P1-> compressor J2 of a fixed 20 psid rise -P2-> tank J3 (110 psia), air at 70 deg. F, both
 // pipes 2 in. by 200 ft with f = 0.02.
-class SolvedCompressorNetwork : public RealModelTest {
+class SolvedCompressorNetwork : public AirModelTest {
 protected:
-    SolvedCompressorNetwork() {
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        auto air = std::make_shared<CFluid>();
-        air->ParseData(handcalc::kAirRecord);
-        air->RefTemp = 77.0f;
-        air->RefEnthalpy = 0.0f;
-        air->RefEnthalpyUnits = "Btu/lbm";
-        SystemProperties.Fluids = {nullptr, air};
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        AnalysisType = 1;
-        ModelPathName = "tiny.svx";
-        RunReport::ClearRecorded();
-    }
-    ~SolvedCompressorNetwork() override {
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        ModelPathName.clear();
-    }
-
     CJctCompressor& solve() {
-        auto tank = [&](int16_t number, float pressure) {
-            CJctTank& t = as<CJctTank>(add(2, number));
-            t.SurfacePressure = pressure;
-            t.SurfacePressureUnits = "psia";
-            t.Temperature = 70.0f;
-            t.TemperatureUnits = "deg. F";
-            t.Fluidname = "Air Test";
-        };
-        tank(1, 100.0f);
+        airTank(1, 100.0f);
         CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
         machine.CompressorType(CompressorModel::FixedPressureRise);
         machine.DesignFlowHead(20.0f);
         machine.DesignFlowHeadUnits("psid");
         machine.AddPumpConfig();
         machine.CurrentConfig = 1;
-        tank(3, 110.0f);
+        airTank(3, 110.0f);
         for (int16_t p : {1, 2}) {
-            CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-            pipe.ID(static_cast<float>(2.0 / 12.0));
-            pipe.IDUnits("feet");
-            pipe.LengthUnits("feet");
-            pipe.AddLengthSegment(200.0f, 0.0f);
-            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-            pipe.Roughness(0.02f);
+            frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
         }
         const RunOutcome outcome = RunModel();
         EXPECT_TRUE(outcome.Ran);
@@ -93,13 +57,6 @@ protected:
 
     const CompressorSolutionConnection& link = CompressorSolutionConnection::Instance();
     Link<CompressorSolution>::Scoped solutionLink{&CompressorSolutionConnection::Instance()};
-    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
-    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
-    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
-
-private:
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
 };
 
 TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedStatesTimesTheFlow) {

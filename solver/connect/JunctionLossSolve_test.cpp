@@ -2,6 +2,8 @@
 // junction loss routines, and the solve drops the stagnation pressure across it by K·ρV²/2.
 #include "solver/connect/NetworkConnection.h"
 
+#include "solver/connect/AirModelTestSupport.h"
+
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -26,51 +28,17 @@ namespace {
 constexpr float kTankPsia = 100.0f, kFlowLbmPerSec = 1.0f, kFrictionFactor = 0.02f;
 constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 10.0, kTankDegR = 529.67;
 
-class ComponentLossSolve : public RealModelTest {
+class ComponentLossSolve : public AirModelTest {
 protected:
-    ComponentLossSolve() {
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        auto air = std::make_shared<CFluid>();
-        air->ParseData(handcalc::kAirRecord);
-        air->RefTemp = 77.0f;
-        air->RefEnthalpy = 0.0f;
-        air->RefEnthalpyUnits = "Btu/lbm";
-        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        SystemProperties.Fluids = {nullptr, air};
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        AnalysisType = 1;
-        ModelPathName = "component.svx";
-        RunReport::ClearRecorded();
-    }
-    ~ComponentLossSolve() override {
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        ModelPathName.clear();
-    }
+    ComponentLossSolve() { ModelPathName = "component.svx"; }
 
     CPipe& pipe(int16_t number, int16_t from, int16_t to) {
-        CPipe& p = connect(number, from, to);
-        p.ID(static_cast<float>(kDiameterFeet));  // the value first: a unit without a value is dropped
-        p.IDUnits("feet");
-        p.LengthUnits("feet");
-        p.AddLengthSegment(static_cast<float>(kLengthFeet), 0.0f);
-        p.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        p.Roughness(kFrictionFactor);
-        return p;
+        return frictionPipe(number, from, to, kDiameterFeet, kLengthFeet, kFrictionFactor);
     }
 
     // Tank J1 -P1-> component J2 -P2-> assigned outflow J3; returns the component junction.
     CJctCommon& tankComponentOutflow(int16_t componentType) {
-        CJctTank& tank = as<CJctTank>(add(2, 1));
-        tank.SurfacePressure = kTankPsia;
-        tank.SurfacePressureUnits = "psia";
-        tank.Temperature = 70.0f;
-        tank.TemperatureUnits = "deg. F";
-        tank.Fluidname = "Air Test";
+        airTank(1, kTankPsia);
         CJctCommon& component = add(componentType, 2);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
         flow.FlowType = 1;
@@ -90,14 +58,7 @@ protected:
         pipes = FakePipes{};
     }
 
-    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
-    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
-    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
     JctTypeFactory::Scoped generalComponent{CJctGenComp::kTypeCode, &MakeJctGenComp};
-
-private:
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
 };
 
 // ρV²/2 in psi of the flow entering the component: the density at the first pipe's outlet from the isothermal

@@ -1,5 +1,7 @@
 #include "solver/connect/NetworkConnection.h"
 
+#include "solver/connect/AirModelTestSupport.h"
+
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -27,66 +29,19 @@
 namespace SOLVMOD {
 namespace {
 
-// Air as the one fluid, with the reference state its enthalpy is measured from.
-std::shared_ptr<CFluid> air() {
-    auto fluid = std::make_shared<CFluid>();
-    fluid->ParseData(handcalc::kAirRecord);
-    fluid->RefTemp = 77.0f;
-    fluid->RefEnthalpy = 0.0f;
-    fluid->RefEnthalpyUnits = "Btu/lbm";
-    return fluid;
-}
-
-class ModelSolve : public RealModelTest {
+class ModelSolve : public AirModelTest {
 protected:
-    ModelSolve() {
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        SystemProperties.Fluids = {nullptr, air()};
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        AnalysisType = 1;
-        ModelPathName = "tiny.svx";
-        RunReport::ClearRecorded();
-    }
-    ~ModelSolve() override {
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        ModelPathName.clear();
-    }
     // Tank J1 at P0 (psia) and 70 deg. F -P1-> assigned outflow J2 of W lbm/sec; the pipe of D and L (ft) and
     // Darcy friction factor f.
     void tankPipeOutflow(float P0, float W, double D, double L, float f) {
-        CJctTank& tank = as<CJctTank>(add(2, 1));
-        tank.SurfacePressure = P0;
-        tank.SurfacePressureUnits = "psia";
-        tank.Temperature = 70.0f;
-        tank.TemperatureUnits = "deg. F";
-        tank.Fluidname = "Air Test";
+        airTank(1, P0);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
         flow.FlowType = 1;
         flow.FlowValue = W;
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = connect(1, 1, 2);
-        pipe.ID(static_cast<float>(D));  // the value first: a unit without a value is dropped
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(L), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(f);
+        frictionPipe(1, 1, 2, D, L, f);
     }
-
-    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
-    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
-    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
-
-private:
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
 };
 
 TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
@@ -294,15 +249,7 @@ TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
 // A machine of fixed rise between two tanks drives the flow up the 10 psi difference: the solve must get the
 // machine's data, or the flow runs backwards from the higher tank.
 TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
-    auto tank = [&](int16_t number, float pressure) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = pressure;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1, 100.0f);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.CompressorType(CompressorModel::FixedPressureRise);
     machine.DesignFlowHead(20.0f);
@@ -316,15 +263,9 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     machine.CompConfig(1)->RunoutFlow = 12.5f;
     machine.CompConfig(1)->RunoutFlowType = 1;
     machine.CompConfig(1)->RunoutFlowUnits = "lbm/sec";
-    tank(3, 110.0f);
+    airTank(3, 110.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(2.0 / 12.0));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(200.0f, 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(0.02f);
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
     }
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);
@@ -346,15 +287,7 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
 // curve's own units (lbm/min here), so the power is the ideal power over that efficiency, not over the nominal one.
 TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
     Link<CompressorPerformance>::Scoped performance(&CompressorPerformanceConnection::Instance());
-    auto tank = [&](int16_t number, float pressure) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = pressure;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1, 100.0f);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.CompressorType(CompressorModel::Curve);
     machine.PressureType = 1;
@@ -371,15 +304,9 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
     cfg.CurveFitConstant(1, -0.1f);
     cfg.EffCurveFitConstant(0, 40.0f);
     cfg.EffCurveFitConstant(1, 0.2f);
-    tank(3, 110.0f);
+    airTank(3, 110.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(2.0 / 12.0));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(200.0f, 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(0.02f);
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
     }
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);

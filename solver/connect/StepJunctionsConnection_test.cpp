@@ -1,5 +1,7 @@
 #include "solver/connect/StepJunctionsConnection.h"
 
+#include "solver/connect/AirModelTestSupport.h"
+
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -49,53 +51,17 @@ public:
 
 constexpr double kD = 2.0 / 12.0, kL = 200.0, kF = 0.02, kW = 1.0, kT = 529.67;
 
-class TankTable : public RealModelTest {
+class TankTable : public AirModelTest {
 protected:
-    TankTable() {
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        savedTransient_ = TransientControl;
-        auto air = std::make_shared<CFluid>();
-        air->ParseData(handcalc::kAirRecord);
-        air->RefTemp = 77.0f;
-        air->RefEnthalpy = 0.0f;
-        air->RefEnthalpyUnits = "Btu/lbm";
-        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        SystemProperties.Fluids = {nullptr, air};
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        ModelPathName = "tiny.svx";
-        RunReport::ClearRecorded();
-    }
-    ~TankTable() override {
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        TransientControl = savedTransient_;
-        AnalysisType = 1;
-        ModelPathName.clear();
-    }
     // Tank J1 of 100 psia at 70 deg. F -P1-> assigned outflow J2 of 1 lbm/sec.
     CJctTank& tankPipeOutflow() {
-        CJctTank& tank = as<CJctTank>(add(2, 1));
-        tank.SurfacePressure = 100.0f;
-        tank.SurfacePressureUnits = "psia";
-        tank.Temperature = 70.0f;
-        tank.TemperatureUnits = "deg. F";
-        tank.Fluidname = "Air Test";
+        CJctTank& tank = airTank(1, 100.0f);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
         flow.FlowType = 1;
         flow.FlowValue = static_cast<float>(kW);
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = connect(1, 1, 2);
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
         return tank;
     }
     static void twoSteps(int32_t steps = 2) {
@@ -107,17 +73,9 @@ protected:
     }
     CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*Junctions[2]); }
 
-    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
-    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
-    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
     Link<StepJunctions>::Scoped steps{&NetworkStepJunctions::Instance()};
     PressureRecorder recorder;
     Link<RunResultsFile>::Scoped file{&recorder};
-
-private:
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
-    TransientControlRecord savedTransient_;
 };
 
 TEST_F(TankTable, TheTankFollowsItsTableOverTwoStepsAndTheOutflowFollowsTheTank) {
@@ -286,12 +244,7 @@ public:
 class ThreeWayValveRun : public TankTable {
 protected:
     CJctThreeWayValve& threeWayNetwork() {
-        CJctTank& tank = as<CJctTank>(add(2, 1));
-        tank.SurfacePressure = 100.0f;
-        tank.SurfacePressureUnits = "psia";
-        tank.Temperature = 70.0f;
-        tank.TemperatureUnits = "deg. F";
-        tank.Fluidname = "Air Test";
+        airTank(1, 100.0f);
         CJctThreeWayValve& valve = as<CJctThreeWayValve>(add(code(JctTypeCode::ThreeWayValve), 2));
         valve.PctOpen = 50.0f;
         valve.Cv1(5.0f);
@@ -312,13 +265,7 @@ protected:
             sink.Fluidname = "Air Test";
         }
         for (auto [number, from, to] : {std::array<int16_t, 3>{1, 1, 2}, {2, 2, 3}, {3, 2, 4}}) {
-            CPipe& pipe = connect(number, from, to);
-            pipe.ID(static_cast<float>(kD));
-            pipe.IDUnits("feet");
-            pipe.LengthUnits("feet");
-            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-            pipe.Roughness(static_cast<float>(kF));
+            frictionPipe(number, from, to, kD, kL, static_cast<float>(kF));
         }
         return valve;
     }
@@ -422,12 +369,7 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
         recorder.written.clear();
         recorder.flows.clear();
         if (Junctions.size() == 1) {
-            CJctTank& tank = as<CJctTank>(add(2, 1));
-            tank.SurfacePressure = 100.0f;
-            tank.SurfacePressureUnits = "psia";
-            tank.Temperature = 70.0f;
-            tank.TemperatureUnits = "deg. F";
-            tank.Fluidname = "Air Test";
+            CJctTank& tank = airTank(1, 100.0f);
             tank.TankType = TankModel::Finite;
             tank.TankArea = 5.0f;
             tank.TankAreaUnits = "feet2";
@@ -441,13 +383,7 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
             sink.Temperature = 70.0f;
             sink.TemperatureUnits = "deg. F";
             sink.Fluidname = "Air Test";
-            CPipe& pipe = connect(1, 1, 2);
-            pipe.ID(static_cast<float>(kD));
-            pipe.IDUnits("feet");
-            pipe.LengthUnits("feet");
-            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-            pipe.Roughness(static_cast<float>(kF));
+            frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
         }
         twoSteps();
         TransientControl.TimeStepSeconds = 1.0f;
@@ -482,15 +418,7 @@ public:
 
 // A machine of fixed rise between tanks of 100 and 110 psia follows its rise table: 20 psid at 0 s to 30 at 10 s.
 TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
-    auto tank = [&](int16_t number, float pressure) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = pressure;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1, 100.0f);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.CompressorType(CompressorModel::FixedPressureRise);
     machine.DesignFlowHead(20.0f);
@@ -498,15 +426,9 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
     machine.AddTransientData(0, 0.0f, 20.0f);
     machine.AddTransientData(0, 10.0f, 30.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "psid");
-    tank(3, 110.0f);
+    airTank(3, 110.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
     Link<RunResultsFile>::Scoped riseFile{&rises};
@@ -526,15 +448,7 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
 // 10 s, and the solve turns each head into a rise at the suction state it finds: dP = P ((H / (Z R T n) + 1)^n
 // - 1) with n = k / (k - 1), about rho H / 144 for so small a ratio.
 TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
-    auto tank = [&](int16_t number) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = 100.0f;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.CompressorType(CompressorModel::FixedHeadRise);
     machine.DesignFlowHead(2000.0f);
@@ -542,15 +456,9 @@ TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
     machine.AddTransientData(0, 0.0f, 2000.0f);
     machine.AddTransientData(0, 10.0f, 4000.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "feet");
-    tank(3);
+    airTank(3, 100.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     // Z R T of the gas at the suction, ft: air's gas constant of 53.35 ft lbf/(lbm deg. R).
     class HeadRecorder : public RiseRecorder {
@@ -580,15 +488,7 @@ TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
 // A machine on a flat curve of 20 psid between two tanks of 100 psia slows from full speed to half at 10 s and
 // stops at 15 s: by the fan laws its rise is 20 s², and stopped it is switched off with the flow passing through.
 TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
-    auto tank = [&](int16_t number) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = 100.0f;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.AddPumpConfig();
     machine.CurrentConfig = 1;
@@ -603,15 +503,9 @@ TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
     machine.AddTransientData(0, 10.0f, 50.0f);
     machine.AddTransientData(0, 15.0f, 0.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "Percent");
-    tank(3);
+    airTank(3, 100.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
     Link<RunResultsFile>::Scoped riseFile{&rises};
@@ -628,15 +522,7 @@ TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
 // An event-started speed table is entered where it holds the machine's present full speed (2 s into a table
 // falling from 120 % to 20 % over 10 s): started at 5 s, the machine runs at 1.2 - 0.1 (t - 5 + 2) of its speed.
 TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed) {
-    auto tank = [&](int16_t number) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = 100.0f;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.AddPumpConfig();
     machine.CurrentConfig = 1;
@@ -655,15 +541,9 @@ TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed
     machine.AddTransientData(0, 0.0f, 120.0f);
     machine.AddTransientData(0, 10.0f, 20.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "Percent");
-    tank(3);
+    airTank(3, 100.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
     Link<RunResultsFile>::Scoped riseFile{&rises};
@@ -680,15 +560,7 @@ TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed
 
 // The same machine holding its discharge at 110 psia lets it fall along its table to 105 psia at 10 s.
 TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
-    auto tank = [&](int16_t number) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = 100.0f;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     machine.AddPumpConfig();
     machine.CurrentConfig = 1;
@@ -708,15 +580,9 @@ TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
     machine.AddTransientData(0, 0.0f, 110.0f);
     machine.AddTransientData(0, 10.0f, 105.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "psia");
-    tank(3);
+    airTank(3, 100.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
     Link<RunResultsFile>::Scoped riseFile{&rises};
@@ -745,15 +611,7 @@ public:
 class VolumetricMachine : public TankTable, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(VolumetricMachine, TakesItsTableAtTheSolvedDensity) {
-    auto tank = [&](int16_t number) {
-        CJctTank& t = as<CJctTank>(add(2, number));
-        t.SurfacePressure = 100.0f;
-        t.SurfacePressureUnits = "psia";
-        t.Temperature = 70.0f;
-        t.TemperatureUnits = "deg. F";
-        t.Fluidname = "Air Test";
-    };
-    tank(1);
+    airTank(1, 100.0f);
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
     if (GetParam()) {
         machine.AddPumpConfig();
@@ -776,15 +634,9 @@ TEST_P(VolumetricMachine, TakesItsTableAtTheSolvedDensity) {
     machine.AddTransientData(0, 0.0f, 2.0f);
     machine.AddTransientData(0, 10.0f, 1.0f);
     machine.TransientDataShared(0)->SetYUnits(1, "ft3/sec");
-    tank(3);
+    airTank(3, 100.0f);
     for (int16_t p : {1, 2}) {
-        CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-        pipe.ID(static_cast<float>(kD));
-        pipe.IDUnits("feet");
-        pipe.LengthUnits("feet");
-        pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-        pipe.Roughness(static_cast<float>(kF));
+        frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     DensityRecorder densities;
     Link<RunResultsFile>::Scoped densityFile{&densities};
@@ -819,12 +671,7 @@ public:
 // pressure stays the same while the area shrinks.
 TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
     JctTypeFactory::Scoped sprayType(CJctSpray::kTypeCode, &MakeJctSpray);
-    CJctTank& tank = as<CJctTank>(add(2, 1));
-    tank.SurfacePressure = 100.0f;
-    tank.SurfacePressureUnits = "psia";
-    tank.Temperature = 70.0f;
-    tank.TemperatureUnits = "deg. F";
-    tank.Fluidname = "Air Test";
+    airTank(1, 100.0f);
     CJctSpray& spray = as<CJctSpray>(add(CJctSpray::kTypeCode, 2));
     spray.LossType = SprayLoss::DischargeCoefficient;
     spray.FlowArea = 0.5f;
@@ -837,13 +684,7 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
     spray.AddTransientData(0, 10.0f, 0.25f);
     spray.AddTransientData(0, 15.0f, 0.0f);
     spray.TransientDataShared(0)->SetYUnits(1, "inches2");
-    CPipe& pipe = connect(1, 1, 2);
-    pipe.ID(static_cast<float>(kD));
-    pipe.IDUnits("feet");
-    pipe.LengthUnits("feet");
-    pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-    pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-    pipe.Roughness(static_cast<float>(kF));
+    frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
     SprayRecorder sprays;
     Link<RunResultsFile>::Scoped sprayFile{&sprays};
     twoSteps(3);
@@ -878,18 +719,10 @@ protected:
     // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> J3: a tank of `downstream` psia, or an assigned
     // outflow of 1 lbm/sec when `downstream` is 0.
     CJctCommon& between(int16_t type, float downstream) {
-        auto tank = [&](int16_t number, float pressure) {
-            CJctTank& t = as<CJctTank>(add(2, number));
-            t.SurfacePressure = pressure;
-            t.SurfacePressureUnits = "psia";
-            t.Temperature = 70.0f;
-            t.TemperatureUnits = "deg. F";
-            t.Fluidname = "Air Test";
-        };
-        tank(1, 100.0f);
+        airTank(1, 100.0f);
         CJctCommon& valve = add(type, 2);
         if (downstream > 0.0f) {
-            tank(3, downstream);
+            airTank(3, downstream);
         } else {
             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 3));
             flow.FlowType = 1;
@@ -898,13 +731,7 @@ protected:
             flow.PositionCode = FlowKnownPosition::Outflow;
         }
         for (int16_t p : {1, 2}) {
-            CPipe& pipe = connect(p, p, static_cast<int16_t>(p + 1));
-            pipe.ID(static_cast<float>(kD));
-            pipe.IDUnits("feet");
-            pipe.LengthUnits("feet");
-            pipe.AddLengthSegment(static_cast<float>(kL), 0.0f);
-            pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
-            pipe.Roughness(static_cast<float>(kF));
+            frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
         }
         return valve;
     }

@@ -1,0 +1,83 @@
+// What the connection tests' real models share: air from the fluid database as the one fluid, the solution
+// control's defaults and a steady analysis (all restored afterwards), tanks of air at 70 deg. F, pipes of a
+// given Darcy friction factor, and the links a run needs to solve.
+#pragma once
+
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "model/pipes/CPipe.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/RunReport.h"
+
+#include <memory>
+
+namespace SOLVMOD {
+
+// Air as the one fluid, with the reference state its enthalpy is measured from.
+inline std::shared_ptr<CFluid> AirFluid() {
+    auto fluid = std::make_shared<CFluid>();
+    fluid->ParseData(handcalc::kAirRecord);
+    fluid->RefTemp = 77.0f;
+    fluid->RefEnthalpy = 0.0f;
+    fluid->RefEnthalpyUnits = "Btu/lbm";
+    return fluid;
+}
+
+class AirModelTest : public RealModelTest {
+protected:
+    AirModelTest() {
+        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        SystemProperties.NumberOfFluids = 1;
+        SystemProperties.Fluids = {nullptr, AirFluid()};
+        SystemProperties.StateModel = 3;
+        SystemProperties.EnthalpyModel = 1;
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        AnalysisType = 1;
+        ModelPathName = "tiny.svx";
+        RunReport::ClearRecorded();
+    }
+    ~AirModelTest() override {
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        TransientControl = savedTransient_;
+        AnalysisType = 1;
+        ModelPathName.clear();
+    }
+
+    CJctTank& airTank(int16_t number, float psia) {
+        CJctTank& tank = as<CJctTank>(add(2, number));
+        tank.SurfacePressure = psia;
+        tank.SurfacePressureUnits = "psia";
+        tank.Temperature = 70.0f;
+        tank.TemperatureUnits = "deg. F";
+        tank.Fluidname = "Air Test";
+        return tank;
+    }
+    // A pipe of diameter D and length L (ft) with the Darcy friction factor f.
+    CPipe& frictionPipe(int16_t number, int16_t from, int16_t to, double D, double L, float f) {
+        CPipe& pipe = connect(number, from, to);
+        pipe.ID(static_cast<float>(D));  // the value first: a unit without a value is dropped
+        pipe.IDUnits("feet");
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(static_cast<float>(L), 0.0f);
+        pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
+        pipe.Roughness(f);
+        return pipe;
+    }
+
+    Link<FlowPhysics>::Scoped flowPhysics{&FlowPhysicsAdapter::Instance()};
+    Link<JunctionPhysics>::Scoped junctionPhysics{&NetworkJunctionPhysics::Instance()};
+    Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
+
+private:
+    SystemPropertiesRecord savedProperties_ = SystemProperties;
+    SolutionControlRecord savedControl_ = SolutionControl;
+    TransientControlRecord savedTransient_ = TransientControl;
+};
+
+}  // namespace SOLVMOD
