@@ -142,6 +142,13 @@ protected:
         boundaryT_.clear();
     }
 
+    // Air (component 1) and a heavier gas (component 2, molecular weight 44).
+    static void twoComponents() {
+        SOLVMOD::FluidComponent heavy = SOLVMOD::Flow().FluidComponentData[1];
+        heavy.MW = 44.0f;
+        heavy.R = static_cast<float>(1.9858532979618 / 44.0);
+        SOLVMOD::Flow().FluidComponentData.push_back(heavy);
+    }
     // Gives the leg holding the pipe the flow w along the pipe's own direction.
     static void setPipeFlow(int16_t p, double w) {
         SOLVMOD::CLegObject& L = net().Leg(net().Pipe(p).PipeInWhichLeg);

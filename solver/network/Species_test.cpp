@@ -8,13 +8,6 @@ using namespace SOLVMOD;
 
 class Species : public nettest::Network {
 protected:
-    // Air (component 1) and a heavier gas (component 2, molecular weight 44).
-    void twoComponents() {
-        FluidComponent heavy = Flow().FluidComponentData[1];
-        heavy.MW = 44.0f;
-        heavy.R = static_cast<float>(1.9858532979618 / 44.0);
-        Flow().FluidComponentData.push_back(heavy);
-    }
     // Tanks of pure component 1 and 2 feed branch 3 at 1 and 3 lbm/s; the mixture leaves through pipe 3 and a
     // second pipe to the outflow.
     void mixingTee() {

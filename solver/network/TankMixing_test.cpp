@@ -6,16 +6,7 @@
 
 using namespace SOLVMOD;
 
-class TankMixing : public nettest::Network {
-protected:
-    // Air (component 1) and a heavier gas (component 2, molecular weight 44).
-    void twoComponents() {
-        FluidComponent heavy = Flow().FluidComponentData[1];
-        heavy.MW = 44.0f;
-        heavy.R = static_cast<float>(1.9858532979618 / 44.0);
-        Flow().FluidComponentData.push_back(heavy);
-    }
-};
+class TankMixing : public nettest::Network {};
 
 // A tank set to mix what flows into it takes the mass-weighted mixture of its inflows and passes it on; one
 // that is not keeps its own composition, and a mixing tank nothing flows into keeps its own as well.
