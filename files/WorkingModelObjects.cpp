@@ -28,6 +28,9 @@ std::string WorkingModelObjects::LoadObjects(const std::vector<std::string>& jct
                                              const std::vector<std::string>& pipeRecords) {
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.resize(1);
+    // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
+    // copied every pipe read so far at each reallocation.
+    Pipes.reserve(pipeRecords.size() + 1);
     NumPipes = 0;
     const std::string path = currentScenarioPath();
 
