@@ -23,6 +23,8 @@ namespace {
 constexpr float kPipeLengthMeters = 100.0f;
 constexpr float kTotalDeliveryKgPerHour = 20000.0f;
 constexpr int kLargestNumber = 32767;
+constexpr float kSupplyBarG = 20.0f;
+constexpr float kSecondTankBarG = 19.0f;
 
 using ModelBuilding::CheckEveryObject;
 using ModelBuilding::ResetWorkingModel;
@@ -30,6 +32,16 @@ using ModelBuilding::ResetWorkingModel;
 // Every junction of these models stands at ground level.
 CJctCommon& addJunction(JctTypeCode type, int number, float column, float row) {
     return ModelBuilding::AddJunction(type, static_cast<int16_t>(number), "", column, row, 0.0f);
+}
+
+// Without a starting pressure the solver spreads its guesses by 0.1 % of the mean supply pressure per junction
+// index, which at thousands of junctions reaches tens of times the supply pressure, far outside where the gas
+// laws hold (the 30 000-junction tree's first property evaluations failed there). A user models a network of
+// this size with a starting pressure; these models give one to every junction without a set pressure.
+CJctCommon& startAt(CJctCommon& jct, float pressureBarG) {
+    jct.InitialPressure = pressureBarG;
+    jct.InitialPressureUnits = "barG";
+    return jct;
 }
 
 void makeTank(CJctCommon& jct, float pressureBarG) {
@@ -81,11 +93,11 @@ void BuildTree(int junctions) {
         const float column = static_cast<float>((k - 1) % width);
         const float row = static_cast<float>((k - 1) / width);
         const bool leaf = 2 * k > junctions;
-        if (k == 1) makeTank(addJunction(JctTypeCode::Tank, k, column, row), 20.0f);
+        if (k == 1) makeTank(addJunction(JctTypeCode::Tank, k, column, row), kSupplyBarG);
         else if (leaf)
-            makeDelivery(addJunction(JctTypeCode::AssignedFlow, k, column, row),
+            makeDelivery(startAt(addJunction(JctTypeCode::AssignedFlow, k, column, row), kSupplyBarG),
                          kTotalDeliveryKgPerHour / static_cast<float>(leaves));
-        else addJunction(JctTypeCode::Branch, k, column, row);
+        else startAt(addJunction(JctTypeCode::Branch, k, column, row), kSupplyBarG);
     }
     for (int k = 2; k <= junctions; ++k) addPipe(k - 1, k / 2, k, catalog);
     CheckEveryObject();
@@ -104,9 +116,14 @@ void BuildLattice(int side) {
         for (int column = 0; column < side; ++column) {
             const int number = numberAt(column, row);
             const auto c = static_cast<float>(column), r = static_cast<float>(row);
-            if (number == 1) makeTank(addJunction(JctTypeCode::Tank, number, c, r), 20.0f);
-            else if (number == side * side) makeTank(addJunction(JctTypeCode::Tank, number, c, r), 19.0f);
-            else addJunction(JctTypeCode::Branch, number, c, r);
+            if (number == 1) makeTank(addJunction(JctTypeCode::Tank, number, c, r), kSupplyBarG);
+            else if (number == side * side) makeTank(addJunction(JctTypeCode::Tank, number, c, r), kSecondTankBarG);
+            else {
+                // Falling evenly from one tank's corner to the other's: neighbours always differ by one step.
+                const float along = static_cast<float>(row + column) / static_cast<float>(2 * (side - 1));
+                startAt(addJunction(JctTypeCode::Branch, number, c, r),
+                        kSupplyBarG - along * (kSupplyBarG - kSecondTankBarG));
+            }
         }
     int pipe = 0;
     for (int row = 0; row < side; ++row)
@@ -126,7 +143,7 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
             const std::string path = (std::filesystem::path(folder) / TreeFileName(junctions)).string();
             if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;
         }
-        for (int side : {32, 100, 128}) {
+        for (int side : {32, 50, 100, 128}) {
             BuildLattice(side);
             const std::string path = (std::filesystem::path(folder) / LatticeFileName(side)).string();
             if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;

@@ -34,6 +34,12 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
     EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
     EXPECT_EQ(Junctions[5]->JctType, code(JctTypeCode::Branch));
     EXPECT_EQ(Junctions[6]->JctType, code(JctTypeCode::AssignedFlow));
+    // Every junction but the supply starts from the supply pressure.
+    for (size_t k : {size_t{2}, size_t{6}, size_t{11}}) {
+        EXPECT_DOUBLE_EQ(Junctions[k]->InitialPressure, 20.0) << "J" << k;
+        EXPECT_EQ(Junctions[k]->InitialPressureUnits, "barG") << "J" << k;
+    }
+    EXPECT_EQ(Junctions[1]->InitialPressureUnits, "None");
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
 }
 
@@ -46,6 +52,12 @@ TEST_F(LargeModelsTest, LatticeJoinsEveryNodeToItsNeighbours) {
     for (int16_t j = 1; j <= 16; ++j) EXPECT_EQ(Junctions[static_cast<size_t>(j)]->NumberOfPipes(), expected[j - 1]) << "J" << j;
     EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
     EXPECT_EQ(Junctions[16]->JctType, code(JctTypeCode::Tank));
+    // The inner nodes start on an even fall from the 20 barG tank to the 19 barG one: (row + column) / 6 of it.
+    const std::pair<size_t, double> starts[] = {{2, 20.0 - 1.0 / 6.0}, {7, 20.0 - 3.0 / 6.0}, {15, 20.0 - 5.0 / 6.0}};
+    for (const auto& [k, barG] : starts) {
+        EXPECT_NEAR(Junctions[k]->InitialPressure, barG, 1e-6) << "J" << k;
+        EXPECT_EQ(Junctions[k]->InitialPressureUnits, "barG") << "J" << k;
+    }
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
 }
 
