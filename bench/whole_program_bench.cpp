@@ -5,9 +5,14 @@
 //   set-up  the working objects and their connections (the scenario load) and the solver's set-up calls;
 //   solve   the network solver's initialisation and solve;
 //   write   the rest of the run: the results file, the output text and the run's own bookkeeping.
-// A bare std::getline pass over each file is timed beside the read.
+// A bare std::getline pass over each file is timed beside the read. The phases are the process's CPU time (the
+// program runs on one thread; on a shared machine the wall time mostly measures the other processes), the
+// outer and Newton iterations those of the run's last solve.
 //
 // usage: whole_program_bench <models folder> [--program=<stravo binary>]... [--only=<file name part>]
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +31,11 @@
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Link.h"
+#include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunServices.h"
 
@@ -39,6 +46,14 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// The process's CPU time: the program runs on one thread, and on a shared machine its wall time says more
+// about the other processes than about it.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 struct PhaseTimes {
     double read = 0, setUp = 0, solve = 0, resultsFile = 0;
 };
@@ -47,12 +62,12 @@ PhaseTimes phases;
 // Adds the time of a call to one phase.
 class Timed {
 public:
-    explicit Timed(double& into) : into_(into), start_(Clock::now()) {}
-    ~Timed() { into_ += secondsSince(start_); }
+    explicit Timed(double& into) : into_(into), start_(cpuSeconds()) {}
+    ~Timed() { into_ += cpuSeconds() - start_; }
 
 private:
     double& into_;
-    Clock::time_point start_;
+    double start_;
 };
 
 // The network solver with its calls timed: the solve and its initialisation, everything else set-up.
@@ -138,24 +153,34 @@ public:
 };
 
 double getlineSeconds(const fs::path& file) {
-    const auto start = Clock::now();
+    const double start = cpuSeconds();
     std::ifstream in(file, std::ios::binary);
     std::string line;
     std::size_t lines = 0;
     while (std::getline(in, line)) ++lines;
-    const double seconds = secondsSince(start);
+    const double seconds = cpuSeconds() - start;
     if (lines == 0) std::cerr << "empty file " << file << "\n";
     return seconds;
 }
 
-double programSeconds(const std::string& program, const fs::path& model, const fs::path& folder) {
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The wall and CPU seconds of one `stravo --batch` run.
+std::pair<double, double> programSeconds(const std::string& program, const fs::path& model, const fs::path& folder) {
     const std::string command =
         "cd '" + folder.string() + "' && '" + program + "' --batch '" + model.string() + "' > /dev/null 2>&1";
     const auto start = Clock::now();
+    const double cpuStart = childrenCpuSeconds();
     const int status = std::system(command.c_str());
     const double seconds = secondsSince(start);
+    const double cpu = childrenCpuSeconds() - cpuStart;
     if (status != 0) std::cerr << program << " --batch " << model << ": exit status " << status << "\n";
-    return seconds;
+    return {seconds, cpu};
 }
 
 }  // namespace
@@ -173,6 +198,8 @@ int main(int argc, char** argv) {
         if (argument.rfind("--program=", 0) == 0) programs.push_back(argument.substr(10));
         else if (argument.rfind("--only=", 0) == 0) only = argument.substr(7);
     }
+    // The program's version decides whether a model file is read as today's or converted from an earlier one.
+    Version::SetVersionInfo();
     StartUp::ConnectLayers();
     SOLVMOD::NetworkSolver* realSolver = Link<SOLVMOD::NetworkSolver>::get();
     SOLVMOD::RunResultsFile* realFile = Link<SOLVMOD::RunResultsFile>::get();
@@ -190,12 +217,12 @@ int main(int argc, char** argv) {
     const fs::path work = fs::temp_directory_path() / "stravo_whole_program_bench";
     fs::create_directories(work);
     fs::current_path(work);
-    std::printf("%-22s %9s %9s %9s %9s %9s %9s %9s", "model", "getline", "read", "set-up", "solve", "write",
-                "(results)", "total");
-    for (size_t p = 0; p < programs.size(); ++p) std::printf("  program%zu", p + 1);
-    std::printf("   (seconds)\n");
+    std::printf("%-22s %9s %9s %9s %9s %9s %9s %9s %9s %6s %6s", "model", "getline", "read", "set-up", "solve",
+                "write", "(results)", "total", "wall", "outer", "newton");
+    for (size_t p = 0; p < programs.size(); ++p) std::printf("  program%zu wall/cpu", p + 1);
+    std::printf("   (CPU seconds but for wall)\n");
     const char* names[] = {"tree_1000.svx", "tree_10000.svx", "tree_30000.svx",
-                           "lattice_32x32.svx", "lattice_100x100.svx", "lattice_128x128.svx"};
+                           "lattice_32x32.svx", "lattice_50x50.svx", "lattice_100x100.svx", "lattice_128x128.svx"};
     for (const char* name : names) {
         if (!only.empty() && std::string(name).find(only) == std::string::npos) continue;
         const fs::path model = folder / name;
@@ -210,13 +237,20 @@ int main(int argc, char** argv) {
         phases = PhaseTimes{};
         std::ostringstream out, err;
         const auto start = Clock::now();
+        const double cpuStart = cpuSeconds();
         const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
-        const double total = secondsSince(start);
+        const double total = cpuSeconds() - cpuStart;
+        const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();
         const double write = total - phases.read - phases.setUp - phases.solve;
-        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f", name, getline, phases.read, phases.setUp,
-                    phases.solve, write, phases.resultsFile, total);
-        for (const std::string& program : programs) std::printf("  %8.3f", programSeconds(program, copy, work));
+        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name, getline, phases.read,
+                    phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solve.TotalIterations,
+                    solve.TotalPressureIterations);
+        for (const std::string& program : programs) {
+            const auto [programWall, programCpu] = programSeconds(program, copy, work);
+            std::printf("  %8.3f/%8.3f", programWall, programCpu);
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
