@@ -66,43 +66,19 @@ void CJctValve::InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut,
 
     ExitType = false;
     LossType = ValveLossModel::ConstantK;
-    PressureType = ValvePreferences.HGLPressure;
-    PressureUnits = "None";
-    FlowType = ValvePreferences.FlowRate;
-    FlowUnits = "None";
-    MaxGraphX = -1.0f;
-    CurveFitType = 1;
-    numCurveFitConsts_ = kMaxCurveFitConsts;
-    curveFitConstants_.fill(0.0f);
+    initializeLossInputs();
     BackPressureType = ValvePreferences.HGLPressure;
     BackPressure = 0.0f;
     BackPressureUnits = "None";
     BackTemperature = 0.0f;
     BackTemperatureUnits = "None";
-    restrictedArea_ = 0.0f;
-    restrictedAreaUnits_ = "None";
-    RestrictedAreaSqFt = 0.0f;
-    lossValueUser_ = 0.0f;
-    LossValueChanged = 0.0f;
-    baseAreaType_ = ValveBaseArea::UpstreamPipe;
-    baseAreaValue_ = 0.0f;
-    baseAreaUnits_ = "None";
-    baseAreaSqFt_ = 0.0f;
     SpecialLossType = 0;
     ValveSource = ValveLossSource::UserSpecified;
     AddLossID = 0;
     AddLossIndex = 0;
     PctOpen = 0.0f;
-    FD = 0.0f;
-    FL = 0.0f;
-    id_ = 0.0f;
-    idUnits_ = "None";
-    IDSolver = 0.0f;
     xtUser_ = 0.0f;
     XTChanged = 0.0f;
-    OptimizeFlag = 0;
-    ClearConstraints();
-    JctCostDBDesc = "NA";
     TransientSpecialCondition = 0;
     InitializeExtendedTimeBlock();
     ClearAllLossMultipliers(false);
@@ -274,18 +250,7 @@ void CJctValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
 
 // ---------------------------------------------------------------- checks
 
-bool CJctValve::JctConnectionsOK(CJctCommon& Parent) {
-    const int16_t pipes = Parent.NumberOfPipes();
-    NumJctTypePipes = pipes;
-    bool ok = false;
-    if (ExitType) {
-        ok = pipes == 1 && Parent.PipeNumber(1) > 0;
-    } else {
-        ok = ValveTables::TwoPipesInline(Parent);
-    }
-    AddDefinedItem("Pipe Connections", ok);
-    return ok;
-}
+bool CJctValve::JctConnectionsOK(CJctCommon& Parent) { return inlineOrExitConnections(Parent, ExitType); }
 
 bool CJctValve::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
     bool ok = true;

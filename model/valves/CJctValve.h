@@ -30,13 +30,6 @@ inline constexpr int16_t CdA = 2;
 inline constexpr int16_t OpenPercent = 3;
 }  // namespace ValveGoalSeekParameter
 
-// Parameter preferences a new valve takes: "HGL/Pressure" (0 head, 1 pressure) and "Flow Rate".
-struct ValveParameterPreferences {
-    int16_t HGLPressure = 1;
-    int16_t FlowRate = 1;
-};
-inline ValveParameterPreferences ValvePreferences;
-
 class CJctValve : public ValveLossType,
                   public JctExtendedTimeBlock,
                   public ValveOpenPctTable,

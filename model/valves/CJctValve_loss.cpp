@@ -27,31 +27,7 @@ float valveLossFromPipe(int32_t listIndex, float diameterFeet, float r) {
 }  // namespace
 
 void CJctValve::reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
-    D1 = D2 = d;
-    if (!parent) return;
-    ValvePipeResults& results = ValvePipes();
-    auto diameter = [&](int16_t pipeIndex) {
-        return pipeIndex >= 1 ? static_cast<float>(results.IDFeet(pipeIndex, 3)) : d;
-    };
-    const int16_t pipes = parent->NumberOfPipes();
-    if (pipes == 2 && !ExitType) {
-        const int16_t first = parent->PipeIndex(1);
-        const int16_t second = parent->PipeIndex(2);
-        const bool reversed = first >= 1 && second >= 1 && results.OutputFlowPipe(first) < 0.0 &&
-                              results.OutputFlowPipe(second) >= 0.0;
-        D1 = diameter(reversed ? second : first);
-        D2 = diameter(reversed ? first : second);
-    } else if (pipes == 1 && ExitType) {
-        const int16_t only = parent->PipeIndex(1);
-        const float pipeDiameter = diameter(only);
-        if (only < 1 || results.OutputFlowPipe(only) >= 0.0) {
-            D1 = pipeDiameter;
-            D2 = d;
-        } else {
-            D1 = d;
-            D2 = pipeDiameter;
-        }
-    }
+    inlineOrExitReducerDiameters(parent, d, ExitType, D1, D2);
 }
 
 void CJctValve::UpdateLossFactor(int32_t diaChangeType) {

@@ -7,7 +7,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "foundation/TextBasics.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveDisplay.h"
 #include "model/valves/ValveLinks.h"
 #include "units/UnitsConversion.h"
 
@@ -35,36 +37,83 @@ void CvLossValveType::ClearAllLossMultipliers(bool TerminateObject) {
 
 // ---------------------------------------------------------------- defaults and record fields
 
-void CvLossValveType::initializeShared() {
+void CvLossValveType::InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) {
+    JctHasPipeValues = false;
+    JctHasRestrictedArea = true;
+    JctHasCostData = true;
+    JctHasConstraints = true;
+    JctSupportsSpecialCondition = true;
+    JctDirectionalType = -1;
+    JctSupportsTransientData = false;
+    JctHasEvents = false;
+    JctSupportsReferencePressure = false;
     SuppressBaseAreaUpdate = false;
     LossType = ValveLossModel::Cv;
-    PressureType = ValvePreferences.HGLPressure;
-    PressureUnits = "None";
-    FlowType = ValvePreferences.FlowRate;
-    FlowUnits = "None";
-    MaxGraphX = -1.0f;
-    CurveFitType = 1;
-    numCurveFitConsts_ = kMaxCurveFitConsts;
-    curveFitConstants_.fill(0.0f);
     ValveState = 0;
-    restrictedArea_ = 0.0f;
-    restrictedAreaUnits_ = "None";
-    RestrictedAreaSqFt = 0.0f;
-    LossValueUser(0.0f);
-    baseAreaType_ = ValveBaseArea::UpstreamPipe;
-    baseAreaValue_ = 0.0f;
-    baseAreaUnits_ = "None";
-    baseAreaSqFt_ = 0.0f;
-    FD = 0.0f;
-    FL = 0.0f;
-    id_ = 0.0f;
-    idUnits_ = "None";
-    IDSolver = 0.0f;
+    initializeLossInputs();
     ClearAllLossMultipliers(false);
     SetLossMultDiamUnitFactor();
-    OptimizeFlag = 0;
-    ClearConstraints();
-    JctCostDBDesc = "NA";
+    initializeOwnFields();
+    TransientSpecialCondition = -1;
+    JctName = JctTypeName;
+    MaxNumPipesOut = 2;
+    SpcCond = 0;
+}
+
+const CvLossValveType* CvLossValveType::sameTypeIn(const CJctCommon& OtherJct) const {
+    const auto* other = OtherJct.JctType == TypeCode() ? dynamic_cast<const CvLossValveType*>(OtherJct.SpecificJunctionType())
+                                                       : nullptr;
+    return other == this ? nullptr : other;
+}
+
+void CvLossValveType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+    const bool savedSuppress = SuppressBaseAreaUpdate;
+    SuppressBaseAreaUpdate = true;
+    const CvLossValveType* other = sameTypeIn(OtherJct);
+    if (other && CopyLevel == 6) {
+        copyCurveFrom(*other);
+        SuppressBaseAreaUpdate = savedSuppress;
+        return;
+    }
+    if (other) {
+        copyOwnFieldsFrom(*other);
+        copySharedFrom(*other);
+    }
+    SuppressBaseAreaUpdate = false;
+    UpdateBaseArea();
+    SuppressBaseAreaUpdate = savedSuppress;
+}
+
+bool CvLossValveType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+    const CvLossValveType* source = sameTypeIn(SourceJct);
+    if (!source) return false;
+    const bool savedSuppress = SuppressBaseAreaUpdate;
+    SuppressBaseAreaUpdate = true;
+    const CvLossGridIds ids = gridIds();
+    for (const int16_t id : TickedIds) {
+        if (id == 102 || id == 103 || (id == 105 && ids.curveConstantsCopied)) {
+            CvLossValveDisplay::CopyLossModel(*this, *source, SourceJct);
+        } else if (id == ids.baseArea) {
+            BaseAreaType(source->BaseAreaType());
+            BaseAreaValue(source->BaseAreaValue());
+            BaseAreaUnits(source->BaseAreaUnits());
+        } else if (id == ids.multipliers) {
+            copyMultipliersFrom(*source);
+        } else if (id == ids.restrictedArea) {
+            RestrictedArea(source->RestrictedArea());
+            RestrictedAreaUnits(TextBasics::trimmed(source->RestrictedAreaUnits()));
+        } else if (id == ids.optimizationLevel) {
+            OptimizeFlag = source->OptimizeFlag;
+        } else if (id == ids.constraints) {
+            CvLossValveDisplay::CopyConstraints(*this, *source);
+        } else {
+            copyOwnGridRowFrom(id, *source);
+        }
+    }
+    SuppressBaseAreaUpdate = false;
+    UpdateBaseArea();
+    SuppressBaseAreaUpdate = savedSuppress;
+    return false;
 }
 
 void CvLossValveType::readLossAndBaseAreaFields(JctRecord::Reader& read) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CJctCommon;
 
@@ -27,6 +28,19 @@ public:
     float FR = 0.0f;
     float ReV = 0.0f;
 
+    // The shared defaults, the type's own (initializeOwnFields) and the flags both types have: no pipe values
+    // or extended-time data, a CdA, costs, constraints and special conditions.
+    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
+    // At level 6 the curve only; otherwise the type's own fields (copyOwnFieldsFrom), then the shared ones, and
+    // the base area recomputed once at the end.
+    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    // Takes the ticked global-edit rows from the same type's junction; the shared rows by the type's ids, the
+    // others through copyOwnGridRowFrom. Returns false: no data set is refused.
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
+    }
+
     // Only the loss multiplier becomes 1: the CdA, FL and diameter multipliers keep their values until the next
     // UpdateLossFactor.
     void ClearAllLossMultipliers(bool TerminateObject) override;
@@ -41,31 +55,25 @@ public:
     void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
 
 protected:
-    // Every shared input to its default (the curve kinds from the parameter preferences).
-    void initializeShared();
+    // The global-edit row ids of the shared rows; the curve constants' row (105) copies the loss model only
+    // where curveConstantsCopied.
+    struct CvLossGridIds {
+        bool curveConstantsCopied;
+        int16_t baseArea;
+        int16_t multipliers;
+        int16_t restrictedArea;
+        int16_t optimizationLevel;
+        int16_t constraints;
+    };
+    virtual CvLossGridIds gridIds() const = 0;
+    virtual void initializeOwnFields() = 0;
+    virtual void copyOwnFieldsFrom(const CvLossValveType& other) = 0;
+    virtual void copyOwnGridRowFrom(int16_t id, const CvLossValveType& source) = 0;
+    // The same type's valve in another junction; none for this one itself.
+    const CvLossValveType* sameTypeIn(const CJctCommon& OtherJct) const;
     // RestrictedArea .. BaseAreaUnits, through their setters.
     void readLossAndBaseAreaFields(JctRecord::Reader& read);
 
-    // The copy both types make: at level 6 the curve only; otherwise the type's own fields (copyOwn), then the
-    // shared ones, and the base area recomputed once at the end.
-    template <class CopyOwn>
-    void copyValveFrom(const CvLossValveType* other, int16_t CopyLevel, CopyOwn copyOwn) {
-        const bool savedSuppress = SuppressBaseAreaUpdate;
-        SuppressBaseAreaUpdate = true;
-        if (other == this) other = nullptr;
-        if (other && CopyLevel == 6) {
-            copyCurveFrom(*other);
-            SuppressBaseAreaUpdate = savedSuppress;
-            return;
-        }
-        if (other) {
-            copyOwn();
-            copySharedFrom(*other);
-        }
-        SuppressBaseAreaUpdate = false;
-        UpdateBaseArea();
-        SuppressBaseAreaUpdate = savedSuppress;
-    }
     // The end of a record read: the diameter fields, an old head-kind curve dropped, and the base area
     // recomputed now that updates may run again (then held as before the read).
     void finishRecordRead(JctRecord::Reader& read, int16_t pressureTypeRead, bool savedSuppress);

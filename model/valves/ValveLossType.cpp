@@ -5,6 +5,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "model/valves/ValveLinks.h"
 #include "units/UnitsConversion.h"
 
 ValveLossType::ValveLossType(int16_t typeCode) : CJctType(typeCode) {}
@@ -85,6 +86,66 @@ void ValveLossType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber
     }
     if (RawDataManager) RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
     RawDataKey = "None";
+}
+
+void ValveLossType::initializeLossInputs() {
+    PressureType = ValvePreferences.HGLPressure;
+    PressureUnits = "None";
+    FlowType = ValvePreferences.FlowRate;
+    FlowUnits = "None";
+    MaxGraphX = -1.0f;
+    CurveFitType = 1;
+    numCurveFitConsts_ = kMaxCurveFitConsts;
+    curveFitConstants_.fill(0.0f);
+    restrictedArea_ = 0.0f;
+    restrictedAreaUnits_ = "None";
+    RestrictedAreaSqFt = 0.0f;
+    ValveLossType::LossValueUser(0.0f);
+    baseAreaType_ = ValveBaseArea::UpstreamPipe;
+    baseAreaValue_ = 0.0f;
+    baseAreaUnits_ = "None";
+    baseAreaSqFt_ = 0.0f;
+    FD = 0.0f;
+    FL = 0.0f;
+    id_ = 0.0f;
+    idUnits_ = "None";
+    IDSolver = 0.0f;
+    OptimizeFlag = 0;
+    ClearConstraints();
+    JctCostDBDesc = "NA";
+}
+
+// ---------------------------------------------------------------- connections
+
+bool ValveLossType::inlineOrExitConnections(CJctCommon& Parent, bool atExit) {
+    const int16_t pipes = Parent.NumberOfPipes();
+    NumJctTypePipes = pipes;
+    const bool ok = atExit ? pipes == 1 && Parent.PipeNumber(1) > 0 : ValveTables::TwoPipesInline(Parent);
+    AddDefinedItem("Pipe Connections", ok);
+    return ok;
+}
+
+void ValveLossType::inlineOrExitReducerDiameters(const CJctCommon* parent, float d, bool atExit, float& D1,
+                                                 float& D2) const {
+    D1 = D2 = d;
+    if (!parent) return;
+    ValvePipeResults& results = ValvePipes();
+    auto diameter = [&](int16_t pipeIndex) {
+        return pipeIndex >= 1 ? static_cast<float>(results.IDFeet(pipeIndex, 3)) : d;
+    };
+    const int16_t pipes = parent->NumberOfPipes();
+    if (pipes == 2 && !atExit) {
+        const int16_t first = parent->PipeIndex(1);
+        const int16_t second = parent->PipeIndex(2);
+        const bool reversed = first >= 1 && second >= 1 && results.OutputFlowPipe(first) < 0.0 &&
+                              results.OutputFlowPipe(second) >= 0.0;
+        D1 = diameter(reversed ? second : first);
+        D2 = diameter(reversed ? first : second);
+    } else if (pipes == 1 && atExit) {
+        const int16_t only = parent->PipeIndex(1);
+        if (only < 1 || results.OutputFlowPipe(only) >= 0.0) D1 = diameter(only);
+        else D2 = diameter(only);
+    }
 }
 
 // ---------------------------------------------------------------- loss factor pieces
@@ -229,7 +290,7 @@ void ValveLossType::copyCurveFrom(const ValveLossType& other) {
 
 void ValveLossType::copyMultipliersFrom(const ValveLossType& other) {
     ClearAllLossMultipliers(false);
-    if (other.LossMultipliers) LossMultipliers->CopyMeFrom(*other.LossMultipliers);
+    if (other.LossMultipliers && LossMultipliers) LossMultipliers->CopyMeFrom(*other.LossMultipliers);
     SetLossMultDiamUnitFactor();
 }
 

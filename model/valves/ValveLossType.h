@@ -34,6 +34,13 @@ inline constexpr int16_t UpstreamPipeReduced = 4;
 inline constexpr int16_t DownstreamPipeReduced = 5;
 }  // namespace ValveBaseArea
 
+// Parameter preferences a new valve takes: "HGL/Pressure" (0 head, 1 pressure) and "Flow Rate".
+struct ValveParameterPreferences {
+    int16_t HGLPressure = 1;
+    int16_t FlowRate = 1;
+};
+inline ValveParameterPreferences ValvePreferences;
+
 class ValveLossType : public CJctType,
                       public ValveLossMultiplierTable,
                       public ValveLossInputs,
@@ -110,6 +117,17 @@ protected:
     virtual void reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const = 0;
     // The loss models whose curve may come from a raw data set.
     virtual bool usesRawDataCurve() const;
+
+    // The loss curve (kinds from the parameter preferences), CdA or Xt, loss value, base area, FD, FL, inner
+    // diameter and the optimization data to their defaults; the loss model and the multipliers are the type's.
+    void initializeLossInputs();
+
+    // --- connections ---
+    // An exit valve: one pipe that ends at it; otherwise two pipes in line. Adds "Pipe Connections".
+    bool inlineOrExitConnections(CJctCommon& Parent, bool atExit);
+    // The reducer diameters of a valve between two pipes (in the flow's direction) or at the end of one pipe
+    // (the pipe upstream when the flow leaves through the valve); d for any other arrangement.
+    void inlineOrExitReducerDiameters(const CJctCommon* parent, float d, bool atExit, float& D1, float& D2) const;
 
     // --- loss factor pieces ---
     // The CdA (Xt under a Cv loss), FL and diameter multipliers at the diameter D (feet) of the base area, and
