@@ -43,6 +43,30 @@ std::string optimizationLevel(int16_t flag) {
     }
 }
 
+std::vector<std::string> flowVariableCells(int16_t flowType, const std::string& flowUnits) {
+    switch (flowType) {
+    case 0: return {"Vol. Flow Rate", flowUnits};
+    case 1: return {"Mass Flow Rate", flowUnits};
+    case 2: return {"Velocity", flowUnits};
+    default: return {"Reynolds No.", "None"};
+    }
+}
+
+void optimizationPopUpLines(std::vector<std::string>& lines, int16_t flag, const std::string& costDatabase) {
+    if (flag == 2 || flag == 3 || flag == 5) {
+        lines.push_back("Optimization Level= " + optimizationLevel(flag));
+        lines.push_back("Cost Database= " + costDatabase);
+    } else {
+        lines.push_back("Optimization Level= None");
+    }
+}
+
+void constraintCountPopUpLine(std::vector<std::string>& lines, const ComponentConstraintList& constraints) {
+    std::string count = "# Constraints= " + std::to_string(constraints.ConstraintCount());
+    if (constraints.ConstraintCount() == 1) count += " (" + constraints.ConstraintName(1) + ")";
+    lines.push_back(count);
+}
+
 }  // namespace ComponentText
 
 using ComponentText::number;
@@ -160,19 +184,19 @@ void LossComponentType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t Copy
     SuspendBaseAreaUpdate = true;
     const LossComponentType* other = sameTypeIn(OtherJct);
     if (other && CopyLevel == 6) {
-        copyCurveFrom(*other);
+        copyLossCurveFrom(*other);
         SuspendBaseAreaUpdate = saved;
         return;
     }
     if (other) {
         copyLeadingFieldsFrom(*other);
         SetLossType(other->LossType);
-        copyCurveFrom(*other);
+        copyLossCurveFrom(*other);
         copyRestrictedAreaFrom(*other);
         copyFlowAreaFieldsFrom(*other);
         LossValueUser(other->LossValueUser());
         copyBaseAreaFrom(*other);
-        copyMultipliersFrom(*other);
+        copyLossMultipliersFrom(*other);
         CopyOptimizationData(*other);
         copyTrailingFieldsFrom(*other);
     }
@@ -223,7 +247,7 @@ void LossComponentType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, con
         } else if (id == layout_.constraintsId) {
             copyGridConstraints(*other, ConstraintAction);
         } else if (id == layout_.multipliersId) {
-            copyMultipliersFrom(*other);
+            copyLossMultipliersFrom(*other);
         } else {
             copyOwnGridRowFrom(id, *other);
         }
@@ -367,17 +391,6 @@ void LossComponentType::scenarioOptimization(JctScenarioWalk& walk, int16_t firs
 
 // ---------------------------------------------------------------- copies
 
-void LossComponentType::copyCurveFrom(const LossComponentType& other) {
-    PressureType = other.PressureType;
-    PressureUnits = other.PressureUnits;
-    FlowType = other.FlowType;
-    FlowUnits = other.FlowUnits;
-    MaxGraphX = other.MaxGraphX;
-    CurveFitType = other.CurveFitType;
-    NumCurveFitConsts = other.NumCurveFitConsts;
-    for (int16_t i = 0; i < NumCurveFitConsts; ++i) CurveFitConstant(i, other.CurveFitConstant(i));
-}
-
 void LossComponentType::copyRestrictedAreaFrom(const LossComponentType& other) {
     RestrictedArea(other.RestrictedArea());
     RestrictedAreaUnits(other.RestrictedAreaUnits());
@@ -389,15 +402,9 @@ void LossComponentType::copyBaseAreaFrom(const LossComponentType& other) {
     ComponentLossData::BaseAreaUnits(other.BaseAreaUnits());
 }
 
-void LossComponentType::copyMultipliersFrom(const LossComponentType& other) {
-    ClearAllLossMultipliers(false);
-    if (other.LossMultipliers()) LossMultipliers()->CopyMeFrom(*other.LossMultipliers());
-    SetLossMultDiamUnitFactor();
-}
-
 void LossComponentType::copyGridLossModelFrom(const LossComponentType& other, const CJctCommon& SourceJct) {
     LossType = other.LossType;
-    copyCurveFrom(other);
+    copyLossCurveFrom(other);
     LossValueUser(other.LossValueUser());
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
@@ -515,27 +522,14 @@ void LossComponentType::multipliersPopUpLine(std::vector<std::string>& lines, bo
 }
 
 void LossComponentType::optimizationPopUpLines(std::vector<std::string>& lines) const {
-    if (OptimizeFlag == 2 || OptimizeFlag == 3 || OptimizeFlag == 5) {
-        lines.push_back("Optimization Level= " + ComponentText::optimizationLevel(OptimizeFlag));
-        lines.push_back("Cost Database= " + JctCostDBDesc);
-    } else {
-        lines.push_back("Optimization Level= None");
-    }
-    std::string count = "# Constraints= " + std::to_string(ConstraintCount());
-    if (ConstraintCount() == 1) count += " (" + ConstraintName(1) + ")";
-    lines.push_back(count);
+    ComponentText::optimizationPopUpLines(lines, OptimizeFlag, JctCostDBDesc);
+    ComponentText::constraintCountPopUpLine(lines, *this);
 }
 
 std::vector<std::string> LossComponentType::curveVariableCells() const {
     if (LossType != ComponentLossModel::KVariable && LossType != ComponentLossModel::ResistanceCurve)
         return {"", "", "", ""};
-    std::vector<std::string> cells;
-    switch (FlowType) {
-    case 0: cells = {"Vol. Flow Rate", FlowUnits}; break;
-    case 1: cells = {"Mass Flow Rate", FlowUnits}; break;
-    case 2: cells = {"Velocity", FlowUnits}; break;
-    default: cells = {"Reynolds No.", "None"}; break;
-    }
+    std::vector<std::string> cells = ComponentText::flowVariableCells(FlowType, FlowUnits);
     if (LossType == ComponentLossModel::KVariable) {
         cells.push_back("K");
         cells.push_back("None");

@@ -180,11 +180,9 @@ protected:
     void scenarioOptimization(JctScenarioWalk& walk, int16_t firstSlot, int16_t listSlot);
 
     // --- copies ---
-    void copyCurveFrom(const LossComponentType& other);
     // RestrictedArea and units (setters).
     void copyRestrictedAreaFrom(const LossComponentType& other);
     void copyBaseAreaFrom(const LossComponentType& other);
-    void copyMultipliersFrom(const LossComponentType& other);
     // The loss model, curve and user value of a global-edit copy, with the junction's curve-table reference.
     void copyGridLossModelFrom(const LossComponentType& other, const CJctCommon& SourceJct);
     void copyGridConstraints(const LossComponentType& other, const std::string& action);
@@ -235,4 +233,10 @@ std::string number(float value);
 // Value, a blank and the units; "Unspecified" when the units are not defined.
 std::string valueAndUnits(float value, const std::string& units);
 std::string optimizationLevel(int16_t flag);
+// The Model Data cells of a curve's flow variable: its name and units.
+std::vector<std::string> flowVariableCells(int16_t flowType, const std::string& flowUnits);
+// "Optimization Level= ..." and, for a level with costs, "Cost Database= ...".
+void optimizationPopUpLines(std::vector<std::string>& lines, int16_t flag, const std::string& costDatabase);
+// "# Constraints= n", with the name of a single one.
+void constraintCountPopUpLine(std::vector<std::string>& lines, const ComponentConstraintList& constraints);
 }  // namespace ComponentText
