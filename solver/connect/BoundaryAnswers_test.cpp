@@ -526,13 +526,33 @@ TEST_F(TwoCompressorLoop, SolvesToItsIndependentAnswer) {
     expectBranchesBalance();
 }
 
-// The same answer is reported as a failure: the iterations settle with 20 to 35 times the flow tolerance left
-// over at J1 and J3 (about 2e-6 lbm/s here, a thousandth of the sinks), beyond the ten times the balance check
-// allows; at every tolerance from 1e-4 to 1e-8 alike. Enable once the solve iterates on to balance.
-TEST_F(TwoCompressorLoop, DISABLED_RunConvergesInBalance) {
+// The run itself calls that answer converged, and every junction balances within the check's band: pressures
+// that stop moving by the pressure tolerance still leave the machines' legs, which follow a pressure difference
+// a million times smaller than the pressures, out of balance by 20 to 35 times the flow tolerance unless the
+// iterations go on to balance.
+TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
     EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
+}
+
+// The balance is reached at loose tolerances too, within the band those tolerances give.
+TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
+    for (const float tolerance : {1e-4f, 1e-6f}) {
+        SCOPED_TRACE(tolerance);
+        SolutionControl.FlowRelTol = tolerance;
+        SolutionControl.PresRelTol = tolerance;
+        build(0.01);
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
+        // Worked out here from the pipe flows: within ten times the tolerance of the loop flow.
+        const double band = 10.0 * tolerance * flowOf(1);
+        EXPECT_NEAR(flowOf(2) - flowOf(3) - flowOf(4) - loop::kSink1, 0.0, band) << "J1";
+        EXPECT_NEAR(flowOf(5) - flowOf(6) - loop::kSink3, 0.0, band) << "J3";
+        clearModel();
+    }
 }
 
 // Frictionless short pipes leave the loop's pressures to the machines alone: the run may fail, but a run it calls
