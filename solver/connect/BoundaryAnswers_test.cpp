@@ -141,6 +141,16 @@ public:
         f.Fluidname = "Air Test";
     }
     void branch() { add(1, next()); }
+    // A branch that imposes W lbm/s (+ in, - out) at 70 deg. F and names no fluid for it.
+    void branchFlow(float W) {
+        auto& b = as<CJctBranch>(add(1, next()));
+        b.BoundaryFlowType = 1;
+        b.BoundaryFlowValue = W;
+        b.BoundaryFlowUnits = "lbm/sec";
+        b.BoundaryTemperature = 70.0f;
+        b.BoundaryTemperatureUnits = "deg. F";
+        b.Fluidname = "None";
+    }
     void regulator(float psia, bool staticPressure, int16_t kind = ControlValveKind::PRV) {
         auto& v = as<CJctControlValve>(add(9, next()));
         v.ValveType = kind;
@@ -320,6 +330,34 @@ std::vector<Model> models() {
                                              {"second outflow", Q::JunctionStagnation, 4,
                                               stagnationDownstream(J1, 0.5, 300.0)}};
          }},
+        {"a branch's own outflow without a fluid name is taken out",
+         [](BoundaryAnswers& f) {
+             f.pressure(30.0f, false);
+             f.branchFlow(-0.5f);
+             f.flow(0.25f, kOut);
+             f.pipe(1, 2, 300.0);
+             f.pipe(2, 3, 300.0);
+         },
+         [] {
+             const double J1 = stagnationDownstream(30.0, 0.75, 300.0);
+             return std::vector<Expectation>{{"supply pipe flow", Q::PipeFlow, 1, 0.75},
+                                             {"branch", Q::JunctionStagnation, 2, J1},
+                                             {"outflow", Q::JunctionStagnation, 3, stagnationDownstream(J1, 0.25, 300.0)}};
+         }},
+        {"a branch's own inflow without a fluid name brings the system's one fluid",
+         [](BoundaryAnswers& f) {
+             f.pressure(30.0f, false);
+             f.branchFlow(0.5f);
+             f.flow(0.75f, kOut);
+             f.pipe(1, 2, 300.0);
+             f.pipe(2, 3, 300.0);
+         },
+         [] {
+             const double J1 = stagnationDownstream(30.0, 0.25, 300.0);
+             return std::vector<Expectation>{{"supply pipe flow", Q::PipeFlow, 1, 0.25},
+                                             {"branch", Q::JunctionStagnation, 2, J1},
+                                             {"outflow", Q::JunctionStagnation, 3, stagnationDownstream(J1, 0.75, 300.0)}};
+         }},
         {"a branch with a dead-end spur takes the pressure its flow leaves",
          [](BoundaryAnswers& f) {
              f.pressure(30.0f, false);
@@ -357,6 +395,24 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
         clearModel();
     }
+}
+
+// With several fluids in the system an inflow that names none could be any of them: the run is refused, naming
+// the branch, rather than solved without the flow.
+TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
+    SystemProperties.Fluids.push_back(AirFluid());
+    SystemProperties.NumberOfFluids = 2;
+    pressure(30.0f, false);
+    branchFlow(0.5f);
+    flow(0.75f, kOut);
+    pipe(1, 2, 300.0);
+    pipe(2, 3, 300.0);
+    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    const RunOutcome outcome = RunModel();
+    EXPECT_NE(outcome.Status, 0);
+    std::string said;
+    for (const auto& m : answers->messages) said += m.text + "\n";
+    EXPECT_NE(said.find("Branch junction 2 brings a flow into the network but names no fluid"), std::string::npos) << said;
 }
 
 // A loop of two curve compressors fed by an assigned pressure of 8 bar: supply -> short pipe -> C1 -> short pipe
