@@ -1,5 +1,10 @@
 #include "solver/network/NetworkTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 using namespace SOLVMOD;
 using namespace nettest;
 
