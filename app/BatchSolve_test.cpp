@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
+#include "files/CScenario.h"
 #include "files/ModelFile.h"
 #include "files/dialogs/FileDialogs.h"
 #include "files/OutputControl.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Timer.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/windows/IterateForm.h"
@@ -316,6 +318,64 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_FALSE(iterationWindow().isLoaded());
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// A run's results are archived in its scenario by View Output, saved with the model and shown again, as they
+// were, when the model is opened: without a new run.
+TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_TRUE(script.done());
+    ASSERT_EQ(outcome.Status, 0);
+    ASSERT_TRUE(outcome.OutputExists);
+
+    // The archive holds the solved values: the assigned outflow's 1 lbm/sec through the pipe, leaving the tank
+    // at its 100 psia, and the hand calculation's pressure at the outflow (isothermal, 3 % of the drop).
+    const CScenario& run = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(run.IsThereOutputDataAvailable());
+    const std::string pipeLine = run.ArchiveLine(ArchiveTable::Pipe, 1, 1);
+    EXPECT_EQ(pipeLine, Pipes[1].ArchiveOutput());
+    EXPECT_NEAR(Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
+    EXPECT_NEAR(Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
+    const double expected = SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec,
+                                                                          kDiameterFeet, kLengthFeet, kFrictionFactor);
+    EXPECT_NEAR(Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
+    const std::vector<std::string> jctLines = {run.ArchiveLine(ArchiveTable::Jct, 1, 1), run.ArchiveLine(ArchiveTable::Jct, 2, 1)};
+    EXPECT_EQ(jctLines[0], Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(jctLines[1], Junctions[2]->ArchiveOutput());
+    const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
+    EXPECT_FALSE(legLine.empty());
+    const std::string generalData = run.Archive.GeneralData[0];
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
+
+    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
+
+    // Another session: nothing of the run is left in memory.
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    ModelRunShell::Instance().ClearOutput();
+    OutputControl.OutputExists = 0;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(model);
+
+    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
+    EXPECT_EQ(reopened.ArchiveLine(ArchiveTable::Pipe, 1, 1), pipeLine);
+    EXPECT_EQ(reopened.Archive.GeneralData[0], generalData);
+    EXPECT_EQ(Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(Junctions[1]->ArchiveOutput(), jctLines[0]);
+    EXPECT_EQ(Junctions[2]->ArchiveOutput(), jctLines[1]);
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
 
 // Interactively the junctions without a reference pressure are listed in their own window, after the iteration

@@ -464,6 +464,16 @@ bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
     return false;
 }
 
+int16_t ModelNetworkSolver::SetupTablesForRestoredResults() {
+    const int16_t status = SetupModel(false);
+    if (status != 0) return status;
+    ResetNetworkSolveData(net());
+    copyJunctionStatesToSolver();
+    // The General section's checks compare the run's relaxation with its tolerances in solver units.
+    SOLVMOD::SetupSolverTolerances(net());
+    return static_cast<int16_t>(Flow().SolverStatus);
+}
+
 int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     Flow().SolverStatus = 0;
     ResetNetworkSolveData(net());
