@@ -74,6 +74,7 @@ bool ModelRunShell::buildOutput(bool afterRun) {
         const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::Instance().Settings();
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
+        last.SpecialStateMessages = SOLVMOD::SpecialStateMessages;
     }
     SOLVMOD::SolvedOutputSettings settings;
     settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;

@@ -12,6 +12,7 @@
 #include "solver/results/SolvedPipeResults.h"
 #include "solver/results/SolvedResults.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/ModelNetwork.h"
 
@@ -95,8 +96,10 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
         return;
     }
     UnarchiveOutput(false);
-    // A relaxation or tolerance the run lowered is kept with its figures.
+    // A relaxation or tolerance the run lowered is kept with its figures, and its special junction state
+    // messages with its warnings.
     const RunSummaryRecord& run = LastRunSummary();
+    SpecialStateMessages = run.SpecialStateMessages;
     if (run.LoweredFlowRelaxation > 0.0f) NetSolve().FlowRelaxSolver = run.LoweredFlowRelaxation;
     if (run.LoweredFlowTolerance > 0.0f) NetSolve().FlowRelTolSolver = run.LoweredFlowTolerance;
     LoadModelResultsIntoSolver();
