@@ -378,6 +378,46 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
 
+// Archived results are outside input: a model file whose archive holds numbers no run could give (huge,
+// negative, not numbers) opens, and its output is built or refused, without a fault.
+TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    const std::string saved = testsupport::readWholeFile(model);
+    const std::string pipeCount = "NumberOfArchivePipes= 1\r\n";
+    const std::string jctCount = "NumberOfArchiveJcts= 2\r\n";
+    const auto replaceLineAfter = [](std::string text, const std::string& key, const std::string& line) {
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + key.size();
+        return text.replace(start, text.find("\r\n", start) - start, line);
+    };
+    const std::string damagedPipes[] = {
+        "1,1e308,1e308,-1e308,-5,0,nan,inf,1e308,0,-1e308,1e308,-1,1,1e308,1e308,0,0,0,0,0,0,0",
+        "1,-4,100,-100,0,0,0,0,0,0,7,-7,1e30,1e30,0,0,0,0,32767,2,0.5,0.5,3,99,2,1e308,1e308",
+        "1,5,100,100,500,500,0,0,0,0,1e308,-3,1e308,-1e308,1e-300,0,1,1,0,0,0,0",
+        "1,5,100,100,500,500,0,0,0,0,1,1,3,0.5,0.07,0.07,1,1,0,0,0,0",
+        "1,x,y,z",
+    };
+    for (const std::string& pipeLine : damagedPipes) {
+        std::string text = replaceLineAfter(saved, pipeCount, pipeLine);
+        text = replaceLineAfter(text, jctCount, "1,-1e308,1e308,nan,0,0,0,0,0,0,0,0");
+        ASSERT_FALSE(text.empty());
+        folder_.write("tiny.svx", text);
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        openModel(model);
+        EXPECT_EQ(NumPipes, 1) << pipeLine;
+        EXPECT_EQ(NumJcts, 2) << pipeLine;
+    }
+}
+
 // Interactively the junctions without a reference pressure are listed in their own window, after the iteration
 // window closed; the run ends without an error box and without output.
 TEST_F(BatchSolve, AnInteractiveRunWithoutAReferencePressureListsTheJunctionsInTheirWindow) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -81,9 +82,13 @@ void loadWallProfile(const ::CPipeWallHT& model, SOLVMOD::CPipeWallHT& solved) {
 // that state with the end's gas constant and compressibility.
 void deriveStaticEnd(int32_t pipe, int16_t end, SolverPipe& solved) {
     const double P0 = solved.OutputPressureStag[end], T0 = solved.OutputTemperatureStag[end];
+    const double M = solved.OutputMachNumber[end], k = solved.OutputGamma[end];
     if (solved.OutputPressureStatic[end] != 0.0 || !(P0 > 0.0) || !(T0 > 0.0)) return;
+    // An archive is outside input: a state no solve could have left derives nothing.
+    if (!std::isfinite(P0) || !std::isfinite(T0) || !(M >= 0.0) || !std::isfinite(M) || !(k > 1.0) || !std::isfinite(k))
+        return;
     double P = 0.0, T = 0.0;
-    ComputeStaticState(pipe, P0, T0, solved.OutputMachNumber[end], solved.OutputGamma[end], P, T, -1.0);
+    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
     if (!(P > 0.0) || !(T > 0.0)) return;
     solved.OutputPressureStatic[end] = P;
     solved.OutputTemperatureStatic[end] = T;
