@@ -41,6 +41,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
 #include "solver/results/SolvedJunctionResults.h"
+#include "solver/results/SolvedPipeResults.h"
 #include "solver/results/SolvedResults.h"
 
 #include <algorithm>
@@ -369,6 +370,9 @@ RunCheckModel ModelNetworkSolver::CheckData() {
 void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(); }
 
 void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
+    // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run
+    // must not read an earlier run's or a restored archive's as its own.
+    ClearModelPipeResults();
     SOLVMOD::SetupInitialSolverData(kind, clearMessages);
 }
 

@@ -89,13 +89,19 @@ TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUni
     EXPECT_TRUE(std::fabs(R - handcalc::kAirRft) < 0.01 || std::fabs(R - 1.9858532979618 / 28.97) < 1e-5) << R;
 }
 
-TEST_F(SolvedModelResults, ANewRunsSetUpClearsThePipesOfTheLastRun) {
-    ASSERT_NE(Pipes[1].OutputFlowPipe, 0.0);
-    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);
-    EXPECT_EQ(Pipes[1].OutputFlowPipe, 0.0);
-    for (int16_t end : {int16_t{1}, int16_t{2}}) {
-        EXPECT_EQ(Pipes[1].OutputPressureStag(end), 0.0);
-        EXPECT_EQ(Pipes[1].OutputMachNumber(end), 0.0);
+// The junction set-ups at the start of a run read the pipes' flows; they find none of the last run.
+TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
+    for (int step = 0; step < 2; ++step) {
+        const RunOutcome again = RunModel();
+        ASSERT_EQ(again.Status, 0);
+        ASSERT_NE(Pipes[1].OutputFlowPipe, 0.0);
+        if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(1, true);
+        else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);
+        EXPECT_EQ(Pipes[1].OutputFlowPipe, 0.0) << step;
+        for (int16_t end : {int16_t{1}, int16_t{2}}) {
+            EXPECT_EQ(Pipes[1].OutputPressureStag(end), 0.0) << step;
+            EXPECT_EQ(Pipes[1].OutputMachNumber(end), 0.0) << step;
+        }
     }
 }
 
