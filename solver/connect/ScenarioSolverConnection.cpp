@@ -96,6 +96,10 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
         return;
     }
     UnarchiveOutput(false);
+    if (SOLVMOD::SolverStatus == kArchiveReadFailed) {
+        SetOutputExists(false);
+        return;
+    }
     // A relaxation or tolerance the run lowered is kept with its figures, and its special junction state
     // messages with its warnings.
     const RunSummaryRecord& run = LastRunSummary();
