@@ -19,9 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 namespace SOLVMOD {
@@ -134,13 +137,32 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     ASSERT_EQ(setUp(), 0) << state.Message;
     EXPECT_EQ(Junctions[2]->ModelStatus, 1);
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    // Open again it imposes its flow; without a fluid it imposes none.
+    // Open again it imposes its flow, also without a fluid of its own: an outflow carries the network's fluid and
+    // an inflow the system's only one.
     jct.SpecialCondition(0);
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).Fluidname = "None";
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
+    as<CJctBranch>(jct).BoundaryFlowValue = -3.0f;
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
+    const SystemPropertiesRecord saved = SystemProperties;
+    SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
+    try {
+        junctionData();
+        ADD_FAILURE() << "an inflow of unknown fluid was set up";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("Branch junction 2 brings a flow into the network but names no fluid"),
+                  std::string::npos)
+            << e.what();
+    }
+    SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
@@ -825,6 +847,37 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(0, true);
     EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+// A mixture of the library brings no molecular weight of its own: the run's components are its species, with
+// the library's molecular weights (methane 16.043, ethane 30.069 g/mol, NIST Chemistry WebBook).
+TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysMolecularWeights) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto gasMix = std::make_shared<CFluid>();
+    gasMix->FluidType = 2;
+    gasMix->Fluidname = "Pipeline Gas";
+    for (auto [name, id, fraction] : {std::tuple{"Methane", int16_t{1}, 0.9f}, std::tuple{"Ethane", int16_t{2}, 0.1f}}) {
+        gasMix->AddMixtureItem();
+        auto c = std::make_shared<CCPMixture>();
+        c->Fluidname = name;
+        c->Fluid_IR = id;
+        c->MixtureFraction = fraction;
+        gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
+    }
+    SystemProperties.Fluids = {nullptr, gasMix};
+    SystemProperties.NumberOfFluids = 1;
+    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FolderAt folder{kChemLibData};
+    Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().ChemLibLoadError, "");
+    const RunSetupInput setup = RunSetupInputFromSystem(SolutionControl);
+    ASSERT_EQ(setup.Components.size(), 2u);
+    std::map<std::string, double> weights;
+    for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
+    EXPECT_NEAR(weights["Methane"], 16.043, 0.01);
+    EXPECT_NEAR(weights["Ethane"], 30.069, 0.01);
     SystemProperties = saved;
 }
 
