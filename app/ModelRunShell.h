@@ -32,6 +32,7 @@ public:
     bool SaveModelAs() override { return false; }
     void PrepareModelForRun() override;
     bool GenerateOutput() override;
+    bool GenerateRestoredOutput() override;
     void ClearOutput() override;
     bool ExportOutputToFile(const std::string& path) override;
     // No printer without windows: nothing can be printed.
@@ -50,6 +51,9 @@ public:
     std::ostream* SummaryStream(std::ostream* out);
 
 private:
+    // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the
+    // figures restored with the archive are shown.
+    bool buildOutput(bool afterRun);
     void writeSummary(const std::vector<std::string>& overallLines);
 
     OutputForm form_;
