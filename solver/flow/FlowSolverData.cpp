@@ -27,8 +27,6 @@ double SolverPipe::WallConductivity(int16_t layer, double) const {
     return r.Conductivity > 0 ? r.Conductivity : 0.0;
 }
 
-void ResetFlowSolverData() { Flow() = FlowSolverData{}; }
-
 int32_t NumberOfComponents() { return static_cast<int32_t>(Flow().FluidComponentData.size()) - 1; }
 
 const FluidComponent& Component(int32_t i) {
