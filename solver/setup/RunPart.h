@@ -13,14 +13,12 @@ namespace SOLVMOD {
 template <class T>
 class RunPart {
 public:
-    static T& current() {
-        T* part = current_;
-        return part != nullptr ? *part : standby();
-    }
+    // One load, no test: the pointer is never null, so the solve's loops keep what they read of the part.
+    static T& current() { return *current_; }
     // Points the accessor at part (nullptr: back to the standby copy) and answers what it pointed at before.
     static T* point(T* part) {
         T* previous = current_;
-        current_ = part;
+        current_ = part != nullptr ? part : &standby_;
         return previous;
     }
 
@@ -39,11 +37,9 @@ public:
     };
 
 private:
-    [[gnu::noinline, gnu::cold]] static T& standby() {
-        static T part;
-        return part;
-    }
-    static inline T* current_ = nullptr;
+    // The pointer is constant-initialised to the standby copy's address, so no code reads it null.
+    static inline T standby_{};
+    static inline T* current_ = &standby_;
 };
 
 }  // namespace SOLVMOD
