@@ -1,13 +1,13 @@
 // A real model built with the model's own calls, saved by the model-file writer and solved by the command-line
 // batch, checked against a hand calculation.
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 #include "app/BatchTestText.h"
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "files/dialogs/FileDialogs.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -26,9 +26,9 @@
 #include "solver/results/CTransientOutput.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
-#include "solver/run/windows/IterateForm.h"
-#include "solver/run/windows/PressureNotDefinedForm.h"
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/IterateForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
+#include "ui/run/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"

@@ -14,8 +14,17 @@ endfunction()
 # test executable of the *_test.cpp files when tests are built.
 #
 #   stravo_module(<target> [DEPENDS <targets and libraries>...] [TEST_DEPENDS ...])
+#   stravo_window_library(<target> [DEPENDS ...] [TEST_DEPENDS ...])
+#
+# stravo_window_library is the same for a target with windows, controls or drawing: it carries the
+# STRAVO_WINDOW mark, which the check of the core's links reads (a target's folder says nothing). Every other
+# library is core.
+function(stravo_window_library name)
+  stravo_module(${name} WINDOW ${ARGN})
+endfunction()
+
 function(stravo_module name)
-  cmake_parse_arguments(M "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "WINDOW" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -31,6 +40,7 @@ function(stravo_module name)
     target_link_libraries(${name} INTERFACE ${M_DEPENDS})
   endif()
 
+  set_target_properties(${name} PROPERTIES STRAVO_WINDOW ${M_WINDOW})
   file(RELATIVE_PATH directory ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY STRAVO_MODULES "${name}=${directory}")
 
@@ -54,18 +64,17 @@ function(stravo_module name)
   endif()
 endfunction()
 
-# The core (foundation up to the solver and design engines) must build and run without windows: none of its
-# targets may reach a window target through its link dependencies, directly or through another target.
-set(STRAVO_WINDOW_TARGETS stravo_platform_ui stravo_platform_canvas stravo_platform_print stravo_platform_graph)
-set(STRAVO_CORE_DIRECTORY_REGEX "^(foundation|units|fluids|fluids/steam|fluids/chemlib|files|model|solver|design|model/[^/]+|solver/[^/]+|design/[^/]+)$")
-
+# The core must build and run without windows (the batch program, the tests and the benchmarks use it
+# directly): no library without the window mark may reach a marked one through its link dependencies, directly
+# or through another target.
 function(stravo_check_core_links)
   get_property(modules GLOBAL PROPERTY STRAVO_MODULES)
   foreach(entry IN LISTS modules)
     string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 core)
     list(GET pair 1 directory)
-    if(NOT directory MATCHES "${STRAVO_CORE_DIRECTORY_REGEX}")
+    get_target_property(window ${core} STRAVO_WINDOW)
+    if(window)
       continue()
     endif()
     # Breadth-first over the link graph, remembering how each target was reached for the message.
@@ -93,9 +102,11 @@ function(stravo_check_core_links)
         endif()
         list(APPEND seen ${link})
         set(via_${link} "${via_${current}} -> ${link}")
-        if(link IN_LIST STRAVO_WINDOW_TARGETS)
+        get_target_property(linkWindow ${link} STRAVO_WINDOW)
+        if(linkWindow)
           message(FATAL_ERROR "The core target ${core} (${directory}/) links the window target ${link}: "
-                              "${via_${link}}. Move what needs windows into a target of its own above it.")
+                              "${via_${link}}. Move what needs windows into a window target of its own above it "
+                              "(stravo_window_library).")
         endif()
         list(APPEND queue ${link})
       endforeach()
