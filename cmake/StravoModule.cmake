@@ -10,6 +10,20 @@ function(stravo_test_compile_settings target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
+# The test code of the window targets is compiled without the sanitizers: the window code it drives is still
+# sanitized in its library, as is everything that reads outside input, and the test code itself reads none. The
+# sanitizers make the compiler emit about 40 % more work per source, and window tests are most of those to come.
+set(STRAVO_UNSANITIZED_WINDOW_TESTS OFF)
+if(STRAVO_SANITIZE AND NOT STRAVO_SANITIZE_WINDOW_TESTS)
+  set(STRAVO_UNSANITIZED_WINDOW_TESTS ON)
+endif()
+
+function(stravo_window_test_compile_settings target)
+  if(STRAVO_UNSANITIZED_WINDOW_TESTS)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # One library target per directory: every *.cpp beside the CMakeLists.txt, and one
 # test executable of the *_test.cpp files when tests are built.
 #
@@ -48,7 +62,10 @@ function(stravo_module name)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPENDS} stravo_testsupport)
     stravo_test_compile_settings(${name}_test)
-    if(TARGET stravo_test_pch)
+    if(M_WINDOW AND STRAVO_UNSANITIZED_WINDOW_TESTS)
+      stravo_window_test_compile_settings(${name}_test)
+      target_precompile_headers(${name}_test REUSE_FROM stravo_window_test_pch)
+    elseif(TARGET stravo_test_pch)
       target_precompile_headers(${name}_test REUSE_FROM stravo_test_pch)
     endif()
     # Most of a full build is spent compiling tests, each source pulling in the same headers again.
