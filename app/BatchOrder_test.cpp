@@ -20,15 +20,22 @@ namespace batchorder_test {
 namespace fs = std::filesystem;
 using batchtest::linesOf;
 
-// One model of the table: a bundled example with some of its lines replaced ("Key= value" lines, matched by key).
+// One model of the table: a bundled example with some of its lines replaced ("Key= value" lines, matched by key)
+// after some texts were replaced wherever they stand.
 struct OrderModel {
     std::string name;
     const char* example;
     std::vector<std::pair<std::string, std::string>> lines;
+    std::vector<std::pair<std::string, std::string>> texts = {};
 };
 
 std::string exampleWithLines(const OrderModel& model) {
     std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / model.example);
+    for (const auto& [from, to] : model.texts) {
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << model.name << ": " << from;
+        for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    }
     for (const auto& [key, value] : model.lines) {
         const std::string start = "\n" + key + "= ";
         const size_t at = text.find(start);
@@ -41,7 +48,9 @@ std::string exampleWithLines(const OrderModel& model) {
 }
 
 // The models: the two bundled examples; one with no local-iteration limit and one with a limit of 3 (a run
-// with the low limit must not leave it to the next); one that stops at its iteration limit without converging.
+// with the low limit must not leave it to the next); one that stops at its iteration limit without converging;
+// the steam line carrying a methane-ethane mixture of the chemical library (its species must not outlive the run);
+// the steam line solved for an extended time (the analysis type is the model's, not the run's before it).
 std::vector<OrderModel> orderModels() {
     return {
         {"gas", "gas_network.svx", {}},
@@ -49,6 +58,14 @@ std::vector<OrderModel> orderModels() {
         {"local_none", "gas_network.svx", {{"Maximum Local Iterations", "0"}}},
         {"local_three", "gas_network.svx", {{"Maximum Local Iterations", "3"}}},
         {"stops_early", "gas_network.svx", {{"Maximum Iterations", "4"}}},
+        {"mixture",
+         "steam_line.svx",
+         {{"Fluid Database Source", "2"},
+          {"Fluid 1", "Pipeline Gas,2,0,0,None,0,2,Methane,Methane,1,0.9,Ethane,Ethane,2,0.1"},
+          {"StateModel", "5"},
+          {"EnthalpyModel", "2"}},
+         {{",ASME '97 Steam,", ",Pipeline Gas,"}}},
+        {"extended", "steam_line.svx", {{"AnalysisType", "0"}}},
     };
 }
 
@@ -156,6 +173,12 @@ TEST_F(BatchOrder, EveryModelWritesTheSameAloneAfterAnyOtherAndAfterItself) {
     EXPECT_NE(alone["local_three"].log.find("Error occurred while running Solver."), std::string::npos);
     // A run stopped at its iteration limit still writes its output, marked as not converged.
     EXPECT_NE(alone["stops_early"].text.find("***ERROR*** Pressure did not converge."), std::string::npos);
+    // The mixture solves with its own fluid, and the extended-time model runs as one.
+    EXPECT_TRUE(alone["mixture"].log.empty()) << alone["mixture"].log;
+    EXPECT_NE(alone["mixture"].text.find("Fluid Database: ChemLib"), std::string::npos);
+    EXPECT_NE(alone["mixture"].summary.find("Calculations converged."), std::string::npos) << alone["mixture"].summary;
+    EXPECT_TRUE(alone["extended"].hasText && alone["extended"].hasResults);
+    EXPECT_NE(alone["extended"].results, alone["steam"].results);
 
     for (const OrderModel& before : models) {
         // Each model right after `before`, one pair after another, in one process.

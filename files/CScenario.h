@@ -200,9 +200,10 @@ public:
     // Rebuilds the inherited records from the defaults, the preferences and every ancestor's lines; with
     // includeCurrentScenario also the scenario's own records.
     void BuildScenarioUDTs(bool includeCurrentScenario);
-    // Records the working records as this scenario's own and builds every block as differences.
+    // Records the working records and the program's analysis type as this scenario's own and builds every block
+    // as differences.
     void RecordSettingsFromWorkingModel();
-    // Makes the scenario records the working records.
+    // Makes the scenario records the working records and its analysis type the program's.
     void LoadSettingsIntoWorkingModel() const;
     // Records the working model into this scenario as differences from its parent; with doObjects the
     // pipes and junctions too.

@@ -6,6 +6,7 @@
 #include "files/ScenarioKeyRules.h"
 #include "files/ScenarioLinks.h"
 #include "fluids/FluidCatalogue.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/Fields.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
@@ -237,6 +238,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
 }
 
 void CScenario::RecordSettingsFromWorkingModel() {
+    AnalysisType = ::AnalysisType;
     ScenarioSolutionControl = SolutionControl;
     ScenarioSysProps = SystemPropertiesData::DeepCopy(SystemProperties);
     ScenarioOutputControl = OutputControl;
@@ -257,6 +259,8 @@ void CScenario::RecordSettingsFromWorkingModel() {
 }
 
 void CScenario::LoadSettingsIntoWorkingModel() const {
+    // The run is steady or extended-time as the model says, whatever the model before it was.
+    ::AnalysisType = AnalysisType;
     SolutionControl = ScenarioSolutionControl;
     SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
     OutputControl = ScenarioOutputControl;

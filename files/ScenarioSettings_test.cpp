@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/AppGlobals.h"
+
 #include <random>
 #include <sstream>
 
@@ -692,6 +694,29 @@ TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
     CostSettings = CostSettingsRecord{};
     JctDeltas.clear();
+}
+
+// The program runs what the loaded scenario says: extended time (0) or steady state (1, also when the key is
+// missing); recording the scenario takes the program's analysis type back.
+TEST_F(SettingsBlocks, TheAnalysisTypeGoesFromTheScenarioToTheRunAndBack) {
+    const int16_t saved = ::AnalysisType;
+    CScenario& a = child();
+    for (const auto& [value, expected] :
+         {std::pair<const char*, int16_t>{"0", 0}, {"1", 1}, {nullptr, 1}}) {
+        SCOPED_TRACE(value ? value : "no key");
+        a.SettingsLines.clear();
+        if (value) a.SettingsLines.add("AnalysisType", value);
+        ::AnalysisType = static_cast<int16_t>(1 - expected);
+        a.BuildScenarioUDTs(true);
+        a.LoadSettingsIntoWorkingModel();
+        EXPECT_EQ(::AnalysisType, expected);
+    }
+    ::AnalysisType = 0;
+    a.RecordSettingsFromWorkingModel();
+    EXPECT_EQ(a.AnalysisType, 0);
+    ASSERT_NE(a.SettingsLines.find("AnalysisType"), nullptr);
+    EXPECT_EQ(*a.SettingsLines.find("AnalysisType"), "0");
+    ::AnalysisType = saved;
 }
 
 TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource) {

@@ -472,6 +472,9 @@ int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     copyJunctionStatesToSolver();
     SOLVMOD::SetupSolverTolerances(net());
     if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(net(), showMessages);
+    // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
+    // raw data sets, and every pipe's fittings loss times its loss design factor.
+    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors();
     return static_cast<int16_t>(Flow().SolverStatus);
 }
 
@@ -498,6 +501,8 @@ void ModelNetworkSolver::SetupLegs() {
 void ModelNetworkSolver::RebuildLegs() {
     SetupNetwork& n = net();
     legFlowsFromPipeFlows(n);
+    // The pipes are marched with the losses of the model as it stands now.
+    ApplyPipeLossDesignFactors();
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {

@@ -58,6 +58,26 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
 }
 
+// A pipe's fittings loss K counts K times its loss design factor: for the isothermal hand calculation the pipe
+// is as long as L + DF K D / f. A factor of 3 on K = 8 (K D / f = 66.7 ft of this pipe) shows as 2 x 66.7 ft more.
+TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {
+    const double D = 2.0 / 12.0, L = 200.0, f = 0.02, W = 1.0, K = 8.0;
+    tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
+    for (const double factor : {1.0, 3.0}) {
+        SCOPED_TRACE(factor);
+        Pipes[1].Losses = static_cast<float>(K);
+        Pipes[1].DesignFactorLosses = static_cast<float>(factor);
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        const double expected =
+            100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L + factor * K * D / f, f);
+        const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
+        EXPECT_NEAR(solved, expected, 0.03 * expected);
+        EXPECT_NEAR(Flow().PipeLossFactors[1], factor * K, 1e-5);
+    }
+}
+
 // After a run the solved flow and pressures become the guesses as a mass flow and a pressure, in the preferred
 // units or, without a preference, in the solver's; an optimization run leaves them unless the user asks.
 // Settings changed while a run waits reach its solve: limits, tolerances in solver units, relaxation, method and

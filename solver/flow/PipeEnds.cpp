@@ -87,6 +87,20 @@ double MachFromFlow(int32_t pipe, double P0, double T0, double flow, double Z, d
 
 bool IsIsothermal(int32_t pipe) { return PipeAt(pipe).HeatTransferModel == 1; }
 
+// The Mach number as the section march takes it: the velocity over the sonic velocity at the static state.
+double MachFromDensityAndSonicVelocity(int32_t pipe, double flow, double P, double T, double Z, double a) {
+    const SolverPipe& p = PipeAt(pipe);
+    double R = PipeGasConstant(pipe);
+    const double rho = ComputeDensity(pipe, P, T, R, Z);
+    const double M = (rho > 0.0 && a > 0.0 && p.Area > 0.0) ? std::fabs(flow) / p.Area / rho / a : 0.0;
+    return std::min(M, 1.0);
+}
+
+// IF97 steam is far enough from a perfect gas that the flow-parameter Mach number (from Z and k) and the
+// velocity over the IF97 sonic velocity differ by about 2 %, more than a Mach step of a fine march: a pipe inlet
+// that took the first while the march takes the second would see the Mach number jump in its first section.
+bool MachFromSonicVelocity() { return detail::IsSteam(); }
+
 }  // namespace
 
 void SolvePipeInletFromStagnation(int32_t pipe, double flow, double P0, double T0, double& h0, double& P, double& T,
@@ -110,7 +124,12 @@ void SolvePipeInletFromStagnation(int32_t pipe, double flow, double P0, double T
             }
             fluid.evaluate(pipe, T, P, k, Z);
             if (PropertyFailed()) return;
-            M = MachFromFlow(pipe, P0, T0, flow, Z, k);
+            if (!isothermal && MachFromSonicVelocity()) {
+                M = MachFromDensityAndSonicVelocity(pipe, flow, P, T, Z, fluid.a);
+                if (PropertyFailed()) return;
+            } else {
+                M = MachFromFlow(pipe, P0, T0, flow, Z, k);
+            }
             const auto next = it.afterPass(M, Mprev);
             if (next == EndIteration::Next::EndRoutine) return;
             if (next == EndIteration::Next::EndLoop) break;

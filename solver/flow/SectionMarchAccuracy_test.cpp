@@ -154,3 +154,61 @@ TEST_F(SectionMarchAccuracy, MachMarchTakesAShortPipeAsOneSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long IF97 steam line marched by Mach number increments with its sections as the minimum: the pipe inlet's
+// Mach number and the march's agree, so the march keeps to the requested sections instead of taking the pipe in
+// one step.
+class SteamMachMarch : public flowtest::AirPipe {
+protected:
+    void SetUp() override {
+        AirPipe::SetUp();
+        SystemProperties.FluidDatabaseSource = 4;
+        FluidComponent& w = Flow().FluidComponentData[1];
+        w.MW = 18.015f;
+        w.R = static_cast<float>(1.9858532979618 / 18.015);
+        pipe().OutputRg[1] = w.R;
+        SetSolverPropertyLimits();
+    }
+};
+
+TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTables) {
+    constexpr double kFrictionFactor = 0.015, kLength = 2000.0, kFlow = 8.0, kP0 = 300.0, kT0 = 1100.0;
+    fixedFriction(static_cast<float>(kFrictionFactor), kLength);
+    for (const int16_t sections : {int16_t{100}, int16_t{1000}}) {
+        SCOPED_TRACE(sections);
+        pipe().NumCompSectionsMin = sections;
+        Flow().Settings.Method = 4;
+        Flow().Settings.MachSize = 0.3f / static_cast<float>(sections);
+        PointState in;
+        in.P0 = kP0;
+        in.T0 = kT0;
+        in.h0 = ComputeEnthalpy(kT0, kP0, 1);
+        SolvePipeInletFromStagnation(1, kFlow, in.P0, in.T0, in.h0, in.P, in.T, in.M, in.Z, in.k);
+        ASSERT_EQ(Flow().SolverStatus, 0);
+        PointState out = in;
+        float cp = 0;
+        double hydro = 0;
+        MarchLegWithHeatTransfer(1, kFlow, in, out, cp, hydro, 0.99, true);
+        ASSERT_EQ(Flow().SolverStatus, 0);
+        EXPECT_GE(Flow().PipeSectionCount[1], sections);
+        EXPECT_LE(Flow().PipeSectionCount[1], sections + sections / 10);
+
+        // Independent estimate: isothermal flow with P v constant, P1² − P2² = (f L / D) G² P1 v1 / gc (the
+        // acceleration term is below 0.3 % at Mach 0.04, the Joule-Thomson cooling about 1 deg. F). v1 = 2.094
+        // ft³/lbm at 300 psia and 640.3 deg. F, interpolated between 2.004 (600 deg. F) and 2.227 (700 deg. F) of
+        // the steam tables (Keenan, Keyes, Hill and Moore). The march's friction term (k/2) M² P0 takes the Mach
+        // number on the IF97 sonic velocity and k as cp/cv, which for steam here is about 4.5 % above rho V² / 2
+        // (the square of the 2.2 % between the two Mach numbers): its drop lies about 6 % above the estimate. A
+        // march that took the pipe in a few long steps fell 23 % below it.
+        const double v1 = 2.004 + (640.33 - 600.0) / 100.0 * (2.227 - 2.004);
+        const double G = kFlow / pipe().Area, P1 = kP0 * 144.0;
+        const double P2 = std::sqrt(P1 * P1 - kFrictionFactor * kLength / pipe().IDFeet * G * G * P1 * v1 / 32.174);
+        const double expectedDrop = (P1 - P2) / 144.0;
+        EXPECT_GT(kP0 - out.P0, 0.99 * expectedDrop);
+        EXPECT_LT(kP0 - out.P0, 1.07 * expectedDrop);
+    }
+}
+
+}  // namespace

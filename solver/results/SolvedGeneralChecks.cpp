@@ -1,6 +1,8 @@
 // General check inputs taken from the solved network.
 #include "solver/results/SolvedGeneralChecks.h"
 
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "fluids/CFluid.h"
 #include "fluids/FluidCatalogue.h"
 #include "fluids/chemlib/ChemLib.h"
@@ -449,9 +451,9 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
     return junctions;
 }
 
-std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
+std::vector<NegativeFlowCandidate> NegativeFlowCandidates() {
     const SetupNetwork& net = Network();
-    std::vector<NegativeFlowJunction> junctions;
+    std::vector<NegativeFlowCandidate> candidates;
     for (int32_t j : jctIndexesByNumber(net)) {
         const SetupJct& jct = net.Jct(j);
         int16_t parameter = 29;  // the mass flow through it
@@ -472,11 +474,76 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
             break;
         default: break;
         }
-        std::vector<double> values;
-        GetJunctionOutputValues(values, parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
-        if (static_cast<size_t>(j) >= values.size()) continue;
-        junctions.push_back({jctLabel(j, false), values[static_cast<size_t>(j)], {}});
+        candidates.push_back({static_cast<int16_t>(jct.Number), jctLabel(j, false), parameter});
     }
+    return candidates;
+}
+
+std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
+    const SetupNetwork& net = Network();
+    std::vector<NegativeFlowJunction> junctions;
+    for (const NegativeFlowCandidate& c : NegativeFlowCandidates()) {
+        int32_t j = 0;
+        for (int32_t i = 1; i <= net.NumJcts() && j == 0; ++i)
+            if (net.Jct(i).Number == c.Number) j = i;
+        std::vector<double> values;
+        GetJunctionOutputValues(values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
+        if (j < 1 || static_cast<size_t>(j) >= values.size()) continue;
+        junctions.push_back({c.Label, values[static_cast<size_t>(j)], {}});
+    }
+    return junctions;
+}
+
+std::string SavedStepTimeText(const CTransientOutput& file, int32_t step) {
+    // The clock forms show decimals of a second down to this many places when the time step has them.
+    constexpr int16_t kClockDecimals = 10;
+    const double seconds = static_cast<double>(file.StartTime()) + static_cast<double>(step) * file.DeltaTime();
+    const std::string& format = OutputControl.TimeFormat;
+    const double stop = TransientControl.StopTimeSeconds;
+    if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
+    if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
+    if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
+    const double factor = CommonStrings::IsStringDefined(format) ? Units::GetTimeFactorFromSeconds(format) : 1.0;
+    std::string text = TransientControl.TimeDisplayMask.empty()
+                           ? CommonNumbers::textOfSingle(static_cast<float>(seconds * factor))
+                           : CommonNumbers::formatWithMask(seconds * factor, TransientControl.TimeDisplayMask);
+    CommonStrings::TrimTrailingZeros(text, true);
+    return text;
+}
+
+std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<NegativeFlowCandidate>& candidates,
+                                                             CTransientOutput& file) {
+    std::vector<NegativeFlowJunction> junctions;
+    if (file.FileIsOpen != -1) return junctions;
+    const int32_t frequency = std::max<int32_t>(1, file.Frequency());
+    const double notInFile = static_cast<float>(COMMON::GetSentinelValue(3, false));
+    constexpr int32_t kJunctionTable = 1;
+    for (const NegativeFlowCandidate& c : candidates) {
+        const int16_t position = file.GetObjIndexFromTag(kJunctionTable, c.Number);
+        if (position < 1) continue;
+        bool found = false;
+        double smallest = 0.0;
+        int32_t smallestStep = 0;
+        for (int32_t step = 0; step <= file.NumTimeSteps(); step += frequency) {
+            const float value = file.GetSingleValue(kJunctionTable, position, c.Parameter, 0, step, "", true, 0);
+            if (value == notInFile || !std::isfinite(value)) continue;
+            if (!found || value < smallest) {
+                smallest = value;
+                smallestStep = step;
+                found = true;
+            }
+        }
+        if (found) junctions.push_back({c.Label, smallest, SavedStepTimeText(file, smallestStep)});
+    }
+    return junctions;
+}
+
+std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions() {
+    CTransientOutput file;
+    file.OpenFile(false, 0, true);
+    if (file.FileIsOpen != -1) return SolvedNegativeFlowJunctions();
+    std::vector<NegativeFlowJunction> junctions = SmallestFlowsOverSavedSteps(NegativeFlowCandidates(), file);
+    file.CloseFile(true);
     return junctions;
 }
 

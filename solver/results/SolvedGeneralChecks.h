@@ -4,6 +4,7 @@
 // results, the junction loss store and, where a result is kept only there, the model's junction objects.
 #pragma once
 
+#include "solver/results/CTransientOutput.h"
 #include "solver/results/ComponentChecks.h"
 #include "solver/results/EnergyBalanceCheck.h"
 #include "solver/results/FluidPropertyWarnings.h"
@@ -61,6 +62,28 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions();
 // Junctions in number order whose loss factors assume forward flow, with the flow through them (spray
 // discharges: their net flow), lbm/sec, of the steady solution.
 std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions();
+
+// A junction the negative-flow check looks at: its number, its label and the output parameter of its flow.
+struct NegativeFlowCandidate {
+    int16_t Number = 0;
+    std::string Label;
+    int16_t Parameter = 29;
+};
+std::vector<NegativeFlowCandidate> NegativeFlowCandidates();
+
+// The time of a saved step as the output shows it, without its unit: the file's start time plus the step's
+// multiple of its time step, in the clock form or time unit of the output control.
+std::string SavedStepTimeText(const CTransientOutput& file, int32_t step);
+
+// Each candidate's smallest flow (lbm/sec) over the saved steps of an open results file (0, the output
+// frequency, ... up to the run's steps), with the time of the step where it first occurs. A candidate the file
+// holds no value of is left out.
+std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<NegativeFlowCandidate>& candidates,
+                                                             CTransientOutput& file);
+
+// The extended-time form of the check's input: the current scenario's results file read step by step; without a
+// readable file, the final state's flows with no time.
+std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions();
 
 // Junctions in number order whose flow is set (outflow assigned flows, compressors set by a mass or controlled
 // flow, flow control valves) with the set flow's unit; a setting in standard or normal volumes is turned into a

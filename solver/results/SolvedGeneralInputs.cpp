@@ -1,6 +1,7 @@
 // The General area's inputs of a steady run.
 #include "solver/results/SolvedGeneralInputs.h"
 
+#include "files/OutputTimeSteps.h"
 #include "model/junctions/JctType.h"
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowSolverData.h"
@@ -124,8 +125,13 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.SetFlows = SolvedSetFlows();
     in.Separators = SolvedSeparatorChecks();
     in.Compressors = SolvedCompressorChecks(units.Digits);
-    // An extended-time run would take each junction's smallest flow over the saved steps.
-    if (in.Steady) in.NegativeFlows = SolvedNegativeFlowJunctions();
+    // An extended-time run takes each junction's smallest flow over the steps its results file saved.
+    if (in.Steady) {
+        in.NegativeFlows = SolvedNegativeFlowJunctions();
+    } else {
+        in.NegativeFlows = SavedStepsNegativeFlowJunctions();
+        in.NegativeFlowTimeUnits = OUTPUT::GetOutputTimeUnitsText(3);
+    }
     // Reading a model with such a valve switches the listing on for the session.
     const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
     in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;

@@ -871,6 +871,20 @@ RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
         input.StdTemperature = temperatureDegR(SystemProperties.STPTemperature, SystemProperties.STPTemperatureUnits);
     const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
     if (!first) return input;
+    const std::vector<Species>& species = HandOverState().SpeciesList;
+    if (SystemProperties.FluidDatabaseSource != FluidSource::SteamTables &&
+        SystemProperties.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
+        // The library's components are the run's species, each with the molecular weight the library loaded for
+        // it (a mixture's record holds none).
+        for (size_t k = 0; k < species.size(); ++k) {
+            FluidComponentData c;
+            c.Name = species[k].Name;
+            c.MolWeight = ChemLib::GetChemComponentValue(9, static_cast<int16_t>(k + 1));
+            c.TempUnitCode = 4;
+            input.Components.push_back(std::move(c));
+        }
+        return input;
+    }
     const bool single = first->FluidType == 0 || first->FluidType == 1 || first->FluidType == 4;
     const int32_t count = single ? 1 : SystemProperties.FluidCount();
     for (int32_t f = 1; f <= count; ++f) {

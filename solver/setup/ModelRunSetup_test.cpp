@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -825,6 +827,37 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(0, true);
     EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SystemProperties = saved;
+}
+
+// A mixture of the library brings no molecular weight of its own: the run's components are its species, with
+// the library's molecular weights (methane 16.043, ethane 30.069 g/mol, NIST Chemistry WebBook).
+TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysMolecularWeights) {
+    const SystemPropertiesRecord saved = SystemProperties;
+    auto gasMix = std::make_shared<CFluid>();
+    gasMix->FluidType = 2;
+    gasMix->Fluidname = "Pipeline Gas";
+    for (auto [name, id, fraction] : {std::tuple{"Methane", int16_t{1}, 0.9f}, std::tuple{"Ethane", int16_t{2}, 0.1f}}) {
+        gasMix->AddMixtureItem();
+        auto c = std::make_shared<CCPMixture>();
+        c->Fluidname = name;
+        c->Fluid_IR = id;
+        c->MixtureFraction = fraction;
+        gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
+    }
+    SystemProperties.Fluids = {nullptr, gasMix};
+    SystemProperties.NumberOfFluids = 1;
+    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FolderAt folder{kChemLibData};
+    Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
+    SetupInitialSolverData(0, true);
+    ASSERT_EQ(HandOverState().ChemLibLoadError, "");
+    const RunSetupInput setup = RunSetupInputFromSystem(SolutionControl);
+    ASSERT_EQ(setup.Components.size(), 2u);
+    std::map<std::string, double> weights;
+    for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
+    EXPECT_NEAR(weights["Methane"], 16.043, 0.01);
+    EXPECT_NEAR(weights["Ethane"], 30.069, 0.01);
     SystemProperties = saved;
 }
 

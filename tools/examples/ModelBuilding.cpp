@@ -7,6 +7,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -25,7 +26,8 @@ void ResetWorkingModel() {
     Pipes.resize(1);
     NumPipes = 0;
     COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
-    // The run settings of a new model.
+    // The run settings of a new model; the models written here solve for steady state.
+    ::AnalysisType = 1;
     COMPDATA::SetSolutionControlDefaults(SolutionControl);
     COMPDATA::SetTimeControlDefaults(TransientControl);
     ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);

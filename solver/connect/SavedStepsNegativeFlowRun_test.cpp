@@ -1,0 +1,91 @@
+// An extended-time run whose pipe flow reverses at one saved step and runs forward again by the end: the
+// negative-flow check reads the run's results file back step by step and names the time of the reversal.
+#include "solver/connect/RunResultsConnection.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/StepJunctionsConnection.h"
+#include "solver/results/SolvedGeneralChecks.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace SOLVMOD {
+namespace {
+
+class ReversingRun : public AirModelTest {
+protected:
+    void SetUp() override {
+        OUTPUT::BuildOutputParameterCatalogue();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "reversing.sfm").string();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario");
+        savedTimeFormat_ = OutputControl.TimeFormat;
+        OutputControl.TimeFormat = "seconds";
+    }
+    void TearDown() override {
+        TransientOutput.CloseFile(true);
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        OutputControl.TimeFormat = savedTimeFormat_;
+        SolverStatus = 0;
+    }
+
+    testsupport::TempFolder folder_{"stravo-reversing-run"};
+    std::string savedModelPath_, savedTimeFormat_;
+    Link<StepJunctions>::Scoped steps_{&NetworkStepJunctions::Instance()};
+    Link<RunResultsFile>::Scoped file_{&ScenarioResultsFile::Instance()};
+    Link<TransientOutputSource>::Scoped source_{&ModelResultsSource::Instance()};
+};
+
+// Tank J1 (100 psia) -P1-> bend J2 -P2-> tank J3, whose pressure goes 90, 110 and 90 psia at 0, 5 and 10 s: the
+// flow through J2 runs forward, backward at 5 s and forward again at the end.
+TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
+    airTank(1, 100.0f);
+    add(static_cast<int16_t>(JctTypeCode::Bend), 2);
+    CJctTank& downstream = airTank(3, 90.0f);
+    downstream.AddTransientData(0, 0.0f, 90.0f);
+    downstream.AddTransientData(0, 5.0f, 110.0f);
+    downstream.AddTransientData(0, 10.0f, 90.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 100.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 100.0, 0.02f);
+    AnalysisType = 0;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.TimeStepSeconds = 5.0f;
+    TransientControl.StopTimeSeconds = 10.0f;
+    TransientControl.TotalSteps = 2;
+    TransientControl.Frequency = 1;
+    TransientControl.TimeDisplayMask.clear();
+
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    // The run ends running forward: its final state alone would not show the reversal.
+    ASSERT_GT(Network().Pipe(1).OutputFlowPipe, 0.0);
+
+    const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions();
+    ASSERT_EQ(flows.size(), 1u);  // the tanks are not checked
+    EXPECT_NE(flows[0].Label.find("2"), std::string::npos) << flows[0].Label;
+    EXPECT_LT(flows[0].Flow, 0.0);
+    EXPECT_EQ(flows[0].TimeText, "5");
+    // The same pipes and bend carry 110 to 100 psia backward at 5 s and 100 to 90 psia forward at the end. With
+    // the loss going as W² / rho and rho as P at one temperature, P1² − P2² goes as W²: the backward flow is
+    // sqrt((110² − 100²) / (100² − 90²)) = 1.0513 times the final forward flow.
+    const std::vector<NegativeFlowJunction> final = SolvedNegativeFlowJunctions();
+    ASSERT_EQ(final.size(), 1u);
+    ASSERT_GT(final[0].Flow, 0.0);
+    EXPECT_NEAR(-flows[0].Flow / final[0].Flow, 1.0513, 0.015);
+}
+
+}  // namespace
+}  // namespace SOLVMOD
