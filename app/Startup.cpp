@@ -20,8 +20,8 @@
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
-#include "files/dialogs/ScenarioBatchLink.h"
-#include "files/dialogs/Superfile.h"
+#include "ui/filedialogs/ScenarioBatchLink.h"
+#include "ui/filedialogs/Superfile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/ScenarioLinks.h"
@@ -67,9 +67,9 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
-#include "solver/run/windows/IterateForm.h"
+#include "ui/run/IterateForm.h"
 #include "solver/setup/IterationProgress.h"
-#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -229,6 +229,8 @@ void ConnectLayers() {
     Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
+    // `stravo --batch` prints each solved model's summary from that output build
+    Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses

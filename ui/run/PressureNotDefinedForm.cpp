@@ -1,5 +1,5 @@
 // The Reference Pressure Needed window: its three explanations, the list and its printout.
-#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"

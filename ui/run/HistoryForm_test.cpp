@@ -1,4 +1,4 @@
-#include "solver/run/windows/HistoryForm.h"
+#include "ui/run/HistoryForm.h"
 
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"

@@ -1,5 +1,5 @@
 // The scenario manager window as a user works it: the tree, the tools offered, the commands and leaving.
-#include "files/dialogs/ScenarioMgrForm.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
 
 #include <gtest/gtest.h>
 

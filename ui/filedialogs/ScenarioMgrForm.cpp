@@ -1,12 +1,12 @@
 // The scenario manager window.
-#include "files/dialogs/ScenarioMgrForm.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
 #include "platform/ui/HourglassPointer.h"
 
 #include <fstream>
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "files/dialogs/CommonDialogErrors.h"
+#include "ui/filedialogs/CommonDialogErrors.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"

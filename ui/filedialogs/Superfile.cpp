@@ -1,5 +1,5 @@
 // Superfile writing and extraction.
-#include "files/dialogs/Superfile.h"
+#include "ui/filedialogs/Superfile.h"
 #include "platform/LineReading.h"
 #include "platform/ui/HourglassPointer.h"
 
@@ -12,7 +12,7 @@
 #include "files/ScenarioKeyLines.h"
 #include "files/SettingsRecords.h"
 #include "files/SuperfileLayout.h"
-#include "files/dialogs/CommonDialogErrors.h"
+#include "ui/filedialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberText.h"

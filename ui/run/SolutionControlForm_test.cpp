@@ -1,4 +1,4 @@
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/SolutionControlForm.h"
 
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"

@@ -1,5 +1,5 @@
 // The common-dialog error table.
-#include "files/dialogs/CommonDialogErrors.h"
+#include "ui/filedialogs/CommonDialogErrors.h"
 
 namespace WORKMOD {
 

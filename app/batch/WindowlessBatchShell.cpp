@@ -1,4 +1,4 @@
-#include "app/WindowlessBatchShell.h"
+#include "app/batch/WindowlessBatchShell.h"
 
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"

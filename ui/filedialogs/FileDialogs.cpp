@@ -1,5 +1,5 @@
 // File, font and print dialogs.
-#include "files/dialogs/FileDialogs.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "foundation/CommonFiles.h"
 #include "platform/LineReading.h"
 #include "platform/ui/HourglassPointer.h"
@@ -12,7 +12,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "files/dialogs/CommonDialogErrors.h"
+#include "ui/filedialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"

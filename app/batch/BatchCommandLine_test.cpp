@@ -1,8 +1,8 @@
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 
-#include "app/ProgramOptions.h"
+#include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
-#include "app/WindowlessBatchShell.h"
+#include "app/batch/WindowlessBatchShell.h"
 #include "foundation/AppGlobals.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunFakes.h"

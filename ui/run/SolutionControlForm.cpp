@@ -1,6 +1,6 @@
 // The Solution Control window: filling the controls from the record, the handlers that keep them consistent,
 // the entry checks and storing on OK, the default and parent-copy buttons.
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/SolutionControlForm.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"

@@ -1,5 +1,5 @@
 // The program's options and its usage text.
-#include "app/ProgramOptions.h"
+#include "app/batch/ProgramOptions.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // The Iteration History window: one grid row per recorded pass, the history file and the clipboard copy.
-#include "solver/run/windows/HistoryForm.h"
+#include "ui/run/HistoryForm.h"
 
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"

@@ -1,5 +1,5 @@
 // The scenario selection dialog driven by its callers' protocol and a user's clicks.
-#include "files/dialogs/SelectScenarioForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"

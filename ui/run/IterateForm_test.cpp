@@ -1,4 +1,4 @@
-#include "solver/run/windows/IterateForm.h"
+#include "ui/run/IterateForm.h"
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
@@ -10,8 +10,8 @@
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
-#include "solver/run/windows/HistoryForm.h"
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/HistoryForm.h"
+#include "ui/run/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProgramOptions.h"
+#include "app/batch/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 

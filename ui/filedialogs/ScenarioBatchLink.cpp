@@ -1,10 +1,10 @@
 // The batch window's view of the scenario tree.
-#include "files/dialogs/ScenarioBatchLink.h"
+#include "ui/filedialogs/ScenarioBatchLink.h"
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "files/dialogs/ScenarioMgrForm.h"
-#include "files/dialogs/SelectScenarioForm.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/Form.h"
 
 void ScenarioBatchLink::UpdateCurrentScenario() {

@@ -1,14 +1,14 @@
 // The command-line batch: a headless shell over the model-file reader, and the information lines printed.
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 
 #include "files/CScenarioManager.h"
 
-#include "app/ModelRunShell.h"
-#include "app/ProgramOptions.h"
-#include "app/WindowlessBatchShell.h"
+#include "app/batch/ProgramOptions.h"
+#include "app/batch/WindowlessBatchShell.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
@@ -177,9 +177,13 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     Link<SOLVMOD::InfoWindow>::Scoped windowLink(&window);
     // Each solved model's status and overall results are printed as the batch goes.
     struct SummaryScope {
+        BatchRunSummaries* summaries;
         std::ostream* previous;
-        ~SummaryScope() { ModelRunShell::Instance().SummaryStream(previous); }
-    } summary{ModelRunShell::Instance().SummaryStream(&out)};
+        ~SummaryScope() {
+            if (summaries != nullptr) summaries->SummaryStream(previous);
+        }
+    } summary{Link<BatchRunSummaries>::get(),
+              Link<BatchRunSummaries>::get() ? Link<BatchRunSummaries>::get()->SummaryStream(&out) : nullptr};
     const bool allRan = SOLVMOD::RunBatch(batch, std::make_shared<LoggingAnswerer>(err));
     return allRan ? kBatchSucceeded : kBatchItemFailed;
 }

@@ -1,5 +1,5 @@
 // The scenario selection dialog.
-#include "files/dialogs/SelectScenarioForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
 
 #include "files/CScenarioManager.h"
 #include "foundation/controls/CommonControls.h"

@@ -1,10 +1,10 @@
 // The batch window's scenario choice through the Select Scenarios dialog.
-#include "files/dialogs/ScenarioBatchLink.h"
+#include "ui/filedialogs/ScenarioBatchLink.h"
 
 #include <gtest/gtest.h>
 
 #include "files/ScenarioTestFixture.h"
-#include "files/dialogs/SelectScenarioForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/TestScript.h"
 #include "files/ScenarioTestNames.h"
 

@@ -1,5 +1,5 @@
 // Graph files, fonts, print presets and help through the program's common dialog and print window.
-#include "files/dialogs/FileDialogs.h"
+#include "ui/filedialogs/FileDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
-#include "files/dialogs/CommonDialogErrors.h"
+#include "ui/filedialogs/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/graph/GraphControl.h"

@@ -1,5 +1,5 @@
 // Superfiles written from a model with its databases and extracted again into folders.
-#include "files/dialogs/Superfile.h"
+#include "ui/filedialogs/Superfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The iteration window: its button states over a run, the pause, continue and cancel flags the solve polls,
 // the auto-close timer and the summary of the solution control settings.
-#include "solver/run/windows/IterateForm.h"
+#include "ui/run/IterateForm.h"
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
@@ -22,8 +22,8 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
-#include "solver/run/windows/HistoryForm.h"
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/HistoryForm.h"
+#include "ui/run/SolutionControlForm.h"
 
 #include <algorithm>
 #include <cmath>
