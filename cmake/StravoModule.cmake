@@ -57,7 +57,7 @@ endfunction()
 # The core (foundation up to the solver and design engines) must build and run without windows: none of its
 # targets may reach a window target through its link dependencies, directly or through another target.
 set(STRAVO_WINDOW_TARGETS stravo_platform_ui stravo_platform_canvas stravo_platform_print stravo_platform_graph)
-set(STRAVO_CORE_DIRECTORY_REGEX "^(foundation|units|fluids|fluids/steam|fluids/chemlib|files|model|solver|design|model/[^/]+|solver/[^/]+|design/[^/]+)$")
+set(STRAVO_CORE_DIRECTORY_REGEX "^(foundation|units|fluids|fluids/steam|fluids/chemlib|files|files/settings|model|solver|design|model/[^/]+|solver/[^/]+|design/[^/]+)$")
 
 function(stravo_check_core_links)
   get_property(modules GLOBAL PROPERTY STRAVO_MODULES)
