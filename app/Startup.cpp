@@ -24,6 +24,7 @@
 #include "files/dialogs/Superfile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
+#include "files/settings/PathObjs.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -126,9 +127,12 @@ void ConnectLayers() {
     static JunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
+    static IOFILES::PathObjSearchPaths searchPaths;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
+    // the folders of the path objects answer folder kind 99
+    Link<CommonFiles::SearchPaths>::set(&searchPaths);
     Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
     // units
     Link<ReferenceConditions>::set(&SystemProperties);

@@ -1,5 +1,6 @@
 #include "files/settings/PathObjs.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "files/settings/SettingsFile.h"
@@ -47,6 +48,8 @@ std::string CPathObj::SearchFolder(int16_t n) const {
     const size_t comma = FullPathString.find(',', start);
     std::string entry = IOFILES::TrimmedBlanks(
         FullPathString.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    // Control files written on other systems separate folders with "\".
+    std::replace(entry.begin(), entry.end(), '\\', '/');
     if (!entry.empty() && entry[0] == '.') entry = joinPath(platform::system::programFolder(), entry);
     return entry;
 }
