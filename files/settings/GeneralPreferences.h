@@ -34,5 +34,30 @@ struct GeneralPreferencesRecord {
 };
 
 namespace IOFILES {
+
 inline GeneralPreferencesRecord GeneralPreferences;
+
+// The shell's automatic saving of the model, installed as Link<IOFILES::AutoSaveControl>; without one the
+// preferences are only kept.
+class AutoSaveControl {
+public:
+    virtual ~AutoSaveControl() = default;
+    virtual void SetInterval(int16_t minutes) = 0;
+    virtual void StartAutoSave() = 0;
+    virtual void StopAutoSave() = 0;
+};
+
+// Mode 1 at start-up leaves the automatic saving alone; mode 0 starts or stops it as the section says.
+// A missing section is written with the defaults; a damaged one gives the defaults and a message.
+void ReadGeneralPreferences(int16_t mode);
+// Replaces "[General Preferences]" with the record; false when the file could not be written.
+bool WriteGeneralPreferences();
+// Hands the record's values to the records that the model file, the data grids and the dialogs read.
+void ApplyGeneralPreferences();
+
 }  // namespace IOFILES
+
+namespace COMPDATA {
+// The built-in general preferences; unless `keepAutoSave` is -1 the automatic saving stops as well.
+void SetGeneralPreferenceDefaults(int16_t keepAutoSave);
+}  // namespace COMPDATA
