@@ -361,12 +361,7 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
         }
         return true;
     }
-    if (NumberOfBackups > 0) {
-        // Rotating copies: name.bk1 is the newest.
-        for (int16_t k = NumberOfBackups; k >= 2; --k)
-            platform::CopyFile(ModelFilePath + ".bk" + std::to_string(k - 1), ModelFilePath + ".bk" + std::to_string(k));
-        platform::CopyFile(ModelFilePath, ModelFilePath + ".bk1");
-    }
+    if (NumberOfBackups > 0) IOFILES::BackupModelFile();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(

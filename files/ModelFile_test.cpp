@@ -408,18 +408,58 @@ TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
 TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     testsupport::TempFolder folder;
     DIALOG::ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
-    DIALOG::NumberOfBackups = 2;
+    const std::string base = (folder / "Plant").string();
+    DIALOG::NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk1"), "OLDEST\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
     const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+    folder.write("Plant.002", "SECOND\r\n");
+    folder.write("Plant.003", "THIRD\r\n");
+    // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk1"), saved);
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk2"), "OLDEST\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "SECOND\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
+    EXPECT_FALSE(std::filesystem::exists(base + ".004"));
+    EXPECT_FALSE(std::filesystem::exists(DIALOG::ModelFilePath + ".bk1"));
+    EXPECT_TRUE(answers->messages.empty());
     DIALOG::ModelSavedFlag = 0;
     std::string step;
     ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_EQ(DIALOG::ReadModelFile(), 0);
+}
+
+TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
+    testsupport::TempFolder folder;
+    DIALOG::NumberOfBackups = 3;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
+    folder.write("Plant.001", "ONE");
+    folder.write("Plant.002", "TWO");
+    IOFILES::BackupModelFile();
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.001"), "ONE");
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.003"), "MODEL\r\n");
+
+    DIALOG::ModelFilePath = folder.write("Other.model", "OTHER").string();
+    IOFILES::BackupModelFile();
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Other.model.001"), "OTHER");
+
+    DIALOG::ModelFilePath = (folder / "Absent.svx").string();
+    IOFILES::BackupModelFile();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Absent.001"));
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
+    testsupport::TempFolder folder;
+    DIALOG::NumberOfBackups = 1;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    // A folder in the backup's place cannot be replaced by the copy.
+    std::filesystem::create_directories(folder / "Plant.001" / "inside");
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.");
+    EXPECT_NE(testsupport::readWholeFile(DIALOG::ModelFilePath), "OLD\r\n");
 }
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
