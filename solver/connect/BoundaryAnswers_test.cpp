@@ -141,6 +141,16 @@ public:
         f.Fluidname = "Air Test";
     }
     void branch() { add(1, next()); }
+    // A branch that imposes W lbm/s (+ in, - out) at 70 deg. F and names no fluid for it.
+    void branchFlow(float W) {
+        auto& b = as<CJctBranch>(add(1, next()));
+        b.BoundaryFlowType = 1;
+        b.BoundaryFlowValue = W;
+        b.BoundaryFlowUnits = "lbm/sec";
+        b.BoundaryTemperature = 70.0f;
+        b.BoundaryTemperatureUnits = "deg. F";
+        b.Fluidname = "None";
+    }
     void regulator(float psia, bool staticPressure, int16_t kind = ControlValveKind::PRV) {
         auto& v = as<CJctControlValve>(add(9, next()));
         v.ValveType = kind;
@@ -320,6 +330,34 @@ std::vector<Model> models() {
                                              {"second outflow", Q::JunctionStagnation, 4,
                                               stagnationDownstream(J1, 0.5, 300.0)}};
          }},
+        {"a branch's own outflow without a fluid name is taken out",
+         [](BoundaryAnswers& f) {
+             f.pressure(30.0f, false);
+             f.branchFlow(-0.5f);
+             f.flow(0.25f, kOut);
+             f.pipe(1, 2, 300.0);
+             f.pipe(2, 3, 300.0);
+         },
+         [] {
+             const double J1 = stagnationDownstream(30.0, 0.75, 300.0);
+             return std::vector<Expectation>{{"supply pipe flow", Q::PipeFlow, 1, 0.75},
+                                             {"branch", Q::JunctionStagnation, 2, J1},
+                                             {"outflow", Q::JunctionStagnation, 3, stagnationDownstream(J1, 0.25, 300.0)}};
+         }},
+        {"a branch's own inflow without a fluid name brings the system's one fluid",
+         [](BoundaryAnswers& f) {
+             f.pressure(30.0f, false);
+             f.branchFlow(0.5f);
+             f.flow(0.75f, kOut);
+             f.pipe(1, 2, 300.0);
+             f.pipe(2, 3, 300.0);
+         },
+         [] {
+             const double J1 = stagnationDownstream(30.0, 0.25, 300.0);
+             return std::vector<Expectation>{{"supply pipe flow", Q::PipeFlow, 1, 0.25},
+                                             {"branch", Q::JunctionStagnation, 2, J1},
+                                             {"outflow", Q::JunctionStagnation, 3, stagnationDownstream(J1, 0.75, 300.0)}};
+         }},
         {"a branch with a dead-end spur takes the pressure its flow leaves",
          [](BoundaryAnswers& f) {
              f.pressure(30.0f, false);
@@ -357,6 +395,24 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
         clearModel();
     }
+}
+
+// With several fluids in the system an inflow that names none could be any of them: the run is refused, naming
+// the branch, rather than solved without the flow.
+TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
+    SystemProperties.Fluids.push_back(AirFluid());
+    SystemProperties.NumberOfFluids = 2;
+    pressure(30.0f, false);
+    branchFlow(0.5f);
+    flow(0.75f, kOut);
+    pipe(1, 2, 300.0);
+    pipe(2, 3, 300.0);
+    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    const RunOutcome outcome = RunModel();
+    EXPECT_NE(outcome.Status, 0);
+    std::string said;
+    for (const auto& m : answers->messages) said += m.text + "\n";
+    EXPECT_NE(said.find("Branch junction 2 brings a flow into the network but names no fluid"), std::string::npos) << said;
 }
 
 // A loop of two curve compressors fed by an assigned pressure of 8 bar: supply -> short pipe -> C1 -> short pipe
@@ -526,13 +582,33 @@ TEST_F(TwoCompressorLoop, SolvesToItsIndependentAnswer) {
     expectBranchesBalance();
 }
 
-// The same answer is reported as a failure: the iterations settle with 20 to 35 times the flow tolerance left
-// over at J1 and J3 (about 2e-6 lbm/s here, a thousandth of the sinks), beyond the ten times the balance check
-// allows; at every tolerance from 1e-4 to 1e-8 alike. Enable once the solve iterates on to balance.
-TEST_F(TwoCompressorLoop, DISABLED_RunConvergesInBalance) {
+// The run itself calls that answer converged, and every junction balances within the check's band: pressures
+// that stop moving by the pressure tolerance still leave the machines' legs, which follow a pressure difference
+// a million times smaller than the pressures, out of balance by 20 to 35 times the flow tolerance unless the
+// iterations go on to balance.
+TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
     EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
+}
+
+// The balance is reached at loose tolerances too, within the band those tolerances give.
+TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
+    for (const float tolerance : {1e-4f, 1e-6f}) {
+        SCOPED_TRACE(tolerance);
+        SolutionControl.FlowRelTol = tolerance;
+        SolutionControl.PresRelTol = tolerance;
+        build(0.01);
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
+        // Worked out here from the pipe flows: within ten times the tolerance of the loop flow.
+        const double band = 10.0 * tolerance * flowOf(1);
+        EXPECT_NEAR(flowOf(2) - flowOf(3) - flowOf(4) - loop::kSink1, 0.0, band) << "J1";
+        EXPECT_NEAR(flowOf(5) - flowOf(6) - loop::kSink3, 0.0, band) << "J3";
+        clearModel();
+    }
 }
 
 // Frictionless short pipes leave the loop's pressures to the machines alone: the run may fail, but a run it calls

@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "model/compressors/CCompressorConfiguration.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -124,6 +125,36 @@ CompressorMachine compressorMachineOf(const CJctCommon& jct, const CJctCompresso
     return m;
 }
 
+// What a heat exchanger junction does to its stream, in solver units, from the values its own set-up worked out.
+HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
+    HeatExchangerData h;
+    h.HexType = hex.HexType;
+    h.HexHeatRate = hex.HexHeatRate;
+    h.DesignFactorHeatTransfer = hex.DesignFactorHeatTransfer;
+    h.HexU = hex.HexU;
+    h.HexArea = hex.HexArea;
+    h.HexCSecond = hex.HexCSecond;
+    h.HexInletTemp = hex.HexInletTemp;
+    h.DischargeTemperatureR = hex.DischargeTemperatureR;
+    h.TemperatureRiseR = hex.TemperatureRiseR;
+    h.EnthalpyRise = hex.EnthalpyRise;
+    h.HeatRateFlowType = hex.HeatRateFlowType;
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 1 &&
+        CommonStrings::IsStringDefined(hex.HeatRateCurveUnits) &&
+        CommonStrings::IsStringDefined(hex.HeatRateFlowUnits)) {
+        // Heat rate (Btu/s) against mass (lbm/s) or volume flow (ft3/s): constant j carries the flow unit j times.
+        const double power = Units::GetPowerFactorToBtuPerSec(hex.HeatRateCurveUnits);
+        const double flow = hex.HeatRateFlowType == 0 ? Units::GetVolumetricFlowFactorToCubicFeetPerSec(hex.HeatRateFlowUnits)
+                                                      : Units::GetMassFlowFactorToLbmPerSec(hex.HeatRateFlowUnits);
+        double perFlow = 1.0;
+        for (int16_t j = 0; j < hex.NumHeatRateCurveFitConsts; ++j) {
+            h.HeatRateCurveFitConstantSolver.push_back(flow > 0.0 ? hex.HeatRateCurveFitConstant(j) * power / perFlow : 0.0);
+            perFlow *= flow;
+        }
+    }
+    return h;
+}
+
 // The boundary states the set-up gave the model's junctions, as the solve's junction states.
 void copyJunctionStatesToSolver() {
     NetworkSolveData& d = NetSolve();
@@ -145,6 +176,8 @@ void copyJunctionStatesToSolver() {
                                                static_cast<size_t>(j) < JunctionLosses().Jcts.size()
                                                    ? &JunctionLosses().Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
+        if (const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->SpecificJunctionType()))
+            s.HeatExchanger = heatExchangerOf(*hex);
         if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
             s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
         // Junctions without a temperature of their own start at the mean of the known ones (set below).

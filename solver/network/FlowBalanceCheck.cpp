@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -23,8 +24,33 @@ bool exchangesWithOutside(const SetupNetwork& net, int32_t J) {
 
 }  // namespace
 
-FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
+double FlowBalanceBand(double largest) {
+    // The same band the output's flow balance warning allows: ten times the flow tolerance in use.
     const NetworkSolveData& d = NetSolve();
+    const bool relative = d.FlowRelTolSolver < 1e29, absolute = d.FlowAbsTolSolver < 1e29;
+    double band = 0.0;
+    if (relative) band = std::max(band, 10.0 * d.FlowRelTolSolver * largest);
+    if (absolute) band = std::max(band, 10.0 * d.FlowAbsTolSolver);
+    if (!relative && !absolute) band = 1e-3 * largest;
+    return band;
+}
+
+double MatrixImbalanceRatio(const SetupNetwork& net) {
+    std::vector<double> residual;
+    BuildMassImbalance(net, residual);
+    double worst = 0.0;
+    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
+        const SetupJct& j = net.Jct(net.EqnJctIndex[static_cast<size_t>(e)]);
+        double largest = std::fabs(j.FlowJct);
+        for (int32_t signedLeg : j.LegsAtJctSigned) largest = std::max(largest, std::fabs(net.Leg(std::abs(signedLeg)).FlowLeg));
+        const double band = 0.1 * FlowBalanceBand(largest);
+        const double off = std::fabs(residual[static_cast<size_t>(e)]);
+        worst = std::max(worst, band > 0.0 ? off / band : (off > 0.0 ? 1e30 : 0.0));
+    }
+    return worst;
+}
+
+FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
     FlowImbalance worst;
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         const SetupJct& j = net.Jct(J);
@@ -36,13 +62,7 @@ FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
             sum += (signedLeg > 0 ? 1.0 : -1.0) * flow;
             largest = std::max(largest, std::fabs(flow));
         }
-        // The same band the output's flow balance warning allows: ten times the flow tolerance in use.
-        const bool relative = d.FlowRelTolSolver < 1e29, absolute = d.FlowAbsTolSolver < 1e29;
-        double band = 0.0;
-        if (relative) band = std::max(band, 10.0 * d.FlowRelTolSolver * largest);
-        if (absolute) band = std::max(band, 10.0 * d.FlowAbsTolSolver);
-        if (!relative && !absolute) band = 1e-3 * largest;
-        const double excess = std::fabs(sum) - band;
+        const double excess = std::fabs(sum) - FlowBalanceBand(largest);
         if (excess > 0.0 && (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow))) {
             worst.Junction = J;
             worst.NetInflow = sum;

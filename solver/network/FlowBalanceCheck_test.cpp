@@ -1,5 +1,10 @@
 #include "solver/network/NetworkTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 using namespace SOLVMOD;
 using namespace nettest;
 
@@ -68,6 +73,33 @@ TEST_F(FlowBalanceOfTheAnswer, ABranchsOwnFlowCountsAndBoundariesAreNotChecked) 
     legOf(2).FlowLeg *= 1.5;
     off = FindFlowImbalance(net());
     EXPECT_EQ(off.Junction, 2);
+}
+
+// Tank J1 (100 psia) -P1-> branch J2 -P2-> tank J3 (90 psia), J2 -P3-> outflow J4 (0.5 lbm/s): the pressures of
+// the solved network leave the branch, a matrix junction, in balance inside a tenth of the band; moving its
+// pressure by a thousandth of a psi leaves the leg flows it gives out of balance, and the ratio says by how much
+// against that tenth.
+TEST_F(FlowBalanceOfTheAnswer, MatrixImbalanceRatioMeasuresWhatThePressuresLeaveOver) {
+    tank(1, 100);
+    branch(2);
+    tank(3, 90);
+    outflow(4, 0.5);
+    pipe(1, 1, 2, 0.5, 500, 0.02);
+    pipe(2, 2, 3, 0.5, 300, 0.02);
+    pipe(3, 2, 4, 0.5, 300, 0.02);
+    ASSERT_EQ(solve(5), 0);
+    EXPECT_LT(MatrixImbalanceRatio(net()), 1.0);
+    net().Jct(2).OutputPressureStag += 1e-3;
+    std::vector<double> residual;
+    BuildMassImbalance(net(), residual);
+    ASSERT_EQ(net().NumJctEqns, 1);
+    double largest = 0.0;
+    for (int32_t signedLeg : net().Jct(2).LegsAtJctSigned)
+        largest = std::max(largest, std::fabs(net().Leg(std::abs(signedLeg)).FlowLeg));
+    const double tenth = 0.1 * FlowBalanceBand(largest);
+    EXPECT_GT(std::fabs(residual[1]), tenth);
+    EXPECT_NEAR(MatrixImbalanceRatio(net()), std::fabs(residual[1]) / tenth, 1e-6 * std::fabs(residual[1]) / tenth);
+    net().Jct(2).OutputPressureStag -= 1e-3;
 }
 
 }  // namespace

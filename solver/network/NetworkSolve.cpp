@@ -14,6 +14,7 @@
 #include "solver/setup/RunReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -53,6 +54,10 @@ void resetChokeStatus(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = 0;
     for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
 }
+
+// Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
+// taken as settled out of balance.
+constexpr int32_t kBalanceStallPasses = 100;
 
 class MatrixError : public std::runtime_error {
 public:
@@ -111,7 +116,9 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
     try {
         for (int32_t restarts = 0;; ++restarts) {
             bool pressureOk = false, flowOk = false, concOk = false, energyOk = false;
-            int32_t iter = 0, retries = 0;
+            int32_t iter = 0, retries = 0, balanceStalled = 0;
+            double leastImbalance = 1e300;
+            bool balancePressures = false;
             auto allOk = [&]() { return pressureOk && flowOk && concOk && energyOk; };
             while (!allOk() && iter <= d.SolverMaxIterations) {
                 cutFailures(0);
@@ -138,6 +145,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     pressureOk = false;
                     SetLegCriticalPressureStatus(net);
                     if (s.Exhaustive) SaveOldJunctionPressures(net, false);
+                    double imbalance = 1e300;
                     while (!pressureOk && k <= d.SolverMaxIterations) {
                         ++k;
                         std::string message;
@@ -148,6 +156,16 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                             quietOrTime();
                             restore();
                             return;
+                        }
+                        // Pressures that have stopped moving by the pressure tolerance can still leave flows out of
+                        // balance by far more than the flow tolerance: across a machine on a flat curve between
+                        // short pipes a leg's flow follows a pressure difference a million times smaller than the
+                        // pressures. Once the flows have passed their test out of balance, the loop goes on while it
+                        // still closes in on the balance the answer must meet.
+                        if (pressureOk && balancePressures && k < d.SolverMaxIterations) {
+                            const double now = MatrixImbalanceRatio(net);
+                            if (now > 1.0 && now < 0.9 * imbalance) pressureOk = false;
+                            imbalance = now;
                         }
                     }
                     if (s.Exhaustive) CheckExhaustivePressureChange(net, pressureOk, true);
@@ -180,6 +198,18 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                         return;
                     }
                     if (d.CheckRelaxResistance && R > d.ResistanceTol) flowOk = false;
+                    // Flows that stopped changing by the flow tolerance while still out of balance at a junction are
+                    // no answer yet: the iterations go on while the imbalance still falls, and once it stops falling
+                    // the answer settles out of balance and fails below.
+                    if (flowOk) {
+                        if (const FlowImbalance off = FindFlowImbalance(net); off.Junction > 0) {
+                            const double left = std::fabs(off.NetInflow);
+                            if (left < 0.99 * leastImbalance) leastImbalance = left, balanceStalled = 0;
+                            else ++balanceStalled;
+                            if (balanceStalled < kBalanceStallPasses) flowOk = false;
+                            balancePressures = true;
+                        }
+                    }
                 } else {
                     flowOk = true;
                 }

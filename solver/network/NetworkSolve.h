@@ -67,6 +67,12 @@ struct FlowImbalance {
 // The junction whose leg flows (with a branch's or separator's own flow) miss balance by the most beyond ten
 // times the flow tolerance; junctions at which flow enters or leaves the network by their own rule are skipped.
 FlowImbalance FindFlowImbalance(const SetupNetwork& net);
+// The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
+// tolerance in use.
+double FlowBalanceBand(double largest);
+// How far the junction pressures leave the matrix junctions out of balance at the present leg resistances and
+// rises: the largest mass balance residual over a tenth of its junction's balance band.
+double MatrixImbalanceRatio(const SetupNetwork& net);
 
 // ---- flow update ----
 void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t leg, double& flow);

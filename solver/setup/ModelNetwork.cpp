@@ -1,6 +1,7 @@
 #include "solver/setup/ModelNetwork.h"
 
 #include "foundation/CommonStrings.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
@@ -132,6 +133,8 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
         s.ExitType = orifice->ExitType() != 0;
     } else if (auto compressor = std::dynamic_pointer_cast<CJctCompressor>(type)) {
         loadCompressor(*compressor, jct.SpecialCondition(), s);
+    } else if (auto hex = std::dynamic_pointer_cast<CJctHeatExch>(type)) {
+        s.HeatExchangerType = hex->HexType;
     }
 }
 

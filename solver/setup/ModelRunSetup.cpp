@@ -8,6 +8,8 @@
 #include "fluids/chemlib/ChemLibDataFolder.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/Messages.h"
+#include "platform/Prompt.h"
 #include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
@@ -700,8 +702,19 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
         const auto type = jct->SpecificJunctionTypeShared();
         const JunctionData d{*jct, tables, static_cast<size_t>(i), setBoundaryOutputs};
         if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
-            if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f &&
-                defined(branch->Fluidname)) {
+            std::string fluid = branch->Fluidname;
+            if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
+                // A flow the branch takes out carries the network's own fluid. One it brings in without a fluid of
+                // its own carries the system's fluid when there is only one; with several nobody can tell which,
+                // and dropping the flow would solve another network than the one drawn.
+                if (!defined(fluid) && branch->BoundaryFlowValue > 0.0f) {
+                    if (SystemProperties.FluidCount() > 1)
+                        throw std::invalid_argument(
+                            "Branch junction " + std::to_string(jct->Number()) +
+                            " brings a flow into the network but names no fluid for it, and the system has several"
+                            " fluids. Choose the fluid of the branch's flow.");
+                    if (const auto only = SystemProperties.Fluid(1)) fluid = only->Fluidname;
+                }
                 jct->FlowJct = branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits);
                 tables.JctBoundaryTempOrEnth[d.index] =
                     branch->BoundaryTempEnthFlag == 1
@@ -709,7 +722,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                         : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
             if (jct->FlowJct != 0.0) {
-                SetJctFluidConcentrations(i, branch->Fluidname);
+                SetJctFluidConcentrations(i, fluid);
                 std::vector<double>& conc = tables.JctBoundaryConc[d.index];
                 conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
                 for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
@@ -838,6 +851,10 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
         if (state.SolverStatus == 0) {
             state.SolverStatus = kStatusGeneralFailure;
             state.Message = e.what();
+            // A run refused here says why; the run's own error text names no junction.
+            if (showProgress)
+                COMMON::ShowMessage("The following error occurred during model setup:\r\n\r\n      " + state.Message,
+                                    platform::vbInformation);
         }
     }
     return state.SolverStatus;

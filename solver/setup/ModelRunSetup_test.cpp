@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 namespace SOLVMOD {
@@ -136,13 +137,32 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     ASSERT_EQ(setUp(), 0) << state.Message;
     EXPECT_EQ(Junctions[2]->ModelStatus, 1);
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    // Open again it imposes its flow; without a fluid it imposes none.
+    // Open again it imposes its flow, also without a fluid of its own: an outflow carries the network's fluid and
+    // an inflow the system's only one.
     jct.SpecialCondition(0);
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).Fluidname = "None";
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
+    as<CJctBranch>(jct).BoundaryFlowValue = -3.0f;
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
+    const SystemPropertiesRecord saved = SystemProperties;
+    SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
+    junctionData();
+    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
+    try {
+        junctionData();
+        ADD_FAILURE() << "an inflow of unknown fluid was set up";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("Branch junction 2 brings a flow into the network but names no fluid"),
+                  std::string::npos)
+            << e.what();
+    }
+    SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {

@@ -1,0 +1,119 @@
+// A heat exchanger that holds its downstream temperature, run through the run driver: a tank of the test air at
+// 100 psia and 70 deg. F feeds 2 lbm/s through a short adiabatic pipe, the exchanger (no pressure loss of its
+// own) and a second short pipe to an assigned outflow. Held as a stagnation temperature, the stream leaves at
+// that stagnation temperature. Held as a static temperature, the exchanger sets the stagnation temperature over
+// it at the Mach number of the stream entering it, so the stream leaves a little below the held static
+// temperature (the hotter stream is faster). Both are worked out here from the ideal gas of the fluid record
+// (Cp 0.24 Btu/lbm-R) and checked with the heat the exchanger reports.
+#include "solver/connect/NetworkConnection.h"
+
+#include "solver/connect/AirModelTestSupport.h"
+
+#include "files/SettingsRecords.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolve.h"
+#include "solver/run/RunDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace SOLVMOD {
+namespace {
+
+namespace hx {
+
+constexpr double kCp = 0.24, kJ = 778.169, kR = handcalc::kAirRft, kGc = handcalc::kGc;
+constexpr double kP0 = 100.0, kT0in = 529.67, kW = 2.0, kD = 2.0 / 12.0, kPi = 3.14159265358979;
+constexpr double kHeld = 200.0 + 459.67;  // deg. R
+const double kGamma = kCp / (kCp - kR / kJ);
+
+double area() { return kPi * kD * kD / 4.0; }
+
+// The static temperature under a stagnation temperature T0 at the supply's stagnation pressure (the pipes lose a
+// few millionths of it), and the stagnation temperature over a static one: T0 = T + V^2 / (2 gc J Cp), with V
+// from the static density, and P = P0 (T / T0)^(k / (k - 1)).
+double velocity(double T, double T0) {
+    const double P = kP0 * std::pow(T / T0, kGamma / (kGamma - 1.0));
+    return kW / area() * kR * T / (P * 144.0);
+}
+double staticUnderStagnation(double T0) {
+    double T = T0;
+    for (int i = 0; i < 100; ++i) T = T0 - std::pow(velocity(T, T0), 2) / (2.0 * kGc * kJ * kCp);
+    return T;
+}
+// The stagnation temperature over a static temperature T at the Mach number of the stream entering the
+// exchanger: T0 = T (1 + (k - 1) / 2 M^2).
+double stagnationAtEnteringMach(double T) {
+    const double Tin = staticUnderStagnation(kT0in);
+    const double M2 = std::pow(velocity(Tin, kT0in), 2) / (kGamma * kGc * kR * Tin);
+    return T * (1.0 + 0.5 * (kGamma - 1.0) * M2);
+}
+
+}  // namespace hx
+
+class HeatExchangerRun : public AirModelTest {
+protected:
+    HeatExchangerRun() {
+        ModelPathName = "exchanger.svx";
+        SolutionControl.FlowRelTol = 1e-7f;
+        SolutionControl.PresRelTol = 1e-7f;
+        SolutionControl.EnthRelTol = 1e-7f;
+    }
+    // Junctions: 1 the tank, 2 the exchanger, 3 the outflow; pipes 1 tank-exchanger, 2 exchanger-outflow.
+    void build(int16_t hexType) {
+        airTank(1, static_cast<float>(hx::kP0));
+        CJctHeatExch& hex = as<CJctHeatExch>(add(CJctHeatExch::kTypeCode, 2));
+        hex.HexType = hexType;
+        hex.HeatRate = 200.0f;
+        hex.HeatRateUnits = "deg. F";
+        hex.LossType = HexLoss::KConstant;
+        hex.LossValueUser(0.0f);
+        auto& out = as<CJctFlowKnown>(add(3, 3));
+        out.FlowType = 1;
+        out.FlowValue = static_cast<float>(hx::kW);
+        out.FlowUnits = "lbm/sec";
+        out.PositionCode = FlowKnownPosition::Outflow;
+        out.Fluidname = "Air Test";
+        frictionPipe(1, 1, 2, hx::kD, 0.1, 0.001f);
+        frictionPipe(2, 2, 3, hx::kD, 0.1, 0.001f);
+        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    }
+    JctTypeFactory::Scoped hexType_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
+};
+
+// Held as a static temperature (7) or as a stagnation temperature (8): the outlet pipe's inlet state within
+// 0.01 %, and the heat the stream took, W Cp (T0 out - T0 in), within 0.1 %.
+TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
+    const struct {
+        int16_t type;
+        double staticT, stagnationT;
+    } cases[] = {
+        {HexModel::ControlledTemperature, hx::staticUnderStagnation(hx::stagnationAtEnteringMach(hx::kHeld)),
+         hx::stagnationAtEnteringMach(hx::kHeld)},
+        {HexModel::ControlledTemperatureStagnation, hx::staticUnderStagnation(hx::kHeld), hx::kHeld},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        // The velocity head is what tells the two apart: over three degrees here, against a band of 0.07.
+        ASSERT_GT(c.stagnationT - c.staticT, 3.0);
+        build(c.type);
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        EXPECT_NEAR(Network().Pipe(2).OutputFlowPipe, hx::kW, 1e-6);
+        const SolverPipe& outlet = Flow().Pipes[2];
+        EXPECT_NEAR(outlet.OutputTemperatureStatic[1], c.staticT, 1e-4 * c.staticT);
+        EXPECT_NEAR(outlet.OutputTemperatureStag[1], c.stagnationT, 1e-4 * c.stagnationT);
+        // The supply pipe is adiabatic: the stream arrives at the tank's temperature.
+        EXPECT_NEAR(Flow().Pipes[1].OutputTemperatureStag[2], hx::kT0in, 1e-4 * hx::kT0in);
+        const double heat = hx::kW * hx::kCp * (c.stagnationT - hx::kT0in);
+        EXPECT_NEAR(NetSolve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+        clearModel();
+    }
+}
+
+}  // namespace
+}  // namespace SOLVMOD
