@@ -7,6 +7,9 @@
 #include <string>
 
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/PrinterFont.h"
+#include "files/settings/WindowLayout.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
@@ -51,7 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IOFILES::ReadGeneralPreferences(1);
     writeWhole(IOFILES::SettingsFilePath, body);
     IOFILES::ReadRecentFiles();
+    IOFILES::Read_INI_INIControls();
+    IOFILES::ReadAdvancedFeatures();
+    IOFILES::ReadHighlightPreferences();
+    IOFILES::ReadLanguagePreferences();
     writeWhole(IOFILES::SettingsFilePath, body);
+    IOFILES::ReadGraphicsServerSettings();
+    IOFILES::ReadPrinterFont();
+    IOFILES::ReadAnnotationDefaults();
+    IOFILES::Read_INI_Layout();
     IOFILES::ReplaceSettingsSection("[Last Files]", {"1=x"}, true, IOFILES::SettingsWriteFailure::Silent);
     return 0;
 }
