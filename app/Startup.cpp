@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 
@@ -128,6 +129,7 @@ void ConnectLayers() {
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
     static IOFILES::PathObjSearchPaths searchPaths;
+    static StartUp::ModelPreferenceSections modelPreferenceSections;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -198,6 +200,8 @@ void ConnectLayers() {
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
     static SuperfileCommands superfileCommands;
+    // the model file's print font section
+    Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);

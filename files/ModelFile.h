@@ -59,6 +59,12 @@ public:
     virtual void LoadModelDataDefaults() = 0;
     // Files of version 3.x: the relief valve tool goes right after the check valve tool.
     virtual void InsertReliefValveTool() = 0;
+    // Whether this owner writes and reads the section of that heading (as the file code spells it); the others
+    // are written back as the file held them.
+    virtual bool OwnsSection(const std::string& heading) const {
+        (void)heading;
+        return true;
+    }
 };
 
 // The shell around the file code: the status bar, releasing the model's objects and the start-up scenario

@@ -762,6 +762,45 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     DIALOG::ModelFilePath.clear();
 }
 
+// Owns the font section only, as the settings layer's owner does until the other preference groups come.
+class FontOnlySections final : public FilledPreferenceSections {
+public:
+    bool OwnsSection(const std::string& heading) const override { return heading == "[FONT PREFERENCES]"; }
+    void WriteFontPreferences(std::ostream& f) override { f << "Font Name= Courier\r\n"; }
+    std::string ReadFontPreferences() override {
+        ++fontReads;
+        return {};
+    }
+    int fontReads = 0;
+};
+
+TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
+    giveResults(*manager().Scenario(1));
+    std::string original;
+    {
+        FilledPreferenceSections owner;
+        Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
+        std::string step;
+        ASSERT_EQ(readBack(written(), step), 0) << step;
+        original = written();
+    }
+    ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
+    testsupport::TempFolder folder;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", original).string();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    RawDataManager = std::make_unique<CRawDataManager>();
+    FontOnlySections owner;
+    Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    EXPECT_EQ(owner.fontReads, 1);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    std::string expected = original;
+    const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
+    expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), expected);
+    DIALOG::ModelFilePath.clear();
+}
+
 TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTarget) {
     testsupport::TempFolder folder;
     const auto target = folder.write("Plant.svx", "OLD\r\n");
