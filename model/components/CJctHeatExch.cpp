@@ -184,22 +184,7 @@ void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos
 
     read.integer(HexType);
     read.integer(LossType);
-    read.integer(PressureType);
-    const int16_t pressureTypeRead = PressureType;
-    read.text(PressureUnits);
-    read.integer(FlowType);
-    read.text(FlowUnits);
-    read.single(MaxGraphX);
-    read.integer(CurveFitType);
-    int16_t count = NumCurveFitConsts;
-    read.integer(count);
-    count = static_cast<int16_t>(read.count(count));
-    NumCurveFitConsts = heldCount(count);
-    for (int16_t i = 0; i < count; ++i) {
-        float value = CurveFitConstant(i);
-        read.single(value);
-        CurveFitConstant(i, value);
-    }
+    const int16_t pressureTypeRead = readLossCurveFields(read);
 
     read.single(HeatRate);
     read.text(HeatRateUnits);
@@ -312,17 +297,6 @@ void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos
 
 // ---------------------------------------------------------------- copy
 
-void CJctHeatExch::copyLossCurve(const CJctHeatExch& other) {
-    PressureType = other.PressureType;
-    PressureUnits = other.PressureUnits;
-    FlowType = other.FlowType;
-    FlowUnits = other.FlowUnits;
-    MaxGraphX = other.MaxGraphX;
-    CurveFitType = other.CurveFitType;
-    NumCurveFitConsts = other.NumCurveFitConsts;
-    for (int16_t i = 0; i < NumCurveFitConsts; ++i) CurveFitConstant(i, other.CurveFitConstant(i));
-}
-
 void CJctHeatExch::copyHeatRateCurve(const CJctHeatExch& other) {
     HeatRateRawDataFileName = other.HeatRateRawDataFileName;
     HeatRateCurveUnits = other.HeatRateCurveUnits;
@@ -354,12 +328,6 @@ void CJctHeatExch::copyTube(const CJctHeatExch& other) {
     AdditionalLossFactor = other.AdditionalLossFactor;
 }
 
-void CJctHeatExch::copyLossMultipliers(const CJctHeatExch& other) {
-    ClearAllLossMultipliers(false);
-    if (other.LossMultipliers()) LossMultipliers()->CopyMeFrom(*other.LossMultipliers());
-    SetLossMultDiamUnitFactor();
-}
-
 void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
     FlagScope loadingScope(loading_, true);
     const bool savedSuspend = SuspendBaseAreaUpdate;
@@ -367,13 +335,13 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel
     const auto* other = dynamic_cast<const CJctHeatExch*>(OtherJct.SpecificJunctionType());
     if (other && other != this) {
         if (CopyLevel == 6) {
-            copyLossCurve(*other);
+            copyLossCurveFrom(*other);
             SuspendBaseAreaUpdate = savedSuspend;
             return;
         }
         HexType = other->HexType;
         LossType = other->LossType;
-        copyLossCurve(*other);
+        copyLossCurveFrom(*other);
         HeatRate = other->HeatRate;
         HeatRateUnits = other->HeatRateUnits;
         SecondFlowRate = other->SecondFlowRate;
@@ -393,7 +361,7 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel
         ComponentLossData::BaseAreaType(other->ComponentLossData::BaseAreaType());
         ComponentLossData::BaseAreaValue(other->ComponentLossData::BaseAreaValue());
         ComponentLossData::BaseAreaUnits(other->ComponentLossData::BaseAreaUnits());
-        copyLossMultipliers(*other);
+        copyLossMultipliersFrom(*other);
         CopyOptimizationData(*other);
         copyTube(*other);
     }

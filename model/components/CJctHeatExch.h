@@ -188,10 +188,8 @@ private:
     int16_t parentNumber() const;
     // The partner's exchanger when the link names a heat exchanger in the model and this one is in the model.
     CJctHeatExch* linkedPartner();
-    void copyLossCurve(const CJctHeatExch& other);
     void copyHeatRateCurve(const CJctHeatExch& other);
     void copyTube(const CJctHeatExch& other);
-    void copyLossMultipliers(const CJctHeatExch& other);
     // The user value behind a goal-seek parameter (null for a parameter with none).
     float* userFieldOf(int16_t VQKParameter);
     float* savedFieldOf(int16_t VQKParameter);

@@ -19,15 +19,6 @@ namespace {
 
 std::string number(float v) { return CommonNumbers::textOfSingle(v); }
 
-std::string optimizationText(int16_t flag) {
-    switch (flag) {
-    case 3: return "Cost in Objective";
-    case 2: return "Cost Report Only";
-    case 5: return "Optimized";
-    default: return "None";
-    }
-}
-
 bool dataSetHasCurve(const std::string& key) {
     if (!RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
     const auto set = RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(key));
@@ -125,15 +116,8 @@ int32_t CJctHeatExch::ChangeJctSpecificParams(int32_t PrameterID, int32_t Change
     const int32_t common = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {0, 2}, handled);
     if (handled) return common;
 
-    // A real change applied to a copy; the field takes the result only when `accept` passes it.
-    auto change = [&](float& field, auto accept) -> int32_t {
-        float value = field;
-        int32_t status = ComponentCommon::kApplied;
-        CommonNumbers::ApplySingleParamChange(ChangeCode, NewSingleParam, value, status);
-        if (status != ComponentCommon::kApplied) return status;
-        if (!accept(value)) return ComponentCommon::kInvalidValue;
-        field = value;
-        return ComponentCommon::kApplied;
+    auto change = [&](float& field, auto accept) {
+        return ComponentCommon::ChangeSingleValue(ChangeCode, NewSingleParam, field, accept);
     };
     auto positive = [](float v) { return v > 0.0f; };
     auto absoluteTemperature = [](const std::string& units) {
@@ -188,7 +172,7 @@ int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
         switch (code) {
         case 102: case 103: case 105:
             LossType = source->LossType;
-            copyLossCurve(*source);
+            copyLossCurveFrom(*source);
             LossValueUser(source->LossValueUser());
             if (parent) takeOverReference(parent->RawDataFileName, SourceJct.RawDataFileName, jctNumber);
             break;
@@ -223,7 +207,7 @@ int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
             break;
         }
         case 114: DesignFactorHeatTransfer = source->DesignFactorHeatTransfer; break;
-        case 117: copyLossMultipliers(*source); break;
+        case 117: copyLossMultipliersFrom(*source); break;
         case 116: OptimizeFlag = source->OptimizeFlag; break;
         case 119:
             TubeMaterial = source->TubeMaterial;
@@ -319,12 +303,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
         lines.push_back("Design Factor Heat Transfer= " + number(DesignFactorHeatTransfer));
     if (Parent.SpecialCondition() == 2) lines.push_back("Special Condition: No Heat Transfer");
     else if (Parent.SpecialCondition() == 0 && all) lines.push_back("Special Condition: None");
-    if (OptimizeFlag == 2 || OptimizeFlag == 3 || OptimizeFlag == 5) {
-        lines.push_back("Optimization Level= " + optimizationText(OptimizeFlag));
-        lines.push_back("Cost Database= " + JctCostDBDesc);
-    } else {
-        lines.push_back("Optimization Level= None");
-    }
+    ComponentText::optimizationPopUpLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }
@@ -352,13 +331,7 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
         return {""};
     case 104: {
         if (!curve) return {"", "", "", ""};
-        std::vector<std::string> cells;
-        switch (FlowType) {
-        case 0: cells = {"Vol. Flow Rate", FlowUnits}; break;
-        case 1: cells = {"Mass Flow Rate", FlowUnits}; break;
-        case 2: cells = {"Velocity", FlowUnits}; break;
-        default: cells = {"Reynolds No.", "None"}; break;
-        }
+        std::vector<std::string> cells = ComponentText::flowVariableCells(FlowType, FlowUnits);
         if (LossType == HexLoss::KVariable) {
             cells.insert(cells.end(), {"K", "None"});
         } else {
@@ -391,7 +364,7 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
         case 5: return {"Downstream Pipe Reduced", ""};
         default: return {"", ""};
         }
-    case 116: return {optimizationText(OptimizeFlag)};
+    case 116: return {ComponentText::optimizationLevel(OptimizeFlag)};
     case 118: return {JctCostDBDesc};
     case 129:
         if (HexType != HexModel::HeatRateCurve) return {""};
@@ -492,6 +465,6 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
     row(114, "Design Factor Heat Transfer", number(DesignFactorHeatTransfer));
 
     group("Optimization");
-    row(116, "Optimization Level", optimizationText(OptimizeFlag));
+    row(116, "Optimization Level", ComponentText::optimizationLevel(OptimizeFlag));
     return rows;
 }

@@ -355,6 +355,11 @@ TEST_F(OrificeTest, SolverSetUpRecomputesTheSolverLossFactor) {
     o.SetupInitialSolverData(1);
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
     EXPECT_NEAR(o.FlowAreaSqFt(), 0.5f, 1e-6);
+    // A goal-seek step on the loss factor leaves the area as it was: the next set-up still takes the area's K.
+    o.TransferYVRAndVQKValuesToSolver(2, OrificeGoalSeekParameter::LossFactor, 9.0f);
+    EXPECT_FLOAT_EQ(o.LossValueSolver, 9.0f);
+    o.SetupInitialSolverData(1);
+    EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
 }
 
 TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {

@@ -1,22 +1,35 @@
 #include "model/components/CJctScreen.h"
 
-#include "foundation/ChangeCodes.h"
-#include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/ScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/JctScenarioWalk.h"
-#include "model/junctions/JunctionLinks.h"
 #include "model/pipes/Junction_correlations.h"
 #include "units/UnitsConversion.h"
 
-#include <cstdlib>
-
 using ComponentText::number;
+
+namespace {
+
+constexpr LossComponentLayout kScreenLayout{
+    .lossValueParam = CJctScreen::kLossValueParam,
+    .cdModel = false,
+    .cdaId = 109,
+    .baseAreaId = 110,
+    .optimizationLevelId = 111,
+    .constraintsId = 112,
+    .multipliersId = 113,
+    .costDatabaseId = 114,
+    .pressureSlot = 3,
+    .curveListSlot = 1410,
+    .rawDataSetSlot = 20,
+    .constraintListSlot = 1423,
+};
+
+}  // namespace
 
 std::unique_ptr<CJctType> MakeJctScreen() { return std::make_unique<CJctScreen>(); }
 
-CJctScreen::CJctScreen() : LossComponentType(kTypeCode) {}
+CJctScreen::CJctScreen() : AreaRatioLossType(kTypeCode, kScreenLayout, 16) {}
 
 // ---------------------------------------------------------------- properties
 
@@ -25,83 +38,16 @@ void CJctScreen::SetLossType(int16_t value) {
     if (value > ComponentLossModel::KConstant) ScreenType = ScreenKind::UserSpecified;
 }
 
-void CJctScreen::FlowArea(float value) {
-    const bool changed = value != flowArea_;
-    flowArea_ = value;
-    UpdateFlowAreaSqFt(changed);
+float CJctScreen::userFlowAreaSqFt() const {
+    return CommonStrings::IsStringDefined(flowAreaUnits_) ? flowArea_ * Units::GetAreaFactorToSquareFeet(flowAreaUnits_)
+                                                          : 0.0f;
 }
 
-void CJctScreen::FlowAreaUnits(const std::string& value) {
-    const bool changed = value != flowAreaUnits_;
-    flowAreaUnits_ = value;
-    UpdateFlowAreaSqFt(changed);
-}
-
-void CJctScreen::FlowAreaSolver(float value) {
-    if (value == flowAreaSolver_) return;
-    flowAreaSolver_ = value;
-    flowAreaSqFt_ = value;
-    UpdateLossFactor(1);
-}
-
-void CJctScreen::UpdateFlowAreaSqFt(bool userValueChanged) {
-    const float area = CommonStrings::IsStringDefined(flowAreaUnits_)
-                           ? flowArea_ * Units::GetAreaFactorToSquareFeet(flowAreaUnits_)
-                           : 0.0f;
-    // A goal-seek or optimizer area may already stand in the working area: a new user value still gets its K.
-    if (area == flowAreaSqFt_ && !userValueChanged) return;
-    flowAreaSqFt_ = area;
-    UpdateLossFactor(0);
-}
-
-// ---------------------------------------------------------------- loss factor
-
-void CJctScreen::UpdateLossFactor(int32_t diaChangeType) {
-    // A screen outside the junction list has no pipes to refer to.
-    if (!(BaseAreaSqFt() > 0.0f) || ParentJctIndex <= 0) return;
-    CJctCommon* parent = parentJunction();
-    if (!parent) return;
-    int32_t c = diaChangeType;
-    if (BaseAreaType() == ComponentBaseArea::UpstreamPipeReduced || BaseAreaType() == ComponentBaseArea::DownstreamPipeReduced) {
-        if (c == 0) c = 2;
-        else if (c == 1) c = 3;
-    }
-    if (ScreenType >= ScreenKind::PerforatedPlateSharpEdged && ScreenType <= ScreenKind::SilkThread) {
-        if (!(flowAreaSqFt_ > 0.0f)) {
-            parent->Defined = false;
-        } else {
-            JctPipeAccess& pipes = JctPipes();
-            const float r = parent->BaseAreaRatio();
-            const int16_t first = pipes.GetPipeIndexByNumber(static_cast<int16_t>(std::abs(parent->PipeNumber(1))));
-            const int16_t second = parent->NumberOfPipes() >= 2
-                                       ? pipes.GetPipeIndexByNumber(static_cast<int16_t>(std::abs(parent->PipeNumber(2))))
-                                       : int16_t{0};
-            if (first > 0 && parent->PipeNumber(1) != 0) {
-                const double area1 = pipes.Area(first, c);
-                const double area2 = second > 0 ? pipes.Area(second, c) : area1;
-                float f1 = area1 > 0.0 ? static_cast<float>(flowAreaSqFt_ / area1) : 1.0f;
-                float f2 = area2 > 0.0 ? static_cast<float>(flowAreaSqFt_ / area2) : 1.0f;
-                f1 = std::min(f1, 1.0f);
-                f2 = std::min(f2, 1.0f);
-                std::optional<double> k;
-                if (f1 > 0.0f) k = Junction::ScreenLossK(ScreenType, f1, f2, R_D, r);
-                const float value = k ? static_cast<float>(*k) : 0.0f;
-                if (c == 0 || c == 2) {
-                    const float solver = LossValueSolver;
-                    LossValueUser(value);
-                    LossValueSolver = solver;
-                    if (!k) parent->Defined = false;
-                } else {
-                    LossValueSolver = value;
-                }
-            }
-        }
-    }
-    ComponentLossData::UpdateLossFactor(c);
-}
-
-void CJctScreen::SetSolverLossValue(float NewValue) {
-    if (ScreenType == ScreenKind::UserSpecified) LossValueSolver = NewValue;
+std::optional<float> CJctScreen::standardLossFactor(float firstRatio, float secondRatio, float baseRatio) const {
+    if (!(firstRatio > 0.0f)) return std::nullopt;
+    const std::optional<double> k = Junction::ScreenLossK(ScreenType, firstRatio, secondRatio, R_D, baseRatio);
+    if (!k) return std::nullopt;
+    return static_cast<float>(*k);
 }
 
 // ---------------------------------------------------------------- defaults and record
@@ -114,126 +60,42 @@ void CJctScreen::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     ScreenType = ScreenKind::PerforatedPlateSharpEdged;
     LossType = ComponentLossModel::KConstant;
     R_D = -1.0f;
-    flowArea_ = 0.0f;
-    flowAreaUnits_ = "None";
-    flowAreaSqFt_ = 0.0f;
-    flowAreaSolver_ = 0.0f;
+    clearFlowArea();
     OptimizeFlag = 0;
     ClearConstraints();
     JctCostDBDesc = "NA";
     ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
 }
 
-std::string CJctScreen::BuildJctTypeData(bool CustomJctDataOnly) {
-    using namespace JctRecord;
-    return field(int32_t{ScreenType}) + field(int32_t{LossType}) + curveFields() + field(RestrictedArea()) +
-           textField(RestrictedAreaUnits()) + field(flowArea_) + textField(flowAreaUnits_) + field(R_D) +
-           field(LossValueUser()) + baseAreaFields() + tableAndOptimizationFields(CustomJctDataOnly);
+std::string CJctScreen::leadingFields() const { return JctRecord::field(int32_t{ScreenType}); }
+
+void CJctScreen::readLeadingFields(JctRecord::Reader& read) { read.integer(ScreenType); }
+
+void CJctScreen::copyLeadingFieldsFrom(const LossComponentType& other) {
+    ScreenType = static_cast<const CJctScreen&>(other).ScreenType;
 }
 
-void CJctScreen::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                                  int16_t, int16_t& ErrFlag, float ConvertFromVer) {
-    const bool saved = SuspendBaseAreaUpdate;
-    SuspendBaseAreaUpdate = true;
-    JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
-    read.integer(ScreenType);
-    int16_t lossType = LossType;
-    if (read.integer(lossType)) SetLossType(lossType);
-    const int16_t pressureRead = readCurveFields(read);
-    readRestrictedArea(read);
+std::string CJctScreen::flowAreaFields() const {
+    using namespace JctRecord;
+    return field(flowArea_) + textField(flowAreaUnits_) + field(R_D);
+}
+
+void CJctScreen::readFlowAreaFields(JctRecord::Reader& read) {
     float area = flowArea_;
     if (read.single(area)) FlowArea(area);
     std::string units = flowAreaUnits_;
     if (read.text(units)) FlowAreaUnits(units);
     read.single(R_D);
-    float loss = LossValueUser();
-    if (read.single(loss)) {
-        const float solver = LossValueSolver;
-        LossValueUser(loss);
-        LossValueSolver = solver;
-    }
-    convertVersion2LossValue(ConvertFromVer);
-    readBaseAreaFields(read);
-    readTableAndOptimizationFields(read, CustomJctDataOnly);
-    if (pressureRead == 0) dropOldCurve();
-    SuspendBaseAreaUpdate = false;
-    UpdateBaseAreaSqFt();
-    SuspendBaseAreaUpdate = saved;
 }
 
-std::string CJctScreen::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                 int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                 int16_t SepType, int16_t& JctTypeDataSource,
-                                                 const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                 int16_t ScenarioDataVer, int16_t, int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    walk.field(1);
-    walk.field(2);
-    scenarioCurve(walk, 3, 1410, ScenarioAppNum, ScenarioDataVer);
-    for (int16_t slot = 11; slot <= 19; ++slot) walk.field(slot);
-    walk.rawDataSet(20);
-    if (ActionType != CommonStrings::kEditCompareAction) scenarioOptimization(walk, 21, 1423);
-    return walk.result();
-}
-
-std::string CJctScreen::RemoveNonCustomData(const std::string& InString) {
-    if (ScreenType < ScreenKind::PerforatedPlateSharpEdged || ScreenType > ScreenKind::SilkThread) return InString;
-    return CommonStrings::ClearDelimitedField(InString, NumCurveFitConsts + 16, 0);
-}
-
-void CJctScreen::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
-    const bool saved = SuspendBaseAreaUpdate;
-    SuspendBaseAreaUpdate = true;
-    const auto* other = dynamic_cast<const CJctScreen*>(OtherJct.SpecificJunctionType());
-    if (other == this) other = nullptr;
-    if (other && CopyLevel == 6) {
-        copyCurveFrom(*other);
-        SuspendBaseAreaUpdate = saved;
-        return;
-    }
-    if (other) {
-        ScreenType = other->ScreenType;
-        SetLossType(other->LossType);
-        copyCurveFrom(*other);
-        copyRestrictedAreaFrom(*other);
-        FlowArea(other->flowArea_);
-        FlowAreaUnits(other->flowAreaUnits_);
-        R_D = other->R_D;
-        LossValueUser(other->LossValueUser());
-        copyBaseAreaFrom(*other);
-        copyMultipliersFrom(*other);
-        CopyOptimizationData(*other);
-    }
-    // A screen has no Cd model.
-    noCdModel();
-    SuspendBaseAreaUpdate = false;
-    UpdateBaseAreaSqFt();
-    if (ParentJctIndex > 0) UpdateLossFactor(0);
-    SuspendBaseAreaUpdate = saved;
-}
-
-int32_t CJctScreen::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
-                                            int16_t NewIntParam, const std::string&) {
-    bool handled = false;
-    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
-    if (handled) return status;
-    if (PrameterID != kLossValueParam) return ComponentCommon::kInvalidParameter;
-    if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)
-        return ComponentCommon::kConflict;
-    float value = LossValueUser();
-    int32_t result = ComponentCommon::kApplied;
-    CommonNumbers::ApplySingleParamChange(ChangeCode, NewSingleParam, value, result);
-    if (result != ComponentCommon::kApplied) return result;
-    if (!(value > 0.0f || (value == 0.0f && LossType == ComponentLossModel::KConstant))) return ComponentCommon::kInvalidValue;
-    LossValueUser(value);
-    return ComponentCommon::kApplied;
+void CJctScreen::copyFlowAreaFieldsFrom(const LossComponentType& other) {
+    const auto& o = static_cast<const CJctScreen&>(other);
+    FlowArea(o.flowArea_);
+    FlowAreaUnits(o.flowAreaUnits_);
+    R_D = o.R_D;
 }
 
 // ---------------------------------------------------------------- checks
-
-bool CJctScreen::JctConnectionsOK(CJctCommon& Parent) { return twoPipeConnections(Parent); }
 
 bool CJctScreen::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
     bool ok = true;
@@ -244,12 +106,7 @@ bool CJctScreen::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) 
     item("Flow Area", CommonStrings::IsStringDefined(flowAreaUnits_) || LossType != ComponentLossModel::KConstant ||
                           ScreenType > ScreenKind::UserSpecified);
     if (ScreenType == ScreenKind::PerforatedPlateRoundEdged) item("r/D", R_D > 0.0f);
-    const bool loss = lossValueCheck(Parent);
-    const bool tolerated = !loss && LossType == ComponentLossModel::KConstant && AllowExtendedResults &&
-                           ScreenType != ScreenKind::UserSpecified;
-    ok = ok && (loss || tolerated);
-    ok = baseAreaCheck() && ok;
-    return ok;
+    return lossAndBaseAreaCheck(Parent, AllowExtendedResults) && ok;
 }
 
 // ---------------------------------------------------------------- displays
@@ -274,7 +131,7 @@ std::vector<std::string> CJctScreen::FillJctTypePopUp(int16_t TypeFlag, const CJ
     lines.push_back(std::string("Screen Type: ") + screenTypeText(ScreenType));
     if (ScreenType == ScreenKind::PerforatedPlateRoundEdged && R_D > 0.0f) lines.push_back("r/D= " + number(R_D));
     lossPopUpLines(lines, false);
-    if (full && LossMultipliers() && LossMultipliers()->NumDataPoints() > 0) lines.push_back("Losses Change with Diameter");
+    multipliersPopUpLine(lines, full);
     if (full || CommonStrings::IsStringDefined(flowAreaUnits_))
         lines.push_back("Flow Area: " + ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
     cdaPopUpLine(lines, full);
@@ -284,21 +141,12 @@ std::vector<std::string> CJctScreen::FillJctTypePopUp(int16_t TypeFlag, const CJ
     return lines;
 }
 
-std::vector<std::string> CJctScreen::MDCells(int16_t ParamNum) const {
+std::vector<std::string> CJctScreen::ownMDCells(int16_t ParamNum) const {
     static const char* const kTypes[] = {"Sharp-Edged", "Round-Edged", "Wire Mesh", "Silk Thread", "Custom"};
     switch (ParamNum) {
-    case 102: return lossModelCell(false);
-    case 103: return lossValueCell();
-    case 104: return curveVariableCells();
-    case 105: return constantCells();
     case 106: return {ScreenType >= 0 && ScreenType <= 4 ? kTypes[ScreenType] : "Custom"};
     case 107: return {R_D > 0.0f ? number(R_D) : ""};
     case 108: return areaCells(flowArea_, flowAreaUnits_);
-    case 109: return areaCells(RestrictedArea(), RestrictedAreaUnits());
-    case 110: return baseAreaCells();
-    case 111: return optimizationLevelCell();
-    case 112: return constraintCell();
-    case 114: return {JctCostDBDesc};
     default: return {};
     }
 }
@@ -326,66 +174,31 @@ std::vector<ComponentGridRow> CJctScreen::GlobalEditRows(const CJctCommon& Paren
     return rows;
 }
 
-void CJctScreen::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,
-                                         const std::string& ConstraintAction) {
-    const auto* other = dynamic_cast<const CJctScreen*>(SourceJct.SpecificJunctionType());
-    if (!other || other == this) return;
-    const bool saved = SuspendBaseAreaUpdate;
-    SuspendBaseAreaUpdate = true;
-    bool lossDone = false;
-    for (int16_t id : TickedIds) {
-        switch (id) {
-        case 102: case 103: case 105:
-            if (!lossDone) {
-                copyGridLossModelFrom(*other, SourceJct);
-                SetLossType(other->LossType);
-            }
-            lossDone = true;
-            break;
-        case 106: case 107:
-            ScreenType = other->ScreenType;
-            R_D = other->R_D;
-            if (ScreenType >= ScreenKind::PerforatedPlateSharpEdged && ScreenType <= ScreenKind::SilkThread)
-                LossType = ComponentLossModel::KConstant;
-            break;
-        case 108:
-            FlowArea(other->flowArea_);
-            FlowAreaUnits(other->flowAreaUnits_);
-            break;
-        case 109: copyRestrictedAreaFrom(*other); break;
-        case 110: copyBaseAreaFrom(*other); break;
-        case 111: OptimizeFlag = other->OptimizeFlag; break;
-        case 112: copyGridConstraints(*other, ConstraintAction); break;
-        case 113: copyMultipliersFrom(*other); break;
-        default: break;
-        }
+void CJctScreen::copyOwnGridRowFrom(int16_t id, const LossComponentType& source) {
+    const auto& other = static_cast<const CJctScreen&>(source);
+    switch (id) {
+    case 106: case 107:
+        ScreenType = other.ScreenType;
+        R_D = other.R_D;
+        if (ScreenType >= ScreenKind::PerforatedPlateSharpEdged && ScreenType <= ScreenKind::SilkThread)
+            LossType = ComponentLossModel::KConstant;
+        break;
+    case 108:
+        FlowArea(other.flowArea_);
+        FlowAreaUnits(other.flowAreaUnits_);
+        break;
+    default: break;
     }
-    noCdModel();
-    SuspendBaseAreaUpdate = false;
-    UpdateBaseAreaSqFt();
-    UpdateLossFactor(0);
-    SuspendBaseAreaUpdate = saved;
 }
 
 // ---------------------------------------------------------------- solver hand-over
-
-void CJctScreen::SetupInitialSolverData(int32_t) {
-    UpdateFlowAreaSqFt();
-    // The solver reads the standard screen's K for this area: recompute it even when the stored area is
-    // unchanged, since an optimizer trial or goal-seek step may have left another one.
-    flowAreaSolver_ = flowAreaSqFt_;
-    UpdateLossFactor(1);
-    SetSolverLossValue(LossValueUser());
-}
 
 void CJctScreen::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) {
     if (solverValueType != 0 && solverValueType != 2) return;
     switch (VQKParameter) {
     case ScreenGoalSeekParameter::OpenArea: FlowAreaSolver(ValueToSet); break;
-    case ScreenGoalSeekParameter::LossFactor: LossValueSolver = ValueToSet; break;
-    case ScreenGoalSeekParameter::CdA:
-        if (CJctCommon* parent = parentJunction()) parent->CdASolverSet(ValueToSet);
-        break;
+    case ScreenGoalSeekParameter::LossFactor: lossOrCdAToSolver(solverValueType, 0, ValueToSet); break;
+    case ScreenGoalSeekParameter::CdA: lossOrCdAToSolver(solverValueType, 1, ValueToSet); break;
     default: break;
     }
 }
@@ -400,16 +213,8 @@ float CJctScreen::GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQK
         ReturnUnits = flowAreaUnits_;
         return SolverValue * Units::GetAreaFactorFromSquareFeet(flowAreaUnits_);
     case ScreenGoalSeekParameter::LossFactor:
-        SolverValue = LossValueSolver;
-        ReturnUnits = "None";
-        return SolverValue;
-    case ScreenGoalSeekParameter::CdA: {
-        const CJctCommon* parent = parentJunction();
-        SolverValue = parent ? static_cast<float>(parent->CdASolverStored()) : 0.0f;
-        ReturnUnits = RestrictedAreaUnits();
-        if (!CommonStrings::IsStringDefined(RestrictedAreaUnits())) return 0.0f;
-        return SolverValue * Units::GetAreaFactorFromSquareFeet(RestrictedAreaUnits());
-    }
+        return lossOrCdAValueInUserUnits(solverValueType, 0, ReturnUnits, SolverValue);
+    case ScreenGoalSeekParameter::CdA: return lossOrCdAValueInUserUnits(solverValueType, 1, ReturnUnits, SolverValue);
     default: return 0.0f;
     }
 }
@@ -420,30 +225,10 @@ void CJctScreen::TransferSolverValuesToUser(int32_t solverValueType, int16_t VQK
     float solver = 0.0f;
     switch (VQKParameter) {
     case ScreenGoalSeekParameter::OpenArea:
-        // Through the setter, so that the working area in ft2 follows the user's value.
-        if (ResetFlag) {
-            FlowArea(SavedFlowArea);
-        } else {
-            SavedFlowArea = flowArea_;
-            FlowArea(GetSolverValueInUserUnits(2, VQKParameter, units, solver));
-        }
+        flowAreaToUser(ResetFlag, GetSolverValueInUserUnits(2, VQKParameter, units, solver));
         break;
-    case ScreenGoalSeekParameter::LossFactor:
-        if (ResetFlag) {
-            LossValueUser(SavedLossValueUser);
-        } else {
-            SavedLossValueUser = LossValueUser();
-            LossValueUser(GetSolverValueInUserUnits(2, VQKParameter, units, solver));
-        }
-        break;
-    case ScreenGoalSeekParameter::CdA:
-        if (ResetFlag) {
-            RestrictedArea(SavedRestrictedArea);
-        } else {
-            SavedRestrictedArea = RestrictedArea();
-            RestrictedArea(GetSolverValueInUserUnits(2, VQKParameter, units, solver));
-        }
-        break;
+    case ScreenGoalSeekParameter::LossFactor: lossOrCdAToUser(solverValueType, 0, ResetFlag); break;
+    case ScreenGoalSeekParameter::CdA: lossOrCdAToUser(solverValueType, 1, ResetFlag); break;
     default: break;
     }
 }

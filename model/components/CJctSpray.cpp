@@ -179,22 +179,7 @@ void CJctSpray::ParseJctTypeData(const std::string& DataString, int32_t& IPos, i
     }
     read.integer(SprayType);
     read.integer(LossType);
-    read.integer(PressureType);
-    const int16_t pressureTypeRead = PressureType;
-    read.text(PressureUnits);
-    read.integer(FlowType);
-    read.text(FlowUnits);
-    read.single(MaxGraphX);
-    read.integer(CurveFitType);
-    int16_t count = NumCurveFitConsts;
-    read.integer(count);
-    count = static_cast<int16_t>(read.count(count));
-    NumCurveFitConsts = std::clamp<int16_t>(count, 0, kMaxConsts);
-    for (int16_t i = 0; i < count; ++i) {
-        float value = CurveFitConstant(i);
-        read.single(value);
-        CurveFitConstant(i, value);
-    }
+    const int16_t pressureTypeRead = readLossCurveFields(read);
     read.single(FlowArea);
     read.text(FlowAreaUnits);
     read.integer(SpargerHoles);
@@ -317,17 +302,6 @@ std::string CJctSpray::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPo
 
 // ---------------------------------------------------------------- copy
 
-void CJctSpray::copyLossCurve(const CJctSpray& other) {
-    PressureType = other.PressureType;
-    PressureUnits = other.PressureUnits;
-    FlowType = other.FlowType;
-    FlowUnits = other.FlowUnits;
-    MaxGraphX = other.MaxGraphX;
-    CurveFitType = other.CurveFitType;
-    NumCurveFitConsts = other.NumCurveFitConsts;
-    for (int16_t i = 0; i < NumCurveFitConsts; ++i) CurveFitConstant(i, other.CurveFitConstant(i));
-}
-
 void CJctSpray::CopyOptimizationData(const CJctType& other) {
     OptimizeFlag = other.OptimizeFlag;
     ClearConstraints();
@@ -343,12 +317,12 @@ void CJctSpray::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
         return;
     }
     if (CopyLevel == 6) {
-        copyLossCurve(*other);
+        copyLossCurveFrom(*other);
         return;
     }
     SprayType = other->SprayType;
     LossType = other->LossType;
-    copyLossCurve(*other);
+    copyLossCurveFrom(*other);
     FlowArea = other->FlowArea;
     FlowAreaUnits = other->FlowAreaUnits;
     SpargerHoles = other->SpargerHoles;

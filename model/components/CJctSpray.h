@@ -140,7 +140,6 @@ private:
     void setPipeValue(std::array<float, 5>& values, int16_t index, float value);
     CJctCommon* parentJunction() const;
     int16_t parentSpecialCondition() const;
-    void copyLossCurve(const CJctSpray& other);
 
     std::array<float, 5> kIn_{}, kOut_{}, elev_{};
     float savedFlowArea_ = 0.0f, savedSpargerHoles_ = 0.0f, savedRestrictedArea_ = 0.0f;

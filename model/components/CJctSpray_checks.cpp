@@ -20,15 +20,6 @@ namespace {
 
 std::string number(float v) { return CommonNumbers::textOfSingle(v); }
 
-std::string optimizationText(int16_t flag) {
-    switch (flag) {
-    case 3: return "Cost in Objective";
-    case 2: return "Cost Report Only";
-    case 5: return "Optimized";
-    default: return "None";
-    }
-}
-
 std::string joinedConstants(const ComponentLossData& loss) {
     return LossCurveTitles::JoinedConstants(loss, loss.NumCurveFitConsts);
 }
@@ -85,14 +76,8 @@ int32_t CJctSpray::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCod
     const int32_t common = ComponentCommon::ChangeCommonParam(*this, PrameterID, ChangeCode, NewIntParam, {0, 1}, handled);
     if (handled) return common;
 
-    auto change = [&](float& field, auto accept) -> int32_t {
-        float value = field;
-        int32_t status = ComponentCommon::kApplied;
-        CommonNumbers::ApplySingleParamChange(ChangeCode, NewSingleParam, value, status);
-        if (status != ComponentCommon::kApplied) return status;
-        if (!accept(value)) return ComponentCommon::kInvalidValue;
-        field = value;
-        return ComponentCommon::kApplied;
+    auto change = [&](float& field, auto accept) {
+        return ComponentCommon::ChangeSingleValue(ChangeCode, NewSingleParam, field, accept);
     };
     switch (PrameterID) {
     case 1600:
@@ -159,15 +144,8 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(int16_t TypeFlag, const CJc
         lines.push_back("Pipe Elevation Deltas");
     }
     valueLine("CdA= ", "CdA= ", ComponentLossData::RestrictedArea(), TextBasics::trimmed(ComponentLossData::RestrictedAreaUnits()));
-    if (OptimizeFlag == 2 || OptimizeFlag == 3 || OptimizeFlag == 5) {
-        lines.push_back("Optimization Level= " + optimizationText(OptimizeFlag));
-        lines.push_back("Cost Database= " + JctCostDBDesc);
-    } else {
-        lines.push_back("Optimization Level= None");
-    }
-    std::string constraints = "# Constraints= " + std::to_string(ConstraintCount());
-    if (ConstraintCount() == 1) constraints += " (" + ConstraintName(1) + ")";
-    lines.push_back(constraints);
+    ComponentText::optimizationPopUpLines(lines, OptimizeFlag, JctCostDBDesc);
+    ComponentText::constraintCountPopUpLine(lines, *this);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }
@@ -198,13 +176,7 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
         return {""};
     case 105: {
         if (LossType == 0 || LossType == 1) return {"", "", "", ""};
-        std::vector<std::string> cells;
-        switch (FlowType) {
-        case 0: cells = {"Vol. Flow Rate", FlowUnits}; break;
-        case 1: cells = {"Mass Flow Rate", FlowUnits}; break;
-        case 2: cells = {"Velocity", FlowUnits}; break;
-        default: cells = {"Reynolds No.", "None"}; break;
-        }
+        std::vector<std::string> cells = ComponentText::flowVariableCells(FlowType, FlowUnits);
         if (LossType == 3) cells.insert(cells.end(), {PressureType != 0 ? "Pressure Loss" : "Head Loss", PressureUnits});
         else if (LossType == 2) cells.insert(cells.end(), {"K", "None"});
         else cells.insert(cells.end(), {"", ""});
@@ -236,7 +208,7 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
         cells.push_back(IsStringDefined(ElevationDeltaUnitsText) ? ElevationDeltaUnitsText : "");
         return cells;
     }
-    case 115: return {optimizationText(OptimizeFlag)};
+    case 115: return {ComponentText::optimizationLevel(OptimizeFlag)};
     case 116: {
         if (ConstraintCount() == 0) return {"None"};
         std::string names;
@@ -329,7 +301,7 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
     else if (Parent.SpecialCondition() == 1) row(101, "Special Condition", "Closed");
 
     group("Optimization");
-    row(115, "Optimization Level", optimizationText(OptimizeFlag));
+    row(115, "Optimization Level", ComponentText::optimizationLevel(OptimizeFlag));
     std::string count = std::to_string(ConstraintCount());
     if (ConstraintCount() == 1) count += " (" + ConstraintName(1) + ")";
     row(116, "# Constraints", count, CommonStrings::GetGlobalEditActionText(0));
@@ -350,7 +322,7 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& So
             SprayType = source->SprayType;
             LossType = source->LossType;
             LossValue = source->LossValue;
-            copyLossCurve(*source);
+            copyLossCurveFrom(*source);
             FlowArea = source->FlowArea;
             FlowAreaUnits = source->FlowAreaUnits;
             if (code == 111) SpargerHoles = source->SpargerHoles;

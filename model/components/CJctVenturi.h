@@ -21,37 +21,17 @@ public:
     std::string FlowAreaUnits = "None";
 
     void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {106, 102, 103, 104, 105}; }
-    std::vector<std::string> MDCells(int16_t ParamNum) const override;
     std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const override;
-    void CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,
-                                 const std::string& ConstraintAction = "Replace With") override;
 
-    void SetupInitialSolverData(int32_t SolverType) override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override {
-        return lossOrCdAValueInUserUnits(solverValueType, VQKParameter, ReturnUnits, SolverValue);
-    }
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override {
-        lossOrCdAToUser(solverValueType, VQKParameter, ResetFlag);
-    }
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override {
-        lossOrCdAToSolver(solverValueType, VQKParameter, ValueToSet);
-    }
+protected:
+    std::string flowAreaFields() const override;
+    void readFlowAreaFields(JctRecord::Reader& read) override;
+    void copyFlowAreaFieldsFrom(const LossComponentType& other) override;
+    void copyOwnGridRowFrom(int16_t id, const LossComponentType& other) override;
+    std::vector<std::string> ownMDCells(int16_t ParamNum) const override;
 };
 
 std::unique_ptr<CJctType> MakeJctVenturi();

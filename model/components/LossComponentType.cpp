@@ -43,13 +43,44 @@ std::string optimizationLevel(int16_t flag) {
     }
 }
 
+std::vector<std::string> flowVariableCells(int16_t flowType, const std::string& flowUnits) {
+    switch (flowType) {
+    case 0: return {"Vol. Flow Rate", flowUnits};
+    case 1: return {"Mass Flow Rate", flowUnits};
+    case 2: return {"Velocity", flowUnits};
+    default: return {"Reynolds No.", "None"};
+    }
+}
+
+void optimizationPopUpLines(std::vector<std::string>& lines, int16_t flag, const std::string& costDatabase) {
+    if (flag == 2 || flag == 3 || flag == 5) {
+        lines.push_back("Optimization Level= " + optimizationLevel(flag));
+        lines.push_back("Cost Database= " + costDatabase);
+    } else {
+        lines.push_back("Optimization Level= None");
+    }
+}
+
+void constraintCountPopUpLine(std::vector<std::string>& lines, const ComponentConstraintList& constraints) {
+    std::string count = "# Constraints= " + std::to_string(constraints.ConstraintCount());
+    if (constraints.ConstraintCount() == 1) count += " (" + constraints.ConstraintName(1) + ")";
+    lines.push_back(count);
+}
+
 }  // namespace ComponentText
 
 using ComponentText::number;
 
-LossComponentType::LossComponentType(int16_t typeCode) : CJctType(typeCode) {
+LossComponentType::LossComponentType(int16_t typeCode, const LossComponentLayout& layout)
+    : CJctType(typeCode), layout_(layout) {
     JctTypeName = COMPDATA::GetJunctionTypeName(typeCode);
     JctTypeVerNum = 2;
+}
+
+const LossComponentType* LossComponentType::sameTypeIn(const CJctCommon& OtherJct) const {
+    const auto* other = dynamic_cast<const LossComponentType*>(OtherJct.SpecificJunctionType());
+    if (other == this || (other && other->TypeCode() != TypeCode())) return nullptr;
+    return other;
 }
 
 CJctCommon* LossComponentType::parentJunction() const {
@@ -93,6 +124,155 @@ void LossComponentType::TransferMDSettings() {
 std::string LossComponentType::ConstantsText() const {
     if (NumCurveFitConsts <= 0) return "Unspecified";
     return LossCurveTitles::JoinedConstants(*this, std::min<int16_t>(NumCurveFitConsts, kMaxConsts));
+}
+
+// ---------------------------------------------------------------- the record
+
+std::string LossComponentType::BuildJctTypeData(bool CustomJctDataOnly) {
+    using namespace JctRecord;
+    return leadingFields() + field(int32_t{LossType}) + curveFields() + field(RestrictedArea()) +
+           textField(RestrictedAreaUnits()) + flowAreaFields() + field(LossValueUser()) + baseAreaFields() +
+           tableAndOptimizationFields(CustomJctDataOnly) + trailingFields();
+}
+
+void LossComponentType::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+                                         bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
+                                         float ConvertFromVer) {
+    const bool saved = SuspendBaseAreaUpdate;
+    SuspendBaseAreaUpdate = true;
+    JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
+    readLeadingFields(read);
+    int16_t lossType = LossType;
+    if (read.integer(lossType)) SetLossType(lossType);
+    const int16_t pressureRead = readCurveFields(read);
+    readRestrictedArea(read);
+    readFlowAreaFields(read);
+    float loss = LossValueUser();
+    if (read.single(loss)) readUserLossValue(loss);
+    convertVersion2LossValue(ConvertFromVer);
+    readBaseAreaFields(read);
+    readTableAndOptimizationFields(read, CustomJctDataOnly);
+    readTrailingFields(read, DataStringVersion);
+    if (pressureRead == 0) dropOldCurve();
+    SuspendBaseAreaUpdate = false;
+    UpdateBaseAreaSqFt();
+    SuspendBaseAreaUpdate = saved;
+}
+
+std::string LossComponentType::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
+                                                        const std::string& ScenarioString, int16_t, int32_t& ParentPos,
+                                                        const std::string& ParentString, int16_t, int16_t SepType,
+                                                        int16_t& JctTypeDataSource, const std::string& ScenarioName,
+                                                        int16_t ScenarioAppNum, int16_t ScenarioDataVer, int16_t,
+                                                        int16_t ParentDataVer) {
+    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
+    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
+                         ScenarioName);
+    for (int16_t slot = 1; slot < layout_.pressureSlot; ++slot) walk.field(slot);
+    scenarioCurve(walk, layout_.pressureSlot, layout_.curveListSlot, ScenarioAppNum, ScenarioDataVer);
+    for (int16_t slot = static_cast<int16_t>(layout_.pressureSlot + 8); slot < layout_.rawDataSetSlot; ++slot)
+        walk.field(slot);
+    walk.rawDataSet(layout_.rawDataSetSlot);
+    if (ActionType != CommonStrings::kEditCompareAction)
+        scenarioOptimization(walk, static_cast<int16_t>(layout_.rawDataSetSlot + 1), layout_.constraintListSlot);
+    scenarioTrailingFields(walk, ScenarioAppNum, ScenarioDataVer);
+    return walk.result();
+}
+
+void LossComponentType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+    const bool saved = SuspendBaseAreaUpdate;
+    SuspendBaseAreaUpdate = true;
+    const LossComponentType* other = sameTypeIn(OtherJct);
+    if (other && CopyLevel == 6) {
+        copyLossCurveFrom(*other);
+        SuspendBaseAreaUpdate = saved;
+        return;
+    }
+    if (other) {
+        copyLeadingFieldsFrom(*other);
+        SetLossType(other->LossType);
+        copyLossCurveFrom(*other);
+        copyRestrictedAreaFrom(*other);
+        copyFlowAreaFieldsFrom(*other);
+        LossValueUser(other->LossValueUser());
+        copyBaseAreaFrom(*other);
+        copyLossMultipliersFrom(*other);
+        CopyOptimizationData(*other);
+        copyTrailingFieldsFrom(*other);
+    }
+    if (!layout_.cdModel) noCdModel();
+    SuspendBaseAreaUpdate = false;
+    UpdateBaseAreaSqFt();
+    if (ParentJctIndex > 0) UpdateLossFactor(0);
+    SuspendBaseAreaUpdate = saved;
+}
+
+int32_t LossComponentType::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
+                                                   int16_t NewIntParam, const std::string&) {
+    bool handled = false;
+    const int32_t status = ComponentCommon::ChangeClassCommonParam(*this, PrameterID, ChangeCode, NewIntParam, handled);
+    if (handled) return status;
+    if (PrameterID != layout_.lossValueParam) return ComponentCommon::kInvalidParameter;
+    if (LossType != ComponentLossModel::CdConstant && LossType != ComponentLossModel::KConstant)
+        return ComponentCommon::kConflict;
+    float value = LossValueUser();
+    int32_t result = ComponentCommon::kApplied;
+    CommonNumbers::ApplySingleParamChange(ChangeCode, NewSingleParam, value, result);
+    if (result != ComponentCommon::kApplied) return result;
+    if (!(value > 0.0f || (value == 0.0f && LossType == ComponentLossModel::KConstant))) return ComponentCommon::kInvalidValue;
+    LossValueUser(value);
+    return ComponentCommon::kApplied;
+}
+
+void LossComponentType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,
+                                                const std::string& ConstraintAction) {
+    const LossComponentType* other = sameTypeIn(SourceJct);
+    if (!other) return;
+    const bool saved = SuspendBaseAreaUpdate;
+    SuspendBaseAreaUpdate = true;
+    bool lossDone = false;
+    for (int16_t id : TickedIds) {
+        if (id == 102 || id == 103 || id == 105) {
+            if (!lossDone) {
+                copyGridLossModelFrom(*other, SourceJct);
+                SetLossType(other->LossType);
+            }
+            lossDone = true;
+        } else if (id == layout_.cdaId) {
+            copyRestrictedAreaFrom(*other);
+        } else if (id == layout_.baseAreaId) {
+            copyBaseAreaFrom(*other);
+        } else if (id == layout_.optimizationLevelId) {
+            OptimizeFlag = other->OptimizeFlag;
+        } else if (id == layout_.constraintsId) {
+            copyGridConstraints(*other, ConstraintAction);
+        } else if (id == layout_.multipliersId) {
+            copyLossMultipliersFrom(*other);
+        } else {
+            copyOwnGridRowFrom(id, *other);
+        }
+    }
+    if (!layout_.cdModel) noCdModel();
+    SuspendBaseAreaUpdate = false;
+    UpdateBaseAreaSqFt();
+    afterGridCopy();
+    SuspendBaseAreaUpdate = saved;
+}
+
+std::vector<std::string> LossComponentType::MDCells(int16_t ParamNum) const {
+    switch (ParamNum) {
+    case 102: return lossModelCell(layout_.cdModel);
+    case 103: return lossValueCell();
+    case 104: return curveVariableCells();
+    case 105: return constantCells();
+    default: break;
+    }
+    if (ParamNum == layout_.cdaId) return areaCells(RestrictedArea(), RestrictedAreaUnits());
+    if (ParamNum == layout_.baseAreaId) return baseAreaCells();
+    if (ParamNum == layout_.optimizationLevelId) return optimizationLevelCell();
+    if (ParamNum == layout_.constraintsId) return constraintCell();
+    if (ParamNum == layout_.costDatabaseId) return {JctCostDBDesc};
+    return ownMDCells(ParamNum);
 }
 
 // ---------------------------------------------------------------- record pieces
@@ -211,17 +391,6 @@ void LossComponentType::scenarioOptimization(JctScenarioWalk& walk, int16_t firs
 
 // ---------------------------------------------------------------- copies
 
-void LossComponentType::copyCurveFrom(const LossComponentType& other) {
-    PressureType = other.PressureType;
-    PressureUnits = other.PressureUnits;
-    FlowType = other.FlowType;
-    FlowUnits = other.FlowUnits;
-    MaxGraphX = other.MaxGraphX;
-    CurveFitType = other.CurveFitType;
-    NumCurveFitConsts = other.NumCurveFitConsts;
-    for (int16_t i = 0; i < NumCurveFitConsts; ++i) CurveFitConstant(i, other.CurveFitConstant(i));
-}
-
 void LossComponentType::copyRestrictedAreaFrom(const LossComponentType& other) {
     RestrictedArea(other.RestrictedArea());
     RestrictedAreaUnits(other.RestrictedAreaUnits());
@@ -233,15 +402,9 @@ void LossComponentType::copyBaseAreaFrom(const LossComponentType& other) {
     ComponentLossData::BaseAreaUnits(other.BaseAreaUnits());
 }
 
-void LossComponentType::copyMultipliersFrom(const LossComponentType& other) {
-    ClearAllLossMultipliers(false);
-    if (other.LossMultipliers()) LossMultipliers()->CopyMeFrom(*other.LossMultipliers());
-    SetLossMultDiamUnitFactor();
-}
-
 void LossComponentType::copyGridLossModelFrom(const LossComponentType& other, const CJctCommon& SourceJct) {
     LossType = other.LossType;
-    copyCurveFrom(other);
+    copyLossCurveFrom(other);
     LossValueUser(other.LossValueUser());
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
@@ -354,28 +517,19 @@ void LossComponentType::cdaPopUpLine(std::vector<std::string>& lines, bool full)
         lines.push_back("CdA= Unspecified");
 }
 
+void LossComponentType::multipliersPopUpLine(std::vector<std::string>& lines, bool full) const {
+    if (full && LossMultipliers() && LossMultipliers()->NumDataPoints() > 0) lines.push_back("Losses Change with Diameter");
+}
+
 void LossComponentType::optimizationPopUpLines(std::vector<std::string>& lines) const {
-    if (OptimizeFlag == 2 || OptimizeFlag == 3 || OptimizeFlag == 5) {
-        lines.push_back("Optimization Level= " + ComponentText::optimizationLevel(OptimizeFlag));
-        lines.push_back("Cost Database= " + JctCostDBDesc);
-    } else {
-        lines.push_back("Optimization Level= None");
-    }
-    std::string count = "# Constraints= " + std::to_string(ConstraintCount());
-    if (ConstraintCount() == 1) count += " (" + ConstraintName(1) + ")";
-    lines.push_back(count);
+    ComponentText::optimizationPopUpLines(lines, OptimizeFlag, JctCostDBDesc);
+    ComponentText::constraintCountPopUpLine(lines, *this);
 }
 
 std::vector<std::string> LossComponentType::curveVariableCells() const {
     if (LossType != ComponentLossModel::KVariable && LossType != ComponentLossModel::ResistanceCurve)
         return {"", "", "", ""};
-    std::vector<std::string> cells;
-    switch (FlowType) {
-    case 0: cells = {"Vol. Flow Rate", FlowUnits}; break;
-    case 1: cells = {"Mass Flow Rate", FlowUnits}; break;
-    case 2: cells = {"Velocity", FlowUnits}; break;
-    default: cells = {"Reynolds No.", "None"}; break;
-    }
+    std::vector<std::string> cells = ComponentText::flowVariableCells(FlowType, FlowUnits);
     if (LossType == ComponentLossModel::KVariable) {
         cells.push_back("K");
         cells.push_back("None");

@@ -2,6 +2,7 @@
 // global-edit changes of the special condition and the optimization level.
 #pragma once
 
+#include "foundation/ChangeCodes.h"
 #include "model/junctions/JctType.h"
 #include "model/valves/ValveTables.h"
 
@@ -34,6 +35,19 @@ int32_t ChangeCommonParam(CJctType& type, int32_t parameterId, int32_t changeCod
                           std::initializer_list<int16_t> acceptedConditions, bool& handled);
 int32_t ChangeCommonParam(CJctType& type, int32_t parameterId, int32_t changeCode, int16_t newIntParam,
                           std::span<const int16_t> acceptedConditions, bool& handled);
+
+// A change by code of one real value: applied to a copy, taken into the field only when `accept` passes the
+// result. The change code's own status where it fails; kInvalidValue where accept refuses.
+template <class Accept>
+int32_t ChangeSingleValue(int32_t changeCode, float newSingleParam, float& field, Accept accept) {
+    float value = field;
+    int32_t status = kApplied;
+    CommonNumbers::ApplySingleParamChange(changeCode, newSingleParam, value, status);
+    if (status != kApplied) return status;
+    if (!accept(value)) return kInvalidValue;
+    field = value;
+    return kApplied;
+}
 
 // What each component class is, as its construction and InitializeJctType set it: the pipe limit, the special
 // condition a new junction starts with (-1: the class has none), the capability flags, the extended-time

@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "units/UnitsConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,4 +192,41 @@ void ComponentLossData::InitializeLossData(int16_t preferredPressureType, int16_
     FlowUnits = "None";
     PressureType = preferredPressureType;
     FlowType = preferredFlowType;
+}
+
+int16_t ComponentLossData::readLossCurveFields(JctRecord::Reader& read) {
+    read.integer(PressureType);
+    const int16_t pressureTypeRead = PressureType;
+    read.text(PressureUnits);
+    read.integer(FlowType);
+    read.text(FlowUnits);
+    read.single(MaxGraphX);
+    read.integer(CurveFitType);
+    int16_t count = NumCurveFitConsts;
+    read.integer(count);
+    count = static_cast<int16_t>(read.count(count));
+    NumCurveFitConsts = std::clamp<int16_t>(count, 0, kMaxConsts);
+    for (int16_t i = 0; i < count; ++i) {
+        float value = CurveFitConstant(i);
+        read.single(value);
+        CurveFitConstant(i, value);
+    }
+    return pressureTypeRead;
+}
+
+void ComponentLossData::copyLossCurveFrom(const ComponentLossData& other) {
+    PressureType = other.PressureType;
+    PressureUnits = other.PressureUnits;
+    FlowType = other.FlowType;
+    FlowUnits = other.FlowUnits;
+    MaxGraphX = other.MaxGraphX;
+    CurveFitType = other.CurveFitType;
+    NumCurveFitConsts = other.NumCurveFitConsts;
+    for (int16_t i = 0; i < NumCurveFitConsts; ++i) CurveFitConstant(i, other.CurveFitConstant(i));
+}
+
+void ComponentLossData::copyLossMultipliersFrom(const ComponentLossData& other) {
+    ClearAllLossMultipliers(false);
+    if (other.LossMultipliers()) LossMultipliers()->CopyMeFrom(*other.LossMultipliers());
+    SetLossMultDiamUnitFactor();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JctRecordFields.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +94,12 @@ public:
     void InitializeLossData(int16_t preferredPressureType, int16_t preferredFlowType, float lossValue = 0.0f);
 
 protected:
+    // PressureType .. the constants of a record; a count beyond the room of the list keeps its first constants.
+    // Returns the PressureType as read.
+    int16_t readLossCurveFields(JctRecord::Reader& read);
+    void copyLossCurveFrom(const ComponentLossData& other);
+    void copyLossMultipliersFrom(const ComponentLossData& other);
+
     // The junction that owns the type object; null outside a junction.
     virtual CJctCommon* lossOwner() const = 0;
     // Whether the loss model takes the user's value, so that the multiplier applies.

@@ -20,24 +20,10 @@ CJctCheckValve::CJctCheckValve() : CvLossValveType(kCheckValveType) {
     JctTypeVerNum = 2;
 }
 
-void CJctCheckValve::InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) {
-    initializeShared();
+void CJctCheckValve::initializeOwnFields() {
     DeltaPressureType = ValvePreferences.HGLPressure;
     DeltaPressure = 0.0f;
     DeltaPressureUnits = "None";
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = true;
-    JctDirectionalType = -1;
-    JctSupportsTransientData = false;
-    JctHasEvents = false;
-    JctSupportsReferencePressure = false;
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipesOut = 2;
-    SpcCond = 0;
 }
 
 // ---------------------------------------------------------------- record
@@ -83,26 +69,16 @@ void CJctCheckValve::ParseJctTypeData(const std::string& DataString, int32_t& IP
 
 // ---------------------------------------------------------------- copy
 
-void CJctCheckValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
-    const auto* other = OtherJct.JctType == kCheckValveType
-                            ? dynamic_cast<const CJctCheckValve*>(OtherJct.SpecificJunctionType())
-                            : nullptr;
-    copyValveFrom(other, CopyLevel, [&] {
-        DeltaPressureType = other->DeltaPressureType;
-        DeltaPressure = other->DeltaPressure;
-        DeltaPressureUnits = other->DeltaPressureUnits;
-    });
+void CJctCheckValve::copyOwnFieldsFrom(const CvLossValveType& source) {
+    const auto& other = static_cast<const CJctCheckValve&>(source);
+    DeltaPressureType = other.DeltaPressureType;
+    DeltaPressure = other.DeltaPressure;
+    DeltaPressureUnits = other.DeltaPressureUnits;
 }
 
 // ---------------------------------------------------------------- checks
 
-bool CJctCheckValve::JctConnectionsOK(CJctCommon& Parent) {
-    const int16_t pipes = Parent.NumberOfPipes();
-    NumJctTypePipes = pipes;
-    const bool ok = ValveTables::TwoPipesInline(Parent);
-    AddDefinedItem("Pipe Connections", ok);
-    return ok;
-}
+bool CJctCheckValve::JctConnectionsOK(CJctCommon& Parent) { return inlineOrExitConnections(Parent, false); }
 
 bool CJctCheckValve::JctPropertiesOK(CJctCommon& Parent, bool) {
     bool ok = lossValueDefined(Parent, "Loss Value");

@@ -27,7 +27,6 @@ public:
     // DeltaPressure in psid, set before a run.
     float DeltaPressureSolver = 0.0f;
 
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
     void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
@@ -36,19 +35,14 @@ public:
                                          int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
                                          const std::string& ScenarioName, int16_t ScenarioAppNum,
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     void SetupInitialSolverData(int32_t SolverType) override;
 
-    // What the valve shows and accepts outside its dialog: global-edit rows and their copy, changes by parameter
-    // number, Model Data columns and pop-up lines.
+    // What the valve shows and accepts outside its dialog: global-edit rows, changes by parameter number, Model
+    // Data columns and pop-up lines.
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
     bool JctSingleElevation() const override { return true; }
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 102, 103, 104, 105}; }
@@ -58,6 +52,11 @@ public:
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
 
 protected:
+    CvLossGridIds gridIds() const override;
+    void initializeOwnFields() override;
+    void copyOwnFieldsFrom(const CvLossValveType& other) override;
+    // The re-open pressure's row (112).
+    void copyOwnGridRowFrom(int16_t id, const CvLossValveType& source) override;
     void reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const override;
 };
 

@@ -30,27 +30,13 @@ CJctReliefValve::CJctReliefValve() : CvLossValveType(kReliefValveType) {
     JctTypeVerNum = 2;
 }
 
-void CJctReliefValve::InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) {
-    JctHasPipeValues = false;
-    JctHasRestrictedArea = true;
-    JctHasCostData = true;
-    JctHasConstraints = true;
-    JctSupportsSpecialCondition = true;
-    JctDirectionalType = -1;
-    JctSupportsTransientData = false;
-    JctHasEvents = false;
-    JctSupportsReferencePressure = false;
-    initializeShared();
+void CJctReliefValve::initializeOwnFields() {
     ValveType = ReliefValveForm::Internal;
     CrackPressureType = ValvePreferences.HGLPressure;
     CrackPressure = 0.0f;
     CrackPressureUnits = "None";
     BackPressure = 0.0f;
     BackPressureUnits = "None";
-    TransientSpecialCondition = -1;
-    JctName = JctTypeName;
-    MaxNumPipesOut = 2;
-    SpcCond = 0;
 }
 
 // ---------------------------------------------------------------- record
@@ -91,12 +77,7 @@ void CJctReliefValve::ParseJctTypeData(const std::string& DataString, int32_t& I
         BackPressure = 0.0f;
         BackPressureUnits = "None";
     }
-    float area = restrictedArea_;
-    read.single(area);
-    RestrictedArea(area);
-    std::string areaUnits = restrictedAreaUnits_;
-    read.text(areaUnits);
-    RestrictedAreaUnits(areaUnits);
+    readRestrictedAreaFields(read);
     if (DataStringVersion == 0) {
         const bool undefined = !CommonStrings::IsStringDefined(CrackPressureUnits);
         if (ValveType == ReliefValveForm::Internal || (CrackPressureType == 1 && undefined)) {
@@ -115,51 +96,33 @@ void CJctReliefValve::ParseJctTypeData(const std::string& DataString, int32_t& I
     float loss = lossValueUser_;
     read.single(loss);
     LossValueUser(loss);
-    int16_t baseType = baseAreaType_;
-    read.integer(baseType);
-    BaseAreaType(baseType);
-    float baseValue = baseAreaValue_;
-    read.single(baseValue);
-    BaseAreaValue(baseValue);
-    std::string baseUnits = baseAreaUnits_;
-    read.text(baseUnits);
-    BaseAreaUnits(baseUnits);
+    readBaseAreaFields(read);
     readMultiplierAndOptimizationFields(read, DataString, IPos, CustomJctDataOnly);
     finishRecordRead(read, pressureTypeRead, savedSuppress);
 }
 
 // ---------------------------------------------------------------- copy
 
-void CJctReliefValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
-    const auto* other = OtherJct.JctType == kReliefValveType
-                            ? dynamic_cast<const CJctReliefValve*>(OtherJct.SpecificJunctionType())
-                            : nullptr;
-    copyValveFrom(other, CopyLevel, [&] {
-        ValveType = other->ValveType;
-        CrackPressureType = other->CrackPressureType;
-        CrackPressure = other->CrackPressure;
-        CrackPressureUnits = other->CrackPressureUnits;
-        BackPressure = other->BackPressure;
-        BackPressureUnits = other->BackPressureUnits;
-    });
+void CJctReliefValve::copyOwnFieldsFrom(const CvLossValveType& source) {
+    const auto& other = static_cast<const CJctReliefValve&>(source);
+    ValveType = other.ValveType;
+    CrackPressureType = other.CrackPressureType;
+    CrackPressure = other.CrackPressure;
+    CrackPressureUnits = other.CrackPressureUnits;
+    BackPressure = other.BackPressure;
+    BackPressureUnits = other.BackPressureUnits;
 }
 
 // ---------------------------------------------------------------- checks
 
 bool CJctReliefValve::JctConnectionsOK(CJctCommon& Parent) {
-    const int16_t pipes = Parent.NumberOfPipes();
-    NumJctTypePipes = pipes;
-    bool ok = false;
-    if (ValveType == ReliefValveForm::AtExit) {
-        ok = pipes == 1 && Parent.PipeNumber(1) > 0;
-    } else if (ValveType == ReliefValveForm::Internal || ValveType == ReliefValveForm::InlineExit) {
-        // The inline exit form sits between two pipes too: without them it could never be solved.
-        ok = ValveTables::TwoPipesInline(Parent);
-    } else {
-        ok = true;
-    }
-    AddDefinedItem("Pipe Connections", ok);
-    return ok;
+    // The inline exit form sits between two pipes too: without them it could never be solved.
+    if (ValveType == ReliefValveForm::AtExit || ValveType == ReliefValveForm::Internal ||
+        ValveType == ReliefValveForm::InlineExit)
+        return inlineOrExitConnections(Parent, ValveType == ReliefValveForm::AtExit);
+    NumJctTypePipes = Parent.NumberOfPipes();
+    AddDefinedItem("Pipe Connections", true);
+    return true;
 }
 
 bool CJctReliefValve::VariableCvOK(CJctCommon&, std::string&) const { return false; }
@@ -192,25 +155,7 @@ bool CJctReliefValve::usesRawDataCurve() const {
 }
 
 void CJctReliefValve::reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
-    D1 = D2 = d;
-    if (!parent) return;
-    ValvePipeResults& results = ValvePipes();
-    auto diameter = [&](int16_t pipeIndex) {
-        return pipeIndex >= 1 ? static_cast<float>(results.IDFeet(pipeIndex, 3)) : d;
-    };
-    const int16_t pipes = parent->NumberOfPipes();
-    if (ValveType != ReliefValveForm::AtExit && pipes == 2) {
-        const int16_t first = parent->PipeIndex(1);
-        const int16_t second = parent->PipeIndex(2);
-        const bool reversed = first >= 1 && second >= 1 && results.OutputFlowPipe(first) < 0.0 &&
-                              results.OutputFlowPipe(second) >= 0.0;
-        D1 = diameter(reversed ? second : first);
-        D2 = diameter(reversed ? first : second);
-    } else if (ValveType == ReliefValveForm::AtExit && pipes == 1) {
-        const int16_t only = parent->PipeIndex(1);
-        if (only < 1 || results.OutputFlowPipe(only) >= 0.0) D1 = diameter(only);
-        else D2 = diameter(only);
-    }
+    inlineOrExitReducerDiameters(parent, d, ValveType == ReliefValveForm::AtExit, D1, D2);
 }
 
 void CJctReliefValve::SetupInitialSolverData(int32_t) {

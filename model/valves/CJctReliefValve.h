@@ -42,7 +42,6 @@ public:
     float MDotSpray = 0.0f;
     bool IsChoked = false;
 
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
     void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
@@ -51,15 +50,9 @@ public:
                                          int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
                                          const std::string& ScenarioName, int16_t ScenarioAppNum,
                                          int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
-    // What the valve shows and accepts outside its dialog: global-edit rows and their copy, Model Data columns and
-    // pop-up lines.
+    // What the valve shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
     bool JctSingleElevation() const override { return true; }
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 108, 109, 102, 103, 104, 105}; }
     std::vector<JctMDGroup> MDGroups() const override;
     std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
@@ -75,6 +68,11 @@ public:
     void SetupInitialSolverData(int32_t SolverType) override;
 
 protected:
+    CvLossGridIds gridIds() const override;
+    void initializeOwnFields() override;
+    void copyOwnFieldsFrom(const CvLossValveType& other) override;
+    // The form and pressures' rows (106 to 108).
+    void copyOwnGridRowFrom(int16_t id, const CvLossValveType& source) override;
     void reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const override;
     bool usesRawDataCurve() const override;
 };

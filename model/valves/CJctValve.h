@@ -7,7 +7,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
-#include "model/valves/ValveLossInputs.h"
+#include "model/valves/ValveLossType.h"
 #include "model/valves/ValveTables.h"
 
 #include <array>
@@ -16,25 +16,6 @@
 #include <string>
 
 class CJctCommon;
-
-// Loss models (LossType).
-namespace ValveLossModel {
-inline constexpr int16_t Cv = 0;
-inline constexpr int16_t ConstantK = 1;
-inline constexpr int16_t VariableK = 2;
-inline constexpr int16_t ResistanceCurve = 3;
-inline constexpr int16_t CvFromOpenPctTable = 6;
-}  // namespace ValveLossModel
-
-// What the loss factor refers to (BaseAreaType).
-namespace ValveBaseArea {
-inline constexpr int16_t UpstreamPipe = 0;
-inline constexpr int16_t DownstreamPipe = 1;
-inline constexpr int16_t UserArea = 2;
-inline constexpr int16_t UserDiameter = 3;
-inline constexpr int16_t UpstreamPipeReduced = 4;
-inline constexpr int16_t DownstreamPipeReduced = 5;
-}  // namespace ValveBaseArea
 
 // Where the loss comes from (ValveSource).
 namespace ValveLossSource {
@@ -49,19 +30,9 @@ inline constexpr int16_t CdA = 2;
 inline constexpr int16_t OpenPercent = 3;
 }  // namespace ValveGoalSeekParameter
 
-// Parameter preferences a new valve takes: "HGL/Pressure" (0 head, 1 pressure) and "Flow Rate".
-struct ValveParameterPreferences {
-    int16_t HGLPressure = 1;
-    int16_t FlowRate = 1;
-};
-inline ValveParameterPreferences ValvePreferences;
-
-class CJctValve : public CJctType,
+class CJctValve : public ValveLossType,
                   public JctExtendedTimeBlock,
-                  public ValveLossMultiplierTable,
-                  public ValveLossInputs,
                   public ValveOpenPctTable,
-                  public ValveConstraintNames,
                   public JctPressureDropData,
                   public JctCvValveData,
                   public JctConstraintNames {
@@ -70,13 +41,6 @@ public:
 
     // --- input data (documented defaults from InitializeJctType) ---
     bool ExitType = false;
-    int16_t LossType = ValveLossModel::ConstantK;
-    int16_t PressureType = 1;
-    std::string PressureUnits = "None";
-    int16_t FlowType = 1;
-    std::string FlowUnits = "None";
-    float MaxGraphX = -1.0f;
-    int16_t CurveFitType = 1;
     int16_t BackPressureType = 1;
     float BackPressure = 0.0f;
     std::string BackPressureUnits = "None";
@@ -89,63 +53,31 @@ public:
     int32_t AddLossID = 0;
     int32_t AddLossIndex = 0;
     float PctOpen = 0.0f;
-    float FD = 0.0f;
-    float FL = 0.0f;
 
     // --- solver-side values ---
-    float LossValueChanged = 0.0f;
     float XTChanged = 0.0f;
-    float SumK = 0.0f;
-    float FP = 1.0f;
-    float XtSolver = 0.0f;
-    float XtpSolver = 0.0f;
     float LossAreaMultiplier = 1.0f;
     float SteadyCV = 0.0f;
     float SteadyK = 0.0f;
     float LastCv = 0.0f;
     int16_t StartIndex = 0;
     bool TransientExists = false;
-    int16_t ValveState = 0;
-    float SavedLossValueUser = 0.0f;
-    float SavedRestrictedArea = 0.0f;
     float SavedPctOpen = 0.0f;
-    bool SuppressBaseAreaUpdate = false;
-    // Flows accumulated over an extended-time run (lbm, ft³).
-    float OutputVolFlowAcc = 0.0f;
-    float OutputMassFlowAcc = 0.0f;
-    void ClearAccumulatedOutput() override { OutputVolFlowAcc = OutputMassFlowAcc = 0.0f; }
 
     // --- properties with effects ---
-    float LossValueUser() const { return lossValueUser_; }
-    void LossValueUser(float value);
-    // diaChangeType 0 and 2 the user's value, 1 and 3 the changed one, any other 0.
-    float LossValue(int32_t diaChangeType) const;
+    using ValveLossType::LossValueUser;
+    // Also recomputes the loss factor.
+    void LossValueUser(float value) override;
     float XTUser() const { return xtUser_; }
     void XTUser(float value);
     float XT(int32_t diaChangeType) const;
 
-    float ID() const { return id_; }
-    void ID(float value);
-    const std::string& IDUnits() const { return idUnits_; }
-    void IDUnits(const std::string& value);
-
-    int16_t BaseAreaType() const override { return baseAreaType_; }
-    void BaseAreaType(int16_t value);
     void SetBaseAreaType(int16_t value) override { BaseAreaType(value); }
-    float BaseAreaValue() const { return baseAreaValue_; }
-    void BaseAreaValue(float value) override;
-    const std::string& BaseAreaUnits() const { return baseAreaUnits_; }
-    void BaseAreaUnits(const std::string& value) override;
-    float BaseAreaSqFt() const override { return baseAreaSqFt_; }
-    void BaseAreaSqFt(float value);
 
     float OpenPctSolver() const { return openPctSolver_; }
     void OpenPctSolver(float value);
 
-    int16_t NumConstraints() const override { return ConstraintCount(); }
-    int16_t GetJctState() const override { return ValveState; }
     void SetHandbookLossItem(int32_t addLossId) override;
-    void PutJctState(int16_t state) override { ValveState = state; }
 
     // --- junction-type operations ---
     void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
@@ -175,14 +107,8 @@ public:
     // A parameter change by number (the spreadsheet change import).
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
-    void CopyOptimizationData(const CJctType& other) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    // Registers or drops the junction's use of the curve's raw data set; the key becomes "None" when it fails.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
-    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
-        UpdateRawDataRefs(RawDataKey, JctNumber);
-    }
 
     // --- what the junction's copies and choked-flow area read (CJctValve_junction.cpp) ---
     int16_t PressureDropLossType() const override { return LossType; }
@@ -199,7 +125,6 @@ public:
     void AddConstraintName(const std::string& name) override { AddConstraint(name); }
 
     // --- loss model ---
-    void UpdateBaseArea();
     void UpdateLossFactor(int32_t diaChangeType) override;
     void SetSolverLossValue(double NewValue);
     void SetupInitialSolverData(int32_t SolverType) override;
@@ -210,12 +135,10 @@ public:
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     std::string GetTransientTextData() const;
 
-private:
-    CJctCommon* parentJunction() const;
-    // The reducer diameters D1 and D2 (feet) of the Cv correction.
-    void inletAndOutletDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const;
+protected:
+    void reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const override;
 
-    float lossValueUser_ = 0.0f;
+private:
     float xtUser_ = 0.0f;
     float openPctSolver_ = 0.0f;
 };

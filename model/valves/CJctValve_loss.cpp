@@ -26,37 +26,8 @@ float valveLossFromPipe(int32_t listIndex, float diameterFeet, float r) {
 
 }  // namespace
 
-void CJctValve::UpdateBaseArea() {
-    if (SuppressBaseAreaUpdate) return;
-    BaseAreaSqFt(baseAreaFromInputs(parentJunction()));
-}
-
-void CJctValve::inletAndOutletDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
-    D1 = D2 = d;
-    if (!parent) return;
-    ValvePipeResults& results = ValvePipes();
-    auto diameter = [&](int16_t pipeIndex) {
-        return pipeIndex >= 1 ? static_cast<float>(results.IDFeet(pipeIndex, 3)) : d;
-    };
-    const int16_t pipes = parent->NumberOfPipes();
-    if (pipes == 2 && !ExitType) {
-        const int16_t first = parent->PipeIndex(1);
-        const int16_t second = parent->PipeIndex(2);
-        const bool reversed = first >= 1 && second >= 1 && results.OutputFlowPipe(first) < 0.0 &&
-                              results.OutputFlowPipe(second) >= 0.0;
-        D1 = diameter(reversed ? second : first);
-        D2 = diameter(reversed ? first : second);
-    } else if (pipes == 1 && ExitType) {
-        const int16_t only = parent->PipeIndex(1);
-        const float pipeDiameter = diameter(only);
-        if (only < 1 || results.OutputFlowPipe(only) >= 0.0) {
-            D1 = pipeDiameter;
-            D2 = d;
-        } else {
-            D1 = d;
-            D2 = pipeDiameter;
-        }
-    }
+void CJctValve::reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
+    inlineOrExitReducerDiameters(parent, d, ExitType, D1, D2);
 }
 
 void CJctValve::UpdateLossFactor(int32_t diaChangeType) {
@@ -83,24 +54,12 @@ void CJctValve::UpdateLossFactor(int32_t diaChangeType) {
             if (changeType == 1 || changeType == 3) LossValueChanged = k;
         }
     }
-    cdaMultiplier_ = positiveOrOne(GetCdAMultiplierFromDiameter(D));
-    if (parent) parent->CdASolverSet(static_cast<double>(RestrictedAreaSqFt * cdaMultiplier_));
-    flMultiplier_ = positiveOrOne(GetFLMultiplierFromDiameter(D));
-    idMultiplier_ = positiveOrOne(GetIDMultiplierFromDiameter(D));
+    updateMultipliersAt(parent, D);
 
     if (LossType != ValveLossModel::Cv && LossType != ValveLossModel::CvFromOpenPctTable) return;
     XtSolver = XT(1) * cdaMultiplier_;
     XtpSolver = XT(1);
-    if (!(IDSolver > 0.0f)) return;
-    const float d = IDSolver;
-    float D1 = d, D2 = d;
-    inletAndOutletDiameters(parent, d, D1, D2);
-    const float cv = lossValueUser_ * lossMultiplier_;
-    const ValveTables::PipingGeometry g =
-        ValveTables::ComputePipingGeometry(d, D1, D2, d / ValveTables::kFeetPerInch, cv, XtSolver);
-    SumK = g.SumK;
-    FP = g.FP;
-    if (g.SumK > 0.0f) XtpSolver = g.Xtp;
+    updatePipingGeometry(parent);
 }
 
 void CJctValve::OpenPctSolver(float value) {
@@ -155,9 +114,7 @@ void CJctValve::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t
     if (!acceptsGoalSeekKind(solverValueType)) return;
     switch (VQKParameter) {
     case ValveGoalSeekParameter::LossValue: LossValueChanged = ValueToSet; break;
-    case ValveGoalSeekParameter::CdA:
-        if (CJctCommon* parent = parentJunction()) parent->CdASolverSet(ValueToSet);
-        break;
+    case ValveGoalSeekParameter::CdA: cdaToSolver(ValueToSet); break;
     case ValveGoalSeekParameter::OpenPercent: OpenPctSolver(ValueToSet); break;
     default: break;
     }
@@ -169,21 +126,12 @@ float CJctValve::GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKP
     if (solverValueType == 1) return TransientExists ? LossValueChanged : 0.0f;
     if (solverValueType != 2) return 0.0f;
     switch (VQKParameter) {
-    case ValveGoalSeekParameter::LossValue:
-        SolverValue = LossValueChanged;
-        ReturnUnits = "None";
-        return LossValueChanged;
+    case ValveGoalSeekParameter::LossValue: return solverLossValue(ReturnUnits, SolverValue);
     case ValveGoalSeekParameter::OpenPercent:
         SolverValue = openPctSolver_;
         ReturnUnits = "None";
         return openPctSolver_;
-    case ValveGoalSeekParameter::CdA: {
-        const CJctCommon* parent = parentJunction();
-        SolverValue = parent ? static_cast<float>(parent->CdASolverStored()) : 0.0f;
-        ReturnUnits = restrictedAreaUnits_;
-        if (!CommonStrings::IsStringDefined(restrictedAreaUnits_)) return 0.0f;
-        return SolverValue * Units::GetAreaFactorFromSquareFeet(restrictedAreaUnits_);
-    }
+    case ValveGoalSeekParameter::CdA: return solverCdAInUserUnits(ReturnUnits, SolverValue);
     default: return 0.0f;
     }
 }

@@ -31,44 +31,13 @@ std::vector<JctEditGridRow> CJctCheckValve::JctTypeGridRows(const CJctCommon& Pa
     return rows;
 }
 
-bool CJctCheckValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
-    const auto* source = SourceJct.JctType == TypeCode() ? dynamic_cast<const CJctCheckValve*>(SourceJct.SpecificJunctionType())
-                                                         : nullptr;
-    if (!source || source == this) return false;
-    const bool savedSuppress = SuppressBaseAreaUpdate;
-    SuppressBaseAreaUpdate = true;
-    for (const int16_t id : TickedIds) {
-        switch (id) {
-        case 102:
-        case 103: CopyLossModel(*this, *source, SourceJct); break;
-        case 107:
-            BaseAreaType(source->BaseAreaType());
-            BaseAreaValue(source->BaseAreaValue());
-            BaseAreaUnits(source->BaseAreaUnits());
-            break;
-        case 109:
-            ClearAllLossMultipliers(false);
-            if (source->LossMultipliers && LossMultipliers) LossMultipliers->CopyMeFrom(*source->LossMultipliers);
-            SetLossMultDiamUnitFactor();
-            break;
-        case 106:
-            RestrictedArea(source->RestrictedArea());
-            RestrictedAreaUnits(TextBasics::trimmed(source->RestrictedAreaUnits()));
-            break;
-        case 112:
-            DeltaPressureType = source->DeltaPressureType;
-            DeltaPressure = source->DeltaPressure;
-            DeltaPressureUnits = source->DeltaPressureUnits;
-            break;
-        case 108: OptimizeFlag = source->OptimizeFlag; break;
-        case 110: CopyConstraints(*this, *source); break;
-        default: break;
-        }
-    }
-    SuppressBaseAreaUpdate = false;
-    UpdateBaseArea();
-    SuppressBaseAreaUpdate = savedSuppress;
-    return false;
+CvLossValveType::CvLossGridIds CJctCheckValve::gridIds() const {
+    return {.curveConstantsCopied = false, .baseArea = 107, .multipliers = 109, .restrictedArea = 106,
+            .optimizationLevel = 108, .constraints = 110};
+}
+
+void CJctCheckValve::copyOwnGridRowFrom(int16_t id, const CvLossValveType& source) {
+    if (id == 112) copyOwnFieldsFrom(source);
 }
 
 int32_t CJctCheckValve::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,

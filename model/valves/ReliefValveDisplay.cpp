@@ -41,50 +41,13 @@ std::vector<JctEditGridRow> CJctReliefValve::JctTypeGridRows(const CJctCommon& P
     return rows;
 }
 
-bool CJctReliefValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
-    const auto* source = SourceJct.JctType == TypeCode() ? dynamic_cast<const CJctReliefValve*>(SourceJct.SpecificJunctionType())
-                                                         : nullptr;
-    if (!source || source == this) return false;
-    const bool savedSuppress = SuppressBaseAreaUpdate;
-    SuppressBaseAreaUpdate = true;
-    for (const int16_t id : TickedIds) {
-        switch (id) {
-        case 102:
-        case 103:
-        case 105: CopyLossModel(*this, *source, SourceJct); break;
-        case 110:
-            BaseAreaType(source->BaseAreaType());
-            BaseAreaValue(source->BaseAreaValue());
-            BaseAreaUnits(source->BaseAreaUnits());
-            break;
-        case 106:
-        case 107:
-        case 108:
-            ValveType = source->ValveType;
-            CrackPressureType = source->CrackPressureType;
-            CrackPressure = source->CrackPressure;
-            CrackPressureUnits = source->CrackPressureUnits;
-            BackPressure = source->BackPressure;
-            BackPressureUnits = source->BackPressureUnits;
-            break;
-        case 112:
-            ClearAllLossMultipliers(false);
-            if (source->LossMultipliers && LossMultipliers) LossMultipliers->CopyMeFrom(*source->LossMultipliers);
-            SetLossMultDiamUnitFactor();
-            break;
-        case 109:
-            RestrictedArea(source->RestrictedArea());
-            RestrictedAreaUnits(TextBasics::trimmed(source->RestrictedAreaUnits()));
-            break;
-        case 111: OptimizeFlag = source->OptimizeFlag; break;
-        case 113: CopyConstraints(*this, *source); break;
-        default: break;
-        }
-    }
-    SuppressBaseAreaUpdate = false;
-    UpdateBaseArea();
-    SuppressBaseAreaUpdate = savedSuppress;
-    return false;
+CvLossValveType::CvLossGridIds CJctReliefValve::gridIds() const {
+    return {.curveConstantsCopied = true, .baseArea = 110, .multipliers = 112, .restrictedArea = 109,
+            .optimizationLevel = 111, .constraints = 113};
+}
+
+void CJctReliefValve::copyOwnGridRowFrom(int16_t id, const CvLossValveType& source) {
+    if (id == 106 || id == 107 || id == 108) copyOwnFieldsFrom(source);
 }
 
 std::vector<JctMDGroup> CJctReliefValve::MDGroups() const {

@@ -1,0 +1,64 @@
+// What the orifice and screen share: a flow area of their own whose ratios to the pipe areas give the standard
+// types' loss factor, the solver's working copy of that area, and its goal-seek hand-over.
+#pragma once
+
+#include "model/components/LossComponentType.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class AreaRatioLossType : public LossComponentType {
+public:
+    // lossValueField: the user loss value's field in the record, counted after the curve's constants.
+    AreaRatioLossType(int16_t typeCode, const LossComponentLayout& layout, int16_t lossValueField);
+
+    // Edge radius over diameter of the round-edged types; set only when above 0.
+    float R_D = -1.0f;
+
+    float FlowArea() const { return flowArea_; }
+    void FlowArea(float value);
+    const std::string& FlowAreaUnits() const { return flowAreaUnits_; }
+    void FlowAreaUnits(const std::string& value);
+    // The flow area in ft2 that the loss computation uses.
+    float FlowAreaSqFt() const { return flowAreaSqFt_; }
+    float FlowAreaSolver() const { return flowAreaSolver_; }
+    // A new value becomes the working flow area too, and the solver's loss factor is recomputed.
+    void FlowAreaSolver(float value);
+    float SavedFlowArea = 0.0f;
+
+    void UpdateLossFactor(int32_t diaChangeType) override;
+    // Only a user-specified type's loss value is the solver's to take; a standard type's follows its area.
+    void SetSolverLossValue(float NewValue) override;
+    // A standard type's loss value is computed, so a library entry leaves it out.
+    std::string RemoveNonCustomData(const std::string& InString) override;
+    void SetupInitialSolverData(int32_t SolverType) override;
+
+protected:
+    // The standard types compute their loss factor; the user-specified type takes the user's.
+    virtual bool computesLossFactor() const = 0;
+    // The user's flow dimension in ft2 (0 when its units are not defined).
+    virtual float userFlowAreaSqFt() const = 0;
+    // The second area ratio's pipe area for a junction with one pipe.
+    virtual double areaWithoutSecondPipe(double firstArea) const = 0;
+    // The standard loss factor from the flow area over the first and second pipe areas (each at most 1) and
+    // the base-area ratio; none where it cannot be computed.
+    virtual std::optional<float> standardLossFactor(float firstRatio, float secondRatio, float baseRatio) const = 0;
+
+    void UpdateFlowAreaSqFt(bool userValueChanged = false);
+    void readUserLossValue(float value) override;
+    void afterGridCopy() override { UpdateLossFactor(0); }
+    void clearFlowArea();
+    // "Loss Value" and "Base Area"; a negative computed K is reported but may still be run with extended results.
+    bool lossAndBaseAreaCheck(const CJctCommon& Parent, bool AllowExtendedResults);
+    // The flow-area goal-seek parameter back to the user's value (or the saved one on a reset).
+    void flowAreaToUser(bool ResetFlag, float userValue);
+
+    float flowArea_ = 0.0f;
+    std::string flowAreaUnits_ = "None";
+    float flowAreaSqFt_ = 0.0f;
+    float flowAreaSolver_ = 0.0f;
+
+private:
+    int16_t lossValueField_;
+};
