@@ -236,24 +236,24 @@ std::string convertedBriselTwoJunctionLine(const std::string& line) {
 
 }  // namespace
 
-int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t origFileAppNum, float origFileVer) {
+int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer) {
     std::vector<std::string> lines;
     if (readStoredSection(file, "NumberOfJunctions", lines) != 0) return -1;
     ClearStoredLines(SD::kJunction);
     // Version 5.0 of the incompressible siblings had no application number and record version behind
     // the junction number.
-    const bool insertHeader = (origFileAppNum == 1 || origFileAppNum == 11) && origFileVer == 5.0f;
+    const bool insertHeader = (OrigFileAppNum == 1 || OrigFileAppNum == 11) && OrigFileVer == 5.0f;
     for (auto line : lines) {
         if (insertHeader) {
             const int commas = line.rfind("DELETED", 0) == 0 ? 3 : 2;
             size_t at = 0;
             int seen = 0;
             while (seen < commas && (at = line.find(',', at)) != std::string::npos) ++seen, ++at;
-            const std::string inserted = std::to_string(origFileAppNum) + ",0,";
+            const std::string inserted = std::to_string(OrigFileAppNum) + ",0,";
             if (seen == commas) line.insert(at, inserted);
             else line += "," + inserted.substr(0, inserted.size() - 1);
         }
-        if (origFileAppNum == 6 && origFileVer == 2.0f) line = convertedBriselTwoJunctionLine(line);
+        if (OrigFileAppNum == 6 && OrigFileVer == 2.0f) line = convertedBriselTwoJunctionLine(line);
         AddStoredLine(SD::kJunction, line);
     }
     return 0;

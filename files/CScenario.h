@@ -132,10 +132,10 @@ public:
     void ClearStoredLines(int16_t objType);
     void WriteScenarioJctData(std::ostream& file) const;
     void WriteScenarioPipeData(std::ostream& file) const;
-    int16_t ReadScenarioJctData(std::istream& file, int16_t origFileAppNum, float origFileVer);
+    int16_t ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer);
     int16_t ReadScenarioPipeData(std::istream& file, float convertFromVer);
-    void SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, bool convertingData, int16_t origFileAppNum,
-                            float origFileVer);
+    void SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, bool convertingData, int16_t OrigFileAppNum,
+                            float OrigFileVer);
     const std::vector<std::string>& FullJctLines() const { return fullJctLines_; }
     const std::vector<std::string>& FullPipeLines() const { return fullPipeLines_; }
     void GetDataToWriteToFile(bool reset, bool setAllData);
@@ -151,7 +151,7 @@ public:
     // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
     // version; a junction type this program does not offer becomes a branch. A record that cannot be read
     // stays as it was.
-    void RebuildFullDataStrings(int16_t origFileAppNum, float origFileVer);
+    void RebuildFullDataStrings(int16_t OrigFileAppNum, float OrigFileVer);
     // Old check-valve lines become today's records, against the parent lists the manager has just built.
     void ConvertJctsInScenario();
 
@@ -205,11 +205,11 @@ public:
     void RecordSettingsFromWorkingModel();
     // Makes the scenario records the working records and its analysis type the program's.
     void LoadSettingsIntoWorkingModel() const;
-    // Records the working model into this scenario as differences from its parent; with doObjects the
+    // Records the working model into this scenario as differences from its parent; with DoObjcts the
     // pipes and junctions too.
-    void UpdateScenario(bool doObjects);
+    void UpdateScenario(bool DoObjcts);
     // Makes this scenario the working model; "" when loaded, else the failed step's or the cancel text.
-    std::string LoadScenario(bool doObjects);
+    std::string LoadScenario(bool DoObjcts);
 
     void UpdateCurrentScenarioSettings(bool forceFullBuild);
     void WriteScenarioSettings(std::ostream& file, int16_t scenarioNumber) const;
@@ -220,7 +220,7 @@ public:
     void UpdateCurrentScenarioSysProps(bool forceFullBuild);
     void WriteScenarioFluids(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioFluids(std::istream& file, int16_t scenarioNumber, std::string& errorLocation,
-                            float convertFromVersion);
+                            float OrigFileVer);
     void ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRecord& record, std::string& errorText) const;
     void SetSysPropsSameAsParent(int16_t part) const;
 
@@ -245,7 +245,7 @@ public:
 
     void UpdateCurrentScenarioOptCtrl(bool forceFullBuild);
     void WriteScenarioOptControl(std::ostream& file, int16_t scenarioNumber) const;
-    void ReadScenarioOptControl(std::istream& file, int16_t scenarioNumber, int32_t appNumber, float versionNumber,
+    void ReadScenarioOptControl(std::istream& file, int16_t scenarioNumber, int32_t OrigFileAppNum, float OrigFileVer,
                                 std::string& errorLocation);
     void ApplyScenarioOptControl(int16_t scenarioIndex, OptimizationControlRecord& record, std::string& errorText) const;
     void SetOptControlSameAsParent(int16_t part) const;
@@ -258,7 +258,7 @@ public:
 
     void UpdateCurrentScenarioOutputData(bool forceFullBuild);
     void WriteScenarioOutput(std::ostream& file, int16_t scenarioNumber) const;
-    void ReadScenarioOutput(std::istream& file, int16_t scenarioNumber, std::string& errorLocation, float fileVersion);
+    void ReadScenarioOutput(std::istream& file, int16_t scenarioNumber, std::string& errorLocation, float OrigFileVer);
     void ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlRecord& record, JctDeltaList& deltas,
                                  std::string& errorText) const;
     void SetOutputDataSameAsParent(int16_t level) const;

@@ -74,7 +74,7 @@ public:
     // --- differences ---
     std::string BuildPipeScenarioData(int16_t actionType, const std::string& parentString,
                                       const std::string& scenarioString, const std::string& scenarioName,
-                                      bool convertingData = false, int16_t origFileAppNum = 0, float origFileVer = 0);
+                                      bool convertingData = false, int16_t OrigFileAppNum = 0, float OrigFileVer = 0);
     std::string BuildJctScenarioData(int16_t actionType, const std::string& parentString,
                                      const std::string& scenarioString, const std::string& scenarioName);
     // One raw-data table at the given positions of both texts (both advanced past it); its merged or
@@ -143,13 +143,13 @@ public:
     void WriteScenarioToFile(std::ostream& file, int16_t scenarioIndex, int16_t scenarioNum) const;
     // Rebuilds the tree from the loaded "[SCENARIO MANAGER]" key lines. `errLocation` is emptied on success.
     // A section without a readable "Number of Scenarios" leaves no scenario and says so in `errLocation`.
-    void ScenarioManagerRead(int16_t origFileAppNum, float origFileVer, bool allRequired, std::string& errLocation,
+    void ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFileVer, bool allRequired, std::string& errLocation,
                              const std::string& modelName);
     // Every scenario's sections; 0, or -1 when a section is missing or unreadable. `errorStep` names the
     // scenario step that failed.
-    int16_t ReadAllScenarios(std::istream& file, int16_t origFileAppNum, float origFileVer, std::string& errorStep);
+    int16_t ReadAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer, std::string& errorStep);
     // Only the pipe and junction sections of every scenario, for files of the sibling products; 0 or -1.
-    int16_t ReadAndConvertAllScenarios(std::istream& file, int16_t origFileAppNum, float origFileVer,
+    int16_t ReadAndConvertAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
                                        std::string& errorStep);
     // The number lists of every scenario from its own lines and what it inherits, root first.
     void RegisterScenarioTags(int16_t scenarioIndex, int16_t objType, const std::vector<std::pair<int16_t, int16_t>>& inherited);
@@ -162,7 +162,7 @@ private:
     // The parent lists become the scenario's complete records (empty for index 0).
     void loadParentListsFromFullData(int16_t scenarioIndex);
     // Complete records for the scenario and, below it, every descendant; the visit order is appended.
-    void SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
+    void SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFileAppNum, float OrigFileVer,
                             std::vector<int16_t>& visitOrder);
     void ConvertAllScenarioJcts();
     void ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited);

@@ -138,7 +138,7 @@ void CScenarioManager::WriteScenarioToFile(std::ostream& file, int16_t scenarioI
     }
 }
 
-void CScenarioManager::ScenarioManagerRead(int16_t origFileAppNum, float origFileVer, bool allRequired,
+void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFileVer, bool allRequired,
                                            std::string& errLocation, const std::string&) {
     std::string value;
     int32_t count = 0;
@@ -152,7 +152,7 @@ void CScenarioManager::ScenarioManagerRead(int16_t origFileAppNum, float origFil
         return;
     }
     if (count > 32767) count = 32767;
-    const bool oldRootForm = (origFileAppNum == 6 && origFileVer == 2.0f) || (origFileAppNum == 1 && origFileVer <= 5.0f);
+    const bool oldRootForm = (OrigFileAppNum == 6 && OrigFileVer == 2.0f) || (OrigFileAppNum == 1 && OrigFileVer <= 5.0f);
     for (int32_t i = 1; i <= count; ++i) {
         if (!findKey("Scenario #" + std::to_string(i), value)) {
             if (allRequired) {
@@ -233,15 +233,15 @@ void CScenarioManager::ScenarioManagerRead(int16_t origFileAppNum, float origFil
     if (NumScenarios() == 0) errLocation = "Number of Scenarios";
 }
 
-int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileAppNum, float origFileVer,
+int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
                                            std::string& errorStep) {
     const int16_t n = NumScenarios();
-    const bool ownFamily = origFileAppNum == 6 || origFileAppNum == 16;
+    const bool ownFamily = OrigFileAppNum == 6 || OrigFileAppNum == 16;
     const float ownVersion = static_cast<float>(COMMON::VersionTextToNumber({}));
     // Records of another version are read and rewritten in today's layout before the settings.
-    const bool converted = !(ownFamily && origFileVer == ownVersion);
+    const bool converted = !(ownFamily && OrigFileVer == ownVersion);
     if (converted) {
-        if (ReadAndConvertAllScenarios(file, origFileAppNum, origFileVer, errorStep) != 0) return -1;
+        if (ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, errorStep) != 0) return -1;
         file.clear();
         file.seekg(0);
     }
@@ -257,15 +257,15 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
         if (failed(" -- Database Connections")) return -1;
         s.ReadScenarioSettings(file, i, error);
         if (failed(" -- Solution Control")) return -1;
-        s.ReadScenarioFluids(file, i, error, origFileVer);
+        s.ReadScenarioFluids(file, i, error, OrigFileVer);
         if (failed(" -- Fluid Data")) return -1;
-        s.ReadScenarioOutput(file, i, error, origFileVer);
+        s.ReadScenarioOutput(file, i, error, OrigFileVer);
         if (failed(" -- Output Parameters")) return -1;
         s.ReadScenarioVRControl(file, i, error);
         if (failed(" -- Visual Report Parameters")) return -1;
-        s.ReadScenarioOptControl(file, i, origFileAppNum, origFileVer, error);
+        s.ReadScenarioOptControl(file, i, OrigFileAppNum, OrigFileVer, error);
         if (failed(" -- Optimization Control")) return -1;
-        if (ownFamily && origFileVer >= 4.0f) {
+        if (ownFamily && OrigFileVer >= 4.0f) {
             s.ReadScenarioCostSettings(file, i, error);
             if (failed(" -- Cost Settings")) return -1;
         }
@@ -277,11 +277,11 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
             errorStep = prefix + " -- Junction Data";
             READMOD::FindFileSection(file, "[JUNCTIONS" + tail, status);
             if (status != READMOD::kSectionFound) return -1;
-            if (s.ReadScenarioJctData(file, origFileAppNum, origFileVer) != 0) return -1;
+            if (s.ReadScenarioJctData(file, OrigFileAppNum, OrigFileVer) != 0) return -1;
             errorStep = prefix + " -- Pipe Data";
             READMOD::FindFileSection(file, "[PIPES" + tail, status);
             if (status != READMOD::kSectionFound) return -1;
-            if (s.ReadScenarioPipeData(file, origFileVer) != 0) return -1;
+            if (s.ReadScenarioPipeData(file, OrigFileVer) != 0) return -1;
         }
         // A missing or unreadable result section costs the scenario its results only.
         int32_t infoLines = 0;
@@ -300,7 +300,7 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
         }
     }
     errorStep.clear();
-    if (ownFamily && origFileVer < ownVersion) ConvertAllScenarioJcts();
+    if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts();
     for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
     if (n >= 1 && !converted) {
         RegisterScenarioTags(1, SD::kPipe, {});
@@ -309,7 +309,7 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t origFileA
     return 0;
 }
 
-int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t origFileAppNum, float origFileVer,
+int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
                                                      std::string& errorStep) {
     const int16_t n = NumScenarios();
     for (int16_t j = 1; j <= n; ++j) {
@@ -319,7 +319,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         int16_t status = READMOD::kSectionNotFound;
         errorStep = prefix + " -- Junction Data";
         READMOD::FindFileSection(file, "[JUNCTIONS" + tail, status);
-        if (status != READMOD::kSectionFound || s.ReadScenarioJctData(file, origFileAppNum, origFileVer) != 0) return -1;
+        if (status != READMOD::kSectionFound || s.ReadScenarioJctData(file, OrigFileAppNum, OrigFileVer) != 0) return -1;
         errorStep = prefix + " -- Pipe Data";
         READMOD::FindFileSection(file, "[PIPES" + tail, status);
         if (status != READMOD::kSectionFound || s.ReadScenarioPipeData(file, 0) != 0) return -1;
@@ -333,8 +333,8 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         loadParentListsFromFullData(0);
         Pipes.resize(1);
         std::vector<int16_t> visitOrder;
-        SetFullDataForTree(1, origFileAppNum, origFileVer, visitOrder);
-        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(origFileAppNum, origFileVer);
+        SetFullDataForTree(1, OrigFileAppNum, OrigFileVer, visitOrder);
+        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(OrigFileAppNum, OrigFileVer);
         for (auto it = visitOrder.rbegin(); it != visitOrder.rend(); ++it) {
             CScenario& s = *Scenario(*it);
             const int16_t parentIndex = *it == 1 ? int16_t{0} : GetScenarioIndex(s.Parent);
@@ -383,16 +383,16 @@ void CScenarioManager::loadParentListsFromFullData(int16_t scenarioIndex) {
     }
 }
 
-void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t origFileAppNum, float origFileVer,
+void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFileAppNum, float OrigFileVer,
                                           std::vector<int16_t>& visitOrder) {
     CScenario* s = Scenario(scenarioIndex);
     if (s == nullptr || std::find(visitOrder.begin(), visitOrder.end(), scenarioIndex) != visitOrder.end()) return;
     visitOrder.push_back(scenarioIndex);
     int16_t numJcts = 0, numPipes = 0;
-    s->SetFullDataStrings(numJcts, numPipes, true, origFileAppNum, origFileVer);
+    s->SetFullDataStrings(numJcts, numPipes, true, OrigFileAppNum, OrigFileVer);
     for (int16_t child : childrenOf(scenarioIndex)) {
         loadParentListsFromFullData(scenarioIndex);
-        SetFullDataForTree(child, origFileAppNum, origFileVer, visitOrder);
+        SetFullDataForTree(child, OrigFileAppNum, OrigFileVer, visitOrder);
     }
 }
 

@@ -44,21 +44,21 @@ bool IsScenarioLoadCancelText(const std::string& text) {
     return text == kUserCanceledScenarioLoading || text == "User cancelled scenario loading.";
 }
 
-void CScenario::UpdateScenario(bool doObjects) {
+void CScenario::UpdateScenario(bool DoObjcts) {
     RecordSettingsFromWorkingModel();
     ScenarioWorkingObjects* objects = workingObjects();
     CScenarioManager* manager = ScenarioManager.get();
-    if (!doObjects || objects == nullptr || manager == nullptr || manager->Scenario(ownIndex()) != this) return;
+    if (!DoObjcts || objects == nullptr || manager == nullptr || manager->Scenario(ownIndex()) != this) return;
     manager->BuildParentData(ownIndex(), false);
     storeAsDifferences(*manager, objects->JunctionRecords(), objects->PipeRecords());
     int16_t nJ = 0, nP = 0;
     SetFullDataStrings(nJ, nP, false, 0, 0);
 }
 
-std::string CScenario::LoadScenario(bool doObjects) {
+std::string CScenario::LoadScenario(bool DoObjcts) {
     BuildScenarioUDTs(true);
     LoadSettingsIntoWorkingModel();
-    if (!doObjects) return {};
+    if (!DoObjcts) return {};
     int16_t nJ = 0, nP = 0;
     SetFullDataStrings(nJ, nP, false, 0, 0);
     ScenarioWorkingObjects* objects = workingObjects();

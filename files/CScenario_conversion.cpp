@@ -58,7 +58,7 @@ std::string rebuiltPipeRecord(const std::string& record, float fileVersion) {
 
 }  // namespace
 
-void CScenario::RebuildFullDataStrings(int16_t, float origFileVer) {
+void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
     if (NumJcts == 0) Junctions.resize(1);
     for (int16_t i = 1; i <= NumScenarioJctsTotal && static_cast<size_t>(i) < fullJctLines_.size(); ++i) {
         if (static_cast<size_t>(i) < fullJctTypes_.size())
@@ -67,14 +67,14 @@ void CScenario::RebuildFullDataStrings(int16_t, float origFileVer) {
         if (record.empty() || SD::IsDeletionLine(record)) continue;
         const int16_t jctType = COMPDATA::GetOfferedJunctionType(SD::GetRecordNumber(record));
         const std::string typed = withTypeCode(record, jctType);
-        const std::string rebuilt = rebuiltJunctionRecord(typed, jctType, origFileVer);
+        const std::string rebuilt = rebuiltJunctionRecord(typed, jctType, OrigFileVer);
         fullJctLines_[i] = rebuilt.empty() ? typed : rebuilt;
     }
     Junctions[0] = std::make_shared<CJctCommon>();
     for (int16_t i = 1; i <= NumScenarioPipesTotal && static_cast<size_t>(i) < fullPipeLines_.size(); ++i) {
         const std::string& record = fullPipeLines_[i];
         if (record.empty() || SD::IsDeletionLine(record)) continue;
-        const std::string rebuilt = rebuiltPipeRecord(record, origFileVer);
+        const std::string rebuilt = rebuiltPipeRecord(record, OrigFileVer);
         if (!rebuilt.empty()) fullPipeLines_[i] = rebuilt;
     }
 }

@@ -153,8 +153,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }
 
 bool deltasDiffer(const JctDeltaList& own, const JctDeltaList& parent) {
-    if (own.Count != parent.Count) return true;
-    for (int16_t i = 1; i <= own.Count; ++i) {
+    if (own.NumJctDeltas != parent.NumJctDeltas) return true;
+    for (int16_t i = 1; i <= own.NumJctDeltas; ++i) {
         const JctDeltaEntry& a = own.Entries[i];
         const JctDeltaEntry& b = parent.Entries[i];
         if (a.DeltaType != b.DeltaType || a.DeltaUnits != b.DeltaUnits || a.DownstreamJct != b.DownstreamJct ||
@@ -217,13 +217,13 @@ void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
         const JctDeltaList& d = ScenarioJctDeltas;
         std::vector<int16_t> types, ups, downs;
         std::vector<std::string> units;
-        for (int16_t i = 1; i <= d.Count; ++i) {
+        for (int16_t i = 1; i <= d.NumJctDeltas; ++i) {
             types.push_back(d.Entries[i].DeltaType);
             units.push_back(d.Entries[i].DeltaUnits);
             ups.push_back(d.Entries[i].UpstreamJct);
             downs.push_back(d.Entries[i].DownstreamJct);
         }
-        b.always("Num Jct Deltas", integer(d.Count));
+        b.always("Num Jct Deltas", integer(d.NumJctDeltas));
         b.always("Jct Delta Type", joined(types));
         b.always("Jct Delta Units", joined(units));
         b.always("Jct Delta Upstream", joined(ups));
@@ -239,15 +239,15 @@ void CScenario::WriteScenarioOutput(std::ostream& file, int16_t scenarioNumber) 
 }
 
 void CScenario::ReadScenarioOutput(std::istream& file, int16_t scenarioNumber, std::string& errorLocation,
-                                   float fileVersion) {
+                                   float OrigFileVer) {
     errorLocation = "Scenario Output Control";
     OutputLines = ReadScenarioBlock(file, "[OUTPUT PREFERENCES]", "[OUTPUT -- SCENARIO #", scenarioNumber, Name);
     for (int32_t i = 1; i <= OutputLines.Count; ++i) {
         const std::string& key = OutputLines.Keys[i];
         std::string& value = OutputLines.Values[i];
-        if (fileVersion == 2.0f && TextBasics::findIgnoringCase(key, "Data Units") != std::string_view::npos)
+        if (OrigFileVer == 2.0f && TextBasics::findIgnoringCase(key, "Data Units") != std::string_view::npos)
             value = replaceAll(value, "Fraction", "Decimal");
-        if (fileVersion != 3.0f) continue;
+        if (OrigFileVer != 3.0f) continue;
         // Parameter ids of version-3 files, mapped to the catalogue's present ids in this sequence.
         if (TextBasics::findIgnoringCase(key, "Valve Summary Order") != std::string_view::npos) {
             for (const auto& [from, to] : {std::pair{"17", "21"}, {"16", "20"}, {"15", "19"}, {"14", "18"}, {"13", "17"}})

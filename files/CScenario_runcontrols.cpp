@@ -268,15 +268,15 @@ void CScenario::WriteScenarioOptControl(std::ostream& file, int16_t scenarioNumb
                                                scenarioNumber, Name));
 }
 
-void CScenario::ReadScenarioOptControl(std::istream& file, int16_t scenarioNumber, int32_t appNumber,
-                                       float versionNumber, std::string& errorLocation) {
+void CScenario::ReadScenarioOptControl(std::istream& file, int16_t scenarioNumber, int32_t OrigFileAppNum,
+                                       float OrigFileVer, std::string& errorLocation) {
     errorLocation = "Scenario Optimization Control";
     OptControlLines = ReadScenarioBlock(file, "[OPTIMIZATION CONTROL]", "[OPTIMIZATION CONTROL -- SCENARIO #",
                                         scenarioNumber, Name);
     // Brisel version-3 files kept their cost settings among the optimization lines. Brisel's application
     // number is 6; this program's own files (16) never had their cost lines there.
     constexpr int32_t kBriselAppNumber = 6;
-    if (appNumber == kBriselAppNumber && versionNumber == 3.0f) {
+    if (OrigFileAppNum == kBriselAppNumber && OrigFileVer == 3.0f) {
         CostLines.clear();
         ScenarioKeyLines kept;
         for (int32_t i = 1; i <= OptControlLines.Count; ++i) {

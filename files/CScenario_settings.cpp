@@ -452,10 +452,10 @@ void CScenario::WriteScenarioFluids(std::ostream& file, int16_t scenarioNumber) 
 }
 
 void CScenario::ReadScenarioFluids(std::istream& file, int16_t scenarioNumber, std::string& errorLocation,
-                                   float convertFromVersion) {
+                                   float OrigFileVer) {
     errorLocation = "Scenario Fluids";
     SysPropsLines = ReadScenarioBlock(file, "[FLUID DATA]", "[FLUID DATA -- SCENARIO #", scenarioNumber, Name);
-    if (convertFromVersion == 2.0f) {
+    if (OrigFileVer == 2.0f) {
         int16_t sourceCode = 0;
         int32_t lastState = 0, lastEnthalpy = 0;
         for (int32_t i = 1; i <= SysPropsLines.Count; ++i) {

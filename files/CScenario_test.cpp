@@ -25,7 +25,7 @@ TEST_F(ScenarioObject, NewScenarioDefaults) {
     EXPECT_EQ(s.Zoom, 1.0f);
     EXPECT_EQ(s.ScenarioSolutionControl.Method, 5);
     EXPECT_TRUE(s.ScenarioDataSavedFlag);
-    EXPECT_EQ(s.ScenarioJctDeltas.Count, 0);
+    EXPECT_EQ(s.ScenarioJctDeltas.NumJctDeltas, 0);
     EXPECT_GE(s.ScenarioJctDeltas.Entries.size(), 6u);
     EXPECT_EQ(s.SettingsLines.Count, 0);
 }

@@ -519,18 +519,19 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     status(failureStep);
     READMOD::LoadFileSection(file, "[SCENARIO MANAGER]", count);
     if (count > 0 && ScenarioManager) {
+        // The product code and version of the program that wrote the file.
+        const auto OrigFileAppNum = static_cast<int16_t>(header.productCode);
+        const float OrigFileVer = header.version;
         std::string errLocation;
-        ScenarioManager->ScenarioManagerRead(static_cast<int16_t>(header.productCode), header.version, false,
-                                             errLocation, ModelName);
+        ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, ModelName);
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
             return failRead(failureStep = errLocation);
         }
         std::string scenarioStep;
-        const auto appNum = static_cast<int16_t>(header.productCode);
-        const int16_t failed = sibling
-                                   ? ScenarioManager->ReadAndConvertAllScenarios(file, appNum, header.version, scenarioStep)
-                                   : ScenarioManager->ReadAllScenarios(file, appNum, header.version, scenarioStep);
+        const int16_t failed =
+            sibling ? ScenarioManager->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
+                    : ScenarioManager->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
             return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));

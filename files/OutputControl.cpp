@@ -105,18 +105,18 @@ OutputControlRecord OutputControl;
 JctDeltaList JctDeltas;
 
 void JctDeltaList::clear() {
-    Count = 0;
+    NumJctDeltas = 0;
     Entries.assign(6, JctDeltaEntry{});
 }
 
 void JctDeltaList::resize(int16_t count) {
-    Count = std::max<int16_t>(count, 0);
-    Entries.resize(std::max<size_t>(static_cast<size_t>(Count) + 1, 6));
+    NumJctDeltas = std::max<int16_t>(count, 0);
+    Entries.resize(std::max<size_t>(static_cast<size_t>(NumJctDeltas) + 1, 6));
 }
 
 bool JctDeltaList::operator==(const JctDeltaList& other) const {
-    if (Count != other.Count) return false;
-    for (int16_t i = 1; i <= Count; ++i)
+    if (NumJctDeltas != other.NumJctDeltas) return false;
+    for (int16_t i = 1; i <= NumJctDeltas; ++i)
         if (!(Entries[i] == other.Entries[i])) return false;
     return true;
 }
@@ -163,7 +163,7 @@ std::string GetDeltaDescription(int16_t index) {
 }
 
 void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumber) {
-    for (int16_t i = 1; i <= list.Count; ++i) {
+    for (int16_t i = 1; i <= list.NumJctDeltas; ++i) {
         JctDeltaEntry& entry = list.Entries[i];
         if (std::abs(int32_t{entry.UpstreamJct}) == oldNumber)
             entry.UpstreamJct = withSignOf(entry.UpstreamJct, newNumber);
@@ -182,7 +182,7 @@ void RemoveDeltasWithMissingObjects() {
     const JunctionNumberLookup* junctions = Link<JunctionNumberLookup>::get();
     if (junctions == nullptr) return;
     std::vector<JctDeltaEntry> kept;
-    for (int16_t i = 1; i <= JctDeltas.Count; ++i) {
+    for (int16_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
         const JctDeltaEntry& entry = JctDeltas.Entries[i];
         if (junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.UpstreamJct}))) &&
             junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.DownstreamJct}))))

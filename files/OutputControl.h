@@ -163,9 +163,9 @@ struct JctDeltaEntry {
     bool operator==(const JctDeltaEntry&) const = default;
 };
 
-// Entries 1..Count; element 0 is a scratch entry. Room for at least five entries is kept.
+// Entries 1..NumJctDeltas; element 0 is a scratch entry. Room for at least five entries is kept.
 struct JctDeltaList {
-    int16_t Count = 0;
+    int16_t NumJctDeltas = 0;
     std::vector<JctDeltaEntry> Entries = std::vector<JctDeltaEntry>(6);
 
     void clear();

@@ -67,7 +67,7 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
         ExistingJunctions junctions(t.existing);
         Link<JunctionNumberLookup>::Scoped link(&junctions);
         OUTPUT::RemoveDeltasWithMissingObjects();
-        ASSERT_EQ(JctDeltas.Count, static_cast<int16_t>(t.expected.size()));
+        ASSERT_EQ(JctDeltas.NumJctDeltas, static_cast<int16_t>(t.expected.size()));
         for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(JctDeltas.Entries[i + 1], t.expected[i]);
         EXPECT_GE(JctDeltas.Entries.size(), 6u);
     }
@@ -75,7 +75,7 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
     ExistingJunctions none({});
     Link<JunctionNumberLookup>::Scoped link(&none);
     OUTPUT::RemoveDeltasWithMissingObjects();
-    EXPECT_EQ(JctDeltas.Count, 0);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
 }
 
 }  // namespace

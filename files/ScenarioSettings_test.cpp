@@ -554,8 +554,8 @@ TEST_F(SettingsBlocks, DamagedValuesInEveryBlockNeverCrash) {
         EXPECT_LE(a.ScenarioSolutionControl.Method, 7);
         EXPECT_GE(a.ScenarioSysProps.NumberOfFluids, 1);
         EXPECT_EQ(a.ScenarioSysProps.FluidCount(), a.ScenarioSysProps.NumberOfFluids);
-        EXPECT_GE(a.ScenarioJctDeltas.Count, 0);
-        EXPECT_GT(static_cast<int32_t>(a.ScenarioJctDeltas.Entries.size()), a.ScenarioJctDeltas.Count);
+        EXPECT_GE(a.ScenarioJctDeltas.NumJctDeltas, 0);
+        EXPECT_GT(static_cast<int32_t>(a.ScenarioJctDeltas.Entries.size()), a.ScenarioJctDeltas.NumJctDeltas);
         EXPECT_LE(a.ScenarioCostSettings.NumCostTypes, 10);
         EXPECT_LE(a.ScenarioOutputControl.PipeTableParams.Count, 152);
         EXPECT_EQ(a.ScenarioVRControl.ColorMaps[1].Values.size(),
@@ -690,7 +690,7 @@ TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     a.LoadSettingsIntoWorkingModel();
     EXPECT_EQ(SolutionControl.PresTolType, 3);
     EXPECT_EQ(CostSettings.CostLevel, 2);
-    ASSERT_EQ(JctDeltas.Count, 1);
+    ASSERT_EQ(JctDeltas.NumJctDeltas, 1);
     EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
     CostSettings = CostSettingsRecord{};
     JctDeltas.clear();

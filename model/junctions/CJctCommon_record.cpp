@@ -320,7 +320,7 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     read.integer(IconIndex);
     if (IconIndex < 1) IconIndex = 1;
     if (ConvertFromVer > 0.0f && ConvertFromVer <= 3.0f && JctType == code(JctTypeCode::ReliefValve))
-        IconIndex = JctPreferences.ToolboxIconIndex[static_cast<size_t>(JctType)];
+        IconIndex = JctPreferences.ToolboxPreferences[static_cast<size_t>(JctType)].IconIndex;
     read.boolean(Defined);
     read.boolean(Locked);
 

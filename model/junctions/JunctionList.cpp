@@ -78,8 +78,9 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     slot->JctIndex(position);
     slot->JctTypeIndex = typePosition;
     if (jctType >= 0 && jctType <= kMaxJctTypeCode) {
-        slot->IconIndex = JctPreferences.ToolboxIconIndex[static_cast<size_t>(jctType)];
-        slot->IconRotation = JctPreferences.ToolboxIconRotation[static_cast<size_t>(jctType)];
+        const ToolboxPreference& tool = JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)];
+        slot->IconIndex = tool.IconIndex;
+        slot->IconRotation = tool.IconRotation;
     }
     if (auto* scenarios = Link<JctScenarios>::get()) slot->ScenarioName = scenarios->CurrentPathName();
     return status;

@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
-    JctPreferences.ToolboxIconIndex[2] = 6;
-    JctPreferences.ToolboxIconRotation[2] = 90;
+    JctPreferences.ToolboxPreferences[2].IconIndex = 6;
+    JctPreferences.ToolboxPreferences[2].IconRotation = 90;
     auto tank = append(2, 10);
     EXPECT_EQ(NumJctsOfType[2], 1);
     EXPECT_EQ(JctsOfType[2][1], tank);
@@ -90,7 +90,7 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     append(1, 1);
     auto tee = append(7, 2);
     append(1, 3);
-    JctPreferences.ToolboxIconIndex[1] = 2;
+    JctPreferences.ToolboxPreferences[1].IconIndex = 2;
     COMPDATA::RemoveJunctionFromTypeArray(2, true);
     EXPECT_EQ(NumJctsOfType[7], 0);
     int16_t jctType = 1;

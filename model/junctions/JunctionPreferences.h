@@ -10,6 +10,20 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
 
+// One junction type's place and icon in the workspace toolbox. Position above 0: place in the toolbox, from 1;
+// below 0: minus the place in the list of unused tools; 0: not offered. The shortcut flags mean something in the
+// record of type 1 only.
+struct ToolboxPreference {
+    int16_t Position = 0;
+    int16_t IconIndex = 1;
+    int16_t IconRotation = 0;
+    int16_t DefaultPosition = 0;
+    int16_t DefaultIconIndex = 1;
+    int16_t DefaultRotation = 0;
+    bool ShowShortcutButton = false;
+    bool ShowShortcutLabel = false;
+};
+
 struct JunctionPreferences {
     // Width of the first workspace toolbox image, workspace units (twips).
     float ToolboxImageWidth = 480.0f;
@@ -18,13 +32,9 @@ struct JunctionPreferences {
     float JctDesignFactor = 1.0f;
     float CompressorDesignFactor = 1.0f;
     int16_t InitialPressureType = 0;
-    // Toolbox icon index and rotation per type code.
-    std::array<int16_t, 28> ToolboxIconIndex = [] {
-        std::array<int16_t, 28> indexes{};
-        indexes.fill(1);
-        return indexes;
-    }();
-    std::array<int16_t, 28> ToolboxIconRotation{};
+    // Per junction type code 1 to 27 (element 0 unused): the toolbox's record of that type, whose icon index and
+    // rotation a new junction takes. The toolbox window and the settings file fill the positions and defaults.
+    std::array<ToolboxPreference, 28> ToolboxPreferences{};
 };
 
 inline JunctionPreferences JctPreferences;

@@ -217,6 +217,8 @@ public:
     float Coil_D_Ratio() const { return coilDRatio_; }
     bool InternalLayersApplied() const { return internalLayersApplied_; }
     double StoredIDFeet() const { return storedIDFeet_; }
+    // The solver's copy of the diameter: the optimizer's design of a sized pipe, else the own diameter.
+    double IDFeetSolver() const { return idFeetSolver_; }
 
     // Setters in feet: basis 0 the own value, 1 the solver's copy; other bases do nothing.
     void IDFeetSet(double valueFeet, int32_t diaChangeType);

@@ -147,7 +147,7 @@ TEST_F(PipeGeometryTest, DuctSidesAndTheirSolverCopies) {
     EXPECT_FLOAT_EQ(f(pipe.DuctHeightFeet(DiameterBasis::Solver)), 1.0f);
     pipe.DuctWidthFeetSet(4, DiameterBasis::Solver);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 4.0f);
-    EXPECT_FLOAT_EQ(f(pipe.IDFeet(DiameterBasis::Solver)), 4.0f * 4 / 10);
+    EXPECT_FLOAT_EQ(f(pipe.IDFeetSolver()), 4.0f * 4 / 10);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Own)), 2.0f);
     pipe.ResetPipeIDandArea();
     EXPECT_FLOAT_EQ(f(pipe.DuctWidthFeet(DiameterBasis::Solver)), 2.0f);

@@ -128,12 +128,12 @@ TEST_F(PipeResults, OptimizationLineIsReadByTheFlagItWasWrittenUnder) {
     now.ID(2);
     now.IDUnits("inches");
     now.ResetPipeIDandArea();
-    const double solverBefore = now.IDFeet(DiameterBasis::Solver);
+    const double solverBefore = now.IDFeetSolver();
     now.UnarchiveOptimizationOutput(line);
     EXPECT_EQ(now.SolverSize, "4 inch");
     EXPECT_FLOAT_EQ(now.ContinuousDiaFt, 0.33f);
-    EXPECT_NE(now.IDFeet(DiameterBasis::Solver), solverBefore);
-    EXPECT_NEAR(now.IDFeet(DiameterBasis::Solver), 0.3355, 1e-6);
+    EXPECT_NE(now.IDFeetSolver(), solverBefore);
+    EXPECT_NEAR(now.IDFeetSolver(), 0.3355, 1e-6);
 
     // A line with status columns for another constraint count leaves the table empty.
     CPipe other;

@@ -21,6 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/ThermalProperties.h"
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
@@ -418,6 +419,9 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
     input_ = RunSetupInputFromSystem(SolutionControl);
     state_ = RunSetupState{};
+    // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
+    // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
+    MatInsThermalProps.SetupObj();
     const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, input_, SolutionControl, TolerancePreferences{},
                                                tolerances_, state_);
     Flow().SolverStatus = status;

@@ -14,7 +14,9 @@
 #include "solver/run/RunStatus.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/ThermalProperties.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
@@ -76,6 +78,37 @@ TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {
         EXPECT_NEAR(solved, expected, 0.03 * expected);
         EXPECT_NEAR(Flow().PipeLossFactors[1], factor * K, 1e-5);
     }
+}
+
+// The run's set-up builds the conductivity table before the pipes reach the solve: a layer naming an insulation
+// of the library carries its entry, and the solve reads the insulation's conductivity through it.
+TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    struct Restore {
+        ~Restore() {
+            Insulations.assign(1, CInsulation{});
+            NumInsulations = 0;
+        }
+    } restore;
+    CInsulation wool;
+    wool.ParseData("Test Wool,1,deg. K,300,300,3,0,kg/m3,1,1,100,1,W/m-K,1,1,0.05,2,kJ/kg-K,1,1,1,0");
+    Insulations.assign(1, CInsulation{});
+    Insulations.push_back(wool);
+    NumInsulations = 1;
+    CPipe& pipe = Pipes[1];
+    pipe.SetHeatTransferModel(2);
+    pipe.ConductivityUnits = "W/m-K";
+    ::CHTResistance layer = pipe.HTResistance(HTLayerKind::Insulation1);
+    layer.Applied = true;
+    layer.ThicknessUnits("mm");
+    layer.Thickness(50.0f);
+    layer.ConductivitySourceType = 2;
+    layer.SolverConductivitySourceName = "Test Wool";
+    pipe.SetHTResistance(HTLayerKind::Insulation1, layer);
+    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0) << GetSolverErrorText();
+    const SolverPipe& solved = Flow().Pipes[1];
+    EXPECT_GT(solved.HTResistance[HTLayerKind::Insulation1].ConductivityEntry, 0);
+    EXPECT_NEAR(solved.WallConductivity(HTLayerKind::Insulation1, 540.0), 0.05 * 0.577789, 1e-4);  // Btu/hr-ft-R
 }
 
 // After a run the solved flow and pressures become the guesses as a mass flow and a pressure, in the preferred

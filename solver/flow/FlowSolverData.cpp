@@ -1,6 +1,8 @@
 // The run data of the pipe-flow routines and its reset.
 #include "solver/flow/FlowSolverData.h"
 
+#include "model/pipes/ThermalProperties.h"
+
 namespace SOLVMOD {
 
 float PropertyPolynomial::value(float x) const {
@@ -20,11 +22,14 @@ void CPipeWallHT::CreateSections(int32_t count, bool keepOld) {
     profile.resize(static_cast<size_t>(count < 0 ? 0 : count) + 1, unset);
 }
 
-double SolverPipe::WallConductivity(int16_t layer, double) const {
+double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const {
     if (layer < 0 || layer > 6) return 0.0;
     const CHTResistance& r = HTResistance[static_cast<size_t>(layer)];
     if (!r.Applied) return 0.0;
-    return r.Conductivity > 0 ? r.Conductivity : 0.0;
+    if (r.Conductivity > 0) return r.Conductivity;
+    if (r.ConductivityEntry > 0)
+        return MatInsThermalProps.Conductivity(r.ConductivityEntry, static_cast<float>(temperatureDegR));
+    return 0.0;
 }
 
 void ResetFlowSolverData() { Flow() = FlowSolverData{}; }

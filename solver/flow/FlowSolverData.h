@@ -99,6 +99,9 @@ struct CHTResistance {
     float HTAreaRatio = 1;
     float ThicknessFeetSolver = 0;  // ThicknessFeet(1)
     float Conductivity = 0;         // Btu/hr-ft-R; the fixed conductivity the layer gives
+    // A layer whose conductivity comes from its material or insulation: its entry in the run's conductivity
+    // table (MatInsThermalProps), read at the layer's temperature; 0 none.
+    int16_t ConductivityEntry = 0;
     float ThicknessFeet(int kind) const { return kind == 1 ? ThicknessFeetSolver : 0.0f; }
 };
 
@@ -156,7 +159,8 @@ struct SolverPipe {
         OutputPressureStatic{}, OutputMachNumber{}, OutputGamma{}, OutputZ{}, OutputRg{}, OutputASonic{},
         OutputRhoStatic{}, OutputEnthalpyStag{};
 
-    // The layer conductivity at a temperature: 0 for a layer not applied, else its fixed conductivity.
+    // The layer conductivity at a temperature: 0 for a layer not applied, else its fixed conductivity, or its
+    // material's or insulation's at that temperature.
     double WallConductivity(int16_t layer, double temperatureDegR) const;
 };
 

@@ -28,7 +28,11 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
         to.HTAreaRatio = from.HTAreaRatio > 0.0f ? from.HTAreaRatio : 1.0f;
         const float solverThickness = from.ThicknessFeet(1);
         to.ThicknessFeetSolver = solverThickness > 0.0f ? solverThickness : from.ThicknessFeet(0);
-        to.Conductivity = from.Conductivity > 0.0f ? from.Conductivity * conductivityFactor : 0.0f;
+        // A layer whose conductivity comes from the pipe's material or an insulation reads the run's conductivity
+        // table at its temperature (the entry the table's set-up gave it); a typed value would hide it.
+        const bool fromLibrary = from.ConductivitySourceType != 0;
+        to.Conductivity = !fromLibrary && from.Conductivity > 0.0f ? from.Conductivity * conductivityFactor : 0.0f;
+        to.ConductivityEntry = fromLibrary ? m.WallConductivityIndex(slot) : int16_t{0};
         const int16_t position = m.HTResistanceOrder(slot);
         s.HTResistanceOrder[static_cast<size_t>(slot)] = position >= 1 && position <= 6 ? position : slot;
     }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/ThermalProperties.h"
 #include "units/Units.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/flow/SolverPipeFromModel.h"
@@ -77,6 +81,60 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     EXPECT_TRUE(s.HTResistance[HTLayerKind::ExternalConvection].Applied);
     EXPECT_NEAR(s.AmbientConvectionCoef, 10.0 * 0.176110, 5e-3);  // Btu/hr-ft2-R
     EXPECT_FALSE(s.HTResistance[HTLayerKind::Insulation2].Applied);
+}
+
+// An insulation layer whose conductivity comes from the shipped insulation library resists the heat flow as the
+// specification's conductivity at the layer's mean temperature says: 1/U = ri ln(ro/ri) / k on the bore's area.
+TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivity) {
+    Units::BuildUnitFamilies();
+    std::ifstream database(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
+    Insulations.assign(1, CInsulation{});
+    NumInsulations = 0;
+    ASSERT_GT(ReadInsulationSection(database, 1, true), 0);
+    // The library, the pipe count and the run's conductivity table go back as they were, whatever happens.
+    struct Restore {
+        int16_t numPipes = NumPipes;
+        ~Restore() {
+            NumPipes = numPipes;
+            Insulations.assign(1, CInsulation{});
+            NumInsulations = 0;
+            MatInsThermalProps.SetupObj();
+        }
+    } restore;
+    Pipes.assign(2, CPipe{});
+    NumPipes = 1;
+    CPipe& m = Pipes[1];
+    m.SetHeatTransferModel(2);
+    m.ConductivityUnits = "W/m-K";
+    // Fluid and surroundings 120 F apart about the specification's mean temperature: the layer's mean.
+    const struct {
+        const char* insulation;
+        double meanFahrenheit;
+        double btuInch;  // the specification's maximum apparent conductivity, Btu-in/h-ft2-F
+    } layers[] = {{"Calcium Silicate", 100, 0.41}, {"Mineral Wool", 200, 0.31}, {"Elastomeric Foam", 75, 0.28}};
+    for (const auto& layer : layers) {
+        SCOPED_TRACE(layer.insulation);
+        ::CHTResistance insulation = m.HTResistance(HTLayerKind::Insulation1);
+        insulation.Applied = true;
+        insulation.ThicknessUnits("mm");
+        insulation.Thickness(50.0f);
+        insulation.Conductivity = 0.1f;  // a typed value left behind does not count once the library is chosen
+        insulation.ConductivitySourceType = 2;
+        insulation.SolverConductivitySourceName = layer.insulation;
+        m.SetHTResistance(HTLayerKind::Insulation1, insulation);
+        MatInsThermalProps.SetupObj();
+        LoadSolverPipesFromModel();
+        SolverPipe& s = Flow().Pipes[1];
+        s.IDFeet = 0.5;
+        std::array<double, 7> faces{};
+        faces.fill(-1);
+        double U = 0, hi = 0;
+        const double mean = layer.meanFahrenheit + 459.67;
+        ComputeWallHeatTransfer(1, 5, mean + 60, 100, mean - 60, faces, U, hi);
+        const double k = layer.btuInch / 12;  // Btu/hr-ft-R
+        const double ri = 0.25, ro = ri + 0.050 * 3.28084;
+        EXPECT_NEAR(U, k / (ri * std::log(ro / ri)), 0.005 * U);
+    }
 }
 
 // Loading the pipes starts a run: what a model solved before in this process left in its pipes (end states the

@@ -75,13 +75,13 @@ const OutputParamCatalogue* catalogueOf(OutputRowTable table) {
 }  // namespace
 
 OutputRowLists::OutputRowLists() {
-    Pipes.GridType = static_cast<int16_t>(OutputGridType::Pipes);
-    Junctions.GridType = static_cast<int16_t>(OutputGridType::Junctions);
-    Compressors.GridType = static_cast<int16_t>(OutputGridType::Compressors);
-    Valves.GridType = static_cast<int16_t>(OutputGridType::Valves);
-    HeatExchangers.GridType = static_cast<int16_t>(OutputGridType::HeatExchangers);
-    Tanks.GridType = static_cast<int16_t>(OutputGridType::Tanks);
-    OptimizedPipes.GridType = static_cast<int16_t>(OutputGridType::OptimizedPipes);
+    MSPipeOutput.GridType = static_cast<int16_t>(OutputGridType::Pipes);
+    MSJctOutput.GridType = static_cast<int16_t>(OutputGridType::Junctions);
+    MSCompressorOutput.GridType = static_cast<int16_t>(OutputGridType::Compressors);
+    MSValveOutput.GridType = static_cast<int16_t>(OutputGridType::Valves);
+    MSHeatExchOutput.GridType = static_cast<int16_t>(OutputGridType::HeatExchangers);
+    MSTankOutput.GridType = static_cast<int16_t>(OutputGridType::Tanks);
+    MSOptPipeOutput.GridType = static_cast<int16_t>(OutputGridType::OptimizedPipes);
 }
 
 CMSOutput* OutputRowLists::list(OutputRowTable table) {
@@ -90,13 +90,13 @@ CMSOutput* OutputRowLists::list(OutputRowTable table) {
 
 const CMSOutput* OutputRowLists::list(OutputRowTable table) const {
     switch (table) {
-        case OutputRowTable::Pipe: return &Pipes;
-        case OutputRowTable::Junction: return &Junctions;
-        case OutputRowTable::Compressor: return &Compressors;
-        case OutputRowTable::Valve: return &Valves;
-        case OutputRowTable::HeatExchanger: return &HeatExchangers;
-        case OutputRowTable::Tank: return &Tanks;
-        case OutputRowTable::OptimizedPipe: return &OptimizedPipes;
+        case OutputRowTable::Pipe: return &MSPipeOutput;
+        case OutputRowTable::Junction: return &MSJctOutput;
+        case OutputRowTable::Compressor: return &MSCompressorOutput;
+        case OutputRowTable::Valve: return &MSValveOutput;
+        case OutputRowTable::HeatExchanger: return &MSHeatExchOutput;
+        case OutputRowTable::Tank: return &MSTankOutput;
+        case OutputRowTable::OptimizedPipe: return &MSOptPipeOutput;
     }
     return nullptr;
 }
@@ -152,8 +152,8 @@ ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
 
 void BuildOutputRowLists() {
     OutputRowLists& lists = RowLists();
-    for (CMSOutput* list : {&lists.Pipes, &lists.Junctions, &lists.Compressors, &lists.Valves, &lists.HeatExchangers,
-                            &lists.Tanks, &lists.OptimizedPipes}) {
+    for (CMSOutput* list : {&lists.MSPipeOutput, &lists.MSJctOutput, &lists.MSCompressorOutput, &lists.MSValveOutput,
+                            &lists.MSHeatExchOutput, &lists.MSTankOutput, &lists.MSOptPipeOutput}) {
         ListSink sink(*list);
         BuildOutputRowIndex(sink);
     }

@@ -19,7 +19,8 @@ extern std::vector<int32_t> ScenarioOutputColors;
 namespace SOLVMOD {
 
 struct OutputRowLists {
-    CMSOutput Pipes, Junctions, Compressors, Valves, HeatExchangers, Tanks, OptimizedPipes;
+    CMSOutput MSPipeOutput, MSJctOutput, MSCompressorOutput, MSValveOutput, MSHeatExchOutput, MSTankOutput,
+        MSOptPipeOutput;
     OutputRowLists();
     CMSOutput* list(OutputRowTable table);
     const CMSOutput* list(OutputRowTable table) const;

@@ -188,7 +188,7 @@ bool CheckReliefValvePaths(SetupNetwork& net) {
     }
 
     FindDeadHeadedBoundaries(net);
-    for (size_t b = 0; b < net.DeadHeadedBoundaries.size(); ++b) {
+    for (size_t b = 0; b < static_cast<size_t>(net.NumDeadHeaded()); ++b) {
         const int16_t boundary = net.DeadHeadedBoundaries[b];
         double p = net.Jct(boundary).BoundaryPressure;
         const auto& legs = net.Jct(boundary).LegsAtJctSigned;
@@ -296,7 +296,7 @@ int32_t FindDeadHeadedJct(const SetupNetwork& net, int32_t jct, int16_t list) {
 }
 
 bool CheckClosedLoopHeatBalance(const SetupNetwork& net) {
-    if (!net.DeadHeadedBoundaries.empty()) {
+    if (net.NumDeadHeaded() > 0) {
         for (int16_t b : net.DeadHeadedBoundaries)
             if (!net.Jct(b).BalanceEnergy) return true;
     } else {

@@ -127,7 +127,7 @@ TEST_F(Checks, DeadHeadedTankChainTakesTheTankPressurePlusCompressorRise) {
     BuildLegs(net, true);
     ASSERT_EQ(net.NumLegs(), 1);
     EXPECT_TRUE(CheckReliefValvePaths(net));
-    ASSERT_EQ(net.DeadHeadedBoundaries.size(), 1u);
+    ASSERT_EQ(net.NumDeadHeaded(), 1);
     EXPECT_EQ(net.DeadHeadedEnds[0], dead);
     EXPECT_DOUBLE_EQ(net.DeadHeadedPressures[0], 50.0 + gas.physics.curveA);
     EXPECT_DOUBLE_EQ(net.Jct(dead).OutputPressureStag, 60.0);
@@ -146,7 +146,7 @@ TEST_F(Checks, TankWithAnotherBoundaryBehindIsNotDeadHeaded) {
     net.AddPipe(2, 2, 3);
     BuildLegs(net, true);
     EXPECT_TRUE(CheckReliefValvePaths(net));
-    EXPECT_TRUE(net.DeadHeadedBoundaries.empty());
+    EXPECT_EQ(net.NumDeadHeaded(), 0);
 }
 
 TEST_F(Checks, ClosedLoopHeatedByFixedRatesNeedsAConvectivePipe) {

@@ -164,6 +164,7 @@ struct SetupNetwork {
     int32_t NumJcts() const { return static_cast<int32_t>(Jcts.size()) - 1; }
     int32_t NumPipes() const { return static_cast<int32_t>(Pipes.size()) - 1; }
     int32_t NumLegs() const { return static_cast<int32_t>(Legs.size()) - 1; }
+    int32_t NumDeadHeaded() const { return static_cast<int32_t>(DeadHeadedBoundaries.size()); }
     SetupJct& Jct(int32_t index) { return Jcts[static_cast<size_t>(index)]; }
     const SetupJct& Jct(int32_t index) const { return Jcts[static_cast<size_t>(index)]; }
     SetupPipe& Pipe(int32_t index) { return Pipes[static_cast<size_t>(index)]; }

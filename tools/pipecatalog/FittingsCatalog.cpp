@@ -12,7 +12,9 @@
 //          Ki (1 + Kd / Dn^0.3), Dn the nominal size in inches; the turbulent part is tabulated with the pipe's
 //          diameter standing for the nominal size.
 //   Munson B. R. Munson, D. F. Young and T. H. Okiishi, "Fundamentals of Fluid Mechanics" (Wiley), table of
-//          loss coefficients of pipe components: valves fully and partly open.
+//          loss coefficients of pipe components: valves fully and partly open, the threaded union.
+//   Perry  R. H. Perry and D. W. Green (eds.), "Perry's Chemical Engineers' Handbook", 7th ed. (1997), Table
+//          6-4, additional frictional loss for turbulent flow through fittings and valves: coupling and union.
 #include "tools/pipecatalog/FittingsCatalog.h"
 
 #include "model/pipes/CAddLossMgr.h"
@@ -36,6 +38,9 @@ const char* const kIdelchik = "Idelchik Handbook of Hydraulic Resistance AEC-tr-
 const char* const kHooper = "Hooper Chem. Eng. 1981 2-K: Kinf (1 + 1/D in)";
 const char* const kDarby = "Darby Chem. Eng. 1999 3-K: Ki (1 + Kd / D in^0.3)";
 const char* const kMunson = "Munson Young Okiishi Fundamentals of Fluid Mechanics: loss coefficients of valves";
+const char* const kMunsonJoints =
+    "Munson Young Okiishi Fundamentals of Fluid Mechanics: loss coefficients of pipe components";
+const char* const kPerry = "Perry's Chemical Engineers' Handbook 7th ed. Table 6-4";
 
 // Nominal sizes in inches at which fixed-K items are given: Crane's table sizes and the sizes inside its
 // ranges (2-1/2 to 3, 8 to 10, 12 to 16, 18 to 24 in), and 3-1/2 in, whose fT is the program's straight line
@@ -466,8 +471,16 @@ void addOrificesEntrancesAndOthers(Catalog& c) {
         c.add(611000 + step - 2, fixedK(LossSource::Idelchik, kIdelchik, "Screen", "Silk Thread",
                                         Junction::SilkThreadScreenK(open), silk.str(), LossGeometry::AreaRatio, open));
     }
-    c.notes.push_back("Flanges (700000-799999): no public loss coefficient of a flanged joint is known to us; the "
-                      "category is left empty.");
+}
+
+// Joints between pipe lengths. The public tables give no loss coefficient of its own to a flanged joint whose
+// gasket is flush with the bore (its loss counts as the pipe's friction across it); they list the union and the
+// coupling. The two tables differ for the union (0.08 against 0.04); both are kept, each with its source.
+void addJoints(Catalog& c) {
+    c.notes.push_back("700001-700003 Joints: Munson threaded union 0.08; Perry Table 6-4 union and coupling 0.04.");
+    c.add(700001, fixedK(LossSource::Other, kMunsonJoints, "Union", "Threaded", 0.08f, "Union Threaded"));
+    c.add(700002, fixedK(LossSource::Other, kPerry, "Union", "Threaded", 0.04f, "Union"));
+    c.add(700003, fixedK(LossSource::Other, kPerry, "Coupling", "Threaded", 0.04f, "Coupling"));
 }
 
 Catalog build() {
@@ -476,6 +489,7 @@ Catalog build() {
     addValves(c);
     addCheckValves(c);
     addOrificesEntrancesAndOthers(c);
+    addJoints(c);
     return c;
 }
 
@@ -499,7 +513,9 @@ std::vector<std::string> SourceNote() {
         "  W. B. Hooper Chem. Eng. 88(17) 1981 (2-K): Kinf (1 + 1/D) with D the inner diameter in inches; like the",
         "    3-K tables below it holds the fully turbulent part only (the K1/Re term needs a flow).",
         "  R. Darby Chem. Eng. 106(7) 1999 (3-K): Ki (1 + Kd / Dn^0.3) with the diameter standing for the nominal size.",
-        "  B. R. Munson D. F. Young T. H. Okiishi Fundamentals of Fluid Mechanics: valves fully and partly open.",
+        "  B. R. Munson D. F. Young T. H. Okiishi Fundamentals of Fluid Mechanics: valves fully and partly open,",
+        "    the threaded union.",
+        "  R. H. Perry D. W. Green Perry's Chemical Engineers' Handbook 7th ed. (1997) Table 6-4: union, coupling.",
         "ID blocks:",
     };
     // Each block's line wrapped at the width of the file's other notes, continuations indented.

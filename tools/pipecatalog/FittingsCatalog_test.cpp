@@ -119,4 +119,35 @@ TEST(FittingsCatalog, SmoothBendBlocksFollowTheRadiusRatiosAndAngles) {
     EXPECT_NEAR(catalog.AddLossItem(catalog.GetAddLossIndex(100004))->CalcLossForItem(-1, 1.0f, 0), 16 * 0.013, 1e-6);
 }
 
+// The joints of the flange category give the loss coefficient of their published table at every size.
+TEST(FittingsCatalog, TheFlangeCategoryHoldsThePublishedJoints) {
+    ScopedFittingsCatalog scope;
+    std::ifstream file(kDatabase);
+    ASSERT_GT(ReadAddLossSection(scope.catalog(), file, 1, true), 0);
+    const CAddLossMgr& catalog = scope.catalog();
+    const CAddLossCategory& joints = *catalog.AddLossCategory(7);
+    EXPECT_EQ(joints.CategoryName, "Flange");
+    ASSERT_EQ(joints.count(), 3);
+    // Munson, Young and Okiishi, table of pipe-component loss coefficients: threaded union 0.08. Perry's
+    // Handbook, 7th ed., Table 6-4: union 0.04, coupling 0.04.
+    const struct {
+        int32_t id;
+        const char* type;
+        float k;
+    } published[] = {{700001, "Union", 0.08f}, {700002, "Union", 0.04f}, {700003, "Coupling", 0.04f}};
+    for (const auto& joint : published) {
+        SCOPED_TRACE(joint.id);
+        const int32_t index = catalog.GetAddLossIndex(joint.id);
+        ASSERT_GT(index, 0);
+        const CAddLoss& item = *catalog.AddLossItem(index);
+        EXPECT_EQ(item.Category, 7);
+        EXPECT_EQ(item.AddLossType, joint.type);
+        bool listed = false;
+        for (int32_t position = 1; position <= joints.count(); ++position)
+            listed = listed || joints.LossItemIndex(position) == index;
+        EXPECT_TRUE(listed);
+        for (const float feet : {0.0833f, 0.5f, 2.0f}) EXPECT_FLOAT_EQ(item.CalcLossForItem(-1, feet, 0), joint.k);
+    }
+}
+
 }  // namespace

@@ -41,6 +41,25 @@ const std::vector<MaterialThermalTable> kInsulations = {
     {"Glass Fibre", 105, 0.795, {{300, 0.036}}},
     // Urethane, two-part mixture, rigid foam.
     {"PUR Foam", 70, 1.045, {{300, 0.026}}},
+    // Pipe insulations by their ASTM material specifications: the maximum apparent thermal conductivity the
+    // specification allows at each mean temperature, the value a designer checks a heat loss with (a product's
+    // own data sheet lies at or below it). 1 Btu-in/h-ft2-F = 0.1442279 W/m-K.
+    // ASTM C547, Mineral Fiber Pipe Insulation, Type I (molded, to 850 F): 0.25, 0.31 and 0.38 Btu-in/h-ft2-F
+    // at mean 100, 200 and 300 F. ASHRAE 90.1-2016 Table 6.8.3-1 sizes pipe insulation for 0.22 to 0.28 at 100 F
+    // and 0.29 to 0.31 at 200 F; data sheets of molded pipe sections give about 0.24, 0.28 and 0.34. Density 128
+    // kg/m3 (8 lb/ft3), within the 96 to 192 kg/m3 of mineral fibre blanket in Incropera Table A.3; specific heat
+    // 1030 J/kg-K, mineral wool in EN ISO 10456:2007 Table 4. Neither enters a steady-state resistance.
+    {"Mineral Wool", 128, 1.030, {{310.93, 0.036057}, {366.48, 0.044711}, {422.04, 0.054807}}},
+    // ASTM C533, Calcium Silicate Block and Pipe Thermal Insulation, Type I (to 1200 F, at most 15 lb/ft3 =
+    // 240 kg/m3): 0.41 Btu-in/h-ft2-F at mean 100 F; Types IA and II allow 0.50 (0.072 W/m-K). EN 14306 quotes
+    // 0.063 W/m-K at 10 C for calcium silicate board. Specific heat 1000 J/kg-K as for the mineral insulations
+    // (cellular glass) of EN ISO 10456:2007 Table 4.
+    {"Calcium Silicate", 240, 1.000, {{310.93, 0.059133}}},
+    // ASTM C534, Preformed Flexible Elastomeric Cellular Thermal Insulation in Sheet and Tubular Form, Grade 1
+    // (to 220 F): 0.26 and 0.28 Btu-in/h-ft2-F at mean 0 and 75 F (0.21 at -100 F, left out so that the fit
+    // stays a straight line over the service range). EN 12524 (2000) Table 1 lists foam rubber with 60 to 80
+    // kg/m3, 0.06 W/m-K and 1500 J/kg-K, of which the density (70) and specific heat are taken.
+    {"Elastomeric Foam", 70, 1.500, {{255.37, 0.037499}, {297.04, 0.040384}}},
 };
 
 std::string number(double value) {
@@ -133,7 +152,11 @@ std::vector<std::string> thermalSourceNote() {
         "A.1 (Steel and Galvanized Steel Duct: plain carbon steel; Stainless Steel: AISI 304; Copper: pure; 300",
         "to 1000 K) and Table A.3 (insulations at 300 K: Cellular Glass; Glass Fibre: organic bonded board; PUR",
         "Foam: urethane rigid foam); EN 12524 (2000), Table 1, design values at 283 K (PVC: rigid PVC, 0.17 W/m-K,",
-        "0.16 in CIBSE Guide A Table 3.36; Polyethylene: high density, 0.50 W/m-K, 0.33 for low density).",
+        "0.16 in CIBSE Guide A Table 3.36; Polyethylene: high density, 0.50 W/m-K, 0.33 for low density); the",
+        "maximum apparent conductivity of the ASTM material specifications (Mineral Wool: C547 Type I, 0.036 to",
+        "0.055 W/m-K at 311 to 422 K, ASHRAE 90.1 Table 6.8.3-1 ranges at or below; Calcium Silicate: C533 Type I,",
+        "0.059 W/m-K at 311 K, 0.063 in EN 14306; Elastomeric Foam: C534 Grade 1, 0.037 to 0.040 W/m-K at 255 to",
+        "297 K, 0.06 for foam rubber in EN 12524).",
     };
 }
 

@@ -2,6 +2,7 @@
 // reproduces its published points within 2 % over its range, and the shipped data load into the library.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,49 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
             }
         EXPECT_TRUE(found) << table.material;
     }
+}
+
+// A layer of each specification insulation on a 4 in pipe (OD 4.5 in) with 50 mm of it: its conductivity at the
+// specification's mean temperatures is the specification's maximum, and its resistance per metre of pipe,
+// ln(ro/ri) / (2 pi k), the one worked out by hand from that figure.
+TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerResistance) {
+    CPipe& pipe = addPipe(1);
+    pipe.SetHeatTransferModel(2);
+    pipe.ConductivityUnits = "W/m-K";
+    pipe.Material = "Steel";
+    CHTResistance& layer = pipe.HTResistance(3);
+    layer.Applied = true;
+    layer.ConductivitySourceType = 2;
+    const float toWmK = 1.0f / Units::GetConductivityFactorToBtuPerHrFtR("W/m-K");
+    const double btuInchToWmK = 1.0 / 12 * 1055.056 / 3600 / 0.3048 / (5.0 / 9);  // Btu-in/h-ft2-F to W/m-K
+    const double ri = 4.5 * 0.0254 / 2, ro = ri + 0.050;
+    const double pi = 3.14159265358979;
+    const struct {
+        const char* insulation;
+        double fahrenheit;
+        double btuInch;  // maximum apparent conductivity, Btu-in/h-ft2-F
+    } points[] = {
+        {"Mineral Wool", 100, 0.25},     {"Mineral Wool", 200, 0.31},     {"Mineral Wool", 300, 0.38},  // ASTM C547 I
+        {"Calcium Silicate", 100, 0.41},                                                              // ASTM C533 I
+        {"Elastomeric Foam", 0, 0.26},   {"Elastomeric Foam", 75, 0.28},                              // ASTM C534 1
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(std::string(point.insulation) + " at " + std::to_string(point.fahrenheit) + " F");
+        layer.SolverConductivitySourceName = point.insulation;
+        MatInsThermalProps.SetupObj();
+        const double k = pipe.WallConductivity(3, static_cast<float>(point.fahrenheit + 459.67)) * toWmK;
+        const double handK = point.btuInch * btuInchToWmK;
+        EXPECT_NEAR(k, handK, 0.005 * handK);
+        ASSERT_GT(k, 0.0);
+        const double resistance = std::log(ro / ri) / (2 * pi * k);  // K-m/W
+        EXPECT_NEAR(resistance, std::log(ro / ri) / (2 * pi * handK), 0.005 * resistance);
+    }
+    // Between the specification's points the fit stays between their values.
+    layer.SolverConductivitySourceName = "Mineral Wool";
+    MatInsThermalProps.SetupObj();
+    const double between = pipe.WallConductivity(3, 150 + 459.67f) * toWmK;
+    EXPECT_GT(between, 0.25 * btuInchToWmK);
+    EXPECT_LT(between, 0.31 * btuInchToWmK);
 }
 
 }  // namespace

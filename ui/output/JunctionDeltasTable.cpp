@@ -55,7 +55,7 @@ int16_t DeltaEndParameter(int16_t kind, bool outlet) {
 }
 
 void BuildJunctionDeltasTable(OutputForm& form, const JctDeltaList& deltas, const JunctionDeltaValues& values) {
-    const int count = std::clamp<int>(deltas.Count, 0, static_cast<int>(deltas.Entries.size()) - 1);
+    const int count = std::clamp<int>(deltas.NumJctDeltas, 0, static_cast<int>(deltas.Entries.size()) - 1);
     if (count <= 0) return;
     DigitsLimit digits;
 

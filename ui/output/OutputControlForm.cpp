@@ -743,7 +743,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     OUTPUT::RemoveDeltasWithMissingObjects();
     WorkDeltas = JctDeltas;
     LST_Deltas.Clear();
-    for (int16_t i = 1; i <= JctDeltas.Count; ++i) {
+    for (int16_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
@@ -962,8 +962,8 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     r.AnalysisTitle = title;
     if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
     r.AnalysisReference = TXT_ReferenceInfo.text();
-    JctDeltas.resize(WorkDeltas.Count);
-    for (int16_t i = 1; i <= WorkDeltas.Count; ++i)
+    JctDeltas.resize(WorkDeltas.NumJctDeltas);
+    for (int16_t i = 1; i <= WorkDeltas.NumJctDeltas; ++i)
         JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {
@@ -1566,8 +1566,8 @@ void OutputPreferenceForm::addDelta() {
     entry.DeltaUnits = CMB_Units.text();
     entry.UpstreamJct = OPT_Inlet0.value() ? up : static_cast<int16_t>(-up);
     entry.DownstreamJct = OPT_Inlet1.value() ? down : static_cast<int16_t>(-down);
-    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count + 1));
-    WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.Count)] = entry;
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.NumJctDeltas + 1));
+    WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.NumJctDeltas)] = entry;
     JctDeltas.Entries[0] = entry;
     LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
     LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
@@ -1582,7 +1582,7 @@ void OutputPreferenceForm::removeDelta() {
     }
     auto& entries = WorkDeltas.Entries;
     entries.erase(entries.begin() + current + 1);
-    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.Count - 1));
+    WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.NumJctDeltas - 1));
     LST_Deltas.RemoveItem(current);
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
 }

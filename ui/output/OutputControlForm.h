@@ -246,7 +246,7 @@ public:
 
     // The window's copy of the junction differences; the model's list changes only on OK.
     JctDeltaList WorkDeltas;
-    int16_t NumWorkDeltas() const { return WorkDeltas.Count; }
+    int16_t NumWorkDeltas() const { return WorkDeltas.NumJctDeltas; }
 
     // The summary the grid shows (1 to 7), -1 while none is chosen.
     int16_t CurrentSummary = -1;

@@ -479,14 +479,14 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
         form.BTN_Cancel.user().click();
     }
     // Cancel leaves the model's list exactly as it was, the dropped entry included.
-    EXPECT_EQ(JctDeltas.Count, 2);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 2);
     EXPECT_EQ(JctDeltas.Entries[2].DownstreamJct, 5);
     {
         OutputPreferenceForm form;
         form.Show();
         form.BTN_OK.user().click();
     }
-    ASSERT_EQ(JctDeltas.Count, 1);
+    ASSERT_EQ(JctDeltas.NumJctDeltas, 1);
     EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
@@ -1110,15 +1110,15 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     form.BTN_RemoveDelta.user().click();
     EXPECT_EQ(form.NumWorkDeltas(), 2);
     // Nothing reaches the scenario before OK; Clear All and OK leave it without differences.
-    EXPECT_EQ(JctDeltas.Count, 0);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(JctDeltas.Count, 2);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 2);
     OutputPreferenceForm again;
     again.Show();
     again.TAB_Output.user().choose(8);
     again.BTN_ClearAllDeltas.user().click();
     again.BTN_OK.user().click();
-    EXPECT_EQ(JctDeltas.Count, 0);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
 }
 
 // The base scenario and a child "Hot" shown side by side, the child first in red, the base without a colour.
@@ -1257,7 +1257,7 @@ TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     EXPECT_EQ(OutputControl.MultiScenOutput, 1);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(OutputControl.Digits, 4);
-    EXPECT_EQ(JctDeltas.Count, 0);
+    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
 }
 
 TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse) {

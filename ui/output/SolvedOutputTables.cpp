@@ -158,7 +158,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
 }
 
 std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
-    const CMSOutput& list = RowLists().OptimizedPipes;
+    const CMSOutput& list = RowLists().MSOptPipeOutput;
     const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
     copies.clear();
     copies.reserve(static_cast<size_t>(list.NumItems()));
@@ -216,7 +216,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputPar
         const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows.size(); ++r)
             if (rows[r].CurrentScenarioObjIndex == p &&
-                (!multiScenario || RowLists().Pipes.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
+                (!multiScenario || RowLists().MSPipeOutput.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
                 alert.OutputGridRow = static_cast<int>(r + 1);
                 break;
             }
@@ -336,7 +336,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
         const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows_.size(); ++r) {
             const auto row = static_cast<int16_t>(r + 1);
-            if (RowLists().Pipes.ScenIndex(row) == current) {
+            if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
                 textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
                 continue;
             }
@@ -492,7 +492,7 @@ std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
 }
 
 std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
-    const CMSOutput& list = RowLists().Pipes;
+    const CMSOutput& list = RowLists().MSPipeOutput;
     std::vector<PipeOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
@@ -503,7 +503,7 @@ std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
 }
 
 std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step) {
-    const CMSOutput& list = RowLists().Junctions;
+    const CMSOutput& list = RowLists().MSJctOutput;
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {

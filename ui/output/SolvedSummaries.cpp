@@ -52,12 +52,12 @@ OutputGridType gridTypeOf(SummaryMember member) {
 const CMSOutput& rowListOf(SummaryMember member) {
     const OutputRowLists& lists = RowLists();
     switch (member) {
-    case SummaryMember::CompressorFan: return lists.Compressors;
-    case SummaryMember::Valve: return lists.Valves;
-    case SummaryMember::HeatExchanger: return lists.HeatExchangers;
-    case SummaryMember::Tank: return lists.Tanks;
+    case SummaryMember::CompressorFan: return lists.MSCompressorOutput;
+    case SummaryMember::Valve: return lists.MSValveOutput;
+    case SummaryMember::HeatExchanger: return lists.MSHeatExchOutput;
+    case SummaryMember::Tank: return lists.MSTankOutput;
     }
-    return lists.Tanks;
+    return lists.MSTankOutput;
 }
 
 int16_t currentScenario() { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1}; }
