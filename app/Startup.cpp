@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 
@@ -24,6 +25,7 @@
 #include "ui/filedialogs/Superfile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
+#include "files/settings/PathObjs.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -126,9 +128,13 @@ void ConnectLayers() {
     static JunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
+    static IOFILES::PathObjSearchPaths searchPaths;
+    static StartUp::ModelPreferenceSections modelPreferenceSections;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
+    // the folders of the path objects answer folder kind 99
+    Link<CommonFiles::SearchPaths>::set(&searchPaths);
     Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
     // units
     Link<ReferenceConditions>::set(&SystemProperties);
@@ -194,6 +200,8 @@ void ConnectLayers() {
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
     static SuperfileCommands superfileCommands;
+    // the model file's print font section
+    Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);
