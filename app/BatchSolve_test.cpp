@@ -1,13 +1,14 @@
 // A real model built with the model's own calls, saved by the model-file writer and solved by the command-line
 // batch, checked against a hand calculation.
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 #include "app/BatchTestText.h"
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
+#include "files/CScenario.h"
 #include "files/ModelFile.h"
-#include "files/dialogs/FileDialogs.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -24,11 +25,12 @@
 #include "platform/ui/Timer.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
-#include "solver/run/windows/IterateForm.h"
-#include "solver/run/windows/PressureNotDefinedForm.h"
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/IterateForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
+#include "ui/run/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
@@ -316,6 +318,104 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_FALSE(iterationWindow().isLoaded());
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// A run's results are archived in its scenario by View Output, saved with the model and shown again, as they
+// were, when the model is opened: without a new run.
+TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_TRUE(script.done());
+    ASSERT_EQ(outcome.Status, 0);
+    ASSERT_TRUE(outcome.OutputExists);
+
+    // The archive holds the solved values: the assigned outflow's 1 lbm/sec through the pipe, leaving the tank
+    // at its 100 psia, and the hand calculation's pressure at the outflow (isothermal, 3 % of the drop).
+    const CScenario& run = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(run.IsThereOutputDataAvailable());
+    const std::string pipeLine = run.ArchiveLine(ArchiveTable::Pipe, 1, 1);
+    EXPECT_EQ(pipeLine, Pipes[1].ArchiveOutput());
+    EXPECT_NEAR(Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
+    EXPECT_NEAR(Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
+    const double expected = SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec,
+                                                                          kDiameterFeet, kLengthFeet, kFrictionFactor);
+    EXPECT_NEAR(Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
+    const std::vector<std::string> jctLines = {run.ArchiveLine(ArchiveTable::Jct, 1, 1), run.ArchiveLine(ArchiveTable::Jct, 2, 1)};
+    EXPECT_EQ(jctLines[0], Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(jctLines[1], Junctions[2]->ArchiveOutput());
+    const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
+    EXPECT_FALSE(legLine.empty());
+    const std::string generalData = run.Archive.GeneralData[0];
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
+
+    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
+
+    // Another session: nothing of the run is left in memory.
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    ModelRunShell::Instance().ClearOutput();
+    OutputControl.OutputExists = 0;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(model);
+
+    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
+    EXPECT_EQ(reopened.ArchiveLine(ArchiveTable::Pipe, 1, 1), pipeLine);
+    EXPECT_EQ(reopened.Archive.GeneralData[0], generalData);
+    EXPECT_EQ(Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(Junctions[1]->ArchiveOutput(), jctLines[0]);
+    EXPECT_EQ(Junctions[2]->ArchiveOutput(), jctLines[1]);
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
+}
+
+// Archived results are outside input: a model file whose archive holds numbers no run could give (huge,
+// negative, not numbers) opens, and its output is built or refused, without a fault.
+TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    const std::string saved = testsupport::readWholeFile(model);
+    const std::string pipeCount = "NumberOfArchivePipes= 1\r\n";
+    const std::string jctCount = "NumberOfArchiveJcts= 2\r\n";
+    const auto replaceLineAfter = [](std::string text, const std::string& key, const std::string& line) {
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + key.size();
+        return text.replace(start, text.find("\r\n", start) - start, line);
+    };
+    const std::string damagedPipes[] = {
+        "1,1e308,1e308,-1e308,-5,0,nan,inf,1e308,0,-1e308,1e308,-1,1,1e308,1e308,0,0,0,0,0,0,0",
+        "1,-4,100,-100,0,0,0,0,0,0,7,-7,1e30,1e30,0,0,0,0,32767,2,0.5,0.5,3,99,2,1e308,1e308",
+        "1,5,100,100,500,500,0,0,0,0,1e308,-3,1e308,-1e308,1e-300,0,1,1,0,0,0,0",
+        "1,5,100,100,500,500,0,0,0,0,1,1,3,0.5,0.07,0.07,1,1,0,0,0,0",
+        "1,x,y,z",
+    };
+    for (const std::string& pipeLine : damagedPipes) {
+        std::string text = replaceLineAfter(saved, pipeCount, pipeLine);
+        text = replaceLineAfter(text, jctCount, "1,-1e308,1e308,nan,0,0,0,0,0,0,0,0");
+        ASSERT_FALSE(text.empty());
+        folder_.write("tiny.svx", text);
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        openModel(model);
+        EXPECT_EQ(NumPipes, 1) << pipeLine;
+        EXPECT_EQ(NumJcts, 2) << pipeLine;
+    }
 }
 
 // Interactively the junctions without a reference pressure are listed in their own window, after the iteration

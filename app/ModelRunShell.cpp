@@ -12,7 +12,9 @@
 #include "foundation/Version.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "solver/connect/ResultSources.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedModelOverall.h"
 #include "solver/setup/RunReport.h"
 #include "solver/run/RunState.h"
@@ -54,24 +56,43 @@ void ModelRunShell::PrepareModelForRun() {
     ClearOutput();
 }
 
-bool ModelRunShell::GenerateOutput() {
+bool ModelRunShell::GenerateOutput() { return buildOutput(true); }
+
+bool ModelRunShell::GenerateRestoredOutput() { return buildOutput(false); }
+
+bool ModelRunShell::buildOutput(bool afterRun) {
+    SOLVMOD::RunSummaryRecord& last = SOLVMOD::LastRunSummary();
+    if (afterRun) {
+        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        last = SOLVMOD::RunSummaryRecord{};
+        last.RunDateText = SOLVMOD::RunDateText;
+        last.ElapsedRunTime = SOLVMOD::ElapsedRunTime;
+        last.PressureIterations = solve.TotalPressureIterations;
+        last.FlowIterations = solve.TotalIterations;
+        last.EnthalpyIterations = solve.TotalEnergyIterations;
+        last.ConcentrationIterations = solve.TotalConcIterations;
+        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::Instance().Settings();
+        last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
+        last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
+        last.SpecialStateMessages = SOLVMOD::SpecialStateMessages;
+    }
     SOLVMOD::SolvedOutputSettings settings;
     settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
+    settings.ArchiveResults = afterRun;
     SOLVMOD::SolvedRunDescription& run = settings.Run;
     run.AnalysisTitle = OutputControl.AnalysisTitle;
     run.ModelFilePath = DIALOG::ModelFilePath;
     if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
     if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
-    run.RunDateText = SOLVMOD::RunDateText;
+    run.RunDateText = last.RunDateText;
     run.VersionText = Version::GetVersionText(0);
     run.SolverStatus = SOLVMOD::SolverStatus;
     if (run.SolverStatus != 0) run.SolverStatusMessage = SOLVMOD::GetSolverErrorText(run.SolverStatus);
-    run.RunExecutionTime = SOLVMOD::ElapsedRunTime;
-    const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
-    run.PressureIterations = solve.TotalPressureIterations;
-    run.FlowIterations = solve.TotalIterations;
-    run.EnthalpyIterations = solve.TotalEnergyIterations;
+    run.RunExecutionTime = last.ElapsedRunTime;
+    run.PressureIterations = last.PressureIterations;
+    run.FlowIterations = last.FlowIterations;
+    run.EnthalpyIterations = last.EnthalpyIterations;
     run.MatrixMethod = SolutionControl.MatrixMethod;
     settings.SolutionControl = &SolutionControl;
     settings.SystemProperties = &SystemProperties;

@@ -2,7 +2,8 @@
 // into the Output window and written from it (text, PDF, comma-separated export), and the output file names.
 #pragma once
 
-#include "files/dialogs/FileDialogs.h"
+#include "app/batch/BatchCommandLine.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputPrintSections.h"
@@ -23,7 +24,7 @@ namespace StartUp {
 // own family.
 std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
-class ModelRunShell final : public SOLVMOD::RunShell {
+class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
 public:
     static ModelRunShell& Instance();
 
@@ -32,6 +33,7 @@ public:
     bool SaveModelAs() override { return false; }
     void PrepareModelForRun() override;
     bool GenerateOutput() override;
+    bool GenerateRestoredOutput() override;
     void ClearOutput() override;
     bool ExportOutputToFile(const std::string& path) override;
     // No printer without windows: nothing can be printed.
@@ -47,9 +49,12 @@ public:
     const OutputForm& Form() const { return form_; }
     // Where a batch tells, for each run whose output it built, the model, the run's status text and the overall
     // results; null tells nothing. Returns the stream it replaces.
-    std::ostream* SummaryStream(std::ostream* out);
+    std::ostream* SummaryStream(std::ostream* out) override;
 
 private:
+    // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the
+    // figures restored with the archive are shown.
+    bool buildOutput(bool afterRun);
     void writeSummary(const std::vector<std::string>& overallLines);
 
     OutputForm form_;

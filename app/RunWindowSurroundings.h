@@ -4,8 +4,8 @@
 // Model Data window's General list.
 #pragma once
 
-#include "solver/run/windows/IterateForm.h"
-#include "solver/run/windows/SolutionControlForm.h"
+#include "ui/run/IterateForm.h"
+#include "ui/run/SolutionControlForm.h"
 
 class InputForm;
 

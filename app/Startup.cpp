@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 
@@ -20,10 +21,11 @@
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
-#include "files/dialogs/ScenarioBatchLink.h"
-#include "files/dialogs/Superfile.h"
+#include "ui/filedialogs/ScenarioBatchLink.h"
+#include "ui/filedialogs/Superfile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
+#include "files/settings/PathObjs.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -67,9 +69,9 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
-#include "solver/run/windows/IterateForm.h"
+#include "ui/run/IterateForm.h"
 #include "solver/setup/IterationProgress.h"
-#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -126,9 +128,13 @@ void ConnectLayers() {
     static JunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
+    static IOFILES::PathObjSearchPaths searchPaths;
+    static StartUp::ModelPreferenceSections modelPreferenceSections;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
+    // the folders of the path objects answer folder kind 99
+    Link<CommonFiles::SearchPaths>::set(&searchPaths);
     Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
     // units
     Link<ReferenceConditions>::set(&SystemProperties);
@@ -194,6 +200,8 @@ void ConnectLayers() {
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
     static SuperfileCommands superfileCommands;
+    // the model file's print font section
+    Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);
@@ -229,6 +237,8 @@ void ConnectLayers() {
     Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
+    // `stravo --batch` prints each solved model's summary from that output build
+    Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses

@@ -16,8 +16,8 @@
 #include "foundation/Messages.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"
-#include "files/dialogs/ScenarioBatchLink.h"
-#include "files/dialogs/Superfile.h"
+#include "ui/filedialogs/ScenarioBatchLink.h"
+#include "ui/filedialogs/Superfile.h"
 #include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
@@ -33,9 +33,9 @@
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/run/IterationWindow.h"
-#include "solver/run/windows/IterateForm.h"
+#include "ui/run/IterateForm.h"
 #include "solver/setup/IterationProgress.h"
-#include "solver/run/windows/PressureNotDefinedForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SolverPhysics.h"
 #include "model/junctions/JunctionAdapters.h"
@@ -107,6 +107,7 @@ struct LinksRestored {
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
         Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
+    Link<StartUp::BatchRunSummaries>::Scoped batchSummaries{Link<StartUp::BatchRunSummaries>::get()};
     Link<WindowTextFiles>::Scoped windowTextFiles{Link<WindowTextFiles>::get()};
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
     Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource{Link<SOLVMOD::TransientOutputSource>::get()};
@@ -195,6 +196,8 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<IterationWindowSurroundings>::get(), &StartUp::RunWindowSurroundings::Instance());
     EXPECT_EQ(Link<SolutionControlSurroundings>::get(), &StartUp::SolutionControlScenario::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
+    EXPECT_EQ(Link<StartUp::BatchRunSummaries>::get(),
+              static_cast<StartUp::BatchRunSummaries*>(&StartUp::ModelRunShell::Instance()));
     EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
     EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
     EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());

@@ -22,7 +22,7 @@ void airFluid() {
     SystemProperties.EnthalpyModel = 1;
     SystemProperties.GammaAccuracy = 2;
     SystemProperties.SonicAccuracy = 2;
-    ResetFlowSolverData();
+    Flow() = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);

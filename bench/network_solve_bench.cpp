@@ -32,7 +32,7 @@ void airAsIdealGas() {
     SystemProperties.GammaSource = 0;
     SystemProperties.ReTransLam = 2300;
     SystemProperties.ReTransTurb = 4000;
-    ResetFlowSolverData();
+    Flow() = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);

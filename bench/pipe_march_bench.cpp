@@ -17,7 +17,7 @@ using namespace SOLVMOD;
 enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
 void setUp(int source, int sections, int method) {
-    ResetFlowSolverData();
+    Flow() = FlowSolverData{};
     SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
     SystemProperties.StateModel = 5;
     SystemProperties.EnthalpyModel = 2;

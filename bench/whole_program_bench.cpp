@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 #include "app/Startup.h"
-#include "app/WindowlessBatchShell.h"
+#include "app/batch/WindowlessBatchShell.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"

@@ -10,12 +10,35 @@ function(stravo_test_compile_settings target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
+# The test code of the window targets is compiled without the sanitizers: the window code it drives is still
+# sanitized in its library, as is everything that reads outside input, and the test code itself reads none. The
+# sanitizers make the compiler emit about 40 % more work per source, and window tests are most of those to come.
+set(STRAVO_UNSANITIZED_WINDOW_TESTS OFF)
+if(STRAVO_SANITIZE AND NOT STRAVO_SANITIZE_WINDOW_TESTS)
+  set(STRAVO_UNSANITIZED_WINDOW_TESTS ON)
+endif()
+
+function(stravo_window_test_compile_settings target)
+  if(STRAVO_UNSANITIZED_WINDOW_TESTS)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # One library target per directory: every *.cpp beside the CMakeLists.txt, and one
 # test executable of the *_test.cpp files when tests are built.
 #
 #   stravo_module(<target> [DEPENDS <targets and libraries>...] [TEST_DEPENDS ...])
+#   stravo_window_library(<target> [DEPENDS ...] [TEST_DEPENDS ...])
+#
+# stravo_window_library is the same for a target with windows, controls or drawing: it carries the
+# STRAVO_WINDOW mark, which the check of the core's links reads (a target's folder says nothing). Every other
+# library is core.
+function(stravo_window_library name)
+  stravo_module(${name} WINDOW ${ARGN})
+endfunction()
+
 function(stravo_module name)
-  cmake_parse_arguments(M "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "WINDOW" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -31,6 +54,7 @@ function(stravo_module name)
     target_link_libraries(${name} INTERFACE ${M_DEPENDS})
   endif()
 
+  set_target_properties(${name} PROPERTIES STRAVO_WINDOW ${M_WINDOW})
   file(RELATIVE_PATH directory ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY STRAVO_MODULES "${name}=${directory}")
 
@@ -38,7 +62,10 @@ function(stravo_module name)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPENDS} stravo_testsupport)
     stravo_test_compile_settings(${name}_test)
-    if(TARGET stravo_test_pch)
+    if(M_WINDOW AND STRAVO_UNSANITIZED_WINDOW_TESTS)
+      stravo_window_test_compile_settings(${name}_test)
+      target_precompile_headers(${name}_test REUSE_FROM stravo_window_test_pch)
+    elseif(TARGET stravo_test_pch)
       target_precompile_headers(${name}_test REUSE_FROM stravo_test_pch)
     endif()
     # Most of a full build is spent compiling tests, each source pulling in the same headers again.
@@ -54,18 +81,17 @@ function(stravo_module name)
   endif()
 endfunction()
 
-# The core (foundation up to the solver and design engines) must build and run without windows: none of its
-# targets may reach a window target through its link dependencies, directly or through another target.
-set(STRAVO_WINDOW_TARGETS stravo_platform_ui stravo_platform_canvas stravo_platform_print stravo_platform_graph)
-set(STRAVO_CORE_DIRECTORY_REGEX "^(foundation|units|fluids|fluids/steam|fluids/chemlib|files|model|solver|design|model/[^/]+|solver/[^/]+|design/[^/]+)$")
-
+# The core must build and run without windows (the batch program, the tests and the benchmarks use it
+# directly): no library without the window mark may reach a marked one through its link dependencies, directly
+# or through another target.
 function(stravo_check_core_links)
   get_property(modules GLOBAL PROPERTY STRAVO_MODULES)
   foreach(entry IN LISTS modules)
     string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 core)
     list(GET pair 1 directory)
-    if(NOT directory MATCHES "${STRAVO_CORE_DIRECTORY_REGEX}")
+    get_target_property(window ${core} STRAVO_WINDOW)
+    if(window)
       continue()
     endif()
     # Breadth-first over the link graph, remembering how each target was reached for the message.
@@ -93,9 +119,11 @@ function(stravo_check_core_links)
         endif()
         list(APPEND seen ${link})
         set(via_${link} "${via_${current}} -> ${link}")
-        if(link IN_LIST STRAVO_WINDOW_TARGETS)
+        get_target_property(linkWindow ${link} STRAVO_WINDOW)
+        if(linkWindow)
           message(FATAL_ERROR "The core target ${core} (${directory}/) links the window target ${link}: "
-                              "${via_${link}}. Move what needs windows into a target of its own above it.")
+                              "${via_${link}}. Move what needs windows into a window target of its own above it "
+                              "(stravo_window_library).")
         endif()
         list(APPEND queue ${link})
       endforeach()

@@ -38,6 +38,12 @@ namespace {
 constexpr const char* kEol = "\r\n";
 
 ModelFileSections* sections() { return Link<ModelFileSections>::get(); }
+
+// The owner of one section, or null when none is registered or the registered one leaves it to the file code.
+ModelFileSections* sectionOwner(const std::string& heading) {
+    ModelFileSections* owner = sections();
+    return owner != nullptr && owner->OwnsSection(heading) ? owner : nullptr;
+}
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 
 void status(const std::string& text) {
@@ -152,7 +158,7 @@ bool writeKeptSection(std::ostream& file, const char* heading) {
 
 // A preference section: its owner writes it when one is registered, else the section kept from the file.
 void writePreferenceSection(std::ostream& file, const char* heading, void (ModelFileSections::*write)(std::ostream&)) {
-    if (ModelFileSections* owner = sections()) {
+    if (ModelFileSections* owner = sectionOwner(heading)) {
         file << " " << kEol << heading << kEol;
         (owner->*write)(file);
     } else if (!writeKeptSection(file, heading)) {
@@ -178,7 +184,7 @@ void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
 }
 
 void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildren) {
-    ModelFileSections* owner = sections();
+    ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]");
     file << ModelFileTitleLine() << kEol << kEol;
     file << "[APPLICATION]" << kEol << "AppName= " << Version::AppTitle << kEol << "Version= " << Version::VersionCode
          << kEol;
@@ -244,7 +250,7 @@ void readPreferenceSection(std::istream& file, const std::string& heading, std::
     int16_t found = READMOD::kSectionNotFound;
     // LoadFileSection reports a present but empty section as count 0 too; only a missing heading warns.
     READMOD::FindFileSection(file, heading, found);
-    ModelFileSections* owner = sections();
+    ModelFileSections* owner = sectionOwner(heading);
     std::string message;
     if (found != READMOD::kSectionFound) {
         message = "Can't find " + heading + " heading";
@@ -361,12 +367,7 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
         }
         return true;
     }
-    if (NumberOfBackups > 0) {
-        // Rotating copies: name.bk1 is the newest.
-        for (int16_t k = NumberOfBackups; k >= 2; --k)
-            platform::CopyFile(ModelFilePath + ".bk" + std::to_string(k - 1), ModelFilePath + ".bk" + std::to_string(k));
-        platform::CopyFile(ModelFilePath, ModelFilePath + ".bk1");
-    }
+    if (NumberOfBackups > 0) IOFILES::BackupModelFile();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
@@ -451,9 +452,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             readPreferenceSection(file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
         }
         if (own && header.version < 3.0f) {
-            if (ModelFileSections* owner = sections()) owner->LoadToolboxDefaults();
+            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults();
         } else if (own && header.version < 4.0f) {
-            if (ModelFileSections* owner = sections()) owner->InsertReliefValveTool();
+            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
         }
     }
     failureStep = "Reading Workspace Preferences";
@@ -475,7 +476,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             Units::ReadCustomUnits(message);
             message.clear();
             Units::ReadUnitPreferences(message);
-            if (ModelFileSections* owner = sections()) {
+            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) {
                 const std::string warning = owner->ReadUnitSystemLines();
                 if (!warning.empty()) {
                     WarnFileReadUsingDefaults(warning);
@@ -484,7 +485,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             }
         } else {
             WarnFileReadUsingDefaults("Can't find [UNIT PREFERENCES] heading");
-            if (ModelFileSections* owner = sections()) owner->LoadUnitDefaults();
+            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults();
         }
         if (!sibling) Units::MakePreferredUnitsAvailable();
     }
@@ -494,7 +495,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         readPreferenceSection(file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
                               &ModelFileSections::LoadModelDataDefaults);
         if (own && header.version == 2.0f)
-            if (ModelFileSections* owner = sections()) owner->LoadModelDataDefaults();
+            if (ModelFileSections* owner = sectionOwner("[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults();
     }
     failureStep = "Reading Font Preferences";
     status(failureStep);
@@ -503,7 +504,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         READMOD::FindFileSection(file, "[Font Preferences]", found);
         if (found == READMOD::kSectionFound) {
             READMOD::LoadFileSection(file, "[Font Preferences]", count);
-            if (ModelFileSections* owner = sections()) {
+            if (ModelFileSections* owner = sectionOwner("[FONT PREFERENCES]")) {
                 const std::string warning = owner->ReadFontPreferences();
                 if (!warning.empty()) WarnFileReadUsingDefaults(warning);
             }

@@ -20,6 +20,18 @@ inline int16_t NumberOfBackups = 0;
 inline bool SaveLastScenario = false;
 inline bool PromptForScenario = false;
 
+}  // namespace DIALOG
+
+namespace IOFILES {
+inline constexpr const char* kModelBackupError = "An error occurred creating a backup of the model file.";
+// Copies the model file to the next numbered backup beside it ("Plant.001" up to NumberOfBackups; when all
+// exist, 001 goes and the others move down one, so the newest has the highest number). A failure shows one
+// message and leaves the save to go on.
+void BackupModelFile();
+}  // namespace IOFILES
+
+namespace DIALOG {
+
 // The sections whose contents the settings, workspace, graph, goal seek and optimization layers own. Each
 // writer puts key lines only (the file code writes headings and separators); each reader takes the section
 // table loaded by the file code and returns a warning text ("" when none). Without a registered
@@ -47,6 +59,12 @@ public:
     virtual void LoadModelDataDefaults() = 0;
     // Files of version 3.x: the relief valve tool goes right after the check valve tool.
     virtual void InsertReliefValveTool() = 0;
+    // Whether this owner writes and reads the section of that heading (as the file code spells it); the others
+    // are written back as the file held them.
+    virtual bool OwnsSection(const std::string& heading) const {
+        (void)heading;
+        return true;
+    }
 };
 
 // The shell around the file code: the status bar, releasing the model's objects and the start-up scenario

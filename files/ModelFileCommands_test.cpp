@@ -80,10 +80,10 @@ TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
     shell.chosen = {target.string()};
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(flag);
-    EXPECT_FALSE(std::filesystem::exists(target.string() + ".bk1"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Plant.001"));
     EXPECT_EQ(DIALOG::NumberOfBackups, 3);
     DIALOG::SaveModel(flag);
-    EXPECT_TRUE(std::filesystem::exists(target.string() + ".bk1"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Plant.001"));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {

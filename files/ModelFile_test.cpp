@@ -408,18 +408,58 @@ TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
 TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     testsupport::TempFolder folder;
     DIALOG::ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
-    DIALOG::NumberOfBackups = 2;
+    const std::string base = (folder / "Plant").string();
+    DIALOG::NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk1"), "OLDEST\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
     const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+    folder.write("Plant.002", "SECOND\r\n");
+    folder.write("Plant.003", "THIRD\r\n");
+    // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk1"), saved);
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath + ".bk2"), "OLDEST\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "SECOND\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
+    EXPECT_FALSE(std::filesystem::exists(base + ".004"));
+    EXPECT_FALSE(std::filesystem::exists(DIALOG::ModelFilePath + ".bk1"));
+    EXPECT_TRUE(answers->messages.empty());
     DIALOG::ModelSavedFlag = 0;
     std::string step;
     ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_EQ(DIALOG::ReadModelFile(), 0);
+}
+
+TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
+    testsupport::TempFolder folder;
+    DIALOG::NumberOfBackups = 3;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
+    folder.write("Plant.001", "ONE");
+    folder.write("Plant.002", "TWO");
+    IOFILES::BackupModelFile();
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.001"), "ONE");
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.003"), "MODEL\r\n");
+
+    DIALOG::ModelFilePath = folder.write("Other.model", "OTHER").string();
+    IOFILES::BackupModelFile();
+    EXPECT_EQ(testsupport::readWholeFile(folder / "Other.model.001"), "OTHER");
+
+    DIALOG::ModelFilePath = (folder / "Absent.svx").string();
+    IOFILES::BackupModelFile();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Absent.001"));
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
+    testsupport::TempFolder folder;
+    DIALOG::NumberOfBackups = 1;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    // A folder in the backup's place cannot be replaced by the copy.
+    std::filesystem::create_directories(folder / "Plant.001" / "inside");
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.");
+    EXPECT_NE(testsupport::readWholeFile(DIALOG::ModelFilePath), "OLD\r\n");
 }
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
@@ -719,6 +759,45 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     const std::string fresh = written();
     EXPECT_EQ(fresh.find("[ANNOTATIONS]"), std::string::npos);
     EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets= 0\r\nRecentSet = 0\r\n"), std::string::npos);
+    DIALOG::ModelFilePath.clear();
+}
+
+// Owns the font section only, as the settings layer's owner does until the other preference groups come.
+class FontOnlySections final : public FilledPreferenceSections {
+public:
+    bool OwnsSection(const std::string& heading) const override { return heading == "[FONT PREFERENCES]"; }
+    void WriteFontPreferences(std::ostream& f) override { f << "Font Name= Courier\r\n"; }
+    std::string ReadFontPreferences() override {
+        ++fontReads;
+        return {};
+    }
+    int fontReads = 0;
+};
+
+TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
+    giveResults(*manager().Scenario(1));
+    std::string original;
+    {
+        FilledPreferenceSections owner;
+        Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
+        std::string step;
+        ASSERT_EQ(readBack(written(), step), 0) << step;
+        original = written();
+    }
+    ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
+    testsupport::TempFolder folder;
+    DIALOG::ModelFilePath = folder.write("Plant.svx", original).string();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    RawDataManager = std::make_unique<CRawDataManager>();
+    FontOnlySections owner;
+    Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    EXPECT_EQ(owner.fontReads, 1);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    std::string expected = original;
+    const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
+    expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), expected);
     DIALOG::ModelFilePath.clear();
 }
 

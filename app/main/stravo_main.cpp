@@ -1,7 +1,7 @@
 // The stravo executable.
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 #include "app/CommandLine.h"
-#include "app/ProgramOptions.h"
+#include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
 #include "foundation/Version.h"
 

@@ -43,6 +43,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
 #include "solver/results/SolvedJunctionResults.h"
+#include "solver/results/SolvedPipeResults.h"
 #include "solver/results/SolvedResults.h"
 
 #include <algorithm>
@@ -403,6 +404,9 @@ RunCheckModel ModelNetworkSolver::CheckData() {
 void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(); }
 
 void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
+    // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run
+    // must not read an earlier run's or a restored archive's as its own.
+    ClearModelPipeResults();
     SOLVMOD::SetupInitialSolverData(kind, clearMessages);
 }
 
@@ -499,6 +503,16 @@ bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
         COMMON::ShowMessage(text);
     }
     return false;
+}
+
+int16_t ModelNetworkSolver::SetupTablesForRestoredResults() {
+    const int16_t status = SetupModel(false);
+    if (status != 0) return status;
+    ResetNetworkSolveData(net());
+    copyJunctionStatesToSolver();
+    // The General section's checks compare the run's relaxation with its tolerances in solver units.
+    SOLVMOD::SetupSolverTolerances(net());
+    return static_cast<int16_t>(Flow().SolverStatus);
 }
 
 int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {

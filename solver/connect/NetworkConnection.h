@@ -69,6 +69,11 @@ public:
     // settings as they were and give that status; 0 otherwise.
     int16_t ShowSolutionControlValues();
 
+    // The solver's tables that an output of restored results reads, set up as for a run without solving: the
+    // network, the solver pipes, the fluid components, the settings and the junction states. Like a run's
+    // set-up it clears the model pipes' results. The set-up's status: 0 when the tables are ready.
+    int16_t SetupTablesForRestoredResults();
+
     // The set-up's last state (its message when it failed) and the tolerances it worked out.
     const RunSetupState& SetupState() const { return state_; }
     const SolverTolerances& Tolerances() const { return tolerances_; }

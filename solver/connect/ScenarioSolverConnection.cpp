@@ -6,8 +6,13 @@
 #include "foundation/Link.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ScenarioRunArchive.h"
+#include "solver/results/SolvedPipeResults.h"
+#include "solver/results/SolvedResults.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/ModelNetwork.h"
 
@@ -76,9 +81,34 @@ void ScenarioSolverConnection::SetOutputExists(bool exists) { OutputControl.Outp
 
 void ScenarioSolverConnection::RebuildLegs() { SOLVMOD::UpdateModelStatus(true, false, true); }
 
-void ScenarioSolverConnection::GenerateOutput(bool, bool, int32_t) {
-    // The output of restored results is built as after a run, by the program's output window.
-    if (RunShell* shell = Link<RunShell>::get()) SetOutputExists(shell->GenerateOutput());
+void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
+    RunShell* shell = Link<RunShell>::get();
+    if (shell == nullptr) return;
+    if (!restoring) {
+        SetOutputExists(shell->GenerateOutput());
+        return;
+    }
+    // The output reads the solver's tables, which only a run fills: they are set up as for a run, the archive is
+    // put back into the objects once more (the set-up clears the pipes' results, as a run's does) and the
+    // objects' values go into the tables.
+    if (ModelNetworkSolver::Instance().SetupTablesForRestoredResults() != 0) {
+        SetOutputExists(false);
+        return;
+    }
+    UnarchiveOutput(false);
+    if (SOLVMOD::SolverStatus == kArchiveReadFailed) {
+        SetOutputExists(false);
+        return;
+    }
+    // A relaxation or tolerance the run lowered is kept with its figures, and its special junction state
+    // messages with its warnings.
+    const RunSummaryRecord& run = LastRunSummary();
+    SpecialStateMessages = run.SpecialStateMessages;
+    if (run.LoweredFlowRelaxation > 0.0f) NetSolve().FlowRelaxSolver = run.LoweredFlowRelaxation;
+    if (run.LoweredFlowTolerance > 0.0f) NetSolve().FlowRelTolSolver = run.LoweredFlowTolerance;
+    LoadModelResultsIntoSolver();
+    ComputeSolvedResults();
+    SetOutputExists(shell->GenerateRestoredOutput());
 }
 
 }  // namespace SOLVMOD

@@ -5,12 +5,17 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ScenarioRunArchive.h"
+#include "solver/run/RunFakes.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace SOLVMOD {
@@ -78,6 +83,61 @@ TEST_F(ScenarioArchiveOfASolvedModel, TheLoadedModelIsSetUpAndItsStatusKept) {
     connection.RestoreScenarioOutput();
     EXPECT_EQ(SolverStatus, 0);
     EXPECT_FALSE(connection.HasResults());
+}
+
+// What the output of a restore finds in the solver's tables and the run's state when it is built.
+class RestoredOutputShell : public testing::RecordingRunShell {
+public:
+    int restoredBuilds = 0;
+    double pipeFlow = 0.0, outletPressure = 0.0, outletStaticPressure = 0.0, flowRelaxation = 0.0;
+    std::vector<std::string> stateMessages;
+    bool GenerateRestoredOutput() override {
+        ++restoredBuilds;
+        pipeFlow = Flow().Pipes[1].OutputFlowPipe;
+        outletPressure = Flow().Pipes[1].OutputPressureStag[2];
+        outletStaticPressure = Flow().Pipes[1].OutputPressureStatic[2];
+        flowRelaxation = NetSolve().FlowRelaxSolver;
+        stateMessages = SpecialStateMessages;
+        return true;
+    }
+};
+
+TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndArchivesNothing) {
+    const double flow = Flow().Pipes[1].OutputFlowPipe;
+    const double outletP0 = Flow().Pipes[1].OutputPressureStag[2];
+    const double outletStatic = Flow().Pipes[1].OutputPressureStatic[2];
+    ASSERT_GT(flow, 0.0);
+    LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
+    LastRunSummary().LoweredFlowRelaxation = 0.25f;
+    ScenarioManager->ArchiveOutput(false);
+    const std::string pipeLine = ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
+
+    // Nothing of the run is left but its archive.
+    Pipes[1].ClearOutput();
+    Flow().Pipes[1] = SolverPipe{};
+    LastRunSummary() = RunSummaryRecord{};
+    SpecialStateMessages.clear();
+    RestoredOutputShell shell;
+    Link<RunShell>::Scoped shellLink{&shell};
+    connection.RestoreScenarioOutput();
+
+    EXPECT_EQ(shell.restoredBuilds, 1);
+    EXPECT_EQ(shell.generated, 0);  // the output of a run would archive again
+    // The archive writes doubles to 15 significant digits.
+    EXPECT_NEAR(shell.pipeFlow, flow, 1e-14 * flow);
+    EXPECT_NEAR(shell.outletPressure, outletP0, 1e-14 * outletP0);
+    // The static state is not archived: it follows from the stagnation state and the Mach number again, as
+    // the isentropic relation of an ideal gas gives it, P = P0 (1 + (k - 1) M² / 2)^(-k / (k - 1)), within what
+    // the solve's own end state carries (1e-6).
+    const double k = Pipes[1].OutputGamma(2), M = Pipes[1].OutputMachNumber(2);
+    const double isentropic = outletP0 * std::pow(1.0 + 0.5 * (k - 1.0) * M * M, -k / (k - 1.0));
+    EXPECT_NEAR(shell.outletStaticPressure, isentropic, 1e-6 * isentropic);
+    EXPECT_NEAR(shell.outletStaticPressure, outletStatic, 1e-6 * outletStatic);
+    EXPECT_FLOAT_EQ(static_cast<float>(shell.flowRelaxation), 0.25f);
+    EXPECT_EQ(shell.stateMessages, std::vector<std::string>{"*** Relief Valve at Junction 3, opened"});
+    EXPECT_EQ(Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_TRUE(connection.HasResults());
+    EXPECT_EQ(SolverStatus, 0);
 }
 
 }  // namespace

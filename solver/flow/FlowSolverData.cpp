@@ -32,8 +32,6 @@ double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const
     return 0.0;
 }
 
-void ResetFlowSolverData() { Flow() = FlowSolverData{}; }
-
 int32_t NumberOfComponents() { return static_cast<int32_t>(Flow().FluidComponentData.size()) - 1; }
 
 const FluidComponent& Component(int32_t i) {

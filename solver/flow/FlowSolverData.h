@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
+#include "solver/setup/RunPart.h"
 
 namespace SOLVMOD {
 
@@ -205,7 +206,7 @@ struct LocalIterationFailure {
     float tolerance = 0;
 };
 
-// Everything above for one run, in one place; reset by ResetFlowSolverData.
+// Everything above for one run, in one place: a part of the run's state (RunPart.h).
 struct FlowSolverData {
     int32_t SolverStatus = 0;
     std::vector<FluidComponent> FluidComponentData = std::vector<FluidComponent>(2);  // 1..count
@@ -225,11 +226,7 @@ struct FlowSolverData {
 };
 
 // Inline: the flow routines reach it on every property evaluation and every pass of their local iterations.
-inline FlowSolverData& Flow() {
-    static FlowSolverData data;
-    return data;
-}
-void ResetFlowSolverData();
+inline FlowSolverData& Flow() { return RunPart<FlowSolverData>::current(); }
 
 int32_t NumberOfComponents();
 const FluidComponent& Component(int32_t i);

@@ -22,7 +22,7 @@ protected:
         SystemProperties.GammaSource = 0;
         SystemProperties.ReTransLam = 2300;
         SystemProperties.ReTransTurb = 4000;
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         SystemProperties = saved_;
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     }
     static SOLVMOD::SolverPipe& pipe() { return SOLVMOD::Flow().Pipes[1]; }
     // A pipe of fixed Darcy friction factor f and length L (ft).

@@ -5,11 +5,6 @@
 
 namespace SOLVMOD {
 
-NetworkSolveData& NetSolve() {
-    static NetworkSolveData data;
-    return data;
-}
-
 void ResetNetworkSolveData(const SetupNetwork& net) {
     const NetworkSolveSettings settings = NetSolve().Settings;
     NetSolve() = NetworkSolveData{};

@@ -3,6 +3,7 @@
 // units, the run counters and the iteration history.
 #pragma once
 
+#include "solver/setup/RunPart.h"
 #include "foundation/Link.h"
 #include "platform/matrix/LinearSystemSolver.h"
 #include "solver/flow/CompressorSolver.h"
@@ -138,7 +139,7 @@ struct NetworkSolveData {
     int32_t SparseFromEquations = 100;
 };
 
-NetworkSolveData& NetSolve();
+inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
 void ResetNetworkSolveData(const SetupNetwork& net);
 
 // Advances the iteration history ring and writes a pass's record into its new slot: its kind, the counts it

@@ -37,7 +37,7 @@ protected:
         SystemProperties.GammaSource = 0;
         SystemProperties.ReTransLam = 2300;
         SystemProperties.ReTransTurb = 4000;
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         SystemProperties = saved_;
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
     }

@@ -139,7 +139,7 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     for (int16_t J = 3; J <= 5; ++J) sj(J).OutputConc = {0, 1, 0};
-    ResetIterationDisplay();
+    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
     ConcentrationWindow window;
     Link<IterationProgressWindow>::Scoped link{&window};
     NetworkSolveData& d = NetSolve();
@@ -171,5 +171,5 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     EXPECT_EQ(window.shown.back().Concentration.Abs, 0.0f);
     EXPECT_EQ(d.IterationHistory[1].AbsObject, 0);
     d.Settings.KeepIterationHistory = false;
-    ResetIterationDisplay();
+    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
 }

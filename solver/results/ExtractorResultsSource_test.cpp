@@ -53,7 +53,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     const std::string savedModel = DIALOG::ModelFilePath;
     DIALOG::ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    SOLVMOD::ResetFlowSolverData();
+    SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     net.AddJct(10, SetupJctType::Tank);
     net.AddJct(20, SetupJctType::Valve);
@@ -83,7 +83,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     file.CloseFile(true);
 
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    SOLVMOD::ResetFlowSolverData();
+    SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     ScenarioManager.reset();
     DIALOG::ModelFilePath = savedModel;
 }

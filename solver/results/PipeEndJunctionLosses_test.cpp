@@ -31,7 +31,7 @@ class PipeEndLossesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         PipeInletJctLoss.assign(1, 0.0f);
         PipeOutletJctLoss.assign(1, 0.0f);
     }

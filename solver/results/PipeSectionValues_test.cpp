@@ -35,7 +35,7 @@ class PipeSectionValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::SetPipeCount(3);
         solvedPipe(1, 2.0, {{3, 1000, 0.1f}, {5, 3000, 0.3f}, {4, 2000, 0.2f}});
         // Flow against the drawn direction: every point velocity is negative.

@@ -3,16 +3,20 @@
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/SolvedJunctionResults.h"
+#include "solver/results/SolvedPipeResults.h"
 
 namespace SOLVMOD {
 
 void ComputeSolvedResults() {
     // The junction losses read the junction states the model's junctions hold.
     StoreSolvedJunctionResults();
+    // The scenario's result archive reads the solved values from the model's pipes.
+    StoreSolvedPipeResults();
     ComputePipeEndJunctionLosses();
 }
 
 void ClearSolvedResults() {
+    ClearModelPipeResults();
     PipeInletJctLoss.assign(1, 0.0f);
     PipeOutletJctLoss.assign(1, 0.0f);
     PipeInletJctEnthalpyLoss.assign(1, 0.0);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::Branch);
@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     }
     static double one(int16_t id, const std::string& units = "", bool convert = false, int32_t step = -1) {
         std::vector<double> values(2, 123.0);

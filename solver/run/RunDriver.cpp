@@ -178,7 +178,6 @@ void Driver::run() {
         SpecialStateChangeCount = 0;
         SpecialStateMessages.clear();
         RunStartTime = static_cast<float>(platform::Timer());
-        ResetIterationDisplay();
         window_.SetCancelled(false);
     }
 
@@ -706,6 +705,9 @@ RunOutcome RunModel() {
     if (TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED") {
         if (shell == nullptr || !shell->SaveModelAs()) return outcome;
     }
+    // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
+    // progress display go, and this run writes into a fresh state.
+    StartRunState();
     if (shell) shell->PrepareModelForRun();
     NetworkSolver* network = Link<NetworkSolver>::get();
     if (network) network->AllocateIterationHistory();

@@ -186,8 +186,12 @@ public:
     virtual bool SaveModelAs() = 0;
     // Undo and redo cleared, results cleared, unused tags dropped.
     virtual void PrepareModelForRun() = 0;
-    // Builds the output of the run (View Output); true when output exists.
+    // Builds the output of the run (View Output) and archives its results in the current scenario; true when
+    // output exists.
     virtual bool GenerateOutput() = 0;
+    // Builds the output of results restored from the current scenario's archive, archiving nothing; true when
+    // output exists. A shell without an archive of its own builds it as after a run.
+    virtual bool GenerateRestoredOutput() { return GenerateOutput(); }
     virtual void ClearOutput() = 0;
     // Exports the output as comma-separated text to the file; false when it could not be written.
     virtual bool ExportOutputToFile(const std::string& path) = 0;

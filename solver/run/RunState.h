@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,27 @@ inline bool RunCancelled = false;
 inline bool RunEndedQuietly = false;
 // The solver's "Keep Iteration History" setting (1 keeps it; the History button is enabled then).
 inline int16_t KeepIterationHistory = 0;
+
+// Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
+// tables, the junction tables and hand-over counts, the run's constants, the run report and the progress
+// display. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
+// from it (RunPart.h); at its end they answer from what was current before it.
+class RunState {
+public:
+    RunState();
+    ~RunState();
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The start of a run (the Run command, steady or extended time): the state of the run before is dropped and a
+// fresh one becomes the current run's. It stays current after the run ends, since the Output window, the batch
+// output and Continue read it, until the next run starts.
+void StartRunState();
 
 // Adds a line to SpecialStateMessages and counts it.
 inline void AddSpecialStateMessage(const std::string& line) {

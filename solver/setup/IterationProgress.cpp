@@ -8,18 +8,9 @@ namespace SOLVMOD {
 
 namespace {
 
-struct DisplayState {
-    IterationValues shown;
-    float lastShownRunTime = 0.0f;
-    bool pressureRefreshed = false;
-    double lastPressureRefreshTime = 0.0;
-    int32_t lastPressureRefreshK = 0;
-};
+using DisplayState = IterationDisplayState;
 
-DisplayState& state() {
-    static DisplayState s;
-    return s;
-}
+DisplayState& state() { return RunPart<IterationDisplayState>::current(); }
 
 LargestChanges& figuresOf(IterationValues& v, ChangeKind kind) {
     switch (kind) {
@@ -93,7 +84,6 @@ void ShowRelaxationCaption(const std::string& caption) {
     platform::DoEvents();
 }
 
-void ResetIterationDisplay() { state() = DisplayState{}; }
 
 const IterationValues& ShownIterationValues() { return state().shown; }
 

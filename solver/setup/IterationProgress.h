@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/Link.h"
+#include "solver/setup/RunPart.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,16 @@ struct IterationValues {
     // Which balances are solved: the boxes of the others stay as they are.
     bool FlowBalance = true, EnergyBalance = false, ConcentrationBalance = false;
     float RunSeconds = 0.0f;
+};
+
+// What the progress display showed last and when: a part of the run's state (RunPart.h), so each run starts with
+// nothing shown.
+struct IterationDisplayState {
+    IterationValues shown;
+    float lastShownRunTime = 0.0f;
+    bool pressureRefreshed = false;
+    double lastPressureRefreshTime = 0.0;
+    int32_t lastPressureRefreshK = 0;
 };
 
 class IterationProgressWindow {
@@ -52,8 +63,6 @@ void ShowRunTimeThrottled();
 bool PressureRefreshDue(int32_t k, bool converged);
 void ShowLoweredFlowTolerance(double relativeTolerance);
 void ShowRelaxationCaption(const std::string& caption);
-// A new run: nothing shown yet.
-void ResetIterationDisplay();
 // The figures shown last, as the window reads them back.
 const IterationValues& ShownIterationValues();
 float LastShownRunTime();

@@ -30,8 +30,7 @@ public:
 
 class IterationProgress : public ::testing::Test {
 protected:
-    void SetUp() override { ResetIterationDisplay(); }
-    void TearDown() override { ResetIterationDisplay(); }
+    RunPart<IterationDisplayState>::Fresh display_;
     // The pressure refresh measures time on the program clock.
     std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 1, 1, 10});
     platform::ScopedClock scopedClock_{clock_};
@@ -94,7 +93,7 @@ TEST_F(IterationProgress, EachPassBringsItsOwnFiguresAndKeepsTheOthersShownLast)
     EXPECT_FLOAT_EQ(last.RunSeconds, 2.5f);
 
     // A new run starts from nothing shown.
-    ResetIterationDisplay();
+    RunPart<IterationDisplayState>::Fresh nextRun;
     ShowIterationValues(ChangeKind::Flow, IterationCounts(1, 0, 1, 0, true, false, false), 0.1, 0.2);
     EXPECT_FLOAT_EQ(window_.shown.back().Pressure.Abs, 0.0f);
     EXPECT_FLOAT_EQ(window_.shown.back().Enthalpy.Rel, 0.0f);
@@ -124,7 +123,7 @@ TEST_F(IterationProgress, PressureLoopRefreshesOnItsFirstAndConvergedPassesEvery
 }
 
 TEST(IterationProgressHeadless, WithoutAWindowNothingIsShownAndNothingFails) {
-    ResetIterationDisplay();
+    RunPart<IterationDisplayState>::Fresh display;
     ShowRunTime();
     ShowRunTimeThrottled();
     ShowIterationValues(ChangeKind::Pressure, IterationCounts(2, 0, 1, 0, true, false, false), 0.1, 0.2);

@@ -3,13 +3,8 @@
 namespace SOLVMOD {
 
 namespace {
-JunctionLossData& Data() {
-    static JunctionLossData data;
-    return data;
-}
+JunctionLossData& Data() { return JunctionLosses(); }
 }  // namespace
-
-JunctionLossData& JunctionLosses() { return Data(); }
 
 void ResetJunctionLossData(int32_t jcts, int32_t pipes) {
     JunctionLossData& d = Data();

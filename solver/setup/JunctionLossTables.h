@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
+#include "solver/setup/RunPart.h"
 
 namespace SOLVMOD {
 
@@ -96,7 +97,7 @@ struct JunctionLossData {
     std::vector<std::vector<double>> StoredPipeFlows;
 };
 
-JunctionLossData& JunctionLosses();
+inline JunctionLossData& JunctionLosses() { return RunPart<JunctionLossData>::current(); }
 // Sizes the tables for n junctions and m pipes, every entry at its defaults.
 void ResetJunctionLossData(int32_t jcts, int32_t pipes);
 SolverJunction& JctAt(int32_t jct);

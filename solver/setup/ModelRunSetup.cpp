@@ -543,16 +543,6 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures
     }
 }
 
-JunctionSolverTables& SolverTables() {
-    static JunctionSolverTables tables;
-    return tables;
-}
-
-SolverHandOverState& HandOverState() {
-    static SolverHandOverState state;
-    return state;
-}
-
 bool AnyPendingJctEvent() {
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
@@ -866,11 +856,6 @@ int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, cons
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state) {
     return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
-}
-
-SolverConstants& Constants() {
-    static SolverConstants constants;
-    return constants;
 }
 
 void SetGravitationalConstant() {

@@ -3,6 +3,7 @@
 // the connections to the junction statuses.
 #pragma once
 
+#include "solver/setup/RunPart.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverDataHandOver.h"
@@ -30,7 +31,7 @@ struct JunctionSolverTables {
     bool SpecialStatesPossible = false;
 };
 
-JunctionSolverTables& SolverTables();
+inline JunctionSolverTables& SolverTables() { return RunPart<JunctionSolverTables>::current(); }
 
 // Counts and flags of the run-wide hand-over.
 struct SolverHandOverState {
@@ -42,7 +43,7 @@ struct SolverHandOverState {
     std::string ChemLibLoadError;
     int32_t NumSpecies() const { return static_cast<int32_t>(SpeciesList.size()); }
 };
-SolverHandOverState& HandOverState();
+inline SolverHandOverState& HandOverState() { return RunPart<SolverHandOverState>::current(); }
 
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
@@ -82,7 +83,7 @@ struct SolverConstants {
     double GravConstantSolver = 32.17404;
     double AtmPressureSolver = 14.69598;
 };
-SolverConstants& Constants();
+inline SolverConstants& Constants() { return RunPart<SolverConstants>::current(); }
 void SetGravitationalConstant();
 
 // What the input step reads of the run's settings and system properties: the method, the standard

@@ -2,16 +2,6 @@
 
 namespace SOLVMOD::RunReport {
 
-std::vector<std::string>& RecordedMessages() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-std::vector<std::string>& RecordedReferencePressureRows() {
-    static std::vector<std::string> rows;
-    return rows;
-}
-
 void ClearRecorded() {
     RecordedMessages().clear();
     RecordedReferencePressureRows().clear();

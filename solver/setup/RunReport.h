@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/Link.h"
+#include "solver/setup/RunPart.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ public:
                       bool closeIterationWindow) = 0;
 };
 
+// The lines and rows a run recorded while no window was registered: a part of the run's state (RunPart.h).
+struct RunReportRecord {
+    std::vector<std::string> Messages;
+    std::vector<std::string> ReferencePressureRows;  // "object | needed"
+};
+
 namespace RunReport {
 
 void AddMessage(const std::string& line);
@@ -46,8 +53,10 @@ void AddReferencePressureRow(const std::string& object, const std::string& neede
 void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
                             bool isAfterSpecialJctChange, bool closeIterationWindow);
 // The lines and rows recorded while no window is registered ("object | needed" for a row).
-std::vector<std::string>& RecordedMessages();
-std::vector<std::string>& RecordedReferencePressureRows();
+inline std::vector<std::string>& RecordedMessages() { return RunPart<RunReportRecord>::current().Messages; }
+inline std::vector<std::string>& RecordedReferencePressureRows() {
+    return RunPart<RunReportRecord>::current().ReferencePressureRows;
+}
 void ClearRecorded();
 
 }  // namespace RunReport

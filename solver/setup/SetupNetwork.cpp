@@ -29,9 +29,4 @@ int16_t SetupNetwork::AddPipe(int16_t number, int16_t from, int16_t to) {
     return index;
 }
 
-SetupNetwork& Network() {
-    static SetupNetwork network;
-    return network;
-}
-
 }  // namespace SOLVMOD

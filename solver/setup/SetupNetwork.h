@@ -4,6 +4,7 @@
 // copied back to the pipes and junctions afterwards.
 #pragma once
 
+#include "solver/setup/RunPart.h"
 #include "solver/setup/CLegObject.h"
 
 #include <cstdint>
@@ -179,6 +180,6 @@ struct SetupNetwork {
 };
 
 // The network of the current run.
-SetupNetwork& Network();
+inline SetupNetwork& Network() { return RunPart<SetupNetwork>::current(); }
 
 }  // namespace SOLVMOD

@@ -19,7 +19,7 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
-#include "ui/curvefit/ButtonFlashPreferences.h"
+#include "foundation/ButtonFlashPreferences.h"
 
 #include <cstdint>
 #include <memory>

@@ -21,7 +21,7 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TreeView.h"
-#include "ui/curvefit/ButtonFlashPreferences.h"
+#include "foundation/ButtonFlashPreferences.h"
 #include "model/compressors/CCompressorConfiguration.h"
 
 #include <memory>

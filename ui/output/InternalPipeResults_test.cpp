@@ -35,7 +35,7 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         OutputControl.Digits = 4;
         OutputControl.WrapHeaders = 0;
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         // Pipe 1: three sections, 300 feet, static pressure falling by friction.
         auto& flow = SOLVMOD::Flow();
         flow.PipeSectionResults.resize(3);
@@ -61,7 +61,7 @@ protected:
         run.status[2] = 8;
     }
     ~InternalPipeResultsTest() override {
-        SOLVMOD::ResetFlowSolverData();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         OutputControl = savedOutput;
     }
 

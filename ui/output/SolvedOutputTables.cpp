@@ -21,6 +21,7 @@
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedGeneralChecks.h"
 #include "solver/results/TransientOutputSource.h"
 #include "solver/results/SolvedGeneralInputs.h"
@@ -529,6 +530,12 @@ void SolvedOutputBuild::Prepare() {
     form_.ClearOutputFormCtrls(0);
 }
 
+void SolvedOutputBuild::ArchiveOutput() {
+    // The run's general data keeps the warning level the General section and the summaries reached.
+    LastRunSummary().WarningLevel = form_.WarningLevel();
+    if (ScenarioManager) ScenarioManager->ArchiveOutput(false);
+}
+
 void SolvedOutputBuild::BuildScenarioOutputList(int32_t step) {
     step_ = step;
     multiScenario_ = OutputControl.MultiScenOutput != 0;
@@ -724,7 +731,7 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     SolvedOutputBuild build(form, settings);
     const bool multiScenario = OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
-        GenerateOutput(false, false, step, build);
+        GenerateOutput(false, settings.ArchiveResults, step, build);
         return build.OutputExists();
     }
     // The extractors read saved steps and other scenarios' rows through a row context; without the Output
@@ -732,7 +739,7 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
     std::optional<Link<OutputRowContext>::Scoped> link;
     if (!Link<OutputRowContext>::get()) link.emplace(&context);
-    GenerateOutput(false, false, step, build);
+    GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;
     return build.OutputExists();
 }

@@ -131,6 +131,9 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 struct SolvedOutputSettings {
     // An extended-time run: its tables show the Output window's step from the scenario's results file.
     bool ExtendedTime = false;
+    // The output of a run just made (View Output): its solved values are archived into the current scenario.
+    // Off for a rebuild of the output and for results restored from the archive.
+    bool ArchiveResults = false;
     SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status
     OverallUnits Units;
     const SolutionControlRecord* SolutionControl = nullptr;
@@ -153,8 +156,9 @@ struct SolvedOutputSettings {
 };
 
 // The output build of a run of the current scenario into the form: General list and warnings, component
-// summaries and solution balance, pipe table, heat transfer and optimization tables and junction tables. Archive,
-// menus and the window's state belong to the run driver and the Output window and are not touched here.
+// summaries and solution balance, pipe table, heat transfer and optimization tables and junction tables; after a
+// run, the archive of its results in the current scenario. Menus and the window's state belong to the Output
+// window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:
     SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
@@ -167,7 +171,7 @@ public:
     void BuildRowIndexes() override;
     void WriteGeneralOutput() override;
     void WriteSummaries(int32_t step) override;
-    void ArchiveOutput() override {}
+    void ArchiveOutput() override;
     void WriteTables(int32_t step) override;
     void UpdateMenusForOutputWindow() override {}
     void RestoreMinimizedOutputWindow() override {}

@@ -19,6 +19,7 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedResults.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -156,6 +157,34 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
     const std::vector<std::string> lines = WriteOverallResults(data, {});
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("Total Inflow= ", 0), 0u);
+}
+
+// View Output after a run archives the results in the current scenario; a rebuild of the output (new output
+// settings, a restore) archives nothing.
+TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    const int16_t savedJcts = NumJcts;
+    NumJcts = 3;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario");
+    const CScenario& base = *ScenarioManager->ActiveScenario();
+
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_FALSE(base.IsThereOutputDataAvailable());
+
+    settings.ArchiveResults = true;
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    EXPECT_TRUE(base.IsThereOutputDataAvailable());
+    // Tank 3's line carries its 80 psia.
+    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), Junctions[3]->ArchiveOutput());
+    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1).rfind("0,80,", 0), 0u);
+    EXPECT_EQ(LastRunSummary().WarningLevel, form.WarningLevel());
+
+    ScenarioManager.reset();
+    LastRunSummary() = RunSummaryRecord{};
+    NumJcts = savedJcts;
 }
 
 TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {

@@ -1,0 +1,191 @@
+// The command-line batch: a headless shell over the model-file reader, and the information lines printed.
+#include "app/batch/BatchCommandLine.h"
+
+#include "files/CScenarioManager.h"
+
+#include "app/batch/ProgramOptions.h"
+#include "app/batch/WindowlessBatchShell.h"
+#include "files/ModelFile.h"
+#include "fluids/FluidCatalogue.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
+#include "foundation/Messages.h"
+#include "foundation/TextBasics.h"
+#include "foundation/UnreadableFields.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/RunBatch.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunServices.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+namespace StartUp {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The entries of one object's check list that are not defined, joined.
+template <class Object>
+std::string undefinedItemsOf(Object& object) {
+    std::string items;
+    int16_t line = 0;
+    for (int guard = 0; guard < 100; ++guard) {
+        std::string text;
+        object.GetPropertyDefinedString(line, 0, true, text);
+        if (line <= 0) break;
+        items += (items.empty() ? "" : ", ") + TextBasics::trimmed(text);
+    }
+    return items;
+}
+
+// Why the model cannot run: one line per object that is not defined, with the items its check list misses.
+std::vector<std::string> checkListProblems() {
+    std::vector<std::string> lines;
+    if (!FLUID::IsSystemPropertiesComplete()) lines.push_back("The system properties are not complete.");
+    if (NumPipes <= 0) lines.push_back("The model has no pipes.");
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (!pipe.IsPipeDefined(false))
+            lines.push_back("Pipe " + std::to_string(pipe.Number()) + " is not defined: " + undefinedItemsOf(pipe));
+    }
+    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+        if (jct == nullptr) {
+            lines.push_back("Junction " + std::to_string(j) + " of the junction list is missing.");
+            continue;
+        }
+        if (jct->IsJctDefined(false, false) == 0)
+            lines.push_back("Junction " + std::to_string(jct->Number()) + " is not defined: " + undefinedItemsOf(*jct));
+    }
+    return lines;
+}
+
+// Opens model files through the model-file reader.
+class CommandLineBatchShell : public ModelFileBatchShell {
+public:
+    bool OpenStartupProject(const std::string& path) override {
+        releaseModel();
+        // Each model's output gets a name of its own, not the one the model before it was given.
+        if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
+        DIALOG::ModelFilePath = path;
+        if (DIALOG::ReadModelFile() == 0) {
+            DIALOG::ModelName = path;
+            // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
+            if (ScenarioManager) {
+                std::string scenario = ScenarioManager->CurrentPathName();
+                ScenarioManager->LoadNewScenario(scenario, false);
+            }
+            // Numbers that did not read were replaced by their fallbacks: the user must learn which.
+            for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
+                COMMON::ShowMessage(READMOD::DescribeUnreadableField(field));
+            return true;
+        }
+        // Why it could not be read is in the batch log and on standard error already.
+        DIALOG::ModelName = UntitledName;
+        return false;
+    }
+    bool ModelReady() override {
+        // Nothing marks the objects read from a file as defined before they are asked, so each is checked here;
+        // what is missing goes to the batch log and standard error, object by object.
+        const std::vector<std::string> problems = checkListProblems();
+        for (const std::string& line : problems) COMMON::ShowMessage(line);
+        return problems.empty() && COMPDATA::AreAllObjectsDefined();
+    }
+};
+
+// The batch's closing status window, printed.
+class PrintedInfoWindow : public SOLVMOD::InfoWindow {
+public:
+    explicit PrintedInfoWindow(std::ostream& out) : out_(out) {}
+    bool Show(const SOLVMOD::InfoListing& listing) override {
+        for (const auto& line : listing.Lines) out_ << line << '\n';
+        out_.flush();
+        return true;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+// Answers every box with its default button, keeping its text in the batch log. Every line of the batch log is
+// printed on standard error as it is written: the log itself may not be writable, and a batch run beside this
+// one in the same folder writes to it as well.
+class LoggingAnswerer : public platform::DefaultAnswerer {
+public:
+    explicit LoggingAnswerer(std::ostream& err) : err_(err) {}
+    platform::MsgBoxResult message(const platform::MessageRequest& request) override {
+        if (BatchMode) COMMON::ShowMessage(request.text);
+        else logged(request.text);
+        return platform::defaultButtonOf(request.style);
+    }
+    void logged(const std::string& text) override {
+        err_ << text << '\n';
+        err_.flush();
+    }
+
+private:
+    std::ostream& err_;
+};
+
+bool isModelFile(const std::string& path) {
+    return TextBasics::equalsIgnoringCase(fs::path(path).extension().string(), ".svx");
+}
+
+int usageError(std::ostream& err, const std::string& problem) {
+    const std::string program = "stravo";
+    err << program << ": " << problem << '\n' << UsageText(program);
+    return kUsageExitStatus;
+}
+
+}  // namespace
+
+int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() != 1 || arguments.front().empty())
+        return usageError(err, "--batch needs one model file (.svx) or batch list file");
+    const std::string& argument = arguments.front();
+    std::error_code error;
+    if (fs::is_directory(argument, error))
+        return usageError(err, "'" + argument + "' is a folder, not a model file (.svx) or batch list file");
+    SOLVMOD::BatchRequest batch;
+    batch.RunType = SOLVMOD::BatchRunKind::ModelFiles;
+    batch.Outputs.ToFile = true;
+    if (isModelFile(argument)) {
+        batch.Items = {argument};
+    } else {
+        std::ifstream list(argument, std::ios::binary);
+        if (list) batch.Items = SOLVMOD::ReadBatchList(list);
+        if (!list.is_open() || list.bad()) return usageError(err, "cannot read the batch list file '" + argument + "'");
+        const bool nothingListed = std::all_of(batch.Items.begin(), batch.Items.end(), [](const std::string& item) {
+            return item.find_first_not_of(" \t") == std::string::npos;
+        });
+        if (nothingListed) return usageError(err, "the batch list file '" + argument + "' lists no model file");
+    }
+
+    CommandLineBatchShell shell;
+    PrintedInfoWindow window(out);
+    Link<SOLVMOD::BatchShell>::Scoped shellLink(Link<SOLVMOD::BatchShell>::get() ? Link<SOLVMOD::BatchShell>::get() : &shell);
+    Link<SOLVMOD::InfoWindow>::Scoped windowLink(&window);
+    // Each solved model's status and overall results are printed as the batch goes.
+    struct SummaryScope {
+        BatchRunSummaries* summaries;
+        std::ostream* previous;
+        ~SummaryScope() {
+            if (summaries != nullptr) summaries->SummaryStream(previous);
+        }
+    } summary{Link<BatchRunSummaries>::get(),
+              Link<BatchRunSummaries>::get() ? Link<BatchRunSummaries>::get()->SummaryStream(&out) : nullptr};
+    const bool allRan = SOLVMOD::RunBatch(batch, std::make_shared<LoggingAnswerer>(err));
+    return allRan ? kBatchSucceeded : kBatchItemFailed;
+}
+
+}  // namespace StartUp

@@ -1,0 +1,31 @@
+// `stravo --batch <model.svx | list.lst>`: runs one model file, or every line of a list file, as a batch of
+// model files without windows, with "Save All Results to File" on. The batch reaches the program's output build
+// only through the run driver's links (SOLVMOD::RunShell) and the summaries below, which app/Startup.cpp sets.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace StartUp {
+
+// Exit statuses of a batch from the command line.
+inline constexpr int kBatchSucceeded = 0;
+inline constexpr int kBatchItemFailed = 1;
+
+// Where the program's output build tells, for each run whose output it built, the model, the run's status text
+// and the overall results. Without one the batch prints no summaries.
+class BatchRunSummaries {
+public:
+    virtual ~BatchRunSummaries() = default;
+    // The stream the summaries go to from now on; null tells nothing. Returns the stream it replaces.
+    virtual std::ostream* SummaryStream(std::ostream* out) = 0;
+};
+
+// The arguments that follow "--batch". Prints the batch's information lines to `out`, and every line of the
+// batch log (why a model could not be read or run, what is not defined, output not written) on `err` as well.
+// 0 after "All batch runs completed without errors!", 1 when an item failed, 2 (with the usage on `err`) for a
+// missing argument, a folder, a list that cannot be read or one that lists nothing.
+int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace StartUp

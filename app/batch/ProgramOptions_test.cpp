@@ -1,0 +1,45 @@
+#include "app/batch/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace StartUp {
+namespace {
+
+TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
+    struct Case {
+        std::vector<std::string> arguments;
+        ProgramRequest request;
+        std::string unknown;
+        std::vector<std::string> rest;
+    };
+    const Case cases[] = {
+        {{}, ProgramRequest::Run, "", {}},
+        {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}},
+        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}},  // one dash is a file name
+        {{"--help"}, ProgramRequest::Help, "", {}},
+        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}},
+        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}},
+        {{"--batch"}, ProgramRequest::Batch, "", {}},
+        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}},  // what follows is the batch's
+        {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}},
+        {{"--"}, ProgramRequest::Unknown, "--", {}},
+    };
+    for (const Case& c : cases) {
+        const ProgramOptions options = ReadProgramOptions(c.arguments);
+        EXPECT_EQ(options.request, c.request) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.unknownOption, c.unknown);
+        EXPECT_EQ(options.rest, c.rest);
+    }
+}
+
+TEST(ProgramOptions, UsageNamesTheProgramAndEveryOption) {
+    const std::string usage = UsageText("stravo");
+    EXPECT_EQ(usage.rfind("Usage: stravo [MODEL]\n", 0), 0u);
+    EXPECT_NE(usage.find("--help"), std::string::npos);
+    EXPECT_NE(usage.find("--version"), std::string::npos);
+    EXPECT_NE(usage.find("--batch MODEL.svx | LIST"), std::string::npos);
+    EXPECT_EQ(usage.back(), '\n');
+}
+
+}  // namespace
+}  // namespace StartUp

@@ -1,0 +1,162 @@
+#include "files/settings/OptionSections.h"
+
+#include "files/settings/SettingsFile.h"
+#include "foundation/ExeMode.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/valves/ValveLinks.h"
+
+namespace IOFILES {
+
+namespace {
+
+OptionTools* tools() { return Link<OptionTools>::get(); }
+
+std::string trueFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void SetDefaultINIControls() { INIControls = INIControlsRecord{}; }
+
+void Read_INI_INIControls() {
+    std::string status = "Opening " + SettingsFilePath;
+    SetDefaultINIControls();
+    const LoadedSettingsSection section = LoadSettingsSection("[INI Controls]");
+    if (!section.opened) return;
+    if (section.count <= 0) {
+        if (!section.atEnd) ShowSettingsReadError(SettingsSection::INIControls, status);
+        return;
+    }
+    INIControlsRecord& controls = INIControls;
+    SettingsInteger("TeeLossType", controls.TeeLossType, status);
+    SettingsInteger("ForceUpdateConnections", controls.ForceUpdateConnections, status);
+    bool developerMenu = false;
+    if (SettingsBoolean("ShowDeveloperMenu", developerMenu, status))
+        if (OptionTools* t = tools()) t->SetToolVisible(kDeveloperMenuTool, developerMenu);
+    int16_t flag = 0;
+    if (SettingsInteger("EXE_Mode", flag, status)) ExeMode = flag != 0;
+    if (SettingsInteger("CheckRelaxResistance", flag, status)) controls.CheckRelaxResistance = flag != 0;
+    SettingsSingle("ResistanceTol", controls.ResistanceTol, status);
+    SettingsBoolean("DisableEnthalpyMatchLogic", controls.DisableEnthalpyMatchLogic, status);
+    SettingsBoolean("AlwaysCenterOwner", controls.AlwaysCenterOwner, status);
+    SettingsBoolean("UseImprovedStagStaticMethod", controls.UseImprovedStagStaticMethod, status);
+    SettingsInteger("WorkspaceScaleFactor", controls.WorkspaceScaleFactor, status);
+    std::string minNormal;
+    if (SettingsText("MinNormalValue", minNormal, status)) controls.MinNormalValue = CommonNumbers::ParseDouble(minNormal);
+    SettingsInteger("CostDebugStartIter", controls.CostDebugStartIter, status);
+    SettingsInteger("CostDebugEndIter", controls.CostDebugEndIter, status);
+    SettingsSingle("CTMINPad", controls.CTMINPad, status);
+}
+
+void ReadAdvancedFeatures() {
+    AdvancedFeatures.SpecialValveCurve = false;
+    const LoadedSettingsSection section = LoadSettingsSection("[Advanced Features]");
+    std::string status = "Opening " + SettingsFilePath;
+    if (!section.opened) return;
+    if (section.count <= 0) {
+        if (!section.atEnd) ShowSettingsReadError(SettingsSection::AdvancedFeatures, status);
+        return;
+    }
+    AdvancedFeaturesRecord features;
+    SettingsBoolean("SpecialValveCurve", features.SpecialValveCurve, status);
+    SettingsBoolean("StaticPressure", features.StaticPressure, status);
+    SettingsInteger("NusseltCorrelation", features.NusseltCorrelation, status);
+    SettingsBoolean("UseFilmReynolds", features.UseFilmReynolds, status);
+    SettingsBoolean("UseAlternateSmoothFriction", features.UseAlternateSmoothFriction, status);
+    SettingsBoolean("UseAlternateMomentumMixing", features.UseAlternateMomentumMixing, status);
+    AdvancedFeatures = features;
+    // The switch stays on for the session once a setting or a model's valve turned it on.
+    if (features.SpecialValveCurve)
+        if (SpecialValveCurve* curve = Link<SpecialValveCurve>::get()) curve->SetSpecialValveCurveSwitch(true);
+}
+
+void ReadHighlightPreferences() {
+    HighlightPrefs = HighlightRecord{};
+    const LoadedSettingsSection section = LoadSettingsSection("[Highlight]");
+    if (!section.opened || section.count <= 0) return;
+    std::string status;
+    SettingsBoolean("Highlight", HighlightPrefs.Highlight, status);
+    int16_t hotSpot = 0;
+    if (SettingsInteger("HotSpot", hotSpot, status)) HighlightPrefs.GraphHotSpot = hotSpot != 0;
+    // Each command inverts its switch; running it twice keeps the value read and puts the check mark in line.
+    if (OptionTools* t = tools()) {
+        const HighlightRecord read = HighlightPrefs;
+        if (t->IsToolChecked(kHighlightTool) != read.Highlight) {
+            t->RunHighlightCommand();
+            t->RunHighlightCommand();
+        }
+        if (t->IsToolChecked(kHotSpotTool) != read.GraphHotSpot) {
+            t->RunHotSpotCommand();
+            t->RunHotSpotCommand();
+        }
+        HighlightPrefs = read;
+    }
+}
+
+bool WriteHighlightPreferences() {
+    return ReplaceSettingsSection("[Highlight]",
+                                  {"Highlight= " + trueFalse(HighlightPrefs.Highlight),
+                                   std::string("HotSpot= ") + (HighlightPrefs.GraphHotSpot ? "-1" : "0")},
+                                  true, SettingsWriteFailure::Message);
+}
+
+void ReadLanguagePreferences() {
+    std::string status = "Opening " + SettingsFilePath;
+    Language = LanguageRecord{};
+    const LoadedSettingsSection section = LoadSettingsSection("[Language Preferences]");
+    if (!section.opened) return;
+    if (section.count <= 0) {
+        status = "Can't find [Language Preferences] heading";
+    } else {
+        if (!SettingsInteger("Output Language", Language.OutputLanguage, status)) {
+            WriteLanguagePreferences();
+            return;
+        }
+        if (SettingsText("User Language File", Language.UserFileName, status)) return;
+        if (Language.OutputLanguage != 99) {
+            Language.UserFileName.clear();
+            return;
+        }
+    }
+    if (!section.atEnd) {
+        ShowSettingsReadError(SettingsSection::LanguagePreferences, status);
+        Language.OutputLanguage = 0;
+    }
+}
+
+bool WriteLanguagePreferences() {
+    return ReplaceSettingsSection("[Language Preferences]",
+                                  {"Output Language= " + DisplayNumber(Language.OutputLanguage),
+                                   "User Language File = " + Language.UserFileName},
+                                  true, SettingsWriteFailure::Message);
+}
+
+GraphicsServerSettings ReadGraphicsServerSettings() {
+    GraphicsServerSettings settings;
+    const LoadedSettingsSection section = LoadSettingsSection("[Graphics Server]");
+    if (!section.opened) return settings;
+    if (section.count <= 0) {
+        if (!section.atEnd) ShowSettingsReadError(SettingsSection::GraphicsServer, {});
+        return settings;
+    }
+    std::string status;
+    SettingsBoolean("PromptState", settings.PromptState, status);
+    SettingsText("LastFileName", settings.LastFileName, status);
+    SettingsInteger("ActionToTake", settings.ActionToTake, status);
+    return settings;
+}
+
+bool WriteGraphicsServerSettings(const GraphicsServerSettings& settings) {
+    return ReplaceSettingsSection("[Graphics Server]",
+                                  {"PromptState= " + trueFalse(settings.PromptState),
+                                   "LastFileName= " + settings.LastFileName,
+                                   "ActionToTake= " + std::to_string(settings.ActionToTake)},
+                                  false, SettingsWriteFailure::Message);
+}
+
+void SetDefaultLocalIterationPreferences() {
+    LocalIterationMode = 2;
+    AutoDetectLocal = true;
+}
+
+}  // namespace IOFILES

@@ -1,0 +1,120 @@
+#include "solver/results/SolvedPipeResults.h"
+
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SOLVMOD;
+
+// Two pipes and two junctions in the solver's tables, with a mixture of two components, a choked pipe and a
+// wall temperature profile of two sections; the model holds pipes and junctions at the same positions.
+class SolvedPipeResultsTransfer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Network() = SetupNetwork{};
+        NetSolve() = NetworkSolveData{};
+        Flow().Pipes.assign(3, SolverPipe{});
+        const int16_t a = Network().AddJct(10, SetupJctType::Branch);
+        const int16_t b = Network().AddJct(20, SetupJctType::Branch);
+        Network().AddPipe(1, a, b);
+        Network().AddPipe(2, b, a);
+        NetSolve().Jcts.resize(3);
+        NetSolve().Jcts[2].OutputConc = {0.0, 0.7, 0.3};
+        Network().Pipe(2).ChokeStatus = 3;
+        SolverPipe& s = Flow().Pipes[2];
+        s.OutputFlowPipe = -4.5;
+        s.OutputPressureStag = {0.0, 120.0, 95.5};
+        s.OutputMachNumber = {0.0, 0.31, 1.0};
+        s.OutputRhoStatic = {0.0, 0.52, 0.41};
+        s.OutputConc = {0.0, 0.25, 0.75};
+        s.PipeWallHT.CreateSections(2, false);
+        for (int place = 0; place <= 6; ++place)
+            for (int section = 0; section <= 2; ++section) s.PipeWallHT.TempProfile(place, section, 500.0 + 10 * section + place);
+
+        Pipes.assign(3, CPipe{});
+        NumPipes = 2;
+        Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
+        NumJcts = 2;
+    }
+    void TearDown() override {
+        Network() = SetupNetwork{};
+        NetSolve() = NetworkSolveData{};
+        Flow().Pipes.assign(1, SolverPipe{});
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+    }
+};
+
+TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheModel) {
+    Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
+    StoreSolvedPipeResults();
+    const CPipe& pipe = Pipes[2];
+    EXPECT_EQ(pipe.OutputFlowPipe, -4.5);
+    EXPECT_EQ(pipe.OutputPressureStag(1), 120.0);
+    EXPECT_EQ(pipe.OutputPressureStag(2), 95.5);
+    EXPECT_EQ(pipe.OutputMachNumber(2), 1.0);
+    EXPECT_EQ(pipe.OutputRhoStatic(1), 0.52);
+    EXPECT_EQ(pipe.ChokeStatus, 3);
+    ASSERT_EQ(pipe.NumConcentrations(), 2);
+    EXPECT_EQ(pipe.OutputConc(1), 0.25);
+    EXPECT_EQ(pipe.OutputConc(2), 0.75);
+    ASSERT_EQ(pipe.PipeWallHT.NumSections(), 2);
+    EXPECT_EQ(pipe.PipeWallHT.TempProfile(0, 0), 500.0);
+    EXPECT_EQ(pipe.PipeWallHT.TempProfile(6, 2), 526.0);
+    // A pipe the solve left without a profile holds none, whatever it held before.
+    EXPECT_EQ(Pipes[1].PipeWallHT.NumSections(), 0);
+    ASSERT_EQ(Junctions[2]->NumOutputConcs(), 2);
+    EXPECT_EQ(Junctions[2]->OutputConc(1), 0.7);
+    EXPECT_EQ(Junctions[2]->OutputConc(2), 0.3);
+    EXPECT_EQ(Junctions[1]->NumOutputConcs(), 0);
+}
+
+// A model with more pipes than the solved network (a pipe added since) and a gap in its junctions: only the
+// objects both hold are written.
+TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {
+    Pipes.emplace_back();
+    NumPipes = 3;
+    Pipes[3].OutputFlowPipe = 7.0;
+    Junctions[1] = nullptr;
+    StoreSolvedPipeResults();
+    EXPECT_EQ(Pipes[3].OutputFlowPipe, 7.0);
+    EXPECT_EQ(Pipes[2].OutputFlowPipe, -4.5);
+}
+
+TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcentrationsAndStatus) {
+    StoreSolvedPipeResults();
+    ClearModelPipeResults();
+    EXPECT_EQ(Pipes[2].OutputFlowPipe, 0.0);
+    EXPECT_EQ(Pipes[2].OutputPressureStag(1), 0.0);
+    EXPECT_EQ(Pipes[2].OutputRhoStatic(1), 0.0);
+    EXPECT_EQ(Pipes[2].OutputConc(2), 0.75);
+    EXPECT_EQ(Pipes[2].ChokeStatus, 3);
+}
+
+TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTablesAsTheyWere) {
+    StoreSolvedPipeResults();
+    const SolverPipe solved = Flow().Pipes[2];
+    Flow().Pipes[2] = SolverPipe{};
+    Network().Pipe(2).ChokeStatus = 0;
+    NetSolve().Jcts[2].OutputConc.clear();
+    LoadModelResultsIntoSolver();
+    const SolverPipe& back = Flow().Pipes[2];
+    EXPECT_EQ(back.OutputFlowPipe, solved.OutputFlowPipe);
+    EXPECT_EQ(back.OutputPressureStag, solved.OutputPressureStag);
+    EXPECT_EQ(back.OutputMachNumber, solved.OutputMachNumber);
+    EXPECT_EQ(back.OutputConc, solved.OutputConc);
+    EXPECT_EQ(back.PipeWallHT.profile, solved.PipeWallHT.profile);
+    EXPECT_EQ(Network().Pipe(2).OutputFlowPipe, -4.5);
+    EXPECT_EQ(Network().Pipe(2).ChokeStatus, 3);
+    EXPECT_EQ(NetSolve().Jcts[2].OutputConc, (std::vector<double>{0.0, 0.7, 0.3}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The owner of what a run writes.
+#include "solver/run/RunState.h"
+
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/ModelRunSetup.h"
+#include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+// Holds one part of the state and keeps it current for its own life.
+template <class T>
+struct CurrentPart {
+    T part;
+    T* previous = RunPart<T>::point(&part);
+    CurrentPart() = default;
+    CurrentPart(const CurrentPart&) = delete;
+    CurrentPart& operator=(const CurrentPart&) = delete;
+    ~CurrentPart() { RunPart<T>::point(previous); }
+};
+
+std::unique_ptr<RunState>& currentRun() {
+    static std::unique_ptr<RunState> run;
+    return run;
+}
+
+}  // namespace
+
+struct RunState::Parts {
+    CurrentPart<SetupNetwork> network;
+    CurrentPart<FlowSolverData> flow;
+    CurrentPart<NetworkSolveData> solve;
+    CurrentPart<JunctionLossData> losses;
+    CurrentPart<JunctionSolverTables> tables;
+    CurrentPart<SolverHandOverState> handOver;
+    CurrentPart<SolverConstants> constants;
+    CurrentPart<RunReportRecord> report;
+    CurrentPart<IterationDisplayState> progress;
+};
+
+RunState::RunState() : parts_(std::make_unique<Parts>()) {}
+
+RunState::~RunState() = default;
+
+void StartRunState() {
+    std::unique_ptr<RunState>& run = currentRun();
+    // The old state goes first: its parts hand their accessors back before the new ones take them, and its
+    // memory is free before the new run allocates.
+    run.reset();
+    run = std::make_unique<RunState>();
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,120 @@
+#include "solver/run/RunState.h"
+
+#include "foundation/AppGlobals.h"
+#include "platform/Prompt.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunFakes.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/ModelRunSetup.h"
+#include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace SOLVMOD {
+namespace runstate_test {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::Not;
+using namespace SOLVMOD::testing;
+
+// Writes something into every part of the current run's state.
+void scribbleOnEveryPart() {
+    Network().AddJct(4, SetupJctType::Branch);
+    Flow().propertyCalls = 123;
+    Flow().JunctionNumbers = {0, 4};
+    Flow().SolverStatus = 7;
+    NetSolve().TotalIterations = 99;
+    JunctionLosses().StoredPipeFlows = {{1.0}};
+    SolverTables().SpecialStatesPossible = true;
+    HandOverState().PendingJctEvents = true;
+    Constants().GravConstantSolver = 1.0;
+    RunReport::RecordedMessages().push_back("a line of the run before");
+    RunReport::RecordedReferencePressureRows().push_back("J4 | pressure");
+    RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
+}
+
+// Every part as a fresh run has it.
+void expectNothingOfTheRunBefore() {
+    EXPECT_EQ(Network().NumJcts(), 0);
+    EXPECT_EQ(Flow().propertyCalls, 0);
+    EXPECT_TRUE(Flow().JunctionNumbers.empty());
+    EXPECT_EQ(NetSolve().TotalIterations, 0);
+    EXPECT_TRUE(JunctionLosses().StoredPipeFlows.empty());
+    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+    EXPECT_FALSE(HandOverState().PendingJctEvents);
+    EXPECT_DOUBLE_EQ(Constants().GravConstantSolver, SolverConstants{}.GravConstantSolver);
+    EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
+    EXPECT_TRUE(RunReport::RecordedReferencePressureRows().empty());
+    EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
+}
+
+TEST(RunStateOwner, ItsPartsAreCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
+    RunPart<FlowSolverData>::Fresh outer;
+    Flow().propertyCalls = 5;
+    {
+        RunState run;
+        expectNothingOfTheRunBefore();
+        scribbleOnEveryPart();
+        EXPECT_EQ(Flow().propertyCalls, 123);
+    }
+    EXPECT_EQ(Flow().propertyCalls, 5);
+    EXPECT_EQ(&Flow(), &outer.get());
+}
+
+class RunStateRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::AnalysisType = 1;
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+    }
+    void TearDown() override {
+        SolverStatus = 0;
+        fs::current_path(previousFolder_);
+    }
+
+    ScriptedNetwork net;
+    RecordingResultsFile file;
+    RecordingRunShell shell;
+    HeadlessIterationWindow window;
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerGuard{answers};
+    Link<NetworkSolver>::Scoped netLink{&net};
+    Link<RunResultsFile>::Scoped fileLink{&file};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Link<IterationWindow>::Scoped windowLink{&window};
+    testsupport::TempFolder folder_{"stravo-run-state"};
+    fs::path previousFolder_;
+};
+
+// A run starts from nothing an earlier run (or anything else) wrote, and what it wrote stays readable after it
+// (the Output window and the batch output read it) until the next run starts.
+TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesItUntilTheNext) {
+    ASSERT_EQ(RunModel().Status, 0);
+    scribbleOnEveryPart();
+    ASSERT_EQ(RunModel().Status, 0);
+    expectNothingOfTheRunBefore();
+    const auto& messages = RunReport::RecordedMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
+
+    // A cancelled Save As runs nothing, and leaves the last run's state as it was.
+    RunReport::RecordedMessages().push_back("kept");
+    shell.modelName = "Untitled";
+    EXPECT_FALSE(RunModel().Ran);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("kept"));
+}
+
+}  // namespace runstate_test
+}  // namespace SOLVMOD

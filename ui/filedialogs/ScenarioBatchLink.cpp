@@ -1,0 +1,56 @@
+// The batch window's view of the scenario tree.
+#include "ui/filedialogs/ScenarioBatchLink.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
+#include "platform/ui/Form.h"
+
+void ScenarioBatchLink::UpdateCurrentScenario() {
+    if (ScenarioManager) ScenarioManager->UpdateCurrentScenario(true);
+}
+
+int ScenarioBatchLink::NumScenarios() { return ScenarioManager ? ScenarioManager->NumScenarios() : 0; }
+
+std::vector<std::string> ScenarioBatchLink::ScenariosInBatch() {
+    std::vector<std::string> paths;
+    for (int16_t i = 1; ScenarioManager && i <= ScenarioManager->NumScenarios(); ++i)
+        if (ScenarioManager->Scenario(i)->IncludeInBatchFile) paths.push_back(ScenarioManager->Scenario(i)->FullPath);
+    return paths;
+}
+
+std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const std::vector<std::string>& listed) {
+    if (!ScenarioManager) return std::nullopt;
+    CScenarioManager& m = *ScenarioManager;
+    m.ClearSelectedScenarios();
+    for (const std::string& path : listed)
+        if (const int16_t index = m.GetScenarioIndex(path); index != 0) m.AddToSelectedScenarios(index);
+    SelectScenarioForm form;
+    form.Show(platform::ui::vbModal, platform::ui::activeForm());
+    const bool cancelled = form.Cancelled;
+    form.Unload();
+    if (cancelled) return std::nullopt;
+    std::vector<std::string> chosen;
+    for (int16_t i = 1; i <= m.NumberOfSelectedScenarios(); ++i)
+        if (const CScenario* s = m.Scenario(m.SelectedScenarios(i))) chosen.push_back(s->FullPath);
+    return chosen;
+}
+
+std::string ScenarioBatchLink::CurrentPathName() { return ScenarioManager ? ScenarioManager->CurrentPathName() : ""; }
+
+void ScenarioBatchLink::ReloadScenario(const std::string& pathName) {
+    if (!ScenarioManager) return;
+    if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
+    ScenarioManager->CurrentPathName(pathName);
+    std::string path = pathName;
+    ScenarioManager->LoadNewScenario(path, false);
+}
+
+std::string ScenarioBatchLink::ModelName() { return DIALOG::ModelName; }
+
+bool ScenarioBatchLink::SaveModelAs() {
+    int16_t flag = 0;
+    DIALOG::ShowSaveAsDialog(flag);
+    return flag == 0;
+}

@@ -1,0 +1,603 @@
+// The iteration window: its button states over a run, the pause, continue and cancel flags the solve polls,
+// the auto-close timer and the summary of the solution control settings.
+#include "ui/run/IterateForm.h"
+
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+#include "foundation/SystemServices.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "foundation/controls/CommonControls.h"
+#include "foundation/controls/DialogShell.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/FileNumbers.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "ui/run/HistoryForm.h"
+#include "ui/run/SolutionControlForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int32_t kHelpTopic = 527;
+constexpr int32_t kCyan = 0xFFFF00;  // BGR
+constexpr int32_t kGrey = 0xC0C0C0;
+const std::string kIndent(15, ' ');
+constexpr const char* kCrLf = "\r\n";
+
+class NoSurroundings : public IterationWindowSurroundings {
+public:
+    void SetRequestedPrimaryWindow(int16_t) override {}
+    void ShowVisualReportResults() override {}
+    void ShowOptimizerParameters() override {}
+    bool IsThermalModelActive() override { return true; }
+    void RebuildSolverSettings() override {}
+    SolutionSummaryUnits SummaryUnits() override { return {}; }
+    OptimizationSummary Optimization() override { return {}; }
+};
+
+IterationWindowSurroundings& surroundings() {
+    static NoSurroundings none;
+    auto* registered = Link<IterationWindowSurroundings>::get();
+    return registered ? *registered : none;
+}
+
+SOLVMOD::RunSettings runSettings() {
+    if (auto* network = Link<SOLVMOD::NetworkSolver>::get()) return network->ReadRunSettings();
+    return {};
+}
+
+// Formatted from the single's own shortest text, so 0.0001 shows as 1.0E-04 and not as the double nearest it.
+std::string tolerance(float value) {
+    return platform::formatWithMask(std::strtod(CommonNumbers::fileTextOfSingle(value).c_str(), nullptr), "0.0#####E+00");
+}
+std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+
+bool isDefinedUnit(const std::string& units) {
+    const std::string t = TextBasics::trimmed(units);
+    return !t.empty() && t != "None" && t != "(None)" && t != "NA";
+}
+
+// The two lines of a flow, pressure or enthalpy criterion; nothing for an unknown type.
+bool criterionLines(int16_t type, const std::string& prefix, float absolute, const std::string& absoluteUnits,
+                    float relative, const std::string& preferredUnits, std::string& caption) {
+    const std::string absoluteLine = prefix + tolerance(absolute) + " " + absoluteUnits + " Absolute Change";
+    switch (type) {
+    case 0: caption = absoluteLine + kCrLf + kIndent + "Not used (Relative Change)"; return true;
+    case 1:
+        caption = prefix + tolerance(relative) + " Relative Change" + kCrLf + kIndent + "Not used (Absolute Change " +
+                  preferredUnits + ")";
+        return true;
+    case 2:
+    case 3:
+        caption = absoluteLine + kCrLf + kIndent + (type == 2 ? "OR " : "AND ") + tolerance(relative) +
+                  " Relative Change";
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
+    LBL_CostHeader.setCaption("Current Cost");
+    LBL_BestCostHeader.setCaption("Best Feasible Cost");
+    FRM_Transient.setCaption("Transient");
+    LBL_PercentComplete.setCaption("0%");
+    PRG_Transient.setContainer(&FRM_Transient);
+    LBL_PercentComplete.setContainer(&FRM_Transient);
+    LBL_TolAbs.setCaption("Absolute Tolerance Max Out of Tol.");
+    LBL_TolRel.setCaption("Relative Tolerance Max Out of Tol.");
+    LBL_Iter.setCaption("Total Iterations");
+    LBL_Solutionheader.setCaption("Solution Method:");
+    LBL_RelaxationHeader.setCaption("Relaxation:");
+    LBL_MaxIterHeader.setCaption("Maximum Iterations:");
+    LBL_TimeHeader.setCaption("Run Time:");
+    LBL_OptObjHeader.setCaption("Optimization Objective:");
+    LBL_OptMethodHeader.setCaption("Optimization Method:");
+    LBL_TransientInfoHeader.setCaption("Transient Parameters:");
+    const std::pair<CommandButton*, const char*> captions[] = {
+        {&BTN_Pause, "&Pause"},
+        {&BTN_Cancel, "&Cancel"},
+        {&BTN_SolutionControl, "&Solution Control..."},
+        {&BTN_TransientControl, "&Transient Control..."},
+        {&BTN_ViewOutput, "&View Output..."},
+        {&BTN_ViewVisualResults, "View Visual &Report..."},
+        {&BTN_History, "H&istory..."},
+        {&BTN_Help, "&Help"},
+        {&BTN_ViewOptCtrl, "Vie&w Optimization Parameters..."},
+        {&BTN_AcceptOptimum, "&Accept Optimum..."},
+    };
+    for (const auto& [button, caption] : captions) {
+        button->setCaption(caption);
+        button->setContainer(&FRM_Buttons);
+    }
+    restoreOpeningState();
+    BTN_ViewOptCtrl.setVisible(false);
+    BTN_AcceptOptimum.setVisible(false);
+    BTN_ViewOutput.setDefault(true);
+    BTN_Cancel.setCancel(true);
+    BTN_TransientControl.setToolTipText("Opens Transient Control Window");
+    BTN_SolutionControl.setToolTipText("Opens Solution Control Window");
+    BTN_History.setToolTipText("Opens Iteration History Window");
+    DialogShell::AttachDialogBehaviour(*this);
+
+    on(Event::Initialize, [this](EventArgs&) {
+        cancelled_ = paused_ = Minimized = false;
+        activated_ = false;
+    });
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    on(Event::Click, [this](EventArgs&) {
+        if (windowState() == vbMinimized) setWindowState(vbNormal);
+    });
+    on(Event::KeyDown, [this](EventArgs& e) {
+        if (e.keyCode == vbKeyF1) {
+            e.keyCode = 0;
+            BTN_Help_Click();
+        }
+    });
+    LST_Message.on(Event::Click, [this](EventArgs&) { LST_Message.setListIndex(-1); });
+    BTN_Pause.on(Event::Click, [this](EventArgs&) { BTN_Pause_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_SolutionControl.on(Event::Click, [this](EventArgs&) { BTN_SolutionControl_Click(); });
+    BTN_ViewOutput.on(Event::Click, [this](EventArgs&) { BTN_ViewOutput_Click(); });
+    BTN_ViewVisualResults.on(Event::Click, [this](EventArgs&) { BTN_ViewVisualResults_Click(); });
+    BTN_History.on(Event::Click, [this](EventArgs&) { BTN_History_Click(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    BTN_ViewOptCtrl.on(Event::Click, [this](EventArgs&) { BTN_ViewOptCtrl_Click(); });
+    BTN_AcceptOptimum.on(Event::Click, [this](EventArgs&) { BTN_AcceptOptimum_Click(); });
+    TIM_Auto.on(Event::Timer, [this](EventArgs&) { TIM_Auto_Timer(); });
+}
+
+std::string IterateForm::runningCaption() const {
+    return runSettings().OptimizationType < 4 ? "Iterating..." : "Optimizing...";
+}
+
+// One window serves every run of the program: each load puts back what the last run changed, so that a run
+// opens as the first one did (only Pause and Cancel enabled, the auto-close timer off, no counts left over).
+void IterateForm::restoreOpeningState() {
+    TIM_Auto.setEnabled(false);
+    TIM_Auto.setInterval(5000);
+    UseTimer = false;
+    BTN_Pause.setCaption("&Pause");
+    BTN_Pause.setEnabled(true);
+    BTN_Cancel.setEnabled(true);
+    disableResultButtons();
+    for (TextBox* box : {&TXT_Pressure_Iter, &TXT_Pressure_Out_Abs, &TXT_Pressure_Out_Rel, &TXT_Flow_Iter,
+                         &TXT_Flow_Out_Abs, &TXT_Flow_Out_Rel, &TXT_Temperature_Iter, &TXT_Temperature_Out_Abs,
+                         &TXT_Temperature_Out_Rel, &TXT_Concentration_Iter, &TXT_Concentration_Out_Abs,
+                         &TXT_Concentration_Out_Rel, &TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost})
+        box->setText("");
+    TXT_Time.setText("0");
+    PRG_Transient.setValue(0);
+    LBL_PercentComplete.setCaption("0%");
+}
+
+void IterateForm::disableResultButtons() {
+    for (CommandButton* b : {&BTN_SolutionControl, &BTN_TransientControl, &BTN_ViewOutput, &BTN_ViewVisualResults,
+                             &BTN_History, &BTN_Help, &BTN_ViewOptCtrl, &BTN_AcceptOptimum})
+        b->setEnabled(false);
+}
+
+void IterateForm::LockProgressBoxes() {
+    for (TextBox* box : {&TXT_Time, &TXT_Pressure_Iter, &TXT_Pressure_Out_Abs, &TXT_Pressure_Out_Rel, &TXT_Flow_Iter,
+                         &TXT_Flow_Out_Abs, &TXT_Flow_Out_Rel, &TXT_Temperature_Iter, &TXT_Temperature_Out_Abs,
+                         &TXT_Temperature_Out_Rel, &TXT_Concentration_Iter, &TXT_Concentration_Out_Abs,
+                         &TXT_Concentration_Out_Rel, &TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost})
+        box->setLocked(true);
+}
+
+void IterateForm::Form_Load() {
+    restoreOpeningState();
+    CommonControls::CenterForm(*this);
+    IMG_AppIcon.setPicture("AppIcon");
+    LockProgressBoxes();
+    LST_Message.setHorizontalExtent(1200);
+    FRM_Transient.setVisible(false);
+    const SOLVMOD::RunSettings settings = runSettings();
+    setCaption(settings.OptimizationType < 4 ? "Iterating..." : "Optimizing...");
+    LBL_BestCostHeader.setCaption(settings.GoalSeekUsed ? "Best (Lowest)" : "Best Feasible Cost");
+    LBL_CostHeader.setCaption(settings.GoalSeekUsed ? "Current" : "Current Cost");
+    BTN_ViewOptCtrl.setVisible(true);
+    BTN_AcceptOptimum.setVisible(true);
+    StopGeneticRequest = false;
+    LBL_TransientInfoHeader.setVisible(false);
+    LBL_TransientInfo.setVisible(false);
+    BTN_TransientControl.setVisible(false);
+    ShowSolutionControlSummary();
+}
+
+void IterateForm::Form_Activate() {
+    ShowToleranceColours();
+    if (!activated_) {
+        UseTimer = false;
+        activated_ = true;
+        SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Fresh), *errorFlag_, *text_);
+    } else if (Minimized) {
+        Minimized = false;
+    }
+}
+
+void IterateForm::EnableButton(SOLVMOD::RunButton button, bool enabled) {
+    using B = SOLVMOD::RunButton;
+    switch (button) {
+    case B::ViewOutput: BTN_ViewOutput.setEnabled(enabled); break;
+    case B::ViewVisualReport: BTN_ViewVisualResults.setEnabled(enabled); break;
+    case B::Pause: BTN_Pause.setEnabled(enabled); break;
+    case B::History: BTN_History.setEnabled(enabled); break;
+    case B::Help: BTN_Help.setEnabled(enabled); break;
+    case B::SolutionControl: BTN_SolutionControl.setEnabled(enabled); break;
+    }
+}
+
+void IterateForm::StartAutoCloseTimer(int seconds) {
+    UseTimer = true;
+    StartTimer(static_cast<float>(seconds));
+}
+
+void IterateForm::StartTimer(float seconds) {
+    if (!(seconds > 0.0f && seconds <= 60.0f)) return;
+    TIM_Auto.setInterval(static_cast<int>(std::lround(seconds * 1000.0f)));
+    TIM_Auto.setEnabled(true);
+}
+
+void IterateForm::ShowProgress(int percent, const std::string& label) {
+    FRM_Transient.setVisible(true);
+    PRG_Transient.setValue(std::clamp(percent, 0, 100));
+    LBL_PercentComplete.setCaption(label);
+}
+
+float IterateForm::RunSeconds() { return COMMON::SecondsSince(SOLVMOD::RunStartTime); }
+
+void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
+    auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
+        rel.setText(platform::formatWithMask(changes.Rel, "0.000E+00"));
+        abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
+        count.setText(std::to_string(n));
+    };
+    TXT_Time.setText(COMMON::FormatElapsedTime(values.RunSeconds));
+    show(TXT_Pressure_Out_Rel, TXT_Pressure_Out_Abs, TXT_Pressure_Iter, values.Pressure, values.PressureIterations);
+    if (values.FlowBalance)
+        show(TXT_Flow_Out_Rel, TXT_Flow_Out_Abs, TXT_Flow_Iter, values.Flow, values.TotalIterations);
+    if (values.EnergyBalance)
+        show(TXT_Temperature_Out_Rel, TXT_Temperature_Out_Abs, TXT_Temperature_Iter, values.Enthalpy,
+             values.EnergyIterations);
+    if (values.ConcentrationBalance)
+        show(TXT_Concentration_Out_Rel, TXT_Concentration_Out_Abs, TXT_Concentration_Iter, values.Concentration,
+             values.ConcIterations);
+}
+
+void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
+
+void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
+    const SolutionControlRecord& r = SolutionControl;
+    const SolutionSummaryUnits units = surroundings().SummaryUnits();
+    const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
+    std::string caption;
+    if (criterionLines(r.FlowTolType, units.MassFlowPreferred ? "Mass Flow Rate: " : "Vol. Flow Rate: ", r.FlowAbsTol,
+                       r.FlowAbsTolUnits, static_cast<float>(relativeTolerance), flowUnits, caption))
+        LBL_Flow.setCaption(caption);
+}
+
+void IterateForm::SetSolverCalls(int32_t calls) { TXT_Opt_Iter.setText(std::to_string(calls)); }
+
+void IterateForm::Unload() { Form::Unload(); }
+
+void IterateForm::ProcessEvents() { platform::DoEvents(); }
+
+void IterateForm::Load() {
+    Form::Load();
+    cancelled_ = paused_ = Minimized = false;
+    activated_ = false;
+    viewOutputChosen_ = false;
+    UseTimer = false;
+    LST_Message.Clear();
+    // The record is this run's, as the headless window keeps it: what the batch log and summary read.
+    SOLVMOD::RunReport::ClearRecorded();
+}
+
+void IterateForm::ShowModal(int16_t& errorFlag, std::string& text) {
+    errorFlag_ = &errorFlag;
+    text_ = &text;
+    Show(vbModal, mainForm());
+    errorFlag_ = &defaultErrorFlag_;
+    text_ = &defaultText_;
+}
+
+void IterateForm::addListLine(const std::string& line) {
+    LST_Message.AddItem(line);
+    LST_Message.setTopIndex(LST_Message.listCount() - 1);
+    platform::DoEvents();
+}
+
+void IterateForm::AddMessage(const std::string& line) {
+    addListLine(line);
+    SOLVMOD::RunReport::RecordedMessages().push_back(line);
+}
+
+void IterateForm::AddReferencePressureRow(const std::string& object, const std::string& needed) {
+    const std::string row = object + " | " + needed;
+    addListLine(row);
+    SOLVMOD::RunReport::RecordedReferencePressureRows().push_back(row);
+}
+
+void IterateForm::BTN_Pause_Click() {
+    const SOLVMOD::RunSettings settings = runSettings();
+    if (BTN_Pause.caption() == "&Pause") {
+        BTN_Pause.setCaption("C&ontinue");
+        BTN_SolutionControl.setEnabled(true);
+        if (AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
+        BTN_ViewOptCtrl.setEnabled(true);
+        // The genetic methods are 5 and above.
+        if (settings.OptimizationMethod >= 5) BTN_AcceptOptimum.setEnabled(!TXT_BestCost.text().empty());
+        BTN_History.setEnabled(SOLVMOD::KeepIterationHistory == 1);
+        BTN_Help.setEnabled(true);
+        setCaption("Paused");
+        cancelled_ = false;
+        paused_ = true;
+        pausedRunSeconds_ = RunSeconds();
+        return;
+    }
+    const bool failed = SOLVMOD::SolverStatus != 0;
+    // The time spent paused is not run time: the run's clock starts again where it stopped.
+    if (paused_ && !failed) SOLVMOD::RunStartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
+    cancelled_ = paused_ = false;
+    if (failed) SOLVMOD::SolverStatus = 0;
+    disableResultButtons();
+    BTN_Pause.setCaption("&Pause");
+    setCaption(runningCaption());
+    if (failed) SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Resume), *errorFlag_, *text_);
+}
+
+void IterateForm::BTN_Cancel_Click() {
+    if (SOLVMOD::SolverStatus == 0) {
+        const int answer = platform::MsgBox("Are you sure you want to cancel?",
+                                            platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                            Version::AppTitle);
+        if (answer == platform::vbNo) return;
+    }
+    BatchMode = false;
+    platform::CloseAllFiles();
+    paused_ = false;
+    cancelled_ = true;
+    Hide();
+}
+
+void IterateForm::BTN_SolutionControl_Click() {
+    setMousePointer(vbHourglass);
+    paused_ = true;
+    cancelled_ = false;
+    // A march method that started from the lumped solution runs as method 6 for now: the dialog shows the
+    // user's own method.
+    int32_t& savedMethod = SOLVMOD::NetSolve().SavedSolutionMethod;
+    const bool swapped = SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
+    if (swapped) SolutionControl.Method = static_cast<int16_t>(savedMethod);
+    SolutionControlForm dialog;
+    dialog.Load();
+    dialog.ShowFromSolutionProgress();
+    if (swapped) {
+        savedMethod = SolutionControl.Method;
+        SolutionControl.Method = 6;
+    }
+    const bool cancelled = dialog.Cancelled;
+    if (dialog.isLoaded()) dialog.Form::Unload();
+    dialog.Terminate();
+    setMousePointer(vbDefault);
+    if (cancelled) return;
+    surroundings().RebuildSolverSettings();
+    ShowSolutionControlSummary();
+    BTN_Pause.setCaption("C&ontinue");
+    BTN_Pause.setEnabled(true);
+    paused_ = true;
+}
+
+void IterateForm::BTN_ViewOutput_Click() {
+    // The Run command builds the output once the window is closed: ViewOutputChosen tells it to.
+    surroundings().SetRequestedPrimaryWindow(1);
+    setMousePointer(vbHourglass);
+    cancelled_ = paused_ = false;
+    viewOutputChosen_ = true;
+    Hide();
+    UseTimer = false;
+    setMousePointer(vbDefault);
+}
+
+void IterateForm::BTN_ViewVisualResults_Click() {
+    surroundings().SetRequestedPrimaryWindow(5);
+    cancelled_ = paused_ = false;
+    viewOutputChosen_ = true;
+    Hide();
+    surroundings().ShowVisualReportResults();
+    UseTimer = false;
+}
+
+void IterateForm::BTN_History_Click() {
+    TIM_Auto.setEnabled(false);
+    UseTimer = false;
+    setMousePointer(vbHourglass);
+    HistoryForm history;
+    history.Show(vbModal, this);
+    if (history.isLoaded()) history.Unload();
+    history.Terminate();
+    setMousePointer(vbDefault);
+}
+
+void IterateForm::BTN_Help_Click() {
+    TIM_Auto.setEnabled(false);
+    UseTimer = false;
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+}
+
+void IterateForm::BTN_ViewOptCtrl_Click() { surroundings().ShowOptimizerParameters(); }
+
+void IterateForm::BTN_AcceptOptimum_Click() {
+    const int answer = platform::MsgBox("Stop the Genetic Algorithm optimization after the current generation?",
+                                        platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+    StopGeneticRequest = answer == platform::vbYes;
+}
+
+void IterateForm::TIM_Auto_Timer() {
+    if (!UseTimer) return;
+    const SOLVMOD::RunSettings settings = runSettings();
+    if (BTN_ViewOutput.enabled() && (settings.OutputToPrinter || settings.OutputToFile)) {
+        BTN_ViewOutput_Click();
+    } else if (BatchMode) {
+        if (BTN_ViewOutput.enabled()) BTN_ViewOutput_Click();
+        else BTN_Cancel_Click();
+    }
+}
+
+void IterateForm::ShowSolutionControlSummary() {
+    const SolutionControlRecord& r = SolutionControl;
+    const SolutionSummaryUnits units = surroundings().SummaryUnits();
+    std::string caption;
+    const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
+    if (criterionLines(r.FlowTolType, units.MassFlowPreferred ? "Mass Flow Rate: " : "Vol. Flow Rate: ", r.FlowAbsTol,
+                       r.FlowAbsTolUnits, r.FlowRelTol, flowUnits, caption))
+        LBL_Flow.setCaption(caption);
+    const std::string pressureUnits = units.PressurePreferred ? units.PressureAbsoluteUnits : units.HeadUnits;
+    if (criterionLines(r.PresTolType, units.PressurePreferred ? "Pressure: " : "Head: ", r.PresAbsTol,
+                       r.PresAbsTolUnits, r.PresRelTol, pressureUnits, caption))
+        LBL_Pressure.setCaption(caption);
+    if (criterionLines(r.EnthTolType, "Enthalpy: ", r.EnthAbsTol, r.EnthAbsTolUnits, r.EnthRelTol, units.EnthalpyUnits,
+                       caption))
+        LBL_Temperature.setCaption(caption);
+    {
+        const std::string prefix = "Concentration: ";
+        const std::string absoluteLine =
+            prefix + tolerance(r.ConsAbsTol) + " " + TextBasics::trimmed(r.ConsAbsTolUnits) + " Absolute Change";
+        switch (r.ConsTolType) {
+        case 0: LBL_Concentration.setCaption(absoluteLine + kCrLf + kIndent + "Not Used (Relative Change)"); break;
+        case 1:
+            LBL_Concentration.setCaption(prefix + tolerance(r.ConsRelTol) + " Relative Change" + kCrLf + kIndent +
+                                         "Not Used (Absolute Change)");
+            break;
+        case 2:
+        case 3:
+            LBL_Concentration.setCaption(absoluteLine + kCrLf + kIndent + (r.ConsTolType == 2 ? "OR " : "AND ") +
+                                         tolerance(r.ConsRelTol) + " Relative Change");
+            break;
+        default: break;
+        }
+    }
+
+    const SOLVMOD::RunSettings settings = runSettings();
+    if (settings.GoalSeekUsed) {
+        LBL_Optimization.setCaption("VQK Calls To Solver:");
+        TXT_Opt_Iter.setText("1");
+        TXT_Cost.setText("");
+        TXT_BestCost.setText("");
+    } else {
+        std::string label = "Optimizer Calls To Solver:";
+        if (settings.OptimizationType > 3) TXT_Opt_Iter.setText("1");
+        TXT_Cost.setText("");
+        TXT_BestCost.setText("");
+        const OptimizationSummary optimization = surroundings().Optimization();
+        if (settings.OptimizationType > 2) {
+            if (optimization.ObjectiveCategory == 10)
+                label += " (Objective Cost Units - " + optimization.ObjectiveUnits + ")";
+            else if (optimization.ObjectiveCategory == 11)
+                label += " (Objective Units - " + optimization.ObjectiveUnits + ")";
+        }
+        LBL_Optimization.setCaption(label);
+        const bool shown = settings.OptimizationType >= 4;
+        for (Label* l : {&LBL_OptObjHeader, &LBL_OptObj, &LBL_OptMethodHeader, &LBL_OptMethod}) l->setVisible(shown);
+        if (shown) {
+            std::string costs;
+            for (const std::string& name : optimization.ObjectiveCostTypeNames) costs += (costs.empty() ? "" : ", ") + name;
+            LBL_OptObj.setCaption(std::string(settings.OptimizationType == 4 ? "Continuous" : "Discrete") +
+                                  " - Objective Costs Include: " + (costs.empty() ? "None" : costs));
+            std::string method = optimization.MethodName;
+            if (optimization.Genetic) {
+                method += " - Population = " + CommonNumbers::textOfNumber(optimization.InitialPopulationSize);
+                if (std::lround(optimization.UnimprovedGenerations) < 1)
+                    method += ", Generations = " + std::to_string(std::lround(optimization.NumberOfGenerations));
+            }
+            LBL_OptMethod.setCaption(method);
+        }
+    }
+
+    LBL_MaxIter.setCaption(std::to_string(r.MaximumIterations));
+    LBL_Relaxation.setCaption(r.RelaxationType == 0 ? std::string("Automatic")
+                                                    : "Flow Rate = " + number(r.FlowRelaxation) +
+                                                          ", Pressure = " + number(r.PresRelaxation));
+    const std::string segments =
+        number(r.Segments) + (isDefinedUnit(r.SegmentUnits) ? " " + TextBasics::trimmed(r.SegmentUnits) : "");
+    switch (r.Method) {
+    case 2: LBL_Solution.setCaption("Mach Number March - Increment = " + number(r.MachSize)); break;
+    case 3: LBL_Solution.setCaption("Length March - Increment = " + segments); break;
+    case 4:
+        LBL_Solution.setCaption("Mach Number March with Length Limit - Mach # Increment = " + number(r.MachSize) +
+                                ", Length Limit = " + segments);
+        break;
+    case 5:
+        LBL_Solution.setCaption("Length March with Mach # Limit - Length Increment = " + segments +
+                                ", Mach Limit = " + number(r.MachSize));
+        break;
+    case 6: LBL_Solution.setCaption("Lumped Adiabatic"); break;
+    case 7:
+        LBL_Solution.setCaption("Lumped Isothermal - Temperature = " + number(r.IsothermalTemp) + " " +
+                                r.IsothermalTempUnits);
+        break;
+    default: break;
+    }
+}
+
+void IterateForm::ShowToleranceColours() {
+    const SolutionControlRecord& r = SolutionControl;
+    const int32_t back = backColor();
+    auto colour = [back](TextBox& absolute, TextBox& relative, int16_t type) {
+        const bool useAbsolute = type != 1;
+        const bool useRelative = type != 0;
+        absolute.setBackColor(useAbsolute ? kCyan : back);
+        relative.setBackColor(useRelative ? kCyan : back);
+        if (!useAbsolute) absolute.setText("");
+        if (!useRelative) relative.setText("");
+    };
+    auto blank = [](std::initializer_list<TextBox*> boxes, int32_t with) {
+        for (TextBox* box : boxes) {
+            box->setBackColor(with);
+            box->setText("");
+        }
+    };
+    colour(TXT_Flow_Out_Abs, TXT_Flow_Out_Rel, r.FlowTolType);
+    colour(TXT_Pressure_Out_Abs, TXT_Pressure_Out_Rel, r.PresTolType);
+    if (surroundings().IsThermalModelActive()) {
+        colour(TXT_Temperature_Out_Abs, TXT_Temperature_Out_Rel, r.EnthTolType);
+        TXT_Temperature_Iter.setBackColor(kCyan);
+    } else {
+        blank({&TXT_Temperature_Iter, &TXT_Temperature_Out_Abs, &TXT_Temperature_Out_Rel}, back);
+    }
+    if (r.ConcentrationBalance) {
+        colour(TXT_Concentration_Out_Abs, TXT_Concentration_Out_Rel, r.ConsTolType);
+        TXT_Concentration_Iter.setBackColor(kCyan);
+    } else {
+        blank({&TXT_Concentration_Iter, &TXT_Concentration_Out_Abs, &TXT_Concentration_Out_Rel}, kGrey);
+    }
+    const SOLVMOD::RunSettings settings = runSettings();
+    if (settings.OptimizationType <= 3 && !settings.GoalSeekUsed)
+        for (TextBox* box : {&TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost}) box->setBackColor(back);
+}
+
+namespace SOLVMOD {
+
+void ShowSolutionControlSummary() {
+    if (auto* form = dynamic_cast<IterateForm*>(Link<IterationWindow>::get())) form->ShowSolutionControlSummary();
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,313 @@
+#include "ui/run/SolutionControlForm.h"
+
+#include "platform/ui/TestScript.h"
+#include "units/UnitsTestFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+class FakeSurroundings : public SolutionControlSurroundings {
+public:
+    bool base = false;
+    bool hasParent = true;
+    SolutionControlRecord parent;
+    int clears = 0, refreshes = 0, changes = 0;
+    bool allowClear = true;
+    std::optional<bool> checklist;
+    bool IsBaseScenario() override { return base; }
+    bool ParentSolutionControl(SolutionControlRecord& record) override {
+        if (hasParent) record = parent;
+        return hasParent;
+    }
+    std::optional<SolutionControlRecord> userDefaults;
+    std::vector<SolutionControlRecord> written;
+    bool ReadUserDefaults(SolutionControlRecord& record) override {
+        if (userDefaults) record = *userDefaults;
+        return userDefaults.has_value();
+    }
+    void WriteUserDefaults(const SolutionControlRecord& record) override { written.push_back(record); }
+    bool ClearResults(bool) override {
+        ++clears;
+        return allowClear;
+    }
+    void RefreshModelDataGeneral() override { ++refreshes; }
+    void MarkModelChanged() override { ++changes; }
+    void SetChecklistComplete(bool complete) override { checklist = complete; }
+};
+
+class SolutionControlFormTest : public UnitsTest {
+protected:
+    SolutionControlFormTest() {
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        surroundings.parent = SolutionControl;
+    }
+    ~SolutionControlFormTest() override { COMPDATA::SetSolutionControlDefaults(SolutionControl); }
+
+    // Opens the window from the menu and plays the user inside it; insideSteps expects the dialogs the window
+    // itself shows.
+    void openFromMenu(std::function<void(SolutionControlForm&)> action, std::function<void()> insideSteps = {}) {
+        script.onModal<SolutionControlForm>(action);
+        if (insideSteps) insideSteps();
+        SolutionControlForm form;
+        form.ShowFromMenu();
+        EXPECT_FALSE(form.isLoaded());
+    }
+
+    TestScript script;
+    FakeSurroundings surroundings;
+    Link<SolutionControlSurroundings>::Scoped link{&surroundings};
+};
+
+TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndClearsNoResults) {
+    SolutionControl.Method = 5;
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        EXPECT_TRUE(f.OPT_SolutionMethod[5].value());
+        EXPECT_FALSE(f.OPT_SolutionMethod[6].enabled());
+        EXPECT_FALSE(f.OPT_SolutionMethod[7].enabled());
+        for (int m : {2, 3, 4}) EXPECT_TRUE(f.OPT_SolutionMethod[m].enabled()) << m;
+        EXPECT_FALSE(f.CHK_UseLumpedMethodFirst.enabled());
+        EXPECT_EQ(f.LBL_MachIncrement.caption(), "Max. Mach &Number Increment:");
+        f.OPT_SolutionMethod[3].user().click();
+        EXPECT_FALSE(f.TXT_MachIncrement.enabled());
+        f.BTN_OK.user().click();
+    });
+    SolutionControlForm form;
+    form.ShowFromSolutionProgress();
+    EXPECT_FALSE(form.CalledFromMenu);
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(SolutionControl.Method, 3);
+    EXPECT_EQ(surroundings.clears, 0);
+    EXPECT_EQ(surroundings.changes, 1);
+}
+
+TEST_F(SolutionControlFormTest, FromTheMenuOkClearsResultsTwiceAndACancelledQuestionKeepsTheWindow) {
+    surroundings.allowClear = false;
+    openFromMenu([this](SolutionControlForm& f) {
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(surroundings.changes, 0);
+        surroundings.allowClear = true;
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(surroundings.clears, 3);
+    EXPECT_EQ(surroundings.refreshes, 1);
+    EXPECT_EQ(surroundings.checklist, std::optional<bool>(true));
+}
+
+TEST_F(SolutionControlFormTest, FixedFillsItsFactorsAndAutomaticKeepsTheStoredOnes) {
+    SolutionControl.FlowRelaxation = 0.7f;
+    SolutionControl.PresRelaxation = 0.8f;
+    openFromMenu([](SolutionControlForm& f) {
+        f.SSTab.user().choose(2);
+        f.OPT_Relax[1].user().click();
+        EXPECT_EQ(f.TXT_FlowRelaxation.text(), "0.1");
+        EXPECT_EQ(f.TXT_PressureRelaxation.text(), "0.5");
+        EXPECT_EQ(f.TXT_ResistanceRelaxation.text(), "1");
+        EXPECT_EQ(f.CHK_UseAutoRelax.value(), vbChecked);
+        f.OPT_Relax[0].user().click();
+        EXPECT_FALSE(f.TXT_FlowRelaxation.enabled());
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(SolutionControl.RelaxationType, 0);
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelaxation, 0.7f);
+    EXPECT_FLOAT_EQ(SolutionControl.PresRelaxation, 0.8f);
+}
+
+TEST_F(SolutionControlFormTest, ProgramDefaultsThenCancelLeaveTheRecordAsItWas) {
+    SolutionControl.Method = 3;
+    SolutionControl.MaximumIterations = 77;
+    SolutionControl.PresTolType = 0;
+    SolutionControl.PresAbsTol = 0.5f;
+    const SolutionControlRecord before = SolutionControl;
+    openFromMenu([](SolutionControlForm& f) {
+        EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+        f.BTN_AppDefaults.user().click();
+        EXPECT_EQ(f.TXT_MaxIterations.text(), "1000000");
+        EXPECT_TRUE(f.OPT_SolutionMethod[5].value());
+        EXPECT_TRUE(f.OPT_PressureTolType[1].value());
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(SolutionControl, before);
+    EXPECT_EQ(surroundings.changes, 0);
+}
+
+TEST_F(SolutionControlFormTest, TheOlderLumpedCodeReadsAsSixEvenWhenCancelled) {
+    SolutionControl.Method = 1;
+    openFromMenu([](SolutionControlForm& f) {
+        EXPECT_TRUE(f.OPT_SolutionMethod[6].value());
+        EXPECT_FALSE(f.TXT_LengthSegments.enabled());
+        f.user().close();
+    });
+    EXPECT_EQ(SolutionControl.Method, 6);
+}
+
+TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
+    struct Case {
+        int incrementType;
+        bool unitStored;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        SolutionControl.Method = 3;
+        SolutionControl.SegmentUnits = "None";
+        std::string chosen;
+        openFromMenu([&](SolutionControlForm& f) {
+            f.OPT_IncrementType[c.incrementType].user().click();
+            EXPECT_EQ(f.CMB_LengthUnits.enabled(), c.unitStored);
+            if (c.unitStored) {
+                EXPECT_EQ(f.LBL_LengthSegments.caption(), "L&ength Step Size:");
+                f.CMB_LengthUnits.user().choose(1);
+                chosen = f.CMB_LengthUnits.list(1);
+            } else {
+                EXPECT_EQ(f.LBL_LengthSegments.caption(), "S&egments Per Pipe:");
+            }
+            f.TXT_LengthSegments.user().type("4");
+            f.BTN_OK.user().click();
+        });
+        EXPECT_FLOAT_EQ(SolutionControl.Segments, 4.0f);
+        EXPECT_EQ(SolutionControl.SegmentUnits, c.unitStored ? chosen : "None") << c.incrementType;
+    }
+}
+
+TEST_F(SolutionControlFormTest, ARelativeToleranceStoresNoUnit) {
+    SolutionControl.FlowTolType = 0;
+    SolutionControl.FlowAbsTol = 2.0f;
+    openFromMenu([](SolutionControlForm& f) {
+        f.SSTab.user().choose(1);
+        ASSERT_TRUE(f.OPT_FlowTolType[0].value());
+        EXPECT_EQ(f.TXT_FlowTol[0].text(), "2");
+        f.OPT_FlowTolType[1].user().click();
+        EXPECT_EQ(f.TXT_FlowTol[0].text(), "");
+        EXPECT_FALSE(f.CMB_FlowTolUnits.enabled());
+        f.TXT_FlowTol[1].user().type("0.001");
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(SolutionControl.FlowTolType, 1);
+    EXPECT_EQ(SolutionControl.FlowAbsTolUnits, "None");
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.001f);
+}
+
+TEST_F(SolutionControlFormTest, TheBaseScenarioHasNoParentToCopyFrom) {
+    surroundings.base = true;
+    openFromMenu([](SolutionControlForm& f) {
+        EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+        EXPECT_FALSE(f.PIC_ButtonImage.visible());
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
+    SolutionControlRecord parent = SolutionControl;
+    parent.PresRelTol = 0.002f;
+    parent.FlowRelaxation = 0.3f, parent.RelaxationType = 1, parent.PresRelaxation = 0.4f, parent.ResistRelaxation = 0.9f;
+    parent.MaximumIterations = 5000;
+    parent.TempLimitUnits = "deg. F", parent.TempLimitUpper = 500.0f;
+    parent.Method = 6;
+    parent.KeepIterationHistory = 1;
+    surroundings.parent = parent;
+    using G = SolutionControlForm::ParentGroup;
+    const int groups[] = {G::ToleranceData, G::RelaxationData, G::MaximumIterationData, G::LimitData,
+                          G::SolutionMethodData, G::OtherData, G::AllData};
+    for (int group : groups) {
+        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        openFromMenu(
+            [](SolutionControlForm& f) {
+                f.BTN_SameAsParent.user().click();
+                f.BTN_OK.user().click();
+            },
+            [&] { script.expectPopup("Same As Parent").pick(group); });
+        const bool all = group == G::AllData;
+        EXPECT_EQ(SolutionControl.PresRelTol == 0.002f, all || group == G::ToleranceData) << group;
+        EXPECT_EQ(SolutionControl.RelaxationType == 1, all || group == G::RelaxationData) << group;
+        EXPECT_EQ(SolutionControl.MaximumIterations == 5000, all || group == G::MaximumIterationData) << group;
+        EXPECT_EQ(SolutionControl.TempLimitUpper == 500.0f, all || group == G::LimitData) << group;
+        EXPECT_EQ(SolutionControl.Method == 6, all || group == G::SolutionMethodData) << group;
+        EXPECT_EQ(SolutionControl.KeepIterationHistory == 1, all || group == G::OtherData) << group;
+    }
+}
+
+TEST_F(SolutionControlFormTest, EntryChecksKeepTheWindowOpenAndTheRecordUnchanged) {
+    const SolutionControlRecord before = SolutionControl;
+    auto messages = [this] {
+        script.expectMessage("A Flow Relaxation greater than 1 is not allowed. Please enter a new Flow Relaxation.");
+        script.expectMessage("A Iteration AutoDetect less than or equal to 10 is not allowed.");
+        script.expectMessage("Minimum temperature limit cannot be greater than the maximum limit.");
+    };
+    openFromMenu([](SolutionControlForm& f) {
+        f.SSTab.user().choose(2);
+        f.OPT_Relax[1].user().click();
+        f.TXT_FlowRelaxation.user().type("1.0001");
+        f.TXT_AutoDetect.user().type("10");
+        f.TXT_TempLimitMax.user().type("300");
+        f.TXT_TempLimitMin.user().type("300");
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        f.BTN_Cancel.user().click();
+    }, messages);
+    EXPECT_EQ(SolutionControl, before);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(SolutionControlFormTest, AnEmptyAutoDetectStoresZeroAndElevenPasses) {
+    for (const char* typed : {"", "11"}) {
+        openFromMenu([typed](SolutionControlForm& f) {
+            f.SSTab.user().choose(2);
+            f.TXT_AutoDetect.user().type(typed);
+            f.BTN_OK.user().click();
+        });
+        EXPECT_EQ(SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
+    }
+}
+
+TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWritesThemWithoutStoring) {
+    SolutionControlRecord user = SolutionControl;
+    user.MaximumIterations = 1234;
+    const SolutionControlRecord before = SolutionControl;
+    openFromMenu(
+        [this, user](SolutionControlForm& f) {
+            f.BTN_UserDefault[0].user().click();  // no user default file: nothing happens
+            EXPECT_EQ(f.TXT_MaxIterations.text(), "1000000");
+            surroundings.userDefaults = user;
+            f.BTN_UserDefault[0].user().click();
+            EXPECT_EQ(f.TXT_MaxIterations.text(), "1234");
+            f.BTN_SetAsDefault.user().click();  // answered No
+            f.SSTab.user().choose(2);
+            f.TXT_LocalIterations.user().type("77");
+            f.BTN_SetAsDefault.user().click();  // answered Yes
+            f.BTN_Cancel.user().click();
+        },
+        [this] {
+            script.expectMessage("will erase all previous user default settings. Are you sure").answer(platform::vbNo);
+            script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+        });
+    ASSERT_EQ(surroundings.written.size(), 1u);
+    EXPECT_EQ(surroundings.written[0].MaximumIterations, 1234);
+    EXPECT_EQ(surroundings.written[0].MaximumLocalIterations, 77);
+    EXPECT_EQ(SolutionControl, before);
+}
+
+TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBelowAbsoluteZero) {
+    SolutionControl.Method = 7;
+    SolutionControl.IsothermalTemp = 80.0f;
+    SolutionControl.IsothermalTempUnits = "deg. F";
+    openFromMenu(
+        [](SolutionControlForm& f) {
+            EXPECT_EQ(f.TXT_IsothermalTemperature.text(), "80");
+            EXPECT_FALSE(f.CHK_UseLumpedMethodFirst.enabled());
+            f.TXT_IsothermalTemperature.user().type("-500");
+            f.BTN_OK.user().click();
+            EXPECT_TRUE(f.isLoaded());
+            f.TXT_IsothermalTemperature.user().type("100");
+            f.CHK_AllowIsothermalPipeOverride.user().click();
+            f.BTN_OK.user().click();
+        },
+        [this] { script.expectMessage("Isothermal temperature is less than absolute zero."); });
+    EXPECT_FLOAT_EQ(SolutionControl.IsothermalTemp, 100.0f);
+    EXPECT_EQ(SolutionControl.IsothermalTempUnits, "deg. F");
+    EXPECT_TRUE(SolutionControl.UsePipeIsothermal);
+    EXPECT_FALSE(SolutionControl.UseLumpedMethodToInitialize);
+}
+
+}  // namespace
