@@ -1,18 +1,22 @@
 // The settings file's section readers and the control file reader, each given the input as its whole file.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/WindowLayout.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
+#include "foundation/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
@@ -37,6 +41,42 @@ const std::string& scratchFolder() {
 void writeWhole(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
+
+// A command bar that takes whatever the [Primary] section asks for, so its reader runs in full.
+class FuzzCommandBar final : public IOFILES::PrimaryWindowsTarget {
+public:
+    int16_t BandCount() const override { return static_cast<int16_t>(names.size()); }
+    std::string BandName(int16_t band) const override { return names[band]; }
+    int16_t FindBand(const std::string& name) const override {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return static_cast<int16_t>(i);
+        return -1;
+    }
+    int16_t AddBand(const std::string& name) override {
+        names.push_back(name);
+        docking.emplace_back();
+        return static_cast<int16_t>(names.size() - 1);
+    }
+    int32_t BandDocking(int16_t band, int16_t property) const override { return docking[band][property]; }
+    void SetBandDocking(int16_t band, int16_t property, int32_t value) override { docking[band][property] = value; }
+    int32_t BandWriteMark(int16_t) const override { return 0; }
+    void SetBandWriteMark(int16_t, int32_t) override {}
+    void SaveBarLayout(const std::string&, const std::string&) override {}
+    void LoadBandLayout(const std::string&, const std::string&) override {}
+    void RecalcBarLayout() override {}
+    void UpdatePrimaryWindowTools() override {}
+    IOFILES::MainWindowStyle Style() const override { return {}; }
+    void SetStyle(const IOFILES::MainWindowStyle&) override {}
+    IOFILES::PrimaryPrintSettings PrintSettings(int16_t) const override { return {}; }
+    void SetPrintSettings(int16_t, const IOFILES::PrimaryPrintSettings&) override {}
+    bool IsToolChecked(int32_t) const override { return false; }
+    void SetToolChecked(int32_t, bool) override {}
+    IOFILES::ToolboxLabelGeometry ToolboxGeometry() const override { return {}; }
+    void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement&) override {}
+
+    std::vector<std::string> names;
+    std::vector<std::array<int32_t, IOFILES::kBandDockingProperties>> docking;
+};
 
 }  // namespace
 
@@ -63,6 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IOFILES::ReadPrinterFont();
     IOFILES::ReadAnnotationDefaults();
     IOFILES::Read_INI_Layout();
+    {
+        FuzzCommandBar bar;
+        Link<IOFILES::PrimaryWindowsTarget>::Scoped link{&bar};
+        IOFILES::ReadToolbarAndPrintSettings();
+        IOFILES::WriteToolbarAndPrintSettings();
+    }
     IOFILES::ReplaceSettingsSection("[Last Files]", {"1=x"}, true, IOFILES::SettingsWriteFailure::Silent);
     return 0;
 }
