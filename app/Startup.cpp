@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
@@ -252,6 +253,8 @@ void ConnectLayers() {
     Link<SOLVMOD::LossDataPreparation>::set(&SOLVMOD::ModelLossDataPreparation::Instance());
     Link<JctRunSettings>::set(&SOLVMOD::ModelRunSettings::Instance());
     Link<SpecialValveCurve>::set(&AdvancedFeatureSwitches::Instance());
+    // the solver switches of the settings file's option sections reach every run set up after they are read
+    Link<IOFILES::SolverOptionsTarget>::set(&SolverOptionsHandOver::Instance());
     // the compressors' power and efficiency come from the model compressors' curves
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network

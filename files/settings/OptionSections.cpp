@@ -14,11 +14,31 @@ OptionTools* tools() { return Link<OptionTools>::get(); }
 
 std::string trueFalse(bool value) { return value ? "True" : "False"; }
 
+void readINIControls();
+void readAdvancedFeatures();
+
 }  // namespace
+
+void HandOverSolverOptions() {
+    if (SolverOptionsTarget* target = Link<SolverOptionsTarget>::get())
+        target->TakeSolverOptions(INIControls, AdvancedFeatures, AutoDetectLocal);
+}
 
 void SetDefaultINIControls() { INIControls = INIControlsRecord{}; }
 
 void Read_INI_INIControls() {
+    readINIControls();
+    HandOverSolverOptions();
+}
+
+void ReadAdvancedFeatures() {
+    readAdvancedFeatures();
+    HandOverSolverOptions();
+}
+
+namespace {
+
+void readINIControls() {
     std::string status = "Opening " + SettingsFilePath;
     SetDefaultINIControls();
     const LoadedSettingsSection section = LoadSettingsSection("[INI Controls]");
@@ -48,7 +68,7 @@ void Read_INI_INIControls() {
     SettingsSingle("CTMINPad", controls.CTMINPad, status);
 }
 
-void ReadAdvancedFeatures() {
+void readAdvancedFeatures() {
     AdvancedFeatures.SpecialValveCurve = false;
     const LoadedSettingsSection section = LoadSettingsSection("[Advanced Features]");
     std::string status = "Opening " + SettingsFilePath;
@@ -69,6 +89,8 @@ void ReadAdvancedFeatures() {
     if (features.SpecialValveCurve)
         if (SpecialValveCurve* curve = Link<SpecialValveCurve>::get()) curve->SetSpecialValveCurveSwitch(true);
 }
+
+}  // namespace
 
 void ReadHighlightPreferences() {
     HighlightPrefs = HighlightRecord{};
@@ -157,6 +179,7 @@ bool WriteGraphicsServerSettings(const GraphicsServerSettings& settings) {
 void SetDefaultLocalIterationPreferences() {
     LocalIterationMode = 2;
     AutoDetectLocal = true;
+    HandOverSolverOptions();
 }
 
 }  // namespace IOFILES

@@ -78,6 +78,17 @@ public:
     virtual void RunHotSpotCommand() = 0;
 };
 
+// The solver's side of these records (its flow switches and the network solve's resistance check), provided
+// by the layers above and installed as Link<IOFILES::SolverOptionsTarget>. It is handed the records each time
+// a reader or a reset changed them, so every later run works with what the settings file says.
+class SolverOptionsTarget {
+public:
+    virtual ~SolverOptionsTarget() = default;
+    virtual void TakeSolverOptions(const INIControlsRecord& controls, const AdvancedFeaturesRecord& features,
+                                   bool autoDetectLocal) = 0;
+};
+void HandOverSolverOptions();
+
 void SetDefaultINIControls();
 void Read_INI_INIControls();
 void ReadAdvancedFeatures();

@@ -436,6 +436,8 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
     SetSolverPropertyLimits();
     NetSolve().Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
+    NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
+    NetSolve().ResistanceTol = programSettings_.ResistanceTol;
     return 0;
 }
 

@@ -297,6 +297,8 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
     changed.UseImprovedStagStaticMethod = changed.UseFilmReynolds = changed.UseAlternateSmoothFriction = true;
     changed.AutoDetectLocal = false;
     changed.NusseltCorrelation = 1;
+    changed.CheckRelaxResistance = true;
+    changed.ResistanceTol = 0.02;
     solver.SetProgramSettings(changed);
     Flow().Settings = FlowRunSettings{};
     ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
@@ -306,9 +308,13 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
     EXPECT_TRUE(f.UseAlternateSmoothFriction);
     EXPECT_FALSE(f.AutoDetectLocal);
     EXPECT_EQ(f.NusseltCorrelation, 1);
+    EXPECT_TRUE(NetSolve().CheckRelaxResistance);
+    EXPECT_EQ(NetSolve().ResistanceTol, 0.02);
 
     solver.SetProgramSettings(kept);
     ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
+    EXPECT_FALSE(NetSolve().CheckRelaxResistance);
+    EXPECT_EQ(NetSolve().ResistanceTol, 0.001);
     EXPECT_FALSE(Flow().Settings.UseFilmReynolds);
     EXPECT_TRUE(Flow().Settings.AutoDetectLocal);
     EXPECT_EQ(Flow().Settings.NusseltCorrelation, 0);

@@ -1,0 +1,31 @@
+#include "app/SolverOptionsHandOver.h"
+
+#include "solver/connect/NetworkConnection.h"
+
+namespace StartUp {
+
+SOLVMOD::ProgramSolverSettings ProgramSolverSettingsFrom(const INIControlsRecord& controls,
+                                                         const AdvancedFeaturesRecord& features, bool autoDetectLocal) {
+    SOLVMOD::ProgramSolverSettings s;
+    s.UseImprovedStagStaticMethod = controls.UseImprovedStagStaticMethod;
+    s.UseFilmReynolds = features.UseFilmReynolds;
+    s.UseAlternateSmoothFriction = features.UseAlternateSmoothFriction;
+    s.AutoDetectLocal = autoDetectLocal;
+    s.NusseltCorrelation = features.NusseltCorrelation;
+    s.CheckRelaxResistance = controls.CheckRelaxResistance;
+    s.ResistanceTol = controls.ResistanceTol;
+    return s;
+}
+
+SolverOptionsHandOver& SolverOptionsHandOver::Instance() {
+    static SolverOptionsHandOver handOver;
+    return handOver;
+}
+
+void SolverOptionsHandOver::TakeSolverOptions(const INIControlsRecord& controls, const AdvancedFeaturesRecord& features,
+                                              bool autoDetectLocal) {
+    SOLVMOD::ModelNetworkSolver::Instance().SetProgramSettings(
+        ProgramSolverSettingsFrom(controls, features, autoDetectLocal));
+}
+
+}  // namespace StartUp
