@@ -1,5 +1,6 @@
 #include "app/SolverOptionsHandOver.h"
 
+#include "foundation/controls/CommonControls.h"
 #include "solver/connect/NetworkConnection.h"
 
 namespace StartUp {
@@ -26,6 +27,9 @@ void SolverOptionsHandOver::TakeSolverOptions(const INIControlsRecord& controls,
                                               bool autoDetectLocal) {
     SOLVMOD::ModelNetworkSolver::Instance().SetProgramSettings(
         ProgramSolverSettingsFrom(controls, features, autoDetectLocal));
+    // The same section carries the dialogs' centring switch; the window routines read it from their module state,
+    // which the core cannot reach.
+    CommonControls::State().alwaysCenterOwner = controls.AlwaysCenterOwner;
 }
 
 }  // namespace StartUp

@@ -1,5 +1,5 @@
 // Hands the solver switches of the settings file's option sections to the network solver, which gives them
-// to every run it sets up.
+// to every run it sets up, and the dialogs' centring switch to the window routines.
 #pragma once
 
 #include "files/settings/OptionSections.h"

@@ -4,6 +4,7 @@
 
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsTestFixture.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/Link.h"
 #include "solver/connect/NetworkConnection.h"
 
@@ -19,6 +20,7 @@ protected:
         IOFILES::INIControls = INIControlsRecord{};
         IOFILES::AdvancedFeatures = AdvancedFeaturesRecord{};
         IOFILES::AutoDetectLocal = true;
+        CommonControls::State().alwaysCenterOwner = false;
         settings_test::SettingsFixture::TearDown();
     }
     Link<IOFILES::SolverOptionsTarget>::Scoped link{&StartUp::SolverOptionsHandOver::Instance()};
@@ -40,6 +42,8 @@ TEST_F(SolverOptionsFromSettings, ValuesReadFromTheSettingsFileReachTheSolver) {
     EXPECT_TRUE(s.UseAlternateSmoothFriction);
     EXPECT_FALSE(s.AutoDetectLocal);
 
+    EXPECT_FALSE(CommonControls::State().alwaysCenterOwner);
+
     // A reset of the local-iteration preferences reaches the solver too.
     IOFILES::SetDefaultLocalIterationPreferences();
     EXPECT_TRUE(ModelNetworkSolver::Instance().ProgramSettings().AutoDetectLocal);
@@ -59,6 +63,15 @@ TEST_F(SolverOptionsFromSettings, WithoutTheSectionsTheSolverGetsTheDefaults) {
     EXPECT_FALSE(s.UseFilmReynolds);
     EXPECT_EQ(s.NusseltCorrelation, 0);
     EXPECT_TRUE(s.AutoDetectLocal);
+}
+
+TEST_F(SolverOptionsFromSettings, TheCentringSwitchReachesTheWindowRoutines) {
+    writeSettings("[INI Controls]\r\nAlwaysCenterOwner=True\r\n \r\n");
+    IOFILES::Read_INI_INIControls();
+    EXPECT_TRUE(CommonControls::State().alwaysCenterOwner);
+    writeSettings("[INI Controls]\r\nAlwaysCenterOwner=False\r\n \r\n");
+    IOFILES::Read_INI_INIControls();
+    EXPECT_FALSE(CommonControls::State().alwaysCenterOwner);
 }
 
 }  // namespace solver_options_test
