@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BatchCommandLine.h"
+#include "app/batch/BatchCommandLine.h"
 #include "app/Startup.h"
 
 namespace {
