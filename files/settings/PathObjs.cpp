@@ -141,7 +141,7 @@ void SetupGlobalPaths() {
         control = CommonFiles::ResolveStandardPath(kControlFileName, CommonFiles::kProgramFolder);
         if (!CommonFiles::FileExists(control)) return;
     }
-    std::ifstream file(control, std::ios::binary);
+    std::ifstream file = OpenSettingsInput(control);
     if (!file) return;
     SettingsTrace("Using" + control);
 

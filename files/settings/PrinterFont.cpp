@@ -51,8 +51,8 @@ std::string numberText(float value) {
 }  // namespace
 
 void ReadPrinterFont() {
-    std::ifstream file(SettingsFilePath, std::ios::binary);
-    if (SettingsFilePath.empty() || !file || !SkipToHeadingLine(file, "[Printer Font]")) return;
+    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    if (!file || !SkipToHeadingLine(file, "[Printer Font]")) return;
     PrinterFontSetting& p = printer();
     std::string line;
     bool complete = false;
@@ -134,8 +134,8 @@ void WriteFontPreferenceValues(std::ostream& file) {
 }
 
 std::string ReadAnnotationDefaults() {
-    std::ifstream file(SettingsFilePath, std::ios::binary);
-    if (SettingsFilePath.empty() || !file || !SkipToHeadingLine(file, "[Annotation Defaults]")) return {};
+    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    if (!file || !SkipToHeadingLine(file, "[Annotation Defaults]")) return {};
     std::string line;
     if (!ReadSettingsLine(file, line)) return {};
     line = TrimmedBlanks(line);

@@ -23,8 +23,8 @@ bool hasDrive(const std::string& path) {
 }  // namespace
 
 void ReadRecentFiles() {
-    std::ifstream file(SettingsFilePath, std::ios::binary);
-    if (!SettingsFilePath.empty() && file && SkipToHeadingLine(file, kHeading)) {
+    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    if (file && SkipToHeadingLine(file, kHeading)) {
         std::string line;
         if (ReadSettingsLine(file, line)) {
             line = TrimmedBlanks(line);

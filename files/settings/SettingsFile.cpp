@@ -15,6 +15,7 @@
 #include "foundation/Version.h"
 #include "platform/FileErrors.h"
 #include "platform/FileOperations.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 
 namespace IOFILES {
@@ -38,11 +39,16 @@ bool equalNoCase(const std::string& a, const std::string& b) { return UpperCased
 bool readAllLines(const std::string& path, std::vector<std::string>& lines, bool& exists) {
     exists = CommonFiles::FileExists(path);
     if (!exists) return true;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = OpenSettingsInput(path);
     if (!file) return false;
     std::string line;
-    while (ReadSettingsLine(file, line)) lines.push_back(line);
-    return !file.bad();
+    bool tooLong = false;
+    while (platform::readBoundedLine(file, line, tooLong)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    // A line beyond any this program writes: rewriting the file from what was read would lose the rest.
+    return !tooLong && !file.bad();
 }
 
 }  // namespace
@@ -191,8 +197,8 @@ void ShowSettingsReadError(SettingsSection section, const std::string& statusTex
 LoadedSettingsSection LoadSettingsSection(const std::string& heading) {
     LoadedSettingsSection result;
     READMOD::ClearSectionArrays();
-    std::ifstream file(SettingsFilePath, std::ios::binary);
-    if (SettingsFilePath.empty() || !file) return result;
+    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    if (!file) return result;
     result.opened = true;
     READMOD::LoadFileSection(file, heading, result.count);
     if (file.bad()) {
@@ -246,9 +252,17 @@ bool SettingsBoolean(const std::string& key, bool& target, std::string& statusTe
 }
 
 bool ReadSettingsLine(std::istream& file, std::string& line) {
-    if (!std::getline(file, line)) return false;
+    bool tooLong = false;
+    if (!platform::readBoundedLine(file, line, tooLong)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
+}
+
+std::ifstream OpenSettingsInput(const std::string& path) {
+    std::ifstream file;
+    if (!path.empty() && platform::isRegularFile(path)) file.open(path, std::ios::binary);
+    else file.setstate(std::ios::failbit);
+    return file;
 }
 
 bool SkipToHeadingLine(std::istream& file, const std::string& heading) {

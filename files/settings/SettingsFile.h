@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -71,8 +72,11 @@ bool SettingsBoolean(const std::string& key, bool& target, std::string& statusTe
 
 // Line-by-line readers: reads up to the line equal to the heading (case ignored, the line as read).
 bool SkipToHeadingLine(std::istream& file, const std::string& heading);
-// One line without its line end; false at the end of the file.
+// One line without its line end; false at the end of the file, and at a line beyond any this program writes.
 bool ReadSettingsLine(std::istream& file, std::string& line);
+// Opens a settings or control file for reading; a stream that did not open when the name is empty or names
+// no regular file (a FIFO would block the start-up).
+std::ifstream OpenSettingsInput(const std::string& path);
 
 // Appends a line to "GeneralDebugFile.txt" when the debug level is 5.
 void SettingsTrace(const std::string& text);

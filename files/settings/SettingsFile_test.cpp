@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "files/settings/SettingsTestFixture.h"
+#include "platform/LineReading.h"
 #include "foundation/SectionReader.h"
 
 namespace settings_test {
@@ -74,6 +77,13 @@ TEST_F(SettingsFileRewrite, AReadOnlyFileIsLeftByteForByteWithTheMessage) {
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(settingsText(), before);
     std::filesystem::permissions(IOFILES::SettingsFilePath, std::filesystem::perms::owner_all);
+}
+
+TEST_F(SettingsFileRewrite, AFileWithALineBeyondAnyWrittenIsNotRewrittenFromPartOfIt) {
+    const std::string before = "[A]\r\nx=" + std::string(platform::kMaxLineLength + 10, '7') + "\r\n[B]\r\ny=2\r\n";
+    writeSettings(before);
+    EXPECT_FALSE(ReplaceSettingsSection("[Last Files]", {"1=a"}, true, SettingsWriteFailure::Silent));
+    EXPECT_EQ(settingsText(), before);
 }
 
 TEST_F(SettingsFileRewrite, ADeadBackupLocationIsNamedAndDroppedWhileTheOthersGetTheirCopies) {
@@ -157,6 +167,13 @@ TEST_F(SettingsFileRead, LoadsSectionsWithoutRegardToCaseAndTellsAMissingFromAnE
 
     std::filesystem::remove(IOFILES::SettingsFilePath);
     EXPECT_FALSE(IOFILES::LoadSettingsSection("[Other]").opened);
+}
+
+TEST_F(SettingsFileRead, AFifoNamedAsTheSettingsFileReadsAsNoFile) {
+    ASSERT_EQ(mkfifo(IOFILES::SettingsFilePath.c_str(), 0600), 0);
+    const IOFILES::LoadedSettingsSection loaded = IOFILES::LoadSettingsSection("[General Preferences]");
+    EXPECT_FALSE(loaded.opened);
+    EXPECT_FALSE(IOFILES::OpenSettingsInput(IOFILES::SettingsFilePath).is_open());
 }
 
 }  // namespace
