@@ -81,8 +81,11 @@ int32_t ReadCustomNameList(const std::vector<std::string>& lines, size_t heading
     for (size_t i = countLine + 1; i < lines.size() && added < count; ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line[0] == '[') break;
+        // The closing line of a section whose count is larger than its list names nothing.
+        const std::string name = ItemNameOfLine(line);
+        if (name.empty()) continue;
         auto component = std::make_shared<CCustomJct>();
-        component->CustomName = ItemNameOfLine(line);
+        component->CustomName = name;
         component->JctType = jctType;
         component->DBSourceNum = database;
         if (database == 0) component->DataLine = line;
@@ -158,8 +161,10 @@ void ReadFluidNames() {
         if (!CUSTOM::ReadDatabaseLines(db.FileName, lines)) return;
         bool found = false;
         for (const std::string& line : CUSTOM::ReadListItems(lines, CDatabaseObject::GetDBSectionHeader(1), found)) {
+            const std::string name = CUSTOM::ItemNameOfLine(line);
+            if (name.empty()) continue;
             auto fluid = std::make_shared<CFluid>();
-            fluid->Fluidname = CUSTOM::ItemNameOfLine(line);
+            fluid->Fluidname = name;
             fluid->DBSourceNum = d;
             fluid->ReadOnly = isReadOnlySource(db.DBSourceType);
             UserFluids.push_back(std::move(fluid));
