@@ -16,7 +16,12 @@ std::string ConnectedEngineeringDatabases::FileName(int16_t database) const {
 }
 
 DBSourceType ConnectedEngineeringDatabases::SourceType(int16_t database) const {
-    const int16_t source = Databases.IsPosition(database) ? Databases(database).DBSourceType : DatabaseSource::UserAdded;
+    // Before the list is built, positions 1 and 2 are still the two default databases.
+    if (!Databases.IsPosition(database)) {
+        if (database == 1) return DBSourceType::InternalDefault;
+        return database == 2 ? DBSourceType::LocalUser : DBSourceType::OtherUserFile;
+    }
+    const int16_t source = Databases(database).DBSourceType;
     return source >= DatabaseSource::InternalDefault && source <= DatabaseSource::UserAdded
                ? static_cast<DBSourceType>(source)
                : DBSourceType::OtherUserFile;
