@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "files/databases/DatabaseTestFixture.h"
 #include "foundation/TextBasics.h"
@@ -212,6 +213,27 @@ TEST_F(ConnectionRecordTest, AnUnwritableOldFileKeepsItsBytesAndItsCompressors) 
     EXPECT_EQ(CustomJcts[1]->CustomName, "Booster");
     EXPECT_EQ(CustomJcts[1]->JctType, 17);
     fs::permissions(path, fs::perms::owner_all);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectionRecordComponents, AnyComponentHeadingOfAnOfferedType) {
+    struct Case { const char* text; int16_t result; };
+    const Case cases[] = {
+        {"Plant\r\n\r\n[Fluid List]\r\nNumber= 0\r\n  [valve list]  \r\n", 0},
+        {"Plant\r\n[Compressor/Fan List]\r\n", 0},
+        {"Plant\r\n[Fluid List]\r\n[Pipe Material List]\r\n", -1},
+        {"Plant\r\n[Three Way Valve List]\r\n", -1},  // a type the program does not offer
+        {"Plant\r\nsome [Valve List] text\r\n", -1},
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        std::istringstream file(c.text);
+        file.ignore(3);  // the search starts from the beginning wherever the file stands
+        EXPECT_EQ(CDatabaseObject::FindAnyComponentField(file), c.result) << c.text;
+    }
 }
 
 }  // namespace
