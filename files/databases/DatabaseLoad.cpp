@@ -20,9 +20,6 @@
 #include "model/pipes/ThermalProperties.h"
 #include "platform/LineReading.h"
 
-std::vector<std::shared_ptr<CFluid>> UserFluids(1);
-
-int16_t NumUserFluids() { return static_cast<int16_t>(UserFluids.size() - 1); }
 int16_t NumCustomJcts() { return static_cast<int16_t>(CustomJcts.size() - 1); }
 
 namespace {

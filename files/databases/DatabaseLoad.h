@@ -11,12 +11,10 @@
 
 #include "foundation/Link.h"
 
-class CFluid;
+#include "files/databases/DatabaseLibraries.h"
+
 class CCustomJct;
 
-// The fluids of the connected databases, positions 1..NumUserFluids(); position 0 holds none.
-extern std::vector<std::shared_ptr<CFluid>> UserFluids;
-int16_t NumUserFluids();
 int16_t NumCustomJcts();
 
 // The cost collections as the cost code reads them from a database file; it registers them when it exists.
