@@ -26,6 +26,8 @@ struct SystemPropertiesRecord;
 
 namespace SOLVMOD {
 
+class OutputRowContext;
+
 // The catalogue's parameters in the order list's column order; ids outside the catalogue are left out.
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
@@ -38,7 +40,8 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
 // Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
 // above, one per row whose pipe the current scenario has.
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+                                                                     std::vector<OptimizedPipe>& copies);
 // The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
 // archives hold no texts for it here, so texts fall back to the current scenario's model.
 class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
@@ -49,7 +52,8 @@ public:
 // The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
 // the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
 // table's, for the cells a breach marks.
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
+                                                    const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, const OutputForm& form,
                                                     bool multiScenario = false);
@@ -65,13 +69,14 @@ std::vector<JunctionOutputRow> SolvedJunctionRows();
 class SolvedPipeTableSource : public PipeTableSource {
 public:
     // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
-    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1,
-                                   bool multiScenario = false);
+    SolvedPipeTableSource(const OutputRowContext* context, std::vector<PipeOutputRow> rows, int16_t digits = 4,
+                          int32_t step = -1, bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
 
 private:
+    const OutputRowContext* context_;
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;
     int32_t step_;
@@ -85,13 +90,14 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
 // file, words of the final state; objects as SolvedTransientObjects lists them.
 class SolvedTransientSource : public ObjectTransientSource {
 public:
-    SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind, std::vector<TransientObject> objects,
-                          int16_t digits = 4);
+    SolvedTransientSource(const OutputRowContext* context, const OutputForm& form, ObjectTransientKind kind,
+                          std::vector<TransientObject> objects, int16_t digits = 4);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
     std::string TimeText(int32_t step) const override;
 
 private:
+    const OutputRowContext* context_;
     const OutputForm& form_;
     ObjectTransientKind kind_;
     std::vector<TransientObject> objects_;
@@ -100,12 +106,13 @@ private:
 
 class SolvedJunctionTableSource : public JunctionTableSource {
 public:
-    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1,
-                                       bool multiScenario = false);
+    SolvedJunctionTableSource(const OutputRowContext* context, std::vector<JunctionOutputRow> rows, int32_t step = -1,
+                              bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
 
 private:
+    const OutputRowContext* context_;
     std::vector<JunctionOutputRow> rows_;
     int32_t step_;
     bool multiScenario_;
@@ -113,14 +120,18 @@ private:
 
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
 // with the scenario's name and carrying its colour.
-std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step);
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step);
+std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step);
 
 // Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
 class SolvedJunctionDeltaValues : public JunctionDeltaValues {
 public:
+    explicit SolvedJunctionDeltaValues(const OutputRowContext* context) : context_(context) {}
     double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
     std::string JunctionText(int16_t number) const override;
+
+private:
+    const OutputRowContext* context_;
 };
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
@@ -161,7 +172,8 @@ struct SolvedOutputSettings {
 // window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:
-    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
+    // rows: the row context of the extractors for this build (null for a steady build of one scenario).
+    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows = nullptr);
 
     bool Steady() const override { return !settings_.ExtendedTime; }
     int32_t OutputWindowStep() const override { return form_.CurrentStep; }
@@ -185,6 +197,7 @@ public:
 private:
     OutputForm& form_;
     SolvedOutputSettings settings_;
+    const OutputRowContext* rows_;
     GeneralOutputLists lists_;
     std::vector<PipeOutputRow> pipeRows_;
     std::vector<JunctionOutputRow> jctRows_;

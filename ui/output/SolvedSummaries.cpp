@@ -94,9 +94,9 @@ private:
 };
 
 // A junction's special condition at a saved step, as its results file archived it.
-int16_t archivedJctCode(int16_t jct, int16_t param, int32_t step) {
+int16_t archivedJctCode(const OutputRowContext* context, int16_t jct, int16_t param, int32_t step) {
     std::vector<double> values;
-    GetJunctionOutputValues(values, param, "", jct, 0, step, -1, 3);
+    GetJunctionOutputValues(context, values, param, "", jct, 0, step, -1, 3);
     const double v = static_cast<size_t>(jct) < values.size() ? values[static_cast<size_t>(jct)] : notApplicable();
     return v > COMMON::GetSentinelValue(0, true) ? static_cast<int16_t>(std::lround(v)) : int16_t{0};
 }
@@ -130,7 +130,8 @@ ValveRowState liveValveState(int16_t entry) {
 }
 
 // Words of every row: the component text routines fill entries 1..n.
-std::vector<std::string> componentTexts(SummaryMember member, const SolvedSummaryRows& rows, int16_t paramId) {
+std::vector<std::string> componentTexts(const OutputRowContext* context, SummaryMember member,
+                                        const SolvedSummaryRows& rows, int16_t paramId) {
     const size_t n = rows.Rows.size();
     if (member == SummaryMember::Valve) {
         std::vector<ValveRowState> states;
@@ -155,7 +156,7 @@ std::vector<std::string> componentTexts(SummaryMember member, const SolvedSummar
                 other.JctType = Network().Jct(current).JctType;
                 other.ControlValveType = Network().Jct(current).ValveType;
             }
-            other.SpecialCondition = GetArchivedRowCode(23, static_cast<int16_t>(row), 61, -1);
+            other.SpecialCondition = GetArchivedRowCode(context, 23, static_cast<int16_t>(row), 61, -1);
             states.push_back(other);
         }
         std::vector<std::string> texts(n, COMMON::GetNotApplicableText());
@@ -166,17 +167,20 @@ std::vector<std::string> componentTexts(SummaryMember member, const SolvedSummar
     const int16_t mode = rows.MultiScenario ? int16_t{-1} : int16_t{0};
     std::vector<std::string> all;
     switch (member) {
-    case SummaryMember::CompressorFan: GetCompressorTextValues(count, rows.Entries, all, paramId, mode); break;
-    case SummaryMember::HeatExchanger: GetHeatExchangerTextValues(count, rows.Entries, all, paramId, mode); break;
-    default: GetTankTextValues(count, rows.Entries, all, paramId, mode); break;
+    case SummaryMember::CompressorFan: GetCompressorTextValues(context, count, rows.Entries, all, paramId, mode); break;
+    case SummaryMember::HeatExchanger:
+        GetHeatExchangerTextValues(context, count, rows.Entries, all, paramId, mode);
+        break;
+    default: GetTankTextValues(context, count, rows.Entries, all, paramId, mode); break;
     }
     std::vector<std::string> texts;
     for (size_t r = 1; r <= n; ++r) texts.push_back(r < all.size() ? all[r] : COMMON::GetNotApplicableText());
     return texts;
 }
 
-std::vector<double> componentValues(SummaryMember member, const SolvedSummaryRows& rows, int16_t paramId,
-                                    const std::string& unit, int32_t step) {
+std::vector<double> componentValues(const OutputRowContext* context, SummaryMember member,
+                                    const SolvedSummaryRows& rows, int16_t paramId, const std::string& unit,
+                                    int32_t step) {
     const size_t n = rows.Rows.size();
     const auto count = static_cast<int16_t>(n);
     const int16_t selection = rows.MultiScenario ? int16_t{-1} : int16_t{0};
@@ -184,17 +188,19 @@ std::vector<double> componentValues(SummaryMember member, const SolvedSummaryRow
     std::vector<double> all;
     switch (member) {
     case SummaryMember::CompressorFan:
-        GetCompressorOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step, fromResults);
+        GetCompressorOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
+                                  fromResults);
         break;
     case SummaryMember::Valve:
-        GetValveOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step, fromResults);
+        GetValveOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
+                             fromResults);
         break;
     case SummaryMember::HeatExchanger:
-        GetHeatExchangerOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
-                                     fromResults);
+        GetHeatExchangerOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit),
+                                     step, fromResults);
         break;
     case SummaryMember::Tank:
-        GetTankOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit) != 0, step,
+        GetTankOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit) != 0, step,
                             rows.MultiScenario);
         break;
     }
@@ -205,7 +211,8 @@ std::vector<double> componentValues(SummaryMember member, const SolvedSummaryRow
 
 }  // namespace
 
-SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario, int32_t step) {
+SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
+                                       int32_t step) {
     SolvedSummaryRows result;
     result.MultiScenario = multiScenario;
     const OutputGridType type = gridTypeOf(member);
@@ -213,9 +220,10 @@ SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario,
         const CMSOutput& list = rowListOf(member);
         for (int32_t r = 1; r <= list.NumItems(); ++r) {
             const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-            result.Rows.push_back({GetSummaryRowLabel(static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
-                                   list.CurrentScenarioObjIndex(r),
-                                   entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
+            result.Rows.push_back(
+                {GetSummaryRowLabel(context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
+                 list.CurrentScenarioObjIndex(r),
+                 entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
             result.Entries.push_back(list.ObjIndex(r));
         }
         return result;
@@ -226,7 +234,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario,
     const std::string mark = TextBasics::trimmed(WorkspacePrefs.ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
-            step < 0 ? Network().Jct(row.Jct).SpecialConditionSolver : archivedJctCode(row.Jct, 61, step);
+            step < 0 ? Network().Jct(row.Jct).SpecialConditionSolver : archivedJctCode(context, row.Jct, 61, step);
         result.Rows.push_back({(closedRow(condition, valve, row.Entry) ? mark : std::string()) + TextBasics::trimmed(row.Text),
                                row.Jct, -1});
         result.Entries.push_back(row.Entry);
@@ -234,20 +242,21 @@ SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario,
     return result;
 }
 
-SolvedSummarySource::SolvedSummarySource(SummaryMember member, SolvedSummaryRows rows, int32_t step)
-    : member_(member), rows_(std::move(rows)), step_(step) {}
+SolvedSummarySource::SolvedSummarySource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows,
+                                         int32_t step)
+    : context_(context), member_(member), rows_(std::move(rows)), step_(step) {}
 
 std::vector<std::string> SolvedSummarySource::Texts(int16_t paramId) const {
-    return componentTexts(member_, rows_, paramId);
+    return componentTexts(context_, member_, rows_, paramId);
 }
 
 std::vector<double> SolvedSummarySource::Values(int16_t paramId, const std::string& unit) const {
-    return componentValues(member_, rows_, paramId, unit, step_);
+    return componentValues(context_, member_, rows_, paramId, unit, step_);
 }
 
-SolvedComponentTransientSource::SolvedComponentTransientSource(const OutputForm& form, SummaryMember member,
-                                                               SolvedSummaryRows rows)
-    : form_(form), member_(member), rows_(std::move(rows)) {}
+SolvedComponentTransientSource::SolvedComponentTransientSource(const OutputRowContext* context, const OutputForm& form,
+                                                               SummaryMember member, SolvedSummaryRows rows)
+    : context_(context), form_(form), member_(member), rows_(std::move(rows)) {}
 
 std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() const {
     std::vector<TransientListedRow> listed;
@@ -262,16 +271,16 @@ std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() con
 int16_t SolvedComponentTransientSource::ArchivedRowState(int32_t row, int16_t param, int32_t step) const {
     if (row < 1 || static_cast<size_t>(row) > rows_.Entries.size()) return 0;
     const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[static_cast<size_t>(row - 1)]));
-    return validJct(jct) ? archivedJctCode(jct, param, step) : int16_t{0};
+    return validJct(jct) ? archivedJctCode(context_, jct, param, step) : int16_t{0};
 }
 
 std::vector<std::string> SolvedComponentTransientSource::Texts(int16_t paramId, int32_t) const {
-    return componentTexts(member_, rows_, paramId);
+    return componentTexts(context_, member_, rows_, paramId);
 }
 
 std::vector<double> SolvedComponentTransientSource::Values(int16_t paramId, const std::string& unit,
                                                            int32_t step) const {
-    return componentValues(member_, rows_, paramId, unit, step);
+    return componentValues(context_, member_, rows_, paramId, unit, step);
 }
 
 int16_t SolvedComponentTransientSource::SolutionStatus(int16_t jctIndex) const {
@@ -307,11 +316,12 @@ BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& p
     return settings;
 }
 
-std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings& settings, int32_t step) {
+std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
+                                                    const BalanceSummarySettings& settings, int32_t step) {
     constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kInletStagnationEnthalpy = 19;
     const SetupNetwork& net = Network();
     std::vector<double> massFlows;
-    GetPipeOutputValues(massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
+    GetPipeOutputValues(context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
     auto pipeValue = [](const std::vector<double>& values, int32_t p) {
         const double v = static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : notApplicable();
         return v > COMMON::GetSentinelValue(0, true) ? v : 0.0;
@@ -336,7 +346,7 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings
             connection.MassFlow = pipeValue(massFlows, p);
             std::vector<double> energy;
             const int16_t id = signedPipe > 0 ? kEnergyOutlet : kEnergyInlet;
-            GetPipeOutputValues(energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
+            GetPipeOutputValues(context, energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
             (signedPipe > 0 ? connection.OutletEnergy : connection.InletEnergy) = pipeValue(energy, p);
             jct.Connections.push_back(std::move(connection));
         }
@@ -345,7 +355,8 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings
             jct.HasBoundaryFlow = true;
             jct.BoundaryFlow = solved.FlowJct * Units::GetMassFlowFactorFromLbmPerSec(settings.MassFlowUnit);
             std::vector<double> enthalpy;
-            GetJunctionOutputValues(enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1, -1, 0, 3);
+            GetJunctionOutputValues(context, enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1,
+                                    -1, 0, 3);
             jct.InletStagnationEnthalpy = pipeValue(enthalpy, j);
         }
         junctions.push_back(std::move(jct));
@@ -389,7 +400,7 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
     };
     for (const Member& m : members) {
         if (!m.show) continue;
-        SolvedSummaryRows rows = SolvedSummaryRowsFor(m.member, multiScenario_, shownStep);
+        SolvedSummaryRows rows = SolvedSummaryRowsFor(rows_, m.member, multiScenario_, shownStep);
         // The valve summary is built only over valves its row index shows.
         if (m.member == SummaryMember::Valve && rows.Rows.empty()) continue;
         SummarySettings summary;
@@ -397,8 +408,8 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
         summary.Digits = settings_.Units.Digits;
         summary.WrapHeaders = OutputControl.WrapHeaders != 0;
         if (shownStep >= 0) summary.StepTimeText = form_.CurrentTimeText(shownStep, false);
-        FillComponentSummary(form_, m.member, *m.columns, rows.Rows, SolvedSummarySource(m.member, rows, shownStep),
-                             summary);
+        FillComponentSummary(form_, m.member, *m.columns, rows.Rows,
+                             SolvedSummarySource(rows_, m.member, rows, shownStep), summary);
         // No companion without columns for valves, nor for a summary left without rows.
         const bool companion = m.columns->empty() ? m.member != SummaryMember::Valve : !rows.Rows.empty();
         if (!companion) continue;
@@ -407,7 +418,8 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
             continue;
         }
         // The time history is the current scenario's own, from its results file.
-        SolvedComponentTransientSource source(form_, m.member, SolvedSummaryRowsFor(m.member, false, shownStep));
+        SolvedComponentTransientSource source(rows_, form_, m.member,
+                                              SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = OutputControl.WrapHeaders != 0;
@@ -418,7 +430,7 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
     }
     if (option(ShowSolutionBalance)) {
         BalanceSummarySettings balance = SolvedBalanceSettings(settings_.PipeColumns, settings_.Units.Digits);
-        FillSolutionBalanceSummary(form_, SolvedBalanceJunctions(balance, step), balance);
+        FillSolutionBalanceSummary(form_, SolvedBalanceJunctions(rows_, balance, step), balance);
     }
 }
 
