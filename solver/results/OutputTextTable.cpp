@@ -1,9 +1,12 @@
 // The plain-text layout of output tables and lists.
 #include "solver/results/OutputTextTable.h"
 
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace SOLVMOD {
 
@@ -27,6 +30,11 @@ bool columnHasText(const OutputTextTable& table, int col) {
     return false;
 }
 
+float measured(const std::string& text, const OutputTextMeasure& measure, float pad) {
+    const double width = measure.TextWidth(TextBasics::trimmed(text)) + double{pad};
+    return static_cast<float>(std::max(0.0, std::nearbyint(width)));
+}
+
 std::string rightAligned(const std::string& text, int width) {
     const int pad = width - static_cast<int>(text.size());
     return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + text : text;
@@ -38,6 +46,50 @@ std::string leftAligned(const std::string& text, int width) {
 }
 
 }  // namespace
+
+float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure) {
+    static const std::string kCrLf = "\r\n";
+    const float pad = 2.0f * static_cast<float>(measure.TextWidth("A"));
+    const std::string text = TextBasics::trimmed(cell);
+    const size_t breakAt = text.find(kCrLf);
+    if (breakAt == std::string::npos) return measured(text, measure, pad);
+    float widest = measured(text.substr(0, breakAt), measure, pad);
+    std::string rest = text.substr(breakAt + kCrLf.size());
+    for (size_t from = 0;;) {
+        const size_t next = rest.find(kCrLf, from);
+        widest =
+            std::max(widest, measured(rest.substr(from, next == std::string::npos ? next : next - from), measure, pad));
+        if (next == std::string::npos) break;
+        from = next + kCrLf.size();
+    }
+    return widest;
+}
+
+float MeasuredColumnWidth(const OutputTextTable& table, int column, bool headingOnly,
+                          const OutputTextMeasure& measure) {
+    if (column < 0 || column >= table.Cols() || table.Rows() < 1) return 0.0f;
+    float width = MeasuredCellWidth(table.Cell(0, column), measure);
+    if (headingOnly) return width;
+    for (int row = 1; row < table.Rows(); ++row)
+        width = std::max(width, MeasuredCellWidth(table.Cell(row, column), measure));
+    return width;
+}
+
+std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits) {
+    constexpr double kSetThreshold = -0.15e30;
+    double largest = 0.0, smallest = 1e30;
+    for (double v : values)
+        if (v > kSetThreshold) {
+            largest = std::max(largest, std::abs(v));
+            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
+        }
+    std::vector<std::string> cells;
+    cells.reserve(values.size());
+    for (double v : values)
+        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
+                                          : COMMON::GetOutputCellText(v));
+    return cells;
+}
 
 int OutputTextTable::Cols() const { return Cells.empty() ? 0 : static_cast<int>(Cells.front().size()); }
 

@@ -3,6 +3,7 @@
 // tables; its text file is written from them through these routines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,23 @@ struct OutputTextTable {
     // The empty text outside the table.
     const std::string& Cell(int row, int column) const;
 };
+
+// The width of a text in the font a table is shown in (twips). The Output window measures with its grids' font;
+// a table without a window brings its own measure.
+class OutputTextMeasure {
+public:
+    virtual ~OutputTextMeasure() = default;
+    virtual int TextWidth(const std::string& text) const = 0;
+};
+
+// The width a cell needs (twips): its widest trimmed line with a pad of two letters "A".
+float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure);
+// The width a column needs: its heading's, and unless headingOnly the widest of its cells.
+float MeasuredColumnWidth(const OutputTextTable& table, int column, bool headingOnly, const OutputTextMeasure& measure);
+
+// One numeric column's cells: every result formatted with the significant digits within the magnitude range of
+// the column's results (largest absolute value, smallest non-zero one); each marker as its text.
+std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits);
 
 // The text split at line breaks (CR LF, CR or LF).
 std::vector<std::string> SplitTextLines(const std::string& text);

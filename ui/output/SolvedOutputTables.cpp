@@ -63,38 +63,6 @@ double at(const std::vector<double>& values, int32_t index) {
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
-struct ShownRow {
-    int16_t ObjIndex = 0;
-    std::string Label;
-};
-
-// The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
-// output, in ascending number. Rows of other scenarios need their own results and are left out here.
-class CurrentScenarioRows : public OutputRowSink {
-public:
-    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
-    void ClearAll() override { rows.clear(); }
-    int16_t GridType() const override { return static_cast<int16_t>(type_); }
-    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
-    void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
-                     int16_t) override {
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-        if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
-    }
-    std::vector<ShownRow> rows;
-
-private:
-    OutputGridType type_;
-    int32_t count_;
-};
-
-std::vector<ShownRow> shownRows(OutputGridType type) {
-    const SetupNetwork& net = Network();
-    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
-    BuildOutputRowIndex(sink);
-    return sink.rows;
-}
-
 }  // namespace
 
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
@@ -109,13 +77,6 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
     for (const COutputParam* p : junctionColumns)
         if (p && p->ID == kNetMassFlow) return PreferredOverallUnits(digits, p->Units);
     return PreferredOverallUnits(digits);
-}
-
-std::vector<PipeOutputRow> SolvedPipeRows() {
-    std::vector<PipeOutputRow> rows;
-    for (const ShownRow& row : shownRows(OutputGridType::Pipes))
-        rows.push_back({row.Label, row.ObjIndex, -1});
-    return rows;
 }
 
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
@@ -143,11 +104,11 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
 }
 
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
-    const std::vector<ShownRow> shown = shownRows(OutputGridType::OptimizedPipes);
+    const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
     copies.clear();
     copies.reserve(shown.size());
     std::vector<PipeOptimizationTableRow> rows;
-    for (const ShownRow& row : shown) {
+    for (const SolvedShownRow& row : shown) {
         if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
         const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
@@ -306,72 +267,9 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
-    for (const ShownRow& row : shownRows(OutputGridType::Junctions))
+    for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Junctions))
         rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
     return rows;
-}
-
-SolvedPipeTableSource::SolvedPipeTableSource(const OutputRowContext* context, std::vector<PipeOutputRow> rows,
-                                             int16_t digits, int32_t step, bool multiScenario)
-    : context_(context), rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
-
-std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
-    constexpr int16_t kArchivedModelStatus = 143;
-    std::vector<PipeTextRow> textRows;
-    constexpr int16_t kStatus = 115;
-    if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType(context_) == 0) {
-        // A saved step's status is the one its results file archived, not the model's at the run's end.
-        std::vector<double> archived;
-        GetPipeOutputValues(context_, archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
-        for (const PipeOutputRow& row : rows_) {
-            PipeTextRow saved;
-            saved.Live = false;
-            const double code = at(archived, row.CurrentScenarioObjIndex);
-            saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
-            textRows.push_back(saved);
-        }
-    } else if (!multiScenario_) {
-        std::vector<int32_t> indexes;
-        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
-        textRows = SolvedPipeTextRows(indexes);
-    } else {
-        // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-        for (size_t r = 0; r < rows_.size(); ++r) {
-            const auto row = static_cast<int16_t>(r + 1);
-            if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
-                textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
-                continue;
-            }
-            PipeTextRow other;
-            other.Live = false;
-            other.ModelStatus = GetArchivedRowCode(context_, 2, row, kArchivedModelStatus, step_);
-            textRows.push_back(other);
-        }
-    }
-    std::vector<std::string> cells(rows_.size(), "N/A");
-    PipeTextSettings settings;
-    settings.Digits = digits_;
-    GetPipeTextColumns(textRows, cells, paramId, settings);
-    return cells;
-}
-
-std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
-    std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetPipeOutputValues(context_, all, paramId, unit, -1, 0, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
-    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
-    return values;
-}
-
-// The solved network carries one fluid: there is no composition to show.
-std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
-    return std::vector<double>(rows_.size(), notApplicable());
 }
 
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {

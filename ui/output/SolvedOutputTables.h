@@ -31,8 +31,6 @@ class OutputRowContext;
 // The catalogue's parameters in the order list's column order; ids outside the catalogue are left out.
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
-// One row per pipe of the solved network, in ascending pipe number; the label is the number.
-std::vector<PipeOutputRow> SolvedPipeRows();
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
@@ -62,26 +60,6 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
 // One row per junction of the solved network, in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
-
-// Pipe table cells: numbers from the pipe extractor, words from the pipes' own data; every value in the row
-// order given. Step -1 is the steady or final state; a saved step of an extended-time model is read from the
-// scenario's results file.
-class SolvedPipeTableSource : public PipeTableSource {
-public:
-    // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
-    SolvedPipeTableSource(const OutputRowContext* context, std::vector<PipeOutputRow> rows, int16_t digits = 4,
-                          int32_t step = -1, bool multiScenario = false);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-    std::vector<double> ComponentValues(int16_t paramId, int component) const override;
-
-private:
-    const OutputRowContext* context_;
-    std::vector<PipeOutputRow> rows_;
-    int16_t digits_;
-    int32_t step_;
-    bool multiScenario_;
-};
 
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
