@@ -264,14 +264,6 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
     return entries;
 }
 
-std::vector<JunctionOutputRow> SolvedJunctionRows() {
-    const SetupNetwork& net = Network();
-    std::vector<JunctionOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Junctions))
-        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
-    return rows;
-}
-
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
     const SetupNetwork& net = Network();
     std::vector<TransientObject> objects;
@@ -337,35 +329,6 @@ std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::st
 }
 
 std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
-
-SolvedJunctionTableSource::SolvedJunctionTableSource(const OutputRowContext* context,
-                                                     std::vector<JunctionOutputRow> rows, int32_t step,
-                                                     bool multiScenario)
-    : context_(context), rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
-
-std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
-    std::vector<std::string> all;
-    GetJunctionStatusValues(context_, all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
-    std::vector<std::string> texts;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
-        texts.push_back(i >= 1 && i < all.size() ? all[i] : "N/A");
-    }
-    return texts;
-}
-
-std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
-    std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetJunctionOutputValues(context_, all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
-    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
-    return values;
-}
 
 namespace {
 

@@ -58,8 +58,6 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
-// One row per junction of the solved network, in ascending junction number.
-std::vector<JunctionOutputRow> SolvedJunctionRows();
 
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
@@ -80,20 +78,6 @@ private:
     ObjectTransientKind kind_;
     std::vector<TransientObject> objects_;
     int16_t digits_;
-};
-
-class SolvedJunctionTableSource : public JunctionTableSource {
-public:
-    SolvedJunctionTableSource(const OutputRowContext* context, std::vector<JunctionOutputRow> rows, int32_t step = -1,
-                              bool multiScenario = false);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-
-private:
-    const OutputRowContext* context_;
-    std::vector<JunctionOutputRow> rows_;
-    int32_t step_;
-    bool multiScenario_;
 };
 
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled

@@ -1,5 +1,6 @@
-// The pipe output table and its text built from a solved model by the core alone: no window target is linked
-// into this test, and the table is measured by the test's own fixed-pitch measure.
+// The pipe and junction output tables and their text built from a solved model by the core alone: no window
+// target is linked into this test, and the tables are measured by the test's own fixed-pitch measure.
+#include "solver/results/JunctionOutputTable.h"
 #include "solver/results/PipeOutputTable.h"
 
 #include "files/OutputControl.h"
@@ -103,6 +104,28 @@ TEST_F(PipeOutputTableRun, TheSolvedPipeTableHoldsTheTanksPressuresAndTheHandCal
     // Columns of the widest line and two blanks ("(lbm/sec)", "P Stag. In", "P Stag. Out"), the labels' one.
     EXPECT_EQ(lines[3], "    1" + std::string(11 - flowText.size(), ' ') + flowText + "       100.0" +
                             std::string(13 - outletText.size(), ' ') + outletText + " ");
+}
+
+// Both tanks pass the pipe's flow: the junction table's flow through each is the pipe table's flow, in the
+// same text.
+TEST_F(PipeOutputTableRun, EachTankOfTheSinglePipePassesThePipesFlow) {
+    const std::vector<PipeOutputRow> pipeRows = SolvedPipeRows();
+    const PipeOutputTable pipes = BuildPipeOutputTable({&flow}, pipeRows, SolvedPipeTableSource(nullptr, pipeRows),
+                                                       PipeTableSettings{}, FixedPitch());
+    COutputParam through = column(29, "Mass Flow Rate Thru Jct", "lbm/sec");
+    const std::vector<JunctionOutputRow> rows = SolvedJunctionRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const JunctionOutputTable junctions = BuildJunctionOutputTable(
+        {&through}, rows, SolvedJunctionTableSource(nullptr, rows), JunctionTableSettings{}, FixedPitch());
+    ASSERT_EQ(junctions.Text.Rows(), 3);
+    EXPECT_EQ(junctions.Text.Cell(0, 0), "Jct");
+    EXPECT_EQ(junctions.Text.Cell(1, 0), "1");
+    EXPECT_EQ(junctions.Text.Cell(2, 0), "2");
+    EXPECT_EQ(junctions.Text.Cell(1, 1), pipes.Text.Cell(1, 1));
+    EXPECT_EQ(junctions.Text.Cell(2, 1), pipes.Text.Cell(1, 1));
+    // The flow's digits are narrower than the heading: the wrapped heading breaks the name over two lines.
+    ASSERT_NE(through.HeaderText3Lines(), through.HeaderText2LineFeeds());
+    EXPECT_EQ(junctions.Text.Cell(0, 1), through.HeaderText3Lines());
 }
 
 // Seven parameter columns: two blocks of at most five, the labels in front of each; a column without any text
