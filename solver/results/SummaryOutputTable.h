@@ -13,6 +13,8 @@ class COutputParam;
 
 namespace SOLVMOD {
 
+class OutputRowContext;
+
 enum class SummaryMember { CompressorFan, Valve, HeatExchanger, Tank };
 
 struct SummaryRow {
@@ -52,5 +54,41 @@ ComponentSummaryTable BuildComponentSummaryTable(SummaryMember member, const std
                                                  const std::vector<SummaryRow>& rows, const SummarySource& source,
                                                  const SummarySettings& settings, const OutputTextMeasure& measure,
                                                  const OutputTextTable& shown = {});
+
+// The rows of one summary: for the current scenario alone each row's junction (a valve's second split path
+// negated); for several scenarios side by side the row list's rows, which the extractors read themselves.
+struct SolvedSummaryRows {
+    std::vector<SummaryRow> Rows;
+    std::vector<int16_t> Entries;  // current scenario only: the signed junction index of each row
+    bool MultiScenario = false;
+};
+
+// step: -1 the steady or final state, else the saved step shown (its closed marks are the archived ones).
+SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
+                                       int32_t step);
+
+// Summary cells at the step shown; valve words are those of the final state.
+class SolvedSummarySource : public SummarySource {
+public:
+    SolvedSummarySource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows, int32_t step);
+    std::vector<std::string> Texts(int16_t paramId) const override;
+    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
+
+private:
+    const OutputRowContext* context_;
+    SummaryMember member_;
+    SolvedSummaryRows rows_;
+    int32_t step_;
+};
+
+// The cells of a summary of the solved model for its rows: words (valve words those of the final state) and
+// values at the step (-1 the steady or final state); context is the build's row context.
+std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, SummaryMember member,
+                                            const SolvedSummaryRows& rows, int16_t paramId);
+std::vector<double> SolvedSummaryValues(const OutputRowContext* context, SummaryMember member,
+                                        const SolvedSummaryRows& rows, int16_t paramId, const std::string& unit,
+                                        int32_t step);
+// A junction's special condition (or another integer code) at a saved step, as its results file archived it.
+int16_t ArchivedJunctionCode(const OutputRowContext* context, int16_t jct, int16_t param, int32_t step);
 
 }  // namespace SOLVMOD

@@ -16,32 +16,6 @@ namespace SOLVMOD {
 
 class OutputRowContext;
 
-// The rows of one summary: for the current scenario alone each row's junction (a valve's second split path
-// negated); for several scenarios side by side the row list's rows, which the extractors read themselves.
-struct SolvedSummaryRows {
-    std::vector<SummaryRow> Rows;
-    std::vector<int16_t> Entries;  // current scenario only: the signed junction index of each row
-    bool MultiScenario = false;
-};
-
-// step: -1 the steady or final state, else the saved step shown (its closed marks are the archived ones).
-SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
-                                       int32_t step);
-
-// Summary cells at the step shown; valve words are those of the final state.
-class SolvedSummarySource : public SummarySource {
-public:
-    SolvedSummarySource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows, int32_t step);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-
-private:
-    const OutputRowContext* context_;
-    SummaryMember member_;
-    SolvedSummaryRows rows_;
-    int32_t step_;
-};
-
 // The current scenario's components at each saved step of its results file.
 class SolvedComponentTransientSource : public ComponentTransientSource {
 public:
