@@ -171,7 +171,8 @@ void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& ta
         for (int r = 1; r < rows; ++r) {
             std::string line = rightAligned(TextBasics::trimmed(table.Cell(r, 0)), widthOf(0));
             for (int c = first; c <= last; ++c) {
-                const std::string cell = widths[static_cast<size_t>(c)] > 0 ? TextBasics::trimmed(table.Cell(r, c)) : "";
+                const std::string cell =
+                    widths[static_cast<size_t>(c)] > 0 ? TextBasics::trimmed(table.Cell(r, c)) : std::string();
                 line += rightAligned(cell, widthOf(c));
             }
             lines.push_back(line + " ");
