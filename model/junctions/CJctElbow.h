@@ -87,11 +87,7 @@ public:
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
     }
     int16_t DataOriginRow(int16_t Slot) const override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
     void UpdateLossFactor(int32_t diaChangeType) override;
 
 private:

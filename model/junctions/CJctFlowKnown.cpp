@@ -76,14 +76,9 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& DataString, int32_t& IPo
     ParseOptimizationAndTimeFields(*this, DataString, IPos, SepType, ErrFlag);
 }
 
-std::string CJctFlowKnown::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                    const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                    const std::string& ParentString, int16_t, int16_t SepType,
-                                                    int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                    int16_t, int16_t, int16_t, int16_t) {
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctFlowKnown::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
     walk.flowFields(1);
     for (int16_t slot = 4; slot <= 8; ++slot) walk.field(slot);
     if (!libraryCompare) walk.optimizationAndTimeFields(9);

@@ -238,18 +238,11 @@ std::string CJctTank::RemoveNonCustomData(const std::string& InString) {
     return CommonStrings::ClearDelimitedField(InString, 2, 0);
 }
 
-std::string CJctTank::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                               int16_t NumScenarioPipes, int32_t& ParentPos,
-                                               const std::string& ParentString, int16_t NumParentPipes,
-                                               int16_t SepType, int16_t& JctTypeDataSource,
-                                               const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                               int16_t ScenarioDataVer, int16_t, int16_t) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = JctTypeVerNum;
-    const bool oldLayout = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    if (!libraryCompare) walk.pipeBlock(201, oldLayout ? 2 : 5, NumScenarioPipes, NumParentPipes);
+std::string CJctTank::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool oldLayout = merge.oldLayout(JctTypeVerNum);
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
+    if (!libraryCompare) walk.pipeBlock(201, oldLayout ? 2 : 5, merge.NumScenarioPipes, merge.NumParentPipes);
     if (oldLayout) {
         for (int16_t slot = 2; slot <= 8; ++slot) walk.field(slot);
         return walk.result();

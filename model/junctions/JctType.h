@@ -79,6 +79,32 @@ struct JctMDGroup {
 void WalkDefinedItems(std::vector<JctDefinedItem>& items, int16_t& PrevLineNumber, int16_t ReturnStatus,
                       bool DefinitionOnly, std::string& DefinedString);
 
+// One junction type's part of a scenario merge (see JctScenarioWalk): the scenario's own text and its parent's, each
+// read on from its position and left after the type part, what each side's record header says (pipe count, program
+// number, type version), and where the merged fields came from (set to 1 when one is the scenario's own).
+struct JctTypeScenarioMerge {
+    int16_t ActionType = 0;
+    int32_t& IPos;
+    const std::string& ScenarioString;
+    int16_t NumScenarioPipes = 0;
+    int32_t& ParentPos;
+    const std::string& ParentString;
+    int16_t NumParentPipes = 0;
+    int16_t SepType = 0;
+    int16_t& JctTypeDataSource;
+    const std::string& ScenarioName;
+    int16_t ScenarioAppNum = 0;
+    int16_t ScenarioDataVer = 0;
+    int16_t ParentAppNum = 0;
+    int16_t ParentDataVer = 0;
+
+    // A record held in this program's memory (a negative program number) is read at the type's current version.
+    int16_t ownVersion(int16_t typeVersion) const { return ScenarioAppNum < 0 ? typeVersion : ScenarioDataVer; }
+    int16_t parentVersion(int16_t typeVersion) const { return ScenarioAppNum < 0 ? typeVersion : ParentDataVer; }
+    // The first records the program wrote (program version 6, type version 0) have the older type layouts.
+    bool oldLayout(int16_t typeVersion) const { return ScenarioAppNum == 6 && ownVersion(typeVersion) == 0; }
+};
+
 // The junction-type contract. Members every type answers are pure or have the common behaviour; members that
 // only some types have answer the documented "absent" value here, and the capability flags say which types
 // really have them, so the junction asks for them only where a flag (or its type code) allows.
@@ -119,12 +145,8 @@ public:
     virtual void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
                                   bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                   float ConvertFromVer) = 0;
-    virtual std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                 int16_t NumScenarioPipes, int32_t& ParentPos,
-                                                 const std::string& ParentString, int16_t NumParentPipes,
-                                                 int16_t SepType, int16_t& JctTypeDataSource,
-                                                 const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                 int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer);
+    // The merged type part; empty for a type without one.
+    virtual std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& /*Merge*/) { return {}; }
     virtual std::string RemoveNonCustomData(const std::string& InString) { return InString; }
     virtual std::string GetCustomHeader() const { return COMPDATA::GetJctLibraryHeading(typeCode_); }
     // Records which scenario set a property row's value while a scenario's data are composed. A slot identifier
