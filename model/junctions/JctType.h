@@ -290,6 +290,47 @@ private:
     std::vector<std::string> dataOrigins_;
 };
 
+// Member lists that many type classes declare alike, each written once here; a type class names the lists whose
+// members it defines, in its public part. (Every override must be declared in the class that defines it; the
+// lists keep those declarations, and any later change to a member's form, in one place.)
+
+// The type's record: its defaults, its part of the junction record and of a scenario merge, a copy from another
+// junction and a change of one parameter.
+#define JCT_TYPE_RECORD_MEMBERS                                                                                        \
+    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;                  \
+    std::string BuildJctTypeData(bool CustomJctDataOnly) override;                                                   \
+    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,    \
+                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;              \
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;                               \
+    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;                                   \
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam, \
+                                    const std::string& NewStringParam) override;
+
+// What the junction shows outside its dialog: its global-edit rows, Model Data column groups, headings and cells,
+// and pop-up lines.
+#define JCT_TYPE_DISPLAY_MEMBERS                                                                                       \
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;                           \
+    std::vector<JctMDGroup> MDGroups() const override;                                                               \
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;                                     \
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;              \
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+
+// A global-edit copy done by the type's own CopyJctTypeDataFromGrid (true when a ticked row was refused), and the
+// junction's way to it.
+#define JCT_TYPE_GRID_COPY_MEMBERS                                                                                     \
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);               \
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {     \
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);                                                        \
+    }
+
+// The solver hand-over: the run's initial values, and a solver value read, kept as the user's or set (goal seek).
+#define JCT_TYPE_SOLVER_MEMBERS                                                                                        \
+    void SetupInitialSolverData(int32_t SolverType) override;                                                        \
+    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,        \
+                                    float& SolverValue) override;                                                    \
+    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;         \
+    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
+
 // Type classes live in later targets; each is made known here by an explicit call at start-up (app/) or in a
 // test's set-up, since a static initialiser in a static library would be dropped by the linker.
 namespace JctTypeFactory {
