@@ -152,33 +152,23 @@ bool CJctBranch::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctBranch::SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!CommonStrings::IsStringDefined(BoundaryFlowUnits) || !data || data->NumDataPoints() < 1 ||
-        ModelAnalysisType() == kSteadyStateAnalysis)
-        return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     const bool closed = ParentObj.SpecialCondition() == 1;
     const auto f = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (AbsoluteTime >= 0) {
-        const float expected = closed ? 0.0f : PctDependentValues != 0 ? 100.0f : BoundaryFlowValue;
-        const float initial = FirstTransientValue(0);
-        if (!CommonNumbers::IsWithinRatio(expected, initial, 0.999)) {
-            if (PctDependentValues != 0)
-                ErrorMessage =
-                    closed ? "Steady-state branch is closed. Initial transient branch flow percentage should be 0%."
-                           : "Initial transient branch flow percentage should be 100%, but is specified as " +
-                                 f(initial) + "%.";
-            else
-                ErrorMessage = (closed ? std::string("Steady-state branch is closed.")
-                                       : "Steady-state branch flow is " + f(BoundaryFlowValue) + ".") +
-                               " Initial transient branch flow is " + f(initial) + ".";
-            return false;
-        }
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
-    return true;
+    const auto mismatch = [&](float initial) {
+        if (PctDependentValues != 0)
+            return closed ? std::string("Steady-state branch is closed. Initial transient branch flow percentage "
+                                        "should be 0%.")
+                          : "Initial transient branch flow percentage should be 100%, but is specified as " +
+                                f(initial) + "%.";
+        return (closed ? std::string("Steady-state branch is closed.")
+                       : "Steady-state branch flow is " + f(BoundaryFlowValue) + ".") +
+               " Initial transient branch flow is " + f(initial) + ".";
+    };
+    return SteadyStartConsistent(CommonStrings::IsStringDefined(BoundaryFlowUnits), TransientSpecialCondition,
+                                 AbsoluteTime >= 0,
+                                 closed ? 0.0f : PctDependentValues != 0 ? 100.0f : BoundaryFlowValue, mismatch,
+                                 ErrorMessage)
+        .value_or(true);
 }
 
 int32_t CJctBranch::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,

@@ -177,26 +177,18 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon&, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!CommonStrings::IsStringDefined(PressureUnits) || !data || data->NumDataPoints() < 1 ||
-        ModelAnalysisType() == kSteadyStateAnalysis)
-        return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     const float steady = PctDependentValues != 0 ? 100.0f : Pressure;
-    const float initial = FirstTransientValue(0);
     const auto number = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (!CommonNumbers::IsWithinRatio(steady, initial, 0.999)) {
-        ErrorMessage = PctDependentValues != 0
-                           ? "Inconsistent input.\r\n\r\nInitial transient pressure percentage should be 100%, but is "
-                             "specified as " + number(initial) + "%."
-                           : "Inconsistent input.\r\n\r\nSteady-state pressure is " + number(steady) +
-                                 ".\r\nInitial transient pressure is " + number(initial) + ".";
-        return false;
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
-    return true;
+    const auto mismatch = [&](float initial) {
+        return PctDependentValues != 0
+                   ? "Inconsistent input.\r\n\r\nInitial transient pressure percentage should be 100%, but is "
+                     "specified as " + number(initial) + "%."
+                   : "Inconsistent input.\r\n\r\nSteady-state pressure is " + number(steady) +
+                         ".\r\nInitial transient pressure is " + number(initial) + ".";
+    };
+    return SteadyStartConsistent(CommonStrings::IsStringDefined(PressureUnits), TransientSpecialCondition, true, steady,
+                                 mismatch, ErrorMessage)
+        .value_or(true);
 }
 
 int32_t CJctPressureKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
