@@ -149,8 +149,7 @@ public:
     void UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
 
     // --- checks, global edit, pop-up and Model Data cells ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The cell texts of one Model Data column group, one per header column; none for a code it does not know.
     std::vector<std::string> MDCells(int16_t ParamNum) const;

@@ -101,8 +101,7 @@ public:
     std::string GetTransientTextData() const;
 
     // --- checks, global edit, pop-up and Model Data cells ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The spray's global-edit rows (group headings and parameter rows with their codes; the constraint row carries
     // the action text of code 0).

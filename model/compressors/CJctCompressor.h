@@ -266,8 +266,7 @@ public:
     std::vector<int16_t> DefaultMDParams() const override;
 
     // --- checks, pop-up, Model Data cells, extended time ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The parameter id of each line of the last pop-up.
     std::vector<int16_t> PopUpIds;

@@ -38,15 +38,12 @@ public:
 
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
+    JCT_TYPE_CHECK_MEMBERS
+    JCT_TYPE_BOUNDARY_TIME_MEMBERS
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 104}; }
-    // What the junction shows outside its dialog: its global-edit rows, Model Data columns and pop-up lines, and
-    // the listing of its extended-time data.
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS
-    std::string GetTransientTextData() const;
     bool JctSingleElevation() const override { return true; }
     JCT_TYPE_GRID_COPY_MEMBERS
     void TransferNonCustomJctType(CCustomJct& CustJct) override;

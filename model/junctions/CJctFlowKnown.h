@@ -41,14 +41,11 @@ public:
     int16_t Position() const override { return PositionCode; }
 
     JCT_TYPE_RECORD_MEMBERS
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
+    JCT_TYPE_CHECK_MEMBERS
+    JCT_TYPE_BOUNDARY_TIME_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 105}; }
-    // What the junction shows outside its dialog: its global-edit rows, Model Data columns and pop-up lines, and
-    // the listing of its extended-time data.
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS
-    std::string GetTransientTextData() const;
     bool JctSingleElevation() const override { return true; }
     JCT_TYPE_GRID_COPY_MEMBERS
     int16_t DataOriginRow(int16_t Slot) const override;

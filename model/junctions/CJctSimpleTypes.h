@@ -53,8 +53,7 @@ public:
     int16_t GetSpeciesNumber(const std::string& SpeciesName) const;
 
     JCT_TYPE_RECORD_MEMBERS
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103}; }
     // What the junction shows outside its dialog: global-edit rows and pop-up lines.
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;

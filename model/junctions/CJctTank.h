@@ -48,8 +48,7 @@ public:
     // optimization, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
-    // The listing of the extended-time data; empty unless a data set varies.
-    std::string GetTransientTextData() const;
+    JCT_TYPE_BOUNDARY_TIME_MEMBERS
     std::string Fluidname = "None";
     int16_t TankType = TankModel::Infinite;
     int16_t LiquidSurfaceType = 0;
@@ -114,7 +113,6 @@ public:
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
     std::vector<int16_t> DefaultMDParams() const override;
     JCT_TYPE_GRID_COPY_MEMBERS

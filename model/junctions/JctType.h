@@ -323,6 +323,17 @@ private:
         return CopyJctTypeDataFromGrid(SourceJct, TickedIds);                                                        \
     }
 
+// The type's checks: its pipe connections and its properties, each with its lines on the defined-item list.
+#define JCT_TYPE_CHECK_MEMBERS                                                                                         \
+    bool JctConnectionsOK(CJctCommon& Parent) override;                                                              \
+    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+
+// A boundary type's extended-time data: their agreement with the steady state (the message when they do not
+// agree) and their listing (empty unless a data set varies).
+#define JCT_TYPE_BOUNDARY_TIME_MEMBERS                                                                                 \
+    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;                   \
+    std::string GetTransientTextData() const;
+
 // The solver hand-over: the run's initial values, and a solver value read, kept as the user's or set (goal seek).
 #define JCT_TYPE_SOLVER_MEMBERS                                                                                        \
     void SetupInitialSolverData(int32_t SolverType) override;                                                        \

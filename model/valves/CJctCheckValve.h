@@ -31,8 +31,7 @@ public:
     void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
     std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     void SetupInitialSolverData(int32_t SolverType) override;
 
     // What the valve shows and accepts outside its dialog: global-edit rows, changes by parameter number, Model

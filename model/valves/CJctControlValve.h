@@ -129,8 +129,7 @@ public:
     JCT_TYPE_GRID_COPY_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 104, 105, 108, 109, 110}; }
     void CopyOptimizationData(const CJctType& other) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     void ApplyDefaultFailureAction();
     void ConvertClosedTypeToFailureActions();
 

@@ -53,8 +53,7 @@ public:
     // A parameter change by number (the spreadsheet change import).
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     // The check of the variable-Cv loss model: never complete; the message is left as it was.
     bool VariableCvOK(CJctCommon& Parent, std::string& message) const;
     void SetupInitialSolverData(int32_t SolverType) override;

@@ -93,8 +93,7 @@ public:
     JCT_TYPE_GRID_COPY_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 104, 105, 110, 112, 113, 114, 115, 116, 117}; }
     void CopyOptimizationData(const CJctType& other) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
 
     JCT_TYPE_SOLVER_MEMBERS
     // The open percentage of a run: both paths' Cv follow it through the open-percentage table.

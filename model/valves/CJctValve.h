@@ -88,8 +88,7 @@ public:
     JCT_TYPE_GRID_COPY_MEMBERS
     bool JctSingleElevation() const override { return true; }
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 109, 102, 103, 126, 125, 104, 105}; }
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
 
     // --- what the junction's copies and choked-flow area read (CJctValve_junction.cpp) ---
     int16_t PressureDropLossType() const override { return LossType; }
