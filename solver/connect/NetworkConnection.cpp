@@ -294,8 +294,8 @@ RunSettings ModelNetworkSolver::ReadRunSettings() {
     RunSettings s;
     s.StartTime = TransientControl.StartTimeSeconds;
     s.TimeStep = TransientControl.TimeStepSeconds;
-    s.NumberOfTimeSteps = TransientControl.TotalSteps;
-    s.OutputFrequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    s.NumberOfTimeSteps = TransientControl.LastStep();
+    s.OutputFrequency = TransientControl.SavedStepFrequency();
     // The extended-time block's difference method switches the tank passes on; its iteration limit bounds them.
     s.TankIteration = TransientControl.DifferenceMethod != 0;
     s.MaxPassesPerStep = TransientControl.MaxIterations;

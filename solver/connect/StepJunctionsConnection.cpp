@@ -701,7 +701,7 @@ void NetworkStepJunctions::applyTank(FiniteTank& tank, double pressure, double t
 void NetworkStepJunctions::SetupJunctionTransientData() {
     startTime_ = TransientControl.StartTimeSeconds;
     timeStep_ = TransientControl.TimeStepSeconds;
-    stopTime_ = startTime_ + timeStep_ * static_cast<float>(std::max<int32_t>(TransientControl.TotalSteps, 0));
+    stopTime_ = startTime_ + timeStep_ * static_cast<float>(TransientControl.LastStep());
     NetworkSpecialStates::Instance().SetStepBeingSolved(0);
     jcts_.clear();
     numbers_.clear();
