@@ -171,11 +171,9 @@ void Driver::run() {
 
     const bool resume = mode_ == static_cast<int32_t>(RunMode::Resume);
     if (resume) {
-        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime;
+        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime();
     } else {
-        LoweredRelaxation = -1.0f;
-        LoweredFlowTolerance = -1.0f;
-        SpecialStateChangeCount = 0;
+        SpecialStateChangeCount() = 0;
         SpecialStateMessages.clear();
         RunStartTime = static_cast<float>(platform::Timer());
         window_.SetCancelled(false);
@@ -260,9 +258,9 @@ AttemptEnd Driver::prepareAndSolve(bool resume) {
         return AttemptEnd::Returned;
     }
     if (GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
-    if (resume && RunPhase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
-    if (resume && RunPhase == RunPhaseCode::DiscreteOptimization) return discretePhase();
-    RunPhase = RunPhaseCode::SolverLoop;
+    if (resume && RunPhase() == RunPhaseCode::ContinuousOptimization) return continuousPhase();
+    if (resume && RunPhase() == RunPhaseCode::DiscreteOptimization) return discretePhase();
+    RunPhase() = RunPhaseCode::SolverLoop;
     AddIterationMessage("Running Solver...");
     const AttemptEnd loop = stepLoop();
     if (loop != AttemptEnd::Returned) return loop;
@@ -306,8 +304,8 @@ AttemptEnd Driver::optimizerTrial() {
 }
 
 AttemptEnd Driver::continuousPhase() {
-    if (RunPhase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
-    RunPhase = RunPhaseCode::ContinuousOptimization;
+    if (RunPhase() == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    RunPhase() = RunPhaseCode::ContinuousOptimization;
     for (;;) {
         const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
         if (step != 0) {
@@ -330,7 +328,7 @@ AttemptEnd Driver::discretePhase() {
     trialAction_ = 0;
     const int16_t method = settings_.OptimizationMethod;
     const bool genetic = method > 4;
-    if (RunPhase != RunPhaseCode::DiscreteOptimization) {
+    if (RunPhase() != RunPhaseCode::DiscreteOptimization) {
         if (method < 4 || method >= 6) {
             AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
@@ -342,7 +340,7 @@ AttemptEnd Driver::discretePhase() {
         else optimizer_->SaveContinuousOptimum();
         window_.ProcessEvents();
     }
-    RunPhase = RunPhaseCode::DiscreteOptimization;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
     bool announced = false;
     for (;;) {
         int16_t step = 0;
@@ -597,7 +595,7 @@ AttemptEnd Driver::stepLoop() {
 }
 
 void Driver::endOfRun() {
-    if (SolverStatus == 0) ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
+    if (SolverStatus == 0) ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
     ShowRunResult(window_);
     const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
     if (!cancelled && SolverStatus == 0) {
@@ -612,7 +610,7 @@ void Driver::endOfRun() {
     closeFile(true);
     if (SolverStatus == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
         net_.TransferResultsToInitialGuesses(0);
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     if (!cancelled) {
         if (BatchMode) window_.StartAutoCloseTimer(1);
         else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
@@ -622,7 +620,7 @@ void Driver::endOfRun() {
 
 void Driver::errorPath() {
     closeFile(false);
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     if (optimizer_) optimizer_->CloseOptimizerOutput();
     if (isWaitingStatus(SolverStatus)) {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
@@ -633,7 +631,7 @@ void Driver::errorPath() {
         }
         return;
     }
-    ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
+    ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                         platform::vbInformation);
@@ -650,7 +648,7 @@ void Driver::errorPath() {
 
 void Driver::quietEnd() {
     RunEndedQuietly = true;
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     window_.Unload();
     closeFile(false);
     if (optimizer_) optimizer_->CloseOptimizerOutput();

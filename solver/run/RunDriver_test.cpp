@@ -216,7 +216,7 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
     EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
 
     // Continue: no checks, no set-up, no new results file; the step loop starts again.
-    ElapsedRunTime = 12.0f;
+    ElapsedRunTime() = 12.0f;
     const size_t setups = std::count(net.calls.begin(), net.calls.end(), "setup");
     int16_t errorFlag = 0;
     std::string text;
@@ -511,7 +511,7 @@ TEST_F(OptimizationRunTest, ContinuousOptimumIsFoundAfterItsTrials) {
     EXPECT_THAT(optimizer.calls, Contains("final design"));
     EXPECT_THAT(net.calls, Contains("sort"));
     EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
-    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
 }
 
 TEST_F(OptimizationRunTest, FailedTrialIsScoredNotFatal) {
@@ -574,10 +574,10 @@ TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
     optimizer.discreteActions = {1};
     optimizer.infeasible = true;
     EXPECT_EQ(run().Status, -205);
-    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);  // every end of a run sets it back
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);  // every end of a run sets it back
 
     // The window's Continue after the failure: the phase reached is resumed.
-    RunPhase = RunPhaseCode::DiscreteOptimization;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
     optimizer.infeasible = false;
     optimizer.discreteActions = {1, 0};
     const size_t solves = net.solveModes.size();

@@ -41,6 +41,7 @@ struct RunState::Parts {
     CurrentPart<SolverConstants> constants;
     CurrentPart<RunReportRecord> report;
     CurrentPart<IterationDisplayState> progress;
+    CurrentPart<RunDriverRecord> driver;
 };
 
 RunState::RunState() : parts_(std::make_unique<Parts>()) {}

@@ -43,6 +43,9 @@ void scribbleOnEveryPart() {
     RunReport::RecordedMessages().push_back("a line of the run before");
     RunReport::RecordedReferencePressureRows().push_back("J4 | pressure");
     RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
+    ElapsedRunTime() = 17.5f;
+    AddSpecialStateMessage("a valve of the run before closed");
 }
 
 // Every part as a fresh run has it.
@@ -58,6 +61,10 @@ void expectNothingOfTheRunBefore() {
     EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
     EXPECT_TRUE(RunReport::RecordedReferencePressureRows().empty());
     EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
+    EXPECT_NE(ElapsedRunTime(), 17.5f);
+    EXPECT_THAT(SpecialStateMessages.get(), Not(Contains("a valve of the run before closed")));
+    EXPECT_EQ(SpecialStateChangeCount(), 0);
 }
 
 TEST(RunStateOwner, ItsPartsAreCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
