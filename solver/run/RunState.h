@@ -3,17 +3,19 @@
 
 #include "solver/setup/RunPart.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
 
 // Where an interrupted or failed run stands, and where Continue resumes.
 enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, DiscreteOptimization = 2 };
+
+// The run's clock, date, goal-seek mode and end flags below are set anew by every run as it starts (the Run command
+// and the driver), before anything reads them; the iteration window, the output and the batch read them during
+// and after the run.
 
 // The run clock: seconds of the day at which the run started, moved on by pauses and set-up dialogs.
 inline float RunStartTime = 0.0f;
@@ -48,24 +50,9 @@ inline float& ElapsedRunTime() { return DriverRecord().ElapsedTime; }
 inline int16_t& SpecialStateChangeCount() { return DriverRecord().SpecialStateChangeCount; }
 
 // The current run's special-state lines, read and written as one list (the output and the archive take them
-// whole): every use goes to the current run's record.
-class CurrentSpecialStateMessages {
-public:
-    std::vector<std::string>& get() const { return DriverRecord().SpecialStateMessages; }
-    operator const std::vector<std::string>&() const { return get(); }
-    const CurrentSpecialStateMessages& operator=(std::vector<std::string> lines) const {
-        get() = std::move(lines);
-        return *this;
-    }
-    void clear() const { get().clear(); }
-    bool empty() const { return get().empty(); }
-    size_t size() const { return get().size(); }
-    const std::string& operator[](size_t i) const { return get()[i]; }
-    const std::string& front() const { return get().front(); }
-    std::vector<std::string>::const_iterator begin() const { return get().begin(); }
-    std::vector<std::string>::const_iterator end() const { return get().end(); }
-};
-inline constexpr CurrentSpecialStateMessages SpecialStateMessages{};
+// whole).
+inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> SpecialStateMessages{
+    &RunDriverRecord::SpecialStateMessages};
 
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
