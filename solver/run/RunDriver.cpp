@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -47,6 +50,36 @@ bool isWaitingStatus(int32_t status) {
     return status == code(RunStatusCode::GoalSeekSetup) || status == code(RunStatusCode::OptimizationSetup) ||
            status == code(RunStatusCode::Cancelled);
 }
+
+// The special-state lines of goal-seek trials. Each trial starts with the lines the run had before this step's
+// trials; a good trial's lines pass on with its solution, and a failed trial gives them back as it gives back the
+// solution. Nothing else of one trial's lines reaches the next, so the run's list ends with the lines of the
+// solution it keeps, not with those of every trial tried.
+class TrialLines {
+public:
+    TrialLines() : before_(DriverRecord().SpecialStateMessages.size()), countBefore_(DriverRecord().SpecialStateChangeCount) {}
+
+    void startTrial() { restore({}, 0); }
+    void keep() {
+        const std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        kept_.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before_, lines.size())), lines.end());
+        keptCount_ = static_cast<int16_t>(DriverRecord().SpecialStateChangeCount - countBefore_);
+    }
+    void giveBack() { restore(kept_, keptCount_); }
+
+private:
+    void restore(const std::vector<std::string>& trialLines, int16_t trialCount) {
+        std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        if (lines.size() > before_) lines.resize(before_);
+        lines.insert(lines.end(), trialLines.begin(), trialLines.end());
+        DriverRecord().SpecialStateChangeCount = static_cast<int16_t>(countBefore_ + trialCount);
+    }
+
+    size_t before_;
+    int16_t countBefore_;
+    std::vector<std::string> kept_;
+    int16_t keptCount_ = 0;
+};
 
 // How an attempt ended.
 enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
@@ -475,6 +508,7 @@ AttemptEnd Driver::optimizationSetUp() {
 }
 
 AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
+    TrialLines lines;
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
         if (GoalSeekActive) {
@@ -489,6 +523,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 net_.ApplySetPressuresToJcts();
             }
         }
+        if (GoalSeekActive) lines.startTrial();
         const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
         int16_t quiet = 0;
         std::string stepText;
@@ -498,17 +533,23 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
         if (GoalSeekActive) {
             auto failure = static_cast<int16_t>(SolverStatus);
             if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+            // The unchanged model's solution is the first good one: a failed second pass goes back to it, not to
+            // a solution of an earlier step (or to none).
+            if (SolverStatus == 0) {
+                net_.SaveAllRecentOutput();
+                lines.keep();
+            }
             if (pass == 1) {
                 trials_->InitializeGoals();
                 trialAction_ = trials_->EvaluateTrial(true, failure);
             } else {
-                if (SolverStatus == 0) net_.SaveAllRecentOutput();
                 trialAction_ = trials_->EvaluateTrial(false, failure);
             }
-            // A failed trial is scored, not fatal: the model goes back to the last good solution.
+            // A failed trial is scored, not fatal: the model goes back to the last good solution and its lines.
             if (SolverStatus != 0) {
                 SolverStatus = 0;
                 net_.RestoreAllRecentOutput();
+                lines.giveBack();
             }
             window_.SetSolverCalls(solverCalls_);
             if (trialAction_ == 3) return AttemptEnd::ErrorPath;
