@@ -1,6 +1,8 @@
 // Reading "[Pipe Material List]" of the connected databases into the pipe material library.
 #include "model/pipes/PipeMaterialDatabase.h"
 
+#include "foundation/NameIndex.h"
+
 #include <fstream>
 
 #include "foundation/Fields.h"
@@ -57,9 +59,10 @@ bool takesDimension(float lineValue, float typeValue, const std::string& typeUni
 namespace CUSTOM {
 
 int16_t FindPipeMaterialByName(const std::string& name) {
-    for (int16_t i = 1; i <= NumPipeMaterials && i < static_cast<int>(PipeMaterials.size()); ++i)
-        if (TextBasics::equalsIgnoringCase(PipeMaterials[i].Name(), name)) return i;
-    return 0;
+    static NameIndex index;
+    const int32_t count = std::min<int32_t>(NumPipeMaterials, static_cast<int32_t>(PipeMaterials.size()) - 1);
+    return static_cast<int16_t>(index.Find(name, count, PipeMaterials.data(),
+                                           [](int32_t i) -> const std::string& { return PipeMaterials[i].Name(); }));
 }
 
 void ParsePipeMaterialRecord(std::string_view line, int16_t database) {
