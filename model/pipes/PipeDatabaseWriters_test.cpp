@@ -279,3 +279,17 @@ TEST_F(DatabaseWriters, InsulationAddedToALocalFileNoConnectionDescribes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Catalogue dimensions of the user database's "Steel, 2 inch, XS 80" (1.939 and 0.218 inches), by hand: 1.939 / 12
+// feet and 0.218 inches; a size or type the material lacks gives 0.
+TEST_F(DatabaseWriters, CatalogueDimensionsInFeetAndInches) {
+    EXPECT_NEAR(CUSTOM::GetPipeInnerDiameter(" Steel ", "2 inch", "XS 80"), 1.939 / 12.0, 1e-6);
+    EXPECT_NEAR(CUSTOM::GetPipeWallThicknessInches("steel", "2 inch", "XS 80"), 0.218, 1e-5);
+    EXPECT_EQ(CUSTOM::GetPipeInnerDiameter("Steel", "3 inch", "XS 80"), 0.0f);
+    EXPECT_EQ(CUSTOM::GetPipeInnerDiameter("Steel", "2 inch", "XXS"), 0.0f);
+    EXPECT_EQ(CUSTOM::GetPipeWallThicknessInches("Glass", "2 inch", "XS 80"), 0.0f);
+}
+
+}  // namespace
