@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/CScenarioManager.h"
+#include "files/WorkingModelObjects.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestSupport.h"
@@ -174,6 +176,34 @@ TEST_F(CustomComponents, AComponentNoLongerInTheLibraryIsReportedOnceThenNone) {
     EXPECT_EQ(CUSTOM::CheckCustomComponentName(name), 0);
     for (std::string undefined : {"", "(None)", "NA"}) EXPECT_EQ(CUSTOM::CheckCustomComponentName(undefined), 0);
     EXPECT_EQ(answers->messages.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The current scenario stores the junctions' new data; nothing is stored when no junction took the component.
+TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    WorkingModelObjects objects;
+    Link<ScenarioWorkingObjects>::Scoped objectsLink(&objects);
+    const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
+    const int16_t index = addJunction(8, 3, "Gate A", "old");
+    const int16_t other = addJunction(8, 4, "Gate B", "other");
+    int16_t err = -5;
+    CUSTOM::ApplyCustomComponentToJunction(gate, {other}, 0, true, err);
+    const auto storedText = [] {
+        std::string text;
+        for (const auto& line : ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
+        return text;
+    };
+    EXPECT_EQ(storedText().find("other"), std::string::npos) << storedText();
+    CUSTOM::ApplyCustomComponentToJunction(gate, {index, other}, 0, true, err);
+    EXPECT_EQ(err, 0);
+    const std::string stored = storedText();
+    EXPECT_NE(stored.find("Plant Cost"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("other"), std::string::npos) << stored;
+    ScenarioManager.reset();
 }
 
 }  // namespace
