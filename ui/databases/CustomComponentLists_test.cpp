@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Version.h"
 #include "model/junctions/CCustomJct.h"
+#include "ui/databases/DatabaseSectionLists.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 
@@ -54,6 +56,26 @@ TEST_F(ComponentControls, ChoosesTheJunctionsComponentOrReportsItGone) {
     EXPECT_TRUE(answers->lastMessage().starts_with("Error reading in custom junction component 'Butterfly'."));
     CUSTOM::FillCustomComponentList(CMB_CustomList, jct);
     EXPECT_EQ(answers->messages.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentControls, SectionItemsFillTheList) {
+    Version::SetVersionInfo();
+    const std::string fixture = std::string(STRAVO_TESTDATA_DIR) + "/databases/listing.dat";
+    platform::ui::ListBox LST_Items{&dialog, "LST_Items"};
+    LST_Items.AddItem("stale");
+    const auto items = CUSTOM::ListDatabaseSectionItems(LST_Items, fixture, nullptr, 2, 8, true);
+    EXPECT_EQ(items.ErrFlag, 0);
+    EXPECT_EQ(items.Count, 2);
+    ASSERT_EQ(LST_Items.listCount(), 2);
+    EXPECT_EQ(LST_Items.list(1), "Gate B");
+    EXPECT_EQ(LST_Items.itemData(1), 2);
+    // A section the file lacks: the flag says so and the list stays empty.
+    EXPECT_EQ(CUSTOM::ListDatabaseSectionItems(LST_Items, fixture, nullptr, 16, 0, true).ErrFlag, 1);
+    EXPECT_EQ(LST_Items.listCount(), 0);
 }
 
 }  // namespace
