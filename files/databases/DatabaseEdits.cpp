@@ -18,8 +18,6 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/DatabaseSectionRewrite.h"
 #include "model/pipes/EngineeringDatabases.h"
-#include "model/pipes/PipeMaterialDatabase.h"
-#include "model/pipes/ThermalProperties.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -51,8 +49,7 @@ void rebuildLibraries() {
         connections->RebuildIndexes();
         return;
     }
-    ReadMaterialList();
-    LoadInsulationLibrary();
+    if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get()) databases->RebuildIndexes();
 }
 
 void reportFailure(const std::string& title, const std::string& detail) {

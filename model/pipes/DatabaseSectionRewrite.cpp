@@ -7,6 +7,8 @@
 #include "foundation/Fields.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/EngineeringDatabases.h"
+#include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/ThermalProperties.h"
 #include "platform/LineReading.h"
 
 namespace {
@@ -178,6 +180,11 @@ std::string DatabaseFileDescription(const std::string& path) {
 
 std::string EngineeringDatabases::Description(int16_t database) const {
     return DatabaseFileDescription(FileName(database));
+}
+
+void EngineeringDatabases::RebuildIndexes() const {
+    ReadMaterialList();
+    LoadInsulationLibrary();
 }
 
 int16_t FindConnectedDatabaseByDescription(const std::string& description) {

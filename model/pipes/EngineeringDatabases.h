@@ -37,6 +37,9 @@ public:
     virtual void CopyToBackupLocations(int16_t /*database*/) const {}
     // The description the database is connected under; by default the first line of its file.
     virtual std::string Description(int16_t database) const;
+    // Reads the libraries again from the connected databases after a failed edit, so that none shows an item the
+    // files do not hold; by default the pipe materials and insulations.
+    virtual void RebuildIndexes() const;
     // The local user database's file, connected or not; by default the file of position 2.
     virtual std::string LocalUserDatabaseFile() const { return NumDatabases() >= 2 ? FileName(2) : std::string{}; }
 };

@@ -57,8 +57,12 @@ void showError(const std::string& title, const std::string& detail) {
 
 // After a failed edit the libraries are read again from the files, so they show what the files hold.
 void rebuildLibraries() {
-    ReadMaterialList();
-    LoadInsulationLibrary();
+    if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
+        databases->RebuildIndexes();
+    else {
+        ReadMaterialList();
+        LoadInsulationLibrary();
+    }
 }
 
 void copyLocalUserDatabaseToBackups() {
