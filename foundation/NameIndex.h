@@ -14,7 +14,9 @@ public:
     // The first position 1..count whose name equals `name` without regard to case, 0 when none. `nameAt(i)`
     // gives the name of item i. The libraries are plain arrays that other code may change in place, so a
     // position taken from the index is checked against the item before it is returned, and a name the index
-    // does not hold is looked for item by item: an edit the index has not seen costs time, never a wrong answer.
+    // does not hold is looked for item by item: an edit the index has not seen costs time, never an item of
+    // another name. (Only a rename in place that gives an earlier item the name of a later one goes unseen until
+    // the library's size or storage changes: the later item is then found.)
     template <class NameAt>
     int32_t Find(std::string_view name, int32_t count, const void* storage, NameAt nameAt) {
         if (count <= 0) return 0;

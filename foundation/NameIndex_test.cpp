@@ -25,7 +25,7 @@ TEST(NameIndex, FirstPositionOfANameWithoutRegardToCase) {
 }
 
 // Changes made in place behind the index's back (a rename, the last item moved into a removed one's place) never
-// give a wrong answer.
+// give an item of another name.
 TEST(NameIndex, ChangesInPlaceAreSeen) {
     NamedLibrary library;
     library.names.reserve(10);
