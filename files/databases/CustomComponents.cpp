@@ -139,15 +139,13 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
 
     std::string componentName = "None";
     if (entry) {
-        if (dataReady != -1) {
-            entry->SetUpCustomData(ErrFlag, {});
-            // A component that cannot be read must not hand the scratch junction's earlier data to the junctions.
-            if (ErrFlag != 0 || !entry->InternalJctObj()) {
-                if (ErrFlag == 0) ErrFlag = 1;
-                entry->UnloadCustomData();
-                if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
-                return;
-            }
+        if (dataReady != -1) entry->SetUpCustomData(ErrFlag, {});
+        // A component that cannot be read must not hand the scratch junction's earlier data to the junctions.
+        if (ErrFlag != 0 || !entry->InternalJctObj()) {
+            if (ErrFlag == 0) ErrFlag = 1;
+            if (dataReady != -1) entry->UnloadCustomData();
+            if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
+            return;
         }
         scratch->SetInternalToCustomJct(*entry);
         scratch->CustomName = entry->CustomName;

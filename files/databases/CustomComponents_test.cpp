@@ -106,6 +106,11 @@ TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
     EXPECT_EQ(RawDataManager->NumRawDataSets(), 0);
+    // Said to be loaded but holding no data: the same.
+    err = 0;
+    CUSTOM::ApplyCustomComponentToJunction(lost, all, -1, false, err);
+    EXPECT_NE(err, 0);
+    EXPECT_EQ(data(1), "old 1");
     // Nothing to apply to: nothing happens at all.
     CUSTOM::ApplyCustomComponentToJunction(lost, {}, 0, false, err);
     EXPECT_EQ(err, 0);
