@@ -225,8 +225,14 @@ TEST_F(DatabaseWriters, InsulationFailuresLeaveFileAndLibrary) {
     CUSTOM::RenameCustomInsulation(2, "No Such", "Other", err);
     EXPECT_EQ(err, -1);
     EXPECT_FALSE(CUSTOM::DeleteCustomInsulation(2, "No Such"));
+    // A name the library lacks (2) and a position outside it (1) leave the working insulation as it was.
     CUSTOM::LoadInsulation("No Such", other, 0, err);
-    EXPECT_NE(err, 0);
+    EXPECT_EQ(err, 2);
+    CUSTOM::LoadInsulation("", other, 9, err);
+    EXPECT_EQ(err, 1);
+    CUSTOM::LoadInsulation("", other, -1, err);
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(other.Name, "Other");
     EXPECT_EQ(userFile(), before);
 
     databases.files[1] = (folder / "missing folder" / "user.dat").string();
