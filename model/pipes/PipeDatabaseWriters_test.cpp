@@ -94,6 +94,8 @@ private:
 TEST_F(DatabaseWriters, MaterialSectionRewrittenFromLibraryOtherSectionsKept) {
     const std::string before = userFile();
     const std::string tree = materialTree();
+    // The user database's two type records; the internal database's own are not counted for it.
+    EXPECT_EQ(CUSTOM::CountPipeMaterialRecords(CUSTOM::kLocalUserDatabase), 2);
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     // Nothing changed in the library: the file reads back to the same library and every other section stays.
     ReadMaterialList();
@@ -114,6 +116,7 @@ TEST_F(DatabaseWriters, MaterialSectionRewrittenFromLibraryOtherSectionsKept) {
     type.ID = 1.689f;
     type.IDUnits = "inches";
     type.MSTSourceDBIndex = CUSTOM::kLocalUserDatabase;
+    EXPECT_EQ(CUSTOM::CountPipeMaterialRecords(CUSTOM::kLocalUserDatabase), 3);
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     const std::string written = section("[Pipe Material List]");
     EXPECT_EQ(written.substr(0, written.find('\n', 21) + 1), "[Pipe Material List]\nNumber= 3\n") << written;
