@@ -8,7 +8,6 @@
 
 #include "fluids/CFluid.h"
 
-// Positions 1..NumUserFluids(); position 0 unused.
-inline std::vector<std::shared_ptr<CFluid>> UserFluids(1);
-
-inline int16_t NumUserFluids() { return UserFluids.empty() ? int16_t{0} : static_cast<int16_t>(UserFluids.size() - 1); }
+// The fluids of the connected databases, positions 1..NumUserFluids(); position 0 holds none.
+extern std::vector<std::shared_ptr<CFluid>> UserFluids;
+int16_t NumUserFluids();
