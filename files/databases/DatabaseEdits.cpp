@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "files/ScenarioLinks.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Link.h"
@@ -45,10 +44,6 @@ void copyLocalUserDatabaseToBackups() {
 
 // After a failed edit every library is read again, so that none shows an item the files do not hold.
 void rebuildLibraries() {
-    if (ModelDatabaseConnections* connections = Link<ModelDatabaseConnections>::get()) {
-        connections->RebuildIndexes();
-        return;
-    }
     if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get()) databases->RebuildIndexes();
 }
 

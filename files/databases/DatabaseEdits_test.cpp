@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "files/ScenarioLinks.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Version.h"
@@ -34,19 +33,12 @@ public:
     }
     bool IsDBFieldConnected(int16_t, int16_t) const override { return true; }
     void CopyToBackupLocations(int16_t) const override { ++backups; }
+    // Counts the library rebuilds a failed edit asks for.
+    void RebuildIndexes() const override { ++rebuilds; }
+    mutable int rebuilds = 0;
     std::string Description(int16_t d) const override {
         return descriptions.empty() ? EngineeringDatabases::Description(d) : descriptions[static_cast<size_t>(d - 1)];
     }
-};
-
-// Counts the library rebuilds a failed edit asks for.
-class RebuildCounter : public ModelDatabaseConnections {
-public:
-    int rebuilds = 0;
-    std::vector<std::string> ModelConnectionTexts() const override { return {}; }
-    std::string ConnectDatabases(const ScenarioKeyLines&) override { return {}; }
-    void RebuildIndexes() override { ++rebuilds; }
-    void ReadDefaultConnections() override {}
 };
 
 std::shared_ptr<CFluid> libraryFluid(const std::string& name, int16_t database) {
@@ -98,8 +90,6 @@ protected:
     testsupport::TempFolder folder{"stravo-db-edits"};
     EditDatabases databases;
     EngineeringDatabasesLink::Scoped databasesLink{&databases};
-    RebuildCounter connections;
-    Link<ModelDatabaseConnections>::Scoped connectionsLink{&connections};
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answerScope{answers};
 };
@@ -178,7 +168,7 @@ TEST_F(DatabaseEdits, FluidsDeletedRenamedAndChanged) {
     EXPECT_EQ(userFile(), "T\n[Fluid List]\nNumber= 1\n" + changed.BuildData() + "\n");
     EXPECT_EQ(fluidNames(), "Stack Gas@2;");
     EXPECT_EQ(databases.backups, 3);
-    EXPECT_EQ(connections.rebuilds, 0);
+    EXPECT_EQ(databases.rebuilds, 0);
 }
 
 // Failed edits leave the file byte for byte; additions and changes say so and read the libraries again.
@@ -193,7 +183,7 @@ TEST_F(DatabaseEdits, FailedFluidEditsLeaveTheFile) {
     EXPECT_FALSE(CUSTOM::ChangeCustomFluidInDatabase(2, changed, "Test Gas"));
     EXPECT_TRUE(answers->lastMessage().starts_with("Error changing custom fluid in database:\n\n"))
         << answers->lastMessage();
-    EXPECT_EQ(connections.rebuilds, 1);
+    EXPECT_EQ(databases.rebuilds, 1);
     CUSTOM::DeleteCustomFluid(2, "Test Gas");
     EXPECT_EQ(userFile(), noSection);
 
@@ -201,7 +191,7 @@ TEST_F(DatabaseEdits, FailedFluidEditsLeaveTheFile) {
     folder.write("user.dat", noCount);
     EXPECT_FALSE(CUSTOM::AddFluidToDatabase(changed));
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom fluid to database:\n\n"));
-    EXPECT_EQ(connections.rebuilds, 2);
+    EXPECT_EQ(databases.rebuilds, 2);
     EXPECT_EQ(userFile(), noCount);
     EXPECT_EQ(fluidNames(), "Test Gas@2;Other Gas@2;");
     EXPECT_EQ(databases.backups, 0);
