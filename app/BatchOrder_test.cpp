@@ -179,6 +179,8 @@ TEST_F(BatchOrder, EveryModelWritesTheSameAloneAfterAnyOtherAndAfterItself) {
     EXPECT_NE(alone["mixture"].summary.find("Calculations converged."), std::string::npos) << alone["mixture"].summary;
     EXPECT_TRUE(alone["extended"].hasText && alone["extended"].hasResults);
     EXPECT_NE(alone["extended"].results, alone["steam"].results);
+    // Its tables read the saved step from its results file: the steady steam line has no missing value either.
+    EXPECT_EQ(alone["extended"].text.find("N/A"), std::string::npos) << alone["extended"].text;
 
     for (const OrderModel& before : models) {
         // Each model right after `before`, one pair after another, in one process.

@@ -406,8 +406,9 @@ void SolvedOutputBuild::ArchiveOutput() {
 void SolvedOutputBuild::BuildScenarioOutputList(int32_t step) {
     step_ = step;
     multiScenario_ = OutputControl.MultiScenOutput != 0;
-    if (multiScenario_) scenarios_ = OpenScenarioOutputs(true, Steady());
-    else ResetMultiScenarioOutput();
+    // One scenario's tables read its saved steps through the same slots as several scenarios' do, so its
+    // results file is opened too; without it every extended-time value read as missing.
+    scenarios_ = OpenScenarioOutputs(multiScenario_, Steady());
 }
 
 void SolvedOutputBuild::BuildRowIndexes() {
@@ -422,7 +423,7 @@ void SolvedOutputBuild::BuildRowIndexes() {
 }
 
 void SolvedOutputBuild::CloseResultsFiles() {
-    if (multiScenario_) CloseScenarioOutputFiles();
+    CloseScenarioOutputFiles();
 }
 
 void SolvedOutputBuild::WriteGeneralOutput() {
