@@ -11,6 +11,9 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 #include "units/UnitsConversion.h"
 
 namespace {
@@ -548,3 +551,52 @@ void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record
 }
 
 }  // namespace IOFILES
+
+namespace COMPDATA {
+
+void LoadOutputPrefDefaults(OutputControlRecord& record) {
+    struct Table {
+        OutputOrderList OR::*list;
+        OutputParamCatalogue* catalogue;
+        bool unitsNoneWhenHidden;
+        bool clearColumns;
+    };
+    const Table tables[] = {
+        {&OR::PipeTableParams, &PipeOutputParams, false, true},
+        {&OR::JctTableParams, &JctOutputParams, false, false},
+        {&OR::CompressorSummaryParams, &CompressorOutputParams, true, false},
+        {&OR::ValveSummaryParams, &ValveOutputParams, true, false},
+        {&OR::HeatExchSummaryParams, &HeatExchOutputParams, true, false},
+        {&OR::PipeOptimizationParams, &OptPipeOutputParams, true, false},
+        {&OR::CostReportParams, &CostReportOutputParams, false, false},
+        {&OR::PipeHeatTransferParams, &PipeHeatTransferOutputParams, true, true},
+    };
+    const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
+    for (const Table& t : tables) {
+        OutputParamCatalogue& catalogue = *t.catalogue;
+        for (int16_t id = 1; id <= catalogue.size(); ++id) {
+            COutputParam& p = *catalogue.param(id);
+            if (t.clearColumns) p.GridColumn = 0;
+            if (p.AppDefault >= 1 && p.DisplayOrder >= 0) {
+                p.DisplayOrder = p.AppDefault;
+                if (p.UsesUnits != 0 && p.UnitType >= 0) p.Units = Units::GetDefaultUnit(p.UnitType, unitSystem);
+            } else if (p.DisplayOrder >= 0) {
+                p.DisplayOrder = 0;
+                if (t.unitsNoneWhenHidden) p.Units = "None";
+            }
+        }
+        (record.*(t.list)).assign(IOFILES::BuiltInOutputOrder(catalogue));
+    }
+    record.Digits = 4, record.ColumnAlignment = 0, record.MagnitudeLimit = 6, record.UseExponential = 0;
+    record.OutputToPrinter = 0, record.OutputToFile = 0, record.AutoTransferResults = 0;
+    record.TransferValveState = 0, record.SaveModelAfterTransfer = 0, record.WrapHeaders = 1;
+    record.TimeFormat = CommonStrings::IsStringDefined(TransientControl.TimeStepUnits)
+                            ? TransientControl.TimeStepUnits
+                            : Units::ActiveParameterPreferences().PreferredUnits[Units::TimeUnits];
+    record.AnalysisTitle = Version::AppTitle + " Model";
+    record.AnalysisReference.clear();
+    record.GeneralSection = {0, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, 0, -1, -1};
+    record.MultiScenOutput = 0;
+}
+
+}  // namespace COMPDATA

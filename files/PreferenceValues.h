@@ -59,3 +59,12 @@ void ReadVisualReportPreferenceValues(int16_t unused, VisualReportControlRecord&
                                       const std::string& parentShowOptions, std::string& errorText);
 
 }  // namespace IOFILES
+
+namespace COMPDATA {
+
+// The built-in output control: every table in its built-in order with the default units of the current unit
+// system, the format switches, the title, the general section switches. The tank summary list and the cost
+// report formatting keep what the record held.
+void LoadOutputPrefDefaults(OutputControlRecord& record);
+
+}  // namespace COMPDATA

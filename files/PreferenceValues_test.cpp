@@ -159,6 +159,9 @@ protected:
         pipes_ = PipeOutputParams.Params;
         valves_ = ValveOutputParams.Params;
         jcts_ = JctOutputParams.Params;
+        // Other tests leave parameters hidden or never offered; these start with every one offered.
+        for (OutputParamCatalogue* catalogue : {&PipeOutputParams, &ValveOutputParams, &JctOutputParams})
+            for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
         PipeOutputParams.Params = pipes_;
