@@ -27,6 +27,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
+#include "files/databases/PreferenceDatabases.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -131,6 +132,7 @@ void ConnectLayers() {
     static ProgramChemLibFolder chemLibFolder;
     static IOFILES::PathObjSearchPaths searchPaths;
     static StartUp::ModelPreferenceSections modelPreferenceSections;
+    static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -203,6 +205,7 @@ void ConnectLayers() {
     static SuperfileCommands superfileCommands;
     // the model file's print font section
     Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
+    Link<PreferenceGroupDatabases>::set(&preferenceDatabases);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "files/DatabaseObject.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/Fields.h"
@@ -319,8 +320,8 @@ std::vector<std::string> WriteFlowSymbolPreferences() {
 
 bool ReadWorkspacePreferences(int16_t mode) {
     PreferenceGroupReading group;
-    group.heading = "[WORKSPACE PREFERENCES]";
     group.databaseSection = 5;
+    group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "workspace";
     group.defaultsBeforeOpening = [] { COMPDATA::LoadWorkspacePrefDefaults(); };
     group.readValues = [] {
@@ -344,7 +345,7 @@ std::vector<std::string> joinedLines(std::vector<std::string> first, const std::
 }  // namespace
 
 bool WriteWorkspacePreferences() {
-    return ReplaceSettingsSection("[WORKSPACE PREFERENCES]",
+    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(5),
                                   joinedLines(WriteWorkspacePreferenceValues(), WriteFlowSymbolPreferences()), true,
                                   SettingsWriteFailure::Message);
 }
@@ -370,8 +371,8 @@ std::vector<std::string> WriteGraphPreferenceValues() {
 
 bool ReadGraphPreferences(int16_t mode) {
     PreferenceGroupReading group;
-    group.heading = "[GRAPH PREFERENCES]";
     group.databaseSection = 21;
+    group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "graph";
     group.defaultsBeforeOpening = [] { COMPDATA::SetGraphPreferenceDefaults(); };
     group.readValues = [] {
@@ -387,7 +388,7 @@ bool ReadGraphPreferences(int16_t mode) {
 }
 
 bool WriteGraphPreferences() {
-    return ReplaceSettingsSection("[GRAPH PREFERENCES]", WriteGraphPreferenceValues(), true,
+    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(21), WriteGraphPreferenceValues(), true,
                                   SettingsWriteFailure::Message);
 }
 
@@ -395,8 +396,8 @@ bool WriteGraphPreferences() {
 
 bool ReadOutputPreferences(int16_t mode, OutputControlRecord& record) {
     PreferenceGroupReading group;
-    group.heading = "[OUTPUT PREFERENCES]";
     group.databaseSection = 4;
+    group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "output";
     group.contextInMessage = false;
     group.defaultsWhenFound = [&record] { COMPDATA::LoadOutputPrefDefaults(record); };
@@ -410,8 +411,8 @@ bool ReadOutputPreferences(int16_t mode, OutputControlRecord& record) {
 
 bool ReadVisualReportPreferences(int16_t mode, VisualReportControlRecord& record) {
     PreferenceGroupReading group;
-    group.heading = "[VISUAL PREFERENCES]";
     group.databaseSection = 10;
+    group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "visual report";
     group.defaultsWhenFound = [&record] { ScenarioRecordDefaults::SetVisualReportDefaults(record); };
     group.readValues = [&record] {
