@@ -14,6 +14,7 @@
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/ToolboxPreferences.h"
 #include "files/settings/WindowLayout.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/RecentFiles.h"
@@ -115,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeWhole(IOFILES::SettingsFilePath, body);
     IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
     {
         SolutionControlRecord solution;
         COMPDATA::SetSolutionControlDefaults(solution);
