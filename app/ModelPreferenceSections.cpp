@@ -107,4 +107,6 @@ void ModelPreferenceSections::InsertReliefValveTool() {
     relief.Position = place;
 }
 
+void ModelDataPreferenceGroup::ReadModelDataPreferences(int16_t mode) { IOFILES::ReadModelDataPreferences(mode); }
+
 }  // namespace StartUp

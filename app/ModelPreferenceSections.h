@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/ModelFile.h"
+#include "files/settings/StartupSettings.h"
 
 namespace StartUp {
 
@@ -32,6 +33,12 @@ public:
     void LoadUnitDefaults() override;
     void LoadModelDataDefaults() override;
     void InsertReliefValveTool() override;
+};
+
+// The model data group for the settings file's start-up reading.
+class ModelDataPreferenceGroup final : public IOFILES::WindowPreferenceGroups {
+public:
+    void ReadModelDataPreferences(int16_t mode) override;
 };
 
 }  // namespace StartUp

@@ -133,6 +133,7 @@ void ConnectLayers() {
     static IOFILES::PathObjSearchPaths searchPaths;
     static StartUp::ModelPreferenceSections modelPreferenceSections;
     static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
+    static StartUp::ModelDataPreferenceGroup modelDataPreferenceGroup;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -206,6 +207,7 @@ void ConnectLayers() {
     // the model file's print font section
     Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<PreferenceGroupDatabases>::set(&preferenceDatabases);
+    Link<IOFILES::WindowPreferenceGroups>::set(&modelDataPreferenceGroup);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);

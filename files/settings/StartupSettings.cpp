@@ -4,6 +4,7 @@
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
@@ -40,16 +41,12 @@ void ProgramSettingsSteps::Read(SettingsStep step, int16_t mode) {
     case SettingsStep::GeneralPreferences: ReadGeneralPreferences(mode); break;
     case SettingsStep::AdvancedFeatures: ReadAdvancedFeatures(); break;
     case SettingsStep::PrinterFont: ReadPrinterFont(); break;
-    case SettingsStep::UnitGroup:
-        if (windows) windows->ReadUnitPreferences(mode);
-        break;
+    case SettingsStep::UnitGroup: ReadUnitPreferences(mode); break;
     case SettingsStep::ModelDataGroup:
         if (windows) windows->ReadModelDataPreferences(mode);
         break;
     case SettingsStep::ToolboxGroup: ReadToolboxPreferences(mode); break;
-    case SettingsStep::ParameterGroup:
-        if (windows) windows->ReadParameterPreferences(mode);
-        break;
+    case SettingsStep::ParameterGroup: ReadParameterPreferences(mode); break;
     case SettingsStep::WorkspaceGroup: ReadWorkspacePreferences(mode); break;
     case SettingsStep::GraphGroup: ReadGraphPreferences(mode); break;
     case SettingsStep::Layout: Read_INI_Layout(); break;

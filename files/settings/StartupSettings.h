@@ -37,14 +37,12 @@ public:
     virtual bool SaveWindowPositionsOnExit() const = 0;
 };
 
-// The unit, model data and parameter groups, whose readers belong to the windows that own them. Without
-// one those three groups keep what they hold.
+// The model data group, whose reader belongs to the Model Data window's layer. Without one the group keeps
+// what it holds.
 class WindowPreferenceGroups {
 public:
     virtual ~WindowPreferenceGroups() = default;
-    virtual void ReadUnitPreferences(int16_t mode) = 0;
     virtual void ReadModelDataPreferences(int16_t mode) = 0;
-    virtual void ReadParameterPreferences(int16_t mode) = 0;
 };
 
 class ProgramSettingsSteps final : public SettingsSteps {
