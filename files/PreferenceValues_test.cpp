@@ -6,6 +6,8 @@
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "platform/Locale.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 
 namespace preference_values_test {
 
@@ -223,6 +225,25 @@ TEST_F(OutputSection, GeneralSectionOptionsOfAnOlderShortListKeepTheLaterSwitche
     for (int16_t p = 1; p <= 7; ++p) EXPECT_EQ(record.GeneralSection[static_cast<size_t>(p)], 0) << p;
     for (int16_t p = 8; p <= 15; ++p) EXPECT_EQ(record.GeneralSection[static_cast<size_t>(p)], -1) << p;
     EXPECT_EQ(record.MultiScenOutput, 2);
+}
+
+TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePreferredTimeUnit) {
+    ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
+    const std::string savedTimeUnit = preferences.PreferredUnits[Units::TimeUnits];
+    const TransientControlRecord savedControl = TransientControl;
+    preferences.PreferredUnits[Units::TimeUnits] = "hours";
+    const std::pair<std::string, std::string> cases[] = {{"", "hours"}, {"minutes", "minutes"}};
+    for (const auto& [stepUnit, format] : cases) {
+        TransientControl.TimeStepUnits = stepUnit;
+        OutputControlRecord record;
+        COMPDATA::LoadOutputPrefDefaults(record);
+        EXPECT_EQ(record.TimeFormat, format);
+        EXPECT_EQ(record.GeneralSection[8], 0);
+        EXPECT_EQ(record.GeneralSection[9], -1);
+        EXPECT_EQ(record.WrapHeaders, 1);
+    }
+    preferences.PreferredUnits[Units::TimeUnits] = savedTimeUnit;
+    TransientControl = savedControl;
 }
 
 class VisualReportSection : public OutputSection {};
