@@ -28,6 +28,7 @@
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
 #include "files/databases/PreferenceDatabases.h"
+#include "files/settings/ParameterPreferenceGroup.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -134,6 +135,7 @@ void ConnectLayers() {
     static StartUp::ModelPreferenceSections modelPreferenceSections;
     static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
     static StartUp::ModelDataPreferenceGroup modelDataPreferenceGroup;
+    static ParameterPreferenceTypes parameterPreferenceTypes;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -208,6 +210,7 @@ void ConnectLayers() {
     Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<PreferenceGroupDatabases>::set(&preferenceDatabases);
     Link<IOFILES::WindowPreferenceGroups>::set(&modelDataPreferenceGroup);
+    Link<ParameterTypePreferences>::set(&parameterPreferenceTypes);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);

@@ -214,3 +214,6 @@ bool WriteParameterPreferences() {
 }
 
 }  // namespace IOFILES
+
+int16_t ParameterPreferenceTypes::PreferredPressureType() const { return NewObjectPrefs.HGLPressure; }
+int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return NewObjectPrefs.FlowRate; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/SettingsRecords.h"
+
 namespace COMPDATA {
 
 void LoadParamPrefDefaults();
@@ -39,3 +41,10 @@ bool WriteParameterPreferences();
 bool WriteUnitPreferences();
 
 }  // namespace IOFILES
+
+// The pressure and flow types of the parameter preferences, which the solution control defaults take.
+class ParameterPreferenceTypes final : public ParameterTypePreferences {
+public:
+    int16_t PreferredPressureType() const override;
+    int16_t PreferredFlowRateType() const override;
+};
