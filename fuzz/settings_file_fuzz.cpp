@@ -12,6 +12,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/ToolboxPreferences.h"
@@ -24,6 +25,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "units/Units.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ const std::string& scratchFolder() {
         platform::system::setProgramFolder(path);
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         Version::SetVersionInfo();
+        Units::BuildUnitFamilies();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         return path;
     }();
@@ -117,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadUnitPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst);
     {
         SolutionControlRecord solution;
         COMPDATA::SetSolutionControlDefaults(solution);
