@@ -53,6 +53,8 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/JunctionFluidNames.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "app/DatabaseLibraryLinks.h"
+#include "files/databases/CustomComponents.h"
 #include "model/pipes/PipeDefinedness.h"
 #include "model/pipes/PipeFittingsLosses.h"
 #include "model/pipes/PipeWallLayers.h"
@@ -139,6 +141,8 @@ void ConnectLayers() {
     static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
     static StartUp::ModelDataPreferenceGroup modelDataPreferenceGroup;
     static ParameterPreferenceTypes parameterPreferenceTypes;
+    static UserFluidLibrary userFluidLibrary;
+    static CustomComponentLibrary customComponents;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -170,6 +174,10 @@ void ConnectLayers() {
     Link<CommonStrings::ScenarioDataOrigins>::set(&junctionDataOrigins);
     Link<RawDataChangeQuestion>::set(&rawDataChangeQuestion);
     Link<SystemPropertiesFormLinks::ModelJunctions>::set(&junctionFluidNames);
+    // the databases layer
+    Link<SystemPropertiesFormLinks::UserFluidDatabase>::set(&userFluidLibrary);
+    Link<FluidLibraryFiles>::set(&userFluidLibrary);
+    Link<JctCustomLibrary>::set(&customComponents);
     // the junction types, then the template junction that holds one object of each
     static constexpr struct {
         JctTypeCode type;
