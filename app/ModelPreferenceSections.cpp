@@ -1,12 +1,34 @@
 #include "app/ModelPreferenceSections.h"
 
+#include <vector>
+
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/ToolboxPreferences.h"
+#include "foundation/SectionReader.h"
+#include "ui/modeldata/ModelDataPreferences.h"
 
 namespace StartUp {
 
+namespace {
+
+void writeLines(std::ostream& file, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) file << line << "\r\n";
+}
+
+constexpr int16_t kCheckValveType = 10;
+constexpr int16_t kReliefValveType = 21;
+
+}  // namespace
+
 bool ModelPreferenceSections::OwnsSection(const std::string& heading) const {
-    return IOFILES::UpperCased(heading) == "[FONT PREFERENCES]";
+    const std::string upper = IOFILES::UpperCased(heading);
+    for (const char* owned : {"[FONT PREFERENCES]", "[TOOLBOX PREFERENCES]", "[WORKSPACE PREFERENCES]",
+                              "[PARAMETER PREFERENCES]", "[UNIT PREFERENCES]", "[MODEL DATA PREFERENCES]"})
+        if (upper == owned) return true;
+    return false;
 }
 
 void ModelPreferenceSections::WriteFontPreferences(std::ostream& file) { IOFILES::WriteFontPreferenceValues(file); }
@@ -16,5 +38,75 @@ std::string ModelPreferenceSections::ReadFontPreferences() {
     IOFILES::ReadFontPreferenceValues(0, status);
     return status;
 }
+
+void ModelPreferenceSections::WriteToolboxSettings(std::ostream& file) { writeLines(file, DIALOG::WriteToolboxSettings()); }
+
+void ModelPreferenceSections::WriteWorkspacePreferences(std::ostream& file) {
+    writeLines(file, IOFILES::WriteWorkspacePreferenceValues());
+    writeLines(file, IOFILES::WriteFlowSymbolPreferences());
+}
+
+void ModelPreferenceSections::WriteParameterPreferences(std::ostream& file) {
+    writeLines(file, DIALOG::WriteParameterPreferences());
+}
+
+void ModelPreferenceSections::WriteUnitSystemLines(std::ostream& file) { writeLines(file, DIALOG::WriteUnitSystemLines()); }
+
+void ModelPreferenceSections::WriteModelDataPreferences(std::ostream& file) { DIALOG::WriteModelDataPreferences(file); }
+
+std::string ModelPreferenceSections::ReadToolboxPreferences() {
+    // Files written before the toolbox was kept hold the heading alone: the toolbox stays as it is.
+    if (READMOD::GetSectionValueCount() <= 0) return {};
+    std::string error;
+    IOFILES::ReadToolboxPreferenceValues(error);
+    return {};
+}
+
+std::string ModelPreferenceSections::ReadWorkspacePreferences() {
+    std::string error;
+    IOFILES::ReadWorkspacePreferenceValues(error);
+    IOFILES::ReadFlowSymbolPreferences(error);
+    return {};
+}
+
+std::string ModelPreferenceSections::ReadParameterPreferences() {
+    std::string error;
+    IOFILES::ReadParameterPreferenceValues(error);
+    return {};
+}
+
+std::string ModelPreferenceSections::ReadUnitSystemLines() {
+    std::string error;
+    IOFILES::ReadUnitSystemLines(error);
+    return error;
+}
+
+std::string ModelPreferenceSections::ReadModelDataPreferences() { return IOFILES::ReadModelDataPreferenceValues(0); }
+
+void ModelPreferenceSections::LoadToolboxDefaults() { COMPDATA::LoadToolboxPrefDefaults(); }
+void ModelPreferenceSections::LoadWorkspaceDefaults() { COMPDATA::LoadWorkspacePrefDefaults(); }
+void ModelPreferenceSections::LoadParameterDefaults() { COMPDATA::LoadParamPrefDefaults(); }
+void ModelPreferenceSections::LoadUnitDefaults() { COMPDATA::LoadDefaultUnitsForAllFamilies(); }
+void ModelPreferenceSections::LoadModelDataDefaults() { COMPDATA::LoadMDDefaults(); }
+
+void ModelPreferenceSections::InsertReliefValveTool() {
+    auto& tools = ToolboxTools.Tools;
+    ToolboxTool& relief = tools[kReliefValveType];
+    const int16_t check = tools[kCheckValveType].Position;
+    if (check < 1) return;
+    // Out of its old place first, so the places stay without gaps.
+    const int16_t old = relief.Position;
+    for (ToolboxTool& tool : tools) {
+        if (&tool == &relief) continue;
+        if (old >= 1 && tool.Position > old) --tool.Position;
+        if (old <= -1 && tool.Position < old) ++tool.Position;
+    }
+    const int16_t place = static_cast<int16_t>(tools[kCheckValveType].Position + 1);
+    for (ToolboxTool& tool : tools)
+        if (&tool != &relief && tool.Position >= place) ++tool.Position;
+    relief.Position = place;
+}
+
+void ModelDataPreferenceGroup::ReadModelDataPreferences(int16_t mode) { IOFILES::ReadModelDataPreferences(mode); }
 
 }  // namespace StartUp

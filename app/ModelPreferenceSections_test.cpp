@@ -4,7 +4,15 @@
 
 #include <sstream>
 
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/ToolboxPreferences.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/Preferences.h"
+#include "platform/Locale.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+#include "ui/modeldata/ModelDataPreferences.h"
 #include "foundation/SectionReader.h"
 
 namespace {
@@ -12,6 +20,11 @@ namespace {
 class ModelPreferenceSectionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        ToolboxTools = ToolboxToolsRecord{};
+        WorkspacePrefs = WorkspacePreferences{};
+        NewObjectPrefs = NewObjectPreferences{};
+        ParameterPrefs = ParameterPreferences{};
+        COMPDATA::LoadMDDefaults();
         IOFILES::PrinterFontName.clear();
         IOFILES::PrinterFontSize = 10.0f;
         IOFILES::PrinterFontBold = 0;
@@ -20,11 +33,95 @@ protected:
     StartUp::ModelPreferenceSections sections;
 };
 
-TEST_F(ModelPreferenceSectionsTest, OwnsTheFontSectionOnly) {
+TEST_F(ModelPreferenceSectionsTest, OwnsEveryPreferenceSection) {
     EXPECT_TRUE(sections.OwnsSection("[FONT PREFERENCES]"));
     EXPECT_TRUE(sections.OwnsSection("[Font Preferences]"));
-    EXPECT_FALSE(sections.OwnsSection("[UNIT PREFERENCES]"));
-    EXPECT_FALSE(sections.OwnsSection("[WORKSPACE PREFERENCES]"));
+    EXPECT_TRUE(sections.OwnsSection("[UNIT PREFERENCES]"));
+    EXPECT_TRUE(sections.OwnsSection("[WORKSPACE PREFERENCES]"));
+    EXPECT_TRUE(sections.OwnsSection("[TOOLBOX PREFERENCES]"));
+    EXPECT_TRUE(sections.OwnsSection("[PARAMETER PREFERENCES]"));
+    EXPECT_TRUE(sections.OwnsSection("[MODEL DATA PREFERENCES]"));
+    EXPECT_FALSE(sections.OwnsSection("[GROUPS]"));
+}
+
+// The five group sections as the model file holds them, each written by the owner.
+std::string writtenGroupSections(StartUp::ModelPreferenceSections& sections) {
+    std::ostringstream out;
+    out << "[TOOLBOX PREFERENCES]\r\n";
+    sections.WriteToolboxSettings(out);
+    out << " \r\n[WORKSPACE PREFERENCES]\r\n";
+    sections.WriteWorkspacePreferences(out);
+    out << " \r\n[PARAMETER PREFERENCES]\r\n";
+    sections.WriteParameterPreferences(out);
+    out << " \r\n[UNIT PREFERENCES]\r\n";
+    sections.WriteUnitSystemLines(out);
+    out << " \r\n[MODEL DATA PREFERENCES]\r\n";
+    sections.WriteModelDataPreferences(out);
+    return out.str();
+}
+
+void readGroupSections(StartUp::ModelPreferenceSections& sections, const std::string& text) {
+    const std::pair<const char*, std::string (StartUp::ModelPreferenceSections::*)()> readers[] = {
+        {"[TOOLBOX PREFERENCES]", &StartUp::ModelPreferenceSections::ReadToolboxPreferences},
+        {"[WORKSPACE PREFERENCES]", &StartUp::ModelPreferenceSections::ReadWorkspacePreferences},
+        {"[PARAMETER PREFERENCES]", &StartUp::ModelPreferenceSections::ReadParameterPreferences},
+        {"[UNIT PREFERENCES]", &StartUp::ModelPreferenceSections::ReadUnitSystemLines},
+        {"[MODEL DATA PREFERENCES]", &StartUp::ModelPreferenceSections::ReadModelDataPreferences},
+    };
+    for (const auto& [heading, read] : readers) {
+        std::istringstream file(text);
+        int32_t count = 0;
+        READMOD::LoadFileSection(file, heading, count);
+        EXPECT_GT(count, 0) << heading;
+        EXPECT_EQ((sections.*read)(), "") << heading;
+    }
+}
+
+TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSavesByteForByte) {
+    platform::ScopedLocale comma({',', '.'});
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&ParameterPrefs};
+    sections.LoadToolboxDefaults();
+    sections.LoadModelDataDefaults();
+    ParameterPrefs.UnitSystem = 2;
+    sections.LoadUnitDefaults();
+    sections.LoadParameterDefaults();
+    ToolboxTools.Tools[8].Position = -1;
+    for (ToolboxTool& tool : ToolboxTools.Tools)
+        if (tool.Position > 8) --tool.Position;
+    ToolboxTools.Tools[3].IconRotation = 2;
+    ToolboxTools.ShowShortcutLabel = false;
+    WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
+    WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
+    ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
+    NewObjectPrefs.DefaultMaterial = "Copper", NewObjectPrefs.JctDesign = 1.5f;
+    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
+    const WorkspacePreferences workspace = WorkspacePrefs;
+    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const std::string first = writtenGroupSections(sections);
+
+    WorkspacePrefs = WorkspacePreferences{};
+    sections.LoadToolboxDefaults();
+    sections.LoadModelDataDefaults();
+    sections.LoadParameterDefaults();
+    ParameterPrefs.UnitSystem = 0;
+    readGroupSections(sections, first);
+    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_EQ(ParameterPrefs.UnitSystem, 2);
+    EXPECT_EQ(writtenGroupSections(sections), first);
+}
+
+TEST_F(ModelPreferenceSectionsTest, TheReliefValveToolOfAnOlderFileGoesRightAfterTheCheckValve) {
+    sections.LoadToolboxDefaults();
+    const ToolboxToolsRecord defaults = ToolboxTools;
+    // Version-3 toolboxes had no relief valve: reading appended it after the last tool.
+    for (ToolboxTool& tool : ToolboxTools.Tools)
+        if (tool.Position > 11) --tool.Position;
+    ToolboxTools.Tools[21].Position = 20;
+    sections.InsertReliefValveTool();
+    EXPECT_EQ(ToolboxTools.Tools[21].Position, ToolboxTools.Tools[10].Position + 1);
+    EXPECT_EQ(ToolboxTools, defaults);
 }
 
 TEST_F(ModelPreferenceSectionsTest, ThePrintFontGoesRoundThroughTheModelFileSection) {

@@ -3,6 +3,7 @@
 #include "app/ModelRunShell.h"
 #include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/PreferenceGroups.h"
 #include "foundation/TextBasics.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/run/RunStatus.h"
@@ -60,6 +61,18 @@ bool SolutionControlScenario::ParentSolutionControl(SolutionControlRecord& recor
     // Loading the scenario built the record from its ancestors.
     record = loadedScenario()->ParentSolutionControl;
     return true;
+}
+
+bool SolutionControlScenario::ReadUserDefaults(SolutionControlRecord& record) {
+    return IOFILES::ReadSolutionPreferences(record);
+}
+
+void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& record) {
+    // The section writer stores the working record; the window may hand over another.
+    const SolutionControlRecord working = SolutionControl;
+    SolutionControl = record;
+    IOFILES::WriteSolutionPreferences();
+    SolutionControl = working;
 }
 
 bool SolutionControlScenario::ClearResults(bool) {

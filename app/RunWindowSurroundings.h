@@ -38,9 +38,9 @@ public:
     bool IsBaseScenario() override;
     // The record the loaded scenario inherits from its ancestors; false for the base scenario.
     bool ParentSolutionControl(SolutionControlRecord& record) override;
-    // No user default file without the settings layer.
-    bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
-    void WriteUserDefaults(const SolutionControlRecord&) override {}
+    // The user's defaults are the settings file's "[Solution Preferences]"; false when the file cannot be read.
+    bool ReadUserDefaults(SolutionControlRecord& record) override;
+    void WriteUserDefaults(const SolutionControlRecord& record) override;
     // Results of other settings must not pass for these: the Output window is emptied, without a question.
     bool ClearResults(bool askFirst) override;
     // The Model Data window's General list is refilled at once while that window is the active primary window;

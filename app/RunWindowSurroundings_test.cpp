@@ -3,6 +3,8 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/SettingsFile.h"
+#include "testsupport/TempFolder.h"
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/RunReport.h"
@@ -219,3 +221,25 @@ TEST_F(SolutionControlModelData, BehindAnotherWindowItIsRebuiltOnItsNextActivati
 
 }  // namespace
 }  // namespace StartUp
+
+namespace {
+
+TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
+    testsupport::TempFolder temp{"stravo-solution-defaults"};
+    IOFILES::SettingsFilePath = (temp.path() / "Stravo4.ini").string();
+    StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
+    SolutionControlRecord record;
+    EXPECT_FALSE(surroundings.ReadUserDefaults(record));  // no settings file yet
+    COMPDATA::SetSolutionControlDefaults(record);
+    record.Method = 3, record.FlowRelTol = 0.25f, record.PresAbsTol = 2, record.PresAbsTolUnits = "psia";
+    const SolutionControlRecord working = SolutionControl;
+    surroundings.WriteUserDefaults(record);
+    EXPECT_EQ(SolutionControl, working);
+    SolutionControlRecord read;
+    COMPDATA::SetSolutionControlDefaults(read);
+    EXPECT_TRUE(surroundings.ReadUserDefaults(read));
+    EXPECT_EQ(read, record);
+    IOFILES::SettingsFilePath.clear();
+}
+
+}  // namespace

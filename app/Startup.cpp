@@ -28,6 +28,8 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
+#include "files/databases/PreferenceDatabases.h"
+#include "files/settings/ParameterPreferenceGroup.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLinks.h"
 #include "files/ScenarioLinks.h"
@@ -136,6 +138,9 @@ void ConnectLayers() {
     static ProgramChemLibFolder chemLibFolder;
     static IOFILES::PathObjSearchPaths searchPaths;
     static StartUp::ModelPreferenceSections modelPreferenceSections;
+    static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
+    static StartUp::ModelDataPreferenceGroup modelDataPreferenceGroup;
+    static ParameterPreferenceTypes parameterPreferenceTypes;
     static UserFluidLibrary userFluidLibrary;
     static CustomComponentLibrary customComponents;
 
@@ -214,6 +219,9 @@ void ConnectLayers() {
     static SuperfileCommands superfileCommands;
     // the model file's print font section
     Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
+    Link<PreferenceGroupDatabases>::set(&preferenceDatabases);
+    Link<IOFILES::WindowPreferenceGroups>::set(&modelDataPreferenceGroup);
+    Link<ParameterTypePreferences>::set(&parameterPreferenceTypes);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);

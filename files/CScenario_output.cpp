@@ -2,6 +2,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/PreferenceValues.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -107,25 +108,6 @@ void buildTable(KeyLineBuilder& b, const OutputTable& t, const OR& own, const OR
     b.always(t.unitsKey, joined(units));
 }
 
-void applyTable(KeyLineReader& reader, const OutputTable& t, OR& record, bool ancestor) {
-    std::string value;
-    if (!reader.find(t.orderKey, value)) return;
-    std::vector<int16_t> ids;
-    for (const std::string& field : fieldsOf(value)) {
-        if (!CommonNumbers::isNumericText(field)) continue;
-        const int16_t id = CommonNumbers::ParseInteger(field);
-        if (t.catalogue->param(id) && ids.size() < static_cast<size_t>(t.catalogue->size())) ids.push_back(id);
-    }
-    (record.*(t.list)).assign(ids);
-    if (!reader.find(t.unitsKey, value)) return;
-    const std::vector<std::string> units = fieldsOf(value);
-    for (size_t i = 0; i < ids.size() && i < units.size(); ++i) {
-        COutputParam* param = t.catalogue->param(ids[i]);
-        param->Units = units[i];
-        if (ancestor) param->ParentUnits = units[i];
-    }
-}
-
 std::string encodeLineBreaks(const std::string& text) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -138,12 +120,6 @@ std::string encodeLineBreaks(const std::string& text) {
             result += text[i];
         }
     }
-    return result;
-}
-
-std::string decodeLineBreaks(const std::string& text) {
-    std::string result;
-    for (char c : text) result += c == CommonStrings::kListDelimiter ? std::string("\r\n") : std::string(1, c);
     return result;
 }
 
@@ -177,18 +153,6 @@ std::string idList(const ParameterIdList& list) {
 }
 
 bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) { return idList(a) != idList(b); }
-
-void readIdList(const std::string& value, ParameterIdList& list, int16_t capacity) {
-    const std::vector<std::string> fields = fieldsOf(value);
-    if (fields.empty()) return;
-    const int16_t count = std::clamp<int16_t>(CommonNumbers::ParseInteger(fields[0]), 0, capacity);
-    list.Count = 0;
-    list.Ids.assign(1, 0);
-    for (int16_t i = 1; i <= count && i < static_cast<int16_t>(fields.size()); ++i) {
-        list.Ids.push_back(CommonNumbers::ParseInteger(fields[static_cast<size_t>(i)]));
-        ++list.Count;
-    }
-}
 
 }  // namespace
 
@@ -268,25 +232,12 @@ void CScenario::ReadScenarioOutput(std::istream& file, int16_t scenarioNumber, s
 void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlRecord& record, JctDeltaList& deltas,
                                         std::string& errorText) const {
     errorText.clear();
-    KeyLineReader reader(linesOwner(scenarioIndex).OutputLines);
-    const bool ancestor = scenarioIndex != 0;
+    KeyLineReader loaded(linesOwner(scenarioIndex).OutputLines);
+    IOFILES::ReadOutputControlSection(scenarioIndex != 0 ? IOFILES::OutputDefaultsFlag::ScenarioAncestor
+                                                         : IOFILES::OutputDefaultsFlag::ScenarioOwn,
+                                      record, errorText);
+    KeyLineReader reader;
     std::string value;
-    for (const OutputTable& t : kTablesBeforeCost) applyTable(reader, t, record, ancestor);
-    for (const SwitchKey& s : kCostSwitches)
-        if (reader.find(s.key, value)) record.*(s.field) = CommonNumbers::ParseInteger(value);
-    applyTable(reader, kHeatTransferTable, record, ancestor);
-    if (reader.find("General Section Options", value)) {
-        const std::vector<std::string> fields = fieldsOf(value);
-        for (size_t i = 0; i < fields.size() && i < 15; ++i)
-            if (!fields[i].empty()) record.GeneralSection[i + 1] = CommonNumbers::ParseInteger(fields[i]);
-    }
-    for (const SwitchKey& s : kFormatSwitches)
-        if (reader.find(s.key, value)) record.*(s.field) = CommonNumbers::ParseInteger(value);
-    if (reader.find("Analysis Title", value)) record.AnalysisTitle = value;
-    if (reader.find("Analysis Reference", value)) record.AnalysisReference = decodeLineBreaks(value);
-    if (reader.find("TimeFormat", value)) record.TimeFormat = value;
-    if (reader.find("MultiScenOutput", value)) record.MultiScenOutput = CommonNumbers::ParseInteger(value);
-
     if (!reader.find("Num Jct Deltas", value)) return;
     const int16_t count = CommonNumbers::ParseInteger(value);
     if (count <= 0) {
@@ -440,73 +391,8 @@ void CScenario::ReadScenarioVRControl(std::istream& file, int16_t scenarioNumber
 void CScenario::ApplyScenarioVRControl(int16_t scenarioIndex, VisualReportControlRecord& record,
                                        std::string& errorText) const {
     errorText.clear();
-    KeyLineReader reader(linesOwner(scenarioIndex).VRControlLines);
-    std::string value;
-    if (reader.find("VRShowOptions", value)) {
-        const std::vector<std::string> fields = fieldsOf(value);
-        for (size_t i = 4; i < fields.size() && i < 14; ++i)
-            if (!fields[i].empty()) record.ShowOptions[i - 4] = CommonNumbers::ParseInteger(fields[i]);
-    }
-    if (reader.find("AutoRefresh", value)) record.AutoRefresh = CommonNumbers::ParseInteger(value);
-    if (reader.find("VRNumDigits", value)) record.NumDigits = CommonNumbers::ParseInteger(value);
-    const std::tuple<const char*, const char*, VisualReportFont*> fonts[] = {
-        {"VRFont", "VRFontStyle", &record.DataFont},
-        {"VRTitleFont", "VRTitleFontStyle", &record.TitleFont},
-        {"VRLegendFont", "VRLegendFontStyle", &record.LegendFont},
-    };
-    for (const auto& [nameKey, styleKey, font] : fonts) {
-        if (reader.find(nameKey, value)) font->Name = value;
-        if (reader.find(styleKey, value)) {
-            const std::vector<std::string> f = fieldsOf(value);
-            if (f.size() > 0) font->Size = CommonNumbers::ParseSingle(f[0], true);
-            if (f.size() > 1) font->Bold = CommonNumbers::ParseInteger(f[1]);
-            if (f.size() > 2) font->Italic = CommonNumbers::ParseInteger(f[2]);
-        }
-    }
-    if (reader.find("VRColorMapOptions", value)) record.ColorMapOptions = CommonNumbers::ParseInteger(value);
-    for (int k = 0; k < 2; ++k) {
-        const std::string suffix = std::to_string(k);
-        if (!reader.find("VRNumColorMaps" + suffix, value)) continue;
-        VisualReportColorMap& map = record.ColorMaps[k];
-        map.NumColorMaps = std::max<int16_t>(CommonNumbers::ParseInteger(value), 0);
-        const size_t rows = static_cast<size_t>(map.NumColorMaps) + 1;
-        map.Values.assign(rows, 0.0f);
-        map.Operations.assign(rows, 0);
-        map.Colors.assign(rows, 0);
-        if (reader.find("VRColorMapParam" + suffix, value)) {
-            const std::vector<std::string> f = fieldsOf(value);
-            if (!f.empty()) map.Param = CommonNumbers::ParseInteger(f[0]);
-            if (f.size() > 1) map.Units = f[1];
-        }
-        if (reader.find("VRColorMapAbsolute" + suffix, value)) map.Absolute = CommonNumbers::ParseInteger(value);
-        if (reader.find("VRColorMapValue" + suffix, value)) {
-            const std::vector<std::string> f = fieldsOf(value);
-            for (size_t r = 1; r < rows && r <= f.size(); ++r) map.Values[r] = CommonNumbers::ParseSingle(f[r - 1], true);
-        }
-        if (reader.find("VRColorMapOperation" + suffix, value)) {
-            const std::vector<std::string> f = fieldsOf(value);
-            for (size_t r = 1; r < rows && r <= f.size(); ++r) map.Operations[r] = CommonNumbers::ParseInteger(f[r - 1]);
-        }
-        if (reader.find("VRColorMapColor" + suffix, value)) {
-            const std::vector<std::string> f = fieldsOf(value);
-            for (size_t r = 1; r < rows && r <= f.size(); ++r) map.Colors[r] = CommonNumbers::ParseLong(f[r - 1]);
-        }
-    }
-    if (reader.find("VROutputFilter", value)) record.OutputFilter = CommonNumbers::ParseInteger(value);
-    if (reader.find("VRPipeOutput", value)) readIdList(value, record.PipeOutput, 152);
-    if (reader.find("VRJctOutput", value)) readIdList(value, record.JctOutput, 63);
-    if (reader.find("VRInputFilter", value)) record.InputFilter = CommonNumbers::ParseInteger(value);
-    if (reader.find("VRPipeInput", value)) readIdList(value, record.PipeInput, 152);
-    if (reader.find("VRJctInput", value)) readIdList(value, record.JctInput, 63);
-    if (reader.find("VRTitleLocation", value)) {
-        const std::vector<std::string> f = fieldsOf(value);
-        if (f.size() > 1) record.TitleLeft = CommonNumbers::ParseSingle(f[0], true), record.TitleTop = CommonNumbers::ParseSingle(f[1], true);
-    }
-    if (reader.find("VRLegendLocation", value)) {
-        const std::vector<std::string> f = fieldsOf(value);
-        if (f.size() > 1)
-            record.LegendLeft = CommonNumbers::ParseSingle(f[0], true), record.LegendTop = CommonNumbers::ParseSingle(f[1], true);
-    }
+    KeyLineReader loaded(linesOwner(scenarioIndex).VRControlLines);
+    IOFILES::ReadVisualReportPreferenceValues(0, record, std::string(), errorText);
 }
 
 void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {

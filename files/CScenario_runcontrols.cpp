@@ -2,6 +2,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
 #include "foundation/Fields.h"
 #include "foundation/TextBasics.h"
@@ -16,26 +17,6 @@ using TC = TransientControlRecord;
 using CS = CostSettingsRecord;
 using OC = OptimizationControlRecord;
 using namespace ScenarioValueText;
-
-const std::vector<KeyRule<TC>>& transientKeys() {
-    using namespace KeyRules;
-    static const std::vector<KeyRule<TC>> keys{
-        real("StartTime", &TC::StartTime),
-        real("StopTime", &TC::StopTime),
-        real("TimeStep", &TC::TimeStep),
-        text("TimeUnits", &TC::TimeUnits),
-        text("TimeStepUnits", &TC::TimeStepUnits),
-        longInteger("Frequency", &TC::Frequency),
-        longInteger("TotalSteps", &TC::TotalSteps),
-        integer("DifferenceMethod", &TC::DifferenceMethod),
-        real("RelativeTolerance", &TC::RelativeTolerance),
-        real("AbsoluteTolerance", &TC::AbsoluteTolerance),
-        text("AbsoluteToleranceUnits", &TC::AbsoluteToleranceUnits),
-        longInteger("MaxIterations", &TC::MaxIterations),
-        real("Relaxation", &TC::Relaxation),
-    };
-    return keys;
-}
 
 std::string joinedCodes(const std::array<int32_t, 11>& codes, int16_t count) {
     std::string text;
@@ -134,7 +115,8 @@ void readIdList(KeyLineReader& reader, const char* key, CDynArray<int32_t>& list
 
 void CScenario::UpdateCurrentScenarioTransientControl(bool forceFullBuild) {
     KeyLineBuilder b(isFullBuild(forceFullBuild, false));
-    BuildKeyRuleLines(b, transientKeys(), ScenarioTransientControl, ParentTransientControl);
+    BuildKeyRuleLines(b, IOFILES::TransientControlKeys(IOFILES::TransientKeySpelling::ScenarioBlock),
+                      ScenarioTransientControl, ParentTransientControl);
     TransientLines = b.take();
 }
 
@@ -142,10 +124,7 @@ void CScenario::ApplyScenarioTransientControl(int16_t scenarioIndex, TransientCo
                                               std::string& errorText) const {
     errorText.clear();
     KeyLineReader reader(linesOwner(scenarioIndex).TransientLines);
-    ApplyKeyRules(reader, transientKeys(), record, errorText);
-    record.StartTimeSeconds = record.StartTime * Units::GetTimeFactorToSeconds(record.TimeUnits);
-    record.StopTimeSeconds = record.StopTime * Units::GetTimeFactorToSeconds(record.TimeUnits);
-    record.TimeStepSeconds = record.TimeStep * Units::GetTimeFactorToSeconds(record.TimeStepUnits);
+    IOFILES::ReadTransientControlPreferenceValues(record, errorText, IOFILES::TransientKeySpelling::ScenarioBlock);
 }
 
 // --- cost settings ---

@@ -3,6 +3,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
 #include "files/ScenarioLinks.h"
 #include "fluids/FluidCatalogue.h"
@@ -26,92 +27,6 @@ std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-const std::vector<KeyRule<SC>>& solutionControlKeys() {
-    using namespace KeyRules;
-    static const std::vector<KeyRule<SC>> keys = [] {
-        std::vector<KeyRule<SC>> k{
-            integer("PresTolType", &SC::PresTolType),
-            integer("PresAbsTolType", &SC::PresAbsTolType),
-            valueWithUnits("PresAbsTol", "Absolute Pressure Tolerance", &SC::PresAbsTol, &SC::PresAbsTolUnits),
-            real("PresRelTol", &SC::PresRelTol),
-            boolean("Exhaustive", &SC::Exhaustive),
-            integer("EnthTolType", &SC::EnthTolType),
-            valueWithUnits("EnthAbsTol", "Absolute Enthalpy Tolerance", &SC::EnthAbsTol, &SC::EnthAbsTolUnits),
-            real("EnthRelTol", &SC::EnthRelTol),
-            integer("FlowTolType", &SC::FlowTolType),
-            integer("FlowAbsTolType", &SC::FlowAbsTolType),
-            valueWithUnits("FlowAbsTol", "Absolute Flow Tolerance", &SC::FlowAbsTol, &SC::FlowAbsTolUnits),
-            real("FlowRelTol", &SC::FlowRelTol),
-            integer("ConsTolType", &SC::ConsTolType),
-            valueWithUnits("ConsAbsTol", "Absolute Consentration Tolerance", &SC::ConsAbsTol, &SC::ConsAbsTolUnits),
-            real("ConsRelTol", &SC::ConsRelTol),
-            integer("Method", &SC::Method),
-            text("Segment Units", &SC::SegmentUnits),
-            real("Segments", &SC::Segments),
-            real("Mach Size", &SC::MachSize),
-            real("IsothermalTemp", &SC::IsothermalTemp),
-            text("IsothermalTempUnits", &SC::IsothermalTempUnits),
-            boolean("UsePipeIsothermal", &SC::UsePipeIsothermal),
-            boolean("UseLumpedMethodToInitialize", &SC::UseLumpedMethodToInitialize),
-            integer("RelaxationType", &SC::RelaxationType),
-            real("FlowRelaxation", &SC::FlowRelaxation),
-            real("PresRelaxation", &SC::PresRelaxation),
-            real("ResistRelaxation", &SC::ResistRelaxation),
-            valueWithUnits("TempLimitUpper", "Upper Temperature Limit", &SC::TempLimitUpper, &SC::TempLimitUnits),
-            valueWithUnits("TempLimitLower", "Lower Temperature Limit", &SC::TempLimitLower, &SC::TempLimitUnits),
-            valueWithUnits("PresLimitUpper", "Upper Pressure Limit", &SC::PresLimitUpper, &SC::PresLimitUnits),
-            valueWithUnits("PresLimitLower", "Lower Pressure Limit", &SC::PresLimitLower, &SC::PresLimitUnits),
-            flag("FlowBalance", &SC::FlowBalance),
-            flag("EnergyBalance", &SC::EnergyBalance),
-            flag("ConcentrationBalance", &SC::ConcentrationBalance),
-            longInteger("Maximum Iterations", &SC::MaximumIterations),
-            longInteger("Maximum Local Iterations", &SC::MaximumLocalIterations),
-            integer("MaxLocalIterationRetries", &SC::MaxLocalIterationRetries),
-            integer("NumInternalSectionsSimplied", &SC::NumInternalSectionsSimplied),
-            real("Local Iteration Tolerance", &SC::LocalIterationTolerance),
-            integer("Keep Iteration History", &SC::KeepIterationHistory),
-            integer("Matrix Method", &SC::MatrixMethod),
-            real("GS Relax", &SC::GSRelax),
-            longInteger("AutoDetect", &SC::AutoDetect),
-            boolean("AutoRelax", &SC::AutoRelax),
-            longInteger("SolverNonProgress", &SC::SolverNonProgress),
-        };
-        for (auto& rule : k) {
-            if (rule.key == "Method") {
-                rule.read = [](SC& r, const std::string& v, std::string&) {
-                    r.Method = CommonNumbers::ParseInteger(v);
-                    if (r.Method < 2 || r.Method > 7) r.Method = 5;
-                    return true;
-                };
-            } else if (rule.key == "Segments") {
-                rule.read = [](SC& r, const std::string& v, std::string&) {
-                    r.Segments = CommonNumbers::ParseSingle(v, true);
-                    if (r.Segments < 1.0f && r.SegmentUnits == "None") r.Segments = 2.0f;
-                    return true;
-                };
-            } else if (rule.key == "ConsAbsTol") {
-                auto split = rule.read;
-                rule.read = [split](SC& r, const std::string& v, std::string& error) {
-                    if (!split(r, v, error)) {
-                        r.ConsAbsTolUnits = "Percent";
-                        error.clear();
-                    }
-                    return true;
-                };
-            } else if (rule.key == "AutoRelax") {
-                // Kept as an Integer in the file: -1 or 0.
-                rule.text = [](const SC& r) { return ScenarioValueText::integer(r.AutoRelax ? -1 : 0); };
-                rule.read = [](SC& r, const std::string& v, std::string&) {
-                    r.AutoRelax = CommonNumbers::ParseInteger(v) != 0;
-                    return true;
-                };
-            }
-        }
-        return k;
-    }();
-    return keys;
 }
 
 bool isMethodLumped(int16_t method) { return method == 6 || method == 7; }
@@ -289,7 +204,7 @@ void CScenario::UpdateCurrentScenarioSettings(bool forceFullBuild) {
     b.add("BackgroundPicturePath", BackgroundPicturePath, !BackgroundPicturePath.empty());
     const std::string outputFile = trimmed(outputFileName_);
     b.always("OutputFile", outputFile.empty() ? std::string("None") : outputFile);
-    BuildKeyRuleLines(b, solutionControlKeys(), ScenarioSolutionControl, ParentSolutionControl);
+    BuildKeyRuleLines(b, IOFILES::SolutionPreferenceKeys(), ScenarioSolutionControl, ParentSolutionControl);
     SettingsLines = b.take();
 }
 
@@ -332,8 +247,8 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
         if (reader.find("Zoom", value)) Zoom = CommonNumbers::ParseSingle(value, true);
         if (reader.find("BackgroundPicturePath", value)) BackgroundPicturePath = trimmed(value);
     }
-    const bool completed = ApplyKeyRules(reader, solutionControlKeys(), record, errorText);
-    if (isMethodLumped(record.Method)) record.UseLumpedMethodToInitialize = false;
+    IOFILES::ReadSolutionPreferenceValues(record, errorText);
+    const bool completed = errorText.empty();
     ScenarioSettingsPreferences* preferences = Link<ScenarioSettingsPreferences>::get();
     if (preferences) preferences->SetDefaultLocalIterationPreferences();
     if (!completed) return;

@@ -47,6 +47,8 @@ private:
 class KeyLineReader {
 public:
     explicit KeyLineReader(const ScenarioKeyLines& lines);
+    // Reads the section already loaded into the section reader.
+    KeyLineReader() = default;
     bool find(const std::string& key, std::string& value);
     bool has(const std::string& key);
 

@@ -1,4 +1,5 @@
-// The settings file's section readers and the control file reader, each given the input as its whole file.
+// The settings file's section readers, the preference group readers and the control file reader, each given
+// the input as its whole file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,15 +12,20 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/ToolboxPreferences.h"
 #include "files/settings/WindowLayout.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
+#include "files/OutputControl.h"
 #include "foundation/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "units/Units.h"
 
 namespace {
 
@@ -32,6 +38,7 @@ const std::string& scratchFolder() {
         platform::system::setProgramFolder(path);
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         Version::SetVersionInfo();
+        Units::BuildUnitFamilies();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         return path;
     }();
@@ -108,6 +115,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Link<IOFILES::PrimaryWindowsTarget>::Scoped link{&bar};
         IOFILES::ReadToolbarAndPrintSettings();
         IOFILES::WriteToolbarAndPrintSettings();
+    }
+    writeWhole(IOFILES::SettingsFilePath, body);
+    IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadUnitPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst);
+    {
+        SolutionControlRecord solution;
+        COMPDATA::SetSolutionControlDefaults(solution);
+        IOFILES::ReadSolutionPreferences(solution);
+        TransientControlRecord transient;
+        COMPDATA::SetTimeControlDefaults(transient);
+        IOFILES::ReadTransientControlPreferences(transient);
+        OptimizationControlRecord goalSeek;
+        ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
+        IOFILES::ReadGoalSeekPreferences(goalSeek);
+        OutputControlRecord output;
+        IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, output);
+        VisualReportControlRecord visualReport;
+        IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, visualReport);
     }
     IOFILES::ReplaceSettingsSection("[Last Files]", {"1=x"}, true, IOFILES::SettingsWriteFailure::Silent);
     return 0;

@@ -195,9 +195,13 @@ void ShowSettingsReadError(SettingsSection section, const std::string& statusTex
 }
 
 LoadedSettingsSection LoadSettingsSection(const std::string& heading) {
+    return LoadSettingsSectionFrom(SettingsFilePath, heading);
+}
+
+LoadedSettingsSection LoadSettingsSectionFrom(const std::string& path, const std::string& heading) {
     LoadedSettingsSection result;
     READMOD::ClearSectionArrays();
-    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    std::ifstream file = OpenSettingsInput(path);
     if (!file) return result;
     result.opened = true;
     READMOD::LoadFileSection(file, heading, result.count);

@@ -61,6 +61,8 @@ struct LoadedSettingsSection {
     bool atEnd = true;    // the heading search reached the end of the file (the section is missing)
 };
 LoadedSettingsSection LoadSettingsSection(const std::string& heading);
+// The same from another file in the settings format (a database file that carries preference sections).
+LoadedSettingsSection LoadSettingsSectionFrom(const std::string& path, const std::string& heading);
 
 // Key look-ups in the loaded section: a missing key leaves the target and sets the status text to
 // "Can't find variable name <key>".

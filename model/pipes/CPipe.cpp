@@ -102,7 +102,7 @@ CPipe::CPipe() {
     WSLabelFontSize = workspace.LabelFontSize;
     WSLabelFontBold = workspace.LabelFontBold;
     WSLabelFontItalic = workspace.LabelFontItalic;
-    WSLabelColor = workspace.LabelColor;
+    WSLabelColor = workspace.PipeLabelColor;
     InitShowOnVR();
 }
 

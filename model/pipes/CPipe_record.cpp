@@ -349,7 +349,7 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
         WSLabelFontItalic = WorkspacePrefs.LabelFontItalic;
     }
     r.longValue(WSLabelColor);
-    if (WSLabelColor < 0) WSLabelColor = WorkspacePrefs.LabelColor;
+    if (WSLabelColor < 0) WSLabelColor = WorkspacePrefs.PipeLabelColor;
 
     r.integer(OptimizeFlag);
     if (OptimizeFlag == -1 || OptimizeFlag == 4) OptimizeFlag = 5;

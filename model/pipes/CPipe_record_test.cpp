@@ -263,7 +263,7 @@ TEST_F(PipeRecord, OlderRecordsConvertAsDocumented) {
     // Oldest fittings with a loss factor only, steel 10S, a legacy cost text, flag 4, area ratio 0, font None,
     // a power-law viscosity model.
     WorkspacePrefs.LabelFontName = "Tahoma";
-    WorkspacePrefs.LabelColor = 99;
+    WorkspacePrefs.PipeLabelColor = 99;
     const CPipe oldest = parsed(lines[0], 9);
     EXPECT_EQ(oldest.PipeLossString, "800:1:2.5:-1");
     EXPECT_EQ(oldest.Material, "Stainless Steel");

@@ -19,6 +19,10 @@ struct NewObjectPreferences {
     int16_t UseLastPipe = 0;
     // "DefaultMaterial=": the material of new pipes, "None" when unset.
     std::string DefaultMaterial = "None";
+    // "LastMaterial=", "LastSize=", "LastType=": the pipe entered last, kept with the parameter preferences.
+    std::string LastMaterial = "None";
+    std::string LastSize = "None";
+    std::string LastType = "None";
 
     bool operator==(const NewObjectPreferences&) const = default;
 };

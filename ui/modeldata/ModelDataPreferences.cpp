@@ -5,6 +5,11 @@
 #include <fstream>
 #include <limits>
 
+#include <sstream>
+
+#include "files/DatabaseObject.h"
+#include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsFile.h"
 #include "foundation/SectionReader.h"
 #include "foundation/CommonFiles.h"
 #include "platform/LineReading.h"
@@ -156,6 +161,34 @@ std::string ReadModelDataPreferenceValues(int16_t stopAtMissing) {
             ModelDataPrefs.MDChangeColor = static_cast<int32_t>(colour);
     }
     return message;
+}
+
+}  // namespace IOFILES
+
+namespace IOFILES {
+
+bool ReadModelDataPreferences(int16_t mode) {
+    PreferenceGroupReading group;
+    group.databaseSection = 9;
+    group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
+    group.groupWords = "model data";
+    group.contextInMessage = false;
+    group.defaultsWhenFound = [] { COMPDATA::LoadMDDefaults(); };
+    group.readValues = [] { ReadModelDataPreferenceValues(0); };
+    group.fallback = [](bool) { COMPDATA::LoadMDDefaults(); };
+    return ReadPreferenceGroup(mode, group);
+}
+
+bool WriteModelDataPreferences() {
+    std::ostringstream text;
+    DIALOG::WriteModelDataPreferences(text);
+    std::vector<std::string> lines;
+    std::istringstream in(text.str());
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(9), lines, true, SettingsWriteFailure::Message);
 }
 
 }  // namespace IOFILES

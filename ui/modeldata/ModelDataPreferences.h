@@ -39,6 +39,12 @@ namespace IOFILES {
 // and the template junction. A key that is absent keeps its value; with stopAtMissing set the first absent key
 // ends the reading and is named in the returned message, otherwise the message is empty.
 std::string ReadModelDataPreferenceValues(int16_t stopAtMissing);
+// The group from the database that supplies it (mode 1) or the settings file; the built-in display settings
+// when the section is missing or empty ("Error reading ... custom model data preferences ..." when an empty
+// heading stands before another section).
+bool ReadModelDataPreferences(int16_t mode);
+// Stores the group as the user's defaults in the settings file.
+bool WriteModelDataPreferences();
 }  // namespace IOFILES
 
 namespace MODELDATA {

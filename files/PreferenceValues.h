@@ -1,0 +1,70 @@
+// The key readers and writers of the control preference groups that a scenario keeps (solution control,
+// extended-time control, goal seek, output control, visual report). The scenario blocks of the model file and
+// the settings file read their keys through these routines, so each group has one reader.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/ScenarioKeyRules.h"
+#include "files/SettingsRecords.h"
+
+struct OutputControlRecord;
+struct OutputParamCatalogue;
+
+namespace IOFILES {
+
+// The solution control keys in reading order, each with its read rule; the scenario block builds its
+// difference lines from the same table.
+const std::vector<KeyRule<SolutionControlRecord>>& SolutionPreferenceKeys();
+
+// Each reader takes its keys from the section already loaded into the section reader (READMOD); a key that
+// is absent leaves its field as it was.
+
+// Stops at a value-and-unit key without both parts (error text "Can't determine value and units for ...").
+void ReadSolutionPreferenceValues(SolutionControlRecord& record, std::string& errorText);
+// The settings file's lines, "key= value", booleans as "True"/"False", numbers with "." as decimal point.
+std::vector<std::string> WriteSolutionPreferenceValues(const SolutionControlRecord& record);
+
+// The extended-time keys; the settings file spells the three times "Start Time", "Stop Time", "Time Step",
+// the scenario block "StartTime", "StopTime", "TimeStep".
+enum class TransientKeySpelling : int16_t { SettingsFile, ScenarioBlock };
+const std::vector<KeyRule<TransientControlRecord>>& TransientControlKeys(TransientKeySpelling spelling);
+void ReadTransientControlPreferenceValues(TransientControlRecord& record, std::string& errorText,
+                                          TransientKeySpelling spelling = TransientKeySpelling::SettingsFile);
+// Start, stop and step in seconds from their time units.
+void SetTransientTimesInSeconds(TransientControlRecord& record);
+
+// "VQK Data1" .. "VQK Data<n>", n the record's parameter count; a value that is not a number ends the list.
+void ReadGoalSeekPreferenceValues(OptimizationControlRecord& record, std::string& errorText);
+std::vector<std::string> WriteGoalSeekPreferenceValues(const OptimizationControlRecord& record);
+
+// What the output section reader does with a table whose order key is missing.
+enum class OutputDefaultsFlag : int16_t {
+    BuiltInOrder = -1,    // the pipe, junction and pipe heat transfer tables take their built-in order
+    ScenarioOwn = 0,      // the tables stay as they are
+    ScenarioAncestor = 1, // the tables stay; the units read become the parameters' inherited units too
+};
+// Reads the output control keys into the record and the parameter catalogues; the error text is cleared at
+// the end (the junction difference lists are the scenario block's own).
+void ReadOutputControlSection(OutputDefaultsFlag defaultsFlag, OutputControlRecord& record, std::string& errorText);
+// The built-in order of a catalogue: parameters with a built-in place that can be shown, by that place.
+std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue);
+
+// The visual report keys. `parentShowOptions` fills the fields that "VRShowOptions" leaves empty (a
+// scenario's inherited options); the error text starts as "Building Visual Report Control Data" and is
+// empty after a complete read, else it names the key that stopped the reading.
+void ReadVisualReportPreferenceValues(int16_t unused, VisualReportControlRecord& record,
+                                      const std::string& parentShowOptions, std::string& errorText);
+
+}  // namespace IOFILES
+
+namespace COMPDATA {
+
+// The built-in output control: every table in its built-in order with the default units of the current unit
+// system, the format switches, the title, the general section switches. The tank summary list and the cost
+// report formatting keep what the record held.
+void LoadOutputPrefDefaults(OutputControlRecord& record);
+
+}  // namespace COMPDATA

@@ -1,0 +1,231 @@
+#include "files/settings/PreferenceGroups.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/settings/SettingsTestFixture.h"
+#include "model/pipes/Preferences.h"
+#include "platform/Locale.h"
+
+namespace settings_test {
+namespace {
+
+class FakePreferenceDatabases : public PreferenceGroupDatabases {
+public:
+    std::string PreferenceDatabaseFile(int16_t sectionNumber) const override {
+        asked.push_back(sectionNumber);
+        return file;
+    }
+    std::string file;
+    mutable std::vector<int16_t> asked;
+};
+
+class PreferenceGroups : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        WorkspacePrefs = WorkspacePreferences{};
+        GraphPreferences = GraphPreferencesRecord{};
+    }
+    void TearDown() override {
+        WorkspacePrefs = WorkspacePreferences{};
+        GraphPreferences = GraphPreferencesRecord{};
+        SettingsFixture::TearDown();
+    }
+    std::string writeDatabase(const std::string& text) const {
+        const std::string path = (temp.path() / "program" / "prefs.dat").string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    FakePreferenceDatabases databases;
+    Link<PreferenceGroupDatabases>::Scoped databaseGuard{&databases};
+};
+
+TEST_F(PreferenceGroups, TheSourceOfAGroup) {
+    writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\nPalette=3\r\n \r\n");
+    struct Case {
+        const char* name;
+        std::string databaseText;  // "" when no connected database supplies the group
+        int16_t mode;
+        int16_t palette;
+    };
+    const Case cases[] = {
+        {"no database carries the group", "", IOFILES::kDatabaseFirst, 3},
+        {"the supplying database", "DB\r\n[GRAPH PREFERENCES]\r\nPalette=9\r\n", IOFILES::kDatabaseFirst, 9},
+        {"a database without the section its flag promises", "DB\r\n[OTHER]\r\nX=1\r\n", IOFILES::kDatabaseFirst, 3},
+        {"the user-default command", "DB\r\n[GRAPH PREFERENCES]\r\nPalette=9\r\n", IOFILES::kSettingsFileOnly, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        databases.file = c.databaseText.empty() ? std::string() : writeDatabase(c.databaseText);
+        databases.asked.clear();
+        EXPECT_TRUE(IOFILES::ReadGraphPreferences(c.mode));
+        EXPECT_EQ(GraphPreferences.Palette, c.palette);
+        EXPECT_EQ(databases.asked.empty(), c.mode != IOFILES::kDatabaseFirst);
+        if (!databases.asked.empty()) {
+            EXPECT_EQ(databases.asked[0], 21);
+        }
+    }
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(PreferenceGroups, AHeadingWithoutKeysBeforeAnotherHeadingIsReportedButAtTheEndIsNot) {
+    GraphPreferences.Palette = 2;
+    writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n[Last Files]\r\n1=/a.svx\r\n");
+    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+                                          " custom graph preferences. " + Version::ProductName +
+                                          " default graph preferences were used.\r\nCan't find heading [GRAPH PREFERENCES]");
+    EXPECT_EQ(GraphPreferences.Palette, 5);
+
+    answers->messages.clear();
+    writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n");
+    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_EQ(GraphPreferences.Palette, 5);
+}
+
+TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
+    struct Case {
+        const char* section;
+        std::function<void(const WorkspacePreferences&)> check;
+    };
+    const Case cases[] = {
+        {"WorkspaceColor=255",
+         [](const WorkspacePreferences& w) {
+             EXPECT_EQ(w.WorkspaceChildColor, 255);
+             EXPECT_EQ(w.WorkspaceGrandChildColor, 255);
+             EXPECT_EQ(w.WorkspaceOptimizedColor, 255);
+         }},
+        {"GridSize=0\r\nGridOn=-1", [](const WorkspacePreferences& w) { EXPECT_FALSE(w.GridOn); }},
+        {"GridSize=2\r\nGridOn=-1\r\nGridLineStyle=1",
+         [](const WorkspacePreferences& w) {
+             EXPECT_TRUE(w.GridOn);
+             EXPECT_TRUE(w.ShowGridLines);
+         }},
+        {"Vary Thickness=2\r\nThickness Parameters=0.1,2,3,3", [](const WorkspacePreferences& w) { EXPECT_EQ(w.VaryThickness, 0); }},
+        {"Pipe Thickness=4", [](const WorkspacePreferences& w) { EXPECT_EQ(w.FlowDirectionSymbol, 5); }},
+        {"BackgroundPictureScaling=0", [](const WorkspacePreferences& w) { EXPECT_EQ(w.BackgroundPictureScaling, 1.0f); }},
+        {"BackgroundPictureScaling=-2", [](const WorkspacePreferences& w) { EXPECT_EQ(w.BackgroundPictureScaling, 1.0f); }},
+        {"Inflow=\r\nOutflow=  up", [](const WorkspacePreferences& w) {
+             EXPECT_EQ(w.FlowMarkDown, " ");
+             EXPECT_EQ(w.FlowMarkUp, "u");
+         }},
+        {"Thickness Parameters=1,2,3\r\nThick Units=inches\r\nClosed Pipe Style=1",
+         [](const WorkspacePreferences& w) {
+             EXPECT_EQ(w.ThicknessMaxDiameter, 0.0f);
+             EXPECT_EQ(w.ThickUnits, "");
+             EXPECT_EQ(w.ClosedPipeStyle, 2);
+         }},
+        {"Popup=False\r\nAutoAdjust=0\r\nReverseSelectBehavior=0",
+         [](const WorkspacePreferences& w) {
+             EXPECT_FALSE(w.Popup);
+             EXPECT_FALSE(w.AutoAdjust);
+             EXPECT_FALSE(w.ReverseSelectBehavior);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        WorkspacePrefs = WorkspacePreferences{};
+        WorkspacePrefs.FlowDirectionSymbol = 2;
+        writeSettings(std::string("TITLE\r\n[WORKSPACE PREFERENCES]\r\n") + c.section + "\r\n \r\n");
+        IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
+        c.check(WorkspacePrefs);
+    }
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+WorkspacePreferences everyWorkspaceFieldChanged() {
+    WorkspacePreferences w;
+    w.LabelFontName = "Tahoma", w.LabelFontSize = 9.5f, w.LabelFontBold = true, w.LabelFontItalic = true;
+    w.LabelColor = 1, w.PipeLabelColor = 2, w.WorkspaceColor = 3, w.WorkspaceChildColor = 4;
+    w.WorkspaceGrandChildColor = 5, w.WorkspaceOptimizedColor = 6, w.UndefinedColor = 7, w.PipeColor = 8;
+    w.SelectColor = 9, w.ClosedJctColor = 10, w.WorkspaceGridColor = 11, w.GridLineStyle = 2, w.ShowGridLines = true;
+    w.GridSize = 3, w.GridOn = true, w.ShowNameNumber = 3, w.PipeThickness = 5, w.ClosedPipeStyle = 1;
+    w.VaryThickness = 2, w.ThicknessMinDiameter = 0.25f, w.ThicknessMaxDiameter = 2.5f, w.ThicknessMinWidth = 1.5f;
+    w.ThicknessMaxWidth = 6.5f, w.ThickUnits = "inches", w.FlowDirectionSymbol = 0, w.UseClosedSymbols = false;
+    w.ShowClosedJctBorder = false, w.ClosedSymbolPipes = "P", w.ClosedSymbolJunctions = "J";
+    w.TransientSpecialConSymbol = "S", w.TransientDataSymbol = "D", w.GoalSeekVariableSymbol = "A";
+    w.GoalSeekGoalSymbol = "B", w.IconSizePercent = 50, w.ShowFlowMarks = false, w.FlowMarkDown = "<";
+    w.FlowMarkUp = ">", w.ReverseCtrl = false, w.UseShiftForLabels = true, w.JunctionLabelLocation = 6;
+    w.IconSource = 1, w.AutoIncPipe = 10, w.AutoIncJct = 5, w.ReverseSelectBehavior = false, w.Popup = false;
+    w.AutoAdjust = false, w.BackgroundPictureScaling = 1.75f;
+    return w;
+}
+
+TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleReadsBackEqual) {
+    platform::ScopedLocale comma({',', '.'});
+    writeSettings("TITLE\r\n");
+    const WorkspacePreferences workspace = everyWorkspaceFieldChanged();
+    WorkspacePrefs = workspace;
+    ASSERT_TRUE(IOFILES::WriteWorkspacePreferences());
+    // The limits go out as the reader takes them: diameters first.
+    EXPECT_NE(settingsText().find("Thickness Parameters=0.25,2.5,1.5,6.5"), std::string::npos);
+
+    GraphPreferencesRecord graph;
+    graph.BackgroundColor = 3, graph.Palette = 1;
+    for (size_t i = 1; i <= 10; ++i) graph.GraphLineThickness[i] = static_cast<int16_t>(i), graph.GraphLineColor[i] = static_cast<int16_t>(15 - i);
+    GraphPreferences = graph;
+    ASSERT_TRUE(IOFILES::WriteGraphPreferences());
+
+    SolutionControlRecord solution;
+    COMPDATA::SetSolutionControlDefaults(solution);
+    solution.PresAbsTol = 0.5f, solution.PresAbsTolUnits = "psia", solution.Method = 3, solution.Segments = 4.5f;
+    solution.FlowBalance = false, solution.MachSize = 0.125f;
+    SolutionControl = solution;
+    ASSERT_TRUE(IOFILES::WriteSolutionPreferences());
+
+    OptimizationControlRecord goalSeek;
+    ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
+    for (size_t i = 1; i < goalSeek.GradientInfo.size(); ++i) goalSeek.GradientInfo[i].Value = 0.5 * static_cast<double>(i);
+    VqkControl = goalSeek;
+    ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
+
+    WorkspacePrefs = WorkspacePreferences{};
+    GraphPreferences = GraphPreferencesRecord{};
+    IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    SolutionControlRecord solutionRead;
+    COMPDATA::SetSolutionControlDefaults(solutionRead);
+    IOFILES::ReadSolutionPreferences(solutionRead);
+    OptimizationControlRecord goalSeekRead;
+    ScenarioRecordDefaults::SetOptimizationDefaults(goalSeekRead, true);
+    IOFILES::ReadGoalSeekPreferences(goalSeekRead);
+
+    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(GraphPreferences, graph);
+    EXPECT_EQ(solutionRead, solution);
+    EXPECT_EQ(goalSeekRead, goalSeek);
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(PreferenceGroups, AGraphSectionChangesTheListedSeriesOnly) {
+    writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\nGraphLineColor=3,3,3,3\r\nPipes=Z\r\n \r\n");
+    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(GraphPreferences.GraphLineColor[i], 3);
+    const int16_t defaults[] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
+    for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(GraphPreferences.GraphLineColor[i], defaults[i - 1]);
+    EXPECT_EQ(WorkspacePrefs.ClosedSymbolPipes, "Z");
+}
+
+TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCallerGave) {
+    writeSettings("TITLE\r\n[TRANSIENT CONTROL]\r\nTime Step=2\r\nTimeStepUnits=minutes\r\n \r\n");
+    SolutionControlRecord solution;
+    solution.Method = 4;
+    IOFILES::ReadSolutionPreferences(solution);
+    EXPECT_EQ(solution.Method, 4);
+    TransientControlRecord transient;
+    COMPDATA::SetTimeControlDefaults(transient);
+    IOFILES::ReadTransientControlPreferences(transient);
+    EXPECT_EQ(transient.TimeStepSeconds, 120.0f);
+
+    writeSettings("TITLE\r\n[Solution Preferences]\r\n[VQK Preferences]\r\nVQK Data1=3\r\n");
+    IOFILES::ReadSolutionPreferences(solution);
+    EXPECT_EQ(answers->lastMessage(),
+              "Error reading " + IOFILES::SettingsFilePath + " custom solution control preferences. " +
+                  Version::AppTitle + " default solution control preferences were used.\r\nCan't find heading [Solution Preferences]");
+    EXPECT_EQ(solution.Method, 5);
+}
+
+}  // namespace
+}  // namespace settings_test

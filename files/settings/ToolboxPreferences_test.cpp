@@ -1,0 +1,118 @@
+#include "files/settings/ToolboxPreferences.h"
+
+#include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsTestFixture.h"
+#include "foundation/SectionReader.h"
+
+namespace settings_test {
+namespace {
+
+class ToolboxGroup : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        COMPDATA::LoadToolboxPrefDefaults();
+    }
+    void TearDown() override {
+        ToolboxTools = ToolboxToolsRecord{};
+        SettingsFixture::TearDown();
+    }
+    void read(const std::string& keyLines) {
+        writeSettings("TITLE\r\n[TOOLBOX PREFERENCES]\r\n" + keyLines + "\r\n \r\n");
+        IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
+    }
+    static int16_t place(int16_t code) { return ToolboxTools.Tools[static_cast<size_t>(code)].Position; }
+};
+
+TEST_F(ToolboxGroup, TwoToolsUsedComeFirstAndTheOtherOfferedTypesFollowInCodeOrder) {
+    read("NumberOfToolsUsed=2\r\nToolsUsed=8,1\r\nToolIcons=4,0");
+    EXPECT_EQ(place(8), 1);
+    EXPECT_EQ(place(1), 2);
+    EXPECT_EQ(ToolboxTools.Tools[8].IconIndex, 4);
+    EXPECT_EQ(ToolboxTools.Tools[1].IconIndex, 8);  // 0 keeps the icon
+    EXPECT_EQ(place(2), 3);
+    EXPECT_EQ(place(3), 4);
+    EXPECT_EQ(place(17), 17);
+    EXPECT_EQ(place(20), 18);
+    EXPECT_EQ(place(21), 19);
+    EXPECT_EQ(place(26), 20);
+    EXPECT_EQ(place(18), 0);
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ToolboxGroup, DamagedSectionsGiveTheWarningAndTheBuiltInToolbox) {
+    struct Case {
+        const char* lines;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"NumberOfToolsUsed=2\r\nToolsUsed=18,30,1", false},
+        {"NumberOfToolsUsed=2\r\nToolsUsed=1,30\r\nToolIcons=1,5", true},
+        {"NumberOfToolsUsed=2\r\nToolsUsed=1,30\r\nToolIconRotation=0,2", true},
+        {"NumberOfToolsUsed=0\r\nToolsUsed=1", true},
+        {"ToolsUsed=1", true},
+        {"NumberOfToolsUsed=1", true},
+        {"NumberOfToolsUsed=1\r\nToolsUsed=1\r\nNumberOfToolsNotUsed=2", true},
+        {"NumberOfToolsUsed=x\r\nToolsUsed=1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        answers->messages.clear();
+        ToolboxTools.Tools[5].IconIndex = 22;
+        read(c.lines);
+        EXPECT_EQ(!answers->messages.empty(), c.warned);
+        if (c.warned) {
+            EXPECT_EQ(answers->lastMessage(), kToolboxReadError);
+            EXPECT_EQ(ToolboxTools.Tools[5].IconIndex, 3);
+            EXPECT_EQ(place(5), 5);
+        }
+    }
+}
+
+TEST_F(ToolboxGroup, ASettingsFileRoundTripGivesTheRecordBack) {
+    writeSettings("TITLE\r\n");
+    ToolboxTools.Tools[8].Position = 1, ToolboxTools.Tools[1].Position = 8;
+    ToolboxTools.Tools[12].Position = -1, ToolboxTools.Tools[13].Position = -2;
+    ToolboxTools.Tools[4].IconIndex = 2, ToolboxTools.Tools[4].IconRotation = 3;
+    ToolboxTools.Tools[13].IconIndex = 6, ToolboxTools.Tools[13].IconRotation = 1;
+    // The places left by the two tools set aside close up.
+    for (int16_t c : {14, 15, 16, 17, 26, 20}) ToolboxTools.Tools[static_cast<size_t>(c)].Position -= 2;
+    ToolboxTools.ShowShortcutButton = false;
+    const ToolboxToolsRecord written = ToolboxTools;
+    ASSERT_TRUE(IOFILES::WriteToolboxPreferences());
+    EXPECT_NE(settingsText().find("ToolsNotUsed=12,13"), std::string::npos);
+    COMPDATA::LoadToolboxPrefDefaults();
+    IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(ToolboxTools, written);
+}
+
+TEST_F(ToolboxGroup, LayoutPlacesToolsInTwoColumns) {
+    IOFILES::ToolboxLayoutInput window;
+    window.twipsPerPixelX = 15, window.twipsPerPixelY = 15, window.iconSize = 480;
+    window.shortcutTop = 30, window.shortcutHeight = 300, window.selectionToolHeight = 400;
+
+    ToolboxTools.ShowShortcutButton = false;
+    IOFILES::ToolboxLayout layout = IOFILES::ArrangeWorkspaceToolbox(window);
+    EXPECT_FALSE(layout.shortcutVisible);
+    EXPECT_EQ(layout.selectionToolTop, 30.0f);  // two pixels from the top
+    EXPECT_EQ(layout.zoomToolTop, 30.0f + 400 - 15);
+    // a = 2 py = 30, b = s + a - px = 495, t = 2 s + 4 py = 1020; place 5: row 3 (two rows of s - py = 465 down).
+    const auto& placeFive = layout.junctionTools[5];
+    const auto& placeSix = layout.junctionTools[6];
+    EXPECT_TRUE(placeFive.visible);
+    EXPECT_EQ(placeFive.left, 30.0f - 15);
+    EXPECT_EQ(placeFive.top, 1020.0f + 2 * 465);
+    EXPECT_EQ(placeSix.left, 495.0f - 15);
+    EXPECT_EQ(placeSix.top, placeFive.top);
+    EXPECT_EQ(placeFive.size, 480.0f);
+    EXPECT_FALSE(layout.junctionTools[18].visible);
+
+    ToolboxTools.ShowShortcutButton = true;
+    layout = IOFILES::ArrangeWorkspaceToolbox(window);
+    EXPECT_TRUE(layout.shortcutVisible);
+    EXPECT_EQ(layout.selectionToolTop, 30.0f + 30 + 300 - 15);
+    EXPECT_EQ(layout.junctionTools[1].top, 1020.0f + 330);
+}
+
+}  // namespace
+}  // namespace settings_test
