@@ -621,9 +621,9 @@ void CScenario::UpdateCurrentScenarioDBConnections(bool forceFullBuild) {
     std::vector<const CDatabaseObject*> ordered;
     for (int16_t category = 0; category <= 255; ++category)
         for (const auto& connection : ScenarioDBConnects)
-            if (connection.Category == category) ordered.push_back(&connection);
+            if (connection.DBCategory == category) ordered.push_back(&connection);
     for (const auto& connection : ScenarioDBConnects)
-        if (connection.Category < 0 || connection.Category > 255) ordered.push_back(&connection);
+        if (connection.DBCategory < 0 || connection.DBCategory > 255) ordered.push_back(&connection);
     for (const CDatabaseObject* connection : ordered) {
         bool same = false;
         for (size_t p = 0; p < ParentDBConnects.size(); ++p) {
@@ -737,7 +737,7 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
     int32_t n = 0;
     for (int16_t category : {1, 2, 5})
         for (const auto& connection : ScenarioDBConnects)
-            if (connection.Category == category)
+            if (connection.DBCategory == category)
                 section.add("Database" + std::to_string(++n), connection.BuildDBString());
     const std::string message = program->ConnectDatabases(section);
     if (!message.empty()) {

@@ -261,9 +261,7 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     vr.PipeOutput.Count = 2, vr.PipeOutput.Ids = {0, 3, 9};
     vr.LegendLeft = 1200.0f;
     CDatabaseObject db;
-    db.Description = "Plant valves";
-    db.Category = 1;
-    db.SectionSwitches = {1, 1};
+    db.ParseDBInfo("2,1,1,2,1,Plant valves,1,4,None,VALVES.DAT,None");
     s.ScenarioDBConnects = {db};
 
     s.UpdateCurrentScenarioSettings(true);
@@ -508,8 +506,8 @@ TEST_F(SettingsBlocks, OlderOutputSectionsAreConverted) {
 
 TEST_F(SettingsBlocks, DatabaseConnectionDifferences) {
     CDatabaseObject valves, costs;
-    valves.Description = "Valves", valves.Category = 1, valves.SectionSwitches = {1};
-    costs.Description = "Costs", costs.Category = 2, costs.SectionSwitches = {1, 0};
+    valves.Description = "Valves", valves.DBCategory = 1, valves.DBField(1, 1);
+    costs.Description = "Costs", costs.DBCategory = 2, costs.DBField(1, 1), costs.DBField(2, 0);
     base().ScenarioDBConnects = {valves, costs};
     base().UpdateCurrentScenarioDBConnections(false);
     EXPECT_EQ(base().DBConnectLines.Count, 3);
@@ -521,7 +519,7 @@ TEST_F(SettingsBlocks, DatabaseConnectionDifferences) {
     a.UpdateCurrentScenarioDBConnections(false);
     EXPECT_EQ(keysOf(a.DBConnectLines), (std::vector<std::string>{"Number of Databases", "Database1"}));
     EXPECT_EQ(*a.DBConnectLines.find("Number of Databases"), "1");
-    EXPECT_EQ(*a.DBConnectLines.find("Database1"), "-1,Costs,2");
+    EXPECT_EQ(*a.DBConnectLines.find("Database1"), "-1,Costs,2,4,None,None,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0");
     a.BuildScenarioUDTs(true);
     ASSERT_EQ(a.ScenarioDBConnects.size(), 1u);
     EXPECT_EQ(a.ScenarioDBConnects[0].Description, "Valves");
@@ -746,7 +744,7 @@ public:
         return message;
     }
     void RebuildIndexes() override { ++rebuilds; }
-    void ReadDefaultConnections() override { texts = {"1,1,Defaults,1"}; }
+    void ReadDefaultConnections() override { texts = {"1,1,1,Defaults,1,1,None,Stravo4.dat,None"}; }
 
     std::vector<std::string> texts;
     ScenarioKeyLines connected;
@@ -757,7 +755,7 @@ public:
 TEST_F(SettingsBlocks, ScenarioDatabasesBecomeTheProgramsModelConnections) {
     ProgramDatabases program;
     Link<ModelDatabaseConnections>::Scoped link(&program);
-    program.texts = {"1,1,Energy,5", "1,0,Valves,1", "2,1,0,Costs,2"};
+    program.texts = {"1,15,1,Energy,5,4,None,ENERGY.ECD,None", "1,2,1,Valves,1,4,None,VALVES.DAT,None", "1,12,1,Costs,2,4,Plant Data,COSTS.KZQ,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0"};
     base().UpdateCurrentScenarioDBConnections(false);
     EXPECT_EQ(base().DBConnectLines.Count, 4);
     CScenario& a = child();
@@ -766,16 +764,16 @@ TEST_F(SettingsBlocks, ScenarioDatabasesBecomeTheProgramsModelConnections) {
     EXPECT_EQ(program.rebuilds, 0);  // the program already holds these connections
     EXPECT_EQ(program.connected.Count, 0);
 
-    program.texts = {"1,0,Valves,1"};
+    program.texts = {"1,2,1,Valves,1,4,None,VALVES.DAT,None"};
     a.ConnectScenarioDatabases(0);
     EXPECT_EQ(program.rebuilds, 1);
     EXPECT_EQ(keysOf(program.connected),
               (std::vector<std::string>{"Number of Databases", "Database1", "Database2", "Database3"}));
-    EXPECT_EQ(program.connected.Values[2], "1,0,Valves,1");
-    EXPECT_EQ(program.connected.Values[3], "2,1,0,Costs,2");
-    EXPECT_EQ(program.connected.Values[4], "1,1,Energy,5");
+    EXPECT_EQ(program.connected.Values[2], "1,2,1,Valves,1,4,None,VALVES.DAT,None");
+    EXPECT_EQ(program.connected.Values[3], "1,12,1,Costs,2,4,Plant Data,COSTS.KZQ,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0");
+    EXPECT_EQ(program.connected.Values[4], "1,15,1,Energy,5,4,None,ENERGY.ECD,None");
 
-    program.texts = {"1,0,Valves,1"};
+    program.texts = {"1,2,1,Valves,1,4,None,VALVES.DAT,None"};
     program.message = "The database Costs could not be found";
     a.SetDBConnectsSameAsParent(1);
     EXPECT_EQ(program.rebuilds, 1);

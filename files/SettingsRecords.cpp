@@ -112,37 +112,6 @@ void SetVisualReportDefaults(VisualReportControlRecord& record) { record = Visua
 
 }  // namespace ScenarioRecordDefaults
 
-std::string CDatabaseObject::BuildDBString() const {
-    std::string text = DBDeletedFlag ? std::string("-1") : std::to_string(SectionSwitches.size());
-    if (!DBDeletedFlag)
-        for (int16_t s : SectionSwitches) text += "," + std::to_string(s);
-    text += "," + Description + "," + std::to_string(Category);
-    if (!Rest.empty()) text += "," + Rest;
-    return text;
-}
-
-void CDatabaseObject::ParseDBInfo(const std::string& text) {
-    *this = CDatabaseObject{};
-    int32_t position = 1;
-    int16_t status = 0;
-    int16_t count = 0;
-    READMOD::ParseNextIntegerField(text, position, 0, count, status);
-    DBDeletedFlag = count < 0;
-    std::string field;
-    for (int16_t i = 0; i < count; ++i) {
-        READMOD::ParseNextStringField(text, position, 0, field, status, true);
-        if (status > 0) return;
-        SectionSwitches.push_back(CommonNumbers::ParseInteger(field));
-    }
-    READMOD::ParseNextStringField(text, position, 0, Description, status, true);
-    if (status > 0) return;
-    int16_t category = 1;
-    READMOD::ParseNextIntegerField(text, position, 0, category, status);
-    if (status == READMOD::kFieldRead) Category = category;
-    if (status > 0) return;
-    if (position >= 1 && position <= static_cast<int32_t>(text.size())) Rest = text.substr(position - 1);
-}
-
 namespace {
 
 std::string boundText(double bound) { return CommonNumbers::textOfNumber(bound); }

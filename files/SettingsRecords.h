@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/DatabaseObject.h"
+
 // Settings that steer the solution of the current scenario. Fields the defaults leave alone hold 0.
 struct SolutionControlRecord {
     int16_t MatrixMethod = 0;             // "Matrix Method": 0 Gaussian elimination, 1 with pivoting, 2 LU
@@ -202,22 +204,6 @@ struct VisualReportControlRecord {
     float TitleLeft = 0.0f, TitleTop = 0.0f;
     float LegendLeft = 0.0f, LegendTop = 0.0f;
     bool operator==(const VisualReportControlRecord&) const = default;
-};
-
-// One database connection of a scenario, identified in a list by its description. Its connection text
-// begins with the count of section switches; a negative count marks a removal line.
-class CDatabaseObject {
-public:
-    std::string Description;
-    int16_t Category = 1;  // 1 engineering, 2 cost, 4 cost knowledge base, 5 energy cost
-    std::vector<int16_t> SectionSwitches;
-    std::string Rest;      // file names and further category data, kept as written
-    bool DBDeletedFlag = false;
-
-    // switches count, switches, description, category, rest
-    std::string BuildDBString() const;
-    void ParseDBInfo(const std::string& text);
-    bool operator==(const CDatabaseObject&) const = default;
 };
 
 // The working records of the loaded scenario.

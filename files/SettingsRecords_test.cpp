@@ -149,23 +149,4 @@ TEST(SolutionControlEntryChecks, ARelativeToleranceStoresNoUnit) {
     EXPECT_EQ(ToleranceUnitsForType(0, "Percent"), "Percent");
 }
 
-TEST(DatabaseConnection, TextRoundTripAndRemovalLines) {
-    CDatabaseObject db;
-    db.Description = "Plant valves";
-    db.Category = 5;
-    db.SectionSwitches = {1, 0, 1};
-    db.Rest = "C:\\data\\valves.dat,2";
-    CDatabaseObject back;
-    back.ParseDBInfo(db.BuildDBString());
-    EXPECT_EQ(back, db);
-    back.ParseDBInfo("-1,Plant valves,5");
-    EXPECT_TRUE(back.DBDeletedFlag);
-    EXPECT_EQ(back.Description, "Plant valves");
-    for (const char* broken : {"", "9", "3,1", "abc,,", ","}) {
-        CDatabaseObject parsed;
-        parsed.ParseDBInfo(broken);
-        EXPECT_FALSE(parsed.DBDeletedFlag) << broken;
-    }
-}
-
 }  // namespace

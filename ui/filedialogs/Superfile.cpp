@@ -79,6 +79,15 @@ void addFlaggedSections(CarriedDatabase& entry, const std::vector<int16_t>& swit
     }
 }
 
+void addFlaggedSections(CarriedDatabase& entry, const CDatabaseObject& connection) {
+    for (int16_t section = 1; section <= CDatabaseObject::NumberOfFields(); ++section) {
+        const int16_t flag = connection.DBField(section);
+        if (flag != SectionFlag::Connected && flag != SectionFlag::Inactive) continue;
+        if (std::find(entry.Sections.begin(), entry.Sections.end(), section) == entry.Sections.end())
+            entry.Sections.push_back(section);
+    }
+}
+
 const AvailableDatabase* findByDescription(const std::vector<AvailableDatabase>& list, const std::string& description) {
     for (const AvailableDatabase& d : list)
         if (TextBasics::equalsIgnoringCase(d.Description, description)) return &d;
@@ -108,10 +117,10 @@ std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
                 return TextBasics::equalsIgnoringCase(e.Description, connection.Description);
             });
             if (same != list.end()) {
-                addFlaggedSections(*same, connection.SectionSwitches);
+                addFlaggedSections(*same, connection);
                 continue;
             }
-            CarriedDatabase entry{connection.Description, connection.Category, {}, {}};
+            CarriedDatabase entry{connection.Description, connection.DBCategory, {}, {}};
             if (!databases.FindDatabaseByDescription(connection.Description, entry.Category, entry.Path)) {
                 if (!lookupsRead) {
                     available = databases.ListAvailableDatabases(3);
@@ -119,11 +128,11 @@ std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
                     lookupsRead = true;
                 }
                 const AvailableDatabase* found =
-                    findByDescription(connection.Category == 2 ? directory : available, connection.Description);
+                    findByDescription(connection.DBCategory == 2 ? directory : available, connection.Description);
                 if (found == nullptr) continue;  // a database found nowhere cannot be carried
                 entry.Path = found->Path;
             }
-            addFlaggedSections(entry, connection.SectionSwitches);
+            addFlaggedSections(entry, connection);
             list.push_back(entry);
         }
     }

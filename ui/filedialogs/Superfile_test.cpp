@@ -131,13 +131,16 @@ TEST_F(SuperfileTest, OneDatabaseNamedInTwoLetterCasesIsWrittenOnceWithEverySect
     databases.connected = {{eng.string(), "Pipe Data", 1}};
     CDatabaseObject base;
     base.Description = "Pipe Data";
-    base.SectionSwitches = {1, 0, 2};
+    base.DBField(1, 1);
+    base.DBField(3, 2);
     manager().Scenario(1)->ScenarioDBConnects = {base};
     manager().Scenario(1)->UpdateCurrentScenarioDBConnections(true);
     const int16_t child = addChild("Base Scenario", "Hot");
     CDatabaseObject upper = base;
     upper.Description = "PIPE DATA";
-    upper.SectionSwitches = {0, 1, 0};
+    upper.DBField(1, 0);
+    upper.DBField(2, 1);
+    upper.DBField(3, 0);
     manager().Scenario(child)->DBConnectLines.add("Number of Databases", "1");
     manager().Scenario(child)->DBConnectLines.add("Database1", upper.BuildDBString());
 
