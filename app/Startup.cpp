@@ -7,6 +7,7 @@
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
+#include "app/SuperfileDatabaseList.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -27,6 +28,8 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
+#include "files/databases/DatabaseDirectory.h"
+#include "files/databases/DatabaseLinks.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/components/CJctGenComp.h"
@@ -207,6 +210,18 @@ void ConnectLayers() {
     static ScenarioBatchLink scenarioBatch;
     Link<BatchScenarios>::set(&scenarioBatch);
     Link<OldPipeRecordConversion>::set(&oldPipeRecords);
+    // the connected databases (files/databases): their files and sections as the libraries, the fluids, the
+    // cost settings and superfiles read them, and the directory that answers a parent database's file
+    static ConnectedEngineeringDatabases engineeringDatabases;
+    static ConnectedFluidDatabases fluidDatabases;
+    static ConnectedCostDatabaseDescriptions costDatabaseDescriptions;
+    static CUSTOM::DirectoryFileLookup databaseDirectory;
+    static SuperfileDatabaseList superfileDatabases;
+    Link<EngineeringDatabases>::set(&engineeringDatabases);
+    Link<FluidDatabases>::set(&fluidDatabases);
+    Link<CostDatabaseDescriptions>::set(&costDatabaseDescriptions);
+    Link<DatabaseFileLookup>::set(&databaseDirectory);
+    Link<SuperfileDatabases>::set(&superfileDatabases);
     // the output parameters every output table and results file is built from
     OUTPUT::BuildOutputParameterCatalogue();
     // solver

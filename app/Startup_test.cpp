@@ -7,6 +7,9 @@
 
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
+#include "app/SuperfileDatabaseList.h"
+#include "files/databases/DatabaseDirectory.h"
+#include "files/databases/DatabaseLinks.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -180,6 +183,11 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<SuperfileCommands*>(Link<DIALOG::SuperfileOpener>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioBatchLink*>(Link<BatchScenarios>::get()), nullptr);
     EXPECT_NE(Link<OldPipeRecordConversion>::get(), nullptr);
+    EXPECT_NE(dynamic_cast<ConnectedEngineeringDatabases*>(Link<EngineeringDatabases>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ConnectedFluidDatabases*>(Link<FluidDatabases>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);

@@ -152,9 +152,14 @@ int16_t CScenario::CheckCustomJunctions() {
             const std::string own = type->BuildJctTypeData(true);
             int32_t ownPosition = 2, componentPosition = 2;
             int16_t source = 0;
+            const std::string noScenario;
             const std::string difference = type->BuildJctTypeScenarioData(
-                3, ownPosition, own, jct->NumberOfPipes(), componentPosition, known->second, jct->NumberOfPipes(), 0,
-                source, {}, jct->JctDataAppNum, type->JctTypeVerNum, jct->JctDataAppNum, type->JctTypeVerNum);
+                {.ActionType = 3, .IPos = ownPosition, .ScenarioString = own, .NumScenarioPipes = jct->NumberOfPipes(),
+                 .ParentPos = componentPosition, .ParentString = known->second,
+                 .NumParentPipes = jct->NumberOfPipes(), .SepType = 0, .JctTypeDataSource = source,
+                 .ScenarioName = noScenario, .ScenarioAppNum = jct->JctDataAppNum,
+                 .ScenarioDataVer = type->JctTypeVerNum, .ParentAppNum = jct->JctDataAppNum,
+                 .ParentDataVer = type->JctTypeVerNum});
             remaining = type->RemoveNonCustomData(difference);
         }
         if (!remaining.empty() && !CommonStrings::IsRestOnlyCommas(remaining, 1)) {

@@ -322,6 +322,26 @@ bool CDatabaseObject::IsExclusiveSection(int16_t section) {
     return (section >= 4 && section <= 10) || section == 15 || (section >= 17 && section <= 19) || section == 21;
 }
 
+int16_t CDatabaseObject::FindAnyComponentField(std::istream& file) {
+    std::vector<std::string> headings;
+    for (int16_t jctType = 1; jctType <= kLastJctTypeCode; ++jctType) {
+        const std::string heading = CUSTOM::AvailableComponentHeading(jctType);
+        if (!heading.empty()) headings.push_back(heading);
+    }
+    file.clear();
+    file.seekg(0);
+    std::string line;
+    try {
+        while (platform::readBoundedLine(file, line)) {
+            const std::string trimmed = TextBasics::trimmed(withoutCarriageReturn(line));
+            for (const std::string& heading : headings)
+                if (TextBasics::equalsIgnoringCase(trimmed, heading)) return 0;
+        }
+    } catch (const platform::LineTooLong&) {
+    }
+    return -1;
+}
+
 bool CDatabaseObject::SetTempField(int16_t section, int16_t setting) {
     if (inSectionRange(section) && tempSectionFlags_[section] >= 0) tempSectionFlags_[section] = setting;
     return setting == SectionFlag::Connected && IsExclusiveSection(section);

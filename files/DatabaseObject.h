@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,9 @@ public:
     static std::string GetDBListNames(int16_t section);
     bool IsValidDBFile() const;
     static bool IsExclusiveSection(int16_t section);
+    // Searches the open file from its start for the component heading of any offered junction type: 0 when one
+    // is found, -1 when none is.
+    static int16_t FindAnyComponentField(std::istream& file);
 
     bool operator==(const CDatabaseObject&) const = default;
 

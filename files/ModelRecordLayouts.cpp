@@ -218,9 +218,11 @@ public:
         walk.typePartReached = true;
         int16_t source = 0;
         const std::string fields = specific->BuildJctTypeScenarioData(
-            walk.action(), walk.scenarioPosition, walk.scenarioText(), own.pipes, walk.parentPosition,
-            walk.parentText(), parent.pipes, 0, source, walk.scenarioName(), own.appNumber, own.version,
-            parent.appNumber, parent.version);
+            {.ActionType = walk.action(), .IPos = walk.scenarioPosition, .ScenarioString = walk.scenarioText(),
+             .NumScenarioPipes = own.pipes, .ParentPos = walk.parentPosition, .ParentString = walk.parentText(),
+             .NumParentPipes = parent.pipes, .SepType = 0, .JctTypeDataSource = source,
+             .ScenarioName = walk.scenarioName(), .ScenarioAppNum = own.appNumber, .ScenarioDataVer = own.version,
+             .ParentAppNum = parent.appNumber, .ParentDataVer = parent.version});
         walk.appendFields(fields, source == 1, slot);
     }
 };

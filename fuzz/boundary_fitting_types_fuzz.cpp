@@ -77,9 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int16_t action = 1; action <= 4; ++action) {
         int32_t ownPos = 1, parentPos = 1;
         int16_t source = 0;
-        type.BuildJctTypeScenarioData(action, ownPos, own, static_cast<int16_t>(pipes - 1), parentPos, parent, pipes,
-                                      0, source, "S", static_cast<int16_t>(version == 1 ? 6 : 7),
-                                      static_cast<int16_t>(convertFrom == 2.0f ? 0 : 2), 7, 2);
+        const std::string scenario = "S";
+        type.BuildJctTypeScenarioData({.ActionType = action, .IPos = ownPos, .ScenarioString = own,
+                                       .NumScenarioPipes = static_cast<int16_t>(pipes - 1), .ParentPos = parentPos,
+                                       .ParentString = parent, .NumParentPipes = pipes, .JctTypeDataSource = source,
+                                       .ScenarioName = scenario,
+                                       .ScenarioAppNum = static_cast<int16_t>(version == 1 ? 6 : 7),
+                                       .ScenarioDataVer = static_cast<int16_t>(convertFrom == 2.0f ? 0 : 2),
+                                       .ParentAppNum = 7, .ParentDataVer = 2});
     }
     Junctions.assign(2, nullptr);
     return 0;

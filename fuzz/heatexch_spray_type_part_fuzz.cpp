@@ -63,8 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto jct = componentJunction(jctType, pipes);
     int32_t own = 2, parent = 2;
     int16_t source = 2;
-    jct->SpecificJunctionType()->BuildJctTypeScenarioData(2, own, record, pipes, parent, normalized, pipes, 0, source,
-                                                          "Child", 16, 2, 16, 2);
+    const std::string scenario = "Child";
+    jct->SpecificJunctionType()->BuildJctTypeScenarioData(
+        {.ActionType = 2, .IPos = own, .ScenarioString = record, .NumScenarioPipes = pipes, .ParentPos = parent,
+         .ParentString = normalized, .NumParentPipes = pipes, .JctTypeDataSource = source, .ScenarioName = scenario,
+         .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
     jct->SpecificJunctionType()->RemoveNonCustomData(record);
     Junctions.assign(2, nullptr);
     return 0;

@@ -8,6 +8,7 @@
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
@@ -15,19 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// Restores a flag on every way out.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 bool validConstant(int16_t index, int16_t count) {
     return index >= 0 && index < count && index < ComponentLossData::kMaxConsts;
@@ -178,8 +166,8 @@ std::string CJctHeatExch::BuildJctTypeData(bool CustomJctDataOnly) {
 void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
                                     bool CustomJctDataOnly, int16_t /*DataStringVersion*/, int16_t& ErrFlag,
                                     float ConvertFromVer) {
-    FlagScope loadingScope(loading_, true);
-    FlagScope suspend(SuspendBaseAreaUpdate, true);
+    JctTypeRules::FlagScope loadingScope(loading_, true);
+    JctTypeRules::FlagScope suspend(SuspendBaseAreaUpdate, true);
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
 
     read.integer(HexType);
@@ -290,7 +278,7 @@ void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos
         for (int16_t i = 0; i < NumHeatRateCurveFitConsts; ++i) HeatRateCurveFitConstant(i, 0.0f);
     }
     {
-        FlagScope settle(SuspendBaseAreaUpdate, false);
+        JctTypeRules::FlagScope settle(SuspendBaseAreaUpdate, false);
         UpdateBaseAreaSqFt();
     }
 }
@@ -329,7 +317,7 @@ void CJctHeatExch::copyTube(const CJctHeatExch& other) {
 }
 
 void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
-    FlagScope loadingScope(loading_, true);
+    JctTypeRules::FlagScope loadingScope(loading_, true);
     const bool savedSuspend = SuspendBaseAreaUpdate;
     SuspendBaseAreaUpdate = true;
     const auto* other = dynamic_cast<const CJctHeatExch*>(OtherJct.SpecificJunctionType());

@@ -115,16 +115,7 @@ public:
     float OutputMassFlowAcc = 0.0f, OutputVolFlowAcc = 0.0f, OutputEnergyAcc = 0.0f;
 
     // --- junction-type operations ---
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    JCT_TYPE_RECORD_MEMBERS
     void ClearAccumulatedOutput() override { OutputMassFlowAcc = OutputVolFlowAcc = OutputEnergyAcc = 0.0f; }
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 102, 103, 104, 105}; }
 
@@ -142,11 +133,7 @@ public:
     using ComponentLossData::BaseAreaValue;
 
     // --- models, tube pipe, thermal link and solver hand-over ---
-    void SetupInitialSolverData(int32_t SolverType) override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
+    JCT_TYPE_SOLVER_MEMBERS
     void SetSolverLossValue(float NewValue);
     void ConnectThermalLink();
     void BreakThermalLink();
@@ -162,10 +149,7 @@ public:
     void UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
 
     // --- checks, global edit, pop-up and Model Data cells ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The cell texts of one Model Data column group, one per header column; none for a code it does not know.
     std::vector<std::string> MDCells(int16_t ParamNum) const;

@@ -25,19 +25,15 @@ int16_t lossModelAt(const std::string& text, int32_t position, int16_t sep) {
 
 }  // namespace
 
-std::string CJctHeatExch::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                   int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                   int16_t SepType, int16_t& JctTypeDataSource,
-                                                   const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                   int16_t ScenarioDataVer, int16_t, int16_t ParentDataVer) {
+std::string CJctHeatExch::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
     using namespace CommonStrings;
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    const bool ownTubes = lossModelAt(ScenarioString, IPos, SepType) == HexLoss::TubeConfiguration;
-    const bool parentTubes = lossModelAt(ParentString, ParentPos, SepType) == HexLoss::TubeConfiguration;
-    const bool oldRecord = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+    const int16_t ownVersion = merge.ownVersion(JctTypeVerNum), parentVersion = merge.parentVersion(JctTypeVerNum);
+    const bool ownTubes = lossModelAt(merge.ScenarioString, merge.IPos, merge.SepType) == HexLoss::TubeConfiguration;
+    const bool parentTubes =
+        lossModelAt(merge.ParentString, merge.ParentPos, merge.SepType) == HexLoss::TubeConfiguration;
+    const bool oldRecord = merge.oldLayout(JctTypeVerNum);
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
 
     walk.field(1);
     walk.field(2);
@@ -62,6 +58,6 @@ std::string CJctHeatExch::BuildJctTypeScenarioData(int16_t ActionType, int32_t& 
     walk.merge(50, flowType);
     for (int16_t slot = 51; slot <= 53; ++slot) walk.field(slot);
     walk.list(54, 1555, heatReset, "0");
-    if (full) walk.oneSided(56, ScenarioDataVer >= 2, ParentDataVer >= 2, true);
+    if (full) walk.oneSided(56, ownVersion >= 2, parentVersion >= 2, true);
     return walk.result();
 }

@@ -238,20 +238,12 @@ std::string CJctSpray::RemoveNonCustomData(const std::string& InString) {
 
 // ---------------------------------------------------------------- scenario differences
 
-std::string CJctSpray::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                int16_t NumScenarioPipes, int32_t& ParentPos,
-                                                const std::string& ParentString, int16_t NumParentPipes,
-                                                int16_t SepType, int16_t& JctTypeDataSource,
-                                                const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                int16_t ScenarioDataVer, int16_t /*ParentAppNum*/,
-                                                int16_t ParentDataVer) {
+std::string CJctSpray::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
     using namespace CommonStrings;
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
-    const bool oldRecord = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    if (full) walk.pipeBlock(1, oldRecord ? 2 : 3, NumScenarioPipes, NumParentPipes);
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
+    const bool oldRecord = merge.oldLayout(JctTypeVerNum);
+    if (full) walk.pipeBlock(1, oldRecord ? 2 : 3, merge.NumScenarioPipes, merge.NumParentPipes);
 
     // A zero type in the scenario (or an empty one over a zero parent) marks a field group for reset.
     auto resetMark = [&](JctScenarioWalk::Field& f) {

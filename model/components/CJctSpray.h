@@ -82,17 +82,8 @@ public:
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
 
     // --- junction-type operations ---
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
+    JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     void CopyOptimizationData(const CJctType& other) override;
     int16_t NumConstraints() const override { return ConstraintCount(); }
     std::vector<int16_t> DefaultMDParams() const override { return {102, 109, 107, 103, 104, 105, 106, 112, 113}; }
@@ -102,22 +93,15 @@ public:
     // Cd x flow area in ft2, times the holes of a sparger.
     float SprayCdA() const;
     void UpdateLossFactor(int32_t diaChangeType) override;
-    void SetupInitialSolverData(int32_t SolverType) override;
+    JCT_TYPE_SOLVER_MEMBERS
     void SetupTransientData() override;
     void TransientUpdate() override {}
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
     // True when the first transient value agrees with the steady data (and a repeated set closes on itself).
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     std::string GetTransientTextData() const;
 
     // --- checks, global edit, pop-up and Model Data cells ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The spray's global-edit rows (group headings and parameter rows with their codes; the constraint row carries
     // the action text of code 0).

@@ -220,8 +220,11 @@ TEST_F(VenturiTest, ScenarioDifferencesHoldOnlyTheChangedField) {
         auto merge = [&](int16_t action, const std::string& own, int16_t& source) {
             int32_t ownPos = 2, parentPos = 2;
             source = 2;
-            return parent->BuildJctTypeScenarioData(action, ownPos, own, 2, parentPos, parentText, 2, 0, source, "Child",
-                                                   16, 2, 16, 2);
+            return parent->BuildJctTypeScenarioData(
+                {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = 2,
+                 .ParentPos = parentPos, .ParentString = parentText, .NumParentPipes = 2, .JctTypeDataSource = source,
+                 .ScenarioName = "Child", .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16,
+                 .ParentDataVer = 2});
         };
         int16_t source = 0;
         const std::string difference = merge(CommonStrings::kDifferenceAction, childText, source);
@@ -254,8 +257,11 @@ TEST_F(VenturiTest, AnOldHeadCurveInAScenarioCountsAsNoConstants) {
     const std::string childText = child->BuildJctTypeData(false);
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 2;
-    const std::string rebuilt = parent->BuildJctTypeScenarioData(CommonStrings::kComposeAction, ownPos, childText, 2,
-                                                                 parentPos, parentText, 2, 0, source, "Child", 16, 2, 16, 2);
+    const std::string rebuilt = parent->BuildJctTypeScenarioData(
+        {.ActionType = CommonStrings::kComposeAction, .IPos = ownPos, .ScenarioString = childText,
+         .NumScenarioPipes = 2, .ParentPos = parentPos, .ParentString = parentText, .NumParentPipes = 2,
+         .JctTypeDataSource = source, .ScenarioName = "Child", .ScenarioAppNum = 16, .ScenarioDataVer = 2,
+         .ParentAppNum = 16, .ParentDataVer = 2});
     const auto fields = fieldsOf(rebuilt);
     ASSERT_GT(fields.size(), 9u);
     EXPECT_EQ(fields[8], "0") << rebuilt;

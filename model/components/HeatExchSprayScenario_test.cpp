@@ -13,8 +13,11 @@ protected:
                              int16_t pipes = 2) {
         int32_t ownPos = 2, parentPos = 2;
         source = 2;
-        return type.BuildJctTypeScenarioData(action, ownPos, own, pipes, parentPos, parent, pipes, 0, source, "Child", 16,
-                                             2, 16, 2);
+        return type.BuildJctTypeScenarioData(
+            {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = pipes,
+             .ParentPos = parentPos, .ParentString = parent, .NumParentPipes = pipes, .JctTypeDataSource = source,
+             .ScenarioName = "Child", .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16,
+             .ParentDataVer = 2});
     }
     // A changed scenario gives a difference that, composed over the parent, gives the scenario's record back;
     // an unchanged one gives no difference.

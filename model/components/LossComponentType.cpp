@@ -159,23 +159,17 @@ void LossComponentType::ParseJctTypeData(const std::string& DataString, int32_t&
     SuspendBaseAreaUpdate = saved;
 }
 
-std::string LossComponentType::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                        const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                        const std::string& ParentString, int16_t, int16_t SepType,
-                                                        int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                        int16_t ScenarioAppNum, int16_t ScenarioDataVer, int16_t,
-                                                        int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string LossComponentType::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const int16_t ownVersion = merge.ownVersion(JctTypeVerNum);
+    JctScenarioWalk walk(*this, merge);
     for (int16_t slot = 1; slot < layout_.pressureSlot; ++slot) walk.field(slot);
-    scenarioCurve(walk, layout_.pressureSlot, layout_.curveListSlot, ScenarioAppNum, ScenarioDataVer);
+    scenarioCurve(walk, layout_.pressureSlot, layout_.curveListSlot, merge.ScenarioAppNum, ownVersion);
     for (int16_t slot = static_cast<int16_t>(layout_.pressureSlot + 8); slot < layout_.rawDataSetSlot; ++slot)
         walk.field(slot);
     walk.rawDataSet(layout_.rawDataSetSlot);
-    if (ActionType != CommonStrings::kEditCompareAction)
+    if (merge.ActionType != CommonStrings::kEditCompareAction)
         scenarioOptimization(walk, static_cast<int16_t>(layout_.rawDataSetSlot + 1), layout_.constraintListSlot);
-    scenarioTrailingFields(walk, ScenarioAppNum, ScenarioDataVer);
+    scenarioTrailingFields(walk, merge.ScenarioAppNum, ownVersion);
     return walk.result();
 }
 

@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -32,19 +33,6 @@ std::shared_ptr<CRawDataSet> newEfficiencyTable() {
     set->SetYUnits(1, "None");
     return set;
 }
-
-// Restores a flag on every way out.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 }  // namespace
 
@@ -390,7 +378,7 @@ std::string CJctCompressor::BuildJctTypeData(bool CustomJctDataOnly) {
 void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
                                       bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                       float /*ConvertFromVer*/) {
-    FlagScope loadingScope(loading_, true);
+    JctTypeRules::FlagScope loadingScope(loading_, true);
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     int16_t firstError = 0;
     auto note = [&] {
@@ -549,7 +537,7 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
     }
     UpdateBEP(CurrentConfig, 0.0f, 0.07f);
     {
-        FlagScope settled(loading_, false);
+        JctTypeRules::FlagScope settled(loading_, false);
         UpdateControlFlags();
         InitializeSolverVariables(true);
     }

@@ -246,30 +246,15 @@ public:
     void UpdateDensityDependentValues();
     void UpdateSolverControlPoint();
     void InitializeSolverVariables(bool ForceUpdate);
-    void SetupInitialSolverData(int32_t SolverType) override;
+    JCT_TYPE_SOLVER_MEMBERS
     void SetupTransientData() override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
     // The density (lbm/ft3) at location 0 mean, 1 suction, 2 discharge.
     float getDensity(int16_t Location) const;
 
     // --- junction-type operations ---
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
+    JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     void CopyOptimizationData(const CJctType& other) override;
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
     int16_t NumConstraints() const override { return ConstraintCount(); }
     int16_t GetJctState() const override { return CompressorState; }
     void PutJctState(int16_t state) override { CompressorState = state; }
@@ -281,8 +266,7 @@ public:
     std::vector<int16_t> DefaultMDParams() const override;
 
     // --- checks, pop-up, Model Data cells, extended time ---
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // The parameter id of each line of the last pop-up.
     std::vector<int16_t> PopUpIds;
@@ -298,10 +282,7 @@ public:
     bool JctSingleElevation() const override { return true; }
     // Takes the data of every ticked global-edit row (by id, in order) from the template junction's compressor;
     // true when a transient data set was refused for its units (the reasons go to the junction's error list).
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
+    JCT_TYPE_GRID_COPY_MEMBERS
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     // The column header of the transient listing: time and the driving quantity with its units.
     std::string TransientValueHeading() const;

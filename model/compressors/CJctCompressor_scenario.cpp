@@ -56,15 +56,10 @@ void CCompressorConfiguration::BuildConfigScenarioData(JctScenarioWalk& walk, in
     walk.oneSided(22, ScenarioDataVer > 0, ParentDataVer > 0, true);
 }
 
-std::string CJctCompressor::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                     int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                     int16_t SepType, int16_t& JctTypeDataSource,
-                                                     const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                     int16_t ScenarioDataVer, int16_t, int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                           ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+std::string CJctCompressor::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const int16_t ownVersion = merge.ownVersion(JctTypeVerNum), parentVersion = merge.parentVersion(JctTypeVerNum);
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
 
     const JctScenarioWalk::Field type = walk.read();
     walk.merge(1, type);
@@ -78,41 +73,42 @@ std::string CJctCompressor::BuildJctTypeScenarioData(int16_t ActionType, int32_t
     const JctScenarioWalk::Field count = walk.read();
     const int16_t p = countOf(count.parent);
     const int16_t s = count.own.empty() ? p : countOf(count.own);
-    const int32_t ownStart = IPos;
+    const int32_t ownStart = merge.IPos;
     auto writeScenarioConfigs = [&] {
-        IPos = ownStart;
-        walk.append("," + std::to_string(s) + configRun(ScenarioString, IPos, SepType, s, ScenarioDataVer));
-        int32_t skip = ParentPos;
-        configRun(ParentString, skip, SepType, p, ParentDataVer);
-        ParentPos = skip;
-        JctTypeDataSource = 1;
+        merge.IPos = ownStart;
+        walk.append("," + std::to_string(s) +
+                    configRun(merge.ScenarioString, merge.IPos, merge.SepType, s, ownVersion));
+        int32_t skip = merge.ParentPos;
+        configRun(merge.ParentString, skip, merge.SepType, p, parentVersion);
+        merge.ParentPos = skip;
+        merge.JctTypeDataSource = 1;
     };
     if (s == p && p >= 0) {
         walk.merge(13, count);
         bool differs = false;
-        const int16_t savedSource = JctTypeDataSource;
+        const int16_t savedSource = merge.JctTypeDataSource;
         for (int16_t i = 0; i < p; ++i) {
-            JctTypeDataSource = 2;
+            merge.JctTypeDataSource = 2;
             CCompressorConfiguration config;
-            config.BuildConfigScenarioData(walk, ActionType, ScenarioDataVer, ParentDataVer);
-            if (JctTypeDataSource == 1) differs = true;
+            config.BuildConfigScenarioData(walk, merge.ActionType, ownVersion, parentVersion);
+            if (merge.JctTypeDataSource == 1) differs = true;
         }
-        JctTypeDataSource = differs ? int16_t{1} : savedSource;
-        if (differs && differenceAction(ActionType)) {
+        merge.JctTypeDataSource = differs ? int16_t{1} : savedSource;
+        if (differs && differenceAction(merge.ActionType)) {
             walk.truncate(atCount);
-            const int32_t parentEnd = ParentPos;
+            const int32_t parentEnd = merge.ParentPos;
             writeScenarioConfigs();
-            ParentPos = parentEnd;
+            merge.ParentPos = parentEnd;
         }
-    } else if (!differenceAction(ActionType) && type.own.empty() && countOf(type.parent) == 0 && !type.parent.empty() &&
-               s <= 0 && p > 0) {
+    } else if (!differenceAction(merge.ActionType) && type.own.empty() && countOf(type.parent) == 0 &&
+               !type.parent.empty() && s <= 0 && p > 0) {
         // A curve compressor whose scenario inherits the model keeps the parent's curves.
         walk.truncate(atCurrent);
         walk.append("," + current.parent + "," + std::to_string(p));
-        IPos = ownStart;
-        configRun(ScenarioString, IPos, SepType, s, ScenarioDataVer);
-        walk.append(configRun(ParentString, ParentPos, SepType, p, ParentDataVer));
-        JctTypeDataSource = 1;
+        merge.IPos = ownStart;
+        configRun(merge.ScenarioString, merge.IPos, merge.SepType, s, ownVersion);
+        walk.append(configRun(merge.ParentString, merge.ParentPos, merge.SepType, p, parentVersion));
+        merge.JctTypeDataSource = 1;
     } else {
         walk.truncate(atCount);
         writeScenarioConfigs();
@@ -128,7 +124,7 @@ std::string CJctCompressor::BuildJctTypeScenarioData(int16_t ActionType, int32_t
     for (int16_t slot = 46; slot <= 50; ++slot) walk.field(slot);
     if (full) {
         walk.field(51);
-        const bool ownLegacy = ScenarioDataVer <= 1, parentLegacy = ParentDataVer <= 1;
+        const bool ownLegacy = ownVersion <= 1, parentLegacy = parentVersion <= 1;
         for (int16_t slot = 52; slot <= 60; ++slot) walk.oneSided(slot, ownLegacy, parentLegacy, ownLegacy && parentLegacy);
     }
     walk.field(61);
@@ -141,7 +137,7 @@ std::string CJctCompressor::BuildJctTypeScenarioData(int16_t ActionType, int32_t
         walk.field(89);
     }
     JctScenarioWalk::Field thermalUnits = walk.read();
-    if (ActionType == kEditCompareAction && IsStringUndefined(thermalUnits.parent)) {
+    if (merge.ActionType == kEditCompareAction && IsStringUndefined(thermalUnits.parent)) {
         thermalUnits.parent = thermalUnits.own;
         thermalUnits.parentStatus = thermalUnits.ownStatus;
     }

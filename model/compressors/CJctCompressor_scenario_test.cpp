@@ -37,7 +37,10 @@ protected:
                       int16_t& source) {
         int32_t ownPos = 2, parentPos = 2;
         source = 2;
-        return c.BuildJctTypeScenarioData(action, ownPos, own, 2, parentPos, parent, 2, 0, source, "Child", 16, 2, 16, 2);
+        return c.BuildJctTypeScenarioData(
+            {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = 2, .ParentPos = parentPos,
+             .ParentString = parent, .NumParentPipes = 2, .JctTypeDataSource = source, .ScenarioName = "Child",
+             .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
     }
 };
 

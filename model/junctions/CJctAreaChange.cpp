@@ -91,15 +91,10 @@ std::string CJctAreaChange::RemoveNonCustomData(const std::string& InString) {
     return text;
 }
 
-std::string CJctAreaChange::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                     const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                     const std::string& ParentString, int16_t, int16_t SepType,
-                                                     int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                     int16_t, int16_t, int16_t, int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctAreaChange::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
     for (int16_t slot = 1; slot <= 9; ++slot) walk.field(slot);
-    if (ActionType != CommonStrings::kEditCompareAction) {
+    if (merge.ActionType != CommonStrings::kEditCompareAction) {
         walk.field(10);
         walk.field(11);
     }

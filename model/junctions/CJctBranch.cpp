@@ -102,18 +102,11 @@ std::string CJctBranch::RemoveNonCustomData(const std::string& InString) {
     return CommonStrings::ClearDelimitedField(InString, 8, 0);
 }
 
-std::string CJctBranch::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                 int16_t NumScenarioPipes, int32_t& ParentPos,
-                                                 const std::string& ParentString, int16_t NumParentPipes,
-                                                 int16_t SepType, int16_t& JctTypeDataSource,
-                                                 const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                 int16_t ScenarioDataVer, int16_t, int16_t) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = JctTypeVerNum;
-    const bool oldLayout = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    if (!libraryCompare) walk.pipeBlock(101, oldLayout ? 2 : 3, NumScenarioPipes, NumParentPipes);
+std::string CJctBranch::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool oldLayout = merge.oldLayout(JctTypeVerNum);
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
+    if (!libraryCompare) walk.pipeBlock(101, oldLayout ? 2 : 3, merge.NumScenarioPipes, merge.NumParentPipes);
     walk.flowFields(2);
     for (int16_t slot = 5; slot <= 9; ++slot) walk.field(slot);
     if (!libraryCompare) walk.optimizationAndTimeFields(10);
@@ -159,33 +152,23 @@ bool CJctBranch::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctBranch::SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!CommonStrings::IsStringDefined(BoundaryFlowUnits) || !data || data->NumDataPoints() < 1 ||
-        ModelAnalysisType() == kSteadyStateAnalysis)
-        return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     const bool closed = ParentObj.SpecialCondition() == 1;
     const auto f = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (AbsoluteTime >= 0) {
-        const float expected = closed ? 0.0f : PctDependentValues != 0 ? 100.0f : BoundaryFlowValue;
-        const float initial = FirstTransientValue(0);
-        if (!CommonNumbers::IsWithinRatio(expected, initial, 0.999)) {
-            if (PctDependentValues != 0)
-                ErrorMessage =
-                    closed ? "Steady-state branch is closed. Initial transient branch flow percentage should be 0%."
-                           : "Initial transient branch flow percentage should be 100%, but is specified as " +
-                                 f(initial) + "%.";
-            else
-                ErrorMessage = (closed ? std::string("Steady-state branch is closed.")
-                                       : "Steady-state branch flow is " + f(BoundaryFlowValue) + ".") +
-                               " Initial transient branch flow is " + f(initial) + ".";
-            return false;
-        }
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
-    return true;
+    const auto mismatch = [&](float initial) {
+        if (PctDependentValues != 0)
+            return closed ? std::string("Steady-state branch is closed. Initial transient branch flow percentage "
+                                        "should be 0%.")
+                          : "Initial transient branch flow percentage should be 100%, but is specified as " +
+                                f(initial) + "%.";
+        return (closed ? std::string("Steady-state branch is closed.")
+                       : "Steady-state branch flow is " + f(BoundaryFlowValue) + ".") +
+               " Initial transient branch flow is " + f(initial) + ".";
+    };
+    return SteadyStartConsistent(CommonStrings::IsStringDefined(BoundaryFlowUnits), TransientSpecialCondition,
+                                 AbsoluteTime >= 0,
+                                 closed ? 0.0f : PctDependentValues != 0 ? 100.0f : BoundaryFlowValue, mismatch,
+                                 ErrorMessage)
+        .value_or(true);
 }
 
 int32_t CJctBranch::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,

@@ -208,7 +208,9 @@ TEST_F(BranchTest, ScenarioBlanksALegacyVolumetricFlow) {
     const std::string own = ",0,0,0,0,7,cfs" + parent.substr(head.size());
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 0;
-    const std::string diff =
-        b.BuildJctTypeScenarioData(2, ownPos, own, 1, parentPos, parent, 1, 0, source, "S", 7, 2, 7, 2);
+    const std::string diff = b.BuildJctTypeScenarioData(
+        {.ActionType = 2, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = 1, .ParentPos = parentPos,
+         .ParentString = parent, .NumParentPipes = 1, .JctTypeDataSource = source, .ScenarioName = "S",
+         .ScenarioAppNum = 7, .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
     EXPECT_EQ(diff.rfind(",,,,0,,,", 0), 0u) << diff;  // the flow 7 cfs became the parent's 0 and None
 }

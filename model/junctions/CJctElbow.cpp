@@ -310,15 +310,11 @@ void CJctElbow::UpdateLossFactor(int32_t diaChangeType) {
 // The identifier of the constraint-name list among the scenario slots (type 6, slot 13).
 constexpr int16_t kConstraintListSlot = 613;
 
-std::string CJctElbow::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                int16_t SepType, int16_t& JctTypeDataSource,
-                                                const std::string& ScenarioName, int16_t, int16_t, int16_t, int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctElbow::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
     for (int16_t slot = 1; slot <= 9; ++slot) walk.field(slot);
     walk.rawDataSet(10);
-    if (ActionType != CommonStrings::kEditCompareAction) {
+    if (merge.ActionType != CommonStrings::kEditCompareAction) {
         walk.field(11);
         walk.list(12, kConstraintListSlot);
         walk.field(14);

@@ -164,8 +164,10 @@ TEST_F(BendTest, ScenarioDifferenceComposesBackAndRecordsWhereEachRowCameFrom) {
     auto build = [&](CJctElbow& on, int16_t action, const std::string& own, const std::string& theirs) {
         int32_t ownPos = 2, parentPos = 2;
         int16_t source = 0;
-        return on.BuildJctTypeScenarioData(action, ownPos, own, 0, parentPos, theirs, 0, 0, source, "Winter", 16, 2, 16,
-                                           2);
+        return on.BuildJctTypeScenarioData(
+            {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .ParentPos = parentPos,
+             .ParentString = theirs, .JctTypeDataSource = source, .ScenarioName = "Winter", .ScenarioAppNum = 16,
+             .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
     };
     const std::string diff = build(child, CommonStrings::kDifferenceAction, childText, parentText);
     EXPECT_LT(diff.size(), childText.size()) << diff;
@@ -220,8 +222,10 @@ TEST_F(BendTest, ShortScenarioTextsComposeWithDefaultsWithoutReadingPastTheirEnd
     for (const std::string& own : {std::string{","}, std::string{",3"}, std::string{",3,,,,,,,,,RDS,2,1,x"}}) {
         int32_t ownPos = 2, parentPos = 2;
         int16_t source = 0;
-        const std::string composed = bend.BuildJctTypeScenarioData(CommonStrings::kComposeAction, ownPos, own, 0,
-                                                                   parentPos, parentText, 0, 0, source, "S", 16, 2, 16, 2);
+        const std::string composed = bend.BuildJctTypeScenarioData(
+            {.ActionType = CommonStrings::kComposeAction, .IPos = ownPos, .ScenarioString = own, .ParentPos = parentPos,
+             .ParentString = parentText, .JctTypeDataSource = source, .ScenarioName = "S", .ScenarioAppNum = 16,
+             .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
         EXPECT_LE(ownPos, static_cast<int32_t>(own.size()) + 2) << own;
         // The composition reads as a bend record again.
         auto other = placed(kBend, 2, 2);

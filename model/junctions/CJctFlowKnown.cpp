@@ -76,14 +76,9 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& DataString, int32_t& IPo
     ParseOptimizationAndTimeFields(*this, DataString, IPos, SepType, ErrFlag);
 }
 
-std::string CJctFlowKnown::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                    const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                    const std::string& ParentString, int16_t, int16_t SepType,
-                                                    int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                    int16_t, int16_t, int16_t, int16_t) {
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctFlowKnown::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
     walk.flowFields(1);
     for (int16_t slot = 4; slot <= 8; ++slot) walk.field(slot);
     if (!libraryCompare) walk.optimizationAndTimeFields(9);
@@ -134,33 +129,24 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!CommonStrings::IsStringDefined(FlowUnits) || !data || data->NumDataPoints() < 1 ||
-        ModelAnalysisType() == kSteadyStateAnalysis)
-        return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     const bool closed = ParentObj.SpecialCondition() == 1;
     const auto f = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (AbsoluteTime >= 0) {
-        const float expected = closed ? 0.0f : PctDependentValues != 0 ? 100.0f : FlowValue;
-        const float initial = FirstTransientValue(0);
-        if (!CommonNumbers::IsWithinRatio(expected, initial, 0.999)) {
-            std::string reason;
-            if (PctDependentValues != 0)
-                reason = closed ? "Steady-state flow is closed.\r\nInitial transient flow percentage should be 0%."
-                                : "Initial transient flow percentage should be 100%, but is specified as " +
-                                      f(initial) + "%.";
-            else
-                reason = (closed ? std::string("Steady-state flow is closed.")
-                                 : "Steady-state flow is " + f(FlowValue) + ".") +
-                         "\r\nInitial transient flow is " + f(initial) + ".";
-            ErrorMessage = "Inconsistent input.\r\n\r\n" + reason;
-            return false;
-        }
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
+    const auto mismatch = [&](float initial) {
+        std::string reason;
+        if (PctDependentValues != 0)
+            reason = closed ? "Steady-state flow is closed.\r\nInitial transient flow percentage should be 0%."
+                            : "Initial transient flow percentage should be 100%, but is specified as " + f(initial) +
+                                  "%.";
+        else
+            reason = (closed ? std::string("Steady-state flow is closed.")
+                             : "Steady-state flow is " + f(FlowValue) + ".") +
+                     "\r\nInitial transient flow is " + f(initial) + ".";
+        return "Inconsistent input.\r\n\r\n" + reason;
+    };
+    const std::optional<bool> agreed =
+        SteadyStartConsistent(CommonStrings::IsStringDefined(FlowUnits), TransientSpecialCondition, AbsoluteTime >= 0,
+                              closed ? 0.0f : PctDependentValues != 0 ? 100.0f : FlowValue, mismatch, ErrorMessage);
+    if (agreed) return *agreed;
     if (PctDependentValues == 1 && closed) {
         ErrorMessage =
             "The junction is closed (using a Special Condition) and the transient is specified"

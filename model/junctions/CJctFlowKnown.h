@@ -40,42 +40,17 @@ public:
     float Flow() const override { return FlowValue; }
     int16_t Position() const override { return PositionCode; }
 
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;
+    JCT_TYPE_RECORD_MEMBERS
+    JCT_TYPE_CHECK_MEMBERS
+    JCT_TYPE_BOUNDARY_TIME_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 105}; }
-    std::vector<JctMDGroup> MDGroups() const override;
-    // What the junction shows outside its dialog: the listing of its extended-time data, its global-edit rows,
-    // Model Data columns and pop-up lines.
-    std::string GetTransientTextData() const;
-    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
+    JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
-    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
-    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
+    JCT_TYPE_GRID_COPY_MEMBERS
     int16_t DataOriginRow(int16_t Slot) const override;
 
-    void SetupInitialSolverData(int32_t SolverType) override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
+    JCT_TYPE_SOLVER_MEMBERS
 
 private:
     float keptFlow_ = 0.0f;

@@ -120,19 +120,11 @@ std::string CJctPressureKnown::RemoveNonCustomData(const std::string& InString) 
     return CommonStrings::ClearDelimitedField(InString, 14, 0);
 }
 
-std::string CJctPressureKnown::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                        const std::string& ScenarioString, int16_t NumScenarioPipes,
-                                                        int32_t& ParentPos, const std::string& ParentString,
-                                                        int16_t NumParentPipes, int16_t SepType,
-                                                        int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                        int16_t ScenarioAppNum, int16_t ScenarioDataVer, int16_t,
-                                                        int16_t) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = JctTypeVerNum;
-    const bool oldLayout = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    if (!libraryCompare) walk.pipeBlock(401, oldLayout ? 2 : 3, NumScenarioPipes, NumParentPipes);
+std::string CJctPressureKnown::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool oldLayout = merge.oldLayout(JctTypeVerNum);
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
+    if (!libraryCompare) walk.pipeBlock(401, oldLayout ? 2 : 3, merge.NumScenarioPipes, merge.NumParentPipes);
     for (int16_t slot = 2; slot <= 15; ++slot) walk.field(slot);
     if (!libraryCompare) walk.optimizationAndTimeFields(16);
     return walk.result();
@@ -185,26 +177,18 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon&, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!CommonStrings::IsStringDefined(PressureUnits) || !data || data->NumDataPoints() < 1 ||
-        ModelAnalysisType() == kSteadyStateAnalysis)
-        return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     const float steady = PctDependentValues != 0 ? 100.0f : Pressure;
-    const float initial = FirstTransientValue(0);
     const auto number = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (!CommonNumbers::IsWithinRatio(steady, initial, 0.999)) {
-        ErrorMessage = PctDependentValues != 0
-                           ? "Inconsistent input.\r\n\r\nInitial transient pressure percentage should be 100%, but is "
-                             "specified as " + number(initial) + "%."
-                           : "Inconsistent input.\r\n\r\nSteady-state pressure is " + number(steady) +
-                                 ".\r\nInitial transient pressure is " + number(initial) + ".";
-        return false;
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
-    return true;
+    const auto mismatch = [&](float initial) {
+        return PctDependentValues != 0
+                   ? "Inconsistent input.\r\n\r\nInitial transient pressure percentage should be 100%, but is "
+                     "specified as " + number(initial) + "%."
+                   : "Inconsistent input.\r\n\r\nSteady-state pressure is " + number(steady) +
+                         ".\r\nInitial transient pressure is " + number(initial) + ".";
+    };
+    return SteadyStartConsistent(CommonStrings::IsStringDefined(PressureUnits), TransientSpecialCondition, true, steady,
+                                 mismatch, ErrorMessage)
+        .value_or(true);
 }
 
 int32_t CJctPressureKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,

@@ -219,12 +219,16 @@ TEST_F(PressureKnownTest, ScenarioOldLayoutHasTwoValuesPerPipe) {
     const std::string own = ",1,3" + p.BuildJctTypeData(false);
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 0;
-    const std::string diff =
-        p.BuildJctTypeScenarioData(2, ownPos, own, 1, parentPos, parent, 1, 0, source, "S", 6, 0, 6, 0);
+    const std::string diff = p.BuildJctTypeScenarioData(
+        {.ActionType = 2, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = 1, .ParentPos = parentPos,
+         .ParentString = parent, .NumParentPipes = 1, .JctTypeDataSource = source, .ScenarioName = "S",
+         .ScenarioAppNum = 6, .ScenarioDataVer = 0, .ParentAppNum = 6, .ParentDataVer = 0});
     EXPECT_EQ(diff.rfind(",,3,,55,,,,,,,,,,,,,,,,", 0), 0u) << diff;
     EXPECT_EQ(diff.find_first_not_of(",", 7), std::string::npos) << diff;
     ownPos = parentPos = 2;
-    const std::string full =
-        p.BuildJctTypeScenarioData(1, ownPos, diff, 1, parentPos, parent, 1, 0, source, "S", 6, 0, 6, 0);
+    const std::string full = p.BuildJctTypeScenarioData(
+        {.ActionType = 1, .IPos = ownPos, .ScenarioString = diff, .NumScenarioPipes = 1, .ParentPos = parentPos,
+         .ParentString = parent, .NumParentPipes = 1, .JctTypeDataSource = source, .ScenarioName = "S",
+         .ScenarioAppNum = 6, .ScenarioDataVer = 0, .ParentAppNum = 6, .ParentDataVer = 0});
     EXPECT_EQ(full, own);
 }

@@ -91,15 +91,10 @@ void CJctTeeWye::ParseJctTypeData(const std::string& DataString, int32_t& IPos, 
     read.listText(JctCostDBDesc);
 }
 
-std::string CJctTeeWye::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                 int16_t, int32_t& ParentPos, const std::string& ParentString,
-                                                 int16_t, int16_t SepType, int16_t& JctTypeDataSource,
-                                                 const std::string& ScenarioName, int16_t, int16_t, int16_t,
-                                                 int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctTeeWye::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
     for (int16_t slot = 1; slot <= 4; ++slot) walk.field(slot);
-    if (ActionType != CommonStrings::kEditCompareAction) {
+    if (merge.ActionType != CommonStrings::kEditCompareAction) {
         walk.field(5);
         walk.field(6);
     }
@@ -203,17 +198,12 @@ void CJctSeparator::ParseJctTypeData(const std::string& DataString, int32_t& IPo
     read.listText(JctCostDBDesc);
 }
 
-std::string CJctSeparator::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                    const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                    const std::string& ParentString, int16_t, int16_t SepType,
-                                                    int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                    int16_t, int16_t, int16_t, int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctSeparator::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
     walk.field(1);
     walk.field(2);
     walk.countedBlock(3, 2604, 2);
-    if (ActionType != CommonStrings::kEditCompareAction) {
+    if (merge.ActionType != CommonStrings::kEditCompareAction) {
         walk.field(5);
         walk.field(6);
     }
@@ -292,14 +282,9 @@ void CJctDeadEnd::ParseJctTypeData(const std::string& DataString, int32_t& IPos,
     read.listText(JctCostDBDesc);
 }
 
-std::string CJctDeadEnd::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                  int16_t, int32_t& ParentPos, const std::string& ParentString,
-                                                  int16_t, int16_t SepType, int16_t& JctTypeDataSource,
-                                                  const std::string& ScenarioName, int16_t, int16_t, int16_t,
-                                                  int16_t) {
-    if (ActionType == CommonStrings::kEditCompareAction) return {};
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
+std::string CJctDeadEnd::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    if (merge.ActionType == CommonStrings::kEditCompareAction) return {};
+    JctScenarioWalk walk(*this, merge);
     walk.field(1);
     walk.field(2);
     return walk.result();

@@ -96,12 +96,17 @@ TEST_F(SimpleTypesTest, SeparatorSpecies) {
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 0;
     const std::string parentText = s.BuildJctTypeData(false);
-    const std::string diff = s.BuildJctTypeScenarioData(2, ownPos, parentText, 0, parentPos, parentText, 0, 0, source,
-                                                        "S", 7, 2, 7, 2);
+    const std::string diff = s.BuildJctTypeScenarioData(
+        {.ActionType = 2, .IPos = ownPos, .ScenarioString = parentText, .ParentPos = parentPos,
+         .ParentString = parentText, .JctTypeDataSource = source, .ScenarioName = "S", .ScenarioAppNum = 7,
+         .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
     // An equal count is marked with "-", the equal species and fields are left empty.
     EXPECT_EQ(diff, ",,,-3,,,,,,,,");
     ownPos = parentPos = 2;
-    EXPECT_EQ(s.BuildJctTypeScenarioData(1, ownPos, diff, 0, parentPos, parentText, 0, 0, source, "S", 7, 2, 7, 2),
+    EXPECT_EQ(s.BuildJctTypeScenarioData({.ActionType = 1, .IPos = ownPos, .ScenarioString = diff,
+                                          .ParentPos = parentPos, .ParentString = parentText,
+                                          .JctTypeDataSource = source, .ScenarioName = "S", .ScenarioAppNum = 7,
+                                          .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2}),
               parentText);
 }
 
@@ -121,7 +126,11 @@ TEST_F(SimpleTypesTest, DeadEnd) {
     EXPECT_EQ(as<CJctDeadEnd>(*other).OptimizeFlag, 5);
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 0;
-    EXPECT_EQ(d.BuildJctTypeScenarioData(3, ownPos, ",0,NA", 0, parentPos, ",0,NA", 0, 0, source, "S", 7, 2, 7, 2), "");
+    EXPECT_EQ(d.BuildJctTypeScenarioData({.ActionType = 3, .IPos = ownPos, .ScenarioString = ",0,NA",
+                                          .ParentPos = parentPos, .ParentString = ",0,NA",
+                                          .JctTypeDataSource = source, .ScenarioName = "S", .ScenarioAppNum = 7,
+                                          .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2}),
+              "");
 }
 
 TEST_F(SimpleTypesTest, OptimizationLevelChanges) {

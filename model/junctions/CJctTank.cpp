@@ -238,18 +238,11 @@ std::string CJctTank::RemoveNonCustomData(const std::string& InString) {
     return CommonStrings::ClearDelimitedField(InString, 2, 0);
 }
 
-std::string CJctTank::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                               int16_t NumScenarioPipes, int32_t& ParentPos,
-                                               const std::string& ParentString, int16_t NumParentPipes,
-                                               int16_t SepType, int16_t& JctTypeDataSource,
-                                               const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                               int16_t ScenarioDataVer, int16_t, int16_t) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = JctTypeVerNum;
-    const bool oldLayout = ScenarioAppNum == 6 && ScenarioDataVer == 0;
-    const bool libraryCompare = ActionType == CommonStrings::kEditCompareAction;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType, JctTypeDataSource,
-                         ScenarioName);
-    if (!libraryCompare) walk.pipeBlock(201, oldLayout ? 2 : 5, NumScenarioPipes, NumParentPipes);
+std::string CJctTank::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const bool oldLayout = merge.oldLayout(JctTypeVerNum);
+    const bool libraryCompare = merge.ActionType == CommonStrings::kEditCompareAction;
+    JctScenarioWalk walk(*this, merge);
+    if (!libraryCompare) walk.pipeBlock(201, oldLayout ? 2 : 5, merge.NumScenarioPipes, merge.NumParentPipes);
     if (oldLayout) {
         for (int16_t slot = 2; slot <= 8; ++slot) walk.field(slot);
         return walk.result();
@@ -341,14 +334,9 @@ bool CJctTank::JctPropertiesOK(CJctCommon&, bool) {
 }
 
 bool CJctTank::SteadyTransientConsistent(const CJctCommon&, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
-    if (!data || data->NumDataPoints() < 1 || TransientModel == TankTransientModel::None) return true;
     const std::string& units = TransientModel == TankTransientModel::LiquidElevation ? LiquidElevationUnits
                                : TransientModel == TankTransientModel::SurfacePressure ? SurfacePressureUnits
                                                                                         : PressureMaxUnits;
-    if (!CommonStrings::IsStringDefined(units) || ModelAnalysisType() == kSteadyStateAnalysis) return true;
-    ErrorMessage.clear();
-    if (TransientSpecialCondition != 0) return true;
     float steady = 100.0f;
     if (PctDependentValues == 0) {
         if (TankType == TankModel::Infinite)
@@ -358,23 +346,19 @@ bool CJctTank::SteadyTransientConsistent(const CJctCommon&, std::string& ErrorMe
         else
             steady = PressureMax;
     }
-    const float initial = FirstTransientValue(0);
     const auto number = [](float v) { return CommonStrings::GetNumberFormatForValue(v, true); };
-    if (!CommonNumbers::IsWithinRatio(steady, initial, 0.999)) {
-        if (PctDependentValues != 0) {
-            ErrorMessage = "Inconsistent input.\r\n\r\nInitial transient surface elevation percentage should be 100%, "
-                           "but is specified as " + number(initial) + "%.";
-        } else {
-            static const char* const kWhat[] = {"surface elevation", "surface pressure", "relief pressure"};
-            const char* what = kWhat[std::clamp<int16_t>(TransientModel, 1, 3) - 1];
-            ErrorMessage = std::string("Inconsistent input.\r\n\r\nSteady-state ") + what + " is " + number(steady) +
-                           ".\r\nInitial transient " + what + " is " + number(initial) + ".";
-        }
-        return false;
-    }
-    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
-    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
-    return true;
+    const auto mismatch = [&](float initial) {
+        if (PctDependentValues != 0)
+            return "Inconsistent input.\r\n\r\nInitial transient surface elevation percentage should be 100%, but is "
+                   "specified as " + number(initial) + "%.";
+        static const char* const kWhat[] = {"surface elevation", "surface pressure", "relief pressure"};
+        const char* what = kWhat[std::clamp<int16_t>(TransientModel, 1, 3) - 1];
+        return std::string("Inconsistent input.\r\n\r\nSteady-state ") + what + " is " + number(steady) +
+               ".\r\nInitial transient " + what + " is " + number(initial) + ".";
+    };
+    const bool steadyDefined = TransientModel != TankTransientModel::None && CommonStrings::IsStringDefined(units);
+    return SteadyStartConsistent(steadyDefined, TransientSpecialCondition, true, steady, mismatch, ErrorMessage)
+        .value_or(true);
 }
 
 int32_t CJctTank::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,

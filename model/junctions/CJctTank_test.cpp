@@ -473,8 +473,10 @@ TEST_F(TankTest, ScenarioDifferenceAndCompositionRoundTrip) {
 
     int32_t ownPos = 2, parentPos = 2;
     int16_t source = 0;
-    const std::string diff = parent.BuildJctTypeScenarioData(2, ownPos, ownText, 2, parentPos, parentText, 2, 0,
-                                                             source, "S1", 7, 2, 7, 2);
+    const std::string diff = parent.BuildJctTypeScenarioData(
+        {.ActionType = 2, .IPos = ownPos, .ScenarioString = ownText, .NumScenarioPipes = 2, .ParentPos = parentPos,
+         .ParentString = parentText, .NumParentPipes = 2, .JctTypeDataSource = source, .ScenarioName = "S1",
+         .ScenarioAppNum = 7, .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
     EXPECT_EQ(source, 1);
     EXPECT_NE(diff.find(",44,"), std::string::npos);
     EXPECT_EQ(diff.find("Air"), std::string::npos);  // equal fields are left empty
@@ -482,8 +484,10 @@ TEST_F(TankTest, ScenarioDifferenceAndCompositionRoundTrip) {
     ownPos = 2;
     parentPos = 2;
     const std::string diffText = diff;
-    const std::string full = parent.BuildJctTypeScenarioData(1, ownPos, diffText, 2, parentPos, parentText, 2, 0,
-                                                             source, "S1", 7, 2, 7, 2);
+    const std::string full = parent.BuildJctTypeScenarioData(
+        {.ActionType = 1, .IPos = ownPos, .ScenarioString = diffText, .NumScenarioPipes = 2, .ParentPos = parentPos,
+         .ParentString = parentText, .NumParentPipes = 2, .JctTypeDataSource = source, .ScenarioName = "S1",
+         .ScenarioAppNum = 7, .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
     EXPECT_EQ(full, ownText);
 }
 

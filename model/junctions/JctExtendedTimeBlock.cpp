@@ -135,6 +135,26 @@ float JctExtendedTimeBlock::FirstTransientValue(int16_t i) const {
     return set ? set->GetInterpolatedValue(TransientStartTime(), 1, true) : CRawDataSet::kNoResult;
 }
 
+std::optional<bool> JctExtendedTimeBlock::SteadyStartConsistent(
+    bool steadyDefined, int16_t TransientSpecialCondition, bool checkStart, float firstExpected,
+    const std::function<std::string(float initial)>& mismatch, std::string& ErrorMessage) const {
+    CRawDataSet* data = TransientData(0);
+    if (!steadyDefined || !data || data->NumDataPoints() < 1 || ModelAnalysisType() == kSteadyStateAnalysis)
+        return true;
+    ErrorMessage.clear();
+    if (TransientSpecialCondition != 0) return true;
+    if (checkStart) {
+        const float initial = FirstTransientValue(0);
+        if (!CommonNumbers::IsWithinRatio(firstExpected, initial, 0.999)) {
+            ErrorMessage = mismatch(initial);
+            return false;
+        }
+    }
+    if (RepeatTransient(0)) return RepeatValuesAgree(0, 0.99999, ErrorMessage, true);
+    if (RepeatTransient(1) && AbsoluteTime >= 2) return RepeatValuesAgree(1, 0.99999, ErrorMessage, true);
+    return std::nullopt;
+}
+
 bool JctExtendedTimeBlock::RepeatValuesAgree(int16_t i, double ratio, std::string& ErrorMessage, bool trimNumbers) const {
     CRawDataSet* set = TransientData(i);
     if (!set || set->NumDataPoints() < 1) return true;

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,16 @@ public:
     // Whether set i's first and last values agree within the ratio; the message when they do not (the boundary
     // types show the numbers without trailing zeros, the valves as formatted).
     bool RepeatValuesAgree(int16_t i, double ratio, std::string& ErrorMessage, bool trimNumbers = false) const;
+    // The agreement of the extended-time data with the steady state, as the boundary types check it. Nothing is
+    // checked (true) when the steady value has no units, the first data set has no points, the model is
+    // steady-state or the transient special condition is set; otherwise the message is cleared. With checkStart the
+    // first transient value must be firstExpected within 0.1 % (when it is not, mismatch(first value) is the message
+    // and the answer false); a repeated set must close on itself. Empty when that leaves the answer open, for the
+    // caller's own checks.
+    std::optional<bool> SteadyStartConsistent(bool steadyDefined, int16_t TransientSpecialCondition, bool checkStart,
+                                              float firstExpected,
+                                              const std::function<std::string(float initial)>& mismatch,
+                                              std::string& ErrorMessage) const;
     // The listing lines of data set j up to its column header: the second-event heading, the event parameter,
     // location and criteria.
     std::vector<std::string> EventListingLines(int16_t j) const;

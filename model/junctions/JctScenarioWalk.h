@@ -4,12 +4,12 @@
 
 #include "foundation/Link.h"
 #include "foundation/ScenarioMerge.h"
+#include "model/junctions/JctType.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-class CJctType;
 
 // The scenario manager's merge of one raw data set's run of fields (CScenarioManager.BuildRawDataScenarioData).
 // Without one registered, the junction types use the plain rule of JctScenarioWalk::rawDataSet: a difference writes
@@ -33,10 +33,12 @@ public:
         bool ownRead() const { return ownStatus == 0; }
     };
 
-    JctScenarioWalk(CJctType& type, int16_t action, int32_t& ownPos, const std::string& own, int32_t& parentPos,
-                      const std::string& parent, int16_t sep, int16_t& dataSource, const std::string& scenarioName)
-        : type_(type), action_(action), ownPos_(ownPos), own_(own), parentPos_(parentPos), parent_(parent), sep_(sep),
-          dataSource_(dataSource), scenarioName_(scenarioName) {}
+    // The walk of a type's part of the merge: it reads on from the merge's positions and writes where the merged
+    // fields came from to its data source.
+    JctScenarioWalk(CJctType& type, const JctTypeScenarioMerge& merge)
+        : type_(type), action_(merge.ActionType), ownPos_(merge.IPos), own_(merge.ScenarioString),
+          parentPos_(merge.ParentPos), parent_(merge.ParentString), sep_(merge.SepType),
+          dataSource_(merge.JctTypeDataSource), scenarioName_(merge.ScenarioName) {}
 
     // One field of each text.
     Field read();

@@ -111,12 +111,6 @@ void WalkDefinedItems(std::vector<JctDefinedItem>& items, int16_t& PrevLineNumbe
 
 CJctType::CJctType(int16_t typeCode) : JctTypeName(COMPDATA::GetJunctionTypeName(typeCode)), typeCode_(typeCode) {}
 
-std::string CJctType::BuildJctTypeScenarioData(int16_t, int32_t&, const std::string&, int16_t, int32_t&,
-                                               const std::string&, int16_t, int16_t, int16_t&, const std::string&,
-                                               int16_t, int16_t, int16_t, int16_t) {
-    return {};
-}
-
 void CJctType::SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioName) {
     int16_t slot = SlotNumber;
     if (slot >= 100 && slot / 100 == typeCode_) slot = static_cast<int16_t>(slot % 100);

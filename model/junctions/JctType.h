@@ -79,6 +79,32 @@ struct JctMDGroup {
 void WalkDefinedItems(std::vector<JctDefinedItem>& items, int16_t& PrevLineNumber, int16_t ReturnStatus,
                       bool DefinitionOnly, std::string& DefinedString);
 
+// One junction type's part of a scenario merge (see JctScenarioWalk): the scenario's own text and its parent's, each
+// read on from its position and left after the type part, what each side's record header says (pipe count, program
+// number, type version), and where the merged fields came from (set to 1 when one is the scenario's own).
+struct JctTypeScenarioMerge {
+    int16_t ActionType = 0;
+    int32_t& IPos;
+    const std::string& ScenarioString;
+    int16_t NumScenarioPipes = 0;
+    int32_t& ParentPos;
+    const std::string& ParentString;
+    int16_t NumParentPipes = 0;
+    int16_t SepType = 0;
+    int16_t& JctTypeDataSource;
+    const std::string& ScenarioName;
+    int16_t ScenarioAppNum = 0;
+    int16_t ScenarioDataVer = 0;
+    int16_t ParentAppNum = 0;
+    int16_t ParentDataVer = 0;
+
+    // A record held in this program's memory (a negative program number) is read at the type's current version.
+    int16_t ownVersion(int16_t typeVersion) const { return ScenarioAppNum < 0 ? typeVersion : ScenarioDataVer; }
+    int16_t parentVersion(int16_t typeVersion) const { return ScenarioAppNum < 0 ? typeVersion : ParentDataVer; }
+    // The first records the program wrote (program version 6, type version 0) have the older type layouts.
+    bool oldLayout(int16_t typeVersion) const { return ScenarioAppNum == 6 && ownVersion(typeVersion) == 0; }
+};
+
 // The junction-type contract. Members every type answers are pure or have the common behaviour; members that
 // only some types have answer the documented "absent" value here, and the capability flags say which types
 // really have them, so the junction asks for them only where a flag (or its type code) allows.
@@ -119,12 +145,8 @@ public:
     virtual void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
                                   bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                   float ConvertFromVer) = 0;
-    virtual std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                 int16_t NumScenarioPipes, int32_t& ParentPos,
-                                                 const std::string& ParentString, int16_t NumParentPipes,
-                                                 int16_t SepType, int16_t& JctTypeDataSource,
-                                                 const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                 int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer);
+    // The merged type part; empty for a type without one.
+    virtual std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& /*Merge*/) { return {}; }
     virtual std::string RemoveNonCustomData(const std::string& InString) { return InString; }
     virtual std::string GetCustomHeader() const { return COMPDATA::GetJctLibraryHeading(typeCode_); }
     // Records which scenario set a property row's value while a scenario's data are composed. A slot identifier
@@ -267,6 +289,58 @@ private:
     std::vector<int16_t> tempMdParams_;
     std::vector<std::string> dataOrigins_;
 };
+
+// Member lists that many type classes declare alike, each written once here; a type class names the lists whose
+// members it defines, in its public part. (Every override must be declared in the class that defines it; the
+// lists keep those declarations, and any later change to a member's form, in one place.)
+
+// The type's record: its defaults, its part of the junction record and of a scenario merge, a copy from another
+// junction and a change of one parameter.
+#define JCT_TYPE_RECORD_MEMBERS                                                                                        \
+    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;                  \
+    std::string BuildJctTypeData(bool CustomJctDataOnly) override;                                                   \
+    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,    \
+                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;              \
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;                               \
+    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;                                   \
+    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam, \
+                                    const std::string& NewStringParam) override;
+
+// What the junction shows outside its dialog: its global-edit rows, Model Data column groups, headings and cells,
+// and pop-up lines.
+#define JCT_TYPE_DISPLAY_MEMBERS                                                                                       \
+    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;                           \
+    std::vector<JctMDGroup> MDGroups() const override;                                                               \
+    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;                                     \
+    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;              \
+    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
+
+// A global-edit copy done by the type's own CopyJctTypeDataFromGrid (true when a ticked row was refused), and the
+// junction's way to it.
+#define JCT_TYPE_GRID_COPY_MEMBERS                                                                                     \
+    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);               \
+    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {     \
+        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);                                                        \
+    }
+
+// The type's checks: its pipe connections and its properties, each with its lines on the defined-item list.
+#define JCT_TYPE_CHECK_MEMBERS                                                                                         \
+    bool JctConnectionsOK(CJctCommon& Parent) override;                                                              \
+    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+
+// A boundary type's extended-time data: their agreement with the steady state (the message when they do not
+// agree) and their listing (empty unless a data set varies).
+#define JCT_TYPE_BOUNDARY_TIME_MEMBERS                                                                                 \
+    bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage) const;                   \
+    std::string GetTransientTextData() const;
+
+// The solver hand-over: the run's initial values, and a solver value read, kept as the user's or set (goal seek).
+#define JCT_TYPE_SOLVER_MEMBERS                                                                                        \
+    void SetupInitialSolverData(int32_t SolverType) override;                                                        \
+    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,        \
+                                    float& SolverValue) override;                                                    \
+    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;         \
+    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
 
 // Type classes live in later targets; each is made known here by an explicit call at start-up (app/) or in a
 // test's set-up, since a static initialiser in a static library would be dropped by the linker.

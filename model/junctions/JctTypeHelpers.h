@@ -94,4 +94,18 @@ inline CJctCommon* OwningJunctionToChange(int16_t parentJctIndex) {
     return Junctions[static_cast<size_t>(parentJctIndex)].get();
 }
 
+// Sets a flag for one scope and gives it back its earlier value on every way out (a type's loading or
+// suspension guard).
+class FlagScope {
+public:
+    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
 }  // namespace JctTypeRules

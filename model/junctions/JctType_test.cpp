@@ -102,3 +102,31 @@ TEST(JctTypeModelData, ListOperations) {
     type.ResetJctTypeMDToTempSettings(false);
     EXPECT_EQ(type.MDParamIndex(9), 2);
 }
+
+TEST(JctTypeScenarioMerge, VersionsTheRecordsAreReadBy) {
+    // Type version 3 is the type's current one; the headers say program 6 (or 16) and the record versions given.
+    struct Case {
+        int16_t appNum, ownVersion, parentVersion;
+        int16_t readOwn, readParent;
+        bool oldLayout;
+    };
+    const Case cases[] = {
+        {16, 2, 1, 2, 1, false},  // a file's record: its own versions
+        {6, 0, 2, 0, 2, true},    // the first program's layouts
+        {6, 1, 0, 1, 0, false},
+        {16, 0, 0, 0, 0, false},  // version 0 of a later program is not the old layout
+        {-1, 0, 0, 3, 3, false},  // a record held in memory: the type's current version on both sides
+    };
+    for (const Case& c : cases) {
+        int32_t ownPos = 2, parentPos = 2;
+        int16_t source = 0;
+        const std::string own, parent, name;
+        const JctTypeScenarioMerge merge{.ActionType = 1, .IPos = ownPos, .ScenarioString = own, .ParentPos = parentPos,
+                                         .ParentString = parent, .JctTypeDataSource = source, .ScenarioName = name,
+                                         .ScenarioAppNum = c.appNum, .ScenarioDataVer = c.ownVersion,
+                                         .ParentAppNum = c.appNum, .ParentDataVer = c.parentVersion};
+        EXPECT_EQ(merge.ownVersion(3), c.readOwn) << c.appNum << " " << c.ownVersion;
+        EXPECT_EQ(merge.parentVersion(3), c.readParent) << c.appNum << " " << c.parentVersion;
+        EXPECT_EQ(merge.oldLayout(3), c.oldLayout) << c.appNum << " " << c.ownVersion;
+    }
+}

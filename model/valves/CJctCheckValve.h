@@ -30,26 +30,17 @@ public:
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
     void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
+    JCT_TYPE_CHECK_MEMBERS
     void SetupInitialSolverData(int32_t SolverType) override;
 
     // What the valve shows and accepts outside its dialog: global-edit rows, changes by parameter number, Model
     // Data columns and pop-up lines.
-    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 102, 103, 104, 105}; }
-    std::vector<JctMDGroup> MDGroups() const override;
-    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
-    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
 
 protected:
     CvLossGridIds gridIds() const override;

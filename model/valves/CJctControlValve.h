@@ -120,50 +120,26 @@ public:
     void PutJctState(int16_t state) override { ValveState = state; }
 
     // --- junction-type operations ---
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
+    JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     // What the valve shows and accepts outside its dialog: global-edit rows and their copy (true when a transient
     // data set was refused), Model Data columns and pop-up lines.
-    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
+    JCT_TYPE_GRID_COPY_MEMBERS
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 104, 105, 108, 109, 110}; }
-    std::vector<JctMDGroup> MDGroups() const override;
-    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
-    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
-    // A parameter change by number (the spreadsheet change import).
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
     void CopyOptimizationData(const CJctType& other) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     void ApplyDefaultFailureAction();
     void ConvertClosedTypeToFailureActions();
 
     // --- solver hand-over ---
-    void SetupInitialSolverData(int32_t SolverType) override;
+    JCT_TYPE_SOLVER_MEMBERS
     void UpdateLossFactor(int32_t diaChangeType) override;
     double FullyOpenK(int16_t JctIndex, double mdot);
     double GetFullOpenDP(double mdot);
     void ReviewValveCondition(float CurrentTime);
     void SetupTransientData() override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     std::string GetTransientTextData() const;
 

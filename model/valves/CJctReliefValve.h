@@ -45,24 +45,15 @@ public:
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
     void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
     // What the valve shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
-    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 108, 109, 102, 103, 104, 105}; }
-    std::vector<JctMDGroup> MDGroups() const override;
-    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
-    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     // A parameter change by number (the spreadsheet change import).
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
     // The check of the variable-Cv loss model: never complete; the message is left as it was.
     bool VariableCvOK(CJctCommon& Parent, std::string& message) const;
     void SetupInitialSolverData(int32_t SolverType) override;

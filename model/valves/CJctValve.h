@@ -80,35 +80,15 @@ public:
     void SetHandbookLossItem(int32_t addLossId) override;
 
     // --- junction-type operations ---
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
+    JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    std::string BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                         int16_t NumScenarioPipes, int32_t& ParentPos, const std::string& ParentString,
-                                         int16_t NumParentPipes, int16_t SepType, int16_t& JctTypeDataSource,
-                                         const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                         int16_t ScenarioDataVer, int16_t ParentAppNum, int16_t ParentDataVer) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     // What the valve shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
-    std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override;
+    JCT_TYPE_DISPLAY_MEMBERS
     // True when a transient data set of another loss model was refused.
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
+    JCT_TYPE_GRID_COPY_MEMBERS
     bool JctSingleElevation() const override { return true; }
     std::vector<int16_t> DefaultMDParams() const override { return {101, 106, 107, 109, 102, 103, 126, 125, 104, 105}; }
-    std::vector<JctMDGroup> MDGroups() const override;
-    std::vector<std::string> JctTypeMDHeadings(int16_t ParamNum) const override;
-    std::vector<std::string> JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
-    // A parameter change by number (the spreadsheet change import).
-    int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
-                                    const std::string& NewStringParam) override;
-    bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    JCT_TYPE_CHECK_MEMBERS
 
     // --- what the junction's copies and choked-flow area read (CJctValve_junction.cpp) ---
     int16_t PressureDropLossType() const override { return LossType; }
@@ -127,11 +107,7 @@ public:
     // --- loss model ---
     void UpdateLossFactor(int32_t diaChangeType) override;
     void SetSolverLossValue(double NewValue);
-    void SetupInitialSolverData(int32_t SolverType) override;
-    void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
-    float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
-                                    float& SolverValue) override;
-    void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;
+    JCT_TYPE_SOLVER_MEMBERS
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     std::string GetTransientTextData() const;
 

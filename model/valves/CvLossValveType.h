@@ -36,10 +36,7 @@ public:
     void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
     // Takes the ticked global-edit rows from the same type's junction; the shared rows by the type's ids, the
     // others through copyOwnGridRowFrom. Returns false: no data set is refused.
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);
-    }
+    JCT_TYPE_GRID_COPY_MEMBERS
 
     // Only the loss multiplier becomes 1: the CdA, FL and diameter multipliers keep their values until the next
     // UpdateLossFactor.

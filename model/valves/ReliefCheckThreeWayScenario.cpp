@@ -30,14 +30,9 @@ bool oldCheckValveLayout(int16_t appNum, int16_t dataVer) {
 
 }  // namespace
 
-std::string CJctReliefValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                      const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                      const std::string& ParentString, int16_t, int16_t SepType,
-                                                      int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                      int16_t, int16_t, int16_t, int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType,
-                           JctTypeDataSource, ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+std::string CJctReliefValve::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
     walk.field(1);
     walk.field(2);
     const JctScenarioWalk::Field pressureType = walk.read();
@@ -65,17 +60,10 @@ std::string CJctReliefValve::BuildJctTypeScenarioData(int16_t ActionType, int32_
     return walk.result();
 }
 
-std::string CJctCheckValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                     const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                     const std::string& ParentString, int16_t, int16_t SepType,
-                                                     int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                     int16_t ScenarioAppNum, int16_t ScenarioDataVer, int16_t,
-                                                     int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType,
-                           JctTypeDataSource, ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
-    const bool oldLayout = oldCheckValveLayout(ScenarioAppNum, ScenarioDataVer);
+std::string CJctCheckValve::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
+    const bool oldLayout = oldCheckValveLayout(merge.ScenarioAppNum, merge.ownVersion(JctTypeVerNum));
     if (oldLayout) walk.oneSided(0, true, false, false);
     walk.field(1);
     const JctScenarioWalk::Field pressureType = walk.read();
@@ -106,15 +94,9 @@ std::string CJctCheckValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t
     return walk.result();
 }
 
-std::string CJctThreeWayValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                        const std::string& ScenarioString, int16_t,
-                                                        int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                        int16_t SepType, int16_t& JctTypeDataSource,
-                                                        const std::string& ScenarioName, int16_t, int16_t, int16_t,
-                                                        int16_t) {
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType,
-                           JctTypeDataSource, ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+std::string CJctThreeWayValve::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
     for (int16_t slot = 1; slot <= 3; ++slot) walk.field(slot);
     walk.rawDataSet(4);
     walk.rawDataSet(5);

@@ -22,8 +22,10 @@ Merged merge(CJctType& type, int16_t action, const std::string& own, const std::
     int32_t ownPos = 2;
     int32_t parentPos = 2;
     Merged m;
-    m.text = type.BuildJctTypeScenarioData(action, ownPos, own, 0, parentPos, parent, 0, 0, m.ownData, "Child", appNum,
-                                           ownVersion, 16, 2);
+    m.text = type.BuildJctTypeScenarioData(
+        {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .ParentPos = parentPos, .ParentString = parent,
+         .JctTypeDataSource = m.ownData, .ScenarioName = "Child", .ScenarioAppNum = appNum,
+         .ScenarioDataVer = ownVersion, .ParentAppNum = 16, .ParentDataVer = 2});
     return m;
 }
 

@@ -10,26 +10,20 @@ namespace {
 
 constexpr int16_t kValveSlots = 800;         // 100 x junction type 8
 constexpr int16_t kControlValveSlots = 900;  // 100 x junction type 9
-constexpr int16_t kOldProgramVersion = 6;
 
 bool readsAsZero(const std::string& text) { return !text.empty() && CommonNumbers::ParseInteger(text) == 0; }
 
 }  // namespace
 
-std::string CJctValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos, const std::string& ScenarioString,
-                                                int16_t, int32_t& ParentPos, const std::string& ParentString, int16_t,
-                                                int16_t SepType, int16_t& JctTypeDataSource,
-                                                const std::string& ScenarioName, int16_t ScenarioAppNum,
-                                                int16_t ScenarioDataVer, int16_t, int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType,
-                           JctTypeDataSource, ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+std::string CJctValve::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const int16_t ownVersion = merge.ownVersion(JctTypeVerNum), parentVersion = merge.parentVersion(JctTypeVerNum);
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
     // A head (kind 0) of an old record: written as pressure for program version 6 records of type version 0,
     // otherwise it marks the curve (or back pressure) as old.
     auto oldKind = [&](JctScenarioWalk::Field& f) {
         if (f.ownRead() && readsAsZero(f.own)) {
-            if (ScenarioAppNum == kOldProgramVersion && ScenarioDataVer == 0) f.own = "1";
+            if (merge.oldLayout(JctTypeVerNum)) f.own = "1";
             else return true;
         }
         return !f.ownRead() && readsAsZero(f.parent);
@@ -60,8 +54,8 @@ std::string CJctValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPo
         walk.list(27, kValveSlots + 28);
         walk.field(29);
     }
-    if (ScenarioDataVer < 2 && full)
-        for (int16_t slot = 30; slot <= 33; ++slot) walk.oneSided(slot, true, ParentDataVer < 2, true);
+    if (ownVersion < 2 && full)
+        for (int16_t slot = 30; slot <= 33; ++slot) walk.oneSided(slot, true, parentVersion < 2, true);
     if (full) {
         for (int16_t slot = 30; slot <= 50; ++slot) walk.field(slot);
         walk.rawDataSet(51);
@@ -74,23 +68,17 @@ std::string CJctValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPo
     return walk.result();
 }
 
-std::string CJctControlValve::BuildJctTypeScenarioData(int16_t ActionType, int32_t& IPos,
-                                                       const std::string& ScenarioString, int16_t, int32_t& ParentPos,
-                                                       const std::string& ParentString, int16_t, int16_t SepType,
-                                                       int16_t& JctTypeDataSource, const std::string& ScenarioName,
-                                                       int16_t ScenarioAppNum, int16_t ScenarioDataVer, int16_t,
-                                                       int16_t ParentDataVer) {
-    if (ScenarioAppNum < 0) ScenarioDataVer = ParentDataVer = JctTypeVerNum;
-    JctScenarioWalk walk(*this, ActionType, IPos, ScenarioString, ParentPos, ParentString, SepType,
-                           JctTypeDataSource, ScenarioName);
-    const bool full = ActionType != kEditCompareAction;
+std::string CJctControlValve::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) {
+    const int16_t ownVersion = merge.ownVersion(JctTypeVerNum), parentVersion = merge.parentVersion(JctTypeVerNum);
+    JctScenarioWalk walk(*this, merge);
+    const bool full = merge.ActionType != kEditCompareAction;
 
     walk.field(1);
     // The older set point form (ControlType 0) drops the set point, as the record reader does.
     JctScenarioWalk::Field controlType = walk.read();
     bool oldSetPoint = false;
     if (controlType.ownRead() && readsAsZero(controlType.own)) {
-        if (ScenarioAppNum == kOldProgramVersion && ScenarioDataVer == 0) controlType.own = "1";
+        if (merge.oldLayout(JctTypeVerNum)) controlType.own = "1";
         else oldSetPoint = true;
     } else if (!controlType.ownRead() && !controlType.parent.empty() && CommonNumbers::ParseInteger(controlType.parent) == 0) {
         oldSetPoint = true;
@@ -116,12 +104,12 @@ std::string CJctControlValve::BuildJctTypeScenarioData(int16_t ActionType, int32
         for (int16_t slot = 13; slot <= 15; ++slot) walk.field(slot);
         walk.list(16, kControlValveSlots + 17);
         walk.field(18);
-        if (ScenarioDataVer < 2 || ParentDataVer < 2)
+        if (ownVersion < 2 || parentVersion < 2)
             for (int16_t slot = 19; slot <= 25; ++slot)
-                walk.oneSided(slot, ScenarioDataVer < 2, ParentDataVer < 2, ScenarioDataVer < 2 && ParentDataVer < 2);
+                walk.oneSided(slot, ownVersion < 2, parentVersion < 2, ownVersion < 2 && parentVersion < 2);
     }
     for (int16_t slot = 26; slot <= 29; ++slot) walk.field(slot);
-    if (ScenarioDataVer < 2 && full)
+    if (ownVersion < 2 && full)
         for (int16_t slot = 30; slot <= 33; ++slot) walk.field(slot);
     if (full) {
         for (int16_t slot = 30; slot <= 50; ++slot) walk.field(slot);

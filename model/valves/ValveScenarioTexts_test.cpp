@@ -17,8 +17,10 @@ MergedText mergeText(CJctType& type, int16_t action, const std::string& own, con
     int32_t ownPos = 2;
     int32_t parentPos = 2;
     MergedText m;
-    m.text = type.BuildJctTypeScenarioData(action, ownPos, own, 0, parentPos, parent, 0, 0, m.ownData, "Child", appNum,
-                                           ownVersion, 16, parentVersion);
+    m.text = type.BuildJctTypeScenarioData(
+        {.ActionType = action, .IPos = ownPos, .ScenarioString = own, .ParentPos = parentPos, .ParentString = parent,
+         .JctTypeDataSource = m.ownData, .ScenarioName = "Child", .ScenarioAppNum = appNum,
+         .ScenarioDataVer = ownVersion, .ParentAppNum = 16, .ParentDataVer = parentVersion});
     return m;
 }
 

@@ -173,6 +173,19 @@ void copyJunctionStatesToSolver() {
         s.Stagnation = setup.Stagnation;
         if (jct->OutputPressureStag > 0.0) setup.OutputPressureStag = jct->OutputPressureStag;
         else if (setup.BoundaryPressure > 0.0) setup.OutputPressureStag = setup.BoundaryPressure;
+        // The user's starting guesses. Without them every junction took the default guesses, which spread by
+        // 0.1 % of the mean known pressure per junction index: tens of times the supply pressure in a model of
+        // thousands of junctions, where the enthalpies computed at those pressures made the first marches of
+        // a 30 000-junction tree far colder than any of its boundaries. A head has no pressure without a
+        // density and stays unset here.
+        s.InitialPressureDefined = Units::isPressureText(jct->InitialPressureUnits);
+        s.InitialPressure = s.InitialPressureDefined
+                                ? Units::ConvertPressure(static_cast<float>(jct->InitialPressure), jct->InitialPressureUnits, "psia")
+                                : 0.0;
+        s.InitialTemperatureDefined = Units::isTemperatureText(jct->InitialTemperatureUnits);
+        s.InitialTemperature = s.InitialTemperatureDefined ? Units::ConvertTemperature(static_cast<float>(jct->InitialTemperature),
+                                                                                        jct->InitialTemperatureUnits, "deg. R")
+                                                           : 0.0;
         if (const auto* c = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType()))
             s.Compressor = compressorMachineOf(*jct, *c,
                                                static_cast<size_t>(j) < JunctionLosses().Jcts.size()

@@ -60,6 +60,47 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
 }
 
+// The junctions' starting guesses reach the solve in solver units: a pressure in any pressure unit (1 bar is
+// 14.503774 psi), a temperature in deg. R (80 deg. F is 539.67 deg. R). A guess of the head kind, whose unit is a
+// length, has no pressure without a density and leaves the default guess in place. Before, no guess reached the
+// solve at all, and a 30 000-junction tree started from default guesses up to 14 times its supply pressure.
+TEST_F(ModelSolve, JunctionStartingGuessesReachTheSolveInSolverUnits) {
+    airTank(1, 100.0f);
+    CJctCommon& guessed = add(1, 2);
+    CJctCommon& head = add(1, 3);
+    airTank(4, 90.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(3, 3, 4, 2.0 / 12.0, 200.0, 0.02f);
+    guessed.InitialPressureType = 1;
+    guessed.InitialPressure = 6.5;
+    guessed.InitialPressureUnits = "bar";
+    guessed.InitialTemperature = 80.0;
+    guessed.InitialTemperatureUnits = "deg. F";
+    head.InitialPressureType = 0;
+    head.InitialPressure = 200.0;
+    head.InitialPressureUnits = "feet";
+    ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
+    ASSERT_EQ(solver.SetupModel(false), 0) << GetSolverErrorText();
+    ASSERT_EQ(solver.InitializeModel(false), 0) << GetSolverErrorText();
+    const SolverJct& g = NetSolve().Jcts[2];
+    EXPECT_TRUE(g.InitialPressureDefined);
+    EXPECT_NEAR(g.InitialPressure, 6.5 * 14.503774, 1e-3);
+    EXPECT_TRUE(g.InitialTemperatureDefined);
+    EXPECT_NEAR(g.InitialTemperature, 539.67, 1e-3);
+    const SolverJct& h = NetSolve().Jcts[3];
+    EXPECT_FALSE(h.InitialPressureDefined);
+    EXPECT_FALSE(h.InitialTemperatureDefined);
+    // The guesses only start the solve: it still converges to the same answer as without them.
+    const RunOutcome outcome = RunModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const double withGuess = Network().Jct(2).OutputPressureStag;
+    guessed.InitialPressureUnits = "None";
+    guessed.InitialTemperatureUnits = "None";
+    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    EXPECT_NEAR(Network().Jct(2).OutputPressureStag, withGuess, 1e-3);
+}
+
 // A pipe's fittings loss K counts K times its loss design factor: for the isothermal hand calculation the pipe
 // is as long as L + DF K D / f. A factor of 3 on K = 8 (K D / f = 66.7 ft of this pipe) shows as 2 x 66.7 ft more.
 TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {

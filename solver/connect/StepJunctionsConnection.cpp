@@ -226,7 +226,7 @@ public:
         if (!validJct(junction)) return 0.0;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetValveOutputValues(1, {static_cast<int16_t>(junction)}, values, 9, "Decimal", 0, 0, -1, fromResults);
+        GetValveOutputValues(nullptr, 1, {static_cast<int16_t>(junction)}, values, 9, "Decimal", 0, 0, -1, fromResults);
         return values.size() > 1 && isSetValue(values[1]) ? values[1] : 0.0;
     }
     std::optional<double> PresentEventValue(int32_t junction) override {
@@ -782,8 +782,8 @@ template <class Extract>
 std::vector<double> rowValues(const std::vector<int16_t>& rows, int16_t paramId, Extract extract) {
     std::vector<double> values;
     int16_t fromResults = 0;
-    extract(static_cast<int16_t>(rows.size()), rows, values, paramId, std::string(), int16_t{0}, int16_t{0}, int32_t{-1},
-            fromResults);
+    extract(nullptr, static_cast<int16_t>(rows.size()), rows, values, paramId, std::string(), int16_t{0}, int16_t{0},
+            int32_t{-1}, fromResults);
     values.resize(rows.size() + 1, COMMON::GetSentinelValue(3, false));
     return values;
 }
@@ -804,7 +804,7 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
 
     const auto junctionValues = [](int16_t paramId) {
         std::vector<double> values;
-        GetJunctionOutputValues(values, paramId, "", 0, 0, -1, 0, 0);
+        GetJunctionOutputValues(nullptr, values, paramId, "", 0, 0, -1, 0, 0);
         return values;
     };
     const std::vector<double> mass = junctionValues(27), volume = junctionValues(28);

@@ -1,6 +1,9 @@
 // The fluid state at a point: property range, compressibility, density, specific heats, sonic velocity and
 // transport properties from the built-in gas data, the chemical library or the steam tables.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,37 @@ double GetSteamPropertyValue(int16_t code1, int16_t code2, int16_t wanted, doubl
     return 0.0;
 }
 
+namespace {
+
+// The largest real root of the Redlich-Kwong cubic Z^3 - Z^2 + (A - B - B^2) Z - A B = 0, the gas branch the
+// substitution below heads for: by the closed form of the cubic, polished by Newton steps. The cubic is -2 B^2
+// at Z = B and grows without bound, so that root always lies above B; NaN when the coefficients are not finite
+// or the root is no state the equation describes (a volume within 1 % of the co-volume, as at a temperature
+// near absolute zero).
+double redlichKwongLargestRoot(double A, double B) {
+    if (!std::isfinite(A) || !std::isfinite(B) || !(A > 0.0) || !(B > 0.0)) return std::nan("");
+    const double a1 = A - B - B * B, a0 = -A * B;  // a2 = -1
+    const double Q = (3.0 * a1 - 1.0) / 9.0, R = (-9.0 * a1 - 27.0 * a0 + 2.0) / 54.0;
+    const double D = Q * Q * Q + R * R;
+    double Z;
+    if (D > 0.0) {
+        const double root = std::sqrt(D);
+        Z = std::cbrt(R + root) + std::cbrt(R - root) + 1.0 / 3.0;
+    } else {
+        const double theta = std::acos(std::clamp(R / std::sqrt(-Q * Q * Q), -1.0, 1.0));
+        Z = 2.0 * std::sqrt(-Q) * std::cos(theta / 3.0) + 1.0 / 3.0;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double f = ((Z - 1.0) * Z + a1) * Z + a0, slope = (3.0 * Z - 2.0) * Z + a1;
+        if (!(slope > 0.0)) break;
+        Z -= f / slope;
+    }
+    if (!std::isfinite(Z) || !(B / Z < 0.99)) return std::nan("");
+    return Z;
+}
+
+}  // namespace
+
 double SolveRedlichKwongZ(double Zguess, int32_t component, double& P, double& T, int16_t noClamp) {
     if (noClamp != -1) {
         P = ClampPressureToPropertyRange(P);
@@ -174,17 +208,23 @@ double SolveRedlichKwongZ(double Zguess, int32_t component, double& P, double& T
     double Z = Zguess == 0.0 ? 1.0 : Zguess;
     double Znew = Z;
     const int32_t limit = Flow().Settings.MaximumLocalIterations;
-    for (int32_t pass = 1;; ++pass) {
+    bool converged = false;
+    for (int32_t pass = 1; pass <= limit + 1; ++pass) {
         const double h = 0.08664 * Pr / (Z * Tr);
         Znew = 1.0 / (1.0 - h) - b * h / (1.0 + h);
         if (!std::isfinite(Znew)) break;
-        if (std::fabs((Znew - Z) / Znew) < 1e-6) break;
-        if (pass >= limit + 1) {
-            Flow().SolverStatus = Status::kRedlichKwong;
+        if (std::fabs((Znew - Z) / Znew) < 1e-6) {
+            converged = true;
             break;
         }
         Z = Znew;
     }
+    if (converged) return Znew;
+    // Where the gas root's slope is steeper than one the substitution swings about it without end (methane at
+    // 307 psia and 277 deg. R swings about 0.46 between its roots 0.444 and 0.478): the cubic gives the root.
+    const double root = redlichKwongLargestRoot(0.08664 * Pr / Tr * b, 0.08664 * Pr / Tr);
+    if (std::isfinite(root)) return root;
+    Flow().SolverStatus = Status::kRedlichKwong;
     return Znew;
 }
 

@@ -93,14 +93,52 @@ TEST_F(FluidStateTest, RedlichKwongMatchesTheCubicForm) {
     }
 }
 
-TEST_F(FluidStateTest, RedlichKwongAtItsIterationLimitSetsStatusMinus10) {
+namespace rkcubic {
+
+// The largest root of Z^3 - Z^2 + (A - B - B^2) Z - A B by hand: walk down from Z = 3 in steps of 0.001 to the
+// first change of sign, then halve the bracket.
+double largestRoot(double P, double T, double Tc, double Pc) {
+    const double Pr = P / Pc, Tr = T / Tc;
+    const double A = 0.42748 * Pr / std::pow(Tr, 2.5), B = 0.08664 * Pr / Tr;
+    auto f = [&](double z) { return z * z * z - z * z + (A - B - B * B) * z - A * B; };
+    double hi = 3.0, lo = hi;
+    while (lo > 0.0 && f(lo) > 0.0) hi = lo, lo -= 0.001;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f(mid) > 0.0 ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+}  // namespace rkcubic
+
+// Where the substitution cannot settle, the cubic's gas root stands in: methane at 307.5 psia and 276.9 deg. R
+// has the roots 0.0783, 0.4439 and 0.4778, and the substitution swings about 0.46 between the upper two; with
+// one pass allowed it cannot settle anywhere. A state the equation does not describe still fails with -10: no
+// number at all, or a temperature at the property floor, where the only root is the co-volume itself.
+TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCannotSettle) {
     SystemProperties.StateModel = 5;
     Flow().FluidComponentData[1].Tc = 343.0f;
     Flow().FluidComponentData[1].Pc = 667.8f;
-    Flow().Settings.MaximumLocalIterations = 1;
-    double P = 2000, T = 400;
-    SolveRedlichKwongZ(1.0, 1, P, T, 0);
-    EXPECT_EQ(Flow().SolverStatus, Status::kRedlichKwong);
+    struct Case { double P, T; int32_t passes; };
+    for (const Case c : {Case{307.539, 276.92, 500}, Case{2000.0, 400.0, 1}}) {
+        Flow().SolverStatus = 0;
+        Flow().Settings.MaximumLocalIterations = c.passes;
+        double P = c.P, T = c.T;
+        const double Z = SolveRedlichKwongZ(1.0, 1, P, T, 0);
+        EXPECT_EQ(Flow().SolverStatus, 0) << c.P;
+        // The program's a/b of 4.934 rounds 0.42748 / 0.08664 (4.93398); near the meeting of the two upper
+        // roots that moves the root by 4e-5.
+        EXPECT_NEAR(Z, rkcubic::largestRoot(c.P, c.T, 343.0, 667.8), 1e-4) << c.P;
+    }
+    EXPECT_NEAR(rkcubic::largestRoot(307.539, 276.92, 343.0, 667.8), 0.4778, 1e-4);
+    Flow().Settings.MaximumLocalIterations = 500;
+    for (const double T : {std::nan(""), 1e-9}) {
+        Flow().SolverStatus = 0;
+        double P = 304.5, t = T;
+        SolveRedlichKwongZ(1.0, 1, P, t, 0);
+        EXPECT_EQ(Flow().SolverStatus, Status::kRedlichKwong) << T;
+    }
 }
 
 TEST_F(FluidStateTest, ConstantZOfZeroGivesOneAndUnknownSourceGivesDocumentedValues) {

@@ -52,7 +52,7 @@ protected:
     }
     static std::string text(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetCompressorTextValues(1, {1}, texts, id, 0);
+        SOLVMOD::GetCompressorTextValues(nullptr, 1, {1}, texts, id, 0);
         return texts[1];
     }
 
@@ -87,9 +87,8 @@ TEST_F(CompressorTextTest, NameMachinesImpellerAndModel) {
 TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
     ScenarioManager = std::make_unique<CScenarioManager>();
     OtherScenarioRows rows;
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
     std::vector<std::string> texts;
-    SOLVMOD::GetCompressorTextValues(0, {}, texts, 15, -1);
+    SOLVMOD::GetCompressorTextValues(&rows, 0, {}, texts, 15, -1);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
@@ -131,12 +130,12 @@ protected:
     }
     static std::string heatExchangerText(int16_t id, int16_t jct = 1) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetHeatExchangerTextValues(1, {jct}, texts, id, 0);
+        SOLVMOD::GetHeatExchangerTextValues(nullptr, 1, {jct}, texts, id, 0);
         return texts[1];
     }
     static std::string tankText(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetTankTextValues(1, {3}, texts, id, 0);
+        SOLVMOD::GetTankTextValues(nullptr, 1, {3}, texts, id, 0);
         return texts[1];
     }
 

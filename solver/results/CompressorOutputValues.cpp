@@ -58,6 +58,7 @@ struct CallFrame {
     bool convert = false;
     int32_t step = -1;
     float factor = 1.0f;
+    const OutputRowContext* rows = nullptr;
 };
 
 double pressureDifference(double psid, const CallFrame& f) {
@@ -143,7 +144,7 @@ private:
             double loss = 0;
             if (staticBasis) {
                 std::vector<double> values(static_cast<size_t>(jct_) + 1, 0.0);
-                GetJunctionOutputValues(values, 5, "", static_cast<int16_t>(jct_), 0, -1, 0, 3);
+                GetJunctionOutputValues(f_.rows, values, 5, "", static_cast<int16_t>(jct_), 0, -1, 0, 3);
                 loss = values[static_cast<size_t>(jct_)];
             } else {
                 loss = GetJunctionStagnationPressureLoss(jct_);
@@ -197,22 +198,22 @@ private:
 
 }  // namespace
 
-void GetCompressorOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
-                               int32_t paramId, const std::string& units, int16_t objIndex, int16_t convert,
-                               int32_t step, int16_t& fromResults) {
+void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+                               std::vector<double>& values, int32_t paramId, const std::string& units, int16_t objIndex,
+                               int16_t convert, int32_t step, int16_t& fromResults) {
     bool fromFile = fromResults != 0;
-    SettleOutputStep(objIndex, step, fromFile, 3);
+    SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
-    const OutputRowContext* list = Link<OutputRowContext>::get();
     int32_t first = 1, last = count;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = list ? list->NumItems(OutputRowTable::Compressor) : 0;
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
-    if (!answered(paramId) || (accumulatedId(paramId) && OutputAnalysisType() == 1)) return;
+    if (!answered(paramId) || (accumulatedId(paramId) && OutputAnalysisType(list) == 1)) return;
 
     CallFrame frame;
+    frame.rows = list;
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
@@ -227,7 +228,7 @@ void GetCompressorOutputValues(int16_t count, const std::vector<int16_t>& rows, 
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(OutputRowTable::Compressor, objIndex, static_cast<int16_t>(row), rows,
+        ResolveComponentRow(list, OutputRowTable::Compressor, objIndex, static_cast<int16_t>(row), rows,
                             static_cast<int16_t>(paramId), step, fromFile, jct, stored);
         if (jct < 1) {
             // The polytropic constant is a pure number; every other stored value takes the call's factor.

@@ -89,7 +89,7 @@ protected:
     static double one(int32_t id, const std::string& units = "", int16_t convert = 0) {
         std::vector<double> values(2, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetCompressorOutputValues(1, {2}, values, id, units, 0, convert, -1, fromResults);
+        SOLVMOD::GetCompressorOutputValues(nullptr, 1, {2}, values, id, units, 0, convert, -1, fromResults);
         return values[1];
     }
 

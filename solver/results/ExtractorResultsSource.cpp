@@ -23,29 +23,29 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
         case TransientObjectType::Pipe: {
             const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
             values.assign(static_cast<size_t>(pipes) + 1, 0.0);
-            GetPipeOutputValues(values, id, "", 0, 0, 0, -1, 0, 3);
+            GetPipeOutputValues(nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
             break;
         }
         case TransientObjectType::Junction: {
             values.assign(static_cast<size_t>(Network().NumJcts()) + 1, 0.0);
-            GetJunctionOutputValues(values, id, "", 0, 0, -1, 0, 3);
+            GetJunctionOutputValues(nullptr, values, id, "", 0, 0, -1, 0, 3);
             break;
         }
         case TransientObjectType::Compressor:
             values.assign(rows.size() + 1, 0.0);
-            GetCompressorOutputValues(count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetCompressorOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::Valve:
             values.assign(rows.size() + 1, 0.0);
-            GetValveOutputValues(count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetValveOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::HeatExchanger:
             values.assign(rows.size() + 1, 0.0);
-            GetHeatExchangerOutputValues(count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetHeatExchangerOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::Tank:
             values.assign(rows.size() + 1, 0.0);
-            GetTankOutputValues(count, rows, values, id, "", 0, false, -1, false);
+            GetTankOutputValues(nullptr, count, rows, values, id, "", 0, false, -1, false);
             break;
         default:
             // Goal seek and optimized pipes come from extractors that are not in this module yet.

@@ -1,6 +1,5 @@
 #include "solver/results/FluidOutputValues.h"
 
-#include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -79,13 +78,12 @@ void FillFluidParameterArray(int32_t objectType, int16_t paramId, int16_t fluid,
         values[static_cast<size_t>(object)] = pipes ? pipeValue(object, paramId, fluid) : junctionValue(object, paramId, fluid);
 }
 
-void GetFluidOutputValues(std::vector<double>& values, int32_t objectType, int16_t paramId, int16_t fluid,
-                          int16_t rowSelection, int32_t step, bool fromResults) {
+void GetFluidOutputValues(const OutputRowContext* list, std::vector<double>& values, int32_t objectType,
+                          int16_t paramId, int16_t fluid, int16_t rowSelection, int32_t step, bool fromResults) {
     if (!answered(objectType, paramId)) return;
-    SettleOutputStep(rowSelection, step, fromResults, 3);
+    SettleOutputStep(list, rowSelection, step, fromResults, 3);
     const bool pipes = objectType == kPipeFluidObjects;
     const OutputRowTable table = pipes ? OutputRowTable::Pipe : OutputRowTable::Junction;
-    const OutputRowContext* list = Link<OutputRowContext>::get();
     const int32_t objects = pipes ? Network().NumPipes() : Network().NumJcts();
     int32_t first = 1, last = objects;
     if (rowSelection >= 1) first = last = rowSelection;
@@ -97,8 +95,8 @@ void GetFluidOutputValues(std::vector<double>& values, int32_t objectType, int16
         int16_t object = 0;
         double value = notApplicable();
         const auto r = static_cast<int16_t>(row);
-        if (pipes) ResolvePipeFluidRow(rowSelection, r, paramId, fluid, step, fromResults, object, value);
-        else ResolveJunctionFluidRow(rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        if (pipes) ResolvePipeFluidRow(list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        else ResolveJunctionFluidRow(list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
         if (object < 1) {
             values[static_cast<size_t>(row)] = value;
             continue;

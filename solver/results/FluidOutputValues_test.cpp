@@ -62,7 +62,7 @@ protected:
     }
     static std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
         std::vector<double> values(3, 123.0);
-        SOLVMOD::GetFluidOutputValues(values, type, id, fluid, 0, -1, false);
+        SOLVMOD::GetFluidOutputValues(nullptr, values, type, id, fluid, 0, -1, false);
         return values;
     }
     static double mole(double methane, double other, bool ofMethane) {

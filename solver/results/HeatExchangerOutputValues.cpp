@@ -54,6 +54,7 @@ struct CallFrame {
     bool convert = false;
     int32_t step = -1;
     float factor = 1.0f;
+    const OutputRowContext* rows = nullptr;
 };
 
 double temperature(double degR, const CallFrame& f) {
@@ -67,7 +68,7 @@ double pressureDifference(double psid, const CallFrame& f) {
 // One junction parameter of this junction, in the call's unit.
 double junctionValue(int32_t jct, int16_t id, const CallFrame& f) {
     std::vector<double> values(static_cast<size_t>(jct) + 1, 0.0);
-    GetJunctionOutputValues(values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
+    GetJunctionOutputValues(f.rows, values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
     return values[static_cast<size_t>(jct)];
 }
 
@@ -95,7 +96,7 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         return temperature(staticValue ? p.OutputTemperatureStatic[end] : p.OutputTemperatureStag[end], f);
     };
     auto accumulated = [&](double base) {
-        if (OutputAnalysisType() == 1) return notApplicable();
+        if (OutputAnalysisType(f.rows) == 1) return notApplicable();
         if (f.step == 0) return 0.0;
         return isSet(base) ? f.factor * base : base;
     };
@@ -165,13 +166,12 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 
 }  // namespace
 
-void GetHeatExchangerOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
-                                  int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert,
-                                  int32_t step, int16_t& fromResults) {
+void GetHeatExchangerOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+                                  std::vector<double>& values, int16_t paramId, const std::string& units,
+                                  int16_t objIndex, int16_t convert, int32_t step, int16_t& fromResults) {
     bool fromFile = fromResults != 0;
-    SettleOutputStep(objIndex, step, fromFile, 3);
+    SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
-    const OutputRowContext* list = Link<OutputRowContext>::get();
     int32_t first = 1, last = count;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = list ? list->NumItems(OutputRowTable::HeatExchanger) : 0;
@@ -179,9 +179,10 @@ void GetHeatExchangerOutputValues(int16_t count, const std::vector<int16_t>& row
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
     // Accumulated quantities do not exist in a steady run.
-    if (!answered(paramId) || (paramId >= 11 && paramId <= 13 && OutputAnalysisType() == 1)) return;
+    if (!answered(paramId) || (paramId >= 11 && paramId <= 13 && OutputAnalysisType(list) == 1)) return;
 
     CallFrame frame;
+    frame.rows = list;
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
@@ -196,8 +197,8 @@ void GetHeatExchangerOutputValues(int16_t count, const std::vector<int16_t>& row
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(OutputRowTable::HeatExchanger, objIndex, static_cast<int16_t>(row), rows, paramId, step,
-                            fromFile, jct, stored);
+        ResolveComponentRow(list, OutputRowTable::HeatExchanger, objIndex, static_cast<int16_t>(row), rows, paramId,
+                            step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, frame);
             continue;

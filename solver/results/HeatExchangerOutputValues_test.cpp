@@ -98,7 +98,7 @@ protected:
     static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int32_t step = -1) {
         std::vector<double> values(2, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, id, units, 0, convert, step, fromResults);
+        SOLVMOD::GetHeatExchangerOutputValues(nullptr, 1, {2}, values, id, units, 0, convert, step, fromResults);
         return values[1];
     }
 
@@ -120,7 +120,7 @@ TEST_F(HeatExchangerTest, ValuesInBaseUnits) {
     EXPECT_GT(one(17), 0.0);
     // The drops read inlet minus outlet, as the junction's temperatures give them.
     std::vector<double> junction(3, 0.0);
-    SOLVMOD::GetJunctionOutputValues(junction, 16, "", 2, 0, -1, 0, 3);
+    SOLVMOD::GetJunctionOutputValues(nullptr, junction, 16, "", 2, 0, -1, 0, 3);
     EXPECT_NEAR(one(5), junction[2], 1e-12);
     EXPECT_NEAR(one(5), 540 - 560, 1e-9);
 }
@@ -176,24 +176,23 @@ TEST_F(HeatExchangerTest, AccumulatedValuesInExtendedTimeAndTheHeatInItsEnergyUn
     EXPECT_EQ(one(12), kNotApplicable);
     EXPECT_EQ(one(13), kNotApplicable);
     Extended extended;
-    Link<SOLVMOD::OutputRowContext>::Scoped rows(&extended);
     std::vector<double> values(2, 0.0);
     int16_t fromResults = 0;
     // Step 0 of an extended-time run starts every accumulator at 0.
-    SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, 13, "", 0, 0, 0, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "", 0, 0, 0, fromResults);
     EXPECT_EQ(values[1], 0.0);
     // A saved step is read from the results file: the caller's flag says so afterwards.
     EXPECT_EQ(fromResults, -1);
     // The accumulator's 1000 Btu are 1000 Btu in Btu, 1055.06 kJ, and 0.29307 kW-hr in base units. Read from the
     // solution: no results file is open, so the live value stands.
     fromResults = 0;
-    SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, 13, "", 1, 0, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "", 1, 0, -1, fromResults);
     EXPECT_NEAR(values[1], 1000 / SOLVMOD::kBtuPerKilowattHour, 1e-9);
-    SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, 13, "Btu", 1, -1, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "Btu", 1, -1, -1, fromResults);
     EXPECT_NEAR(values[1], 1000, 0.01);
-    SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, 13, "kJ", 1, -1, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "kJ", 1, -1, -1, fromResults);
     EXPECT_NEAR(values[1], 1055.06, 0.01);
-    SOLVMOD::GetHeatExchangerOutputValues(1, {2}, values, 12, "", 1, 0, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 12, "", 1, 0, -1, fromResults);
     EXPECT_NEAR(values[1], 50, 1e-9);
 }
 

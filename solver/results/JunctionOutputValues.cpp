@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "fluids/chemlib/ChemLib.h"
-#include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
@@ -85,6 +84,7 @@ struct CallFrame {
     bool convert = false;
     int32_t step = -1;
     float factor = 1.0f;
+    const OutputRowContext* rows = nullptr;
 };
 
 double pressure(double psia, const CallFrame& f) {
@@ -196,7 +196,7 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         case 51: return model ? f.factor * model->JctElevation(2) : notApplicable();
         case 54: return model ? model->DesignFactor : notApplicable();
         case 57:
-            if (OutputAnalysisType() == 1) return notApplicable();
+            if (OutputAnalysisType(f.rows) == 1) return notApplicable();
             if (f.step == 0) return 0;
             return model && isSet(model->OutputMassFlowThruAcc) ? f.factor * model->OutputMassFlowThruAcc : notApplicable();
         case 59: return j.ModelStatus;
@@ -223,12 +223,12 @@ double storedValue(double base, int16_t id, const JunctionParameter& parameter, 
 
 }  // namespace
 
-void GetJunctionOutputValues(std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
-                             int16_t convert, int32_t step, int16_t fromResults, int16_t requester) {
+void GetJunctionOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
+                             const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
+                             int16_t fromResults, int16_t requester) {
     bool fromFile = fromResults != 0;
-    SettleOutputStep(objIndex, step, fromFile, requester);
+    SettleOutputStep(rows, objIndex, step, fromFile, requester);
     const int32_t jcts = Network().NumJcts();
-    const OutputRowContext* rows = Link<OutputRowContext>::get();
     int32_t first = 1, last = jcts;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Junction) : 0;
@@ -238,23 +238,24 @@ void GetJunctionOutputValues(std::vector<double>& values, int16_t paramId, const
 
     const JunctionParameter* parameter = findParameter(paramId);
     // Nothing accumulates in a steady run.
-    if (!parameter || (paramId == 57 && OutputAnalysisType() == 1)) return;
+    if (!parameter || (paramId == 57 && OutputAnalysisType(rows) == 1)) return;
     CallFrame frame;
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
+    frame.rows = rows;
     if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
     if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(units, true));
 
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
-        if (paramId == 57 && OutputAnalysisType() == 0 && step == 0) {
+        if (paramId == 57 && OutputAnalysisType(rows) == 0 && step == 0) {
             out = 0;
             continue;
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveJunctionRow(objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        ResolveJunctionRow(rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, *parameter, frame);
             continue;

@@ -99,7 +99,7 @@ protected:
     }
     static double one(int16_t id, int16_t jct = 2, const std::string& units = "", int16_t convert = 0) {
         std::vector<double> values(4, 123.0);
-        GetJunctionOutputValues(values, id, units, jct, convert, -1, 0, 3);
+        GetJunctionOutputValues(nullptr, values, id, units, jct, convert, -1, 0, 3);
         return values[static_cast<size_t>(jct)];
     }
 };
@@ -182,12 +182,12 @@ TEST_F(JunctionOutputTest, LossMarkersByParameter) {
 TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneElement) {
     for (int16_t id : {0, 31, 32, 35, 37, 64}) {
         std::vector<double> values(4, 123.0);
-        GetJunctionOutputValues(values, id, "", 0, 0, -1, 0, 3);
+        GetJunctionOutputValues(nullptr, values, id, "", 0, 0, -1, 0, 3);
         EXPECT_EQ(values[0], 123.0);
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
     }
     std::vector<double> values(4, 123.0);
-    GetJunctionOutputValues(values, 60, "", 2, 0, -1, 0, 3);
+    GetJunctionOutputValues(nullptr, values, 60, "", 2, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.0);
     EXPECT_EQ(values[3], 123.0);
@@ -342,9 +342,8 @@ TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {
     EXPECT_EQ(one(63, 1), 0.0);
     EXPECT_EQ(one(57), kNotApplicable);
     ExtendedTime extended;
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&extended);
     std::vector<double> values(4, 123.0);
-    GetJunctionOutputValues(values, 57, "", 0, 0, 0, 0, 3);
+    GetJunctionOutputValues(&extended, values, 57, "", 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
     EXPECT_EQ(values[3], 0.0);
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
@@ -63,26 +62,27 @@ std::string JunctionStatusText(int16_t code, const std::string& closedBy) {
     }
 }
 
-void GetJunctionStatusValues(std::vector<std::string>& texts, int16_t paramId, int16_t objIndex, int32_t /*step*/) {
+void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
+                             int16_t objIndex, int32_t /*step*/) {
     if (paramId != kJctTypeTextId && paramId != kJctConnectingPipesId && paramId != kJctNameId &&
         paramId != kJctStatusId)
         return;
     const SetupNetwork& net = Network();
-    const OutputRowContext* rows = Link<OutputRowContext>::get();
     int32_t first = 1, last = net.NumJcts();
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Junction) : 0;
     if (last >= static_cast<int32_t>(texts.size())) texts.resize(static_cast<size_t>(last) + 1);
 
-    const bool extendedTime = OutputAnalysisType() == 0;
+    const bool extendedTime = OutputAnalysisType(rows) == 0;
     const int32_t shownStep = extendedTime && rows ? rows->OutputCurrentStep() : 0;
     for (int32_t row = first; row <= last; ++row) {
         std::string& text = texts[static_cast<size_t>(row)];
         const int16_t r = static_cast<int16_t>(row);
         int16_t jct = 0;
         double unused = 0;
-        if (paramId == kJctStatusId) ResolveJunctionRow(objIndex, r, paramId, shownStep, extendedTime, jct, unused);
-        else ResolveJunctionRow(objIndex, r, paramId, 0, false, jct, unused);
+        if (paramId == kJctStatusId)
+            ResolveJunctionRow(rows, objIndex, r, paramId, shownStep, extendedTime, jct, unused);
+        else ResolveJunctionRow(rows, objIndex, r, paramId, 0, false, jct, unused);
 
         if (jct < 1 || jct > net.NumJcts()) {
             if (paramId != kJctStatusId) {
@@ -92,7 +92,7 @@ void GetJunctionStatusValues(std::vector<std::string>& texts, int16_t paramId, i
             // The status of a row without a junction is the code archived with its results.
             int16_t none = 0;
             double archived = 0;
-            ResolveJunctionRow(objIndex, r, kJctModelStatusId, shownStep, true, none, archived);
+            ResolveJunctionRow(rows, objIndex, r, kJctModelStatusId, shownStep, true, none, archived);
             const int16_t code =
                 archived > COMMON::GetSentinelValue(0, true) ? CommonNumbers::VariantToIntegerClamped(archived) : int16_t{0};
             text = JunctionStatusText(code, "");

@@ -75,20 +75,20 @@ TEST(JunctionStatusText, ClosedByListsShortenAtTheSecondObject) {
 TEST_F(JunctionTextTest, TextsOfEveryJunction) {
     EXPECT_EQ(SOLVMOD::GetConnectedPipesText(2), "3,-7");
     std::vector<std::string> texts;
-    GetJunctionStatusValues(texts, 37, 0, -1);
+    GetJunctionStatusValues(nullptr, texts, 37, 0, -1);
     EXPECT_EQ(texts.at(1), "Tank");
     EXPECT_EQ(texts.at(2), "Valve");
-    GetJunctionStatusValues(texts, 39, 0, -1);
+    GetJunctionStatusValues(nullptr, texts, 39, 0, -1);
     EXPECT_EQ(texts.at(1), "-3");
     EXPECT_EQ(texts.at(3), "7");
-    GetJunctionStatusValues(texts, 40, 2, -1);
+    GetJunctionStatusValues(nullptr, texts, 40, 2, -1);
     EXPECT_EQ(texts.at(2), "Inlet valve");
     EXPECT_EQ(texts.at(1), "-3");  // one row asked: the others keep their texts
-    GetJunctionStatusValues(texts, 41, 0, -1);
+    GetJunctionStatusValues(nullptr, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(1), "Normal");
     EXPECT_EQ(texts.at(2), "Closed By J4+");
     // Parameters that are not texts leave the array alone.
-    GetJunctionStatusValues(texts, 38, 0, -1);
+    GetJunctionStatusValues(nullptr, texts, 38, 0, -1);
     EXPECT_EQ(texts.at(2), "Closed By J4+");
 }
 
@@ -97,9 +97,8 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
     rows.objects = {2, 0, 2};
     rows.scenarios = {1, 1, 2};
     ScenarioManager = std::make_unique<CScenarioManager>();
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
     std::vector<std::string> texts;
-    GetJunctionStatusValues(texts, 40, -1, -1);
+    GetJunctionStatusValues(&rows, texts, 40, -1, -1);
     EXPECT_EQ(texts.at(1), "Inlet valve");
     EXPECT_EQ(texts.at(2), "N/A");
     EXPECT_EQ(texts.at(3), "N/A");
@@ -133,14 +132,13 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     Rows rows;
     rows.analysisType = 0;
     rows.outputStep = 3;
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
     std::vector<std::string> texts;
-    GetJunctionStatusValues(texts, 41, 0, -1);
+    GetJunctionStatusValues(&rows, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(1), "Normal");
     EXPECT_EQ(texts.at(2), "Closed By Another Object");
     EXPECT_EQ(texts.at(3), "Failed Closed");
     rows.outputStep = 6;
-    GetJunctionStatusValues(texts, 41, 0, -1);
+    GetJunctionStatusValues(&rows, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(2), "Normal");
 
     TransientOutput.CloseFile(true);

@@ -183,4 +183,33 @@ void BuildOutputRowIndex(OutputRowSink& rowIndex) {
     }
 }
 
+namespace {
+
+class CurrentScenarioRows : public OutputRowSink {
+public:
+    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
+    void ClearAll() override { rows.clear(); }
+    int16_t GridType() const override { return static_cast<int16_t>(type_); }
+    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
+    void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
+                     int16_t) override {
+        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
+    }
+    std::vector<SolvedShownRow> rows;
+
+private:
+    OutputGridType type_;
+    int32_t count_;
+};
+
+}  // namespace
+
+std::vector<SolvedShownRow> SolvedShownRows(OutputGridType type) {
+    const SetupNetwork& net = Network();
+    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
+    BuildOutputRowIndex(sink);
+    return sink.rows;
+}
+
 }  // namespace SOLVMOD

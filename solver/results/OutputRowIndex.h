@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -32,5 +33,14 @@ public:
 // Objects come from the solver's view of the network in ascending number order, shown when their model object
 // is; the output scenario slots are the scenario manager's MSOutputScenarios with ScenarioOutputFileIndexes.
 void BuildOutputRowIndex(OutputRowSink& rowIndex);
+
+// One row of the current scenario's solved objects: its index in the solved network and its label.
+struct SolvedShownRow {
+    int16_t ObjIndex = 0;
+    std::string Label;
+};
+// The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
+// output, in ascending number. Rows of other scenarios need their own results and are left out here.
+std::vector<SolvedShownRow> SolvedShownRows(OutputGridType type);
 
 }  // namespace SOLVMOD

@@ -54,29 +54,28 @@ protected:
         ScenarioOutputFileIndexes = {0};
     }
     Rows rows;
-    Link<SOLVMOD::OutputRowContext>::Scoped link{&rows};
 };
 
 TEST_F(RowLabelTest, AClosedJunctionIsMarkedInSteadyStateSingleScenarioDisplay) {
     rows.rows = {{1, 1, " 5 "}, {2, 2, "6"}};
     SOLVMOD::Network().Jct(1).SpecialConditionSolver = 1;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, -1), "X5");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 2, false, -1), "6");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, -1), "X5");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 2, false, -1), "6");
     // Multi-scenario display starts every label with three blanks; the marker then comes from the results file,
     // and none is open here.
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, true, -1), "   5");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, true, -1), "   5");
     // A table without such rows gets the spacer alone.
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(99, 1, true, -1), "   ");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 99, 1, true, -1), "   ");
 }
 
 TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
     rows.rows = {{3, 3, "12 [P5]"}, {-3, 3, "12 [P9]"}};
     SOLVMOD::Network().Jct(3).SpecialConditionSolver = 4;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 1, false, -1), "12 [P5]");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 2, false, -1), "X12 [P9]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 1, false, -1), "12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 2, false, -1), "X12 [P9]");
     SOLVMOD::Network().Jct(3).SpecialConditionSolver = 3;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 1, false, -1), "X12 [P5]");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(23, 2, false, -1), "12 [P9]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 1, false, -1), "X12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 2, false, -1), "12 [P9]");
 }
 
 // A run that closed junction 2 at its step 3: the archived special condition marks it in extended time.
@@ -105,11 +104,11 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
         TransientOutput.OpenFile(false, 0, false);
     }
     rows.rows = {{2, 2, "6"}};
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 1, 61, 3), 1);
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 1, 61, 6), 0);
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(1, 0, 61, 3), 0);
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, 3), "X6");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(1, 1, false, 6), "6");
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 6), 0);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 0, 61, 3), 0);
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 3), "X6");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 6), "6");
     TransientOutput.CloseFile(true);
     ScenarioManager.reset();
     DIALOG::ModelFilePath = savedModel;

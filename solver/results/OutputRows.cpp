@@ -4,7 +4,6 @@
 #include "files/CScenarioManager.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLibState.h"
-#include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/Preferences.h"
@@ -23,8 +22,6 @@ namespace SOLVMOD {
 
 namespace {
 
-const OutputRowContext* context() { return Link<OutputRowContext>::get(); }
-
 CTransientOutput* scenarioFile(int16_t index) {
     if (index < 1 || index > NumScenarioOutputs()) return nullptr;
     return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
@@ -32,9 +29,9 @@ CTransientOutput* scenarioFile(int16_t index) {
 
 // A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
 // row passes fluidId 0 and reads the table's own object type.
-void resolveRow(OutputRowTable table, int32_t objectType, int16_t fluidId, int16_t rowSelection, int16_t row,
-                int16_t paramId, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    const OutputRowContext* rows = context();
+void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t objectType, int16_t fluidId,
+                int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults, int16_t& objIndex,
+                double& value) {
     const bool perFluid = objectType != static_cast<int32_t>(table);
     int16_t fileIndex = 0;
     if (rowSelection == -1) {
@@ -80,12 +77,12 @@ double ExactOutputMarker(float value) {
     return value;
 }
 
-int16_t OutputAnalysisType() { return context() ? context()->AnalysisType() : int16_t{1}; }
+int16_t OutputAnalysisType(const OutputRowContext* rows) { return rows ? rows->AnalysisType() : int16_t{1}; }
 
-void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester) {
-    if (OutputAnalysisType() == 0) {
+void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_t& step, bool& fromResults,
+                      int16_t requester) {
+    if (OutputAnalysisType(rows) == 0) {
         if (step == -1 && fromResults) {
-            const OutputRowContext* rows = context();
             step = !rows ? 0 : requester == 5 ? rows->VisualReportCurrentStep() : rows->OutputCurrentStep();
         }
         if (step >= 0) fromResults = true;
@@ -100,19 +97,19 @@ void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, in
     }
 }
 
-void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
-                    int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+void ResolvePipeRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                    bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(rows, OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
-                        int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+void ResolveJunctionRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                        bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
-void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
-                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value) {
-    const OutputRowContext* list = context();
+void ResolveComponentRow(const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
+                         const std::vector<int16_t>& rows, int16_t paramId, int32_t step, bool fromResults,
+                         int16_t& jctIndex, double& value) {
     const int32_t type = static_cast<int32_t>(table);
     int16_t archivedIndex = 0;
     CTransientOutput* file = nullptr;
@@ -171,10 +168,9 @@ bool tablesOfGrid(int16_t gridType, OutputRowTable& list, int32_t& fileTable) {
 
 }  // namespace
 
-int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step) {
+int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step) {
     OutputRowTable list = OutputRowTable::Pipe;
     int32_t fileTable = 0;
-    const OutputRowContext* rows = context();
     if (step < 0) step = 0;
     if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
     const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
@@ -189,11 +185,11 @@ int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32
     return value > COMMON::GetSentinelValue(0, true) ? CommonNumbers::VariantToIntegerClamped(value) : int16_t{0};
 }
 
-std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step) {
+std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
+                               int32_t step) {
     const std::string spacer = multiScenario ? "   " : "";
     OutputRowTable list = OutputRowTable::Pipe;
     int32_t fileTable = 0;
-    const OutputRowContext* rows = context();
     if (!rows || !tablesOfGrid(gridType, list, fileTable)) return spacer;
     const bool pipeRow = gridType == 2 || gridType == 12;
     const bool valveRow = gridType == 23;
@@ -205,7 +201,7 @@ std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario
         if (pipeRow && current >= 1 && current <= net.NumPipes()) condition = net.Pipe(current).SpecialConditionSolver;
         if (!pipeRow && current >= 1 && current <= net.NumJcts()) condition = net.Jct(current).SpecialConditionSolver;
     } else {
-        condition = GetArchivedRowCode(gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
+        condition = GetArchivedRowCode(rows, gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
     }
     // A three-way valve marks only the row of its closed path.
     const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
@@ -241,16 +237,16 @@ int16_t GetTableFluidIndex(int16_t fluid) {
     return library.set[static_cast<size_t>(fluid)].number;
 }
 
-void ResolvePipeFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
-                         bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId, step,
-               fromResults, objIndex, value);
+void ResolvePipeFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+                         int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(rows, OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
+               step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
-                             bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
-               step, fromResults, objIndex, value);
+void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+                             int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(rows, OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row,
+               paramId, step, fromResults, objIndex, value);
 }
 
 }  // namespace SOLVMOD

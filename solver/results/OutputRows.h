@@ -17,9 +17,10 @@ enum class OutputRowTable : int16_t {
     Pipe = 0, Junction = 1, Compressor = 2, Valve = 3, HeatExchanger = 4, Tank = 5, OptimizedPipe = 8,
 };
 
-// What the column routines read of the windows above them: the analysis type (1 steady, 0 extended time),
-// the steps the Output and Visual Report windows show, and each table's multi-scenario row index (CMSOutput)
-// with the catalogue's text-only flag.
+// What the column routines read of the output build that calls them: the analysis type (1 steady, 0 extended
+// time), the steps the Output and Visual Report windows show, and each table's multi-scenario row index
+// (CMSOutput) with the catalogue's text-only flag. Every routine that reads one takes it as its first argument;
+// null stands for a steady-state model with no multi-scenario rows.
 class OutputRowContext {
 public:
     virtual ~OutputRowContext() = default;
@@ -39,33 +40,36 @@ public:
     virtual int16_t CurrentScenarioObjIndex(OutputRowTable, int16_t) const { return 0; }
 };
 
-// Without a registered context: a steady-state model with no multi-scenario rows.
-int16_t OutputAnalysisType();
+// 1 (steady) without a context.
+int16_t OutputAnalysisType(const OutputRowContext* rows);
 
 // The step and results-file flag a column reads, settled by the analysis type. requester 5 is the visual report.
-void SettleOutputStep(int16_t rowSelection, int32_t& step, bool& fromResults, int16_t requester);
+void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_t& step, bool& fromResults,
+                      int16_t requester);
 
 // Row resolution: an out object index of 1 or above is an object to compute from the model; 0 or -1 means the
 // out value (base units, or a marker) stands for the row.
-void ResolvePipeRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
-                    int16_t& objIndex, double& value);
-void ResolveJunctionRow(int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults,
-                        int16_t& objIndex, double& value);
+void ResolvePipeRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                    bool fromResults, int16_t& objIndex, double& value);
+void ResolveJunctionRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+                        bool fromResults, int16_t& objIndex, double& value);
 
 // A marker that passed through single precision, given back as the exact marker; any other value unchanged.
 double ExactOutputMarker(float value);
 
 // A compressor, valve, heat exchanger or tank row: rows[row - 1] names the junction (valves by absolute value)
 // unless rowSelection is -1, when the table's row list does.
-void ResolveComponentRow(OutputRowTable table, int16_t rowSelection, int16_t row, const std::vector<int16_t>& rows,
-                         int16_t paramId, int32_t step, bool fromResults, int16_t& jctIndex, double& value);
+void ResolveComponentRow(const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
+                         const std::vector<int16_t>& rows, int16_t paramId, int32_t step, bool fromResults,
+                         int16_t& jctIndex, double& value);
 
 // An integer code archived for a row of a table (grid type 1, 2, 12, 21, 22, 23 or 26): the value of the
 // parameter at the step in the row's scenario's results file, to the nearest integer; 0 when unset.
-int16_t GetArchivedRowCode(int16_t gridType, int16_t row, int16_t paramId, int32_t step);
+int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step);
 // A row's label: three blanks in multi-scenario display, the closed-object marker when its object is closed,
 // and the row's text.
-std::string GetSummaryRowLabel(int16_t gridType, int16_t row, bool multiScenario, int32_t step);
+std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
+                               int32_t step);
 
 // The scenario output entry whose file holds the current scenario; 0 when none does.
 int16_t FindTransientOutputForScenario();
@@ -79,10 +83,10 @@ inline constexpr int32_t kJunctionFluidObjects = 14;
 int16_t GetTableFluidIndex(int16_t fluid);
 // Row resolution of one component's value: a fluid without an identifier gives "N/A"; without the results-file
 // flag every row is computed from the model.
-void ResolvePipeFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
-                         bool fromResults, int16_t& objIndex, double& value);
-void ResolveJunctionFluidRow(int16_t rowSelection, int16_t row, int16_t paramId, int16_t fluid, int32_t step,
-                             bool fromResults, int16_t& objIndex, double& value);
+void ResolvePipeFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+                         int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
+void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+                             int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
 bool MixtureFollowsConcentrations();

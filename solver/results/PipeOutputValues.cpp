@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "foundation/Link.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
 #include "foundation/NumberText.h"
@@ -170,6 +169,7 @@ struct CallFrame {
     bool ownGeometry = false;
     int32_t step = -1;
     float factor = 1.0f;
+    const OutputRowContext* rows = nullptr;
 };
 
 class LivePipe {
@@ -262,7 +262,7 @@ double LivePipe::value(int16_t id) const {
             return F * total;
         }
         case 139: {
-            if (OutputAnalysisType() == 1) return notApplicable();
+            if (OutputAnalysisType(f.rows) == 1) return notApplicable();
             if (f.step == 0) return 0.0;
             // The run's running total lives on the model's pipe, not in the solver's view of it.
             const size_t k = static_cast<size_t>(i);
@@ -391,13 +391,13 @@ double storedValue(double base, const PipeParameter& parameter, const CallFrame&
 
 }  // namespace
 
-void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
-                         int16_t ownGeometry, int16_t convert, int32_t step, int16_t fromResults, int16_t requester) {
+void GetPipeOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
+                         const std::string& units, int16_t objIndex, int16_t ownGeometry, int16_t convert, int32_t step,
+                         int16_t fromResults, int16_t requester) {
     bool fromFile = fromResults != 0;
-    SettleOutputStep(objIndex, step, fromFile, requester);
+    SettleOutputStep(rows, objIndex, step, fromFile, requester);
 
     const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
-    const OutputRowContext* rows = Link<OutputRowContext>::get();
     int32_t first = 1, last = pipes;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Pipe) : 0;
@@ -412,6 +412,7 @@ void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std
     frame.convert = convert != 0;
     frame.ownGeometry = ownGeometry != 0;
     frame.step = step;
+    frame.rows = rows;
     // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
     const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
     if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
@@ -420,7 +421,7 @@ void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);
         double& out = values[static_cast<size_t>(row)];
-        if (paramId == 139 && step == 0 && OutputAnalysisType() == 0) {
+        if (paramId == 139 && step == 0 && OutputAnalysisType(rows) == 0) {
             out = 0;
             continue;
         }
@@ -428,21 +429,21 @@ void GetPipeOutputValues(std::vector<double>& values, int16_t paramId, const std
         double stored = notApplicable();
         if (paramId == 101) {
             double friction = 0, components = 0;
-            ResolvePipeRow(objIndex, r, 99, step, fromFile, pipe, friction);
+            ResolvePipeRow(rows, objIndex, r, 99, step, fromFile, pipe, friction);
             if (pipe < 1) {
-                ResolvePipeRow(objIndex, r, 100, step, fromFile, pipe, components);
+                ResolvePipeRow(rows, objIndex, r, 100, step, fromFile, pipe, components);
                 out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
-            ResolvePipeRow(objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            ResolvePipeRow(rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
             if (pipe < 1) {
                 out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
-            ResolvePipeRow(objIndex, r, paramId, step, fromFile, pipe, stored);
+            ResolvePipeRow(rows, objIndex, r, paramId, step, fromFile, pipe, stored);
             if (pipe < 1) {
                 out = storedValue(stored, *parameter, frame);
                 continue;

@@ -83,7 +83,7 @@ protected:
     }
     static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int16_t pipeIndex = 1) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(values, id, units, pipeIndex, 0, convert, -1, 0, 3);
+        GetPipeOutputValues(nullptr, values, id, units, pipeIndex, 0, convert, -1, 0, 3);
         return values[static_cast<size_t>(pipeIndex)];
     }
 };
@@ -164,17 +164,17 @@ TEST_F(PipeOutputValuesTest, NoFlowGivesZeroLossFactorsAndHeatTransferRulesByMod
 TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouchesOneElement) {
     for (int16_t id : {0, 16, 26, 56, 105, 138, 140, 153}) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(values, id, "", 0, 0, 0, -1, 0, 3);
+        GetPipeOutputValues(nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
         EXPECT_EQ(values[0], 123.0);
         EXPECT_EQ(values[1], kNotApplicable) << id;
         EXPECT_EQ(values[2], kNotApplicable) << id;
     }
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(values, 4, "", 2, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(nullptr, values, 4, "", 2, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 2.0);
     // A steady model asked for a saved step of all pipes reads the solution.
-    GetPipeOutputValues(values, 4, "", 0, 0, 0, 5, -1, 3);
+    GetPipeOutputValues(nullptr, values, 4, "", 0, 0, 0, 5, -1, 3);
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], 2.0);
 }
@@ -201,19 +201,18 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
 
     FakeOutputRows rows;
     rows.objects = {1, 0, 2};
-    Link<SOLVMOD::OutputRowContext>::Scoped rowsLink(&rows);
     std::vector<double> values(4, 123.0);
-    GetPipeOutputValues(values, 1, "gal/min", -1, 0, -1, -1, -1, 3);
+    GetPipeOutputValues(&rows, values, 1, "gal/min", -1, 0, -1, -1, -1, 3);
     EXPECT_NEAR(values[1], resultstest::madeUpValue(0, 1, 1, 0) / 0.00222801, 1.0);
     EXPECT_EQ(values[2], kNotApplicable);
     EXPECT_NEAR(values[3], resultstest::madeUpValue(0, 1, 2, 0) / 0.00222801, 1.0);
     // Ids the file does not hold, and the sum of two missing values, are "N/A".
     for (int16_t id : {35, 101}) {
-        GetPipeOutputValues(values, id, "deg. C", -1, 0, -1, -1, -1, 3);
+        GetPipeOutputValues(&rows, values, id, "deg. C", -1, 0, -1, -1, -1, 3);
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
     }
     // Without the results-file flag the rows are computed from the solution.
-    GetPipeOutputValues(values, 4, "", -1, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(&rows, values, 4, "", -1, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], kNotApplicable);
 
@@ -227,16 +226,14 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
     EXPECT_EQ(one(139), kNotApplicable);
     FakeOutputRows rows;
     rows.analysisType = 0;
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(values, 139, "", 1, 0, 0, 0, 0, 3);
+    GetPipeOutputValues(&rows, values, 139, "", 1, 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
 }
 
 TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunningTotal) {
     FakeOutputRows rows;
     rows.analysisType = 0;
-    Link<SOLVMOD::OutputRowContext>::Scoped link(&rows);
     const std::vector<CPipe> saved = Pipes;
     Pipes.assign(3, CPipe{});
     Pipes[1].OutputFlowAccPipe = 500.0;
@@ -254,7 +251,7 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
     };
     for (const Case& c : cases) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
+        GetPipeOutputValues(&rows, values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
         EXPECT_NEAR(values[1], c.first, 1e-3) << "step " << c.step << " " << c.units;
         EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
     }
@@ -262,7 +259,7 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
     Pipes.assign(2, CPipe{});
     Pipes[1].OutputFlowAccPipe = 500.0;
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(values, 139, "", 0, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(&rows, values, 139, "", 0, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 500.0);
     EXPECT_EQ(values[2], kNotApplicable);
     Pipes = saved;
@@ -390,7 +387,7 @@ TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrati
         SOLVMOD::Flow().Settings.ConcentrationBalance = c.balance;
         library.asked.clear();
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
+        GetPipeOutputValues(nullptr, values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
         EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
         EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
         EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);

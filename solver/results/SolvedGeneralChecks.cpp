@@ -238,7 +238,7 @@ std::vector<ControlValveOpening> SolvedControlValveOpenings() {
         if (!is(jct, JctTypeCode::ControlValve)) continue;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetValveOutputValues(1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
+        GetValveOutputValues(nullptr, 1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
         valves.push_back({jctLabel(j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
     }
     return valves;
@@ -402,7 +402,7 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
             row.LegFlow = CompressorDirectionInLeg(net, j, leg) * net.Leg(leg).FlowLeg;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetCompressorOutputValues(1, {static_cast<int16_t>(j)}, values, 19, "", 1, 0, -1, fromResults);
+        GetCompressorOutputValues(nullptr, 1, {static_cast<int16_t>(j)}, values, 19, "", 1, 0, -1, fromResults);
         if (values.size() > 1) row.EfficiencyDecimal = values[1];
         compressors.push_back(std::move(row));
     }
@@ -487,7 +487,7 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
         for (int32_t i = 1; i <= net.NumJcts() && j == 0; ++i)
             if (net.Jct(i).Number == c.Number) j = i;
         std::vector<double> values;
-        GetJunctionOutputValues(values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
+        GetJunctionOutputValues(nullptr, values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
         if (j < 1 || static_cast<size_t>(j) >= values.size()) continue;
         junctions.push_back({c.Label, values[static_cast<size_t>(j)], {}});
     }

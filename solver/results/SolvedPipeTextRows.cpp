@@ -14,7 +14,7 @@ constexpr int16_t kReynoldsAverage = 89;
 std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeIndexes) {
     const SetupNetwork& net = Network();
     std::vector<double> reynolds;
-    GetPipeOutputValues(reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
+    GetPipeOutputValues(nullptr, reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
     const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
     std::vector<PipeTextRow> rows;
     rows.reserve(pipeIndexes.size());

@@ -1,7 +1,6 @@
 // Tank values: surface pressure, temperature, gas mass, net flow and accumulated mass.
 #include "solver/results/TankOutputValues.h"
 
-#include "foundation/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
@@ -28,10 +27,10 @@ const CJctTank* tankOf(int32_t jct) {
 
 }  // namespace
 
-void GetTankOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values, int16_t paramId,
-                         const std::string& units, int16_t rowSelection, bool convert, int32_t step, bool fromResults) {
-    SettleOutputStep(rowSelection, step, fromResults, 3);
-    const OutputRowContext* list = Link<OutputRowContext>::get();
+void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+                         std::vector<double>& values, int16_t paramId, const std::string& units, int16_t rowSelection,
+                         bool convert, int32_t step, bool fromResults) {
+    SettleOutputStep(list, rowSelection, step, fromResults, 3);
     int32_t first = 1, last = count;
     if (rowSelection >= 1) first = last = rowSelection;
     if (rowSelection == -1) last = list ? list->NumItems(OutputRowTable::Tank) : 0;
@@ -39,7 +38,7 @@ void GetTankOutputValues(int16_t count, const std::vector<int16_t>& rows, std::v
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
     if (paramId < Pressure || paramId > MassAccumulated) return;
-    if (paramId == MassAccumulated && OutputAnalysisType() == 1) return;
+    if (paramId == MassAccumulated && OutputAnalysisType(list) == 1) return;
 
     float factor = 1.0f;
     if (convert && paramId == MassOfGas) factor = Units::GetMassFactorFromLbm(units);
@@ -57,7 +56,7 @@ void GetTankOutputValues(int16_t count, const std::vector<int16_t>& rows, std::v
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(OutputRowTable::Tank, rowSelection, static_cast<int16_t>(row), rows, paramId, step,
+        ResolveComponentRow(list, OutputRowTable::Tank, rowSelection, static_cast<int16_t>(row), rows, paramId, step,
                             fromResults, jct, stored);
         if (jct < 1) {
             if (!isSet(stored)) {

@@ -75,7 +75,7 @@ protected:
     }
     static double one(int16_t id, const std::string& units = "", bool convert = false, int32_t step = -1) {
         std::vector<double> values(2, 123.0);
-        SOLVMOD::GetTankOutputValues(1, {1}, values, id, units, 0, convert, step, false);
+        SOLVMOD::GetTankOutputValues(nullptr, 1, {1}, values, id, units, 0, convert, step, false);
         return values[1];
     }
 
@@ -115,9 +115,8 @@ TEST_F(TankValuesTest, GasMassOfAnInfiniteTankAndAccumulatedMassInASteadyModel) 
     EXPECT_EQ(one(7), kNotApplicable);
     for (int16_t id : {0, 1, 2, 8}) EXPECT_EQ(one(id), kNotApplicable) << id;
     Extended extended;
-    Link<SOLVMOD::OutputRowContext>::Scoped rows(&extended);
     std::vector<double> values(2, 123.0);
-    SOLVMOD::GetTankOutputValues(1, {1}, values, 7, "", 0, false, 0, false);
+    SOLVMOD::GetTankOutputValues(&extended, 1, {1}, values, 7, "", 0, false, 0, false);
     EXPECT_EQ(values[1], 0.0);
 }
 

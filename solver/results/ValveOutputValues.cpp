@@ -456,20 +456,19 @@ double GetValveCvAtFlow(int32_t jct) {
     }
 }
 
-void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
-                          int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
-                          int16_t& fromResults) {
+void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+                          std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
+                          int16_t convert, int32_t step, int16_t& fromResults) {
     bool fromFile = fromResults != 0;
-    SettleOutputStep(objIndex, step, fromFile, 3);
+    SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
-    const OutputRowContext* list = Link<OutputRowContext>::get();
     int32_t first = 1, last = count;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = list ? list->NumItems(OutputRowTable::Valve) : 0;
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
-    if (!answered(paramId) || (paramId == 16 && OutputAnalysisType() == 1)) return;
+    if (!answered(paramId) || (paramId == 16 && OutputAnalysisType(list) == 1)) return;
 
     CallFrame frame;
     frame.units = units;
@@ -490,7 +489,7 @@ void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::
                                                                                      : int16_t{0};
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
+        ResolveComponentRow(list, OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, frame);
             continue;

@@ -8,12 +8,14 @@
 
 namespace SOLVMOD {
 
+class OutputRowContext;
+
 // rows[k - 1] is the junction of row k; for a three-way valve a positive entry is its first split pipe
 // (connection 2), a negative one its second (connection 3). objIndex >= 1 that row, 0 rows 1 to count, -1 the
 // multi-scenario valve rows. Every row of the range is "N/A" unless a value is found for it.
-void GetValveOutputValues(int16_t count, const std::vector<int16_t>& rows, std::vector<double>& values,
-                          int16_t paramId, const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
-                          int16_t& fromResults);
+void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+                          std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
+                          int16_t convert, int32_t step, int16_t& fromResults);
 
 // The operating Cv of a valve or control valve read off its open-percentage table at the solved flow: each
 // row's Cv passes a flow at the solved pressures (the row's own xT), and the Cv is interpolated between the

@@ -96,8 +96,8 @@ protected:
                                       int16_t convert = 0) {
         std::vector<double> values(rows.size() + 1, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetValveOutputValues(static_cast<int16_t>(rows.size()), rows, values, id, units, 0, convert, -1,
-                                      fromResults);
+        SOLVMOD::GetValveOutputValues(nullptr, static_cast<int16_t>(rows.size()), rows, values, id, units, 0, convert,
+                                      -1, fromResults);
         return values;
     }
 
@@ -180,7 +180,7 @@ TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
     for (int16_t id : {0, 1, 11, 12, 15, 16, 22}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
     std::vector<double> values(11, 123.0);
     int16_t fromResults = 0;
-    SOLVMOD::GetValveOutputValues(10, std::vector<int16_t>(10, 2), values, 3, "", 3, 0, -1, fromResults);
+    SOLVMOD::GetValveOutputValues(nullptr, 10, std::vector<int16_t>(10, 2), values, 3, "", 3, 0, -1, fromResults);
     EXPECT_EQ(values[3], 3.0);
     EXPECT_EQ(values[2], 123.0);
     EXPECT_EQ(values[4], 123.0);

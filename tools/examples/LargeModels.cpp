@@ -39,6 +39,8 @@ CJctCommon& addJunction(JctTypeCode type, int number, float column, float row) {
 // laws hold (the 30 000-junction tree's first property evaluations failed there). A user models a network of
 // this size with a starting pressure; these models give one to every junction without a set pressure.
 CJctCommon& startAt(CJctCommon& jct, float pressureBarG) {
+    // A guess of kind 0 is a head, and a head's value is dropped when the file is read back.
+    jct.InitialPressureType = 1;
     jct.InitialPressure = pressureBarG;
     jct.InitialPressureUnits = "barG";
     return jct;

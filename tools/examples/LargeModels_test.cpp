@@ -34,13 +34,20 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
     EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
     EXPECT_EQ(Junctions[5]->JctType, code(JctTypeCode::Branch));
     EXPECT_EQ(Junctions[6]->JctType, code(JctTypeCode::AssignedFlow));
-    // Every junction but the supply starts from the supply pressure.
+    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    // Every junction but the supply starts from the supply pressure, and keeps it when its record is read back:
+    // a guess of the head kind loses its value on reading, and the 30 000-junction tree then started from the
+    // default guesses, up to 14 times its supply pressure.
     for (size_t k : {size_t{2}, size_t{6}, size_t{11}}) {
-        EXPECT_DOUBLE_EQ(Junctions[k]->InitialPressure, 20.0) << "J" << k;
-        EXPECT_EQ(Junctions[k]->InitialPressureUnits, "barG") << "J" << k;
+        CJctCommon& jct = *Junctions[k];
+        const std::string record = jct.BuildData(false);
+        jct.InitialPressure = 0.0;
+        jct.InitialPressureUnits = "None";
+        jct.ParseData(record, false, 0.0f);
+        EXPECT_DOUBLE_EQ(jct.InitialPressure, 20.0) << "J" << k;
+        EXPECT_EQ(jct.InitialPressureUnits, "barG") << "J" << k;
     }
     EXPECT_EQ(Junctions[1]->InitialPressureUnits, "None");
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
 }
 
 // Every node has its two to four neighbours; the tanks sit at opposite corners.

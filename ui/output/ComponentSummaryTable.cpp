@@ -3,7 +3,6 @@
 #include "ui/output/OutputGridLayout.h"
 
 #include "files/OutputControl.h"
-#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
@@ -16,7 +15,6 @@ namespace SOLVMOD {
 
 namespace {
 
-using OutputGridLayout::kSetThreshold;
 using OutputGridLayout::kDataRowHeight;
 using OutputGridLayout::kLeftBottom;
 using OutputGridLayout::kCentreTop;
@@ -76,27 +74,15 @@ void FillComponentSummary(OutputForm& form, SummaryMember member, const std::vec
         return;
     }
 
-    std::vector<std::string> texts(rows.size());
-    for (COutputParam* param : columns) {
-        if (param->TextOnlyOutput != 0) {
-            const std::vector<std::string> words = source.Texts(param->ID);
-            for (size_t j = 0; j < rows.size(); ++j) texts[j] += (j < words.size() ? words[j] : "") + "\t";
-            continue;
+    // A later build of the same output writes over the rows shown.
+    OutputTextTable shown;
+    if (!settings.First)
+        for (int r = 0; r < grid.rows(); ++r) {
+            shown.Cells.emplace_back();
+            for (int col = 0; col < grid.cols(); ++col) shown.Cells.back().push_back(grid.textMatrix(r, col));
         }
-        const std::vector<double> values = source.Values(param->ID, param->Units);
-        double largest = 0.0, smallest = 1e30;
-        for (double v : values)
-            if (v > kSetThreshold) {
-                largest = std::max(largest, std::abs(v));
-                if (v != 0.0) smallest = std::min(smallest, std::abs(v));
-            }
-        for (size_t j = 0; j < rows.size(); ++j) {
-            const double v = j < values.size() ? values[j] : -0.9e30;
-            texts[j] += (v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, settings.Digits)
-                                           : COMMON::GetOutputCellText(v)) +
-                        "\t";
-        }
-    }
+    const ComponentSummaryTable table = BuildComponentSummaryTable(member, columns, rows, source, settings,
+                                                                   OUTPUT::GridTextMeasure(grid.font()), shown);
 
     const int cols = static_cast<int>(columns.size()) + 1;
     if (settings.First) {
@@ -110,8 +96,9 @@ void FillComponentSummary(OutputForm& form, SummaryMember member, const std::vec
     }
     int32_t previous = 0;
     for (size_t j = 0; j < rows.size(); ++j) {
-        std::string line = rows[j].Label + "\t" + texts[j];
-        line.pop_back();
+        const std::vector<std::string>& cells = table.Text.Cells[j + 1];
+        std::string line = cells[0];
+        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
         const int row = static_cast<int>(j + 1);
         if (settings.First || grid.rows() <= row) grid.AddItem(line);
         else grid.setClip(row, 0, line);
@@ -136,35 +123,19 @@ void FillComponentSummary(OutputForm& form, SummaryMember member, const std::vec
         return;
     }
 
-    grid.setTextMatrix(0, 0, settings.StepTimeText.empty()
-                                 ? OutputLanguage::text(2, "Jct")
-                                 : OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" +
-                                       OutputLanguage::text(2, "Jct"));
+    grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     grid.setFixedAlignment(0, kCentre);
-    const bool keepsHeaders = !settings.First && (member == SummaryMember::CompressorFan || member == SummaryMember::Valve);
     for (size_t k = 0; k < columns.size(); ++k) {
         const COutputParam& param = *columns[k];
         const int col = static_cast<int>(k + 1);
-        if (keepsHeaders) {
-            grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
-        } else if (settings.WrapHeaders) {
-            grid.setTextMatrix(0, col, "");
-            const float dataWidth = OUTPUT::GetHeaderColumnWidth(grid, col, false);
-            grid.setTextMatrix(0, col, param.HeaderNoUnits());
-            const float nameWidth = OUTPUT::GetHeaderColumnWidth(grid, col, true);
-            grid.setTextMatrix(0, col, dataWidth < nameWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
-            grid.setColWidth(col, static_cast<int>(std::max(dataWidth, OUTPUT::GetHeaderColumnWidth(grid, col, true))));
-        } else {
-            grid.setTextMatrix(0, col, param.HeaderText());
-            grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
-        }
+        grid.setTextMatrix(0, col, table.Text.Cell(0, col));
+        grid.setColWidth(col, table.ColumnWidths[k + 1]);
         grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
         grid.setFixedAlignment(col, kCentreTop);
         grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
     }
     if (settings.First) grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
-    grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) +
-                            (settings.MultiScenario ? kLabelPad : 0));
+    grid.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));
 }
 
 }  // namespace SOLVMOD

@@ -34,16 +34,7 @@ using OutputGridLayout::kLabelPad;
 constexpr int16_t kMassConcentration = 31;
 constexpr int16_t kMoleConcentration = 32;
 
-std::string columnText(const std::vector<std::string>& texts, size_t row) {
-    return row < texts.size() ? texts[row] : COMMON::GetNotApplicableText();
-}
-
 constexpr int16_t kJunctionName = 40;
-
-std::string cornerText(const std::string& name, const JunctionTableSettings& settings) {
-    if (settings.StepTimeText.empty()) return name;
-    return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
-}
 
 std::string capitalised(std::string name) {
     if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
@@ -115,7 +106,7 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
     grid.setTag(OutputForm::GridTagJctComposition());
     if (form.TBS_OutputJunctions.findKey("Composition") < 1)
         form.TBS_OutputJunctions.setTag(form.TBS_OutputJunctions.Add(-1, "Composition", "Composition"), "-2");
-    grid.setTextMatrix(0, 0, cornerText(OutputLanguage::text(2, "Jct"), settings));
+    grid.setTextMatrix(0, 0, JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings));
     grid.setRowHeight(0, 625);
     grid.setFixedAlignment(0, kCentre);
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -131,19 +122,6 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
 }
 
 }  // namespace
-
-std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order) {
-    std::vector<COutputParam*> columns;
-    for (COutputParam* param : order) {
-        if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
-            param->GridColumn = 0;
-            continue;
-        }
-        columns.push_back(param);
-        param->GridColumn = static_cast<int16_t>(columns.size());
-    }
-    return columns;
-}
 
 namespace {
 
@@ -222,32 +200,17 @@ void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
         strip.setTag(strip.Add(-1, name + " Table", OutputLanguage::text(6, name.c_str())), std::to_string(t));
 }
 
-void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns,
-                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
-                     const JunctionTableSettings& settings) {
+void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
+                     const std::vector<COutputParam*>& columns, const std::vector<JunctionOutputRow>& rows,
+                     const JunctionTableSource& source, const JunctionTableSettings& settings) {
     platform::ui::Grid& all = *form.GRD_JunctionOutput(0);
     const int cols = static_cast<int>(columns.size()) + 1;
-
-    std::vector<std::string> lines(rows.size());
-    for (COutputParam* param : columns) {
-        if (param->TextOnlyOutput != 0) {
-            const std::vector<std::string> texts = source.Texts(param->ID);
-            for (size_t r = 0; r < rows.size(); ++r) lines[r] += "\t" + columnText(texts, r);
-            continue;
-        }
-        const std::vector<double> values = source.Values(param->ID, param->Units);
-        double largest = 0.0, smallest = 1e30;
-        for (double v : values)
-            if (v > kSetThreshold) {
-                largest = std::max(largest, std::abs(v));
-                if (v != 0.0) smallest = std::min(smallest, std::abs(v));
-            }
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const double v = r < values.size() ? values[r] : -0.9e30;
-            lines[r] += "\t" + (v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, settings.Digits)
-                                                  : COMMON::GetOutputCellText(v));
-        }
-    }
+    // Without a rebuild the grid keeps its headings.
+    std::vector<std::string> kept;
+    if (!settings.Rebuild)
+        for (int col = 1; col < cols; ++col) kept.push_back(col < all.cols() ? all.textMatrix(0, col) : std::string());
+    const JunctionOutputTable table =
+        BuildJunctionOutputTable(order, rows, source, settings, OUTPUT::GridTextMeasure(all.font()), kept);
 
     if (settings.Rebuild) all.setVisible(false);
     all.setRows(1);
@@ -260,7 +223,9 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns
             grid->setCols(cols);
         }
     for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string line = rows[r].Label + lines[r];
+        const std::vector<std::string>& cells = table.Text.Cells[r + 1];
+        std::string line = cells[0];
+        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
         all.AddItem(line);
         all.setRowHeight(all.rows() - 1, kDataRowHeight);
         all.setRowData(all.rows() - 1, rows[r].JctIndex);
@@ -274,32 +239,21 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns
         typesUsed.insert(rows[r].JctType);
     }
 
-    auto header00 = [&](const std::string& name) { return cornerText(name, settings); };
     for (size_t j = 0; j < columns.size(); ++j) {
         const COutputParam& param = *columns[j];
         const int col = static_cast<int>(j + 1);
-        if (settings.Rebuild && settings.WrapHeaders) {
-            all.setTextMatrix(0, col, "");
-            const float dataWidth = OUTPUT::GetHeaderColumnWidth(all, col, false);
-            all.setTextMatrix(0, col, param.HeaderText());
-            const float headerWidth = OUTPUT::GetHeaderColumnWidth(all, col, true);
-            all.setTextMatrix(0, col, dataWidth < headerWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
-            all.setColWidth(col, static_cast<int>(std::max(dataWidth, OUTPUT::GetHeaderColumnWidth(all, col, true))));
-        } else {
-            if (settings.Rebuild) all.setTextMatrix(0, col, param.HeaderText());
-            all.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, col, false)));
-        }
+        all.setTextMatrix(0, col, table.Text.Cell(0, col));
+        all.setColWidth(col, table.ColumnWidths[j + 1]);
         all.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
         all.setFixedAlignment(col, kCentre);
         all.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
     }
-    all.setTextMatrix(0, 0, header00(OutputLanguage::text(2, "Jct")));
+    all.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     all.setRowHeight(0, settings.WrapHeaders ? 625 : 425);
     all.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
     all.setColData(0, 0);
     all.setOutlineBar(settings.MultiScenario);
-    all.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(all, 0, false)) +
-                           (settings.MultiScenario ? kLabelPad : 0));
+    all.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));
 
     for (int16_t t : typesUsed) {
         platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);
@@ -311,7 +265,8 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& columns
             grid.setFixedAlignment(col, kCentre);
             grid.setColData(col, all.colData(col));
         }
-        grid.setTextMatrix(0, 0, header00(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str())));
+        grid.setTextMatrix(
+            0, 0, JunctionTableCorner(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str()), settings));
         grid.setRowHeight(0, all.rowHeight(0));
     }
 }
@@ -328,7 +283,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
             form.ClearOutputFormCtrls(3);
             addJunctionTabs(form, order, rows, settings);
         }
-        buildMainTables(form, columns, rows, source, settings);
+        buildMainTables(form, order, columns, rows, source, settings);
     }
     buildConstraintAndCostTables(form, settings.JctOrder);
     buildCompositionTable(form, order, rows, source, settings);

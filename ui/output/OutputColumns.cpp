@@ -18,28 +18,6 @@ namespace OUTPUT {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
-
-float measured(const std::string& text, const platform::ui::Font& font, float pad) {
-    const double width = platform::ui::screen().textWidth(TextBasics::trimmed(text), font) + double{pad};
-    return static_cast<float>(std::max(0.0, std::nearbyint(width)));
-}
-
-float cellWidth(const std::string& cellText, const platform::ui::Font& font, float pad) {
-    const std::string text = TextBasics::trimmed(cellText);
-    const size_t breakAt = text.find(kCrLf);
-    if (breakAt == std::string::npos) return measured(text, font, pad);
-    float widest = measured(text.substr(0, breakAt), font, pad);
-    std::string rest = text.substr(breakAt + kCrLf.size());
-    for (size_t from = 0;;) {
-        const size_t next = rest.find(kCrLf, from);
-        widest = std::max(widest, measured(rest.substr(from, next == std::string::npos ? next : next - from), font, pad));
-        if (next == std::string::npos) break;
-        from = next + kCrLf.size();
-    }
-    return widest;
-}
-
 void fillUnitsCombo(const OutputParamCatalogue& table, platform::ui::ComboBox& combo, int16_t id,
                     const std::string& units) {
     combo.Clear();
@@ -51,30 +29,16 @@ void fillUnitsCombo(const OutputParamCatalogue& table, platform::ui::ComboBox& c
 
 }  // namespace
 
+int GridTextMeasure::TextWidth(const std::string& text) const { return platform::ui::screen().textWidth(text, font_); }
+
 float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool headerOnly) {
     if (column < 0 || column >= grid.cols() || grid.rows() < 1) return 0.0f;
-    const platform::ui::Font& font = grid.font();
-    const float pad = 2.0f * static_cast<float>(platform::ui::screen().textWidth("A", font));
-    float width = cellWidth(grid.textMatrix(0, column), font, pad);
+    const GridTextMeasure measure(grid.font());
+    float width = SOLVMOD::MeasuredCellWidth(grid.textMatrix(0, column), measure);
     if (headerOnly) return width;
-    for (int row = 1; row < grid.rows(); ++row) width = std::max(width, cellWidth(grid.textMatrix(row, column), font, pad));
+    for (int row = 1; row < grid.rows(); ++row)
+        width = std::max(width, SOLVMOD::MeasuredCellWidth(grid.textMatrix(row, column), measure));
     return width;
-}
-
-std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits) {
-    constexpr double kSetThreshold = -0.15e30;
-    double largest = 0.0, smallest = 1e30;
-    for (double v : values)
-        if (v > kSetThreshold) {
-            largest = std::max(largest, std::abs(v));
-            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
-        }
-    std::vector<std::string> cells;
-    cells.reserve(values.size());
-    for (double v : values)
-        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
-                                          : COMMON::GetOutputCellText(v));
-    return cells;
 }
 
 void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns) {

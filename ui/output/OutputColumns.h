@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "files/OutputControl.h"
+#include "platform/ui/Control.h"
+#include "solver/results/OutputTextTable.h"
 
 namespace platform::ui {
 class Grid;
@@ -18,13 +20,21 @@ constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;
 constexpr int kWrappedHeaderRowHeight = 625;
 
+// Text measured in a grid's font, as the output tables size their columns.
+class GridTextMeasure : public SOLVMOD::OutputTextMeasure {
+public:
+    explicit GridTextMeasure(const platform::ui::Font& font) : font_(font) {}
+    int TextWidth(const std::string& text) const override;
+
+private:
+    const platform::ui::Font& font_;
+};
+
 // Width in twips of a column: its widest header line, and unless headerOnly its widest data cell, each
 // with a pad of two letters "A", measured in the grid's font.
 float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool headerOnly);
 
-// One numeric column's cells: every result formatted with the significant digits within the magnitude range of
-// the column's results (largest absolute value, smallest non-zero one); each marker as its text.
-std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits);
+using SOLVMOD::FormatOutputColumn;
 
 // Heads the parameter columns 1..n of an output grid (column 0 holds the row labels) and sizes them
 // to header and data. With wrapped headers a column whose data is narrower than its name breaks the

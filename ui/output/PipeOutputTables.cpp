@@ -9,7 +9,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
-#include "platform/Format.h"
 #include "ui/output/OutputColumns.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -32,12 +31,7 @@ using OutputGridLayout::kLabelPad;
 constexpr int16_t kMassFlow = 4;
 constexpr int16_t kMassFraction = 56;
 constexpr int16_t kMoleFraction = 57;
-constexpr int16_t kReynoldsAverage = 89;
 constexpr int16_t kPipeName = 114;
-
-bool hasNoTableColumn(int16_t id) {
-    return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;
-}
 
 // A grid of no more than one row or column has nothing to show: its tab goes again and the grid is hidden.
 void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, const std::string& key) {
@@ -180,19 +174,6 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
 
 }  // namespace
 
-std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order) {
-    std::vector<COutputParam*> columns;
-    for (COutputParam* param : order) {
-        if (hasNoTableColumn(param->ID)) {
-            param->GridColumn = 0;
-            continue;
-        }
-        columns.push_back(param);
-        param->GridColumn = static_cast<int16_t>(columns.size());
-    }
-    return columns;
-}
-
 void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
                           const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                           const PipeTableSettings& settings) {
@@ -201,6 +182,8 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
     if (!order.empty() && rows.empty()) return;
     platform::ui::Grid& grid = form.GRD_PipeOutput;
     if (!columns.empty()) {
+        const PipeOutputTable table =
+            BuildPipeOutputTable(order, rows, source, settings, OUTPUT::GridTextMeasure(grid.font()));
         grid.setVisible(false);
         grid.setRows(1);
         grid.setCols(static_cast<int>(columns.size()) + 1);
@@ -213,54 +196,29 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
             "-1");
 
         std::vector<std::string> lines(rows.size());
-        for (COutputParam* param : columns) {
-            std::vector<std::string> cells;
-            if (param->TextOnlyOutput != 0) {
-                cells = source.Texts(param->ID);
-            } else {
-                const std::vector<double> values = source.Values(param->ID, param->Units);
-                if (param->ID == kReynoldsAverage) {
-                    const std::string mask =
-                        "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
-                    for (double v : values)
-                        cells.push_back(v > kSetThreshold ? platform::formatWithMask(v, mask) : COMMON::GetOutputCellText(v));
-                } else {
-                    cells = formatColumn(values, settings.Digits);
-                }
-            }
-            for (size_t r = 0; r < rows.size(); ++r)
-                lines[r] += (r < cells.size() ? cells[r] : COMMON::GetNotApplicableText()) + "\t";
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::vector<std::string>& cells = table.Text.Cells[r + 1];
+            for (size_t c = 1; c < cells.size(); ++c) lines[r] += (c == 1 ? "" : "\t") + cells[c];
         }
-        for (std::string& line : lines) line.pop_back();
         grid.setTag(OutputForm::GridTagPipe());
         grid.setOutlineBar(settings.MultiScenario);
         AddPipeTableRows(grid, rows, lines, settings.MultiScenario);
 
-        for (size_t j = 0; j < columns.size(); ++j) {
-            const COutputParam& param = *columns[j];
+        for (size_t j = 0; j < table.Columns.size(); ++j) {
+            const COutputParam& param = *table.Columns[j];
             const int col = static_cast<int>(j + 1);
-            if (settings.WrapHeaders) {
-                grid.setTextMatrix(0, col, "");
-                const float dataWidth = OUTPUT::GetHeaderColumnWidth(grid, col, false);
-                grid.setTextMatrix(0, col, param.HeaderNoUnits());
-                const float nameWidth = OUTPUT::GetHeaderColumnWidth(grid, col, true);
-                grid.setTextMatrix(0, col, dataWidth < nameWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
-                grid.setColWidth(col, static_cast<int>(std::max(dataWidth, OUTPUT::GetHeaderColumnWidth(grid, col, true))));
-            } else {
-                grid.setTextMatrix(0, col, param.HeaderText());
-                grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
-            }
+            grid.setTextMatrix(0, col, table.Text.Cell(0, col));
+            grid.setColWidth(col, table.ColumnWidths[j + 1]);
             grid.setFixedAlignment(col, kCentreTop);
             grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
             grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
         }
-        grid.setTextMatrix(0, 0, OutputLanguage::text(2, "Pipe"));
+        grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
         grid.setRowHeight(0, settings.WrapHeaders ? 625 : 425);
         grid.setFixedAlignment(0, kCentre);
         grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
         grid.setColData(0, 0);
-        grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) +
-                                (settings.MultiScenario ? kLabelPad : 0));
+        grid.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));
     }
     buildConstraintAndCostTables(form, settings.PipeOrder);
     buildCompositionTable(form, order, rows, source, settings);

@@ -36,7 +36,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <optional>
 
 namespace SOLVMOD {
 
@@ -64,38 +63,6 @@ double at(const std::vector<double>& values, int32_t index) {
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
-struct ShownRow {
-    int16_t ObjIndex = 0;
-    std::string Label;
-};
-
-// The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
-// output, in ascending number. Rows of other scenarios need their own results and are left out here.
-class CurrentScenarioRows : public OutputRowSink {
-public:
-    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
-    void ClearAll() override { rows.clear(); }
-    int16_t GridType() const override { return static_cast<int16_t>(type_); }
-    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
-    void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
-                     int16_t) override {
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-        if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
-    }
-    std::vector<ShownRow> rows;
-
-private:
-    OutputGridType type_;
-    int32_t count_;
-};
-
-std::vector<ShownRow> shownRows(OutputGridType type) {
-    const SetupNetwork& net = Network();
-    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
-    BuildOutputRowIndex(sink);
-    return sink.rows;
-}
-
 }  // namespace
 
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
@@ -110,13 +77,6 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
     for (const COutputParam* p : junctionColumns)
         if (p && p->ID == kNetMassFlow) return PreferredOverallUnits(digits, p->Units);
     return PreferredOverallUnits(digits);
-}
-
-std::vector<PipeOutputRow> SolvedPipeRows() {
-    std::vector<PipeOutputRow> rows;
-    for (const ShownRow& row : shownRows(OutputGridType::Pipes))
-        rows.push_back({row.Label, row.ObjIndex, -1});
-    return rows;
 }
 
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
@@ -144,11 +104,11 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
 }
 
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
-    const std::vector<ShownRow> shown = shownRows(OutputGridType::OptimizedPipes);
+    const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
     copies.clear();
     copies.reserve(shown.size());
     std::vector<PipeOptimizationTableRow> rows;
-    for (const ShownRow& row : shown) {
+    for (const SolvedShownRow& row : shown) {
         if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
         const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
@@ -158,7 +118,8 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     return rows;
 }
 
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+                                                                     std::vector<OptimizedPipe>& copies) {
     const CMSOutput& list = RowLists().MSOptPipeOutput;
     const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
     copies.clear();
@@ -168,7 +129,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector
         const int16_t index = list.CurrentScenarioObjIndex(r);
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         PipeOptimizationTableRow row;
-        row.Shown = {GetSummaryRowLabel(12, static_cast<int16_t>(r), true, 0), index,
+        row.Shown = {GetSummaryRowLabel(context, 12, static_cast<int16_t>(r), true, 0), index,
                      entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
         if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
             copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
@@ -195,7 +156,8 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
     return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
 }
 
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
+                                                    const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, const OutputForm& form,
                                                     bool multiScenario) {
@@ -233,14 +195,15 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputPar
                 // Markers ("N/A", "No Solution") are no results: they neither breach a limit nor hide a breach.
                 bool found = false;
                 if (!extendedTime) {
-                    GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units), -1, 0, 0);
+                    GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
+                                        convertFor(limit.Units), -1, 0, 0);
                     test.Minimum = test.Maximum = at(values, p);
                     found = test.Minimum > kUnsetValue;
                 } else {
                     // The extremes over the run; the earliest step wins a tie.
                     for (int32_t step : layout.steps()) {
-                        GetPipeOutputValues(values, id, limit.Units, static_cast<int16_t>(p), 0, convertFor(limit.Units),
-                                            step, -1, 3);
+                        GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
+                                            convertFor(limit.Units), step, -1, 3);
                         const double v = at(values, p);
                         if (v <= kUnsetValue) continue;
                         if (!found || v > test.Maximum) {
@@ -301,77 +264,6 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
     return entries;
 }
 
-std::vector<JunctionOutputRow> SolvedJunctionRows() {
-    const SetupNetwork& net = Network();
-    std::vector<JunctionOutputRow> rows;
-    for (const ShownRow& row : shownRows(OutputGridType::Junctions))
-        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
-    return rows;
-}
-
-SolvedPipeTableSource::SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits, int32_t step,
-                                             bool multiScenario)
-    : rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
-
-std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
-    constexpr int16_t kArchivedModelStatus = 143;
-    std::vector<PipeTextRow> textRows;
-    constexpr int16_t kStatus = 115;
-    if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType() == 0) {
-        // A saved step's status is the one its results file archived, not the model's at the run's end.
-        std::vector<double> archived;
-        GetPipeOutputValues(archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
-        for (const PipeOutputRow& row : rows_) {
-            PipeTextRow saved;
-            saved.Live = false;
-            const double code = at(archived, row.CurrentScenarioObjIndex);
-            saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
-            textRows.push_back(saved);
-        }
-    } else if (!multiScenario_) {
-        std::vector<int32_t> indexes;
-        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
-        textRows = SolvedPipeTextRows(indexes);
-    } else {
-        // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-        for (size_t r = 0; r < rows_.size(); ++r) {
-            const auto row = static_cast<int16_t>(r + 1);
-            if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
-                textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
-                continue;
-            }
-            PipeTextRow other;
-            other.Live = false;
-            other.ModelStatus = GetArchivedRowCode(2, row, kArchivedModelStatus, step_);
-            textRows.push_back(other);
-        }
-    }
-    std::vector<std::string> cells(rows_.size(), "N/A");
-    PipeTextSettings settings;
-    settings.Digits = digits_;
-    GetPipeTextColumns(textRows, cells, paramId, settings);
-    return cells;
-}
-
-std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
-    std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetPipeOutputValues(all, paramId, unit, -1, 0, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
-    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
-    return values;
-}
-
-// The solved network carries one fluid: there is no composition to show.
-std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
-    return std::vector<double>(rows_.size(), notApplicable());
-}
-
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
     const SetupNetwork& net = Network();
     std::vector<TransientObject> objects;
@@ -401,9 +293,10 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
     return objects;
 }
 
-SolvedTransientSource::SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind,
-                                             std::vector<TransientObject> objects, int16_t digits)
-    : form_(form), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
+SolvedTransientSource::SolvedTransientSource(const OutputRowContext* context, const OutputForm& form,
+                                             ObjectTransientKind kind, std::vector<TransientObject> objects,
+                                             int16_t digits)
+    : context_(context), form_(form), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
 
 std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
     std::vector<std::string> texts(objects_.size(), "N/A");
@@ -417,7 +310,7 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
     }
     // The words are the final state's on every time row.
     std::vector<std::string> all;
-    GetJunctionStatusValues(all, paramId, 0, -1);
+    GetJunctionStatusValues(context_, all, paramId, 0, -1);
     for (size_t i = 0; i < objects_.size(); ++i) {
         const auto index = static_cast<size_t>(objects_[i].Index);
         if (index >= 1 && index < all.size()) texts[i] = all[index];
@@ -427,42 +320,15 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
 
 std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
     std::vector<double> all;
-    if (kind_ == ObjectTransientKind::Pipes) GetPipeOutputValues(all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
-    else GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+    if (kind_ == ObjectTransientKind::Pipes)
+        GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
     std::vector<double> values;
     for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
     return values;
 }
 
 std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
-
-SolvedJunctionTableSource::SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step,
-                                                     bool multiScenario)
-    : rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
-
-std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
-    std::vector<std::string> all;
-    GetJunctionStatusValues(all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
-    std::vector<std::string> texts;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
-        texts.push_back(i >= 1 && i < all.size() ? all[i] : "N/A");
-    }
-    return texts;
-}
-
-std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
-    std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetJunctionOutputValues(all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetJunctionOutputValues(all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
-    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
-    return values;
-}
 
 namespace {
 
@@ -480,7 +346,7 @@ double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& 
     const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
     if (id == 0 || index < 1) return notApplicable();
     std::vector<double> values;
-    GetJunctionOutputValues(values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
+    GetJunctionOutputValues(context_, values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
     return at(values, index);
 }
 
@@ -492,18 +358,19 @@ std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
     return std::to_string(number);
 }
 
-std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step) {
+std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step) {
     const CMSOutput& list = RowLists().MSPipeOutput;
     std::vector<PipeOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-        rows.push_back({GetSummaryRowLabel(2, static_cast<int16_t>(r), true, step), list.CurrentScenarioObjIndex(r),
+        rows.push_back({GetSummaryRowLabel(context, 2, static_cast<int16_t>(r), true, step),
+                        list.CurrentScenarioObjIndex(r),
                         entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
     }
     return rows;
 }
 
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step) {
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step) {
     const CMSOutput& list = RowLists().MSJctOutput;
     const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
@@ -513,15 +380,15 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step) {
         JunctionOutputRow row;
         row.JctIndex = current;
         row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
-        row.Label = GetSummaryRowLabel(1, static_cast<int16_t>(r), true, step);
+        row.Label = GetSummaryRowLabel(context, 1, static_cast<int16_t>(r), true, step);
         row.ScenarioColor = entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings)
-    : form_(form), settings_(std::move(settings)) {}
+SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
+    : form_(form), settings_(std::move(settings)), rows_(rows) {}
 
 void SolvedOutputBuild::Prepare() {
     // The values derived from the solution were made by the run before it wrote its results file; the window
@@ -550,8 +417,8 @@ void SolvedOutputBuild::BuildRowIndexes() {
         return;
     }
     BuildOutputRowLists();
-    pipeRows_ = MultiScenarioPipeRows(step_);
-    jctRows_ = MultiScenarioJunctionRows(step_);
+    pipeRows_ = MultiScenarioPipeRows(rows_, step_);
+    jctRows_ = MultiScenarioJunctionRows(rows_, step_);
 }
 
 void SolvedOutputBuild::CloseResultsFiles() {
@@ -623,7 +490,7 @@ void SolvedOutputBuild::WriteGeneralOutput() {
     form_.VQKWarning = result.VQKWarning;
     // The General and Warnings tabs and those of the general writers come before the difference table's.
     form_.ShowGeneralLists(lists_);
-    BuildJunctionDeltasTable(form_, JctDeltas, SolvedJunctionDeltaValues());
+    BuildJunctionDeltasTable(form_, JctDeltas, SolvedJunctionDeltaValues(rows_));
     const SetupNetwork& net = Network();
     WriteCostReport(form_.GRD_CostReport, lists_, CostSettings.CostLevel,
                     indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }),
@@ -639,7 +506,8 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     const SetupNetwork& net = Network();
     pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
     FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
-                         SolvedPipeTableSource(pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+                         SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_),
+                         pipeSettings);
     if (!PipeTableColumns(settings_.PipeColumns).empty() && !pipeRows_.empty()) {
         // The internal results chooser offers every pipe shown in output.
         std::vector<OutputPipeEntry> entries;
@@ -663,7 +531,7 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     form_.GRD_TransientPipeOutput.setVisible(false);
     if (settings_.ExtendedTime && !(pipeRows_.empty() && !settings_.PipeColumns.empty())) {
         std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
-        const SolvedTransientSource source(form_, ObjectTransientKind::Pipes, objects, settings_.Units.Digits);
+        const SolvedTransientSource source(rows_, form_, ObjectTransientKind::Pipes, objects, settings_.Units.Digits);
         FillObjectTransientTable(form_, ObjectTransientKind::Pipes, settings_.PipeTransientColumns, objects, layout,
                                  source, transient);
     }
@@ -675,7 +543,7 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
     if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
-            multiScenario_ ? MultiScenarioOptimizedPipeRows(copies) : SolvedOptimizedPipeRows(copies);
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(copies);
         const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
@@ -686,19 +554,21 @@ void SolvedOutputBuild::WriteTables(int32_t step) {
         optimization.GoalSeekActive = GoalSeekActive;
         WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
     }
-    form_.MarkDesignAlertCells(CheckPipeDesignAlerts(
-        SolvedDesignAlertPipes(settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, form_, multiScenario_),
-        !settings_.ExtendedTime, lists_));
+    form_.MarkDesignAlertCells(
+        CheckPipeDesignAlerts(SolvedDesignAlertPipes(rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime,
+                                                     layout, form_, multiScenario_),
+                              !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
-    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(jctRows_, step, multiScenario_),
-                              jctSettings);
+    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_,
+                              SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_), jctSettings);
     if (settings_.ExtendedTime && !jctRows_.empty() && !settings_.JunctionTransientColumns.empty()) {
         std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
-        const SolvedTransientSource source(form_, ObjectTransientKind::Junctions, objects, settings_.Units.Digits);
+        const SolvedTransientSource source(rows_, form_, ObjectTransientKind::Junctions, objects,
+                                           settings_.Units.Digits);
         FillObjectTransientTable(form_, ObjectTransientKind::Junctions, settings_.JunctionTransientColumns, objects,
                                  layout, source, transient);
     } else {
@@ -728,17 +598,16 @@ void SolvedOutputBuild::FinishWarnings() {
 }
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
-    SolvedOutputBuild build(form, settings);
     const bool multiScenario = OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
+        SolvedOutputBuild build(form, settings);
         GenerateOutput(false, settings.ArchiveResults, step, build);
         return build.OutputExists();
     }
-    // The extractors read saved steps and other scenarios' rows through a row context; without the Output
-    // window's own this build answers from the row lists it fills.
+    // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
+    // row lists this build fills.
     RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
-    std::optional<Link<OutputRowContext>::Scoped> link;
-    if (!Link<OutputRowContext>::get()) link.emplace(&context);
+    SolvedOutputBuild build(form, settings, &context);
     GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;
     return build.OutputExists();

@@ -26,11 +26,11 @@ struct SystemPropertiesRecord;
 
 namespace SOLVMOD {
 
+class OutputRowContext;
+
 // The catalogue's parameters in the order list's column order; ids outside the catalogue are left out.
 std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
-// One row per pipe of the solved network, in ascending pipe number; the label is the number.
-std::vector<PipeOutputRow> SolvedPipeRows();
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
@@ -38,7 +38,8 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
 // Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
 // above, one per row whose pipe the current scenario has.
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+                                                                     std::vector<OptimizedPipe>& copies);
 // The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
 // archives hold no texts for it here, so texts fall back to the current scenario's model.
 class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
@@ -49,34 +50,14 @@ public:
 // The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
 // the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
 // table's, for the cells a breach marks.
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const std::vector<COutputParam*>& columns,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
+                                                    const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, const OutputForm& form,
                                                     bool multiScenario = false);
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses computed for this output.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
-// One row per junction of the solved network, in ascending junction number.
-std::vector<JunctionOutputRow> SolvedJunctionRows();
-
-// Pipe table cells: numbers from the pipe extractor, words from the pipes' own data; every value in the row
-// order given. Step -1 is the steady or final state; a saved step of an extended-time model is read from the
-// scenario's results file.
-class SolvedPipeTableSource : public PipeTableSource {
-public:
-    // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
-    explicit SolvedPipeTableSource(std::vector<PipeOutputRow> rows, int16_t digits = 4, int32_t step = -1,
-                                   bool multiScenario = false);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-    std::vector<double> ComponentValues(int16_t paramId, int component) const override;
-
-private:
-    std::vector<PipeOutputRow> rows_;
-    int16_t digits_;
-    int32_t step_;
-    bool multiScenario_;
-};
 
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
@@ -85,42 +66,34 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
 // file, words of the final state; objects as SolvedTransientObjects lists them.
 class SolvedTransientSource : public ObjectTransientSource {
 public:
-    SolvedTransientSource(const OutputForm& form, ObjectTransientKind kind, std::vector<TransientObject> objects,
-                          int16_t digits = 4);
+    SolvedTransientSource(const OutputRowContext* context, const OutputForm& form, ObjectTransientKind kind,
+                          std::vector<TransientObject> objects, int16_t digits = 4);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
     std::string TimeText(int32_t step) const override;
 
 private:
+    const OutputRowContext* context_;
     const OutputForm& form_;
     ObjectTransientKind kind_;
     std::vector<TransientObject> objects_;
     int16_t digits_;
 };
 
-class SolvedJunctionTableSource : public JunctionTableSource {
-public:
-    explicit SolvedJunctionTableSource(std::vector<JunctionOutputRow> rows, int32_t step = -1,
-                                       bool multiScenario = false);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-
-private:
-    std::vector<JunctionOutputRow> rows_;
-    int32_t step_;
-    bool multiScenario_;
-};
-
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
 // with the scenario's name and carrying its colour.
-std::vector<PipeOutputRow> MultiScenarioPipeRows(int32_t step);
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(int32_t step);
+std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step);
 
 // Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
 class SolvedJunctionDeltaValues : public JunctionDeltaValues {
 public:
+    explicit SolvedJunctionDeltaValues(const OutputRowContext* context) : context_(context) {}
     double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
     std::string JunctionText(int16_t number) const override;
+
+private:
+    const OutputRowContext* context_;
 };
 
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
@@ -161,7 +134,8 @@ struct SolvedOutputSettings {
 // window and are not touched here.
 class SolvedOutputBuild : public OutputBuildSteps {
 public:
-    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings);
+    // rows: the row context of the extractors for this build (null for a steady build of one scenario).
+    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows = nullptr);
 
     bool Steady() const override { return !settings_.ExtendedTime; }
     int32_t OutputWindowStep() const override { return form_.CurrentStep; }
@@ -185,6 +159,7 @@ public:
 private:
     OutputForm& form_;
     SolvedOutputSettings settings_;
+    const OutputRowContext* rows_;
     GeneralOutputLists lists_;
     std::vector<PipeOutputRow> pipeRows_;
     std::vector<JunctionOutputRow> jctRows_;

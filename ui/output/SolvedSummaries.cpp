@@ -37,30 +37,6 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
-
-OutputGridType gridTypeOf(SummaryMember member) {
-    switch (member) {
-    case SummaryMember::CompressorFan: return OutputGridType::Compressors;
-    case SummaryMember::Valve: return OutputGridType::Valves;
-    case SummaryMember::HeatExchanger: return OutputGridType::HeatExchangers;
-    case SummaryMember::Tank: return OutputGridType::Tanks;
-    }
-    return OutputGridType::Tanks;
-}
-
-const CMSOutput& rowListOf(SummaryMember member) {
-    const OutputRowLists& lists = RowLists();
-    switch (member) {
-    case SummaryMember::CompressorFan: return lists.MSCompressorOutput;
-    case SummaryMember::Valve: return lists.MSValveOutput;
-    case SummaryMember::HeatExchanger: return lists.MSHeatExchOutput;
-    case SummaryMember::Tank: return lists.MSTankOutput;
-    }
-    return lists.MSTankOutput;
-}
-
-int16_t currentScenario() { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1}; }
 
 bool validJct(int32_t jct) { return jct >= 1 && jct <= Network().NumJcts(); }
 
@@ -69,185 +45,11 @@ const CJctCommon* modelJct(int32_t jct) {
     return jct >= 1 && i < Junctions.size() ? Junctions[i].get() : nullptr;
 }
 
-// The current scenario's rows of a component table's row index.
-class CurrentScenarioComponentRows : public OutputRowSink {
-public:
-    explicit CurrentScenarioComponentRows(OutputGridType type) : type_(type) {}
-    void ClearAll() override { rows.clear(); }
-    int16_t GridType() const override { return static_cast<int16_t>(type_); }
-    int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
-    void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t, int16_t scenario, int16_t,
-                     const std::string& text, int16_t) override {
-        // With several scenarios shown the row's own index is its results file's; the model's is kept instead.
-        if (scenario == currentScenario() && validJct(currentIndex))
-            rows.push_back({objIndex < 0 ? static_cast<int16_t>(-currentIndex) : currentIndex, currentIndex, text});
-    }
-    struct Row {
-        int16_t Entry;
-        int16_t Jct;
-        std::string Text;
-    };
-    std::vector<Row> rows;
-
-private:
-    OutputGridType type_;
-};
-
-// A junction's special condition at a saved step, as its results file archived it.
-int16_t archivedJctCode(int16_t jct, int16_t param, int32_t step) {
-    std::vector<double> values;
-    GetJunctionOutputValues(values, param, "", jct, 0, step, -1, 3);
-    const double v = static_cast<size_t>(jct) < values.size() ? values[static_cast<size_t>(jct)] : notApplicable();
-    return v > COMMON::GetSentinelValue(0, true) ? static_cast<int16_t>(std::lround(v)) : int16_t{0};
-}
-
-// A three-way valve's conditions 3 and 4 close one split path: only that path's row is marked.
-bool closedRow(int16_t condition, bool valve, int16_t entry) {
-    return condition == 1 || (valve && ((condition == 3 && entry >= 1) || (condition == 4 && entry < 0)));
-}
-
-ValveRowState liveValveState(int16_t entry) {
-    const int16_t jct = static_cast<int16_t>(std::abs(entry));
-    const SetupJct& solved = Network().Jct(jct);
-    ValveRowState state;
-    state.Live = true;
-    state.RowEntry = entry;
-    state.JctType = solved.JctType;
-    state.ControlValveType = solved.ValveType;
-    state.SpecialCondition = solved.SpecialConditionSolver;
-    state.ModelStatus = solved.ModelStatus;
-    state.ValveState = solved.State;
-    state.ClosedBy = solved.JctClosedBy;
-    const CJctCommon* model = modelJct(jct);
-    state.Name = model ? model->Name() : solved.Name;
-    for (int16_t signedPipe : solved.Pipes) {
-        const int32_t p = std::abs(signedPipe);
-        if (p < 1 || p > Network().NumPipes()) continue;
-        state.FirstPipeFlow = Network().Pipe(p).OutputFlowPipe;
-        break;
-    }
-    return state;
-}
-
-// Words of every row: the component text routines fill entries 1..n.
-std::vector<std::string> componentTexts(SummaryMember member, const SolvedSummaryRows& rows, int16_t paramId) {
-    const size_t n = rows.Rows.size();
-    if (member == SummaryMember::Valve) {
-        std::vector<ValveRowState> states;
-        const CMSOutput& list = rowListOf(member);
-        for (size_t r = 0; r < n; ++r) {
-            if (!rows.MultiScenario) {
-                states.push_back(liveValveState(rows.Entries[r]));
-                continue;
-            }
-            const auto row = static_cast<int32_t>(r + 1);
-            const int16_t current = list.CurrentScenarioObjIndex(row);
-            const int16_t sign = list.ObjIndex(row) < 0 ? int16_t{-1} : int16_t{1};
-            if (list.ScenIndex(row) == currentScenario() && validJct(current)) {
-                states.push_back(liveValveState(static_cast<int16_t>(sign * current)));
-                continue;
-            }
-            // Another scenario's valve: its type from the current model, its condition from its own file.
-            ValveRowState other;
-            other.Live = false;
-            other.RowEntry = sign;
-            if (validJct(current)) {
-                other.JctType = Network().Jct(current).JctType;
-                other.ControlValveType = Network().Jct(current).ValveType;
-            }
-            other.SpecialCondition = GetArchivedRowCode(23, static_cast<int16_t>(row), 61, -1);
-            states.push_back(other);
-        }
-        std::vector<std::string> texts(n, COMMON::GetNotApplicableText());
-        GetValveTextColumns(states, texts, paramId);
-        return texts;
-    }
-    const auto count = static_cast<int16_t>(n);
-    const int16_t mode = rows.MultiScenario ? int16_t{-1} : int16_t{0};
-    std::vector<std::string> all;
-    switch (member) {
-    case SummaryMember::CompressorFan: GetCompressorTextValues(count, rows.Entries, all, paramId, mode); break;
-    case SummaryMember::HeatExchanger: GetHeatExchangerTextValues(count, rows.Entries, all, paramId, mode); break;
-    default: GetTankTextValues(count, rows.Entries, all, paramId, mode); break;
-    }
-    std::vector<std::string> texts;
-    for (size_t r = 1; r <= n; ++r) texts.push_back(r < all.size() ? all[r] : COMMON::GetNotApplicableText());
-    return texts;
-}
-
-std::vector<double> componentValues(SummaryMember member, const SolvedSummaryRows& rows, int16_t paramId,
-                                    const std::string& unit, int32_t step) {
-    const size_t n = rows.Rows.size();
-    const auto count = static_cast<int16_t>(n);
-    const int16_t selection = rows.MultiScenario ? int16_t{-1} : int16_t{0};
-    int16_t fromResults = rows.MultiScenario ? int16_t{-1} : int16_t{0};
-    std::vector<double> all;
-    switch (member) {
-    case SummaryMember::CompressorFan:
-        GetCompressorOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step, fromResults);
-        break;
-    case SummaryMember::Valve:
-        GetValveOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step, fromResults);
-        break;
-    case SummaryMember::HeatExchanger:
-        GetHeatExchangerOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
-                                     fromResults);
-        break;
-    case SummaryMember::Tank:
-        GetTankOutputValues(count, rows.Entries, all, paramId, unit, selection, convertFor(unit) != 0, step,
-                            rows.MultiScenario);
-        break;
-    }
-    std::vector<double> values;
-    for (size_t r = 1; r <= n; ++r) values.push_back(r < all.size() ? all[r] : notApplicable());
-    return values;
-}
-
 }  // namespace
 
-SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario, int32_t step) {
-    SolvedSummaryRows result;
-    result.MultiScenario = multiScenario;
-    const OutputGridType type = gridTypeOf(member);
-    if (multiScenario) {
-        const CMSOutput& list = rowListOf(member);
-        for (int32_t r = 1; r <= list.NumItems(); ++r) {
-            const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-            result.Rows.push_back({GetSummaryRowLabel(static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
-                                   list.CurrentScenarioObjIndex(r),
-                                   entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
-            result.Entries.push_back(list.ObjIndex(r));
-        }
-        return result;
-    }
-    CurrentScenarioComponentRows sink(type);
-    BuildOutputRowIndex(sink);
-    const bool valve = member == SummaryMember::Valve;
-    const std::string mark = TextBasics::trimmed(WorkspacePrefs.ClosedSymbolJunctions);
-    for (const auto& row : sink.rows) {
-        const int16_t condition =
-            step < 0 ? Network().Jct(row.Jct).SpecialConditionSolver : archivedJctCode(row.Jct, 61, step);
-        result.Rows.push_back({(closedRow(condition, valve, row.Entry) ? mark : std::string()) + TextBasics::trimmed(row.Text),
-                               row.Jct, -1});
-        result.Entries.push_back(row.Entry);
-    }
-    return result;
-}
-
-SolvedSummarySource::SolvedSummarySource(SummaryMember member, SolvedSummaryRows rows, int32_t step)
-    : member_(member), rows_(std::move(rows)), step_(step) {}
-
-std::vector<std::string> SolvedSummarySource::Texts(int16_t paramId) const {
-    return componentTexts(member_, rows_, paramId);
-}
-
-std::vector<double> SolvedSummarySource::Values(int16_t paramId, const std::string& unit) const {
-    return componentValues(member_, rows_, paramId, unit, step_);
-}
-
-SolvedComponentTransientSource::SolvedComponentTransientSource(const OutputForm& form, SummaryMember member,
-                                                               SolvedSummaryRows rows)
-    : form_(form), member_(member), rows_(std::move(rows)) {}
+SolvedComponentTransientSource::SolvedComponentTransientSource(const OutputRowContext* context, const OutputForm& form,
+                                                               SummaryMember member, SolvedSummaryRows rows)
+    : context_(context), form_(form), member_(member), rows_(std::move(rows)) {}
 
 std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() const {
     std::vector<TransientListedRow> listed;
@@ -262,16 +64,16 @@ std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() con
 int16_t SolvedComponentTransientSource::ArchivedRowState(int32_t row, int16_t param, int32_t step) const {
     if (row < 1 || static_cast<size_t>(row) > rows_.Entries.size()) return 0;
     const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[static_cast<size_t>(row - 1)]));
-    return validJct(jct) ? archivedJctCode(jct, param, step) : int16_t{0};
+    return validJct(jct) ? ArchivedJunctionCode(context_, jct, param, step) : int16_t{0};
 }
 
 std::vector<std::string> SolvedComponentTransientSource::Texts(int16_t paramId, int32_t) const {
-    return componentTexts(member_, rows_, paramId);
+    return SolvedSummaryTexts(context_, member_, rows_, paramId);
 }
 
 std::vector<double> SolvedComponentTransientSource::Values(int16_t paramId, const std::string& unit,
                                                            int32_t step) const {
-    return componentValues(member_, rows_, paramId, unit, step);
+    return SolvedSummaryValues(context_, member_, rows_, paramId, unit, step);
 }
 
 int16_t SolvedComponentTransientSource::SolutionStatus(int16_t jctIndex) const {
@@ -307,11 +109,12 @@ BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& p
     return settings;
 }
 
-std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings& settings, int32_t step) {
+std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
+                                                    const BalanceSummarySettings& settings, int32_t step) {
     constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kInletStagnationEnthalpy = 19;
     const SetupNetwork& net = Network();
     std::vector<double> massFlows;
-    GetPipeOutputValues(massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
+    GetPipeOutputValues(context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
     auto pipeValue = [](const std::vector<double>& values, int32_t p) {
         const double v = static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : notApplicable();
         return v > COMMON::GetSentinelValue(0, true) ? v : 0.0;
@@ -336,7 +139,7 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings
             connection.MassFlow = pipeValue(massFlows, p);
             std::vector<double> energy;
             const int16_t id = signedPipe > 0 ? kEnergyOutlet : kEnergyInlet;
-            GetPipeOutputValues(energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
+            GetPipeOutputValues(context, energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
             (signedPipe > 0 ? connection.OutletEnergy : connection.InletEnergy) = pipeValue(energy, p);
             jct.Connections.push_back(std::move(connection));
         }
@@ -345,7 +148,8 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings
             jct.HasBoundaryFlow = true;
             jct.BoundaryFlow = solved.FlowJct * Units::GetMassFlowFactorFromLbmPerSec(settings.MassFlowUnit);
             std::vector<double> enthalpy;
-            GetJunctionOutputValues(enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1, -1, 0, 3);
+            GetJunctionOutputValues(context, enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1,
+                                    -1, 0, 3);
             jct.InletStagnationEnthalpy = pipeValue(enthalpy, j);
         }
         junctions.push_back(std::move(jct));
@@ -389,7 +193,7 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
     };
     for (const Member& m : members) {
         if (!m.show) continue;
-        SolvedSummaryRows rows = SolvedSummaryRowsFor(m.member, multiScenario_, shownStep);
+        SolvedSummaryRows rows = SolvedSummaryRowsFor(rows_, m.member, multiScenario_, shownStep);
         // The valve summary is built only over valves its row index shows.
         if (m.member == SummaryMember::Valve && rows.Rows.empty()) continue;
         SummarySettings summary;
@@ -397,8 +201,8 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
         summary.Digits = settings_.Units.Digits;
         summary.WrapHeaders = OutputControl.WrapHeaders != 0;
         if (shownStep >= 0) summary.StepTimeText = form_.CurrentTimeText(shownStep, false);
-        FillComponentSummary(form_, m.member, *m.columns, rows.Rows, SolvedSummarySource(m.member, rows, shownStep),
-                             summary);
+        FillComponentSummary(form_, m.member, *m.columns, rows.Rows,
+                             SolvedSummarySource(rows_, m.member, rows, shownStep), summary);
         // No companion without columns for valves, nor for a summary left without rows.
         const bool companion = m.columns->empty() ? m.member != SummaryMember::Valve : !rows.Rows.empty();
         if (!companion) continue;
@@ -407,7 +211,8 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
             continue;
         }
         // The time history is the current scenario's own, from its results file.
-        SolvedComponentTransientSource source(form_, m.member, SolvedSummaryRowsFor(m.member, false, shownStep));
+        SolvedComponentTransientSource source(rows_, form_, m.member,
+                                              SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = OutputControl.WrapHeaders != 0;
@@ -418,7 +223,7 @@ void SolvedOutputBuild::WriteSummaries(int32_t step) {
     }
     if (option(ShowSolutionBalance)) {
         BalanceSummarySettings balance = SolvedBalanceSettings(settings_.PipeColumns, settings_.Units.Digits);
-        FillSolutionBalanceSummary(form_, SolvedBalanceJunctions(balance, step), balance);
+        FillSolutionBalanceSummary(form_, SolvedBalanceJunctions(rows_, balance, step), balance);
     }
 }
 

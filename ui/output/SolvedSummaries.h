@@ -14,34 +14,13 @@ class COutputParam;
 
 namespace SOLVMOD {
 
-// The rows of one summary: for the current scenario alone each row's junction (a valve's second split path
-// negated); for several scenarios side by side the row list's rows, which the extractors read themselves.
-struct SolvedSummaryRows {
-    std::vector<SummaryRow> Rows;
-    std::vector<int16_t> Entries;  // current scenario only: the signed junction index of each row
-    bool MultiScenario = false;
-};
-
-// step: -1 the steady or final state, else the saved step shown (its closed marks are the archived ones).
-SolvedSummaryRows SolvedSummaryRowsFor(SummaryMember member, bool multiScenario, int32_t step);
-
-// Summary cells at the step shown; valve words are those of the final state.
-class SolvedSummarySource : public SummarySource {
-public:
-    SolvedSummarySource(SummaryMember member, SolvedSummaryRows rows, int32_t step);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
-
-private:
-    SummaryMember member_;
-    SolvedSummaryRows rows_;
-    int32_t step_;
-};
+class OutputRowContext;
 
 // The current scenario's components at each saved step of its results file.
 class SolvedComponentTransientSource : public ComponentTransientSource {
 public:
-    SolvedComponentTransientSource(const OutputForm& form, SummaryMember member, SolvedSummaryRows rows);
+    SolvedComponentTransientSource(const OutputRowContext* context, const OutputForm& form, SummaryMember member,
+                                   SolvedSummaryRows rows);
     int16_t ArchivedRowState(int32_t row, int16_t param, int32_t step) const override;
     std::vector<std::string> Texts(int16_t paramId, int32_t step) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
@@ -52,6 +31,7 @@ public:
     std::vector<TransientListedRow> ListedRows() const;
 
 private:
+    const OutputRowContext* context_;
     const OutputForm& form_;
     SummaryMember member_;
     SolvedSummaryRows rows_;
@@ -62,6 +42,7 @@ private:
 BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& pipeColumns, int16_t digits);
 // Every junction of the solved network in ascending number with its connected pipes' flows: mass flows at the
 // step shown, flow energies, boundary flows and enthalpies of the final state.
-std::vector<BalanceJunction> SolvedBalanceJunctions(const BalanceSummarySettings& settings, int32_t step);
+std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
+                                                    const BalanceSummarySettings& settings, int32_t step);
 
 }  // namespace SOLVMOD

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/ui/Screen.h"
+#include "solver/results/OutputTextTable.h"
 
 #include <algorithm>
 
@@ -12,47 +13,13 @@ namespace {
 
 constexpr int16_t kGeneral = 0, kPipe = 1, kJunction = 2, kSpecial = 3;
 
-// The text split at line breaks (CR LF, CR or LF).
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            parts.emplace_back();
-        } else {
-            parts.back() += ch;
-        }
-    }
-    return parts;
-}
-
-// A header in at most three trimmed lines: the first, the second and the rest joined by blanks.
-std::vector<std::string> headerLines(const std::string& header) {
-    std::vector<std::string> parts = splitLines(header);
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string part = TextBasics::trimmed(parts[i]);
-        if (i < 3) lines.push_back(part);
-        else lines[2] += (lines[2].empty() ? "" : " ") + part;
-    }
-    return lines;
-}
-
-bool columnHasText(const platform::ui::Grid& grid, int col) {
-    for (int r = 1; r < grid.rows(); ++r)
-        if (!TextBasics::trimmed(grid.textMatrix(r, col)).empty()) return true;
-    return false;
-}
-
-std::string rightAligned(const std::string& text, int width) {
-    const int pad = width - static_cast<int>(text.size());
-    return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + text : text;
-}
-
-std::string leftAligned(const std::string& text, int width) {
-    const int pad = width - static_cast<int>(text.size());
-    return pad > 0 ? text + std::string(static_cast<size_t>(pad), ' ') : text;
+// The grid's cells as plain text, for the text layout of output tables.
+SOLVMOD::OutputTextTable textTableOf(const platform::ui::Grid& grid) {
+    SOLVMOD::OutputTextTable table;
+    table.Cells.resize(static_cast<size_t>(std::max(grid.rows(), 0)));
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) table.Cells[static_cast<size_t>(r)].push_back(grid.textMatrix(r, c));
+    return table;
 }
 
 bool hasTab(const SectionControls& c, const std::string& name) {
@@ -80,7 +47,7 @@ void writeWindow(std::vector<std::string>& lines, PrintSectionWindow& w, bool wi
             referenceWritten = true;
             lines.push_back("*** " + name + " *********************");
             lines.emplace_back();
-            for (const std::string& line : splitLines(w.referenceText())) lines.push_back(line);
+            for (const std::string& line : SOLVMOD::SplitTextLines(w.referenceText())) lines.push_back(line);
             lines.emplace_back();
             lines.emplace_back();
             continue;
@@ -175,73 +142,24 @@ bool SaveWindowTextToFile(const std::string& path, const ExportWindows& windows)
 }
 
 void WriteListAsText(std::vector<std::string>& lines, const platform::ui::ListBox& list) {
-    for (int i = 0; i < list.listCount(); ++i) lines.push_back(list.list(i));
-    lines.emplace_back();
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) items.push_back(list.list(i));
+    SOLVMOD::WriteListAsText(lines, items);
 }
 
 int GetGridColumnTextWidth(platform::ui::Grid& grid, int column) {
     if (column < 0 || column >= grid.cols()) return 0;
-    size_t width = 0;
-    if (grid.rows() > 0)
-        for (const std::string& part : splitLines(grid.textMatrix(0, column)))
-            width = std::max(width, TextBasics::trimmed(part).size());
     for (int r = 1; r < grid.rows(); ++r) {
         std::string cell = TextBasics::trimmed(grid.textMatrix(r, column));
-        width = std::max(width, cell.size());
         if (cell != grid.textMatrix(r, column)) grid.setTextMatrix(r, column, std::move(cell));
     }
-    return static_cast<int>(width);
+    return SOLVMOD::TextColumnWidth(textTableOf(grid), column);
 }
 
 void WriteGridAsText(std::vector<std::string>& lines, platform::ui::Grid& grid, bool printIgnoreEmpty) {
-    const int cols = grid.cols();
-    const int rows = grid.rows();
-    if (cols == 0 || rows == 0) return;
-    std::vector<int> widths(static_cast<size_t>(cols), 0);
-    std::vector<std::vector<std::string>> headers(static_cast<size_t>(cols));
-    size_t headerCount = 0;
-    for (int c = 0; c < cols; ++c) {
-        if (printIgnoreEmpty || columnHasText(grid, c)) {
-            widths[static_cast<size_t>(c)] = GetGridColumnTextWidth(grid, c);
-            headers[static_cast<size_t>(c)] = headerLines(grid.textMatrix(0, c));
-        } else {
-            headers[static_cast<size_t>(c)] = {""};
-        }
-    }
-    for (int c = 0; c < cols; ++c) {
-        const auto& h = headers[static_cast<size_t>(c)];
-        // Trailing empty header lines do not count.
-        size_t n = h.size();
-        while (n > 0 && h[n - 1].empty()) --n;
-        headerCount = std::max(headerCount, n);
-    }
-    auto widthOf = [&](int c) { return widths[static_cast<size_t>(c)] + (c == 0 ? 1 : 2); };
-    auto headerPart = [&](int c, size_t i) -> std::string {
-        const auto& h = headers[static_cast<size_t>(c)];
-        return i < h.size() ? h[i] : std::string();
-    };
-
-    // A grid of row labels alone still shows them.
-    const int blocks = cols > 1 ? (cols - 1 + 4) / 5 : 1;
-    for (int b = 0; b < blocks; ++b) {
-        const int first = 1 + b * 5;
-        const int last = std::min(cols - 1, first + 4);
-        for (size_t i = 0; i < headerCount; ++i) {
-            std::string line = leftAligned(headerPart(0, i), widthOf(0));
-            for (int c = first; c <= last; ++c) line += rightAligned(headerPart(c, i), widthOf(c));
-            lines.push_back(line + " ");
-        }
-        lines.emplace_back(" ");
-        for (int r = 1; r < rows; ++r) {
-            std::string line = rightAligned(TextBasics::trimmed(grid.textMatrix(r, 0)), widthOf(0));
-            for (int c = first; c <= last; ++c) {
-                const std::string cell = widths[static_cast<size_t>(c)] > 0 ? TextBasics::trimmed(grid.textMatrix(r, c)) : "";
-                line += rightAligned(cell, widthOf(c));
-            }
-            lines.push_back(line + " ");
-        }
-        lines.emplace_back();
-    }
+    // The grid keeps its cells trimmed as they were written.
+    for (int c = 0; c < grid.cols(); ++c) GetGridColumnTextWidth(grid, c);
+    SOLVMOD::WriteTableAsText(lines, textTableOf(grid), printIgnoreEmpty);
 }
 
 bool ExportPrintToFile(const std::string& fileName, const ExportWindows& windows) {

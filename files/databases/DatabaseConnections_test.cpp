@@ -1,0 +1,166 @@
+#include "files/databases/DatabaseConnections.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/databases/DatabaseTestFixture.h"
+#include "foundation/AppGlobals.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingInformationWindow : public DatabaseInformationWindow {
+public:
+    void ShowInformation(const std::string& caption, const std::string& label, int32_t helpTopic,
+                         const std::vector<std::string>& lines) override {
+        this->caption = caption;
+        this->label = label;
+        this->helpTopic = helpTopic;
+        this->lines = lines;
+        ++shown;
+    }
+    std::string caption, label;
+    int32_t helpTopic = 0;
+    std::vector<std::string> lines;
+    int shown = 0;
+};
+
+class ConnectionsTest : public database_test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        savedModelPath_ = ModelPathName;
+        ModelPathName = "Untitled";
+    }
+    void TearDown() override {
+        ModelPathName = savedModelPath_;
+        DatabaseFixture::TearDown();
+    }
+    std::vector<std::string> connectedDescriptions() const {
+        std::vector<std::string> texts;
+        for (int16_t i = 1; i <= Databases.Count(); ++i) texts.push_back(Databases(i).Description);
+        return texts;
+    }
+
+    RecordingInformationWindow window;
+    Link<DatabaseInformationWindow>::Scoped windowLink{&window};
+
+private:
+    std::string savedModelPath_;
+};
+
+const std::string kPlantRecord = "2,1,1,3,1,Load Plant Database,1,4,None,load_plant.dat,None";
+
+TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
+    writeSettings("[General Preferences]\r\nAuto Save= 0\r\n");
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(NumConnectedDatabases(), 2);
+    EXPECT_EQ(NumDefaultDatabases, 2);
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_EQ(window.shown, 0);
+    fs::remove(IOFILES::SettingsFilePath);
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(NumConnectedDatabases(), 2);
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDirectory) {
+    fs::create_directories(temp / "models");
+    const std::string path = install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
+    ModelPathName = (temp / "models" / "network.svx").string();
+    writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
+    IOFILES::Read_INI_Database();
+    ASSERT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(Databases(3).Description, "Load Plant Database");
+    EXPECT_EQ(Databases(3).FileName, path);
+    EXPECT_TRUE(Databases(3).IsDBFieldConnected(3));
+    EXPECT_EQ(Databases(3).DBField(2), -1);
+    EXPECT_TRUE(answers->messages.empty());
+    ASSERT_EQ(window.shown, 1);
+    EXPECT_EQ(window.caption, "Databases Added");
+    EXPECT_EQ(window.label, "The following databases have been added:");
+    EXPECT_EQ(window.helpTopic, 511);
+    EXPECT_EQ(window.lines, (std::vector<std::string>{
+                                "These databases were not found in your available database list and were added.",
+                                "Choose Database Manager from the Database menu to add, remove or modify ",
+                                "available or connected databases.", " ", "Load Plant Database (" + path + ")"}));
+    const auto directory = CUSTOM::ListAvailableDatabases(4);
+    ASSERT_EQ(directory.size(), 1u);
+    EXPECT_EQ(directory[0].Path, path);
+
+    // Read again, the directory now names it: no second report.
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(window.shown, 1);
+}
+
+TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
+    fs::create_directories(temp / "shared");
+    const std::string path = install("load_plant.dat", (temp / "shared" / "load_plant.dat").string());
+    IOFILES::GeneralPreferences.NumDatabaseLocations = 2;
+    IOFILES::GeneralPreferences.DatabaseLocations = {"", (temp / "empty").string(), (temp / "shared").string()};
+    writeSettings("[Database Connections]\r\nNumber of Databases= 2\r\nDatabase1= " + kPlantRecord +
+                  "\r\nDatabase2= 1,1,1,Lost Database,1,4,None,lost.dat,None\r\n");
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(Databases(NumConnectedDatabases()).FileName, path);
+    EXPECT_EQ(NumConnectedDatabases(), 3);
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage(),
+              "Lost Database - is not an available database. Could not connect to database.\r\n\r\n"
+              "To eliminate this warning message set a new User Default on the Available Databases Tab in Database "
+              "Manager window.");
+    EXPECT_EQ(answers->beeps, 1);
+}
+
+TEST_F(ConnectionsTest, ACostDatabaseWithoutItsEngineeringDatabaseIsRefused) {
+    const std::string costs = install("load_user.dat", programFolder() + "/costs.kzq");
+    std::ofstream(CUSTOM::UserDatabaseDirectoryPath(), std::ios::binary)
+        << "Directory\r\n\r\n[ENGINEERING DATABASES]\r\nNumber= 0\r\n\r\n[COST DATABASES]\r\nNumber= 1\r\n"
+        << costs << ", missing.dat, Missing Parent\r\n";
+    writeSettings("[Database Connections]\r\nNumber of Databases= 1\r\nDatabase1= 1,12,1,Load User Database,2,4,"
+                  "Missing Parent,costs.kzq,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0\r\n");
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(NumConnectedDatabases(), 2);
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->lastMessage(),
+              "Could not connect to database.\r\n\r\nLoad User Database cost database does not have an available "
+              "engineering database.\r\nIt was looking for the following database description.\r\n          "
+              "Missing Parent\r\n\r\nTo eliminate this warning message set a new User Default on the Available "
+              "Databases Tab in Database Manager window.");
+}
+
+TEST_F(ConnectionsTest, FewerRecordsThanTheCountWarnWithTheLastMissingKey) {
+    install("DATABASE.LIB", CUSTOM::SharedDatabaseListPath());
+    installInProgramFolder("load_plant.dat");
+    writeSettings("[Database Connections]\r\nNumber of Databases= 3\r\nDatabase2= " + kPlantRecord + "\r\n");
+    IOFILES::Read_INI_Database();
+    EXPECT_EQ(connectedDescriptions().back(), "Load Plant Database");
+    EXPECT_EQ(Databases(3).DBSourceType, 4);
+    EXPECT_EQ(Databases(3).FileName, programFolder() + "/./load_plant.dat");
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_NE(answers->lastMessage().find("Can't find variable name Database3.\nUsing"), std::string::npos)
+        << answers->lastMessage();
+}
+
+TEST_F(ConnectionsTest, WrittenInTheOrderEngineeringCostEnergy) {
+    CUSTOM::ResetToDefaultDatabases();
+    writeSettings("[Last Files]\r\nFile1= a.svx\r\n\r\n[Database Connections]\r\nNumber of Databases= 1\r\n"
+                  "Database1= old\r\n \r\n[Highlight]\r\nColor= 1\r\n");
+    CDatabaseObject energy, cost, engineering, kbase;
+    energy.ParseDBInfo("1,15,1,Energy Prices,5,4,None,prices.ecd,None");
+    cost.ParseDBInfo("1,12,1,Plant Costs,2,4,None,costs.kzq,None,10,1,1,1,1,1,1,1,1,1,2,2,0,1");
+    engineering.ParseDBInfo(kPlantRecord);
+    kbase.ParseDBInfo("0,Kbase Cost Information,4,4,None,kb.out,None");
+    for (const CDatabaseObject* db : {&energy, &kbase, &cost, &engineering}) Databases.Add(*db);
+    ASSERT_TRUE(IOFILES::WriteDatabaseConnections());
+    EXPECT_EQ(settingsText(),
+              "[Last Files]\r\nFile1= a.svx\r\n\r\n[Database Connections]\r\nNumber of Databases=  3\r\n"
+              "Database1= " + kPlantRecord + "\r\n"
+              "Database2= 1,12,1,Plant Costs,2,4,None,costs.kzq,None,10,1,1,1,1,1,1,1,1,1,2,2,0,1\r\n"
+              "Database3= 1,15,1,Energy Prices,5,4,None,prices.ecd,None\r\n \r\n[Highlight]\r\nColor= 1\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Database files, connection records, directory files and the settings file's connection section, each given
+// the input (after its first byte, which picks the reader) as the whole text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/databases/DatabaseConnections.h"
+#include "files/databases/DatabaseDirectory.h"
+#include "files/databases/DatabaseLinks.h"
+#include "files/databases/DatabaseLoad.h"
+#include "files/databases/Databases.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "platform/system/Folders.h"
+
+namespace {
+
+class SilentWindow final : public DatabaseInformationWindow {
+public:
+    void ShowInformation(const std::string&, const std::string&, int32_t, const std::vector<std::string>&) override {}
+};
+
+// One folder for the whole run: the program folder, the application-data folder and every file written.
+const std::string& scratchFolder() {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/stravo-database-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        const std::string path = made != nullptr ? made : "/tmp";
+        platform::system::setProgramFolder(path);
+        setenv("XDG_DATA_HOME", path.c_str(), 1);
+        Version::SetVersionInfo();
+        platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
+        IOFILES::SetupGlobalPaths();
+        IOFILES::SettingsFilePath = IOFILES::PathObjs[5].FileNameAndPath();
+        ModelPathName = "Untitled";
+        static ConnectedEngineeringDatabases engineering;
+        static ConnectedFluidDatabases fluids;
+        static CUSTOM::DirectoryFileLookup directory;
+        static SilentWindow window;
+        Link<EngineeringDatabases>::set(&engineering);
+        Link<FluidDatabases>::set(&fluids);
+        Link<DatabaseFileLookup>::set(&directory);
+        Link<DatabaseInformationWindow>::set(&window);
+        return path;
+    }();
+    return folder;
+}
+
+void writeWhole(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void readDatabaseFile(const std::string& text) {
+    const std::string path = scratchFolder() + "/fuzz.dat";
+    writeWhole(path, text);
+    CDatabaseObject db;
+    db.ParseDBInfo("0,Fuzz,1,4,None,fuzz.dat,None", path);
+    db.IsValidDBFile();
+    db.FillDBSections(-1, {}, true);
+    db.FillDBSections(-2, {}, false);
+    db.CheckDBFileName();
+    CUSTOM::ReadDatabaseDescription(path);
+    CDatabaseObject connected;
+    connected.ParseDBInfo("10,1,1,2,1,3,1,11,1,12,1,13,1,15,1,16,1,20,1,21,1,Fuzz,1,4,None,fuzz.dat,None", path);
+    Databases.Clear();
+    Databases.Add(connected);
+    ReadUserDataFile();
+}
+
+void readConnectionRecord(const std::string& text) {
+    CDatabaseObject db;
+    db.ParseDBInfo(text);
+    CDatabaseObject again;
+    again.ParseDBInfo(db.BuildDBString());
+    again.BuildDBString();
+}
+
+void readDirectoryFiles(const std::string& text) {
+    writeWhole(CUSTOM::SharedDatabaseListPath(), text);
+    writeWhole(CUSTOM::UserDatabaseDirectoryPath(), text);
+    Databases.Clear();
+    CUSTOM::ListAvailableDatabases(1);
+    CUSTOM::ReadUserDatabaseList();
+    CUSTOM::ListAvailableEnergyCostDatabases(1);
+    CUSTOM::GetDatabaseFileName("Fuzz");
+}
+
+void readSettingsSection(const std::string& text) {
+    writeWhole(CUSTOM::SharedDatabaseListPath(), "");
+    writeWhole(CUSTOM::UserDatabaseDirectoryPath(), "");
+    writeWhole(IOFILES::SettingsFilePath, "[Database Connections]\r\n" + text);
+    IOFILES::Read_INI_Database();
+    IOFILES::WriteDatabaseConnections();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    scratchFolder();
+    if (size == 0 || size > 65536) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 4) {
+    case 0: readDatabaseFile(text); break;
+    case 1: readConnectionRecord(text); break;
+    case 2: readDirectoryFiles(text); break;
+    default: readSettingsSection(text); break;
+    }
+    Databases.Clear();
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The all-junction output table as plain text.
+#include "solver/results/JunctionOutputTable.h"
+
+#include "files/OutputControl.h"
+#include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/JunctionTextColumns.h"
+#include "solver/results/OutputRowIndex.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr int16_t kMassConcentration = 31;
+constexpr int16_t kMoleConcentration = 32;
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
+double at(const std::vector<double>& values, int32_t index) {
+    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
+                                                                    : notApplicable();
+}
+
+int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
+
+}  // namespace
+
+std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order) {
+    std::vector<COutputParam*> columns;
+    for (COutputParam* param : order) {
+        if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
+            param->GridColumn = 0;
+            continue;
+        }
+        columns.push_back(param);
+        param->GridColumn = static_cast<int16_t>(columns.size());
+    }
+    return columns;
+}
+
+std::string JunctionTableCorner(const std::string& name, const JunctionTableSettings& settings) {
+    if (settings.StepTimeText.empty()) return name;
+    return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
+}
+
+JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& order,
+                                             const std::vector<JunctionOutputRow>& rows,
+                                             const JunctionTableSource& source, const JunctionTableSettings& settings,
+                                             const OutputTextMeasure& measure,
+                                             const std::vector<std::string>& keptHeadings) {
+    JunctionOutputTable table;
+    table.Columns = JunctionTableColumns(order);
+    const size_t cols = table.Columns.size() + 1;
+    std::vector<std::vector<std::string>>& cells = table.Text.Cells;
+    cells.assign(rows.size() + 1, std::vector<std::string>(cols));
+    for (size_t r = 0; r < rows.size(); ++r) cells[r + 1][0] = rows[r].Label;
+    for (size_t j = 0; j < table.Columns.size(); ++j) {
+        const COutputParam& param = *table.Columns[j];
+        std::vector<std::string> column;
+        if (param.TextOnlyOutput != 0) {
+            column = source.Texts(param.ID);
+        } else {
+            std::vector<double> values = source.Values(param.ID, param.Units);
+            // A row the source has no value for shows the marker of a missing result.
+            if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
+            column = FormatOutputColumn(values, settings.Digits);
+        }
+        for (size_t r = 0; r < rows.size(); ++r)
+            cells[r + 1][j + 1] = r < column.size() ? column[r] : COMMON::GetNotApplicableText();
+    }
+
+    table.ColumnWidths.assign(cols, 0);
+    for (size_t j = 0; j < table.Columns.size(); ++j) {
+        const COutputParam& param = *table.Columns[j];
+        const int col = static_cast<int>(j + 1);
+        std::string& heading = cells[0][j + 1];
+        if (settings.Rebuild && settings.WrapHeaders) {
+            heading.clear();
+            const float dataWidth = MeasuredColumnWidth(table.Text, col, false, measure);
+            heading = param.HeaderText();
+            const float headingWidth = MeasuredColumnWidth(table.Text, col, true, measure);
+            heading = dataWidth < headingWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds();
+            table.ColumnWidths[j + 1] =
+                static_cast<int>(std::max(dataWidth, MeasuredColumnWidth(table.Text, col, true, measure)));
+        } else {
+            heading = settings.Rebuild ? param.HeaderText() : j < keptHeadings.size() ? keptHeadings[j] : std::string();
+            table.ColumnWidths[j + 1] = static_cast<int>(MeasuredColumnWidth(table.Text, col, false, measure));
+        }
+    }
+    cells[0][0] = JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings);
+    table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
+    return table;
+}
+
+std::vector<JunctionOutputRow> SolvedJunctionRows() {
+    const SetupNetwork& net = Network();
+    std::vector<JunctionOutputRow> rows;
+    for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Junctions))
+        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
+    return rows;
+}
+
+SolvedJunctionTableSource::SolvedJunctionTableSource(const OutputRowContext* context,
+                                                     std::vector<JunctionOutputRow> rows, int32_t step,
+                                                     bool multiScenario)
+    : context_(context), rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
+
+std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
+    std::vector<std::string> all;
+    GetJunctionStatusValues(context_, all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
+    std::vector<std::string> texts;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
+        texts.push_back(i >= 1 && i < all.size() ? all[i] : "N/A");
+    }
+    return texts;
+}
+
+std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
+    std::vector<double> all;
+    std::vector<double> values;
+    if (multiScenario_) {
+        GetJunctionOutputValues(context_, all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
+    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
+    return values;
+}
+
+}  // namespace SOLVMOD
