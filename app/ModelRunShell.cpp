@@ -66,7 +66,7 @@ bool ModelRunShell::buildOutput(bool afterRun) {
         const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
         last = SOLVMOD::RunSummaryRecord{};
         last.RunDateText = SOLVMOD::RunDateText;
-        last.ElapsedRunTime = SOLVMOD::ElapsedRunTime;
+        last.ElapsedRunTime = SOLVMOD::ElapsedRunTime();
         last.PressureIterations = solve.TotalPressureIterations;
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;

@@ -51,6 +51,8 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/JunctionFluidNames.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "app/DatabaseLibraryLinks.h"
+#include "files/databases/CustomComponents.h"
 #include "model/pipes/PipeDefinedness.h"
 #include "model/pipes/PipeFittingsLosses.h"
 #include "model/pipes/PipeWallLayers.h"
@@ -134,6 +136,8 @@ void ConnectLayers() {
     static ProgramChemLibFolder chemLibFolder;
     static IOFILES::PathObjSearchPaths searchPaths;
     static StartUp::ModelPreferenceSections modelPreferenceSections;
+    static UserFluidLibrary userFluidLibrary;
+    static CustomComponentLibrary customComponents;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -165,6 +169,10 @@ void ConnectLayers() {
     Link<CommonStrings::ScenarioDataOrigins>::set(&junctionDataOrigins);
     Link<RawDataChangeQuestion>::set(&rawDataChangeQuestion);
     Link<SystemPropertiesFormLinks::ModelJunctions>::set(&junctionFluidNames);
+    // the databases layer
+    Link<SystemPropertiesFormLinks::UserFluidDatabase>::set(&userFluidLibrary);
+    Link<FluidLibraryFiles>::set(&userFluidLibrary);
+    Link<JctCustomLibrary>::set(&customComponents);
     // the junction types, then the template junction that holds one object of each
     static constexpr struct {
         JctTypeCode type;

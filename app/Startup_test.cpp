@@ -1,8 +1,13 @@
 #include "app/Startup.h"
+
 #include "app/AdvancedFeatureSwitches.h"
 
 #include "files/OutputControl.h"
+#include "files/databases/CustomComponents.h"
+#include "files/databases/DatabaseLibraries.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
+#include "fluids/dialogs/FluidLibraryFiles.h"
+#include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/pipes/PipeModelDataTable.h"
 
 #include "app/ModelRunShell.h"
@@ -127,6 +132,10 @@ struct LinksRestored {
     Link<CompressorSolution>::Scoped compressorSolution{Link<CompressorSolution>::get()};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped fluidNames{
         Link<SystemPropertiesFormLinks::ModelJunctions>::get()};
+    Link<SystemPropertiesFormLinks::UserFluidDatabase>::Scoped userFluids{
+        Link<SystemPropertiesFormLinks::UserFluidDatabase>::get()};
+    Link<FluidLibraryFiles>::Scoped fluidFiles{Link<FluidLibraryFiles>::get()};
+    Link<JctCustomLibrary>::Scoped customComponents{Link<JctCustomLibrary>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
         std::vector<std::unique_ptr<JctTypeFactory::Scoped>> saved;
         for (JctTypeCode type : kTypesWithClasses)
@@ -155,6 +164,13 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     // Run from the build tree, the library's data files are found in the source tree's data folder.
     ASSERT_NE(Link<FLUID::ChemLibDataFolder>::get(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Link<FLUID::ChemLibDataFolder>::get()->Folder()) / "CP0.DTR"));
+
+    // The fluid dialogs and the junction components reach the databases layer.
+    ASSERT_NE(Link<SystemPropertiesFormLinks::UserFluidDatabase>::get(), nullptr);
+    EXPECT_EQ(Link<SystemPropertiesFormLinks::UserFluidDatabase>::get()->Count(), NumUserFluids());
+    ASSERT_NE(Link<FluidLibraryFiles>::get(), nullptr);
+    EXPECT_EQ(Link<FluidLibraryFiles>::get()->DBSourceType(1), 1);
+    EXPECT_NE(dynamic_cast<CustomComponentLibrary*>(Link<JctCustomLibrary>::get()), nullptr);
 
     const int16_t savedDigits = OutputControl.Digits;
     OutputControl.Digits = 6;

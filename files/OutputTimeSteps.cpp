@@ -55,9 +55,9 @@ void SizeTimeStepLabel(int16_t window) {
     TimeStepLabelWindow* shown = windows ? windows->TimeLabelWindow(window) : nullptr;
     if (!shown) return;
     const std::string prefix = OutputLanguage::text(2, "Time") + ": ";
-    const int32_t frequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    const int32_t frequency = TransientControl.SavedStepFrequency();
     int32_t widest = 0;
-    for (int32_t step = 0; step <= TransientControl.TotalSteps; step += frequency)
+    for (int32_t step = 0; step <= TransientControl.LastStep(); step += frequency)
         widest = std::max(widest, shown->MeasureLabelText(prefix + shown->StepTimeText(step)));
     shown->SetLabelWidth(widest + 10);
 }

@@ -103,6 +103,13 @@ struct TransientControlRecord {
     // Number mask of times shown in a time unit; derived from the time step and the output time format.
     std::string TimeDisplayMask;
 
+    // The last step an extended-time run solves and saves. A control whose stop time was never set (the
+    // defaults: -1 steps) still solves the start time, so the run, its results file and the output that reads
+    // it all count from this one value, never from a negative step count.
+    int32_t LastStep() const { return TotalSteps > 0 ? TotalSteps : 0; }
+    // Every saved step is a multiple of this.
+    int32_t SavedStepFrequency() const { return Frequency > 1 ? Frequency : 1; }
+
     bool operator==(const TransientControlRecord&) const = default;
 };
 

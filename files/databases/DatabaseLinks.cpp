@@ -36,6 +36,14 @@ void ConnectedEngineeringDatabases::CopyToBackupLocations(int16_t database) cons
         IOFILES::CopyToBackupLocations(1);
 }
 
+std::string ConnectedEngineeringDatabases::Description(int16_t database) const {
+    return Databases.IsPosition(database) ? Databases(database).Description : std::string();
+}
+
+std::string ConnectedEngineeringDatabases::LocalUserDatabaseFile() const { return CUSTOM::LocalUserDatabasePath(); }
+
+void ConnectedEngineeringDatabases::RebuildIndexes() const { ::RebuildIndexes(); }
+
 std::string ConnectedFluidDatabases::DatabaseFileName(int16_t dbSourceNum) const {
     return Databases.IsPosition(dbSourceNum) ? Databases(dbSourceNum).FileName : std::string();
 }

@@ -18,6 +18,11 @@ public:
     bool IsDBFieldConnected(int16_t database, int16_t section) const override;
     // The local user database is the one kept at the backup locations.
     void CopyToBackupLocations(int16_t database) const override;
+    std::string Description(int16_t database) const override;
+    // The file of path object 1, whether or not a connection names it.
+    std::string LocalUserDatabaseFile() const override;
+    // Every library, not only the pipe materials and insulations.
+    void RebuildIndexes() const override;
 };
 
 class ConnectedFluidDatabases final : public FluidDatabases {

@@ -1,6 +1,7 @@
 // The component-name look-ups of older valve records.
 #include "model/junctions/JunctionCustomLossItem.h"
 
+#include "foundation/NameIndex.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -17,9 +18,15 @@ constexpr int16_t kValveListName = 4;
 namespace CUSTOM {
 
 int16_t FindCustomJunctionByName(const std::string& name) {
-    for (size_t i = 1; i < CustomJcts.size() && i <= 32767; ++i)
-        if (CustomJcts[i] && TextBasics::equalsIgnoringCase(CustomJcts[i]->CustomName, name)) return static_cast<int16_t>(i);
-    return 0;
+    // "NA" is what older records wrote for no component; such a name is never looked for.
+    const std::string sought = TextBasics::upperCased(name);
+    if (sought.empty() || sought == "NA") return 0;
+    static NameIndex index;
+    static const std::string none;
+    const int32_t count = CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(CustomJcts.size() - 1, 32767));
+    return static_cast<int16_t>(index.Find(sought, count, CustomJcts.data(), [](int32_t i) -> const std::string& {
+        return CustomJcts[static_cast<size_t>(i)] ? CustomJcts[static_cast<size_t>(i)]->CustomName : none;
+    }));
 }
 
 }  // namespace CUSTOM

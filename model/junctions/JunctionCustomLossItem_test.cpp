@@ -72,6 +72,21 @@ TEST_F(CustomLossItemTest, LibraryEntriesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("Plant Gate 2"), 0);
 }
 
+// The empty text and "NA" name no component and are never looked for; "None" is an ordinary name.
+TEST_F(CustomLossItemTest, UndefinedNamesAreNotLookedFor) {
+    for (const char* name : {"NA", "na", "None"}) {
+        auto entry = std::make_shared<CCustomJct>();
+        entry->CustomName = name;
+        CustomJcts.push_back(entry);
+    }
+    CustomJcts.push_back(nullptr);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName(""), 0);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("na"), 0);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("NONE"), 4);
+    CustomJcts.resize(3);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("None"), 0);
+}
+
 TEST_F(CustomLossItemTest, NamesAreLookedUpInTheLibraryThenTheCatalogValves) {
     EXPECT_EQ(Junction::LoadCustomLossItem("None", false), 0);
     EXPECT_EQ(Junction::LoadCustomLossItem("", false), 0);

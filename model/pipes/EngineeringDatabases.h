@@ -35,6 +35,13 @@ public:
     // Called after a database file was rewritten, so the settings layer can copy it to the backup locations it
     // keeps; lists without backups leave it as it is.
     virtual void CopyToBackupLocations(int16_t /*database*/) const {}
+    // The description the database is connected under; by default the first line of its file.
+    virtual std::string Description(int16_t database) const;
+    // Reads the libraries again from the connected databases after a failed edit, so that none shows an item the
+    // files do not hold; by default the pipe materials and insulations.
+    virtual void RebuildIndexes() const;
+    // The local user database's file, connected or not; by default the file of position 2.
+    virtual std::string LocalUserDatabaseFile() const { return NumDatabases() >= 2 ? FileName(2) : std::string{}; }
 };
 
 using EngineeringDatabasesLink = Link<EngineeringDatabases>;
@@ -45,3 +52,10 @@ std::string GetDBSectionHeader(int16_t section);
 // The source type of a database; without a registered list database 1 is the internal one, 2 the local user
 // database and any other a connected user file.
 DBSourceType DatabaseSourceType(int16_t database);
+
+// The description on a database file's first line; "UNTITLED DATABASE" when that line is empty, begins with "["
+// or cannot be read.
+std::string DatabaseFileDescription(const std::string& path);
+
+// The first connected database whose description equals `description`, case ignored; 0 when none.
+int16_t FindConnectedDatabaseByDescription(const std::string& description);

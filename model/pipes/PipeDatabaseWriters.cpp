@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/DatabaseSectionRewrite.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/ThermalProperties.h"
@@ -26,106 +27,50 @@ std::string databaseFile(int16_t database) {
     return databases->FileName(database);
 }
 
-// The file's lines without their line ends; false when it cannot be opened or read. A file that does not exist
-// yet reads as empty when `missingIsEmpty`.
-bool readLines(const std::string& path, Lines& lines, bool missingIsEmpty) {
+std::string localUserDatabaseFile() {
+    const EngineeringDatabases* databases = EngineeringDatabasesLink::get();
+    return databases ? databases->LocalUserDatabaseFile() : std::string{};
+}
+
+// The file's lines, trimmed, without their line ends; false when it cannot be read. A file that does not exist
+// yet reads as empty.
+bool readTrimmedLines(const std::string& path, Lines& lines) {
     lines.clear();
     if (path.empty()) return false;
+    if (!CommonFiles::FileExists(path)) return true;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return missingIsEmpty && !CommonFiles::FileExists(path);
+    if (!file) return false;
     std::string line;
     bool tooLong = false;
     while (platform::readBoundedLine(file, line, tooLong)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        lines.push_back(TextBasics::trimmed(line));
     }
     return !tooLong && !file.bad();
 }
 
-bool writeLines(const std::string& path, const Lines& lines) {
-    return CommonFiles::RewriteFile(path, [&](std::ostream& out) {
-        for (const auto& line : lines) out << line << "\n";
-        return static_cast<bool>(out);
-    });
-}
-
-bool isHeading(const std::string& line) { return TextBasics::trimmedView(line).starts_with("["); }
-
-// Index of the section heading, or lines.size() when the file has none.
-size_t findHeading(const Lines& lines, const std::string& heading) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (TextBasics::equalsIgnoringCase(TextBasics::trimmedView(lines[i]), heading)) return i;
-    return lines.size();
-}
-
-// Index of the next heading after `from`, or lines.size().
-size_t nextHeading(const Lines& lines, size_t from) {
-    for (size_t i = from + 1; i < lines.size(); ++i)
-        if (isHeading(lines[i])) return i;
-    return lines.size();
-}
-
-std::string firstField(const std::string& line) {
-    int32_t start = 1;
-    int16_t status = 0;
-    std::string name;
-    READMOD::ParseNextStringField(line, start, 0, name, status, true);
-    return TextBasics::trimmed(name);
-}
-
-// The insulation section of a file as positions in its lines.
-struct InsulationSection {
-    bool found = false;
-    size_t countLine = 0;  // the "Number=" line
-    int32_t count = 0;
-    size_t firstItem = 0;
-    size_t endItems = 0;  // one past the last item line
-};
-
-InsulationSection locateInsulations(const Lines& lines) {
-    InsulationSection s;
-    const size_t heading = findHeading(lines, kInsulationSectionHeading);
-    if (heading == lines.size() || heading + 1 >= lines.size()) return s;
-    const std::string& countText = lines[heading + 1];
-    const size_t equals = countText.find('=');
-    if (equals == std::string::npos ||
-        !TextBasics::equalsIgnoringCase(TextBasics::trimmedView(std::string_view(countText).substr(0, equals)),
-                                        "Number"))
-        return s;
-    s.found = true;
-    s.countLine = heading + 1;
-    try {
-        s.count = std::max(0, std::stoi(countText.substr(equals + 1)));
-    } catch (...) {
-        s.count = 0;
-    }
-    s.firstItem = heading + 2;
-    s.endItems = s.firstItem;
-    // The count says how many item lines follow; a heading or the end of the file ends them early.
-    while (s.endItems < lines.size() && static_cast<int32_t>(s.endItems - s.firstItem) < s.count &&
-           !isHeading(lines[s.endItems]))
-        ++s.endItems;
-    return s;
-}
-
-size_t findItem(const Lines& lines, const InsulationSection& s, const std::string& name) {
-    for (size_t i = s.firstItem; i < s.endItems; ++i)
-        if (TextBasics::equalsIgnoringCase(firstField(lines[i]), TextBasics::trimmed(name))) return i;
-    return lines.size();
-}
-
-void setCount(Lines& lines, const InsulationSection& s, int32_t count) {
-    lines[s.countLine] = "Number= " + std::to_string(count);
-}
+bool isHeading(const std::string& line) { return line.starts_with("["); }
 
 void showError(const std::string& title, const std::string& detail) {
-    COMMON::ShowMessage(title + "\n" + detail, platform::vbExclamation);
+    COMMON::ShowMessage(title + "\n\n" + detail, platform::vbExclamation);
 }
 
-void copyToBackups(int16_t database) {
+// After a failed edit the libraries are read again from the files, so they show what the files hold.
+void rebuildLibraries() {
     if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
-        databases->CopyToBackupLocations(database);
+        databases->RebuildIndexes();
+    else {
+        ReadMaterialList();
+        LoadInsulationLibrary();
+    }
 }
+
+void copyLocalUserDatabaseToBackups() {
+    if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
+        databases->CopyToBackupLocations(CUSTOM::kLocalUserDatabase);
+}
+
+bool isLocal(int16_t database) { return DatabaseSourceType(database) == DBSourceType::LocalUser; }
 
 void removeFromLibrary(int16_t database, const std::string& name) {
     for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i) {
@@ -149,12 +94,23 @@ CInsulation* libraryEntry(int16_t database, const std::string& name) {
 
 namespace CUSTOM {
 
+int32_t CountPipeMaterialRecords(int16_t database) {
+    std::ostringstream records;
+    for (int16_t m = 1; m <= NumPipeMaterials && m < static_cast<int16_t>(PipeMaterials.size()); ++m)
+        PipeMaterials[m].PrintAllElements(records, database);
+    int32_t count = 0;
+    std::istringstream in(records.str());
+    for (std::string line; platform::readBoundedLine(in, line);)
+        if (!line.empty()) ++count;
+    return count;
+}
+
 bool AddPipeMaterialToDatabase() {
     const std::string path = databaseFile(kLocalUserDatabase);
     const std::string heading = GetDBSectionHeader(DBSection::PipeMaterials);
     Lines old;
     std::string error;
-    bool ok = readLines(path, old, true);
+    bool ok = readTrimmedLines(path, old);
     if (!ok) error = "Could not read " + path + ".";
 
     if (ok) {
@@ -166,50 +122,57 @@ bool AddPipeMaterialToDatabase() {
         for (std::string line; platform::readBoundedLine(in, line);)
             if (!line.empty()) recordLines.push_back(line);
 
-        const size_t at = findHeading(old, heading);
-        Lines out(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(at));
+        Lines out;
+        size_t at = 0;
+        while (at < old.size() && !TextBasics::equalsIgnoringCase(old[at], heading)) out.push_back(old[at++]);
+        if (at == old.size() && !out.empty() && !out.back().empty()) out.push_back(" ");
         out.push_back(heading);
         out.push_back("Number= " + std::to_string(recordLines.size()));
         out.insert(out.end(), recordLines.begin(), recordLines.end());
         out.push_back(" ");
-        if (at < old.size()) out.insert(out.end(), old.begin() + static_cast<std::ptrdiff_t>(nextHeading(old, at)), old.end());
-        ok = writeLines(path, out);
-        if (!ok) error = "Could not write " + path + ".";
+        if (at < old.size()) {
+            ++at;
+            while (at < old.size() && !isHeading(old[at])) ++at;
+            out.insert(out.end(), old.begin() + static_cast<std::ptrdiff_t>(at), old.end());
+        }
+        std::string failure;
+        ok = CommonFiles::RewriteFile(
+            path,
+            [&](std::ostream& file) {
+                for (const auto& line : out) file << line << '\n';
+                return static_cast<bool>(file);
+            },
+            &failure);
+        if (!ok) error = "Could not write " + path + (failure.empty() ? "." : ": " + failure + ".");
     }
     if (!ok) {
-        ReadMaterialList();
-        LoadInsulationLibrary();
+        rebuildLibraries();
         showError("Error adding custom pipe material to database:", error);
         return false;
     }
-    copyToBackups(kLocalUserDatabase);
+    copyLocalUserDatabaseToBackups();
     return true;
 }
 
 bool AddInsulationToDatabase(const CInsulation& insulation) {
-    const std::string path = databaseFile(kLocalUserDatabase);
-    Lines lines;
-    bool ok = readLines(path, lines, true);
-    if (ok) {
-        const InsulationSection s = locateInsulations(lines);
-        if (!s.found) {
-            lines.push_back(kInsulationSectionHeading);
-            lines.push_back("Number= 1");
-            lines.push_back(insulation.BuildData());
-            lines.push_back(" ");
-        } else {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(s.endItems), insulation.BuildData());
-            setCount(lines, s, static_cast<int32_t>(s.endItems - s.firstItem) + 1);
-        }
-        ok = writeLines(path, lines);
-    }
-    if (!ok) {
-        showError("Error adding custom Insulation to database:", "Could not write " + path + ".");
+    const std::string path = localUserDatabaseFile();
+    // The library entry names the connection that holds the file; a local file whose description matches no
+    // connected database still gets the item added, with every line it held, and the entry names no database.
+    const int16_t database = FindConnectedDatabaseByDescription(DatabaseFileDescription(path));
+    SectionEdit edit;
+    edit.Kind = SectionEditKind::Add;
+    edit.Heading = kInsulationSectionHeading;
+    edit.NewLine = insulation.BuildData();
+    edit.MissingFileIsEmpty = true;
+    const SectionEditOutcome outcome = RewriteDatabaseSection(path, edit);
+    if (!outcome.ok()) {
+        rebuildLibraries();
+        showError("Error adding custom Insulation to database:", outcome.Failure);
         return false;
     }
-    copyToBackups(kLocalUserDatabase);
+    copyLocalUserDatabaseToBackups();
     CInsulation copy = insulation;
-    copy.DBSourceNum = kLocalUserDatabase;
+    copy.DBSourceNum = database;
     copy.ReadOnly = false;
     Insulations.resize(static_cast<size_t>(NumInsulations) + 1);
     Insulations.push_back(std::move(copy));
@@ -219,26 +182,18 @@ bool AddInsulationToDatabase(const CInsulation& insulation) {
 
 bool ChangeInsulationInDatabase(int16_t database, const CInsulation& insulation, const std::string& oldName) {
     const std::string path = databaseFile(database);
-    Lines lines;
-    std::string error;
-    bool ok = readLines(path, lines, false);
-    if (!ok) error = "Could not read " + path + ".";
-    if (ok) {
-        const size_t at = findItem(lines, locateInsulations(lines), oldName);
-        if (at == lines.size()) {
-            ok = false;
-            error = oldName + " is not in " + path + ".";
-        } else {
-            lines[at] = insulation.BuildData();
-            ok = writeLines(path, lines);
-            if (!ok) error = "Could not write " + path + ".";
-        }
-    }
-    if (!ok) {
-        showError("Error changing custom Insulation in database:", error);
+    SectionEdit edit;
+    edit.Kind = SectionEditKind::Change;
+    edit.Heading = kInsulationSectionHeading;
+    edit.Name = oldName;
+    edit.NewLine = insulation.BuildData();
+    const SectionEditOutcome outcome = RewriteDatabaseSection(path, edit);
+    if (!outcome.ok()) {
+        rebuildLibraries();
+        showError("Error changing custom Insulation in database:", outcome.Failure);
         return false;
     }
-    copyToBackups(database);
+    if (isLocal(database)) copyLocalUserDatabaseToBackups();
     if (CInsulation* entry = libraryEntry(database, oldName)) {
         const bool readOnly = entry->ReadOnly;
         *entry = insulation;
@@ -250,45 +205,42 @@ bool ChangeInsulationInDatabase(int16_t database, const CInsulation& insulation,
 
 void RenameCustomInsulation(int16_t database, const std::string& oldName, const std::string& newName,
                             int16_t& ErrFlag) {
-    ErrFlag = 1;
+    ErrFlag = -1;
     const std::string path = databaseFile(database);
-    Lines lines;
-    if (!readLines(path, lines, false)) return;
-    const size_t at = findItem(lines, locateInsulations(lines), oldName);
-    if (at == lines.size()) return;
-    CInsulation renamed;
-    renamed.ParseData(lines[at]);
-    renamed.Name = TextBasics::trimmed(newName);
-    lines[at] = renamed.BuildData();
-    if (!writeLines(path, lines)) {
-        ErrFlag = 2;
-        return;
-    }
-    copyToBackups(database);
-    if (CInsulation* entry = libraryEntry(database, oldName)) entry->Name = renamed.Name;
+    SectionEdit edit;
+    edit.Kind = SectionEditKind::Rename;
+    edit.Heading = kInsulationSectionHeading;
+    edit.Name = oldName;
+    edit.NewName = newName;
+    if (!RewriteDatabaseSection(path, edit).ok()) return;
+    if (isLocal(database)) copyLocalUserDatabaseToBackups();
+    if (CInsulation* entry = libraryEntry(database, oldName)) entry->Name = TextBasics::trimmed(newName);
     ErrFlag = 0;
 }
 
 bool DeleteCustomInsulation(int16_t database, const std::string& name) {
     const std::string path = databaseFile(database);
-    Lines lines;
-    if (!readLines(path, lines, false)) return false;
-    const InsulationSection s = locateInsulations(lines);
-    const size_t at = findItem(lines, s, name);
-    if (at == lines.size()) return false;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
-    setCount(lines, s, static_cast<int32_t>(s.endItems - s.firstItem) - 1);
-    if (!writeLines(path, lines)) return false;
-    copyToBackups(database);
+    SectionEdit edit;
+    edit.Kind = SectionEditKind::Delete;
+    edit.Heading = kInsulationSectionHeading;
+    edit.Name = name;
+    if (!RewriteDatabaseSection(path, edit).ok()) return false;
+    if (isLocal(database)) copyLocalUserDatabaseToBackups();
     removeFromLibrary(database, name);
     return true;
 }
 
 int16_t FindInsulationByName(const std::string& name) { return InsulationLibrary{}.FindInsulationByName(name); }
 
-void LoadInsulation(const std::string& name, CInsulation& insulation, int16_t /*unused*/, int16_t& ErrFlag) {
-    const int16_t i = FindInsulationByName(name);
-    if (i == 0) {
+void LoadInsulation(const std::string& name, CInsulation& insulation, int16_t index, int16_t& ErrFlag) {
+    int16_t i = index;
+    if (index == 0) {
+        i = FindInsulationByName(name);
+        if (i == 0) {
+            ErrFlag = 2;
+            return;
+        }
+    } else if (index < 0 || index > NumInsulations) {
         ErrFlag = 1;
         return;
     }

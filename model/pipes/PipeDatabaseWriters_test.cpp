@@ -25,7 +25,14 @@ public:
         return section == DBSection::PipeMaterials || section == DBSection::InsulationData;
     }
     void CopyToBackupLocations(int16_t database) const override { backedUp.push_back(database); }
+    // Connection descriptions given by the test; otherwise the files' first lines.
+    std::string Description(int16_t database) const override {
+        return database >= 1 && database <= static_cast<int16_t>(descriptions.size())
+                   ? descriptions[static_cast<size_t>(database - 1)]
+                   : EngineeringDatabases::Description(database);
+    }
     mutable std::vector<int16_t> backedUp;
+    std::vector<std::string> descriptions;
 };
 
 // The internal database (1) and a copy of the local user database (2) in a folder of the test's own.
@@ -87,14 +94,19 @@ private:
 TEST_F(DatabaseWriters, MaterialSectionRewrittenFromLibraryOtherSectionsKept) {
     const std::string before = userFile();
     const std::string tree = materialTree();
+    // The user database's two type records; the internal database's own are not counted for it.
+    EXPECT_EQ(CUSTOM::CountPipeMaterialRecords(CUSTOM::kLocalUserDatabase), 2);
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     // Nothing changed in the library: the file reads back to the same library and every other section stays.
     ReadMaterialList();
     EXPECT_EQ(materialTree(), tree);
     EXPECT_EQ(section("[Fluid List]"), "[Fluid List]\nNumber= 0\n\n");
-    EXPECT_EQ(section("[INSULATION DATA]"),
-              before.substr(before.find("[INSULATION DATA]"),
-                            before.find("[Cost Data]") - before.find("[INSULATION DATA]")));
+    // Every old line is written back trimmed: the closing line of one blank becomes an empty line.
+    std::string insulations =
+        before.substr(before.find("[INSULATION DATA]"), before.find("[Cost Data]") - before.find("[INSULATION DATA]"));
+    ASSERT_TRUE(insulations.ends_with("\n \n"));
+    insulations.replace(insulations.size() - 2, 1, "");
+    EXPECT_EQ(section("[INSULATION DATA]"), insulations);
     EXPECT_NE(userFile().find("[Cost Data]\nNumber= 1\nLabour,12.5\n"), std::string::npos);
     EXPECT_EQ(databases.backedUp, std::vector<int16_t>{2});
 
@@ -104,6 +116,7 @@ TEST_F(DatabaseWriters, MaterialSectionRewrittenFromLibraryOtherSectionsKept) {
     type.ID = 1.689f;
     type.IDUnits = "inches";
     type.MSTSourceDBIndex = CUSTOM::kLocalUserDatabase;
+    EXPECT_EQ(CUSTOM::CountPipeMaterialRecords(CUSTOM::kLocalUserDatabase), 3);
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     const std::string written = section("[Pipe Material List]");
     EXPECT_EQ(written.substr(0, written.find('\n', 21) + 1), "[Pipe Material List]\nNumber= 3\n") << written;
@@ -130,7 +143,7 @@ TEST_F(DatabaseWriters, MaterialSectionAppendedWhenTheFileHasNone) {
     ++NumPipeMaterials;
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     const std::string text = userFile();
-    EXPECT_TRUE(text.starts_with("Only a title\n\n[Cost Data]\nNumber= 0\n[Pipe Material List]\nNumber= ")) << text;
+    EXPECT_TRUE(text.starts_with("Only a title\n\n[Cost Data]\nNumber= 0\n \n[Pipe Material List]\nNumber= 1\n")) << text;
     ReadMaterialList();
     EXPECT_NE(materialTree().find("Glass:1 inch/Std=1@2"), std::string::npos) << materialTree();
 }
@@ -162,7 +175,7 @@ TEST_F(DatabaseWriters, InsulationAddChangeRenameDelete) {
                                                             "0.02,0.0001,2,None,1,0,0\n") +
                                                 "Test Board,1,deg. F,400,0,3,0,lbm/ft3,1,1,6,1,Btu/hr-ft-F,1,1,0.03,2,"
                                                 "None,1,0,0\n" +
-                                                glass.BuildData() + "\n \n");
+                                                glass.BuildData() + "\n \n\n");
     EXPECT_EQ(libraryNames(), "Mineral Wool@1;Test Foam@2;Test Board@2;Glass Fibre@2;");
     EXPECT_FALSE(Insulations[4].ReadOnly);
 
@@ -198,7 +211,8 @@ TEST_F(DatabaseWriters, InsulationSectionCreatedWhenMissing) {
     CInsulation board;
     board.Name = "Board";
     ASSERT_TRUE(CUSTOM::AddInsulationToDatabase(board));
-    EXPECT_EQ(userFile(), "Title\n[Cost Data]\nNumber= 0\n[INSULATION DATA]\nNumber= 1\n" + board.BuildData() + "\n \n");
+    EXPECT_EQ(userFile(),
+              "Title\n[Cost Data]\nNumber= 0\n \n[INSULATION DATA]\nNumber= 1\n" + board.BuildData() + "\n \n");
     LoadInsulationLibrary();
     EXPECT_EQ(libraryNames(), "Mineral Wool@1;Board@2;");
 }
@@ -212,17 +226,24 @@ TEST_F(DatabaseWriters, InsulationFailuresLeaveFileAndLibrary) {
     EXPECT_FALSE(CUSTOM::ChangeInsulationInDatabase(2, other, "No Such"));
     EXPECT_TRUE(answers->lastMessage().starts_with("Error changing custom Insulation in database:\n"));
     CUSTOM::RenameCustomInsulation(2, "No Such", "Other", err);
-    EXPECT_EQ(err, 1);
+    EXPECT_EQ(err, -1);
     EXPECT_FALSE(CUSTOM::DeleteCustomInsulation(2, "No Such"));
+    // A name the library lacks (2) and a position outside it (1) leave the working insulation as it was.
     CUSTOM::LoadInsulation("No Such", other, 0, err);
-    EXPECT_NE(err, 0);
+    EXPECT_EQ(err, 2);
+    CUSTOM::LoadInsulation("", other, 9, err);
+    EXPECT_EQ(err, 1);
+    CUSTOM::LoadInsulation("", other, -1, err);
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(other.Name, "Other");
     EXPECT_EQ(userFile(), before);
 
     databases.files[1] = (folder / "missing folder" / "user.dat").string();
     EXPECT_FALSE(CUSTOM::AddInsulationToDatabase(other));
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom Insulation to database:\n"));
     EXPECT_FALSE(fs::exists(folder / "missing folder"));
-    EXPECT_EQ(libraryNames(), "Mineral Wool@1;Test Foam@2;Test Board@2;");
+    // The libraries are read again from the connected files: the user database now names a missing file.
+    EXPECT_EQ(libraryNames(), "Mineral Wool@1;");
     EXPECT_TRUE(databases.backedUp.empty());
 }
 
@@ -241,7 +262,43 @@ TEST_F(DatabaseWriters, OverstatedInsulationCountIsCorrectedNotOverrun) {
     CInsulation d;
     d.Name = "D";
     ASSERT_TRUE(CUSTOM::AddInsulationToDatabase(d));
-    EXPECT_EQ(userFile(), "[INSULATION DATA]\nNumber= 2\nB,1\n" + d.BuildData() + "\n[Cost Data]\nNumber= 1\nC,1\n");
+    EXPECT_EQ(userFile(), "[INSULATION DATA]\nNumber= 2\nB,1\n" + d.BuildData() + "\n \n[Cost Data]\nNumber= 1\nC,1\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A local user database whose description no connection carries keeps every line it had; the insulation is added
+// to it and the library entry names no database.
+TEST_F(DatabaseWriters, InsulationAddedToALocalFileNoConnectionDescribes) {
+    databases.descriptions = {"Stravo Internal Database", "Some Other Database"};
+    const std::string before = userFile();
+    CInsulation cork;
+    cork.Name = "Cork";
+    ASSERT_TRUE(CUSTOM::AddInsulationToDatabase(cork));
+    std::string expected = before;
+    for (size_t at = 0; (at = expected.find("\n \n", at)) != std::string::npos;) expected.replace(at, 3, "\n\n");
+    const std::string countLine = "[INSULATION DATA]\nNumber= 2\n";
+    expected.replace(expected.find(countLine), countLine.size(), "[INSULATION DATA]\nNumber= 3\n");
+    expected.insert(expected.find("\n\n[Cost Data]") + 1, cork.BuildData() + "\n \n");
+    EXPECT_EQ(userFile(), expected);
+    EXPECT_EQ(libraryNames(), "Mineral Wool@1;Test Foam@2;Test Board@2;Cork@0;");
+    EXPECT_EQ(databases.backedUp, std::vector<int16_t>{2});
+}
+
+}  // namespace
+
+namespace {
+
+// Catalogue dimensions of the user database's "Steel, 2 inch, XS 80" (1.939 and 0.218 inches), by hand: 1.939 / 12
+// feet and 0.218 inches; a size or type the material lacks gives 0.
+TEST_F(DatabaseWriters, CatalogueDimensionsInFeetAndInches) {
+    EXPECT_NEAR(CUSTOM::GetPipeInnerDiameter(" Steel ", "2 inch", "XS 80"), 1.939 / 12.0, 1e-6);
+    EXPECT_NEAR(CUSTOM::GetPipeWallThicknessInches("steel", "2 inch", "XS 80"), 0.218, 1e-5);
+    EXPECT_EQ(CUSTOM::GetPipeInnerDiameter("Steel", "3 inch", "XS 80"), 0.0f);
+    EXPECT_EQ(CUSTOM::GetPipeInnerDiameter("Steel", "2 inch", "XXS"), 0.0f);
+    EXPECT_EQ(CUSTOM::GetPipeWallThicknessInches("Glass", "2 inch", "XS 80"), 0.0f);
 }
 
 }  // namespace

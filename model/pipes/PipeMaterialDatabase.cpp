@@ -1,6 +1,8 @@
 // Reading "[Pipe Material List]" of the connected databases into the pipe material library.
 #include "model/pipes/PipeMaterialDatabase.h"
 
+#include "foundation/NameIndex.h"
+
 #include <fstream>
 
 #include "foundation/Fields.h"
@@ -57,9 +59,10 @@ bool takesDimension(float lineValue, float typeValue, const std::string& typeUni
 namespace CUSTOM {
 
 int16_t FindPipeMaterialByName(const std::string& name) {
-    for (int16_t i = 1; i <= NumPipeMaterials && i < static_cast<int>(PipeMaterials.size()); ++i)
-        if (TextBasics::equalsIgnoringCase(PipeMaterials[i].Name(), name)) return i;
-    return 0;
+    static NameIndex index;
+    const int32_t count = std::min<int32_t>(NumPipeMaterials, static_cast<int32_t>(PipeMaterials.size()) - 1);
+    return static_cast<int16_t>(index.Find(name, count, PipeMaterials.data(),
+                                           [](int32_t i) -> const std::string& { return PipeMaterials[i].Name(); }));
 }
 
 void ParsePipeMaterialRecord(std::string_view line, int16_t database) {
@@ -138,25 +141,41 @@ void ReadPipeMaterialSection(std::istream& file, int16_t database) {
 }
 
 namespace {
+enum class CatalogDimension { InnerDiameter, WallThickness, NonCylinder1, NonCylinder2 };
+
 float catalogDimensionFeet(const std::string& material, const std::string& size, const std::string& type,
-                           bool first) {
+                           CatalogDimension which) {
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
-    if (m == 0) return 0;
+    if (m == 0 || s == 0 || t == 0) return 0;
     const CPipeType& entry = PipeMaterials[m].PipeSize(s).PipeType(t);
-    const float value = first ? entry.NonCylinder1 : entry.NonCylinder2;
-    const std::string& units = first ? entry.NonCylinder1Units : entry.NonCylinder2Units;
+    float value = 0;
+    std::string units;
+    switch (which) {
+        case CatalogDimension::InnerDiameter: value = entry.ID, units = entry.IDUnits; break;
+        case CatalogDimension::WallThickness: value = entry.WallThickness(), units = entry.WallThicknessUnits(); break;
+        case CatalogDimension::NonCylinder1: value = entry.NonCylinder1, units = entry.NonCylinder1Units; break;
+        case CatalogDimension::NonCylinder2: value = entry.NonCylinder2, units = entry.NonCylinder2Units; break;
+    }
     if (!CommonStrings::IsStringDefined(units)) return 0;
     return value * Units::GetLengthFactorToFeet(units);
 }
 }  // namespace
 
+float GetPipeInnerDiameter(const std::string& material, const std::string& size, const std::string& type) {
+    return catalogDimensionFeet(material, size, type, CatalogDimension::InnerDiameter);
+}
+
+float GetPipeWallThicknessInches(const std::string& material, const std::string& size, const std::string& type) {
+    return catalogDimensionFeet(material, size, type, CatalogDimension::WallThickness) * 12.0f;
+}
+
 float GetPipeNonCylinderDim1(const std::string& material, const std::string& size, const std::string& type) {
-    return catalogDimensionFeet(material, size, type, true);
+    return catalogDimensionFeet(material, size, type, CatalogDimension::NonCylinder1);
 }
 
 float GetPipeNonCylinderDim2(const std::string& material, const std::string& size, const std::string& type) {
-    return catalogDimensionFeet(material, size, type, false);
+    return catalogDimensionFeet(material, size, type, CatalogDimension::NonCylinder2);
 }
 
 }  // namespace CUSTOM

@@ -18,6 +18,10 @@ void ReadPipeMaterialSection(std::istream& file, int16_t database);
 void ParsePipeMaterialRecord(std::string_view line, int16_t database);
 // Position (from 1) of the first material with that name, case ignored; 0 when none.
 int16_t FindPipeMaterialByName(const std::string& name);
+// The catalog type's inner diameter in feet and its wall thickness in inches; 0 when the material, size or type
+// is not found.
+float GetPipeInnerDiameter(const std::string& material, const std::string& size, const std::string& type);
+float GetPipeWallThicknessInches(const std::string& material, const std::string& size, const std::string& type);
 // The catalog type's non-circular dimensions in feet (duct width and height); 0 when not found.
 float GetPipeNonCylinderDim1(const std::string& material, const std::string& size, const std::string& type);
 float GetPipeNonCylinderDim2(const std::string& material, const std::string& size, const std::string& type);

@@ -1,5 +1,7 @@
 // Thermal property blocks of materials and insulations, the insulation library and the run's conductivity table.
 #include "model/pipes/ThermalProperties.h"
+
+#include "foundation/NameIndex.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 
@@ -331,9 +333,11 @@ void LoadInsulationLibrary() {
 }
 
 int16_t InsulationLibrary::FindInsulationByName(const std::string& name) const {
-    for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i)
-        if (TextBasics::equalsIgnoringCase(Insulations[static_cast<size_t>(i)].Name, name)) return i;
-    return 0;
+    static NameIndex index;
+    const int32_t count = std::min<int32_t>(NumInsulations, static_cast<int32_t>(Insulations.size()) - 1);
+    return static_cast<int16_t>(index.Find(name, count, Insulations.data(), [](int32_t i) -> const std::string& {
+        return Insulations[static_cast<size_t>(i)].Name;
+    }));
 }
 
 // --- temperature units of the conductivity table ---

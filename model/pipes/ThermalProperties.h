@@ -138,7 +138,9 @@ int16_t GetTemperatureUnitsIndex(const std::string& units);
 double ConvertFromRankine(double temperatureDegR, int16_t unitsIndex);
 }  // namespace PIPEMod
 
-// The run's conductivity sources, gathered from the pipes' wall and insulation layers at run set-up.
+// The run's conductivity sources, gathered from the pipes' wall and insulation layers at run set-up. The table
+// is the model's, not a part of the run's state: every run's set-up rebuilds it whole from the model's pipes
+// (SetupObj), so nothing of an earlier run is left in it, and the model's pipes read it between runs too.
 class CMatInsThermalProps {
 public:
     // Rebuilds the table and gives every pipe's layers their entry or constant conductivity.

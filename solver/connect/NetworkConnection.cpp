@@ -307,8 +307,8 @@ RunSettings ModelNetworkSolver::ReadRunSettings() {
     RunSettings s;
     s.StartTime = TransientControl.StartTimeSeconds;
     s.TimeStep = TransientControl.TimeStepSeconds;
-    s.NumberOfTimeSteps = TransientControl.TotalSteps;
-    s.OutputFrequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    s.NumberOfTimeSteps = TransientControl.LastStep();
+    s.OutputFrequency = TransientControl.SavedStepFrequency();
     // The extended-time block's difference method switches the tank passes on; its iteration limit bounds them.
     s.TankIteration = TransientControl.DifferenceMethod != 0;
     s.MaxPassesPerStep = TransientControl.MaxIterations;
@@ -434,21 +434,22 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
-    input_ = RunSetupInputFromSystem(SolutionControl);
-    state_ = RunSetupState{};
+    ModelConnectionRecord& run = ConnectionRecord();
+    run.Input = RunSetupInputFromSystem(SolutionControl);
+    run.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, input_, SolutionControl, TolerancePreferences{},
-                                               tolerances_, state_);
+    const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, run.Input, SolutionControl, TolerancePreferences{},
+                                               run.Tolerances, run.State);
     Flow().SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
     LoadSolverPipesFromModel();
     Flow().FluidComponentData.assign(1, FluidComponent{});
-    for (const FluidComponentData& c : state_.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
+    for (const FluidComponentData& c : run.State.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
     SetSolverPropertyLimits();
-    NetSolve().Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
+    NetSolve().Settings = NetworkSettingsFrom(SolutionControl, run.Tolerances);
     NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
     NetSolve().ResistanceTol = programSettings_.ResistanceTol;
     return 0;
@@ -458,14 +459,14 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
     SetupNetwork& n = net();
     NetworkSolveData& d = NetSolve();
     FlowSolverData& f = Flow();
-    const SolverTolerances keptTolerances = tolerances_;
+    const SolverTolerances keptTolerances = ConnectionRecord().Tolerances;
     const NetworkSolveSettings keptSettings = d.Settings;
     const FlowRunSettings keptFlow = f.Settings;
     const int32_t keptSavedMethod = d.SavedSolutionMethod;
     const int32_t runStatus = f.SolverStatus;
 
     RunSetupState check;
-    SOLVMOD::SetupSolverTolerances(SolutionControl, TolerancePreferences{}, n, tolerances_, check);
+    SOLVMOD::SetupSolverTolerances(SolutionControl, TolerancePreferences{}, n, ConnectionRecord().Tolerances, check);
     int16_t status = static_cast<int16_t>(check.SolverStatus);
     if (status == 0) {
         // The model's pipes take the set-up's sections, as at the start of the run.
@@ -473,7 +474,7 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
             Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
         f.Settings = FlowSettingsFrom(SolutionControl, programSettings_);
         f.Settings.ConcentrationBalance = keptFlow.ConcentrationBalance;
-        d.Settings = NetworkSettingsFrom(SolutionControl, tolerances_);
+        d.Settings = NetworkSettingsFrom(SolutionControl, ConnectionRecord().Tolerances);
         d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
         // The sections are those of the method chosen, as at the start of the run.
         f.SolverStatus = 0;
@@ -490,7 +491,7 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
         }
     }
     if (status != 0) {
-        tolerances_ = keptTolerances;
+        ConnectionRecord().Tolerances = keptTolerances;
         d.Settings = keptSettings;
         f.Settings = keptFlow;
         d.SavedSolutionMethod = keptSavedMethod;
@@ -738,24 +739,29 @@ void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
 }
 void ModelNetworkSolver::SaveAllRecentOutput() {
     SetupNetwork& n = net();
-    keptJunctions_.assign(static_cast<size_t>(n.NumJcts()) + 1, KeptJunction{});
+    std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions = ConnectionRecord().KeptJunctions;
+    std::vector<ModelConnectionRecord::KeptPipe>& keptPipes = ConnectionRecord().KeptPipes;
+    keptJunctions.assign(static_cast<size_t>(n.NumJcts()) + 1, ModelConnectionRecord::KeptJunction{});
     for (int32_t j = 1; j <= n.NumJcts(); ++j) {
-        keptJunctions_[static_cast<size_t>(j)].PressureStag = n.Jct(j).OutputPressureStag;
+        keptJunctions[static_cast<size_t>(j)].PressureStag = n.Jct(j).OutputPressureStag;
         if (static_cast<size_t>(j) < NetSolve().Jcts.size())
-            keptJunctions_[static_cast<size_t>(j)].State = NetSolve().Jcts[static_cast<size_t>(j)];
+            keptJunctions[static_cast<size_t>(j)].State = NetSolve().Jcts[static_cast<size_t>(j)];
     }
-    keptPipes_.assign(static_cast<size_t>(n.NumPipes()) + 1, KeptPipe{});
+    keptPipes.assign(static_cast<size_t>(n.NumPipes()) + 1, ModelConnectionRecord::KeptPipe{});
     for (int32_t p = 1; p <= n.NumPipes(); ++p) {
-        keptPipes_[static_cast<size_t>(p)].Flow = n.Pipe(p).OutputFlowPipe;
-        if (static_cast<size_t>(p) < Flow().Pipes.size()) keptPipes_[static_cast<size_t>(p)].State = Flow().Pipes[static_cast<size_t>(p)];
+        keptPipes[static_cast<size_t>(p)].Flow = n.Pipe(p).OutputFlowPipe;
+        if (static_cast<size_t>(p) < Flow().Pipes.size())
+            keptPipes[static_cast<size_t>(p)].State = Flow().Pipes[static_cast<size_t>(p)];
     }
 }
 
 void ModelNetworkSolver::RestoreAllRecentOutput() {
     SetupNetwork& n = net();
+    const std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions = ConnectionRecord().KeptJunctions;
+    const std::vector<ModelConnectionRecord::KeptPipe>& keptPipes = ConnectionRecord().KeptPipes;
     // Only the solved values come back: the trial's own input (design variables, geometry) stays.
-    for (int32_t j = 1; j <= n.NumJcts() && static_cast<size_t>(j) < keptJunctions_.size(); ++j) {
-        const KeptJunction& kept = keptJunctions_[static_cast<size_t>(j)];
+    for (int32_t j = 1; j <= n.NumJcts() && static_cast<size_t>(j) < keptJunctions.size(); ++j) {
+        const ModelConnectionRecord::KeptJunction& kept = keptJunctions[static_cast<size_t>(j)];
         n.Jct(j).OutputPressureStag = kept.PressureStag;
         if (static_cast<size_t>(j) >= NetSolve().Jcts.size()) continue;
         SolverJct& s = NetSolve().Jcts[static_cast<size_t>(j)];
@@ -766,8 +772,8 @@ void ModelNetworkSolver::RestoreAllRecentOutput() {
         s.OutputConc = kept.State.OutputConc;
         s.OutputRg = kept.State.OutputRg;
     }
-    for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < keptPipes_.size(); ++p) {
-        const KeptPipe& kept = keptPipes_[static_cast<size_t>(p)];
+    for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < keptPipes.size(); ++p) {
+        const ModelConnectionRecord::KeptPipe& kept = keptPipes[static_cast<size_t>(p)];
         n.Pipe(p).OutputFlowPipe = kept.Flow;
         if (static_cast<size_t>(p) >= Flow().Pipes.size()) continue;
         SolverPipe& s = Flow().Pipes[static_cast<size_t>(p)];

@@ -5,6 +5,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/ProgramSolverSettings.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 #include "solver/setup/ModelRunSetup.h"
 
@@ -75,28 +76,16 @@ public:
     int16_t SetupTablesForRestoredResults();
 
     // The set-up's last state (its message when it failed) and the tolerances it worked out.
-    const RunSetupState& SetupState() const { return state_; }
-    const SolverTolerances& Tolerances() const { return tolerances_; }
+    const RunSetupState& SetupState() const { return ConnectionRecord().State; }
+    const SolverTolerances& Tolerances() const { return ConnectionRecord().Tolerances; }
 
     // The program's own switches of the flow routines, given to every run from now on.
     void SetProgramSettings(const ProgramSolverSettings& settings) { programSettings_ = settings; }
     const ProgramSolverSettings& ProgramSettings() const { return programSettings_; }
 
 private:
-    RunSetupInput input_;
-    RunSetupState state_;
-    // The solved values of the last good solution of a goal-seek trial.
-    struct KeptJunction {
-        double PressureStag = 0.0;
-        SolverJct State;
-    };
-    struct KeptPipe {
-        double Flow = 0.0;
-        SolverPipe State;
-    };
-    std::vector<KeptJunction> keptJunctions_;
-    std::vector<KeptPipe> keptPipes_;
-    SolverTolerances tolerances_;
+    // The program's settings outlive every run: they come from the settings file at start-up. What a run sets up
+    // and keeps is the run's own (ModelConnectionRecord).
     ProgramSolverSettings programSettings_;
 };
 

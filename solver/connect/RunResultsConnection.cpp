@@ -65,8 +65,9 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
     }
     run.ExtendedTime = AnalysisType == 0;
     if (run.ExtendedTime) {
-        run.TotalSteps = TransientControl.TotalSteps;
-        run.Frequency = std::max<int32_t>(1, TransientControl.Frequency);
+        // The steps the run solves: the file's step count must be the one the output looks the steps up by.
+        run.TotalSteps = TransientControl.LastStep();
+        run.Frequency = TransientControl.SavedStepFrequency();
         run.TimeStepSeconds = TransientControl.TimeStepSeconds;
         run.StartTimeSeconds = TransientControl.StartTimeSeconds;
         run.StopTimeSeconds = TransientControl.StopTimeSeconds;

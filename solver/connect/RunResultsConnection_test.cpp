@@ -1,5 +1,7 @@
 #include "solver/connect/RunResultsConnection.h"
 
+#include "solver/connect/NetworkConnection.h"
+
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -99,6 +101,35 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     NumPipes = savedNumPipes;
     Junctions = savedJunctions;
     NumJcts = savedNumJcts;
+    TransientControl = savedControl;
+    AnalysisType = savedAnalysis;
+}
+
+// The run, its results file and the output count the same steps. An extended-time control that was never set up
+// (a model read without saved preferences: stop time and steps -1) solves its start time alone; a results file
+// that recorded -1 steps had no step the output could read, and every extended-time table read "N/A".
+TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
+    const TransientControlRecord savedControl = TransientControl;
+    const int16_t savedAnalysis = AnalysisType;
+    AnalysisType = 0;
+    struct Case {
+        int32_t totalSteps, frequency;
+        int32_t lastStep, savedEvery;
+    };
+    for (const Case& c : {Case{-1, 1, 0, 1}, Case{0, 1, 0, 1}, Case{-7, 0, 0, 1}, Case{12, 3, 12, 3}, Case{5, -2, 5, 1}}) {
+        SCOPED_TRACE(std::to_string(c.totalSteps) + " steps, every " + std::to_string(c.frequency));
+        COMPDATA::SetTimeControlDefaults(TransientControl);
+        TransientControl.TotalSteps = c.totalSteps;
+        TransientControl.Frequency = c.frequency;
+        const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings();
+        const TransientRunDescription run = ModelResultsSource::Instance().DescribeRun();
+        EXPECT_EQ(settings.NumberOfTimeSteps, c.lastStep);
+        EXPECT_EQ(run.TotalSteps, c.lastStep);
+        EXPECT_EQ(TransientControl.LastStep(), c.lastStep);
+        EXPECT_EQ(settings.OutputFrequency, c.savedEvery);
+        EXPECT_EQ(run.Frequency, c.savedEvery);
+        EXPECT_EQ(TransientControl.SavedStepFrequency(), c.savedEvery);
+    }
     TransientControl = savedControl;
     AnalysisType = savedAnalysis;
 }

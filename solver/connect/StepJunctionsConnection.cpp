@@ -694,57 +694,61 @@ void NetworkStepJunctions::applyTank(FiniteTank& tank, double pressure, double t
         SolverJct& sj = NetSolve().Jcts[static_cast<size_t>(tank.Index)];
         sj.OutputTemperatureStag = sj.OutputTemperatureStatic = temperature;
     }
-    for (StateJct& j : jcts_)
+    for (StateJct& j : StepJunctionsOfRun().Jcts)
         if (j.Index == tank.Index) j.SurfacePressureSolver = j.OutputPressureStag = pressure;
 }
 
 void NetworkStepJunctions::SetupJunctionTransientData() {
-    startTime_ = TransientControl.StartTimeSeconds;
-    timeStep_ = TransientControl.TimeStepSeconds;
-    stopTime_ = startTime_ + timeStep_ * static_cast<float>(std::max<int32_t>(TransientControl.TotalSteps, 0));
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
+    steps.StartTime = TransientControl.StartTimeSeconds;
+    steps.TimeStep = TransientControl.TimeStepSeconds;
+    steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(TransientControl.LastStep());
     NetworkSpecialStates::Instance().SetStepBeingSolved(0);
-    jcts_.clear();
-    numbers_.clear();
-    tanks_.clear();
+    steps.Jcts.clear();
+    steps.Numbers.clear();
+    steps.Tanks.clear();
     const SetupNetwork& net = Network();
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         if (!handled(net.Jct(i))) continue;
         StateJct j = StateJctFrom(net, i);
-        jcts_.push_back(std::move(j));
-        numbers_.push_back(net.Jct(i).Number);
-        if (jcts_.back().TankType == TankModel::Finite)
-            if (std::optional<FiniteTank> tank = finiteTankFrom(net, i)) tanks_.push_back(*tank);
+        steps.Jcts.push_back(std::move(j));
+        steps.Numbers.push_back(net.Jct(i).Number);
+        if (steps.Jcts.back().TankType == TankModel::Finite)
+            if (std::optional<FiniteTank> tank = finiteTankFrom(net, i)) steps.Tanks.push_back(*tank);
     }
 }
 
 void NetworkStepJunctions::follow() {
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
     const SetupNetwork& net = Network();
-    bool same = jcts_.size() == numbers_.size();
-    for (size_t i = 0; same && i < jcts_.size(); ++i)
-        same = jcts_[i].Index <= net.NumJcts() && net.Jct(jcts_[i].Index).Number == numbers_[i];
+    bool same = steps.Jcts.size() == steps.Numbers.size();
+    for (size_t i = 0; same && i < steps.Jcts.size(); ++i)
+        same = steps.Jcts[i].Index <= net.NumJcts() && net.Jct(steps.Jcts[i].Index).Number == steps.Numbers[i];
     if (!same) SetupJunctionTransientData();
 }
 
 bool NetworkStepJunctions::HasVariableTanks() {
-    return std::any_of(jcts_.begin(), jcts_.end(), [](const StateJct& j) { return j.TankType > 0; });
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
+    return std::any_of(steps.Jcts.begin(), steps.Jcts.end(), [](const StateJct& j) { return j.TankType > 0; });
 }
 
 // One pass of a step with the tank iteration: the tank takes the mass the mean of the flows at both ends of
 // the step brings, and the next pass solves with it.
 void NetworkStepJunctions::ClampTankPressures(int32_t junction) {
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
     follow();
     const SetupNetwork& net = Network();
-    for (FiniteTank& tank : tanks_) {
+    for (FiniteTank& tank : steps.Tanks) {
         if (junction > 0 && tank.Index != junction) continue;
         const double inflow = JunctionInflow(net, tank.Index);
-        settle(tank, stateOf(jcts_, tank.Index), tank.Mass + 0.5 * (tank.Inflow + inflow) * timeStep_);
+        settle(tank, stateOf(steps.Jcts, tank.Index), tank.Mass + 0.5 * (tank.Inflow + inflow) * steps.TimeStep);
         applyTank(tank, tank.PassPressure, tank.PassTemperature);
     }
 }
 
 bool NetworkStepJunctions::CheckTankConvergence() {
     std::vector<TankState> states;
-    for (const FiniteTank& tank : tanks_) {
+    for (const FiniteTank& tank : StepJunctionsOfRun().Tanks) {
         TankState t;
         t.Index = tank.Index;
         t.TankType = TankModel::Finite;
@@ -793,7 +797,7 @@ std::vector<double> rowValues(const std::vector<int16_t>& rows, int16_t paramId,
 // The quantities that build up over the run: flows times the step into every pipe and junction, and the
 // machines' powers into energies.
 void NetworkStepJunctions::AccumulateTimeIntegrals() {
-    const double dt = timeStep_;
+    const double dt = StepJunctionsOfRun().TimeStep;
     if (!(dt > 0.0)) return;
     SetupNetwork& net = Network();
     // The model holds this step's solution, whether or not the step is written.
@@ -890,15 +894,17 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
 }
 
 bool NetworkStepJunctions::EventTestsNeeded() {
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
     follow();
-    return std::any_of(jcts_.begin(), jcts_.end(),
+    return std::any_of(steps.Jcts.begin(), steps.Jcts.end(),
                        [](const StateJct& j) { return j.Data.JctHasEvents && j.Data.TransientSpecialCondition != 1; });
 }
 
 void NetworkStepJunctions::CheckTransientEvents(float time) {
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
     follow();
-    NetworkEventMeasurements measurements(Network(), jcts_);
-    for (StateJct& j : jcts_) {
+    NetworkEventMeasurements measurements(Network(), steps.Jcts);
+    for (StateJct& j : steps.Jcts) {
         const int16_t e = EventToTest(j.Data.TransEventFlag, j.Data.AbsoluteTime);
         if (e != 0) TestJunctionEvent(j.Data, e, time, measurements);
     }
@@ -907,7 +913,7 @@ void NetworkStepJunctions::CheckTransientEvents(float time) {
 
 void NetworkStepJunctions::handOver() {
     const SetupNetwork& net = Network();
-    for (StateJct& j : jcts_) {
+    for (StateJct& j : StepJunctionsOfRun().Jcts) {
         CJctCommon* model = sameModelJunction(net, j.Index);
         if (model != nullptr) {
             for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
@@ -920,11 +926,12 @@ void NetworkStepJunctions::handOver() {
 }
 
 int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
+    StepJunctionsRecord& steps = StepJunctionsOfRun();
     follow();
     SetupNetwork& net = Network();
     // The states the last solve left (a closed valve, the solved pressures and flows) are what the checks
     // start from.
-    for (StateJct& j : jcts_) {
+    for (StateJct& j : steps.Jcts) {
         const SetupJct& s = net.Jct(j.Index);
         j.ModelStatus = s.ModelStatus;
         j.ValveState = s.State;
@@ -936,37 +943,37 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
     }
     // The finite tanks keep the state their last solve of this step used and fill or empty from it over the
     // next step by the flow they pass now.
-    for (FiniteTank& tank : tanks_) {
+    for (FiniteTank& tank : steps.Tanks) {
         const double mass = step > 0 ? passMass(tank) : tank.Mass;
         tank.Pressure = tank.PassPressure;
         tank.Temperature = tank.PassTemperature;
         tank.Mass = mass;
         tank.Inflow = JunctionInflow(net, tank.Index);
-        settle(tank, stateOf(jcts_, tank.Index), tank.Mass + tank.Inflow * timeStep_);
+        settle(tank, stateOf(steps.Jcts, tank.Index), tank.Mass + tank.Inflow * steps.TimeStep);
         tank.LastPassPressure = tank.PassPressure;
-        for (StateJct& j : jcts_)
+        for (StateJct& j : steps.Jcts)
             if (j.Index == tank.Index) j.SurfacePressureSolver = tank.PassPressure;
     }
-    NetworkStateSolution solution(net, jcts_, stopTime_);
+    NetworkStateSolution solution(net, steps.Jcts, steps.StopTime);
     NetworkStateRefresh refresh(net);
     SpecialStateRun run;
     run.ExtendedTime = true;
     run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);
-    run.StartTime = startTime_;
-    run.TimeStep = timeStep_;
+    run.StartTime = steps.StartTime;
+    run.TimeStep = steps.TimeStep;
     std::vector<double> areas;
-    for (const StateJct& j : jcts_) areas.push_back(j.CdASolver);
-    const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(jcts_, time, step, 0, solution, refresh, run, stopTime_);
+    for (const StateJct& j : steps.Jcts) areas.push_back(j.CdASolver);
+    const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(steps.Jcts, time, step, 0, solution, refresh, run, steps.StopTime);
     NetworkSpecialStates::Instance().SetStepBeingSolved(step + 1);
     // A discharge of another area chokes at another flow: no leg keeps the choking of the last solve.
-    for (size_t i = 0; i < jcts_.size(); ++i)
-        if (jcts_[i].JctType == kJctSpray && jcts_[i].CdASolver != areas[i]) {
+    for (size_t i = 0; i < steps.Jcts.size(); ++i)
+        if (steps.Jcts[i].JctType == kJctSpray && steps.Jcts[i].CdASolver != areas[i]) {
             for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = 0;
             for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
             break;
         }
-    for (const StateJct& j : jcts_) WriteStateToNetwork(net, j);
-    for (FiniteTank& tank : tanks_) applyTank(tank, tank.PassPressure, tank.PassTemperature);
+    for (const StateJct& j : steps.Jcts) WriteStateToNetwork(net, j);
+    for (FiniteTank& tank : steps.Tanks) applyTank(tank, tank.PassPressure, tank.PassTemperature);
     handOver();
     return status;
 }

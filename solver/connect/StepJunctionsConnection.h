@@ -5,6 +5,7 @@
 // require.
 #pragma once
 
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/StateUpdates.h"
 #include "solver/setup/SetupNetwork.h"
@@ -23,19 +24,6 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index);
 // The mean of a machine's suction and discharge densities in the last solution, lbm/ft³: the static density at
 // the outlet end of each of its two pipes, 0.07 for a pipe missing or not solved.
 double MachineMeanDensity(const SetupNetwork& net, int32_t index);
-
-// A finite tank's gas over a run: its volume, its polytropic constant, and the mass, pressure and temperature
-// at the last time reached and the flow into it then; the pass values of the step being solved.
-struct FiniteTank {
-    int32_t Index = 0;
-    double Volume = 0.0;  // ft³
-    double Polytropic = 1.0;
-    double Mass = 0.0;         // lbm at the last time reached
-    double Pressure = 0.0;     // psia
-    double Temperature = 0.0;  // °R
-    double Inflow = 0.0;       // lbm/s into the tank at that time
-    double PassPressure = 0.0, LastPassPressure = 0.0, PassTemperature = 0.0;
-};
 
 // The tank's gas after `mass` has come to hold its volume, following the polytropic path from the last time:
 // pressure and temperature (ideal gas of unchanged compressibility).
@@ -77,8 +65,8 @@ public:
     int16_t UpdateSpecialJunctionStates(float time, int32_t step) override;
 
     // The junctions as the last update left them.
-    const std::vector<StateJct>& Junctions() const { return jcts_; }
-    const std::vector<FiniteTank>& FiniteTanks() const { return tanks_; }
+    const std::vector<StateJct>& Junctions() const { return StepJunctionsOfRun().Jcts; }
+    const std::vector<FiniteTank>& FiniteTanks() const { return StepJunctionsOfRun().Tanks; }
 
 private:
     // Re-reads the data when the network was rebuilt since (a new run).
@@ -87,11 +75,6 @@ private:
     void handOver();
     // The finite tanks' pressures and temperatures into the network for the next solve.
     void applyTank(FiniteTank& tank, double pressure, double temperature);
-
-    std::vector<StateJct> jcts_;
-    std::vector<FiniteTank> tanks_;
-    std::vector<int16_t> numbers_;  // the junctions' numbers when read, to notice a rebuilt network
-    float startTime_ = 0.0f, timeStep_ = 0.0f, stopTime_ = 0.0f;
 };
 
 }  // namespace SOLVMOD

@@ -114,10 +114,7 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int
 // ---- energy ----
 void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal);
-// Mixes every junction's stagnation enthalpy from the streams that arrive. Given the junction enthalpies the
-// marches started from, each stream also carries what its inlet junction has moved since, sweep after sweep,
-// so a change crosses the network within one call.
-void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::vector<double>* marchedFrom = nullptr);
+void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal);
 // A two-pipe junction's pipes meet at one stagnation enthalpy (within 0.1 %), or the test does not apply: a closed
 // junction or pipe, a junction closed by the user, no energy pass, a pressure boundary that does not balance
 // energy or meets both pipes at the same end, an isothermal second pipe, or a first pipe's leg beyond choking.

@@ -109,5 +109,6 @@ private:
     int32_t startingSumTagRecord_ = 0, startingStaticRecord_ = 0, startingTransRecord_ = 0;
 };
 
-// The current scenario's results file.
+// The current scenario's results file. It outlives the run that wrote it on purpose: the Output window, graphs
+// and the visual report read the file after the run, and the next run (or the scenario's restore) opens it anew.
 extern CTransientOutput TransientOutput;

@@ -2,6 +2,8 @@
 // dynamic pressure at the inlet or outlet, and the static and stagnation pressure losses. Solver units (psia, psid).
 #pragma once
 
+#include "solver/setup/JunctionLossTables.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,9 +44,11 @@ double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
 double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
 // Per pipe 1..NumPipes (element 0 unused), Btu/lbm, as the energy balance leaves them: the stagnation enthalpy
 // change from the junction at the pipe's first end to its inlet, and from its outlet to the junction at its
-// second end. A pipe beyond either array has no loss.
-extern std::vector<double> PipeInletJctEnthalpyLoss;
-extern std::vector<double> PipeOutletJctEnthalpyLoss;
+// second end. A pipe beyond either array has no loss. The current run's (PipeEndLossValues).
+inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeInletJctEnthalpyLoss{
+    &PipeEndLossValues::InletEnthalpy};
+inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeOutletJctEnthalpyLoss{
+    &PipeEndLossValues::OutletEnthalpy};
 // Fills both arrays from the solved state, sized to the pipes: a pipe with flow takes, at its first-end junction,
 // the stagnation enthalpy that a compressor or fan, a heat exchanger, or a control valve controlling as a
 // pressure-reducing or flow-control valve adds or takes (junction minus pipe inlet); every other entry is 0.

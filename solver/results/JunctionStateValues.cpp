@@ -265,9 +265,6 @@ double GetJunctionRestrictionMach(int32_t jct, double& Z) {
     return ComputeMachFromFlowParameter(phi, Z, p.OutputGamma[e], p.OutputRg[e]);
 }
 
-std::vector<double> PipeInletJctEnthalpyLoss(1, 0.0);
-std::vector<double> PipeOutletJctEnthalpyLoss(1, 0.0);
-
 namespace {
 
 // An inflowing pipe (positive signed index) meets the junction with its outlet, an outflowing one with its inlet.

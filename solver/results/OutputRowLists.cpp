@@ -29,7 +29,7 @@ public:
             return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
         }
         if (steady_) return static_cast<int16_t>(ScenarioOutputError::Shown);
-        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(TransientControl.TotalSteps, TransientControl.Frequency,
+        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(TransientControl.LastStep(), TransientControl.SavedStepFrequency(),
                                                                         TransientControl.StartTimeSeconds,
                                                                         TransientControl.TimeStepSeconds));
         if (code != 0) {

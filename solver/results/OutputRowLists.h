@@ -1,6 +1,7 @@
 // The scenarios and row lists an output build shows: which scenarios' results files are open side by side and,
 // per table kind, one row per shown object (and scenario). They live from one build to the next, for the
-// tables, graphs and printing that read them.
+// tables, graphs and printing that read them: the output build's, not a run's (a build after a scenario's
+// restore shows rows with no run at all).
 #pragma once
 
 #include <cstdint>

@@ -11,9 +11,6 @@
 
 namespace SOLVMOD {
 
-std::vector<float> PipeInletJctLoss(1, 0.0f);
-std::vector<float> PipeOutletJctLoss(1, 0.0f);
-
 namespace {
 
 constexpr int32_t kChoked = static_cast<int32_t>(LegChokeStatus::Choked);

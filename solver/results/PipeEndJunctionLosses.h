@@ -2,15 +2,17 @@
 // build from the solved pipes and junctions; the choked exit loss of a pipe.
 #pragma once
 
+#include "solver/setup/JunctionLossTables.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace SOLVMOD {
 
 // Per pipe 1..NumPipes (element 0 unused), psid: junction at the first end minus the pipe's inlet, and the
-// pipe's outlet minus the junction at its second end.
-extern std::vector<float> PipeInletJctLoss;
-extern std::vector<float> PipeOutletJctLoss;
+// pipe's outlet minus the junction at its second end. The current run's (PipeEndLossValues).
+inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeInletJctLoss{&PipeEndLossValues::Inlet};
+inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeOutletJctLoss{&PipeEndLossValues::Outlet};
 
 // What the result values read of the junction losses: the loss factor K a junction gives a pipe at a flow, with
 // its design factor, and through unscaledK the factor before it (ComputeJunctionLoss); the back pressure (psia)

@@ -12,7 +12,9 @@
 namespace SOLVMOD {
 
 // The run the Output window shows: the run driver records each finished run here; restoring a scenario
-// puts its archived summaries back here.
+// puts its archived summaries back here. It outlives the run on purpose, and is not a part of the run's state:
+// the Output window, the batch output and the scenario archive read it after the run, and a restored scenario
+// fills it with no run at all.
 RunSummaryRecord& LastRunSummary();
 
 int16_t NumArchivedLegs();

@@ -30,7 +30,8 @@ namespace Info {
 
 // Shows through the registered window, or records the listing and answers OK.
 bool Show(const InfoListing& listing);
-// The listings shown while no window was registered.
+// The listings shown while no window was registered. They belong to the program's display, not to a run: a
+// batch or a test reads what every run and check of the session showed.
 std::vector<InfoListing>& Recorded();
 
 }  // namespace Info

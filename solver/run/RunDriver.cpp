@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -47,6 +50,36 @@ bool isWaitingStatus(int32_t status) {
     return status == code(RunStatusCode::GoalSeekSetup) || status == code(RunStatusCode::OptimizationSetup) ||
            status == code(RunStatusCode::Cancelled);
 }
+
+// The special-state lines of goal-seek trials. Each trial starts with the lines the run had before this step's
+// trials; a good trial's lines pass on with its solution, and a failed trial gives them back as it gives back the
+// solution. Nothing else of one trial's lines reaches the next, so the run's list ends with the lines of the
+// solution it keeps, not with those of every trial tried.
+class TrialLines {
+public:
+    TrialLines() : before_(DriverRecord().SpecialStateMessages.size()), countBefore_(DriverRecord().SpecialStateChangeCount) {}
+
+    void startTrial() { restore({}, 0); }
+    void keep() {
+        const std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        kept_.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before_, lines.size())), lines.end());
+        keptCount_ = static_cast<int16_t>(DriverRecord().SpecialStateChangeCount - countBefore_);
+    }
+    void giveBack() { restore(kept_, keptCount_); }
+
+private:
+    void restore(const std::vector<std::string>& trialLines, int16_t trialCount) {
+        std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        if (lines.size() > before_) lines.resize(before_);
+        lines.insert(lines.end(), trialLines.begin(), trialLines.end());
+        DriverRecord().SpecialStateChangeCount = static_cast<int16_t>(countBefore_ + trialCount);
+    }
+
+    size_t before_;
+    int16_t countBefore_;
+    std::vector<std::string> kept_;
+    int16_t keptCount_ = 0;
+};
 
 // How an attempt ended.
 enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
@@ -171,11 +204,9 @@ void Driver::run() {
 
     const bool resume = mode_ == static_cast<int32_t>(RunMode::Resume);
     if (resume) {
-        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime;
+        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime();
     } else {
-        LoweredRelaxation = -1.0f;
-        LoweredFlowTolerance = -1.0f;
-        SpecialStateChangeCount = 0;
+        SpecialStateChangeCount() = 0;
         SpecialStateMessages.clear();
         RunStartTime = static_cast<float>(platform::Timer());
         window_.SetCancelled(false);
@@ -260,9 +291,9 @@ AttemptEnd Driver::prepareAndSolve(bool resume) {
         return AttemptEnd::Returned;
     }
     if (GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
-    if (resume && RunPhase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
-    if (resume && RunPhase == RunPhaseCode::DiscreteOptimization) return discretePhase();
-    RunPhase = RunPhaseCode::SolverLoop;
+    if (resume && RunPhase() == RunPhaseCode::ContinuousOptimization) return continuousPhase();
+    if (resume && RunPhase() == RunPhaseCode::DiscreteOptimization) return discretePhase();
+    RunPhase() = RunPhaseCode::SolverLoop;
     AddIterationMessage("Running Solver...");
     const AttemptEnd loop = stepLoop();
     if (loop != AttemptEnd::Returned) return loop;
@@ -306,8 +337,8 @@ AttemptEnd Driver::optimizerTrial() {
 }
 
 AttemptEnd Driver::continuousPhase() {
-    if (RunPhase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
-    RunPhase = RunPhaseCode::ContinuousOptimization;
+    if (RunPhase() == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    RunPhase() = RunPhaseCode::ContinuousOptimization;
     for (;;) {
         const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
         if (step != 0) {
@@ -330,7 +361,7 @@ AttemptEnd Driver::discretePhase() {
     trialAction_ = 0;
     const int16_t method = settings_.OptimizationMethod;
     const bool genetic = method > 4;
-    if (RunPhase != RunPhaseCode::DiscreteOptimization) {
+    if (RunPhase() != RunPhaseCode::DiscreteOptimization) {
         if (method < 4 || method >= 6) {
             AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
@@ -342,7 +373,7 @@ AttemptEnd Driver::discretePhase() {
         else optimizer_->SaveContinuousOptimum();
         window_.ProcessEvents();
     }
-    RunPhase = RunPhaseCode::DiscreteOptimization;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
     bool announced = false;
     for (;;) {
         int16_t step = 0;
@@ -477,6 +508,7 @@ AttemptEnd Driver::optimizationSetUp() {
 }
 
 AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
+    TrialLines lines;
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
         if (GoalSeekActive) {
@@ -491,6 +523,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 net_.ApplySetPressuresToJcts();
             }
         }
+        if (GoalSeekActive) lines.startTrial();
         const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
         int16_t quiet = 0;
         std::string stepText;
@@ -500,17 +533,23 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
         if (GoalSeekActive) {
             auto failure = static_cast<int16_t>(SolverStatus);
             if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+            // The unchanged model's solution is the first good one: a failed second pass goes back to it, not to
+            // a solution of an earlier step (or to none).
+            if (SolverStatus == 0) {
+                net_.SaveAllRecentOutput();
+                lines.keep();
+            }
             if (pass == 1) {
                 trials_->InitializeGoals();
                 trialAction_ = trials_->EvaluateTrial(true, failure);
             } else {
-                if (SolverStatus == 0) net_.SaveAllRecentOutput();
                 trialAction_ = trials_->EvaluateTrial(false, failure);
             }
-            // A failed trial is scored, not fatal: the model goes back to the last good solution.
+            // A failed trial is scored, not fatal: the model goes back to the last good solution and its lines.
             if (SolverStatus != 0) {
                 SolverStatus = 0;
                 net_.RestoreAllRecentOutput();
+                lines.giveBack();
             }
             window_.SetSolverCalls(solverCalls_);
             if (trialAction_ == 3) return AttemptEnd::ErrorPath;
@@ -597,7 +636,7 @@ AttemptEnd Driver::stepLoop() {
 }
 
 void Driver::endOfRun() {
-    if (SolverStatus == 0) ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
+    if (SolverStatus == 0) ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
     ShowRunResult(window_);
     const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
     if (!cancelled && SolverStatus == 0) {
@@ -612,7 +651,7 @@ void Driver::endOfRun() {
     closeFile(true);
     if (SolverStatus == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
         net_.TransferResultsToInitialGuesses(0);
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     if (!cancelled) {
         if (BatchMode) window_.StartAutoCloseTimer(1);
         else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
@@ -622,7 +661,7 @@ void Driver::endOfRun() {
 
 void Driver::errorPath() {
     closeFile(false);
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     if (optimizer_) optimizer_->CloseOptimizerOutput();
     if (isWaitingStatus(SolverStatus)) {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
@@ -633,7 +672,7 @@ void Driver::errorPath() {
         }
         return;
     }
-    ElapsedRunTime = COMMON::SecondsSince(RunStartTime);
+    ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                         platform::vbInformation);
@@ -650,7 +689,7 @@ void Driver::errorPath() {
 
 void Driver::quietEnd() {
     RunEndedQuietly = true;
-    RunPhase = RunPhaseCode::SolverLoop;
+    RunPhase() = RunPhaseCode::SolverLoop;
     window_.Unload();
     closeFile(false);
     if (optimizer_) optimizer_->CloseOptimizerOutput();

@@ -216,7 +216,7 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
     EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
 
     // Continue: no checks, no set-up, no new results file; the step loop starts again.
-    ElapsedRunTime = 12.0f;
+    ElapsedRunTime() = 12.0f;
     const size_t setups = std::count(net.calls.begin(), net.calls.end(), "setup");
     int16_t errorFlag = 0;
     std::string text;
@@ -394,6 +394,61 @@ TEST_F(GoalSeekRunTest, FailedTrialLeavesTheValuesOfTheLastGoodTrial) {
     EXPECT_EQ(net.solvedValue, 2);
 }
 
+// The unchanged model's solution is the first good one: a second pass that fails goes back to it.
+TEST_F(GoalSeekRunTest, AFailedSecondPassGoesBackToTheUnchangedModelsSolution) {
+    trials.actions = {1, 0};
+    net.solveStatuses = {0, -2};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.solvedValue, 1);
+}
+
+// Each trial starts from the same state: the special-state lines of the run before the step's trials and none of
+// an earlier trial's. Only the last good solution passes on, with its lines, so the run ends with the lines of the
+// solution it keeps. A second run's trials start from the same state as the first run's.
+TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsLinesPassOn) {
+    struct Case {
+        const char* name;
+        std::deque<int32_t> actions;
+        std::deque<int16_t> statuses;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {"the last trial is good", {1, 1, 0}, {0, -1, 0}, {"trial 3"}},
+        {"the last trial fails", {1, 1, 0}, {0, 0, -1}, {"trial 2"}},
+        {"only the unchanged model solves", {1, 0}, {0, -1}, {"trial 1"}},
+        {"no trial solves", {1, 0}, {-1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int runNumber = 1; runNumber <= 2; ++runNumber) {
+            trials.actions = c.actions;
+            net.solveStatuses = c.statuses;
+            net.solveLines = {};
+            for (size_t t = 1; t <= c.statuses.size(); ++t) net.solveLines.push_back({"trial " + std::to_string(t)});
+            net.linesAtSolve.clear();
+            net.keptValue = 0;
+            EXPECT_EQ(run().Status, 0);
+            ASSERT_EQ(net.linesAtSolve.size(), c.statuses.size());
+            for (const std::vector<std::string>& seen : net.linesAtSolve) EXPECT_TRUE(seen.empty()) << runNumber;
+            EXPECT_EQ(SpecialStateMessages.get(), c.kept) << runNumber;
+            EXPECT_EQ(SpecialStateChangeCount(), static_cast<int16_t>(c.kept.size())) << runNumber;
+        }
+    }
+}
+
+// In an extended-time run the lines a step's kept solution brought stay: the next step's trials start from them.
+TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
+    ::AnalysisType = 0;
+    net.settings.NumberOfTimeSteps = 1;
+    trials.actions = {1, 0, 1, 0};
+    net.solveLines = {{"step 0 trial 1"}, {"step 0 trial 2"}, {"step 1 trial 1"}, {"step 1 trial 2"}};
+    EXPECT_EQ(run().Status, 0);
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(net.linesAtSolve, (std::vector<Lines>{{}, {}, {"step 0 trial 2"}, {"step 0 trial 2"}}));
+    EXPECT_EQ(SpecialStateMessages.get(), (Lines{"step 0 trial 2", "step 1 trial 2"}));
+    EXPECT_EQ(SpecialStateChangeCount(), 2);
+}
+
 TEST_F(GoalSeekRunTest, ChokedLegScoresTheTrialWithCodeFour) {
     trials.actions = {1, 0};
     net.chokedAfterSolve = {false, true};
@@ -511,7 +566,7 @@ TEST_F(OptimizationRunTest, ContinuousOptimumIsFoundAfterItsTrials) {
     EXPECT_THAT(optimizer.calls, Contains("final design"));
     EXPECT_THAT(net.calls, Contains("sort"));
     EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
-    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
 }
 
 TEST_F(OptimizationRunTest, FailedTrialIsScoredNotFatal) {
@@ -574,10 +629,10 @@ TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
     optimizer.discreteActions = {1};
     optimizer.infeasible = true;
     EXPECT_EQ(run().Status, -205);
-    EXPECT_EQ(RunPhase, RunPhaseCode::SolverLoop);  // every end of a run sets it back
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);  // every end of a run sets it back
 
     // The window's Continue after the failure: the phase reached is resumed.
-    RunPhase = RunPhaseCode::DiscreteOptimization;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
     optimizer.infeasible = false;
     optimizer.discreteActions = {1, 0};
     const size_t solves = net.solveModes.size();

@@ -3,6 +3,7 @@
 
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 #include <deque>
@@ -48,7 +49,15 @@ public:
     void ResetRelaxation(bool) override {}
     void ResetChokeStatus() override {}
     void ApplySetPressuresToJcts() override {}
+    // Special-state lines each solve adds (none once used up), and the run's lines each solve found.
+    std::deque<std::vector<std::string>> solveLines;
+    std::vector<std::vector<std::string>> linesAtSolve;
     int16_t SolveNetwork(int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
+        linesAtSolve.push_back(SpecialStateMessages.get());
+        if (!solveLines.empty()) {
+            for (const std::string& line : solveLines.front()) AddSpecialStateMessage(line);
+            solveLines.pop_front();
+        }
         solveModes.push_back(mode);
         solveSteps.push_back(step);
         int16_t status = 0;

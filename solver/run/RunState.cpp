@@ -1,6 +1,8 @@
 // The owner of what a run writes.
 #include "solver/run/RunState.h"
 
+#include "solver/run/ModelConnectionRecord.h"
+
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/IterationProgress.h"
@@ -41,6 +43,10 @@ struct RunState::Parts {
     CurrentPart<SolverConstants> constants;
     CurrentPart<RunReportRecord> report;
     CurrentPart<IterationDisplayState> progress;
+    CurrentPart<RunDriverRecord> driver;
+    CurrentPart<ModelConnectionRecord> connection;
+    CurrentPart<StepJunctionsRecord> stepJunctions;
+    CurrentPart<PipeEndLossValues> pipeEndLosses;
 };
 
 RunState::RunState() : parts_(std::make_unique<Parts>()) {}

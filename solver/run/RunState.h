@@ -1,6 +1,8 @@
 // Run-wide state that the run driver keeps and other parts of the program read.
 #pragma once
 
+#include "solver/setup/RunPart.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,23 +13,18 @@ namespace SOLVMOD {
 // Where an interrupted or failed run stands, and where Continue resumes.
 enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, DiscreteOptimization = 2 };
 
-inline RunPhaseCode RunPhase = RunPhaseCode::SolverLoop;
+// The run's clock, date, goal-seek mode and end flags below are set anew by every run as it starts (the Run command
+// and the driver), before anything reads them; the iteration window, the output and the batch read them during
+// and after the run.
+
 // The run clock: seconds of the day at which the run started, moved on by pauses and set-up dialogs.
 inline float RunStartTime = 0.0f;
-// Run time in seconds when the run last stopped.
-inline float ElapsedRunTime = 0.0f;
 // Date and time of the run's start in the general date form.
 inline std::string RunDateText;
-// Lines the special junction state checks add during a run, and their count.
-inline std::vector<std::string> SpecialStateMessages;
-inline int16_t SpecialStateChangeCount = 0;
 // Goal seek and control takes part in the run in progress.
 inline bool GoalSeekActive = false;
 // Set to 1 for goal seek, 0 for optimization; read by the trial evaluation.
 inline int16_t GoalSeekEvaluationMode = 0;
-// The flow relaxation and flow tolerance the network solve lowered itself to; -1 none.
-inline float LoweredRelaxation = -1.0f;
-inline float LoweredFlowTolerance = -1.0f;
 // The last run was cancelled by the user (taken from the iteration window when it closes).
 inline bool RunCancelled = false;
 // The last run was stopped by a check that showed its own message (relief valve paths, reference pressures,
@@ -36,9 +33,30 @@ inline bool RunEndedQuietly = false;
 // The solver's "Keep Iteration History" setting (1 keeps it; the History button is enabled then).
 inline int16_t KeepIterationHistory = 0;
 
+// What the run driver records of its run: where it stands (Continue resumes there), how long it ran, and the
+// lines the special junction state checks added with their count. A part of the run's state (RunPart.h): the
+// output, the archive and Continue read the current run's after it ends; the next run starts without them.
+struct RunDriverRecord {
+    RunPhaseCode Phase = RunPhaseCode::SolverLoop;
+    // Run time in seconds when the run last stopped.
+    float ElapsedTime = 0.0f;
+    std::vector<std::string> SpecialStateMessages;
+    int16_t SpecialStateChangeCount = 0;
+};
+
+inline RunDriverRecord& DriverRecord() { return RunPart<RunDriverRecord>::current(); }
+inline RunPhaseCode& RunPhase() { return DriverRecord().Phase; }
+inline float& ElapsedRunTime() { return DriverRecord().ElapsedTime; }
+inline int16_t& SpecialStateChangeCount() { return DriverRecord().SpecialStateChangeCount; }
+
+// The current run's special-state lines, read and written as one list (the output and the archive take them
+// whole).
+inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> SpecialStateMessages{
+    &RunDriverRecord::SpecialStateMessages};
+
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
-// tables, the junction tables and hand-over counts, the run's constants, the run report and the progress
-// display. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
+// tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
+// display and the driver's record. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
 // from it (RunPart.h); at its end they answer from what was current before it.
 class RunState {
 public:
@@ -59,8 +77,8 @@ void StartRunState();
 
 // Adds a line to SpecialStateMessages and counts it.
 inline void AddSpecialStateMessage(const std::string& line) {
-    SpecialStateMessages.push_back(line);
-    ++SpecialStateChangeCount;
+    DriverRecord().SpecialStateMessages.push_back(line);
+    ++DriverRecord().SpecialStateChangeCount;
 }
 
 }  // namespace SOLVMOD

@@ -5,6 +5,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunStatus.h"
@@ -43,6 +44,16 @@ void scribbleOnEveryPart() {
     RunReport::RecordedMessages().push_back("a line of the run before");
     RunReport::RecordedReferencePressureRows().push_back("J4 | pressure");
     RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
+    ElapsedRunTime() = 17.5f;
+    AddSpecialStateMessage("a valve of the run before closed");
+    ConnectionRecord().Tolerances.FlowRelTolSolver = 0.25;
+    ConnectionRecord().State.Message = "the set-up of the run before failed";
+    ConnectionRecord().KeptPipes.resize(3);
+    StepJunctionsOfRun().Tanks.resize(2);
+    StepJunctionsOfRun().StopTime = 60.0f;
+    RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
+    RunPart<PipeEndLossValues>::current().OutletEnthalpy = {0.0, -11.385};
 }
 
 // Every part as a fresh run has it.
@@ -58,6 +69,17 @@ void expectNothingOfTheRunBefore() {
     EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
     EXPECT_TRUE(RunReport::RecordedReferencePressureRows().empty());
     EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
+    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
+    EXPECT_NE(ElapsedRunTime(), 17.5f);
+    EXPECT_THAT(SpecialStateMessages.get(), Not(Contains("a valve of the run before closed")));
+    EXPECT_EQ(SpecialStateChangeCount(), 0);
+    EXPECT_NE(ConnectionRecord().Tolerances.FlowRelTolSolver, 0.25);
+    EXPECT_NE(ConnectionRecord().State.Message, "the set-up of the run before failed");
+    EXPECT_TRUE(ConnectionRecord().KeptPipes.empty());
+    EXPECT_TRUE(StepJunctionsOfRun().Tanks.empty());
+    EXPECT_EQ(StepJunctionsOfRun().StopTime, 0.0f);
+    EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
+    EXPECT_EQ(RunPart<PipeEndLossValues>::current().OutletEnthalpy, std::vector<double>(1, 0.0));
 }
 
 TEST(RunStateOwner, ItsPartsAreCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {

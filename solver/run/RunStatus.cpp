@@ -124,14 +124,14 @@ void ShowConvergedResult(IterationWindow& window) {
     window.EnableButton(RunButton::Help, true);
     std::string caption = "Converged";
     std::string line = "Calculations converged.";
-    if (RunPhase == RunPhaseCode::ContinuousOptimization) {
+    if (RunPhase() == RunPhaseCode::ContinuousOptimization) {
         caption = "Continuous Optimum Obtained";
         line = "Continuous optimum obtained. Calculations complete.";
-    } else if (RunPhase == RunPhaseCode::DiscreteOptimization) {
+    } else if (RunPhase() == RunPhaseCode::DiscreteOptimization) {
         caption = "Discrete Optimum Obtained";
         line = "Discrete optimum obtained. Calculations complete.";
     }
-    if (SpecialStateChangeCount >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
+    if (SpecialStateChangeCount() >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
     window.SetCaption(caption);
     AddIterationMessage(" ");
     AddIterationMessage(line);

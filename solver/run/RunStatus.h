@@ -51,7 +51,9 @@ std::string RunTimeErrorDescription(int32_t errorNumber);
 // A line of the iteration window's message list (recorded by the run report when no window is up).
 void AddIterationMessage(const std::string& text);
 
-// The information lines: status lines of a batch run and the findings of checks made in batch mode.
+// The information lines: status lines of a batch run and the findings of checks made in batch mode. They
+// belong to the batch, which empties them when it starts and shows them when its last run has ended, so they
+// outlive each run of the batch on purpose.
 void AddInfoLine(const std::string& text);
 std::vector<std::string>& InfoLines();
 

@@ -40,14 +40,14 @@ class RunResultDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         RunReport::ClearRecorded();
-        SpecialStateChangeCount = 0;
-        RunPhase = RunPhaseCode::SolverLoop;
+        SpecialStateChangeCount() = 0;
+        RunPhase() = RunPhaseCode::SolverLoop;
         KeepIterationHistory = 0;
     }
     void TearDown() override {
         SolverStatus = 0;
-        SpecialStateChangeCount = 0;
-        RunPhase = RunPhaseCode::SolverLoop;
+        SpecialStateChangeCount() = 0;
+        RunPhase() = RunPhaseCode::SolverLoop;
         KeepIterationHistory = 0;
         RunReport::ClearRecorded();
     }
@@ -66,7 +66,7 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
     for (const auto& c : cases) {
         RunReport::ClearRecorded();
         SolverStatus = 0;
-        RunPhase = c.phase;
+        RunPhase() = c.phase;
         ShowRunResult(window);
         EXPECT_EQ(window.Caption, c.caption);
         EXPECT_EQ(RunReport::RecordedMessages(), (std::vector<std::string>{" ", c.line}));
@@ -78,8 +78,8 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
 
 TEST_F(RunResultDisplay, StateChangesDuringTheRunAskToCheckTheValves) {
     SolverStatus = 0;
-    SpecialStateChangeCount = 1;
-    RunPhase = RunPhaseCode::DiscreteOptimization;
+    SpecialStateChangeCount() = 1;
+    RunPhase() = RunPhaseCode::DiscreteOptimization;
     ShowRunResult(window);
     EXPECT_EQ(RunReport::RecordedMessages().back(),
               "Calculations converged. Check for control/check valve status in General Output");

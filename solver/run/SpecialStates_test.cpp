@@ -77,7 +77,7 @@ class SpecialStatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SpecialStateMessages.clear();
-        SpecialStateChangeCount = 0;
+        SpecialStateChangeCount() = 0;
     }
     void TearDown() override { SetUp(); }
     SolvedNetwork net;
@@ -148,10 +148,10 @@ TEST_F(SpecialStatesTest, ReliefValveOpensWithItsMessageInTheCrackingUnit) {
         EXPECT_FALSE(CheckControlAndReliefValves(jcts, 1, -1, net, steady));
         EXPECT_EQ(jcts[0].ModelStatus, 7);
         EXPECT_EQ(jcts[0].ValveState, 0);
-        EXPECT_THAT(SpecialStateMessages,
+        EXPECT_THAT(SpecialStateMessages.get(),
                     ElementsAre("Relief Valve at Junction 5 Vent opened because the pressure difference across valve "
                                 "when closed was " + c.text));
-        EXPECT_EQ(SpecialStateChangeCount, 1);
+        EXPECT_EQ(SpecialStateChangeCount(), 1);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(SpecialStatesTest, OpenReliefValveThatWouldCloseCyclesWithFourLines) {
     EXPECT_TRUE(CheckControlAndReliefValves(jcts, 1, -1, net, steady));
     EXPECT_EQ(jcts[0].ModelStatus, 8);
     const std::string indent(15, ' ');
-    EXPECT_THAT(SpecialStateMessages,
+    EXPECT_THAT(SpecialStateMessages.get(),
                 ElementsAre("***WARNING***Unique solution not possible - Relief valve cycles.",
                             indent + "If relief valve at Junction 5 Vent is closed the upstream pressure is higher than "
                                      "cracking pressure.",

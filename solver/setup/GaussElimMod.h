@@ -39,7 +39,9 @@ void SolveByLU(Matrix& A, std::vector<double>& b, int32_t n);
 // The curve fits' Gauss-Jordan routine; throws MatrixSolveError where it had to skip a pivot.
 void SolveByGaussJordan(Matrix& A, std::vector<double>& b, int32_t n);
 
-// The library object of method 0, created on first use from the program identifier.
+// The library object of method 0, created on first use from the program identifier. A program resource that
+// outlives every run: what it keeps between calls is the analysis of the last sparse pattern, used again only
+// for the same pattern (it cannot change an answer), and the report of its last solve.
 platform::MatrixLibFunctions& MatrixLibrary();
 
 // Solves by the method of the solution control; returns 0, or kMatrixSolutionError with the reason in message

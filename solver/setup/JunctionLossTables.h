@@ -98,6 +98,14 @@ struct JunctionLossData {
 };
 
 inline JunctionLossData& JunctionLosses() { return RunPart<JunctionLossData>::current(); }
+
+// The junction losses at each pipe's two ends that the run derives from its solution once the solve ends, read
+// alike by the results file, the text output and the Output window (per pipe 1..n, element 0 unused): the
+// stagnation pressure change (psid) and the stagnation enthalpy change (Btu/lbm) between junction and pipe end.
+struct PipeEndLossValues {
+    std::vector<float> Inlet = std::vector<float>(1, 0.0f), Outlet = std::vector<float>(1, 0.0f);
+    std::vector<double> InletEnthalpy = std::vector<double>(1, 0.0), OutletEnthalpy = std::vector<double>(1, 0.0);
+};
 // Sizes the tables for n junctions and m pipes, every entry at its defaults.
 void ResetJunctionLossData(int32_t jcts, int32_t pipes);
 SolverJunction& JctAt(int32_t jct);

@@ -6,7 +6,9 @@
 // own; code that wants a part without anything left in it from before holds a RunPart<T>::Fresh.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -40,6 +42,38 @@ private:
     // The pointer is constant-initialised to the standby copy's address, so no code reads it null.
     static inline T standby_{};
     static inline T* current_ = &standby_;
+};
+
+// One list of the current run's part under a name of its own, for code that reads and writes the list as one
+// variable: every use reaches the list of the part that is current then (one pointer load, as the accessors).
+template <class Part, class List>
+class CurrentRunList {
+public:
+    constexpr explicit CurrentRunList(List Part::*list) : list_(list) {}
+    List& get() const { return RunPart<Part>::current().*list_; }
+    operator const List&() const { return get(); }
+    const CurrentRunList& operator=(List value) const {
+        get() = std::move(value);
+        return *this;
+    }
+    decltype(auto) operator[](size_t i) const { return get()[i]; }
+    size_t size() const { return get().size(); }
+    bool empty() const { return get().empty(); }
+    void clear() const { get().clear(); }
+    decltype(auto) front() const { return get().front(); }
+    auto begin() const { return get().begin(); }
+    auto end() const { return get().end(); }
+    template <class... Args>
+    void assign(Args&&... args) const {
+        get().assign(std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void resize(Args&&... args) const {
+        get().resize(std::forward<Args>(args)...);
+    }
+
+private:
+    List Part::*list_;
 };
 
 }  // namespace SOLVMOD

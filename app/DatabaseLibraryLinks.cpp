@@ -1,0 +1,40 @@
+// The fluid dialogs' library over UserFluids and the database edits.
+#include "app/DatabaseLibraryLinks.h"
+
+#include "files/databases/DatabaseEdits.h"
+#include "files/databases/DatabaseLibraries.h"
+#include "files/databases/DatabaseLookups.h"
+#include "model/pipes/EngineeringDatabases.h"
+
+namespace StartUp {
+
+int UserFluidLibrary::Count() const { return NumUserFluids(); }
+
+std::shared_ptr<CFluid> UserFluidLibrary::Fluid(int position) const {
+    return position >= 1 && position <= NumUserFluids() ? UserFluids[static_cast<size_t>(position)] : nullptr;
+}
+
+int16_t UserFluidLibrary::FindCustomFluidByName(const std::string& name) const {
+    return CUSTOM::FindCustomFluidByName(name);
+}
+
+void UserFluidLibrary::LoadCustomFluid(const std::string& name, CFluid& fluid, int16_t position, int16_t& status) {
+    CUSTOM::LoadCustomFluid(name, fluid, position, status);
+}
+
+void UserFluidLibrary::AddFluidToDatabase(const CFluid& fluid) { CUSTOM::AddFluidToDatabase(fluid); }
+
+int UserFluidLibrary::DBSourceType(int16_t dbSourceNum) const {
+    return static_cast<int>(DatabaseSourceType(dbSourceNum));
+}
+
+void UserFluidLibrary::DeleteCustomFluid(int16_t dbSourceNum, const std::string& name) {
+    CUSTOM::DeleteCustomFluid(dbSourceNum, name);
+}
+
+void UserFluidLibrary::RenameCustomFluid(int16_t dbSourceNum, const std::string& oldName, const std::string& newName,
+                                         int16_t& status) {
+    CUSTOM::RenameCustomFluid(dbSourceNum, oldName, newName, status);
+}
+
+}  // namespace StartUp

@@ -1,0 +1,184 @@
+// Junction components applied to the model's junctions.
+#include "files/databases/CustomComponents.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/Messages.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JunctionCustomLossItem.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "platform/Prompt.h"
+
+namespace {
+
+constexpr int16_t kCompressorFan = 17;
+constexpr int16_t kJunctionObject = 1;
+constexpr int32_t kPipeAreaOwnDiameter = 0;
+
+bool isDefined(const std::string& key) { return CommonStrings::IsStringDefined(key); }
+
+int16_t currentScenario() {
+    const JctScenarios* scenarios = Link<JctScenarios>::get();
+    return scenarios ? scenarios->CurrentScenarioIndex() : int16_t{1};
+}
+
+void removeReference(const std::string& key, int16_t jctNumber) {
+    if (RawDataManager && isDefined(key)) RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+}
+
+void repointReferences(int16_t jctNumber, const std::string& from, const std::string& to) {
+    if (RawDataManager) RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
+}
+
+// The junction takes the scratch junction's type data, keeping its own optimization data.
+void copyTypeData(CJctCommon& jct, CJctCommon& scratch) {
+    if (jct.JctOptimizationLevel() >= 0 && jct.SpecificJunctionType() && scratch.SpecificJunctionType())
+        scratch.SpecificJunctionType()->CopyOptimizationData(*jct.SpecificJunctionType());
+    jct.CopyMeFrom(scratch, 8);
+}
+
+void applyToCompressor(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
+    const int16_t number = jct.Number();
+    const int16_t configs = jct.SpecificJunctionType() ? jct.SpecificJunctionType()->NumJctConfigs() : int16_t{0};
+    std::vector<std::string> remembered(static_cast<size_t>(configs) + 1);
+    for (int16_t k = 1; k <= configs; ++k) {
+        remembered[static_cast<size_t>(k)] = jct.ConfigRawDataFileName(k);
+        if (isDefined(remembered[static_cast<size_t>(k)])) {
+            removeReference(remembered[static_cast<size_t>(k)], number);
+            repointReferences(number, remembered[static_cast<size_t>(k)], "None");
+        }
+    }
+    copyTypeData(jct, scratch);
+    CJctType* type = jct.SpecificJunctionType();
+    const int16_t copiedConfigs = type ? type->NumJctConfigs() : int16_t{0};
+    for (int16_t k = 1; component && k <= copiedConfigs; ++k) {
+        const auto set = component->RawDataSet(k);
+        if (!set) continue;
+        removeReference(jct.ConfigRawDataFileName(k), number);
+        std::string key = set->RefKey;
+        jct.SetConfigRawDataFileName(k, key);
+        type->JctUpdateRawDataRefs(key, number);
+    }
+    for (int16_t k = 1; k <= copiedConfigs; ++k) {
+        const std::string from = k <= configs && isDefined(remembered[static_cast<size_t>(k)])
+                                     ? remembered[static_cast<size_t>(k)]
+                                     : std::string("None");
+        repointReferences(number, from, jct.ConfigRawDataFileName(k));
+    }
+}
+
+void applyToOtherType(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
+    const int16_t number = jct.Number();
+    const std::string remembered = jct.RawDataFileName;
+    copyTypeData(jct, scratch);
+    jct.UpdatePipeAreaForLoss(kPipeAreaOwnDiameter);
+    removeReference(remembered, number);
+    const auto set = component ? component->RawDataSet(1) : nullptr;
+    if (!set) return;
+    jct.RawDataFileName = set->RefKey;
+    if (!isDefined(jct.RawDataFileName) && !isDefined(remembered)) return;
+    if (CJctType* type = jct.SpecificJunctionType()) type->JctUpdateRawDataRefs(jct.RawDataFileName, number);
+    repointReferences(number, isDefined(remembered) ? remembered : std::string("None"), jct.RawDataFileName);
+}
+
+}  // namespace
+
+namespace CUSTOM {
+
+std::vector<std::pair<std::string, int32_t>> FillCustomJunctionList(int16_t database, int16_t jctType, bool addNone) {
+    std::vector<std::pair<std::string, int32_t>> entries;
+    for (size_t i = 1; i < CustomJcts.size(); ++i) {
+        const auto& component = CustomJcts[i];
+        if (!component || component->JctType != jctType) continue;
+        if (database != 0 && component->DBSourceNum != database) continue;
+        entries.emplace_back(component->CustomName, static_cast<int32_t>(i));
+    }
+    if (entries.empty() && addNone) entries.emplace_back("None", 0);
+    return entries;
+}
+
+int16_t CheckCustomComponentName(std::string& customName) {
+    if (const int16_t position = FindCustomJunctionByName(customName); position > 0) return position;
+    const std::string name = TextBasics::trimmed(customName);
+    if (!isDefined(name) || TextBasics::equalsIgnoringCase(name, "(None)")) return 0;
+    platform::Beep();
+    COMMON::ShowMessage("Error reading in custom junction component '" + customName + "'." +
+                            " This component is no longer in your user data file.",
+                        platform::vbExclamation);
+    customName = "None";
+    return 0;
+}
+
+void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes, int16_t dataReady,
+                                    bool prepare, int16_t& ErrFlag) {
+    ErrFlag = 0;
+    if (jctIndexes.empty()) return;
+    CCustomJct* entry = nullptr;
+    if (component >= 1) {
+        if (static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)]) {
+            ErrFlag = 1;
+            return;
+        }
+        entry = CustomJcts[static_cast<size_t>(component)].get();
+    }
+    if (Junctions.empty()) Junctions.resize(1);
+    int16_t jctType = entry ? entry->JctType : (Junctions[0] ? Junctions[0]->JctType : int16_t{0});
+    if (entry && (prepare || !Junctions[0])) {
+        COMPDATA::RemoveJunctionFromTypeArray(0, true);
+        int16_t status = 0;
+        COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
+    }
+    CJctCommon* scratch = Junctions[0].get();
+    if (!scratch) {
+        ErrFlag = 1;
+        return;
+    }
+
+    std::string componentName = "None";
+    if (entry) {
+        if (dataReady != -1) entry->SetUpCustomData(ErrFlag, {});
+        // A component that cannot be read must not hand the scratch junction's earlier data to the junctions.
+        if (ErrFlag != 0 || !entry->InternalJctObj()) {
+            if (ErrFlag == 0) ErrFlag = 1;
+            if (dataReady != -1) entry->UnloadCustomData();
+            if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
+            return;
+        }
+        scratch->SetInternalToCustomJct(*entry);
+        scratch->CustomName = entry->CustomName;
+        const int16_t sets = jctType == kCompressorFan ? entry->NumRawDataSets() : std::min<int16_t>(1, entry->NumRawDataSets());
+        for (int16_t k = 1; k <= sets; ++k)
+            if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(*set, 1);
+        componentName = entry->CustomName;
+    }
+
+    bool changed = false;
+    for (const int16_t index : jctIndexes) {
+        if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)]) continue;
+        CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        if (jct.JctType != jctType) continue;
+        if (component >= 0 && !TextBasics::equalsIgnoringCase(jct.CustomName, componentName)) continue;
+        if (jctType == kCompressorFan)
+            applyToCompressor(jct, *scratch, entry);
+        else
+            applyToOtherType(jct, *scratch, entry);
+        changed = true;
+    }
+    // The current scenario records the junctions' new data; its children keep only their own differences.
+    if (changed && ScenarioManager) ScenarioManager->UpdateCurrentScenario(true);
+
+    if (entry) {
+        if (dataReady != -1) entry->UnloadCustomData();
+        if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
+    }
+}
+
+}  // namespace CUSTOM
+
+void CustomComponentLibrary::ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) {
+    int16_t errFlag = 0;
+    CUSTOM::ApplyCustomComponentToJunction(component, jctIndexes, 0, true, errFlag);
+}
