@@ -2,6 +2,7 @@
 // restoring its results, and the fallbacks when a load fails.
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <string>
 
 #include "files/CScenarioManager.h"
@@ -32,9 +33,12 @@ bool isUndefinedPath(const std::string& path) {
     return path.empty() || path == "None" || path == "(None)" || path == "NA";
 }
 
-std::vector<std::string> fullLines(const std::vector<std::string>& lines, int16_t count) {
+// Records 1..count of a scenario's full lines (position 0 unused), read where they stand: a copy of every record
+// cost as much as parsing the small ones.
+std::span<const std::string> fullLines(const std::vector<std::string>& lines, int16_t count) {
+    if (lines.size() < 2) return {};
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(count, 0)), lines.size() - 1);
-    return std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    return std::span<const std::string>(lines).subspan(1, n);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,8 @@ public:
     virtual std::vector<std::string> PipeRecords() const = 0;
     // Replaces the working pipes and junctions by objects parsed from the complete records and runs the
     // load checks; "" when loaded, else the failed step's text or a cancellation text.
-    virtual std::string LoadObjects(const std::vector<std::string>& jctRecords,
-                                    const std::vector<std::string>& pipeRecords) = 0;
+    virtual std::string LoadObjects(std::span<const std::string> jctRecords,
+                                    std::span<const std::string> pipeRecords) = 0;
 };
 
 // The solver and the results, which lie above the files. Fallback: a scenario loads without results.

@@ -19,10 +19,10 @@ public:
     int loads = 0;
     std::vector<std::string> JunctionRecords() const override { return jcts; }
     std::vector<std::string> PipeRecords() const override { return pipes; }
-    std::string LoadObjects(const std::vector<std::string>& j, const std::vector<std::string>& p) override {
+    std::string LoadObjects(std::span<const std::string> j, std::span<const std::string> p) override {
         ++loads;
-        jcts = j;
-        pipes = p;
+        jcts.assign(j.begin(), j.end());
+        pipes.assign(p.begin(), p.end());
         if (!failAlways.empty() && !p.empty()) return failAlways;
         auto hit = p.empty() ? failFor.end() : failFor.find(p.front());
         return hit == failFor.end() ? std::string() : hit->second;

@@ -24,8 +24,8 @@ std::vector<std::string> WorkingModelObjects::PipeRecords() const {
     return records;
 }
 
-std::string WorkingModelObjects::LoadObjects(const std::vector<std::string>& jctRecords,
-                                             const std::vector<std::string>& pipeRecords) {
+std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRecords,
+                                             std::span<const std::string> pipeRecords) {
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.resize(1);
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time

@@ -2,6 +2,7 @@
 // made from records when a scenario is loaded.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,6 @@ public:
     std::vector<std::string> PipeRecords() const override;
     // The junctions first, in record order, then the pipes; on the first record that cannot be read the step
     // text of that object ("Reading Junction Data -- 3") and the objects made so far stay.
-    std::string LoadObjects(const std::vector<std::string>& jctRecords,
-                            const std::vector<std::string>& pipeRecords) override;
+    std::string LoadObjects(std::span<const std::string> jctRecords,
+                            std::span<const std::string> pipeRecords) override;
 };

@@ -85,7 +85,7 @@ TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList)
     const std::vector<std::string> jcts = objects.JunctionRecords();
     // The pipes come back in another order: the junction's places must follow the numbers, not the old list.
     const std::vector<std::string> pipes = objects.PipeRecords();
-    ASSERT_EQ(objects.LoadObjects(jcts, {pipes[1], pipes[0]}), "");
+    ASSERT_EQ(objects.LoadObjects(jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
     ASSERT_EQ(Junctions[1]->NumberOfPipes(), 2);
     for (int16_t position = 1; position <= 2; ++position) {
         const int16_t index = Junctions[1]->PipeIndex(position);
@@ -98,7 +98,7 @@ TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel)
     addJunction(JctTypeCode::Tank, 1, "Supply");
     addPipe(3, "Main", 10.0f);
     const std::vector<std::string> jcts = objects.JunctionRecords();
-    ASSERT_EQ(objects.LoadObjects({"", jcts[0], ""}, {}), "");
+    ASSERT_EQ(objects.LoadObjects(std::vector<std::string>{"", jcts[0], ""}, {}), "");
     EXPECT_EQ(NumJcts, 1);
     EXPECT_EQ(NumPipes, 0);
     ASSERT_EQ(objects.LoadObjects({}, {}), "");

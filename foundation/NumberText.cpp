@@ -81,7 +81,11 @@ std::string preparedNumberText(std::string_view text, bool fileForm, bool firstF
     return CommonStrings::RemoveGroupingChars(work);
 }
 
+bool isPatternChar(char c) { return isDigit(c) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'; }
+
 double parsedReal(std::string_view text, bool fileForm, bool firstField) {
+    // A written number holds no blank, comma or grouping separator: each step below would leave it as it is.
+    if (const auto plain = plainWrittenNumber(text)) return *plain;
     const std::string work = preparedNumberText(text, fileForm, firstField);
     if (TextBasics::trimmedView(work).empty()) return 0;
     if (isNumericText(work)) return doubleFromLocaleText(work).value_or(0);
@@ -134,6 +138,37 @@ bool isNumericText(std::string_view text) {
     return i == work.size();
 }
 
+std::optional<double> plainWrittenNumber(std::string_view text) {
+    const size_t size = text.size();
+    if (size == 0) return std::nullopt;
+    const auto separators = platform::localeSeparators();
+    // A grouping separator that can stand inside the form would be taken out of it by the general readers.
+    if (separators.decimal != '.' || isPatternChar(separators.grouping)) return std::nullopt;
+    size_t i = text[0] == '-' ? 1 : 0;
+    const size_t integerStart = i;
+    while (i < size && isDigit(text[i])) ++i;
+    bool digits = i > integerStart;
+    if (i < size && text[i] == '.') {
+        const size_t fractionStart = ++i;
+        while (i < size && isDigit(text[i])) ++i;
+        digits = digits || i > fractionStart;
+    }
+    if (!digits) return std::nullopt;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+        const size_t exponentStart = i;
+        while (i < size && isDigit(text[i])) ++i;
+        if (i == exponentStart) return std::nullopt;
+    }
+    if (i != size) return std::nullopt;
+    // The general readers hand from_chars this same text (with a lower-case exponent letter, which it reads alike).
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + size, value);
+    if (error != std::errc() || end != text.data() + size || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 std::optional<double> doubleFromLocaleText(std::string_view text) {
     if (!isNumericText(text)) return std::nullopt;
     const auto separators = platform::localeSeparators();
@@ -169,6 +204,10 @@ double leadingNumber(std::string_view text) {
 }
 
 int16_t ParseInteger(std::string_view text, bool firstField) {
+    if (const auto plain = plainWrittenNumber(text)) {
+        const auto value = roundedToEven(plain, -32768.0, 32767.0);
+        return value ? static_cast<int16_t>(*value) : 0;
+    }
     const std::string work = preparedNumberText(text, false, firstField);
     if (TextBasics::trimmedView(work).empty()) return 0;
     if (isNumericText(work)) return integerFromLocaleText(work).value_or(0);
@@ -177,6 +216,10 @@ int16_t ParseInteger(std::string_view text, bool firstField) {
 }
 
 int32_t ParseLong(std::string_view text, bool firstField) {
+    if (const auto plain = plainWrittenNumber(text)) {
+        const auto value = roundedToEven(plain, -2147483648.0, 2147483647.0);
+        return value ? static_cast<int32_t>(*value) : 0;
+    }
     const std::string work = preparedNumberText(text, false, firstField);
     if (TextBasics::trimmedView(work).empty()) return 0;
     if (isNumericText(work)) return longFromLocaleText(work).value_or(0);
@@ -195,6 +238,7 @@ double ParseDouble(std::string_view text, bool fileForm, bool firstField) {
 }
 
 bool ParseBoolean(std::string_view text) {
+    if (const auto plain = plainWrittenNumber(text)) return *plain != 0;
     const std::string_view work = TextBasics::trimmedView(text);
     if (isNumericText(work)) return leadingNumber(work) != 0;
     if (work.empty()) return false;

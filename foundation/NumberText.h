@@ -47,6 +47,11 @@ bool isNumericText(std::string_view text);
 std::optional<double> doubleFromLocaleText(std::string_view text);
 std::optional<int16_t> integerFromLocaleText(std::string_view text);
 std::optional<int32_t> longFromLocaleText(std::string_view text);
+// The value of a text in the form the program writes numbers in, "[-]digits[.digits][E[sign]digits]" with
+// nothing around it, when the locale's decimal separator is the point: the value every reader above gives
+// such a text, read without their copies. Empty for any other text (which those readers still take as before)
+// and for a value beyond a double.
+std::optional<double> plainWrittenNumber(std::string_view text);
 // The leading number of a text with "." as decimal point, stopping at the first character that cannot
 // continue it (‹12 psia› gives 12, ‹abc› gives 0).
 double leadingNumber(std::string_view text);

@@ -141,6 +141,47 @@ TEST_P(NumberTextInLocale, OrdinaryTextForm) {
     EXPECT_EQ(CommonStrings::ValueOrZero("x"), "x");
 }
 
+// Written numbers are read on a short path; a blank around the same text sends it the general way, which must
+// give the same value in every reader.
+TEST_P(NumberTextInLocale, WrittenNumbersReadAsByTheGeneralPath) {
+    const char* const texts[] = {"0", "-0", "7", "-12", "32767", "-32768", "32768", "2.5", "3.5", "-2.5", "0.1",
+                                 ".5", "-.25", "5.", "1E3", "1e-3", "-1.25E+2", "6.02e23", "3.4028235E38", "1E39",
+                                 "2147483647", "2147483648", "-2147483648.4", "123456789012345678901234567890",
+                                 "1e308", "0.000001"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string padded = std::string(" ") + text + " ";
+        EXPECT_EQ(CommonNumbers::ParseInteger(text), CommonNumbers::ParseInteger(padded));
+        EXPECT_EQ(CommonNumbers::ParseLong(text), CommonNumbers::ParseLong(padded));
+        EXPECT_EQ(CommonNumbers::ParseSingle(text, true), CommonNumbers::ParseSingle(padded, true));
+        EXPECT_EQ(CommonNumbers::ParseDouble(text, true), CommonNumbers::ParseDouble(padded, true));
+        EXPECT_EQ(CommonNumbers::ParseBoolean(text), CommonNumbers::ParseBoolean(padded));
+    }
+}
+
+TEST(NumberText, PlainWrittenNumberForm) {
+    platform::ScopedLocale point(platform::Separators{'.', ','});
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12.0},           {"-12", -12.0},   {"2.5", 2.5},        {".5", 0.5},      {"1E3", 1000.0},
+        {"1e-3", 0.001},        {"-1.25E+2", -125.0},                  {"", std::nullopt}, {"-", std::nullopt},
+        {".", std::nullopt},    {"+5", std::nullopt},                  {" 5", std::nullopt}, {"5 ", std::nullopt},
+        {"1,000", std::nullopt}, {"1E", std::nullopt},                 {"1E+", std::nullopt}, {"1D3", std::nullopt},
+        {"2.5.1", std::nullopt}, {"1e999", std::nullopt},              {"abc", std::nullopt}, {"12abc", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CommonNumbers::plainWrittenNumber(c.text), c.value);
+    }
+    // Under a comma decimal the point is a grouping separator: the general readers decide.
+    platform::ScopedLocale comma(platform::Separators{',', '.'});
+    EXPECT_EQ(CommonNumbers::plainWrittenNumber("2.5"), std::nullopt);
+    EXPECT_EQ(CommonNumbers::plainWrittenNumber("25"), std::nullopt);
+}
+
 TEST(NumberText, RemoveGroupingChars) {
     platform::ScopedLocale point({'.', ','});
     EXPECT_EQ(CommonStrings::RemoveGroupingChars("1,234,567.5"), "1234567.5");

@@ -36,6 +36,7 @@ double limitOf(NumberKind kind) {
 
 // The text is a finite number that the kind can hold.
 bool readable(std::string_view text, NumberKind kind) {
+    if (const auto plain = CommonNumbers::plainWrittenNumber(text)) return std::fabs(*plain) <= limitOf(kind);
     const auto value = CommonNumbers::doubleFromLocaleText(CommonNumbers::FileTextToNumberText(text));
     return value && std::isfinite(*value) && std::fabs(*value) <= limitOf(kind);
 }

@@ -587,6 +587,8 @@ private:
     void UpdateTotalLength();
     void UpdateElevationsFeet();
     void UpdateSinePipe();
+    // Room for the vertices and length segments a record is about to add, so that each list is allocated once.
+    void reserveGeometry(int32_t addedVertices, int32_t addedSegments);
     void RecordDiameterInModelRange(double oldDiameter);
     void RebuildLabel();
     // Stores the number and tells the number index of the pipe list, when this pipe is one of its entries.

@@ -183,6 +183,7 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
 
     ClearAllLengthSegments();
     const int32_t segments = r.count(2);
+    reserveGeometry(0, segments);
     for (int32_t i = 0; i < segments; ++i) {
         const float length = r.realOr(0.0f);
         const float endElevation = r.realOr(0.0f);
@@ -193,6 +194,7 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     const int32_t vertexFields = VertexType == 1 ? 6 : 3;
     const int32_t vertices = r.count(vertexFields);
     RemoveAllVertices();
+    reserveGeometry(vertices, 0);
     for (int32_t j = 0; j < vertices; ++j) {
         float values[6] = {0, 0, 0, 0, 0, 0};
         for (int32_t k = 0; k < vertexFields; ++k) r.real(values[k]);

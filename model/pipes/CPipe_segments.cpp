@@ -243,6 +243,13 @@ void CPipe::RemoveVertex(int16_t VertexNum) {
         list->erase(list->begin() + (VertexNum - 1));
 }
 
+void CPipe::reserveGeometry(int32_t addedVertices, int32_t addedSegments) {
+    const size_t vertices = xwksp_.size() + static_cast<size_t>(std::clamp<int32_t>(addedVertices, 0, kMaxVertices));
+    for (std::vector<float>* list : {&xwksp_, &ywksp_, &zwksp_, &xactual_, &yactual_, &zactual_}) list->reserve(vertices);
+    const size_t segments = segLength_.size() + static_cast<size_t>(std::max<int32_t>(addedSegments, 0));
+    for (std::vector<float>* list : {&segLength_, &segEndElev_, &segLengthFeet_, &segEndElevFeet_}) list->reserve(segments);
+}
+
 void CPipe::RemoveAllVertices() {
     while (NumVerticies() > 2) RemoveVertex(2);
 }
