@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/PreferenceValues.h"
+#include "files/OutputPreferenceKeys.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -20,50 +21,7 @@ using OR = OutputControlRecord;
 using VR = VisualReportControlRecord;
 using namespace ScenarioValueText;
 
-struct OutputTable {
-    const char* orderKey;
-    const char* unitsKey;
-    OutputOrderList OR::*list;
-    OutputParamCatalogue* catalogue;
-};
-
-const OutputTable kTablesBeforeCost[] = {
-    {"Pipe Data Order", "Pipe Data Units", &OR::PipeTableParams, &PipeOutputParams},
-    {"Junction Data Order", "Junction Data Units", &OR::JctTableParams, &JctOutputParams},
-    {"Compressor Summary Order", "Compressor Summary Units", &OR::CompressorSummaryParams, &CompressorOutputParams},
-    {"Valve Summary Order", "Valve Summary Units", &OR::ValveSummaryParams, &ValveOutputParams},
-    {"Hex Summary Order", "Hex Summary Units", &OR::HeatExchSummaryParams, &HeatExchOutputParams},
-    {"Tank Summary Order", "Tank Summary Units", &OR::TankSummaryParams, &TankOutputParams},
-    {"Pipe Optimization Order", "Pipe Optimization Units", &OR::PipeOptimizationParams, &OptPipeOutputParams},
-    {"Cost Report Order", "Cost Report Units", &OR::CostReportParams, &CostReportOutputParams},
-};
-const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units", &OR::PipeHeatTransferParams,
-                                     &PipeHeatTransferOutputParams};
-
-struct SwitchKey {
-    const char* key;
-    int16_t OR::*field;
-};
-
-const SwitchKey kCostSwitches[] = {
-    {"Show Optimized Only", &OR::ShowOptimizedOnly}, {"Highlight Optimized", &OR::HighlightOptimized},
-    {"Dont Show Zero Cost", &OR::DontShowZeroCost},  {"Group Pipe Costs", &OR::GroupPipeCosts},
-    {"Show Subtotals Only", &OR::ShowSubtotalsOnly}, {"Unit Style", &OR::UnitStyle},
-    {"SubtotalNumDecimal", &OR::SubtotalNumDecimal}, {"ItemsNumDecimal", &OR::ItemsNumDecimal},
-};
-
-const SwitchKey kFormatSwitches[] = {
-    {"Wrap Headers", &OR::WrapHeaders},
-    {"Digits", &OR::Digits},
-    {"Use Exponential", &OR::UseExponential},
-    {"Column Alignment", &OR::ColumnAlignment},
-    {"Magnitude Limit", &OR::MagnitudeLimit},
-    {"Output To Printer", &OR::OutputToPrinter},
-    {"Output To File", &OR::OutputToFile},
-    {"Auto Transfer Results", &OR::AutoTransferResults},
-    {"Transfer Valve State", &OR::TransferValveState},
-    {"Save Model After Transfer", &OR::SaveModelAfterTransfer},
-};
+using namespace OutputPreferenceKeys;
 
 template <class T>
 std::string joined(const std::vector<T>& items, const std::string& separator = ",") {

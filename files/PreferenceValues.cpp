@@ -1,5 +1,6 @@
 // The key readers and writers of the solution, extended-time, goal seek, output and visual report groups.
 #include "files/PreferenceValues.h"
+#include "files/OutputPreferenceKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -161,51 +162,7 @@ std::vector<KeyRule<TC>> buildTransientKeys(bool settingsSpelling) {
 
 // --- output tables ---
 
-struct OutputTable {
-    const char* orderKey;
-    const char* unitsKey;
-    OutputOrderList OR::*list;
-    OutputParamCatalogue* catalogue;
-    bool builtInWhenMissing;
-};
-
-const OutputTable kTablesBeforeCost[] = {
-    {"Pipe Data Order", "Pipe Data Units", &OR::PipeTableParams, &PipeOutputParams, true},
-    {"Junction Data Order", "Junction Data Units", &OR::JctTableParams, &JctOutputParams, true},
-    {"Compressor Summary Order", "Compressor Summary Units", &OR::CompressorSummaryParams, &CompressorOutputParams, false},
-    {"Valve Summary Order", "Valve Summary Units", &OR::ValveSummaryParams, &ValveOutputParams, false},
-    {"Hex Summary Order", "Hex Summary Units", &OR::HeatExchSummaryParams, &HeatExchOutputParams, false},
-    {"Tank Summary Order", "Tank Summary Units", &OR::TankSummaryParams, &TankOutputParams, false},
-    {"Pipe Optimization Order", "Pipe Optimization Units", &OR::PipeOptimizationParams, &OptPipeOutputParams, false},
-    {"Cost Report Order", "Cost Report Units", &OR::CostReportParams, &CostReportOutputParams, false},
-};
-const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units", &OR::PipeHeatTransferParams,
-                                     &PipeHeatTransferOutputParams, true};
-
-struct SwitchKey {
-    const char* key;
-    int16_t OR::*field;
-};
-
-const SwitchKey kCostSwitches[] = {
-    {"Show Optimized Only", &OR::ShowOptimizedOnly}, {"Highlight Optimized", &OR::HighlightOptimized},
-    {"Dont Show Zero Cost", &OR::DontShowZeroCost},  {"Group Pipe Costs", &OR::GroupPipeCosts},
-    {"Show Subtotals Only", &OR::ShowSubtotalsOnly}, {"Unit Style", &OR::UnitStyle},
-    {"SubtotalNumDecimal", &OR::SubtotalNumDecimal}, {"ItemsNumDecimal", &OR::ItemsNumDecimal},
-};
-
-const SwitchKey kFormatSwitches[] = {
-    {"Wrap Headers", &OR::WrapHeaders},
-    {"Digits", &OR::Digits},
-    {"Use Exponential", &OR::UseExponential},
-    {"Column Alignment", &OR::ColumnAlignment},
-    {"Magnitude Limit", &OR::MagnitudeLimit},
-    {"Output To Printer", &OR::OutputToPrinter},
-    {"Output To File", &OR::OutputToFile},
-    {"Auto Transfer Results", &OR::AutoTransferResults},
-    {"Transfer Valve State", &OR::TransferValveState},
-    {"Save Model After Transfer", &OR::SaveModelAfterTransfer},
-};
+using namespace OutputPreferenceKeys;
 
 // The parameters shown, ordered by their place.
 std::vector<int16_t> displayOrderList(const OutputParamCatalogue& catalogue) {

@@ -1,0 +1,67 @@
+// The keys of the output preference group, shared by the scenario's settings block (which writes and compares
+// them) and the group's reader, so that a key added to one is never missing from the other.
+#pragma once
+
+#include <cstdint>
+
+#include "files/OutputControl.h"
+
+namespace OutputPreferenceKeys {
+
+struct OutputTable {
+    const char* orderKey;
+    const char* unitsKey;
+    OutputOrderList OutputControlRecord::*list;
+    OutputParamCatalogue* catalogue;
+    // The catalogue's own order stands in when the key is missing (the pipe, junction and heat transfer tables).
+    bool builtInWhenMissing;
+};
+
+using OutputRecord = OutputControlRecord;
+
+struct SwitchKey {
+    const char* key;
+    int16_t OutputControlRecord::*field;
+};
+
+inline const OutputTable kTablesBeforeCost[] = {
+    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &PipeOutputParams, true},
+    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &JctOutputParams, true},
+    {"Compressor Summary Order", "Compressor Summary Units", &OutputRecord::CompressorSummaryParams,
+     &CompressorOutputParams, false},
+    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &ValveOutputParams, false},
+    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &HeatExchOutputParams, false},
+    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &TankOutputParams, false},
+    {"Pipe Optimization Order", "Pipe Optimization Units", &OutputRecord::PipeOptimizationParams,
+     &OptPipeOutputParams, false},
+    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &CostReportOutputParams, false},
+};
+inline const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units",
+                                            &OutputRecord::PipeHeatTransferParams, &PipeHeatTransferOutputParams,
+                                            true};
+
+inline const SwitchKey kCostSwitches[] = {
+    {"Show Optimized Only", &OutputRecord::ShowOptimizedOnly},
+    {"Highlight Optimized", &OutputRecord::HighlightOptimized},
+    {"Dont Show Zero Cost", &OutputRecord::DontShowZeroCost},
+    {"Group Pipe Costs", &OutputRecord::GroupPipeCosts},
+    {"Show Subtotals Only", &OutputRecord::ShowSubtotalsOnly},
+    {"Unit Style", &OutputRecord::UnitStyle},
+    {"SubtotalNumDecimal", &OutputRecord::SubtotalNumDecimal},
+    {"ItemsNumDecimal", &OutputRecord::ItemsNumDecimal},
+};
+
+inline const SwitchKey kFormatSwitches[] = {
+    {"Wrap Headers", &OutputRecord::WrapHeaders},
+    {"Digits", &OutputRecord::Digits},
+    {"Use Exponential", &OutputRecord::UseExponential},
+    {"Column Alignment", &OutputRecord::ColumnAlignment},
+    {"Magnitude Limit", &OutputRecord::MagnitudeLimit},
+    {"Output To Printer", &OutputRecord::OutputToPrinter},
+    {"Output To File", &OutputRecord::OutputToFile},
+    {"Auto Transfer Results", &OutputRecord::AutoTransferResults},
+    {"Transfer Valve State", &OutputRecord::TransferValveState},
+    {"Save Model After Transfer", &OutputRecord::SaveModelAfterTransfer},
+};
+
+}  // namespace OutputPreferenceKeys
