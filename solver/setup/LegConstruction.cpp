@@ -31,8 +31,8 @@ bool isDirectionalJct(const SetupNetwork& net, int16_t jct) {
 
 class LegBuilder {
 public:
-    LegBuilder(SetupNetwork& net, bool includeClosed)
-        : net_(net), includeClosed_(includeClosed),
+    explicit LegBuilder(SetupNetwork& net)
+        : net_(net),
           pipeVisited_(static_cast<size_t>(net.NumPipes()) + 1, false),
           jctVisited_(static_cast<size_t>(net.NumJcts()) + 1, false) {}
 
@@ -149,7 +149,6 @@ private:
     }
 
     SetupNetwork& net_;
-    bool includeClosed_;
     std::vector<bool> pipeVisited_, jctVisited_;
     int16_t lastArriving_ = 0;
 };
@@ -232,7 +231,7 @@ void BuildLegs(SetupNetwork& net, bool includeClosed) {
     ResetControlValveStates(net);
     ClearLegs(net);
     if (net.NumPipes() == 0 && net.NumJcts() == 0) return;
-    LegBuilder b(net, includeClosed);
+    LegBuilder b(net);
     auto jctAllowed = [&](int32_t i, bool inc) { return inc || net.Jct(i).JctClosedBy.empty(); };
 
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {

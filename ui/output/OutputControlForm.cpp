@@ -321,7 +321,7 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
     });
     setKeyPreview(true);
-    on(Event::KeyDown, [this](EventArgs& args) {
+    on(Event::KeyDown, [](EventArgs& args) {
         OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0 && around) around->ShowCalculator();
         if (args.keyCode == vbKeyF1) {
