@@ -35,6 +35,11 @@ public:
         (void)ignoreFirstLine;
         return false;
     }
+    // Clears every result, the current scenario's archived ones included, without asking.
+    virtual void ClearResultsAfterChange() {}
+    // A model object changed: results are cleared, the model counts as unsaved, and an undefined object unticks
+    // "Define All Pipes and Junctions" in the check list.
+    virtual void MarkModelChanged(bool defined) { (void)defined; }
     // The Output window's current summary row for a junction type (empty when none is shown).
     virtual int32_t CurrentSummaryRow(int16_t jctType) {
         (void)jctType;
@@ -101,6 +106,24 @@ public:
         (void)index;
         (void)xTwips;
         (void)yTwips;
+    }
+    // The model status of a junction recomputed.
+    virtual void UpdateJctModelStatus(int16_t jctIndex) { (void)jctIndex; }
+    // Something a junction's label shows changed: its label, the model status of all objects and the check list
+    // follow, and the workspace is redrawn.
+    virtual void JctLabelsChanged(int16_t jctIndex) { (void)jctIndex; }
+    // The object status display refreshed when it is shown.
+    virtual void UpdateStatusIfShown() {}
+    // The "Change Icon" window over a dialog for a junction type, started at a key text; false when cancelled,
+    // else the chosen key text and its picture.
+    virtual bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture,
+                               std::string& iconChoice, std::string& picture) {
+        (void)over;
+        (void)jctType;
+        (void)currentPicture;
+        (void)iconChoice;
+        (void)picture;
+        return false;
     }
     // The array index of the pipe with this number; 0 when there is none.
     virtual int16_t PipeIndexByNumber(int16_t number) {
