@@ -147,11 +147,18 @@ void FillInitialValueUnitsCombo(int16_t mode, platform::ui::ComboBox& combo, boo
     if (at >= 0) combo.setListIndex(at);
 }
 
+bool SelectListedUnit(platform::ui::ComboBox& combo, const std::string& text) {
+    const int at = CommonControls::FindComboIndexByText(combo, text, false, false);
+    if (at < 0) return false;
+    combo.setListIndex(at);
+    return true;
+}
+
 void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& units, float elevation,
                            const std::string& unitText) {
     Units::FillLengthUnitsList(units);
     box.setText("");
-    if (CommonControls::SelectComboItemByText(units, unitText, false, false, false))
+    if (SelectListedUnit(units, unitText))
         box.setText(CommonNumbers::textOfSingle(elevation));
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CJctCommon;
+class CRawDataSet;
 
 namespace platform::ui {
 class ComboBox;
@@ -54,6 +55,8 @@ std::string BuildParameterChoiceText(int16_t kind, int16_t code, int16_t limitFl
 void FillFlowUnitsCombo(int16_t mode, platform::ui::ComboBox& combo);
 // Mode 0 the length units (head), 1 the pressure units, with the preferred unit selected when listed.
 void FillInitialValueUnitsCombo(int16_t mode, platform::ui::ComboBox& combo, bool unused = false);
+// Selects the entry of that text (without regard to case); false, with the selection kept, when there is none.
+bool SelectListedUnit(platform::ui::ComboBox& combo, const std::string& text);
 void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& units, float elevation,
                            const std::string& unitText);
 // "Name RPM=1750" gives "Name" and "RPM=1750"; a text without "RPM=" stays and the rest is empty.
@@ -135,6 +138,32 @@ public:
     virtual std::string IconPicture(int16_t key) = 0;
     virtual std::string ToolboxPicture(int16_t jctType) = 0;
 };
+
+// --- transient events ---
+
+std::string GetEventParameterText(int16_t code, bool onlyIfPresent);
+bool IsEventParameterOffered(int16_t code);
+std::string GetEventOperatorText(int16_t code);
+std::string GetValveStateText(int16_t code, bool controlValve);
+// The offered event types whose junctions the model holds (item data = code), "Pressure Static at Pipe" chosen.
+void FillEventParameterCombo(platform::ui::ComboBox& combo);
+void FillEventOperatorCombo(platform::ui::ComboBox& combo);
+void FillValveStateCombo(platform::ui::ComboBox& combo, bool controlValve);
+void FillInletOutletCombo(platform::ui::ComboBox& combo);
+// Arranges and fills the controls of event `eventIndex` (0 or 1) of a dialog for an event parameter code.
+void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t code, int16_t eventIndex);
+// Asks for a time offset and adds it to the times of the table, down to its first empty time.
+void AskTimeOffset(platform::ui::Grid& grid, platform::ui::Form* owner);
+
+// The "Graph Parameter" window that shows a transient table: its points, titled by the table's two headings.
+class QuickGraphWindow {
+public:
+    virtual ~QuickGraphWindow() = default;
+    virtual void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
+                                   const std::string& yTitle) = 0;
+};
+// Shows a junction's transient set (the table's data) over the dialog, titled by the grid's headings.
+void ShowTransientDataGraph(platform::ui::Form& dialog, const CRawDataSet* data, const platform::ui::Grid& grid);
 
 // --- data tables ---
 

@@ -229,7 +229,7 @@ TEST_F(JctDialogCode, PressureAndTemperatureChecks) {
     } pressures[] = {{"-5", "psig", false, "-5"}, {"-20", "psig", true, ""}, {"-1", "psia", true, ""},
                      {"12.50", "psia", false, "12.5"}};
     for (const auto& c : pressures) {
-        ASSERT_TRUE(CommonControls::SelectComboItemByText(units, c.unit, false, false, false));
+        ASSERT_TRUE(Junction::SelectListedUnit(units, c.unit));
         box.setText(c.typed);
         if (c.refused) script.expectMessage("Negative absolute pressures are not physically possible.\n Please enter a new pressure for the exit pressure.");
         bool failed = false;
@@ -239,7 +239,7 @@ TEST_F(JctDialogCode, PressureAndTemperatureChecks) {
     }
     TextBox& temperature = dialog->TXT_InitialTemperature;
     ComboBox& temperatureUnits = dialog->CMB_InitialTemperatureUnits;
-    ASSERT_TRUE(CommonControls::SelectComboItemByText(temperatureUnits, "deg. F", false, false, false));
+    ASSERT_TRUE(Junction::SelectListedUnit(temperatureUnits, "deg. F"));
     for (const auto& [typed, refused] : std::vector<std::pair<const char*, bool>>{{"-40", false}, {"-500", true}}) {
         temperature.setText(typed);
         if (refused) script.expectMessage("Negative absolute temperatures are not physically possible. Please enter a new temperature.");
@@ -258,7 +258,7 @@ TEST_F(JctDialogCode, PressureAndTemperatureChecks) {
 TEST_F(JctDialogCode, InitialGuessChecks) {
     add(8, 5);
     open(1);
-    ASSERT_TRUE(CommonControls::SelectComboItemByText(dialog->CMB_InitialPressureUnits, "psig", false, false, false));
+    ASSERT_TRUE(Junction::SelectListedUnit(dialog->CMB_InitialPressureUnits, "psig"));
     dialog->TXT_InitialPressure.setText("-20");
     script.expectMessage("Negative initial pressures are not physically possible. Please enter a new initial pressure.");
     bool failed = false;
@@ -274,7 +274,7 @@ TEST_F(JctDialogCode, InitialGuessChecks) {
     EXPECT_FALSE(failed);
     EXPECT_EQ(dialog->TXT_InitialPressure.text(), "-50");
 
-    ASSERT_TRUE(CommonControls::SelectComboItemByText(dialog->CMB_InitialTemperatureUnits, "deg. F", false, false, false));
+    ASSERT_TRUE(Junction::SelectListedUnit(dialog->CMB_InitialTemperatureUnits, "deg. F"));
     dialog->TXT_InitialTemperature.setText("-500");
     script.expectMessage("Negative initial temperatures are not physically possible.");
     Junction::ValidateInitialTemperatureText(*dialog, failed);

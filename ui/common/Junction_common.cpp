@@ -100,7 +100,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
             pressure->setText("");
             FillInitialValueUnitsCombo(1, *pressureUnits);
             if (CommonStrings::IsStringDefined(j.InitialPressureUnits) &&
-                CommonControls::SelectComboItemByText(*pressureUnits, j.InitialPressureUnits, false, false, false))
+                SelectListedUnit(*pressureUnits, j.InitialPressureUnits))
                 pressure->setText(numberText(j.InitialPressure));
         }
         auto* temperature = named<TextBox>(form, "TXT_InitialTemperature");
@@ -108,7 +108,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         if (temperature && temperatureUnits) {
             temperature->setText("");
             if (CommonStrings::IsStringDefined(j.InitialTemperatureUnits) &&
-                CommonControls::SelectComboItemByText(*temperatureUnits, j.InitialTemperatureUnits, false, false, false))
+                SelectListedUnit(*temperatureUnits, j.InitialTemperatureUnits))
                 temperature->setText(numberText(j.InitialTemperature));
         }
     }
@@ -433,7 +433,7 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
     if (ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(ParameterPrefs.DefaultElevationUnits))
         return;
-    if (CommonControls::SelectComboItemByText(units, ParameterPrefs.DefaultElevationUnits, false, false, false))
+    if (SelectListedUnit(units, ParameterPrefs.DefaultElevationUnits))
         elevation.setText(numberText(ParameterPrefs.DefaultElevation));
 }
 
