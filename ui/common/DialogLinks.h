@@ -51,8 +51,27 @@ public:
 class Workspace {
 public:
     virtual ~Workspace() = default;
-    // The junction the workspace has current (0 none) and its type name.
+    // The junction and the pipe whose dialog is to be opened next (0 none), and the flag the workspace's own
+    // mouse handlers read while a dialog is being loaded and placed.
     virtual int16_t WorkspaceJctIndex() { return 0; }
+    virtual void SetWorkspaceJctIndex(int16_t jctIndex) { (void)jctIndex; }
+    virtual int16_t WorkspacePipeIndex() { return 0; }
+    virtual void SetWorkspacePipeIndex(int16_t pipeIndex) { (void)pipeIndex; }
+    virtual void SetOpeningSpecWindow(bool opening) { (void)opening; }
+    // Where the drawing stands: the zoom, the picture box's left and top and its scale left and top (twips), the
+    // screen pixel of the workspace window's client origin, and the width of the base junction image (twips, no
+    // zoom). False when there is no workspace window.
+    struct View {
+        float zoom = 1;
+        float pictureLeft = 0, pictureTop = 0, scaleLeft = 0, scaleTop = 0;
+        int clientLeftPixels = 0, clientTopPixels = 0;
+        float baseIconWidth = 0;
+    };
+    virtual bool GetView(View& view) {
+        (void)view;
+        return false;
+    }
+    // The type name of the junction the workspace has current.
     virtual std::string CurrentJunctionTypeName() { return {}; }
     // Opens the dialog of a pipe (isPipe) or junction by array index.
     virtual void OpenObjectDialog(bool isPipe, int16_t index) {
