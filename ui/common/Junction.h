@@ -139,6 +139,27 @@ public:
     virtual std::string ToolboxPicture(int16_t jctType) = 0;
 };
 
+// --- loss-model controls ---
+
+// 0 "Default - Upstream Pipe", 1 "Downstream Pipe", 2 "User Specified Area", 3 "User Specified Diameter".
+std::string GetBaseAreaTypeText(int16_t code);
+void FillBaseAreaTypeCombo(platform::ui::ComboBox& combo);
+// Lays out GRD_LossMultiplier: diameter and loss multiplier, the value column (headed by `valueName`), the second
+// pair and the valve columns as asked; the value columns are shaded as optional data.
+void SetupLossMultiplierGrid(JunctionDialog& dialog, bool showValue, const std::string& valueName, bool secondPair,
+                             bool valveColumns);
+// Fills a multiplier column as value / the value of the row whose multiplier reads "1"; without such a row with a
+// value other than 0 the user is told and nothing changes.
+void CalcLossMultipliers(platform::ui::Grid& grid, const std::string& word, int multiplierColumn, int valueColumn);
+void UpdateBaseAreaLabel(JunctionDialog& dialog);
+// The chosen base area over the flow area of connected pipe 1 (1 without that pipe).
+float GetBaseAreaFromDialog(JunctionDialog& dialog);
+// The "Get Nominal Diameter..." button: a catalog inner diameter, in the table's diameter unit, into the current
+// cell of the diameter column, picked in the Nominal Diameter window opened on the upstream pipe's material.
+void InsertDiameterFromMaterial(JunctionDialog& dialog);
+// Mode 0 the constant-loss entry, 1 the curve-data button.
+void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode);
+
 // --- transient events ---
 
 std::string GetEventParameterText(int16_t code, bool onlyIfPresent);
