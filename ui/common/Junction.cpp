@@ -223,8 +223,14 @@ std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_
 
 void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,
                        platform::ui::Image& picture) {
+    picture.setVisible(true);
+    // A pressure-ratio curve has no equation picture.
+    if (fitType == -4) {
+        picture.setVisible(false);
+        return;
+    }
     const std::string text = CurveEquationText(flowOption, pressureOption, fitType, order);
-    picture.setPicture(text.empty() ? std::string() : "equation:" + text);
+    if (!text.empty()) picture.setPicture("equation:" + text);
 }
 
 }  // namespace Junction

@@ -19,6 +19,9 @@
 class CJctCommon;
 class CRawDataSet;
 
+namespace platform::graph {
+class GraphControl;
+}
 namespace platform::ui {
 class ComboBox;
 class Form;
@@ -76,9 +79,32 @@ int32_t GetHighlightBackColor();
 // names (0 "dH", 1 "dP"). For X-Y data (fit type 2) the interpolated form "dH = f(Q)" with the data named; for
 // a variable K (fit type -2) "K = a + bQ + cQ^2 + dQ^e". Empty for other fit types.
 std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order);
-// Shows that form in the picture ("equation:" and the form); an empty form clears the picture.
+// Shows that form in the picture ("equation:" and the form); a pressure-ratio curve hides the picture, and a
+// combination without a form leaves it as it was.
 void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,
                        platform::ui::Image& picture);
+
+// The curve a dialog's type object holds, as the curve tab shows it: fit type (1 polynomial, -2 variable K,
+// 2 X-Y data, -4 pressure ratio), constants, X and Y parameters with their units, and the X-Y data (the dialog's
+// temporary set while it is edited, else the junction's shared set).
+struct ComponentCurve {
+    int16_t CurveFitType = 0;
+    std::vector<float> Constants;
+    int16_t FlowType = 0;
+    std::string FlowUnits = "None";
+    int16_t PressureType = 1;
+    std::string PressureUnits = "None";
+    const CRawDataSet* Data = nullptr;
+    bool DataIsTemporary = false;
+    float MaxGraphX = 0;
+};
+// Part 0 the equation, graph and constants grid; 2 only the graph. Units left "None" take the preferred ones,
+// which are handed back in the curve.
+void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16_t part);
+// Marks the drop-down cells (column 1 of rows whose row data is 1 to 4) of a constants grid with cell data 1.
+void MarkConstantsGridListCells(platform::ui::Grid& grid);
+void ApplyCurveGraphDefaults(platform::graph::GraphControl& graph);
+void ApplyCurveGraphSeriesStyles(platform::graph::GraphControl& graph, int16_t firstSet);
 
 // --- input checks: a refused entry sets `failed` (never clears it), is told and gets the focus ---
 

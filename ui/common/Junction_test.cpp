@@ -104,5 +104,7 @@ TEST(Junction, CurveEquationFormsAndTheirPicture) {
     Junction::ShowCurveEquation(0, 0, 1, 2, picture);
     EXPECT_EQ(picture.picture(), "equation:dH = a + bQ + cQ^2");
     Junction::ShowCurveEquation(0, 0, 0, 2, picture);
-    EXPECT_EQ(picture.picture(), "");
+    EXPECT_EQ(picture.picture(), "equation:dH = a + bQ + cQ^2");
+    Junction::ShowCurveEquation(0, 0, -4, 2, picture);
+    EXPECT_FALSE(picture.visible());
 }
