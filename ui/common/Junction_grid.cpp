@@ -116,38 +116,18 @@ void CopyGridToClipboard(platform::ui::Grid& grid) {
 }
 
 void PasteClipboardIntoGrid(platform::ui::Grid& grid) {
-    std::string text = platform::system::clipboard().GetText();
+    const std::string text = platform::system::clipboard().GetText();
     if (text.empty()) return;
     const int row = std::max(grid.currentRow(), 1);
     const int col = std::max(grid.currentCol(), 1);
     if (row >= grid.rows() || col >= grid.cols()) return;
-    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
-    // Rows end in a carriage return (a following line feed is accepted); whatever falls below the last row or
-    // right of the last column is dropped.
-    std::string normalised;
-    normalised.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            normalised += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (text[i] == '\n') {
-            normalised += "\r\n";
-        } else {
-            normalised += text[i];
-        }
-    }
-    const int lines = static_cast<int>(std::count(normalised.begin(), normalised.end(), '\r'));
-    const int rows = std::min(lines, grid.rows() - row);
-    const std::string firstLine = normalised.substr(0, normalised.find('\r'));
-    const int extraCols = static_cast<int>(std::count(firstLine.begin(), firstLine.end(), '\t'));
-    grid.select(row, col, row + rows - 1, std::min(col + extraCols, grid.cols() - 1));
+    // Whatever falls below the last row or right of the last column is dropped.
+    const ClipboardRows pasted = SplitClipboardRows(text, grid.rows() - row);
+    if (pasted.rows.empty()) return;
+    const int rows = static_cast<int>(pasted.rows.size());
+    grid.select(row, col, row + rows - 1, std::min(col + pasted.extraColumns, grid.cols() - 1));
     std::string kept;
-    size_t at = 0;
-    for (int r = 0; r < rows; ++r) {
-        const size_t end = normalised.find("\r\n", at);
-        kept += normalised.substr(at, end - at) + (r + 1 < rows ? "\r\n" : "");
-        at = end + 2;
-    }
+    for (int r = 0; r < rows; ++r) kept += pasted.rows[static_cast<size_t>(r)] + (r + 1 < rows ? "\r\n" : "");
     grid.setClip(row, col, kept);
     CommonControls::ClearNonNumericGridCells(grid);
 }
