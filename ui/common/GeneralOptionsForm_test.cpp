@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/AppGlobals.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Timer.h"
@@ -211,7 +212,8 @@ TEST(GeneralOptionsForm, AClickOnAnOptionOrTheBoxStopsTheCountdown) {
     }
 }
 
-TEST(GeneralOptionsForm, HelpStopsTheCountdownAndGivesOkTheFocus) {
+TEST(GeneralOptionsForm, HelpStopsTheCountdownOpensTheWindowsTopicAndGivesOkTheFocus) {
+    platform::system::clearHelpRequests();
     TestScript script;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) {
         form.BTN_Help.user().click();
@@ -225,6 +227,10 @@ TEST(GeneralOptionsForm, HelpStopsTheCountdownAndGivesOkTheFocus) {
     form.SetTimer();
     form.Show(vbModal);
     EXPECT_EQ(form.OptChosen, 0);
+    ASSERT_EQ(platform::system::helpRequests().size(), 1u);
+    EXPECT_EQ(platform::system::helpRequests()[0].command, platform::system::HH_HELP_CONTEXT);
+    EXPECT_EQ(platform::system::helpRequests()[0].data, 564);
+    platform::system::clearHelpRequests();
 }
 
 TEST(GeneralOptionsForm, InABatchRunTheWindowTakesItsPreselectedOptionWithoutWaiting) {

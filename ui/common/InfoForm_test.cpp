@@ -7,6 +7,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "solver/run/RunStatus.h"
@@ -224,6 +225,36 @@ TEST(InfoForm, ArraysAppendFromIndexOneAndMayClearFirst) {
     EXPECT_EQ(form.LST_Info.list(0), "a");
     EXPECT_EQ(form.LST_Info.list(2), "c");
     EXPECT_FALSE(form.visible());
+}
+
+TEST(InfoForm, HelpOpensTheTopicOrTheHelpFileAndF1PressesIt) {
+    namespace sys = platform::system;
+    for (int32_t topic : {0, 2516}) {
+        sys::clearHelpRequests();
+        showIn(Layout::Data, 0, "", topic, [](InfoForm& f) {
+            f.BTN_Help.user().click();
+            f.user().key(vbKeyF1);
+            f.BTN_Close.user().click();
+        });
+        ASSERT_EQ(sys::helpRequests().size(), 2u) << topic;
+        for (const sys::HelpRequest& request : sys::helpRequests()) {
+            EXPECT_EQ(request.command, topic > 0 ? sys::HH_HELP_CONTEXT : sys::HH_DISPLAY_TOPIC);
+            EXPECT_EQ(request.data, topic);
+        }
+    }
+    sys::clearHelpRequests();
+}
+
+TEST(InfoForm, TheNormalPointerShowsWhileTheWindowWaitsAndTheCallersComesBack) {
+    screen().setMousePointer(vbHourglass);
+    int during = -1;
+    showIn(Layout::OKCancel, 0, "Go on?", 0, [&](InfoForm& f) {
+        during = screen().mousePointer();
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(during, vbDefault);
+    EXPECT_EQ(screen().mousePointer(), vbHourglass);
+    screen().setMousePointer(vbDefault);
 }
 
 TEST(InfoForm, AClickInTheListRemovesTheSelection) {
