@@ -248,4 +248,31 @@ TEST(PopupDisplayForm, LeavingTheWindowClearsTheWorkspaceFlagAndHidesIt) {
     EXPECT_GE(flag.cleared, 3);
 }
 
+// Another window stands between the main window and the one unloaded, so only the unloading window's own step
+// brings the main window forward.
+template <class W>
+bool mainWindowComesBackAfterUnloading() {
+    Form main("MainForTest", "Main");
+    Form other("OtherForTest", "Other");
+    setMainForm(&main);
+    main.Show();
+    other.Show();
+    W window;
+    window.Show();
+    window.Unload();
+    const bool mainIsActive = activeForm() == &main;
+    setMainForm(nullptr);
+    other.Unload();
+    main.Unload();
+    return mainIsActive;
+}
+
+TEST(MessageWindows, EveryWindowBringsTheMainWindowForwardWhenItUnloads) {
+    EXPECT_TRUE(mainWindowComesBackAfterUnloading<InfoForm>());
+    EXPECT_TRUE(mainWindowComesBackAfterUnloading<GeneralOptionsForm>());
+    EXPECT_TRUE(mainWindowComesBackAfterUnloading<CancelForm>());
+    EXPECT_TRUE(mainWindowComesBackAfterUnloading<SearchResultsForm>());
+    EXPECT_TRUE(mainWindowComesBackAfterUnloading<PopupDisplayForm>());
+}
+
 }  // namespace message_windows_test

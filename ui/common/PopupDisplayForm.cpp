@@ -1,6 +1,7 @@
 // The pop-up window: text printed at positions, and the user leaving it.
 #include "ui/common/PopupDisplayForm.h"
 
+#include "foundation/controls/DialogShell.h"
 #include "platform/ui/Screen.h"
 
 using namespace platform::ui;
@@ -10,6 +11,9 @@ PopupDisplayForm::PopupDisplayForm() : Form("PopupDisplayForm") {
     on(Event::LostFocus, [this](EventArgs&) { leaveWindow(); });
     on(Event::Deactivate, [this](EventArgs&) { leaveWindow(); });
     on(Event::MouseUp, [this](EventArgs& e) { Form_MouseUp(e); });
+    on(Event::Unload, [](EventArgs& e) {
+        if (!e.cancel) DialogShell::BringMainWindowToFront();
+    });
 }
 
 void PopupDisplayForm::Cls() {
