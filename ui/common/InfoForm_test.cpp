@@ -110,6 +110,27 @@ TEST(InfoForm, InformationLayoutDropsTheQuestionFrameAndClosesWithClose) {
     EXPECT_FALSE(form.isLoaded()) << "Close unloads the window";
 }
 
+TEST(InfoForm, AWindowReachingBeyondTheScreenIsMovedBackOntoIt) {
+    ScopedScreen screenMetrics(ScreenMetrics{});  // 1920 x 1080 pixels of 15 twips: 28800 x 16200
+    InfoForm form;
+    form.Load();
+    form.Move(28000, 16000);
+    TestScript script;
+    script.onModal<InfoForm>([](InfoForm& f) {
+        EXPECT_EQ(f.left() + f.width(), 28800);
+        EXPECT_EQ(f.top() + f.height(), 16200);
+        f.Hide();
+    });
+    form.ShowData();
+    form.Move(100, 200);
+    script.onModal<InfoForm>([](InfoForm& f) {
+        EXPECT_EQ(f.left(), 100) << "a window on the screen stays where it is";
+        EXPECT_EQ(f.top(), 200);
+        f.Hide();
+    });
+    form.ShowData();
+}
+
 // SizeInfo 2 makes the list 3000 twips taller in the information layout, 2000 in the OK/Cancel one, nothing in
 // the Yes/No/Cancel one; 1 half as much.
 TEST(InfoForm, SizeInfoGrowsTheListByLayout) {
