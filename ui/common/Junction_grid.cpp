@@ -1,6 +1,7 @@
 // The data tables' file import, clipboard copy and paste, and the row under a mouse position.
 #include "ui/common/Junction.h"
 
+#include "ui/common/CommonDialogErrors.h"
 #include "ui/common/DataFileLines.h"
 #include "ui/common/DialogLinks.h"
 
@@ -51,8 +52,7 @@ void ImportGridDataFromFile(platform::ui::Grid& grid, int helpContext) {
         if (!dialog.ShowOpen()) return;
     } catch (const platform::ui::CommonDialogError& e) {
         if (e.number() == 32755) return;
-        warn("The following error occurred while opening file:\n\n      Unknown error (" + std::to_string(e.number()) +
-             ").");
+        warn("The following error occurred while opening file:\n\n      " + WORKMOD::GetCommonDialogErrorText(e.number()));
         return;
     }
     const std::string fileName = dialog.FileName;
