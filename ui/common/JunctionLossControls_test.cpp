@@ -127,7 +127,9 @@ TEST_F(LossControls, BaseAreaChoicesLabelsAndRatio) {
     Junction::UpdateBaseAreaLabel(dialog);  // pipe 7 is not in the model
     EXPECT_EQ(dialog.LBL_BaseArea.caption(), "Base Area from Pipe 7: Unspecified");
     dialog.CMB_BaseAreaType.setListIndex(2);
-    Junction::UpdateBaseAreaLabel(dialog);
+    Junction::ShowConnectedPipes(dialog, true);  // the pipe labels, and the base-area label with them
+    EXPECT_EQ(dialog.LBL_ConnectedPipe[0].caption(), "7");
+    EXPECT_EQ(dialog.LBL_ConnectedPipe[1].caption(), "None");
     EXPECT_EQ(dialog.LBL_BaseArea.caption(), "Base Area: User Specified");
     EXPECT_FLOAT_EQ(Junction::GetBaseAreaFromDialog(dialog), 1.0f);  // no upstream pipe in the model
 

@@ -427,7 +427,7 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
     }
     if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0)) label->setCaption(in);
     if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 1)) label->setCaption(out);
-    (void)baseAreaLabel;
+    if (baseAreaLabel) UpdateBaseAreaLabel(dialog);
 }
 
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
