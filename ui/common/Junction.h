@@ -98,9 +98,9 @@ struct ComponentCurve {
     bool DataIsTemporary = false;
     float MaxGraphX = 0;
 };
-// Part 0 the equation, graph and constants grid; 2 only the graph. Units left "None" take the preferred ones,
+// What 0 draws the equation, graph and constants grid; what 2 only the graph. Units left "None" take the preferred ones,
 // which are handed back in the curve.
-void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16_t part);
+void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16_t what);
 // Marks the drop-down cells (column 1 of rows whose row data is 1 to 4) of a constants grid with cell data 1.
 void MarkConstantsGridListCells(platform::ui::Grid& grid);
 void ApplyCurveGraphDefaults(platform::graph::GraphControl& graph);
