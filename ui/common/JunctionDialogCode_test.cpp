@@ -471,6 +471,49 @@ TEST_F(JctDialogCode, JunctionListsAreSortedByNumber) {
     EXPECT_EQ(combo.list(0), "2   (Feed) (Valve)");
 }
 
+TEST_F(JctDialogCode, TypeListsHoldTheTypesOfTheModel) {
+    Form form("Types");
+    ComboBox combo(&form, "CMB");
+    Junction::FillJctTypeCombo(combo, true);
+    EXPECT_EQ(combo.listCount(), 1);
+    EXPECT_EQ(combo.text(), "All Junctions");
+    Junction::FillJctTypeCombo(combo, false);
+    EXPECT_EQ(combo.listCount(), 0);
+    EXPECT_EQ(combo.listIndex(), -1);
+    add(8, 3);
+    add(1, 4);
+    Junction::FillJctTypeCombo(combo, false);
+    ASSERT_EQ(combo.listCount(), 2);
+    EXPECT_EQ(combo.list(0), "Branch");
+    EXPECT_EQ(combo.itemData(1), 8);
+    std::vector<std::string> names;
+    std::vector<int16_t> codes;
+    EXPECT_EQ(Junction::CountAvailableJctTypes(names, codes, true, true), 2);
+    EXPECT_EQ(names[1], "Branch");
+    EXPECT_EQ(codes[2], 8);
+    EXPECT_EQ(Junction::CountAvailableJctTypes(names, codes, false, false), 20);  // codes 1 to 17, 20, 21, 26
+}
+
+class LabelWatchingWorkspace : public DialogLinks::Workspace {
+public:
+    std::vector<int16_t> labels;
+    void JctLabelsChanged(int16_t jctIndex) override { labels.push_back(jctIndex); }
+};
+
+TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
+    LabelWatchingWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped linked(&workspace);
+    add(8, 5);
+    open(1);
+    dialog->TXT_JctNumber.setText("6");
+    Junction::ApplyJctDialogCommonData(*dialog);
+    EXPECT_EQ(dialog->FormJctObj->Number(), 6);
+    EXPECT_TRUE(Junction::LabelsChanged);
+    Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
+    Junction::UpdateJctAfterEdit(1);
+    EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});
+}
+
 TEST(JunctionIcons, KeysAndChoiceNumbers) {
     EXPECT_EQ(Junction::GetJctIconKey(8, 1, 0, "s"), 8010);
     EXPECT_EQ(Junction::GetJctIconKey(17, 2, 3, "l"), 17027);
