@@ -5,6 +5,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/views/PipeLabelScreen.h"
@@ -135,6 +136,8 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     });
 
     CMB_Material.on(Event::Click, [this](EventArgs&) { CMB_Material_Click(); });
+    CMB_Size.on(Event::Click, [this](EventArgs&) { CMB_Size_Click(); });
+    CMB_Type.on(Event::Click, [this](EventArgs&) { CMB_Type_Click(); });
     CMB_Geometry.on(Event::Click, [this](EventArgs&) { CMB_Geometry_Click(); });
     CMB_InnerDiameterUnits.on(Event::Click, [this](EventArgs&) { CMB_InnerDiameterUnits_Click(); });
     CMB_NonCylinder1Units.on(Event::Click, [this](EventArgs&) { CMB_NonCylinderUnits_Click(1); });
@@ -211,6 +214,7 @@ void PipeForm::LoadPipeIntoDialog() {
     ToggleHighlight();
     diameterChanged_ = false;
     loading_ = false;
+    if (CMB_Material.listIndex() <= 0 && TXT_InnerDiameter.text().empty()) ApplyDefaultPipeMaterial();
 }
 
 void PipeForm::ApplyTemplateMode() {
@@ -444,6 +448,11 @@ void PipeForm::StorePipe() {
         Junction::LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);
+    if (NewObjectPrefs.UseLastPipe != 0) {
+        NewObjectPrefs.LastMaterial = model.Material;
+        NewObjectPrefs.LastSize = model.Size;
+        NewObjectPrefs.LastType = model.MaterialType;
+    }
     if (CurrentPipeIndex > 0 && Junction::LabelsChanged) {
         if (auto* workspace = PipeWorkspaceLink::get()) workspace->UpdateObjectLabels(static_cast<int16_t>(-CurrentPipeIndex));
         WorkspaceRedrawNeeded = true;

@@ -159,8 +159,12 @@ private:
     // Pipe model tab (load, collect, handlers).
     void FillPipeFormLists();
     void LoadPipeModelData();
+    void ApplyDefaultPipeMaterial();
     void CollectPipeModelData();
     void CMB_Material_Click();
+    void CMB_Size_Click();
+    void FillPipeTypeList();
+    void CMB_Type_Click();
     void CMB_Geometry_Click();
     void CMB_InnerDiameterUnits_Click();
     void CMB_NonCylinderUnits_Click(int which);

@@ -7,9 +7,12 @@
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeNameLists.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 
@@ -93,10 +96,20 @@ void PipeForm::LoadPipeModelData() {
     CMB_Size.Clear();
     CMB_Type.Clear();
     int materialIndex = -1;
-    if (CommonStrings::IsStringDefined(w.Material))
+    std::string missing;
+    const std::string tail = std::string(" Pipe material set to 'Unspecified'.") + "\n\n" +
+                             "The cause is that the original pipe material database is no longer connected." +
+                             " To reestablish the pipe material connection to the database, cancel the Pipe "
+                             "Specifications window" +
+                             " and connnect to the original database in Database Manager.";
+    if (CommonStrings::IsStringDefined(w.Material)) {
         materialIndex = CommonControls::FindComboIndexByText(CMB_Material, w.Material, false, false);
+        if (materialIndex <= 0) missing = "Pipe material '" + w.Material + "' not found in pipe material database.";
+    }
     if (materialIndex > 0) {
         CMB_Material.setListIndex(materialIndex);
+        CMB_Size.setEnabled(true);
+        LBL_Size.setEnabled(true);
         const int16_t m = static_cast<int16_t>(CMB_Material.itemData(materialIndex));
         const CPipeMaterial& material = PipeMaterials.at(static_cast<size_t>(m));
         for (int16_t s = 1; s <= material.NumSizes(); ++s) {
@@ -106,25 +119,51 @@ void PipeForm::LoadPipeModelData() {
         const int16_t s = material.GetSizeIndex(w.Size);
         if (s > 0) {
             CommonControls::SelectComboItemByText(CMB_Size, w.Size, false, true, false);
+            CMB_Type.setEnabled(true);
+            LBL_Type.setEnabled(true);
             const CPipeSize& size = material.PipeSize(s);
             for (int16_t t = 1; t <= size.NumTypes(); ++t) {
                 CMB_Type.AddItem(size.PipeType(t).Name);
                 CMB_Type.setItemData(CMB_Type.newIndex(), t);
             }
-            CommonControls::SelectComboItemByText(CMB_Type, w.MaterialType, false, true, false);
+            // An entry equal to the stored type; for a bare schedule the first entry it begins or that begins it.
+            int type = -1;
+            for (int i = 0; i < CMB_Type.listCount() && type < 0; ++i)
+                if (TextBasics::equalsIgnoringCase(CMB_Type.list(i), w.MaterialType)) type = i;
+            const bool schedule = TextBasics::equalsIgnoringCase(w.MaterialType, "STD") ||
+                                  TextBasics::equalsIgnoringCase(w.MaterialType, "XS") ||
+                                  TextBasics::equalsIgnoringCase(w.MaterialType, "XXS");
+            for (int i = 0; schedule && i < CMB_Type.listCount() && type < 0; ++i)
+                if (TextBasics::findIgnoringCase(CMB_Type.list(i), w.MaterialType) == 0 ||
+                    TextBasics::findIgnoringCase(w.MaterialType, CMB_Type.list(i)) == 0)
+                    type = i;
+            if (type >= 0)
+                CMB_Type.setListIndex(type);
+            else
+                missing = "Pipe type/schedule '" + w.MaterialType + "' for material size '" + w.Material + " " +
+                          w.Size + "' not found in pipe material database.";
+        } else {
+            missing = "Pipe size '" + w.Size + "' for material '" + w.Material + "' not found in pipe material database.";
         }
-        CMB_Geometry.Clear();
-        CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material.Geometry));
-        CMB_Geometry.setItemData(0, material.Geometry);
-        CMB_Geometry.setListIndex(0);
-    } else {
+        if (missing.empty()) {
+            CMB_Geometry.Clear();
+            CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material.Geometry));
+            CMB_Geometry.setItemData(0, material.Geometry);
+            CMB_Geometry.setListIndex(0);
+        }
+    }
+    if (materialIndex <= 0 || !missing.empty()) {
         CMB_Material.setListIndex(0);
+        CMB_Size.Clear();
+        CMB_Type.Clear();
         CMB_Size.setEnabled(false);
         CMB_Type.setEnabled(false);
         LBL_Size.setEnabled(false);
         LBL_Type.setEnabled(false);
+        PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
         const int g = CommonControls::FindComboItemByData(CMB_Geometry, w.Geometry());
         CMB_Geometry.setListIndex(g >= 0 ? g : 0);
+        if (!missing.empty()) MsgBox(missing + tail, vbInformation);
     }
     CMB_Geometry_Click();
     const bool catalogType = CMB_Type.listIndex() >= 0;
@@ -184,6 +223,33 @@ void PipeForm::LoadPipeModelData() {
         if (model != 0 || !isUndefinedUnit(w.RoughnessUnits())) TXT_Friction.setText(numberText(w.Roughness()));
     }
     if (OPT_FrictionDatabase[1].value()) CommonControls::SetTextBoxEnabled(TXT_Friction, false, false, false);
+    loading_ = was;
+}
+
+void PipeForm::ApplyDefaultPipeMaterial() {
+    const bool was = loading_;
+    const NewObjectPreferences& prefs = NewObjectPrefs;
+    if (prefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(prefs.LastMaterial)) {
+        loading_ = true;
+        if (CommonControls::SelectComboItemByText(CMB_Material, prefs.LastMaterial, false, true, false)) {
+            loading_ = false;
+            CMB_Material_Click();
+            if (CommonControls::SelectComboItemByText(CMB_Size, prefs.LastSize, false, true, false)) {
+                CMB_Type.setListIndex(-1);
+                if (CommonControls::SelectComboItemByText(CMB_Type, prefs.LastType, false, true, false)) {
+                    loading_ = was;
+                    return;
+                }
+            }
+        }
+    }
+    loading_ = false;
+    if (!CommonStrings::IsStringDefined(prefs.DefaultMaterial)) {
+        CMB_Material.setListIndex(0);
+    } else if (CommonControls::SelectComboItemByText(CMB_Material, prefs.DefaultMaterial, false, true, false) &&
+               TextBasics::equalsIgnoringCase(prefs.DefaultMaterial, "Steel")) {
+        CommonControls::SelectComboItemByText(CMB_Size, "1 inch", false, true, false);
+    }
     loading_ = was;
 }
 
@@ -255,10 +321,148 @@ void PipeForm::CMB_Material_Click() {
         if (highlight_) ApplyHighlight();
         return;
     }
-    // A catalog material: the cascade to its sizes and types is shown by loading the working pipe's choice.
     OPT_FrictionDatabase[1].setEnabled(true);
+    CMB_FrictionDatabase.setEnabled(true);
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const CPipeMaterial* material =
+        m > 0 && static_cast<size_t>(m) < PipeMaterials.size() ? &PipeMaterials[static_cast<size_t>(m)] : nullptr;
+    if (material) {
+        CMB_Geometry.Clear();
+        CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material->Geometry));
+        CMB_Geometry.setItemData(0, material->Geometry);
+        CMB_Geometry.setListIndex(0);
+    }
     CMB_Size.setEnabled(true);
     LBL_Size.setEnabled(true);
+    CMB_Type.setEnabled(false);
+    LBL_Type.setEnabled(false);
+    CMB_Size.Clear();
+    CMB_Type.Clear();
+    TXT_InnerDiameter.setText("");
+    CMB_InnerDiameterUnits.Clear();
+    if (material)
+        for (int16_t i = 1; i <= material->NumSizes(); ++i) {
+            CMB_Size.AddItem(material->PipeSize(i).Name());
+            CMB_Size.setItemData(CMB_Size.newIndex(), i);
+        }
+    if (CMB_Size.listCount() > 0) CMB_Size.setListIndex(0);
+    const CPipe& w = *FormPipeObj;
+    if ((CMB_Size.listCount() == 0 || CMB_Type.listCount() == 0) && CommonStrings::IsStringDefined(w.Material) &&
+        CommonStrings::IsStringDefined(w.Size) && CommonStrings::IsStringDefined(w.MaterialType)) {
+        MsgBox("Could not find pipe material in user database:\n    " + w.Material + ", " + w.Size + ", " +
+                   w.MaterialType,
+               vbInformation);
+        CMB_Material.setListIndex(0);
+        return;
+    }
+    if (highlight_) ApplyHighlight();
+}
+
+void PipeForm::CMB_Size_Click() {
+    if (loading_ || CMB_Size.listIndex() < 0) return;
+    CMB_Type.setEnabled(true);
+    LBL_Type.setEnabled(true);
+    const std::string oldType = CMB_Type.text();
+    CMB_Type.Clear();
+    const bool steel = TextBasics::equalsIgnoringCase(TextBasics::trimmed(CMB_Material.text()), "Steel");
+    std::string schedule;
+    if (steel)
+        for (const char* prefix : {"STD", "XS", "XXS"})
+            if (TextBasics::findIgnoringCase(oldType, prefix) == 0) {
+                schedule = prefix;
+                break;
+            }
+    FillPipeTypeList();
+    auto find = [this](const std::string& text, bool contains) {
+        for (int i = 0; i < CMB_Type.listCount(); ++i) {
+            const std::string& entry = CMB_Type.list(i);
+            if (TextBasics::equalsIgnoringCase(entry, text) ||
+                (contains && TextBasics::findIgnoringCase(entry, text) != std::string::npos))
+                return i;
+        }
+        return -1;
+    };
+    int choice = -1;
+    if (!schedule.empty()) {
+        choice = find(schedule, false);
+        if (choice < 0) choice = find(schedule, true);
+    } else if (!oldType.empty()) {
+        choice = find(oldType, false);
+    }
+    if (choice < 0 && steel) {
+        choice = find("STD", false);
+        if (choice < 0) choice = find("STD", true);
+    }
+    if (choice < 0 && CMB_Type.listCount() > 0) choice = 0;
+    if (choice >= 0) CMB_Type.setListIndex(choice);
+}
+
+void PipeForm::FillPipeTypeList() {
+    CMB_Type.Clear();
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
+    if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipeMaterials.size()) {
+        const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+        if (sz <= material.NumSizes()) {
+            const CPipeSize& size = material.PipeSize(sz);
+            for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+                CMB_Type.AddItem(size.PipeType(t).Name);
+                CMB_Type.setItemData(CMB_Type.newIndex(), t);
+            }
+        }
+    }
+    if (CMB_Type.listCount() == 0) {
+        Beep();
+        MsgBox("Could not find specified custom pipe material size and type in user data file.", vbInformation);
+    }
+}
+
+void PipeForm::CMB_Type_Click() {
+    if (loading_ || CMB_Type.listIndex() < 0) return;
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
+    const int16_t t = static_cast<int16_t>(selectedData(CMB_Type));
+    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return;
+    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (sz > material.NumSizes() || t > material.PipeSize(sz).NumTypes()) return;
+    const CPipeType& type = material.PipeSize(sz).PipeType(t);
+    const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
+    const std::string diameterUnit = preferred[static_cast<size_t>(Units::DiameterUnits)];
+    auto inPreferred = [&](float value, const std::string& from) {
+        const float to = Units::GetLengthFactorToFeet(diameterUnit);
+        return static_cast<float>(value * Units::GetLengthFactorToFeet(from) / (to != 0 ? to : 1.0f));
+    };
+    TXT_InnerDiameter.setText("");
+    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    SelectStoredUnit(CMB_InnerDiameterUnits, diameterUnit);
+    diameterUnitsTag_ = CMB_InnerDiameterUnits.text();
+    TXT_InnerDiameter.setText(numberText(inPreferred(type.ID, type.IDUnits)));
+    const int16_t geometry = GetSelectedGeometry();
+    if (geometry == 1 || geometry == 3 || geometry == 4) {
+        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+        SelectStoredUnit(CMB_NonCylinder1Units, diameterUnit);
+        TXT_NonCylinder1.setText(numberText(inPreferred(type.NonCylinder1, type.NonCylinder1Units)));
+        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    }
+    if (geometry == 2) {
+        const std::string areaUnit = preferred[static_cast<size_t>(Units::AreaUnits)];
+        Units::FillAreaUnitsList(CMB_NonCylinder1Units);
+        SelectStoredUnit(CMB_NonCylinder1Units, areaUnit);
+        const float to = Units::GetAreaFactorToSquareFeet(areaUnit);
+        TXT_NonCylinder1.setText(numberText(static_cast<float>(
+            type.NonCylinder1 * Units::GetAreaFactorToSquareFeet(type.NonCylinder1Units) / (to != 0 ? to : 1.0f))));
+        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    }
+    if (geometry == 1 || geometry == 2 || geometry == 4) {
+        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        SelectStoredUnit(CMB_NonCylinder2Units, diameterUnit);
+        TXT_NonCylinder2.setText(numberText(inPreferred(type.NonCylinder2, type.NonCylinder2Units)));
+        dim2UnitsTag_ = CMB_NonCylinder2Units.text();
+        CalculateHydraulicDiameter();
+    }
+    // Catalog dimensions are not typed.
+    for (TextBox* box : {&TXT_InnerDiameter, &TXT_NonCylinder1, &TXT_NonCylinder2})
+        CommonControls::SetTextBoxEnabled(*box, false, false, false);
     if (highlight_) ApplyHighlight();
 }
 
