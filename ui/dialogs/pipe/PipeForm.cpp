@@ -7,6 +7,8 @@
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeJunctions.h"
+#include "model/pipes/views/PipeLists.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/views/PipeLabelScreen.h"
 #include "ui/common/DialogLinks.h"
@@ -128,6 +130,8 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
+    for (int i : LBL_ConnectedJct.indexes())
+        LBL_ConnectedJct[i].on(Event::DblClick, [this, i](EventArgs&) { LBL_ConnectedJct_DblClick(i); });
     TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { TXT_PipeNumber_LostFocus(); });
     TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
     BTN_ClearText.on(Event::Click, [this](EventArgs&) { BTN_ClearText_Click(); });
@@ -207,6 +211,7 @@ void PipeForm::LoadPipeIntoDialog() {
         ApplyTemplateMode();
     }
     FillPipeFormLists();
+    if (CurrentPipeIndex > 0) FillCopyFromCombo();
     ShowPipeData();
     if (formUsage_ == Junction::kUsageReadOnly) ApplyReadOnlyMode();
     entriesValid_ = false;
@@ -437,7 +442,7 @@ void PipeForm::CollectPipeData() {
     w.PipeLossString = w.Losses > 0 ? lossString_ : std::string();
 }
 
-void PipeForm::StorePipe() {
+void PipeForm::StorePipe(bool fromOk) {
     CollectPipeData();
     CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
     const int16_t number = CurrentPipeIndex > 0 ? CommonNumbers::ParseInteger(TXT_PipeNumber.text()) : 0;
@@ -448,7 +453,7 @@ void PipeForm::StorePipe() {
         Junction::LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);
-    if (NewObjectPrefs.UseLastPipe != 0) {
+    if (fromOk && NewObjectPrefs.UseLastPipe != 0) {
         NewObjectPrefs.LastMaterial = model.Material;
         NewObjectPrefs.LastSize = model.Size;
         NewObjectPrefs.LastType = model.MaterialType;
@@ -459,7 +464,7 @@ void PipeForm::StorePipe() {
     }
     if (CurrentPipeIndex > 0) {
         DialogLinks::shell().MarkModelChanged(defined);
-        PreviousPipeNumber = model.Number();
+        if (fromOk) PreviousPipeNumber = model.Number();
     }
     FormPipeObj->CopyMeFrom(model, 1);
     FormPipeObj->ThisIsATempObj = true;
@@ -468,7 +473,7 @@ void PipeForm::StorePipe() {
 void PipeForm::BTN_OK_Click() {
     if (!ValidatePipeDialog()) return;
     if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
-    StorePipe();
+    StorePipe(true);
     Cancelled = false;
     Hide();
 }
@@ -517,29 +522,64 @@ bool PipeForm::IsJumpAllowed() const {
 }
 
 void PipeForm::BTN_Jump_Click() {
-    if (!IsJumpAllowed()) return;
+    if (!IsJumpAllowed()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    if (!ValidatePipeDialog()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
+    StorePipe(false);
     int16_t jct = JumpToJctIndex;
     int16_t pipe = JumpToPipeIndex;
-    const bool fromKey = jct > 0 || pipe > 0;
-    if (!fromKey) {
-        pipe = CurrentPipeIndex;
-        if (!DialogLinks::workspace().ShowJump(*this, jct, pipe)) return;
+    bool chosen = true;
+    if (jct <= 0 && pipe <= 0) {
+        pipe = 0;
+        chosen = DialogLinks::workspace().ShowJump(*this, jct, pipe);
+    } else if (pipe > 0) {
+        jct = 0;
     }
     JumpToJctIndex = 0;
     JumpToPipeIndex = 0;
-    if (!ValidatePipeDialog()) return;
-    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
-    StorePipe();
-    if (pipe == CurrentPipeIndex && jct <= 0) {
-        // The pipe is stored but stays open: Cancel could no longer undo it.
+    if (!chosen || (pipe <= 0 && jct <= 0) || pipe == CurrentPipeIndex) {
+        // The pipe is already stored: Cancel could no longer undo it.
         BTN_Cancel.setEnabled(false);
         return;
     }
-    JumpToJctIndex = pipe > 0 ? int16_t{0} : jct;
-    JumpToPipeIndex = pipe;
-    DialogLinks::workspace().SetModelDataJumpTarget(JumpToJctIndex, JumpToPipeIndex);
+    if (pipe > 0) {
+        CreateWorkingPipe();
+        CurrentPipeIndex = pipe;
+        DialogLinks::workspace().SetModelDataJumpTarget(0, pipe);
+        LoadPipeIntoDialog();
+        return;
+    }
+    JumpToJctIndex = jct;
+    DialogLinks::workspace().SetModelDataJumpTarget(jct, 0);
     Cancelled = false;
     Hide();
+}
+
+void PipeForm::LBL_ConnectedJct_DblClick(int index) {
+    const std::string caption = LBL_ConnectedJct[index].caption();
+    if (TextBasics::equalsIgnoringCase(caption, "None") || !CommonNumbers::isNumericText(caption)) return;
+    const auto* junctions = PipeEndJunctionsLink::get();
+    const int16_t jct = junctions ? junctions->GetJctIndexByNumber(CommonNumbers::ParseInteger(caption)) : int16_t{0};
+    if (jct <= 0) return;
+    JumpToJctIndex = jct;
+    JumpToPipeIndex = 0;
+    BTN_Jump_Click();
+}
+
+void PipeForm::FillCopyFromCombo() {
+    PIPEMod::FillPipeListBox(CMB_SameAs, false, false);
+    // The list offers the other pipes only.
+    for (int i = CMB_SameAs.listCount() - 1; i >= 0; --i)
+        if (CMB_SameAs.itemData(i) == CurrentPipeIndex) CMB_SameAs.RemoveItem(i);
+    CMB_SameAs.setListIndex(-1);
 }
 
 void PipeForm::Form_KeyDown(EventArgs& e) {

@@ -153,7 +153,9 @@ private:
     void ToggleHighlight();
     void ApplyHighlight();
     // Stores the working copy into the model pipe (OK and a jump that leaves this pipe).
-    void StorePipe();
+    void StorePipe(bool fromOk);
+    void LBL_ConnectedJct_DblClick(int index);
+    void FillCopyFromCombo();
     bool IsJumpAllowed() const;
 
     // Pipe model tab (load, collect, handlers).

@@ -1,6 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
 #include "platform/ui/TestScript.h"
@@ -387,21 +388,97 @@ TEST_F(PipeFormTest, F2PaintsTheEmptyRequiredEntries) {
     EXPECT_EQ(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
 }
 
-TEST_F(PipeFormTest, F5StepsToTheNextPipeByNumberAndWraps) {
+TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
     fullPipe(30);
     fullPipe(10);
     fullPipe(20);
     open(1);  // pipe 30: the next one wraps to pipe 10 at index 2
     form->TXT_InnerDiameter.user().type("6");
     form->user().key(116);
-    EXPECT_FALSE(form->visible());
-    EXPECT_EQ(form->JumpToPipeIndex, 2);
-    EXPECT_EQ(form->JumpToJctIndex, 0);
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->CurrentPipeIndex, 2);
+    EXPECT_EQ(form->TXT_PipeNumber.text(), "10");
+    EXPECT_EQ(form->JumpToPipeIndex, 0);
     EXPECT_FLOAT_EQ(Pipes[1].ID(), 6.0f);  // the jump stored the pipe it left
+    EXPECT_TRUE(form->BTN_Cancel.enabled());
 
-    open(2);  // Ctrl+F5 from pipe 10 wraps back to pipe 30
+    form->user().key(116, vbCtrlMask);  // back down from 10 wraps to 30
+    EXPECT_EQ(form->CurrentPipeIndex, 1);
     form->user().key(116, vbCtrlMask);
-    EXPECT_EQ(form->JumpToPipeIndex, 1);
+    EXPECT_EQ(form->CurrentPipeIndex, 3);  // 20
+    // Cancel now only leaves the pipe shown; the stored ones keep their edits.
+    form->BTN_Cancel.user().click();
+    EXPECT_FLOAT_EQ(Pipes[1].ID(), 6.0f);
+}
+
+// The find window of the workspace, answering with a fixed choice.
+struct FakeJumpWorkspace : DialogLinks::Workspace {
+    bool answer = true;
+    int16_t jct = 0, pipe = 0;
+    int shown = 0;
+    bool ShowJump(Form&, int16_t& j, int16_t& p) override {
+        ++shown;
+        j = jct;
+        p = pipe;
+        return answer;
+    }
+};
+
+TEST_F(PipeFormTest, AJumpToTheSamePipeStoresItAndTheCloseBoxThenConfirms) {
+    fullPipe(7);
+    FakeJumpWorkspace workspace;
+    workspace.pipe = 1;
+    Link<DialogLinks::Workspace>::Scoped scope(&workspace);
+    open(1);
+    form->TXT_InnerDiameter.user().type("5");
+    form->BTN_Jump.user().click();
+    EXPECT_EQ(workspace.shown, 1);
+    EXPECT_TRUE(form->visible());
+    EXPECT_FALSE(form->BTN_Cancel.enabled());
+    EXPECT_FLOAT_EQ(Pipes[1].ID(), 5.0f);
+    form->TXT_InnerDiameter.user().type("4");
+    form->user().close();  // Cancel is gone: closing confirms
+    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(form->Cancelled);
+    EXPECT_FLOAT_EQ(Pipes[1].ID(), 4.0f);
+}
+
+TEST_F(PipeFormTest, AJumpToAJunctionClosesTheDialogWithItsTarget) {
+    fullPipe(7);
+    FakeJumpWorkspace workspace;
+    workspace.jct = 3;
+    Link<DialogLinks::Workspace>::Scoped scope(&workspace);
+    open(1);
+    form->BTN_Jump.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(form->Cancelled);
+    EXPECT_EQ(form->JumpToJctIndex, 3);
+    EXPECT_EQ(form->JumpToPipeIndex, 0);
+
+    // A cancelled find window keeps the dialog on the pipe, already stored.
+    workspace.answer = false;
+    open(1);
+    form->BTN_Jump.user().click();
+    EXPECT_TRUE(form->visible());
+    EXPECT_FALSE(form->BTN_Cancel.enabled());
+    EXPECT_EQ(form->JumpToJctIndex, 0);
+}
+
+TEST_F(PipeFormTest, JunctionLabelsShowNoneAndAreThenInert) {
+    fullPipe(7);
+    fullPipe(8);
+    FakeJumpWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped scope(&workspace);
+    open(1);
+    EXPECT_EQ(form->LBL_ConnectedJct[0].caption(), "None");
+    EXPECT_EQ(form->LBL_ConnectedJct[1].caption(), "None");
+    form->LBL_ConnectedJct[0].user().doubleClick();
+    EXPECT_TRUE(form->visible());
+    EXPECT_TRUE(form->BTN_Cancel.enabled());
+    EXPECT_EQ(workspace.shown, 0);
+    // The copy list offers the other pipe only.
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
+    EXPECT_EQ(form->CMB_SameAs.itemData(0), 2);
 }
 
 TEST_F(PipeFormTest, F5DoesNothingWithOnePipeOrReadOnly) {
