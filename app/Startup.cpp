@@ -114,6 +114,18 @@ public:
     }
 };
 
+// Every scenario load makes the scenario's database connections the program's model connections, and a save
+// records them back; the load compares the model's database fluids with the connected library; the junctions'
+// cost database lists are checked against the connections.
+void ConnectModelDatabaseLinks() {
+    static ConnectedModelDatabases modelDatabases;
+    static ScenarioFluidCheckLibrary scenarioFluids;
+    static ConnectedJctCostDatabases jctCostDatabases;
+    Link<ModelDatabaseConnections>::set(&modelDatabases);
+    Link<ScenarioFluidLibrary>::set(&scenarioFluids);
+    Link<JctCostDatabases>::set(&jctCostDatabases);
+}
+
 }  // namespace
 
 void ConnectLayers() {
@@ -238,6 +250,7 @@ void ConnectLayers() {
     Link<CostDatabaseDescriptions>::set(&costDatabaseDescriptions);
     Link<DatabaseFileLookup>::set(&databaseDirectory);
     Link<SuperfileDatabases>::set(&superfileDatabases);
+    ConnectModelDatabaseLinks();
     // the output parameters every output table and results file is built from
     OUTPUT::BuildOutputParameterCatalogue();
     // solver

@@ -115,6 +115,8 @@ void LoadToolboxPrefDefaults() {
 namespace DIALOG {
 
 std::vector<std::string> WriteToolboxSettings() {
+    // A toolbox never loaded is written as the built-in one, which is what reading it back would give.
+    if (ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
     std::vector<int16_t> used(kTypes + 1, 0), notUsed(kTypes + 1, 0);
     int16_t usedCount = 0, notUsedCount = 0;
     for (int16_t c = 1; c <= kTypes; ++c) {
