@@ -11,6 +11,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 
 #include "app/DatabaseLibraryLinks.h"
+#include "files/settings/ScenarioPreferences.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
@@ -140,6 +141,7 @@ struct LinksRestored {
     Link<ModelDatabaseConnections>::Scoped modelDatabases{Link<ModelDatabaseConnections>::get()};
     Link<ScenarioFluidLibrary>::Scoped scenarioFluids{Link<ScenarioFluidLibrary>::get()};
     Link<JctCostDatabases>::Scoped jctCostDatabases{Link<JctCostDatabases>::get()};
+    Link<ScenarioSettingsPreferences>::Scoped scenarioPreferences{Link<ScenarioSettingsPreferences>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
         std::vector<std::unique_ptr<JctTypeFactory::Scoped>> saved;
         for (JctTypeCode type : kTypesWithClasses)
@@ -180,6 +182,7 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     EXPECT_NE(dynamic_cast<ConnectedModelDatabases*>(Link<ModelDatabaseConnections>::get()), nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ScenarioFluidCheckLibrary*>(Link<ScenarioFluidLibrary>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedJctCostDatabases*>(Link<JctCostDatabases>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsFileScenarioPreferences*>(Link<ScenarioSettingsPreferences>::get()), nullptr);
 
     const int16_t savedDigits = OutputControl.Digits;
     OutputControl.Digits = 6;
