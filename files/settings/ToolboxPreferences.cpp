@@ -1,5 +1,7 @@
 #include "files/settings/ToolboxPreferences.h"
 
+#include "files/settings/PrimarySettings.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -169,6 +171,7 @@ void ReadToolboxPreferenceValues(std::string& errorText) {
         const std::vector<int16_t> usedCodes = placeTools(reader, "ToolsUsed", used, true, unplaced);
         readIcons(reader, "ToolIcons", usedCodes, &ToolboxTool::IconIndex);
         readIcons(reader, "ToolIconRotation", usedCodes, &ToolboxTool::IconRotation);
+        PositionToolboxLabel();
         int16_t notUsed = 0;
         if (reader.find("NumberOfToolsNotUsed", value)) notUsed = CommonNumbers::ParseInteger(value);
         if (notUsed > 0) {
