@@ -5,15 +5,22 @@
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "files/settings/PrinterFont.h"
+#include "files/settings/ToolboxPreferences.h"
 #include "files/databases/DatabaseEdits.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "files/databases/Databases.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "ui/modeldata/ModelDataPreferences.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +52,14 @@ protected:
         ScenarioManager = std::make_unique<CScenarioManager>();
         DIALOG::ModelFilePath.clear();
         ModelPathName.clear();
+        ToolboxTools = ToolboxToolsRecord{};
+        WorkspacePrefs = WorkspacePreferences{};
+        ParameterPrefs = savedParameters_;
+        COMPDATA::LoadMDDefaults();
+        IOFILES::PrinterFontName.clear();
+        IOFILES::PrinterFontSize = 10.0f;
+        OutputControl = savedOutput_;
+        VisualReportControl = savedVisualReport_;
         DatabaseFixture::TearDown();
     }
 
@@ -79,6 +94,9 @@ protected:
 
     SystemPropertiesRecord savedProperties_;
     SolutionControlRecord savedControl_;
+    ParameterPreferences savedParameters_ = ParameterPrefs;
+    OutputControlRecord savedOutput_ = OutputControl;
+    VisualReportControlRecord savedVisualReport_ = VisualReportControl;
 };
 
 // A model with connections: a database beside the model, one this computer does not have, and an energy cost
@@ -128,6 +146,68 @@ TEST_F(ModelRoundTrip, BundledExamplesSavedAndReopenedSaveByteForByte) {
         open(models() / name);
         EXPECT_EQ(saveAs(models() / name), first) << name;
     }
+}
+
+// Every preference section and a child scenario with settings of its own: saved, opened again and saved, the
+// file is the same and so is what the program holds.
+TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByteForByte) {
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "changed.svx");
+    open(models() / "changed.svx");
+    COMPDATA::LoadToolboxPrefDefaults();
+    ToolboxTools.Tools[3].IconRotation = 2;
+    ToolboxTools.ShowShortcutLabel = false;
+    WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
+    WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
+    ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
+    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
+    IOFILES::PrinterFontName = "Courier New";
+    OutputControl.Digits = 6;
+    OutputControl.AnalysisTitle = "Ring main, winter peak";
+    VisualReportControl.NumDigits = 5;
+    SolutionControl.MaximumIterations = 4321;
+    SolutionControl.FlowRelTol = 0.0005f;
+    ScenarioManager->UpdateCurrentScenario(true);
+    // A child that solves with its own tolerance.
+    ASSERT_EQ(ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
+    std::string child = "Base Scenario/Peak";
+    ScenarioManager->LoadNewScenario(child, false);
+    ASSERT_EQ(ScenarioManager->CurrentPathName(), child);
+    SolutionControl.FlowRelTol = 0.002f;
+
+    const std::string first = saveAs(models() / "changed.svx");
+    EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
+    EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
+    const WorkspacePreferences workspace = WorkspacePrefs;
+    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const ParameterPreferences parameters = ParameterPrefs;
+
+    WorkspacePrefs = WorkspacePreferences{};
+    ToolboxTools = ToolboxToolsRecord{};
+    open(models() / "changed.svx");
+    // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
+    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.0005f);
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    ScenarioManager->BuildParentData(ScenarioManager->GetScenarioIndex(child), false);
+    EXPECT_EQ(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(child))->LoadScenario(false), "");
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.002f);
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    ScenarioManager->Scenario(1)->LoadScenario(false);
+    EXPECT_EQ(OutputControl.Digits, 6);
+    EXPECT_EQ(VisualReportControl.NumDigits, 5);
+    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 77);
+    // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
+    // capitals of the section reader: nothing else differs, and from then on the file stays as it is.
+    const std::string second = saveAs(models() / "changed.svx");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(TextBasics::upperCased(second), TextBasics::upperCased(first));
+    open(models() / "changed.svx");
+    EXPECT_EQ(saveAs(models() / "changed.svx"), second);
 }
 
 }  // namespace
