@@ -5,7 +5,7 @@
 #include "files/databases/DatabaseLibraries.h"
 #include "files/databases/DatabaseLookups.h"
 #include "files/CScenario.h"
-#include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "ui/common/MessageWindows.h"
 #include "model/pipes/EngineeringDatabases.h"
 
 namespace StartUp {
@@ -49,11 +49,11 @@ std::shared_ptr<CFluid> ScenarioFluidCheckLibrary::FindLibraryFluid(const std::s
 }
 
 int16_t ScenarioFluidCheckLibrary::AskUpdateFluids(const std::vector<std::string>& names) {
-    RawDataChangeOptionsQuestion question;
-    return question.Ask("Update Fluids", CScenario::FluidUpdateExplanation(names),
-                        {"Update fluid(s) from database", "Keep using the fluids defined in the model",
-                         "Cancel loading the scenario"},
-                        0);
+    const int chosen = MessageWindows::ShowGeneralOptions(
+        "Update Fluids", CScenario::FluidUpdateExplanation(names), 0,
+        {"Update fluid(s) from database", "Keep using the fluids defined in the model", "Cancel loading the scenario"},
+        0);
+    return chosen < 0 ? int16_t{0} : static_cast<int16_t>(chosen + 1);
 }
 
 }  // namespace StartUp

@@ -3,7 +3,7 @@
 #include "files/CScenario.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "fluids/CFluid.h"
-#include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "ui/common/GeneralOptionsForm.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 
@@ -53,19 +53,21 @@ TEST(ScenarioFluidCheckLibrary, AsksInTheOptionsWindowAndReturnsTheChoice) {
     } cases[] = {{0, 1}, {1, 2}, {2, 3}, {-1, 0}};
     for (const auto& c : cases) {
         platform::ui::TestScript script;
-        script.onModal<RawDataChangeOptionsForm>([&c](RawDataChangeOptionsForm& form) {
+        script.onModal<GeneralOptionsForm>([&c](GeneralOptionsForm& form) {
             EXPECT_EQ(form.caption(), "Update Fluids");
-            EXPECT_EQ(form.LBL_Message.caption(), CScenario::FluidUpdateExplanation({"Methane", "Ethane"}));
-            EXPECT_TRUE(form.OPT_Choice0.value());
-            EXPECT_EQ(form.OPT_Choice0.caption(), "Update fluid(s) from database");
-            EXPECT_EQ(form.OPT_Choice1.caption(), "Keep using the fluids defined in the model");
-            EXPECT_EQ(form.OPT_Choice2.caption(), "Cancel loading the scenario");
+            EXPECT_EQ(form.LBL_GeneralOptions.caption(), CScenario::FluidUpdateExplanation({"Methane", "Ethane"}));
+            EXPECT_EQ(form.NumOptions, 3);
+            EXPECT_TRUE(form.OPT_GeneralOptions[0].value());
+            EXPECT_EQ(form.OPT_GeneralOptions[0].caption(), "Update fluid(s) from database");
+            EXPECT_EQ(form.OPT_GeneralOptions[1].caption(), "Keep using the fluids defined in the model");
+            EXPECT_EQ(form.OPT_GeneralOptions[2].caption(), "Cancel loading the scenario");
+            EXPECT_FALSE(form.ShowHelp());
+            EXPECT_FALSE(form.ShowRemember());
             if (c.option < 0) {
                 form.BTN_Cancel.user().click();
                 return;
             }
-            platform::ui::OptionButton* options[] = {&form.OPT_Choice0, &form.OPT_Choice1, &form.OPT_Choice2};
-            options[c.option]->user().click();
+            form.OPT_GeneralOptions[c.option].user().click();
             form.BTN_OK.user().click();
         });
         EXPECT_EQ(library.AskUpdateFluids({"Methane", "Ethane"}), c.answer) << c.option;
