@@ -656,16 +656,26 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
     ModelDatabaseConnections* program = Link<ModelDatabaseConnections>::get();
     if (program == nullptr) return;
     if (mode == 0) {
+        // The connections this scenario could not connect at its last connection are not tried (and reported)
+        // again while the program's list is the one that connection left.
+        std::vector<CDatabaseObject> wanted;
+        for (const auto& connection : ScenarioDBConnects) {
+            const bool triedBefore = std::any_of(
+                UnconnectedDBConnects.begin(), UnconnectedDBConnects.end(), [&](const CDatabaseObject& c) {
+                    return c.Description == connection.Description && c.BuildDBString() == connection.BuildDBString();
+                });
+            if (!triedBefore) wanted.push_back(connection);
+        }
         const std::vector<CDatabaseObject> model = connectionsOf(program->ModelConnectionTexts());
-        bool same = model.size() == ScenarioDBConnects.size();
+        bool same = model.size() == wanted.size();
         for (const auto& connection : model) {
             if (!same) break;
-            auto match = std::find_if(ScenarioDBConnects.begin(), ScenarioDBConnects.end(),
+            auto match = std::find_if(wanted.begin(), wanted.end(),
                                       [&](const CDatabaseObject& c) { return c.Description == connection.Description; });
-            same = match != ScenarioDBConnects.end() && match->BuildDBString() == connection.BuildDBString();
+            same = match != wanted.end() && match->BuildDBString() == connection.BuildDBString();
         }
         if (same) {
-            UnconnectedDBConnects.clear();
+            if (wanted.size() == ScenarioDBConnects.size()) UnconnectedDBConnects.clear();
             return;
         }
     }

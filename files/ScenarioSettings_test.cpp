@@ -825,6 +825,12 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     EXPECT_EQ(program.connected.Values[5], stored[0]);
     ASSERT_EQ(base().UnconnectedDBConnects.size(), 1u);
     EXPECT_EQ(base().UnconnectedDBConnects[0].Description, "Absent Vendor");
+    // Loaded again, the program holds what the last connection could connect: nothing is tried again.
+    program.connected.clear();
+    base().ConnectScenarioDatabases(0);
+    EXPECT_EQ(program.connected.Count, 0);
+    EXPECT_EQ(program.rebuilds, 1);
+    EXPECT_EQ(base().UnconnectedDBConnects.size(), 1u);
 
     // Recording the working model leaves the block as it was read.
     base().RecordSettingsFromWorkingModel();
