@@ -7,6 +7,7 @@
 #include "files/databases/DatabaseLoad.h"
 #include "files/databases/DatabaseSections.h"
 #include "files/databases/Databases.h"
+#include "ui/databases/DatabaseSelectionForm.h"
 
 #include <algorithm>
 
@@ -27,6 +28,22 @@ std::vector<SuggestionSources::Basis> LibrarySuggestionSources::BasisCompressors
 
 std::vector<AvailableDatabaseEntry> LibrarySuggestionSources::ListDatabases() {
     return CUSTOM::ListAvailableDatabases(1);
+}
+
+bool LibrarySuggestionSources::SelectListedDatabase(const std::vector<AvailableDatabaseEntry>& listed,
+                                                    std::string& path) {
+    DatabaseSelectionForm selection;
+    selection.Load();
+    selection.DBLoadType = 1;
+    selection.ShowStaticDBLevel = 3;
+    selection.LoadBDListFromExisting(listed);
+    // Files that are not listed are the "Other External" choice.
+    selection.BTN_Browse.setVisible(false);
+    selection.Show(platform::ui::vbModal);
+    const bool chosen = !selection.Cancelled;
+    if (chosen) path = selection.SelectedDBFilename == "None" ? std::string() : selection.SelectedDBFilename;
+    selection.Unload();
+    return chosen;
 }
 
 void LibrarySuggestionSources::loadFile(const std::string& file, int16_t database, bool singleFile,

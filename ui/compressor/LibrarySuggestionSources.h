@@ -22,6 +22,8 @@ public:
     }
     // The available databases from the internal default database on.
     std::vector<AvailableDatabaseEntry> ListDatabases() override;
+    // The database selection window over the listed databases of the shared list and the user's directory.
+    bool SelectListedDatabase(const std::vector<AvailableDatabaseEntry>& listed, std::string& path) override;
     // Reads the compressor section of each chosen database file: the connected engineering databases that supply
     // components, the local user database, every listed database, or the single file chosen.
     void LoadCandidates(const DatabaseChoice& choice) override;

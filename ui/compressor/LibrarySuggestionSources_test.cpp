@@ -4,7 +4,9 @@
 #include "files/databases/DatabaseLinks.h"
 #include "files/databases/Databases.h"
 #include "model/junctions/CCustomJct.h"
+#include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "ui/databases/DatabaseSelectionForm.h"
 
 #include <fstream>
 #include <tuple>
@@ -206,6 +208,33 @@ TEST_F(LibrarySourcesTest, EachSourceOptionReadsItsOwnDatabases) {
         for (const auto& w : where) titles.push_back(w.DatabaseTitle);
         EXPECT_EQ(titles, c.titles) << c.source;
     }
+}
+
+TEST_F(LibrarySourcesTest, AListedDatabaseIsChosenInTheSelectionWindowWithoutBrowsing) {
+    std::vector<AvailableDatabaseEntry> listed;
+    for (const auto& [description, kind] : {std::pair{"Internal", 1}, std::pair{"Local", 2}, std::pair{"Vendor", 4}}) {
+        AvailableDatabaseEntry entry;
+        entry.Path = (folder.path() / (std::string(description) + ".dat")).string();
+        entry.Description = description;
+        entry.Kind = static_cast<int16_t>(kind);
+        listed.push_back(entry);
+    }
+    FixedPoint results;
+    LibrarySuggestionSources sources(results);
+    platform::ui::TestScript script;
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& form) {
+        ASSERT_EQ(form.LST_Databases.listCount(), 1);
+        EXPECT_EQ(form.LST_Databases.list(0), "Vendor");
+        EXPECT_FALSE(form.BTN_Browse.visible());
+        form.LST_Databases.user().choose(0);
+        form.BTN_Select.user().click();
+    });
+    std::string path;
+    EXPECT_TRUE(sources.SelectListedDatabase(listed, path));
+    EXPECT_EQ(path, listed[2].Path);
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& form) { form.BTN_Cancel.user().click(); });
+    EXPECT_FALSE(sources.SelectListedDatabase(listed, path));
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(LibrarySourcesTest, BasesAreTheModelsRunningCompressorsInNumberOrder) {
