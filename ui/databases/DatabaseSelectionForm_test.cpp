@@ -1,5 +1,6 @@
 #include "ui/databases/DatabaseSelectionForm.h"
 
+#include "files/databases/DatabaseTestFixture.h"
 #include "foundation/CommonFiles.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -88,6 +89,33 @@ TEST(DatabaseSelectionForm, CancelAndBrowse) {
     EXPECT_EQ(form.height(), 6405);
     form.SetInformation("");
     EXPECT_EQ(form.height(), 5175);
+}
+
+class SelectionLists : public database_test::DatabaseFixture {};
+
+TEST_F(SelectionLists, TheListFilesGiveTheDatabasesOfTheKind) {
+    CUSTOM::ResetToDefaultDatabases();
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 1;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Engineering Databases");
+    ASSERT_EQ(form.LST_Databases.listCount(), 2);
+    EXPECT_EQ(form.Entries()[0].Path, CUSTOM::InternalDatabasePath());
+    EXPECT_EQ(form.Entries()[1].Path, CUSTOM::LocalUserDatabasePath());
+    form.ShowStaticDBLevel = 2;
+    form.LoadDBList();
+    ASSERT_EQ(form.LST_Databases.listCount(), 1);
+    EXPECT_EQ(form.Entries()[0].Path, CUSTOM::LocalUserDatabasePath());
+
+    form.DBLoadType = 5;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Energy Cost Databases");
+    EXPECT_EQ(form.LST_Databases.listCount(), 0);
+    form.DBLoadType = 2;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Cost Databases");
+    EXPECT_EQ(form.LST_Databases.listCount(), 0);
 }
 
 }  // namespace
