@@ -113,6 +113,23 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
              &TXT_InitialFlow, &CMB_InitialFlowUnits})
         c->setContainer(&FRM_TabFolder[4]);
     for (int i : OPT_SpecialCondition.indexes()) OPT_SpecialCondition[i].setContainer(&FRM_SpecialCondition);
+    for (Control* c : std::initializer_list<Control*>{&FRM_SizeDefaults, &CMB_PipeThickness, &LIN_Sample,
+                                                       &FRM_ColorDefaults, &LBL_PipeColor, &FRM_SpecialLosses,
+                                                       &CHK_UseStaticDownstream, &LBL_AngleDownstream,
+                                                       &TXT_AngleDownstream})
+        c->setContainer(&FRM_TabFolder[4]);
+    for (int i : OPT_SizeDefaults.indexes()) OPT_SizeDefaults[i].setContainer(&FRM_SizeDefaults);
+    for (int i : OPT_ColorDefaults.indexes()) OPT_ColorDefaults[i].setContainer(&FRM_ColorDefaults);
+    for (int i : OPT_UpstreamSpecialLoss.indexes()) OPT_UpstreamSpecialLoss[i].setContainer(&FRM_SpecialLosses);
+    TXT_AngleUpstream.setContainer(&FRM_SpecialLosses);
+    LBL_AngleUpstream.setContainer(&FRM_SpecialLosses);
+    OPT_SizeDefaults[0].setCaption("&Use Workspace Default for Pipe Line Size");
+    OPT_SizeDefaults[1].setCaption("&Customize Pipe Line Size");
+    OPT_ColorDefaults[0].setCaption("Use &Workspace Default for Pipe Line Color");
+    OPT_ColorDefaults[1].setCaption("Customize Pipe &Line Color");
+    OPT_UpstreamSpecialLoss[0].setCaption("No Special &Losses Upstream");
+    OPT_UpstreamSpecialLoss[1].setCaption("&Use Static Pressure for Upstream Boundary");
+    OPT_UpstreamSpecialLoss[2].setCaption("Use &Momentum Mixing Loss Upstream");
     OPT_SpecialCondition[0].setCaption("&None");
     OPT_SpecialCondition[1].setCaption("&Closed");
 
@@ -187,6 +204,8 @@ void PipeForm::PositionForm(float left, float top) {
 
 void PipeForm::Form_Load() {
     if (!FormPipeObj) CreateWorkingPipe();
+    CMB_PipeThickness.Clear();
+    for (int i = 1; i <= 10; ++i) CMB_PipeThickness.AddItem(std::to_string(i));
     LoadPipeIntoDialog();
     TAB_Specs.setTab(0);
     const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number();

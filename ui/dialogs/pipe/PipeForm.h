@@ -112,6 +112,21 @@ public:
     platform::ui::TextBox TXT_DesignFactorPipeLosses{this, "TXT_DesignFactorPipeLosses"};
     platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
     platform::ui::TextBox TXT_ParallelPipes{this, "TXT_ParallelPipes"};
+    platform::ui::Frame FRM_SizeDefaults{this, "FRM_SizeDefaults"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SizeDefaults{this, "OPT_SizeDefaults", {0, 1}};
+    platform::ui::ComboBox CMB_PipeThickness{this, "CMB_PipeThickness"};
+    platform::ui::Line LIN_Sample{this, "LIN_Sample"};
+    platform::ui::Frame FRM_ColorDefaults{this, "FRM_ColorDefaults"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_ColorDefaults{this, "OPT_ColorDefaults", {0, 1}};
+    platform::ui::Label LBL_PipeColor{this, "LBL_PipeColor"};
+    platform::ui::Frame FRM_SpecialLosses{this, "FRM_SpecialLosses"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_UpstreamSpecialLoss{this, "OPT_UpstreamSpecialLoss",
+                                                                                  {0, 1, 2}};
+    platform::ui::Label LBL_AngleUpstream{this, "LBL_AngleUpstream"};
+    platform::ui::TextBox TXT_AngleUpstream{this, "TXT_AngleUpstream"};
+    platform::ui::CheckBox CHK_UseStaticDownstream{this, "CHK_UseStaticDownstream"};
+    platform::ui::Label LBL_AngleDownstream{this, "LBL_AngleDownstream"};
+    platform::ui::TextBox TXT_AngleDownstream{this, "TXT_AngleDownstream"};
     platform::ui::TextBox TXT_InitialFlow{this, "TXT_InitialFlow"};
     platform::ui::ComboBox CMB_InitialFlowUnits{this, "CMB_InitialFlowUnits"};
 

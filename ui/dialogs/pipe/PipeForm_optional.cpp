@@ -3,6 +3,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "foundation/NumberText.h"
+#include "model/pipes/AdvancedFeatures.h"
 #include "ui/common/Junction.h"
 
 using namespace platform::ui;
@@ -20,6 +21,37 @@ void PipeForm::ShowOptionalData() {
     TXT_DesignFactorPipeLosses.setText(factor(w.DesignFactorLosses));
     TXT_DesignFactorHeatTransfer.setText(factor(w.DesignFactorHeatTransfer));
     TXT_ParallelPipes.setText(w.NumParallelPipes() < 2 ? std::string("1") : std::to_string(w.NumParallelPipes()));
+    if (w.PipeThickness < 0) {
+        OPT_SizeDefaults[0].setValue(true);
+    } else {
+        OPT_SizeDefaults[1].setValue(true);
+        const int at = w.PipeThickness - 1;
+        if (at >= 0 && at < CMB_PipeThickness.listCount()) CMB_PipeThickness.setListIndex(at);
+        LIN_Sample.borderWidth = w.PipeThickness;
+    }
+    if (w.PipeColor < 0) {
+        OPT_ColorDefaults[0].setValue(true);
+    } else {
+        OPT_ColorDefaults[1].setValue(true);
+        LBL_PipeColor.setBackColor(w.PipeColor);
+    }
+    // The static-pressure boundary options are offered only while they are switched on.
+    const bool special = StaticPressureOption;
+    for (Control* c : std::initializer_list<Control*>{&FRM_SpecialLosses, &TXT_AngleUpstream, &LBL_AngleUpstream,
+                                                       &CHK_UseStaticDownstream, &TXT_AngleDownstream,
+                                                       &LBL_AngleDownstream})
+        c->setVisible(special);
+    if (special) {
+        if (w.StaticBoundaryAngle > 0) {
+            OPT_UpstreamSpecialLoss[w.MomentumMixingLossUpstream ? 2 : 1].setValue(true);
+            TXT_AngleUpstream.setText(CommonNumbers::textOfSingle(w.StaticBoundaryAngle));
+        } else {
+            OPT_UpstreamSpecialLoss[0].setValue(true);
+        }
+        CHK_UseStaticDownstream.setValue(w.StaticBoundaryAngleDownstream > 0);
+        if (w.StaticBoundaryAngleDownstream > 0)
+            TXT_AngleDownstream.setText(CommonNumbers::textOfSingle(w.StaticBoundaryAngleDownstream));
+    }
 }
 
 void PipeForm::CollectOptionalData() {
@@ -43,4 +75,29 @@ void PipeForm::CollectOptionalData() {
     w.DesignFactorLosses = factor(TXT_DesignFactorPipeLosses);
     w.DesignFactorHeatTransfer = factor(TXT_DesignFactorHeatTransfer);
     w.NumParallelPipes(TXT_ParallelPipes.text().empty() ? 1 : CommonNumbers::ParseLong(TXT_ParallelPipes.text()));
+
+    int16_t thickness = w.PipeThickness;
+    if (OPT_SizeDefaults[0].value()) thickness = -1;
+    else if (OPT_SizeDefaults[1].value()) thickness = static_cast<int16_t>(CMB_PipeThickness.listIndex() + 1);
+    if (thickness != w.PipeThickness) Junction::LabelsChanged = true;
+    w.PipeThickness = thickness;
+    int32_t color = w.PipeColor;
+    if (OPT_ColorDefaults[0].value()) color = -1;
+    else if (OPT_ColorDefaults[1].value()) color = LBL_PipeColor.backColor();
+    if (color != w.PipeColor) Junction::LabelsChanged = true;
+    w.PipeColor = color;
+
+    w.StaticBoundaryAngle = -1;
+    w.StaticBoundaryAngleDownstream = -1;
+    if (StaticPressureOption) {
+        const float upstream = CommonNumbers::ParseSingle(TXT_AngleUpstream.text());
+        if (OPT_UpstreamSpecialLoss[1].value() || OPT_UpstreamSpecialLoss[2].value()) {
+            w.StaticBoundaryAngle = upstream;
+            w.MomentumMixingLossUpstream = OPT_UpstreamSpecialLoss[2].value();
+        } else {
+            w.MomentumMixingLossUpstream = false;
+        }
+        if (CHK_UseStaticDownstream.value())
+            w.StaticBoundaryAngleDownstream = CommonNumbers::ParseSingle(TXT_AngleDownstream.text());
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/AdvancedFeatures.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
@@ -20,7 +21,9 @@ protected:
     PipeFormTest() {
         PipeDialogPrefs = PipeDialogPreferences{};
         PreviousPipeNumber = 0;
+        StaticPressureOption = false;
     }
+    ~PipeFormTest() override { StaticPressureOption = false; }
 
     // A pipe with everything the dialog shows or must keep: a three-segment profile with elevations, a duct-free
     // cylindrical section, fittings, alerts, notes, optimization link data and optional data.
@@ -132,6 +135,51 @@ TEST_F(PipeFormTest, OkWritesTheEditsOfEachBuiltTab) {
     EXPECT_EQ(p.Notes, "new notes");
     // The profile was not touched by these edits.
     EXPECT_EQ(p.NumLengthSegments(), 3);
+}
+
+TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
+    CPipe& p = fullPipe(7);
+    p.PipeThickness = 4;
+    p.PipeColor = 0x00FF00;
+    p.StaticBoundaryAngle = 30;
+    p.MomentumMixingLossUpstream = true;
+    p.StaticBoundaryAngleDownstream = 45;
+    StaticPressureOption = true;
+    const std::string before = p.BuildData();
+    open(1);
+    EXPECT_TRUE(form->OPT_SizeDefaults[1].value());
+    EXPECT_EQ(form->CMB_PipeThickness.text(), "4");
+    EXPECT_TRUE(form->OPT_UpstreamSpecialLoss[2].value());
+    EXPECT_EQ(form->TXT_AngleDownstream.text(), "45");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+
+    // With the switch off the options are hidden and both angles are switched off on OK.
+    StaticPressureOption = false;
+    open(1);
+    EXPECT_FALSE(form->TXT_AngleUpstream.visible());
+    form->TAB_Specs.user().choose(4);
+    form->OPT_SizeDefaults[0].user().click();
+    form->BTN_OK.user().click();
+    EXPECT_FLOAT_EQ(Pipes[1].StaticBoundaryAngle, -1.0f);
+    EXPECT_FLOAT_EQ(Pipes[1].StaticBoundaryAngleDownstream, -1.0f);
+    EXPECT_EQ(Pipes[1].PipeThickness, -1);
+    EXPECT_EQ(Pipes[1].PipeColor, 0x00FF00);
+}
+
+TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
+    addPipe(1);
+    open(1);
+    form->TAB_Specs.user().choose(7);
+    const int undefinedBefore = form->LST_Undefined.listCount();
+    EXPECT_GT(undefinedBefore, 0);
+    form->TAB_Specs.user().choose(0);
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->TAB_Specs.user().choose(7);
+    EXPECT_LT(form->LST_Undefined.listCount(), undefinedBefore);
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(Pipes[1].NumLengthSegments(), 0);
 }
 
 TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
