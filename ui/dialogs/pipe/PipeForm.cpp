@@ -106,6 +106,23 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
 
     TXT_TotalLosses.setContainer(&FRM_TabFolder[1]);
 
+    // Design alerts tab.
+    for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
+        c->setContainer(&FRM_TabFolder[3]);
+    for (Control* c : std::initializer_list<Control*>{&CMB_AvailableDL, &TXT_DLValue, &CMB_DLUnits, &BTN_AddDL})
+        c->setContainer(&FRM_AvailableDL);
+    for (int i : OPT_MinMaxDL.indexes()) OPT_MinMaxDL[i].setContainer(&FRM_AvailableDL);
+    FRM_AvailableDL.setCaption("Ava&ilable Design Alerts");
+    OPT_MinMaxDL[1].setCaption("Mi&nimum");
+    OPT_MinMaxDL[2].setCaption("Ma&ximum");
+    OPT_MinMaxDL[1].setValue(true);
+    BTN_AddDL.setCaption("A&dd >>");
+    LBL_DefinedDL.setCaption("D&efined Design Alerts:");
+    BTN_RemoveDL.setCaption("&Remove");
+    CMB_AvailableDL.on(Event::Click, [this](EventArgs&) { CMB_AvailableDL_Click(); });
+    BTN_AddDL.on(Event::Click, [this](EventArgs&) { BTN_AddDL_Click(); });
+    BTN_RemoveDL.on(Event::Click, [this](EventArgs&) { BTN_RemoveDL_Click(); });
+
     // Optional tab.
     for (Control* c : std::initializer_list<Control*>{
              &FRM_SpecialCondition, &CHK_DisplayNumber, &CHK_DisplayName, &CHK_DisplaySize, &CHK_DisplaySchedule,
@@ -207,6 +224,7 @@ void PipeForm::Form_Load() {
     CMB_PipeThickness.Clear();
     for (int i = 1; i <= 10; ++i) CMB_PipeThickness.AddItem(std::to_string(i));
     LoadPipeIntoDialog();
+    FillAvailableDesignAlerts();
     TAB_Specs.setTab(0);
     const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number();
     BTN_SameAsPrev.setEnabled(previous);
@@ -293,6 +311,7 @@ void PipeForm::ShowPipeData() {
         TXT_InitialFlow.setText("");
     }
     ShowOptionalData();
+    ShowDesignAlerts();
     std::string placeholder;
     TXT_Notes.setText(CommonStrings::DecodeLineBreaks(w.Notes, placeholder));
     Junction::UpdateNotesTabIcon(TAB_Specs, TXT_Notes.text());
@@ -455,6 +474,7 @@ void PipeForm::CollectPipeData() {
         w.InitialFlowType = 1;
     }
     CollectOptionalData();
+    CollectDesignAlerts();
     std::string placeholder;
     w.Notes = CommonStrings::EncodeLineBreaks(TXT_Notes.text(), placeholder);
     w.Losses = TXT_TotalLosses.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_TotalLosses.text());

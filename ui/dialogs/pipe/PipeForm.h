@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The general preference the dialog reads: whether the required entries start highlighted.
 struct PipeDialogPreferences {
@@ -100,6 +101,17 @@ public:
 
     // --- fittings and losses tab (total K only) ---
     platform::ui::TextBox TXT_TotalLosses{this, "TXT_TotalLosses"};
+
+    // --- design alerts tab ---
+    platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
+    platform::ui::ComboBox CMB_AvailableDL{this, "CMB_AvailableDL"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_MinMaxDL{this, "OPT_MinMaxDL", {1, 2}};
+    platform::ui::TextBox TXT_DLValue{this, "TXT_DLValue"};
+    platform::ui::ComboBox CMB_DLUnits{this, "CMB_DLUnits"};
+    platform::ui::CommandButton BTN_AddDL{this, "BTN_AddDL"};
+    platform::ui::Label LBL_DefinedDL{this, "LBL_DefinedDL"};
+    platform::ui::ListBox LST_DefinedDL{this, "LST_DefinedDL"};
+    platform::ui::CommandButton BTN_RemoveDL{this, "BTN_RemoveDL"};
 
     // --- optional tab ---
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
@@ -193,6 +205,23 @@ private:
     void SetDiameterEditable(bool editable);
     // Selects a stored unit; one the list lacks is added first, so that a stored value never loses its unit.
     static void SelectStoredUnit(platform::ui::ComboBox& combo, const std::string& unit);
+
+    // Design alerts tab.
+    struct DesignAlert {
+        int16_t parameter = 0;
+        int16_t minMax = 1;
+        float value = 0;
+        std::string units;
+    };
+    void FillAvailableDesignAlerts();
+    void CMB_AvailableDL_Click();
+    void BTN_AddDL_Click();
+    void BTN_RemoveDL_Click();
+    void AddDesignAlertToList(size_t k);
+    void ShowDesignAlerts();
+    void CollectDesignAlerts();
+    void UpdateDesignAlertsTabIcon();
+    std::vector<DesignAlert> alerts_;
 
     // Optional tab.
     void ShowOptionalData();

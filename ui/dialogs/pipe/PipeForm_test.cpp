@@ -1,6 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "model/pipes/PipeTestSupport.h"
+#include "files/OutputControl.h"
 #include "model/pipes/AdvancedFeatures.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
@@ -180,6 +181,51 @@ TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
     EXPECT_LT(form->LST_Undefined.listCount(), undefinedBefore);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(Pipes[1].NumLengthSegments(), 0);
+}
+
+TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
+    COutputParam& pressure = *PipeOutputParams.param(10);
+    const COutputParam savedPressure = pressure;
+    pressure.UsesUnits = 1;
+    pressure.UnitType = Units::PressureUnits;
+    fullPipe(7);
+    open(1);
+    ASSERT_EQ(form->LST_DefinedDL.listCount(), 2);
+    EXPECT_EQ(form->LST_DefinedDL.list(1), "Vol. Flow Rate Minimum = 1");
+    EXPECT_EQ(form->TAB_Specs.tab(3).caption, "Desi&gn Alerts  ");
+    form->TAB_Specs.user().choose(3);
+    form->CMB_AvailableDL.user().choose("Pressure Static");
+    EXPECT_TRUE(form->CMB_DLUnits.enabled());
+    form->TXT_DLValue.user().type("14.7");
+    form->CMB_DLUnits.user().choose("psia");
+    form->BTN_AddDL.user().click();
+    EXPECT_EQ(form->LST_DefinedDL.list(2), "Pressure Static Minimum = 14.7  (psia)");
+    EXPECT_EQ(form->CMB_AvailableDL.listIndex(), -1);
+
+    // The same kind on the same parameter again is refused; the other kind is allowed.
+    form->CMB_AvailableDL.user().choose("Pressure Static");
+    form->TXT_DLValue.user().type("20");
+    form->BTN_AddDL.user().click();
+    EXPECT_EQ(answers->lastMessage(), "You have already added that design alert.");
+    EXPECT_EQ(form->LST_DefinedDL.listCount(), 3);
+    form->OPT_MinMaxDL[2].user().click();
+    form->BTN_AddDL.user().click();
+    EXPECT_EQ(form->LST_DefinedDL.listCount(), 4);
+
+    form->LST_DefinedDL.user().choose(0);
+    form->BTN_RemoveDL.user().click();
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible());
+    const CPipe& p = Pipes[1];
+    ASSERT_EQ(p.NumDesignLimits(), 3);
+    EXPECT_EQ(p.DesignLimit(1)->Parameter, 3);
+    EXPECT_EQ(p.DesignLimit(1)->MinMax, 1);
+    EXPECT_EQ(p.DesignLimit(2)->Parameter, 10);
+    EXPECT_FLOAT_EQ(p.DesignLimit(2)->Value, 14.7f);
+    EXPECT_EQ(p.DesignLimit(2)->Units, "psia");
+    EXPECT_EQ(p.DesignLimit(3)->MinMax, 2);
+    EXPECT_FLOAT_EQ(p.DesignLimit(3)->Value, 20.0f);
+    pressure = savedPressure;
 }
 
 TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
