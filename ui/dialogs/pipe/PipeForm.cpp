@@ -104,7 +104,11 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     TXT_Length.setContainer(&FRM_Length);
     CMB_Length.setContainer(&FRM_Length);
 
-    TXT_TotalLosses.setContainer(&FRM_TabFolder[1]);
+    for (Control* c : std::initializer_list<Control*>{&LST_Summary, &TXT_TotalLosses, &BTN_Losses})
+        c->setContainer(&FRM_TabFolder[1]);
+    BTN_Losses.setCaption("Fittings && &Losses...");
+    TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
+    TXT_TotalLosses.on(Event::LostFocus, [this](EventArgs&) { TXT_TotalLosses_LostFocus(); });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
@@ -304,6 +308,8 @@ void PipeForm::ShowPipeData() {
     LoadPipeModelData();
     if (w.Losses > 0) TXT_TotalLosses.setText(CommonNumbers::textOfSingle(w.Losses));
     lossString_ = w.PipeLossString;
+    // The stored total stays as stored; the summary only lists the items.
+    FillLossSummary(false);
     if (CommonStrings::IsStringDefined(w.InitialFlowUnits)) {
         SelectStoredUnit(CMB_InitialFlowUnits, w.InitialFlowUnits);
         TXT_InitialFlow.setText(CommonNumbers::textOfNumber(w.InitialFlow));
@@ -389,7 +395,7 @@ bool PipeForm::ValidatePipeDialog() {
     if (!failed) range(TXT_DesignFactorHeatTransfer, "Design Factor", 0, 1, 0, 2);
     if (!failed) range(TXT_ScalingFactor, "Scaling Factor", 0, 0, 100, 1);
     if (!failed) range(TXT_ParallelPipes, "Number of Parallel Pipes", 0, 1, 0, 2);
-    if (entriesValid_ && !failed) range(TXT_TotalLosses, "Total K Factor", 0, 0, 0, 2);
+    if (entriesValid_ && !failed) TXT_TotalLosses_LostFocus();
     if (entriesValid_ && !failed) {
         const int16_t geometry = GetSelectedGeometry();
         auto positive = [&](TextBox& box, const std::string& name) {

@@ -99,8 +99,12 @@ public:
     platform::ui::TextBox TXT_Length{this, "TXT_Length"};
     platform::ui::ComboBox CMB_Length{this, "CMB_Length"};
 
-    // --- fittings and losses tab (total K only) ---
+    // --- fittings and losses tab ---
+    platform::ui::ListBox LST_Summary{this, "LST_Summary"};
     platform::ui::TextBox TXT_TotalLosses{this, "TXT_TotalLosses"};
+    platform::ui::CommandButton BTN_Losses{this, "BTN_Losses"};
+    // The pipe's fittings text as the dialog holds it until OK.
+    const std::string& LossString() const { return lossString_; }
 
     // --- design alerts tab ---
     platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
@@ -205,6 +209,13 @@ private:
     void SetDiameterEditable(bool editable);
     // Selects a stored unit; one the list lacks is added first, so that a stored value never loses its unit.
     static void SelectStoredUnit(platform::ui::ComboBox& combo, const std::string& unit);
+
+    // Fittings and losses tab.
+    // Rebuilds the summary from the loss string; with writeTotal the box takes the summed K.
+    void FillLossSummary(bool writeTotal);
+    void TXT_TotalLosses_KeyDown(platform::ui::EventArgs& e);
+    void TXT_TotalLosses_LostFocus();
+    void UpdateFittingsTabIcon();
 
     // Design alerts tab.
     struct DesignAlert {
