@@ -110,6 +110,15 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
     TXT_TotalLosses.on(Event::LostFocus, [this](EventArgs&) { TXT_TotalLosses_LostFocus(); });
 
+    // Heat transfer tab.
+    for (Control* c : std::initializer_list<Control*>{&LBL_HeatTransferModel, &CMB_HeatTransferModel,
+                                                       &LBL_AmbientTemperature, &TXT_TAmb, &CMB_TAmbUnits,
+                                                       &LBL_HTAreaRatio, &TXT_HTAreaRatio})
+        c->setContainer(&FRM_TabFolder[2]);
+    LBL_HeatTransferModel.setCaption("Heat Transfer &Model:");
+    CMB_HeatTransferModel.on(Event::Click, [this](EventArgs&) { CMB_HeatTransferModel_Click(); });
+    CMB_TAmbUnits.on(Event::Click, [this](EventArgs&) { CMB_TAmbUnits_Click(); });
+
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
         c->setContainer(&FRM_TabFolder[3]);
@@ -316,6 +325,7 @@ void PipeForm::ShowPipeData() {
     } else {
         TXT_InitialFlow.setText("");
     }
+    ShowHeatTransferData();
     ShowOptionalData();
     ShowDesignAlerts();
     std::string placeholder;
@@ -393,6 +403,7 @@ bool PipeForm::ValidatePipeDialog() {
     if (!failed) range(TXT_DesignFactorPipe, "Design Factor", 0, 1, 0, 2);
     if (!failed) range(TXT_DesignFactorPipeLosses, "Design Factor", 0, 1, 0, 2);
     if (!failed) range(TXT_DesignFactorHeatTransfer, "Design Factor", 0, 1, 0, 2);
+    if (!failed && CMB_HeatTransferModel.listIndex() == 3) range(TXT_HTAreaRatio, "Heat Transfer Area Ratio", 0, 0, 0, 2);
     if (!failed) range(TXT_ScalingFactor, "Scaling Factor", 0, 0, 100, 1);
     if (!failed) range(TXT_ParallelPipes, "Number of Parallel Pipes", 0, 1, 0, 2);
     if (entriesValid_ && !failed) TXT_TotalLosses_LostFocus();
@@ -436,6 +447,12 @@ bool PipeForm::ValidatePipeDialog() {
             default: break;
         }
     }
+    if (entriesValid_ && HasInternalInsulation() && CHK_Scaling.value()) {
+        refuse("Cannot model internal insulation and pipe scaling at the same time.");
+        entriesValid_ = false;
+    }
+    if (entriesValid_ && !failed && CMB_HeatTransferModel.listIndex() != 3)
+        Junction::ValidateTemperatureText(TXT_TAmb, CMB_TAmbUnits, failed);
     if (!entriesValid_) failed = true;
     return !failed;
 }
@@ -479,6 +496,7 @@ void PipeForm::CollectPipeData() {
         w.InitialFlowUnits = "None";
         w.InitialFlowType = 1;
     }
+    CollectHeatTransferData();
     CollectOptionalData();
     CollectDesignAlerts();
     std::string placeholder;

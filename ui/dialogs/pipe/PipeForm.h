@@ -106,6 +106,15 @@ public:
     // The pipe's fittings text as the dialog holds it until OK.
     const std::string& LossString() const { return lossString_; }
 
+    // --- heat transfer tab (model and ambient row; the wall layers are kept as stored) ---
+    platform::ui::Label LBL_HeatTransferModel{this, "LBL_HeatTransferModel"};
+    platform::ui::ComboBox CMB_HeatTransferModel{this, "CMB_HeatTransferModel"};
+    platform::ui::Label LBL_AmbientTemperature{this, "LBL_AmbientTemperature"};
+    platform::ui::TextBox TXT_TAmb{this, "TXT_TAmb"};
+    platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
+    platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
+    platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
+
     // --- design alerts tab ---
     platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
     platform::ui::ComboBox CMB_AvailableDL{this, "CMB_AvailableDL"};
@@ -209,6 +218,14 @@ private:
     void SetDiameterEditable(bool editable);
     // Selects a stored unit; one the list lacks is added first, so that a stored value never loses its unit.
     static void SelectStoredUnit(platform::ui::ComboBox& combo, const std::string& unit);
+
+    // Heat transfer tab.
+    void ShowHeatTransferData();
+    void CollectHeatTransferData();
+    void CMB_HeatTransferModel_Click();
+    void CMB_TAmbUnits_Click();
+    bool HasInternalInsulation() const;
+    int previousHeatModel_ = -1;
 
     // Fittings and losses tab.
     // Rebuilds the summary from the loss string; with writeTotal the box takes the summed K.
