@@ -57,10 +57,38 @@ double percentFactor(const std::string& units) {
     return Units::GetPercentFactorToDecimal(units);
 }
 
-bool listsPipe(const CUniquePipe& unique, int16_t number) {
-    for (int16_t i = 1; i <= unique.NumPipes(); ++i)
-        if (unique.PipeNumber(i) == number) return true;
-    return false;
+// Which unique pipes list which pipe numbers: built once per evaluation, so that finding a pipe's unique pipe
+// does not scan every member list once per pipe.
+class UniquePipeListings {
+public:
+    void rebuild() {
+        keys_.clear();
+        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
+            const CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+            for (int16_t i = 1; i <= unique.NumPipes(); ++i) keys_.push_back(key(u, unique.PipeNumber(i)));
+        }
+        std::sort(keys_.begin(), keys_.end());
+    }
+    bool lists(int16_t unique, int16_t number) const {
+        return std::binary_search(keys_.begin(), keys_.end(), key(unique, number));
+    }
+    // The first unique pipe that lists the number, 0 when none.
+    int16_t first(int16_t number) const {
+        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u)
+            if (lists(u, number)) return u;
+        return 0;
+    }
+
+private:
+    static uint32_t key(int16_t unique, int16_t number) {
+        return (static_cast<uint32_t>(static_cast<uint16_t>(unique)) << 16) | static_cast<uint16_t>(number);
+    }
+    std::vector<uint32_t> keys_;
+};
+
+UniquePipeListings& listings() {
+    static UniquePipeListings index;
+    return index;
 }
 
 // One unique pipe of the bracket: linear weights between two neighbouring values, extrapolated beyond the ends.
@@ -120,7 +148,9 @@ double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, cons
     }
 }
 
-UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
+namespace {
+
+UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed) {
     UniquePipeBracket b;
     if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return b;
     const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
@@ -130,22 +160,21 @@ UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
     if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {
         b.Scale1 = 1;
         const int16_t own = pipe.UniquePipeIndex;
-        const CUniquePipe* unique = own >= 1 ? UniquePipeManager.UniquePipe(own) : nullptr;
-        if (unique && listsPipe(*unique, pipe.Number())) {
+        if (own >= 1 && own <= UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
             b.Index1 = own;
             return b;
         }
-        const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
-        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u)
-            if (UniquePipeManager.UniquePipe(u)->MSTString == key && listsPipe(*UniquePipeManager.UniquePipe(u), pipe.Number())) {
-                b.Index1 = u;
-                return b;
-            }
-        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u)
-            if (listsPipe(*UniquePipeManager.UniquePipe(u), pipe.Number())) {
-                b.Index1 = u;
-                return b;
-            }
+        const int16_t firstListing = listed.first(pipe.Number());
+        if (firstListing != 0) {
+            const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
+            for (int16_t u = firstListing; u <= UniquePipeManager.NumUniquePipes(); ++u)
+                if (UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
+                    b.Index1 = u;
+                    return b;
+                }
+            b.Index1 = firstListing;
+            return b;
+        }
         // A pipe that no unique pipe lists has no costs of its own to take.
         b.Scale1 = 0;
         return b;
@@ -210,6 +239,13 @@ UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
         b.Scale4 = 0;
     }
     return b;
+}
+
+}  // namespace
+
+UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
+    listings().rebuild();
+    return bracketOf(pipeIndex, listings());
 }
 
 namespace {
@@ -519,12 +555,13 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
     const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
     const int32_t category = ObjectiveCategory();
     double total = 0.0;
+    listings().rebuild();
 
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
         pipe.ResetCostTypeAmounts(n, kPipeAmounts);
         if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
-        const UniquePipeBracket b = GetUniquePipeBracket(p);
+        const UniquePipeBracket b = bracketOf(p, listings());
         pipe.UPipeIndex1 = b.Index1;
         pipe.UPipeIndex2 = b.Index2;
         pipe.UPipeScale1 = b.Scale1;
