@@ -191,6 +191,30 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     EXPECT_LT(pipe.CostTypeAmount(1), -1e29);
 }
 
+TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
+    const int16_t p = addPipe(1, 3);
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.SetPipeLossString("800:1:1.5:-1");
+    ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 1);
+    ASSERT_EQ(pipe.AddLossObj().LossID(1), 800);
+    const int16_t quantity = pipe.AddLossObj().Quantity(1);
+    auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
+    elbow->RefersToName = "800";
+    unique(1).AddCost(elbow, false);
+    auto otherFitting = costItem(1, CostPer::Item, 99, "None", RefersTo::Fitting);
+    otherFitting->RefersToName = "100001";
+    unique(1).AddCost(otherFitting, false);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    pipe.SetCostMultUnits("Decimal");
+    pipe.CostMultTypes = {1};
+    pipe.CostMultValues = {2};
+    pipe.NumParallelPipes(3);
+    EXPECT_NEAR(CalcModelCosts({1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
+    EXPECT_NEAR(pipe.AddLossCostTypeAmount(1), 3 * quantity * 40, 1e-3);
+    EXPECT_EQ(pipe.AddLossCostTypeDBDesc(1), "Costs");
+    EXPECT_NEAR(pipe.CostTypeAmount(1), 3 * 2 * 1000, 1e-3);
+}
+
 TEST_F(ModelCostTest, MultipliersDatabasesAndExistingPipes) {
     const int16_t p = addPipe(1, 3);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
