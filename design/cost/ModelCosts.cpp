@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
@@ -23,7 +25,10 @@
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeSizingLinks.h"
+#include "foundation/TextBasics.h"
+#include "units/Units.h"
 #include "units/UnitsConversion.h"
 
 namespace Optimization {
@@ -659,6 +664,95 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
         }
     }
     return total;
+}
+
+int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t refersToType, const std::string& lossId,
+                              float diameterFeet) {
+    int16_t missing = 0;
+    names.clear();
+    const CUniquePipe* unique = uniquePipe > 0 ? UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
+    for (int16_t k = 1; k <= CostSettings.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = CostSettings.CostTypes[static_cast<size_t>(k)];
+        if (costType == 9) continue;
+        bool present = false;
+        for (int16_t i = 1; unique && i <= unique->NumCostItems() && !present; ++i) {
+            const CCostItem* item = costItemOf(unique->CostItem(i));
+            if (!item || item->CostType != costType || item->RefersToType != refersToType) continue;
+            if (refersToType == RefersTo::Pipe) {
+                present = true;
+            } else if (refersToType == RefersTo::Fitting && item->RefersToName == lossId) {
+                if (diameterFeet == 0.0f || !CommonStrings::IsStringDefined(item->SizeScaleTable)) {
+                    present = true;
+                } else {
+                    const int16_t t = ScaleTableCostMgr.GetScaleTableIndex(item->CostFileName, item->SizeScaleTable);
+                    if (const CRawDataSet* table = t > 0 ? ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
+                        const double x = diameterFeet * Units::GetLengthFactorFromFeet(table->XUnits);
+                        present = x >= table->GetMinXValue() && x <= table->GetMaxXValue();
+                    }
+                }
+            }
+        }
+        if (present) continue;
+        if (!names.empty()) names += ", ";
+        names += GetCostTypeName(costType, 0);
+        ++missing;
+    }
+    return missing;
+}
+
+float GetPipeWallThicknessForCost(int16_t pipeIndex) {
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return 0.0f;
+    const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipe.Geometry() != 0) return 0.0f;
+    if (pipe.OptimizeFlag < 3)
+        return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
+    const UniquePipeBracket b = GetUniquePipeBracket(pipeIndex);
+    const auto thickness = [](int16_t u) {
+        const CUniquePipe* unique = u > 0 ? UniquePipeManager.UniquePipe(u) : nullptr;
+        return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
+                      : 0.0f;
+    };
+    const float t1 = thickness(b.Index1);
+    if (!(b.Scale2 > 0.0f)) return t1;
+    const float t2 = thickness(b.Index2);
+    return t1 > 0.0f && t2 > 0.0f ? b.Scale1 * t1 + b.Scale2 * t2 : 0.0f;
+}
+
+void ReadEnergyCostFromDatabases() {
+    constexpr int16_t kEnergySection = 15;
+    for (int16_t d = static_cast<int16_t>(NumDefaultDatabases + 1); d <= Databases.Count(); ++d) {
+        CDatabaseObject& db = Databases(d);
+        if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
+        if (CostSettings.EnergyCostSource == 0) {
+            std::ifstream file(db.FileName);
+            std::map<std::string, std::string> keys;
+            bool inSection = false;
+            for (std::string line; file && std::getline(file, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const std::string trimmed = TextBasics::trimmed(line);
+                if (!trimmed.empty() && trimmed[0] == '[') {
+                    if (inSection) break;
+                    inSection = TextBasics::equalsIgnoringCase(trimmed, db.GetDBSectionHeader(kEnergySection, false));
+                    continue;
+                }
+                const size_t equals = line.find('=');
+                if (inSection && equals != std::string::npos)
+                    keys.emplace(TextBasics::upperCased(TextBasics::trimmed(line.substr(0, equals))),
+                                 TextBasics::trimmed(line.substr(equals + 1)));
+            }
+            const auto value = keys.find("ENERGYCOSTVALUE"), per = keys.find("ENERGYCOSTPERUNITS");
+            if (value != keys.end() && per != keys.end()) {
+                const auto units = keys.find("ENERGYCOSTUNITS");
+                CostSettings.EnergyCostSource = 1;
+                CostSettings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
+                CostSettings.EnergyCostUnits = units != keys.end()
+                                                   ? units->second
+                                                   : Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
+                CostSettings.EnergyCostPerUnits = per->second;
+            }
+        }
+        db.DBField(kEnergySection, -1);
+    }
 }
 
 }  // namespace Optimization

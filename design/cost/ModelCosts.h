@@ -67,6 +67,19 @@ struct MaxCostGroupSetting {
 };
 const std::vector<MaxCostGroupSetting>& MaxCostGroupSettings();
 
+// The cost types of the cost settings for which the unique pipe (0: none) has no applicable item, as a count and
+// their names joined by ", ". refersToType 2 asks for pipe items, 5 for items of the fitting lossId; a diameter
+// other than 0 also asks that a fitting item's size table covers it.
+int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t refersToType, const std::string& lossId,
+                              float diameterFeet);
+
+// The catalog wall thickness in inches of a cylindrical pipe, from its bracket of unique pipes when it is sized.
+float GetPipeWallThicknessForCost(int16_t pipeIndex);
+
+// Takes, once, an energy cost written as one value in an older cost database's "[ENERGY COST DATA]" section
+// into the cost settings; every such section is then no longer offered as connected.
+void ReadEnergyCostFromDatabases();
+
 // A value in base units (cubic feet for 11, square feet for 12, lbm for 13 and 14) in the named unit.
 double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, const std::string& unit);
 

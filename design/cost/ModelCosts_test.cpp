@@ -9,6 +9,8 @@
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
 #include "files/SettingsRecords.h"
+#include "files/databases/Databases.h"
+#include "testsupport/TempFolder.h"
 #include "foundation/AppGlobals.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
@@ -397,6 +399,63 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
     ASSERT_EQ(MaxCostGroupSettings().size(), 1u);
     EXPECT_EQ(MaxCostGroupSettings()[0].GroupName, "Pumps");
     EXPECT_EQ(MaxCostGroupSettings()[0].SetterJctIndex[0], 2);
+}
+
+TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
+    addPipe(1, 3);
+    ScaleTableCostMgr.Clear();
+    CostSettings.NumCostTypes = 3;
+    CostSettings.CostTypes[1] = 1;
+    CostSettings.CostTypes[2] = 2;
+    CostSettings.CostTypes[3] = 9;
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
+    elbow->RefersToName = "800";
+    elbow->SizeScaleTable = "Elbows";
+    unique(1).AddCost(elbow, false);
+    auto sizes = std::make_shared<CRawDataSet>();
+    sizes->ResetNumYGroups(1);
+    sizes->XUnits = "inches";
+    sizes->AddXYData(1, 1, 1, 0);
+    sizes->AddXYData(4, 2, 1, 0);
+    int32_t format = 1;
+    ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
+    std::string names;
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Pipe, "", 0), 1);
+    EXPECT_EQ(names, "Installation");
+    EXPECT_EQ(HasUniquePipeCostData(0, names, RefersTo::Pipe, "", 0), 2);
+    EXPECT_EQ(names, "Material, Installation");
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "100001", 0), 2);
+    ScaleTableCostMgr.Clear();
+}
+
+TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCostOnce) {
+    testsupport::TempFolder folder("stravo-energy-cost");
+    const auto file = folder.write("old.kzq", "Old costs\n\n[GENERAL]\nDatabaseType=2\n\n[ENERGY COST DATA]\n"
+                                              "EnergyCostValue=0.07\nEnergyCostUnits=U.S. Dollars\nEnergyCostPerUnits=kW-hr\n");
+    const int16_t defaults = NumDefaultDatabases;
+    NumDefaultDatabases = 0;
+    Databases.Clear();
+    CDatabaseObject db;
+    db.DBCategory = 2;
+    db.FileName = file.string();
+    db.DBField(15, 1);
+    Databases.Add(db);
+    CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases();
+    EXPECT_EQ(CostSettings.EnergyCostSource, 1);
+    EXPECT_FLOAT_EQ(CostSettings.EnergyCost, 0.07f);
+    EXPECT_EQ(CostSettings.EnergyCostUnits, "U.S. Dollars");
+    EXPECT_EQ(CostSettings.EnergyCostPerUnits, "kW-hr");
+    EXPECT_EQ(Databases(1).DBField(15), -1);
+    // Once taken, the section is no longer read.
+    CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases();
+    EXPECT_EQ(CostSettings.EnergyCostSource, 0);
+    Databases.Clear();
+    NumDefaultDatabases = defaults;
 }
 
 }  // namespace modelcosts
