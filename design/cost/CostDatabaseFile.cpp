@@ -174,7 +174,9 @@ std::shared_ptr<CCostItem> readKBaseRecord(RecordFields& f, const std::string& f
     const std::string part1 = f.text(), part2 = f.text(), part3 = f.text();
     item->RefersToName = part1 + "," + part2 + "," + part3;
     const int16_t qualifiers = f.integer();
-    for (int16_t q = 0; q < qualifiers && READMOD::CountFieldsFrom(f.line(), f.position()) >= 3; ++q) {
+    // Each qualifier takes three fields: a count beyond what the record holds reads only what is there.
+    const int64_t available = READMOD::CountFieldsFrom(f.line(), f.position()) / 3;
+    for (int64_t q = 0; q < qualifiers && q < available; ++q) {
         const int32_t id = f.longValue();
         const float value = f.single();
         item->AddQualifier(id, value, f.text());

@@ -355,4 +355,35 @@ TEST_F(CostFileTest, EnergyDatabaseRoundTripsAndSetsItsCycle) {
     EXPECT_EQ(written.str(), text);
 }
 
+TEST_F(CostFileTest, KnowledgeBaseRecordsCarryTheirOwnTables) {
+    const std::string table = ",0,2,1,12,10010301,Steel,1 inch,STD,1,0,100,feet,None,1,2,inches,None,1,100,3,300";
+    const std::string text = "kb\n[PIPE COST DATA]\nNumber= 3\n" + table.substr(1) +
+                             "\n0,2,1,13,10010301,Steel,SingleItem,STD,0,55\n"
+                             "0,2,1,14,10010301,Steel,1 inch,STD,30000,0,1\n";
+    CCostManager manager;
+    std::istringstream file(text);
+    manager.ReadAllPipeMaterialCosts(catalog_, 1, "k.kbc", file, true, 4);
+    ASSERT_EQ(manager.NumberOfCostItems(), 3);
+    EXPECT_EQ(manager.NumberOfCostGroups(), 0);
+    const auto& first = *manager.CostItem(1);
+    EXPECT_TRUE(first.IsKBaseCost);
+    EXPECT_EQ(first.ObjTag, 12);
+    EXPECT_EQ(first.TableUsage, 2);
+    EXPECT_EQ(first.CostValue, kUnsetTime);
+    EXPECT_EQ(first.NumQualifiers(), 1);
+    EXPECT_EQ(first.KBaseCost().NumDataPoints(), 2);
+    EXPECT_EQ(first.IndependentUnits, "inches");
+    EXPECT_EQ(first.BuildCostItemData(), table);
+    EXPECT_EQ(manager.CostItem(2)->TableUsage, 0);
+    EXPECT_FLOAT_EQ(manager.CostItem(2)->CostValue, 55.0f);
+    // A qualifier count beyond the record reads the qualifiers that are there.
+    EXPECT_EQ(manager.CostItem(3)->NumQualifiers(), 0);
+    manager.ConvertKBaseToScaleTables("k.kbc");
+    ASSERT_EQ(manager.NumberOfScaleTables(), 1);
+    EXPECT_EQ(manager.GetScaleTableName(1), "Material - Steel");
+    EXPECT_EQ(manager.GetScaleTableType(1), 1);
+    EXPECT_EQ(manager.GetScaleTableFormat(1), 2);
+    EXPECT_EQ(first.SizeScaleTable, "Material - Steel");
+}
+
 }  // namespace costdatabase
