@@ -9,28 +9,11 @@
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/PipeOutputTables.h"
-#include "files/databases/Databases.h"
 #include "foundation/Link.h"
-#include "foundation/TextBasics.h"
-#include "model/junctions/JunctionLinks.h"
 
 namespace StartUp {
 
 namespace {
-
-// A junction's cost settings name databases by description; one counts when a connection with that description
-// supplies the section.
-class ConnectedJctCostDatabases final : public JctCostDatabases {
-public:
-    bool IsDatabaseConnected(const std::string& description, int16_t section) const override {
-        for (int16_t d = 1; d <= Databases.Count(); ++d) {
-            const CDatabaseObject& db = Databases(d);
-            if (TextBasics::equalsIgnoringCase(db.Description, description) && db.IsDBFieldConnected(section))
-                return true;
-        }
-        return false;
-    }
-};
 
 // Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines.
 void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
@@ -97,10 +80,8 @@ public:
 
 void ConnectCostLayer() {
     static Optimization::ConnectedCostReaders costReaders;
-    static ConnectedJctCostDatabases jctCostDatabases;
     // the loading of the connected databases fills the global cost managers
     Link<CostDatabaseReaders>::set(&costReaders);
-    Link<JctCostDatabases>::set(&jctCostDatabases);
     // the Output window's cost report and cost-source tables
     static CostReportGrid costReport;
     static PipeCostSourceGrid pipeCostSources;

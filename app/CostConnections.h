@@ -1,4 +1,4 @@
-// The cost layer's part of the program's connections: the connected cost databases' readers and checks, and
+// The cost layer's part of the program's connections: the connected cost databases' readers, and
 // the cost report and cost-source tables of the Output window.
 #pragma once
 

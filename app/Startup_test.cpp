@@ -220,7 +220,6 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedFluidDatabases*>(Link<FluidDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
-    EXPECT_NE(Link<JctCostDatabases>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
