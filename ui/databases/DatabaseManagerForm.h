@@ -1,0 +1,124 @@
+// The Database Manager: the databases available to the program beside those connected to the current scenario,
+// connecting and disconnecting them, the sections each supplies, the user-default connections, the scenario
+// parent's connections, the available lists, and the multipliers of the connected cost databases. Section
+// choices and multipliers take effect when the window closes; there is no Cancel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/databases/DatabaseDirectory.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/TreeView.h"
+
+class DatabaseManagerForm : public platform::ui::Form {
+public:
+    DatabaseManagerForm();
+
+    // The available lists (filled when the window loads; the user database directory takes them on close).
+    std::vector<AvailableDatabaseEntry> AvailEngDBs, AvailCostDBs, AvailEnergyDBs;
+    // Set when an exclusive section was given to a database in this visit (1..21).
+    std::vector<bool> SectionChanged;
+    bool AvailListChanged = false;
+    bool ConnectionsChanged = false;
+    // Position in Databases of the cost database whose multipliers are on show, 0 for none.
+    int16_t CostDBShown = 0;
+    bool FillingLists = false;
+
+    platform::ui::TabDialog TAB_Databases{this, "TAB_Databases", 4};
+    platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
+    platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    platform::ui::CommandButton BTN_SameAsParent{this, "BTN_SameAsParent"};
+    platform::ui::PictureBox PIC_ButtonImage{this, "PIC_ButtonImage"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    platform::ui::CommandBar ABR_AddDB{this, "ABR_AddDB"};
+    // Tab 0.
+    platform::ui::Label LBL_AvailableDB{this, "LBL_AvailableDB"};
+    platform::ui::ControlArray<platform::ui::TreeView> TVW_AvailableDB{this, "TVW_AvailableDB", {0}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_FileName{this, "LBL_FileName", {0}};
+    platform::ui::Label LBL_ConnectedDB{this, "LBL_ConnectedDB"};
+    platform::ui::TreeView TVW_ConnectedDB{this, "TVW_ConnectedDB"};
+    platform::ui::Label LBL_Sections{this, "LBL_Sections"};
+    platform::ui::ListBox LST_ConnectedDB{this, "LST_ConnectedDB"};
+    platform::ui::CommandButton BTN_AddConnection{this, "BTN_AddConnection"};
+    platform::ui::CommandButton BTN_DisconnectDB{this, "BTN_DisconnectDB"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_Content{this, "BTN_Content", {0}};
+    platform::ui::CommandButton BTN_UserDefaults{this, "BTN_UserDefaults"};
+    platform::ui::CommandButton BTN_SetDefaults{this, "BTN_SetDefaults"};
+    platform::ui::CommandButton BTN_AddRemove{this, "BTN_AddRemove"};
+    platform::ui::PictureBox PIC_ButtonAddRemove{this, "PIC_ButtonAddRemove"};
+    platform::ui::CommandButton BTN_AddEngineeringDB{this, "BTN_AddEngineeringDB"};
+    platform::ui::CommandButton BTN_AddCostDB{this, "BTN_AddCostDB"};
+    platform::ui::CommandButton BTN_AddEnergyCostDB{this, "BTN_AddEnergyCostDB"};
+    platform::ui::CommandButton BTN_RemoveAvailableDB{this, "BTN_RemoveAvailableDB"};
+    platform::ui::CommandButton BTN_RemoveAllCostDBs{this, "BTN_RemoveAllCostDBs"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_ExpandTree{this, "BTN_ExpandTree", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_ExpandNode{this, "BTN_ExpandNode", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_CollapseTree{this, "BTN_CollapseTree", {0, 1}};
+    platform::ui::Label LBL_DBInternalColor{this, "LBL_DBInternalColor"};
+    platform::ui::Label LBL_DBExternalColor{this, "LBL_DBExternalColor"};
+    platform::ui::Label LBL_DBLocalUserColor{this, "LBL_DBLocalUserColor"};
+    platform::ui::CommonDialog DLG_File{this, "DLG_File"};
+    // Tab 1.
+    platform::ui::Label LBL_CostDatabases{this, "LBL_CostDatabases"};
+    platform::ui::ListBox LST_CostDatabases{this, "LST_CostDatabases"};
+    platform::ui::Label LBL_Global{this, "LBL_Global"};
+    platform::ui::Grid GRD_GlobalMultipliers{this, "GRD_GlobalMultipliers"};
+    platform::ui::CommandButton BTN_UserCostUnity{this, "BTN_UserCostUnity"};
+    platform::ui::Label LBL_ScaleTableFlags{this, "LBL_ScaleTableFlags"};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_ScaleTableFlags{this, "CHK_ScaleTableFlags", {1, 2}};
+    platform::ui::Label LBL_Comment{this, "LBL_Comment"};
+
+    // Window routines.
+    void LoadAvailableLists();
+    void FillAvailableTrees();
+    void FillConnectedTree();
+    void EnableConnectionButtons(int focus);
+    void RemoveDatabaseObject(const std::string& description);
+    int GetAvailableIndex(const std::string& description) const;
+    void RemoveCostListEntry(int16_t position);
+    void SetupMultiplierGrid();
+    void ShowCostMultipliers(int16_t position);
+    void StoreCostMultipliers(int16_t position);
+    void StoreScaleTableFlags(int16_t position);
+    void EnableCostControls(bool on);
+    void SetAllMultipliersToOne();
+    void TransferDB();
+
+private:
+    void Form_Load();
+    void Form_QueryUnload(platform::ui::EventArgs& e);
+    void closeWindow();
+    void availableNodeClick(int node);
+    void connectedNodeClick(int node);
+    void LST_ConnectedDB_Click();
+    void BTN_AddConnection_Click();
+    void BTN_DisconnectDB_Click();
+    void BTN_Content_Click();
+    void BTN_UserDefaults_Click();
+    void BTN_SetDefaults_Click();
+    void sameAsParentMenu();
+    void addRemoveMenu();
+    void addEngineeringOrEnergy(bool energy);
+    void addCostDatabase();
+    void removeAvailableDatabase();
+    void selectAvailableNode(int node);
+    void LST_CostDatabases_Click();
+    void treeButtons(int tree, int node);
+    int16_t connectedPosition(int node) const;
+    void addConnectedNode(int16_t position, bool expandParent);
+
+    int editRow_ = 0, editCol_ = 0;
+    bool closing_ = false;
+};
