@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
 #include "files/DatabaseObject.h"
+#include "foundation/CRawDataManager.h"
 #include "files/databases/Databases.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -187,6 +190,52 @@ TEST_F(Manager, UserDefaultIsStoredAndRecalled) {
     EXPECT_EQ(Databases.Count(), 3);
     EXPECT_GE(connectedNode(plant), 1);
     form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace manager_test
+
+namespace manager_test {
+
+class ManagerInScenario : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        RawDataManager = std::make_unique<CRawDataManager>();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario/A");
+    }
+    void TearDown() override {
+        ScenarioManager.reset();
+        RawDataManager.reset();
+        ManagerFixture::TearDown();
+    }
+    ConnectedModelDatabases modelDatabases;
+    Link<ModelDatabaseConnections>::Scoped modelLink{&modelDatabases};
+};
+
+TEST_F(ManagerInScenario, SameAsParentTakesTheParentScenariosConnections) {
+    CDatabaseObject parentPlant;
+    parentPlant.ParseDBInfo("2,1,1,4,1,Plant Data,1,4,None", plant);
+    ScenarioManager->ActiveScenario()->ParentDBConnects = {parentPlant};
+    open();
+    EXPECT_TRUE(form.BTN_SameAsParent.enabled());
+    connect(energy);
+    EXPECT_EQ(Databases.Count(), 3);
+    script.expectPopup("Local").pick(1);
+    form.BTN_SameAsParent.user().click();
+    EXPECT_EQ(position("Energy Prices"), 0);
+    ASSERT_EQ(position("Plant Data"), 3);
+    EXPECT_EQ(Databases(3).DBField(DatabaseSection::OutputPreferences), 1);
+    EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(plant)).tag, "3");
+    EXPECT_EQ(connectedNode(energy), -1);
+    // A menu closed without a choice changes nothing.
+    script.expectPopup("Local").cancel();
+    form.BTN_SameAsParent.user().click();
+    EXPECT_EQ(Databases.Count(), 3);
+    form.Unload();
+    EXPECT_EQ(shell.clears, 1);
     EXPECT_TRUE(script.done());
 }
 

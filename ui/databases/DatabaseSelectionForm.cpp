@@ -41,7 +41,8 @@ std::string BrowseDatabaseFile(CommonDialog& dialog, int16_t kind) {
     dialog.FilterIndex = 1;
     dialog.FileName = kind == 5 ? "*.ecd" : kind == 1 ? "*.dat" : "*.kzq";
     dialog.HelpContext = kSelectionHelpTopic;
-    dialog.Flags = cdlOFNFileMustExist | cdlOFNHideReadOnly | cdlOFNHelpButton;
+    // The callers check the file themselves, with messages of their own.
+    dialog.Flags = cdlOFNHideReadOnly | cdlOFNHelpButton;
     dialog.CancelError = true;
     try {
         dialog.ShowOpen();
