@@ -128,6 +128,7 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
         "the table, if an exact match is not found. This will only be done for non-recurring items while in the "
         "discrete optimization phase of the analysis.");
     GRD_GlobalMultipliers.setEditable(true);
+    setupEditTab();
 
     DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -226,6 +227,10 @@ void DatabaseManagerForm::Form_Load() {
     EnableConnectionButtons(0);
     SectionChanged.assign(static_cast<size_t>(CDatabaseObject::NumberOfFields()) + 1, false);
     TAB_Databases.setTab(0);
+    FillingLists = true;
+    OPT_SourceDBType[0].setValue(true);
+    FillingLists = false;
+    ClearTargetDatabase();
     if (ScenarioManager == nullptr || ScenarioManager->CurrentNumber() <= 1) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);

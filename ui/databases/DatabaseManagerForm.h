@@ -79,6 +79,36 @@ public:
     platform::ui::Label LBL_ScaleTableFlags{this, "LBL_ScaleTableFlags"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_ScaleTableFlags{this, "CHK_ScaleTableFlags", {1, 2}};
     platform::ui::Label LBL_Comment{this, "LBL_Comment"};
+    // Tab 3.
+    platform::ui::Frame FRM_SourceDB{this, "FRM_SourceDB"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SourceDBType{this, "OPT_SourceDBType", {0, 1, 2, 3}};
+    platform::ui::CommandButton BTN_SelectSourceDB{this, "BTN_SelectSourceDB"};
+    platform::ui::Label LBL_SourceDBTitle{this, "LBL_SourceDBTitle"};
+    platform::ui::Label LBL_SourceDBFileName{this, "LBL_SourceDBFileName"};
+    platform::ui::ComboBox CMB_SourceSection{this, "CMB_SourceSection"};
+    platform::ui::ListBox LST_SourceDBItems{this, "LST_SourceDBItems"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelSource{this, "BTN_SelSource", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_TransferItems{this, "BTN_TransferItems", {0, 1}};
+    platform::ui::Frame FRM_EditDB{this, "FRM_EditDB"};
+    platform::ui::CommandButton BTN_SelectTargetDB{this, "BTN_SelectTargetDB"};
+    platform::ui::CommandButton BTN_AddNewDB{this, "BTN_AddNewDB"};
+    platform::ui::CommandButton BTN_DeleteDB{this, "BTN_DeleteDB"};
+    platform::ui::Label LBL_TargetDBTitle{this, "LBL_TargetDBTitle"};
+    platform::ui::Label LBL_TargetDBFileName{this, "LBL_TargetDBFileName"};
+    platform::ui::ComboBox CMB_TargetSection{this, "CMB_TargetSection"};
+    platform::ui::CommandButton BTN_DeleteSection{this, "BTN_DeleteSection"};
+    platform::ui::ListBox LST_TargetDBItems{this, "LST_TargetDBItems"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelTarget{this, "BTN_SelTarget", {0, 1, 2}};
+    platform::ui::CommandButton BTN_DeleteTargetItem{this, "BTN_DeleteTargetItem"};
+    platform::ui::CommandButton BTN_TargetContent{this, "BTN_TargetContent"};
+    platform::ui::CommonDialog DLG_Edit{this, "DLG_Edit"};
+
+    // -2 the current model, -1 a file chosen with Other External, k > 0 the position in AvailEngDBs, 0 none.
+    int16_t SourceDBKind = 0;
+    struct ItemLines {
+        std::vector<std::string> Lines, Names;  // 0-based
+    };
+    ItemLines SourceItemLines, TargetItemLines;
 
     // Window routines.
     void LoadAvailableLists();
@@ -95,6 +125,16 @@ public:
     void EnableCostControls(bool on);
     void SetAllMultipliersToOne();
     void TransferDB();
+    void ClearSourceDatabase();
+    void ClearTargetDatabase();
+    int16_t FindAvailableEngineeringIndex(const std::string& description) const;
+    void UpdateTransferButtons();
+    void LoadSourceSections();
+    void LoadTargetSections(bool check);
+    // Mode 0 adds the selected source items (or section) to the file, 1 removes from it the items (or section) the
+    // last add received, 2 deletes the selected target items, 3 the section. The file is rewritten whole or not
+    // at all; false (after the error was shown) when it could not be.
+    bool RewriteDatabaseSection(int16_t mode, const std::string& file, int32_t sectionData);
 
 private:
     void Form_Load();
@@ -119,6 +159,20 @@ private:
     int16_t connectedPosition(int node) const;
     void addConnectedNode(int16_t position, bool expandParent);
 
+    void setupEditTab();
+    void sourceKindClick(int kind);
+    void selectSourceDatabase();
+    void sectionChosen(bool source);
+    void transferItems(bool move);
+    void deleteTargetItems();
+    void deleteTargetSection();
+    void createDatabase();
+    void deleteTargetDatabase();
+    void fillSectionCombo(platform::ui::ComboBox& combo, const std::string& file, bool splitComponents);
+    void selectSectionData(platform::ui::ComboBox& combo, int32_t sectionData);
+
+    std::vector<std::string> receivedNames_;
+    bool receivedSection_ = false;
     int editRow_ = 0, editCol_ = 0;
     bool closing_ = false;
 };

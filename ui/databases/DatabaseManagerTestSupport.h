@@ -20,7 +20,10 @@ public:
     bool ConfirmClearResults() override { return true; }
     void ClearResultsAfterChange() override { ++clears; }
     void MarkModelChanged() override { ++changes; }
-    bool results = false;
+    std::string ModelFilePath() const override { return modelPath; }
+    bool ModelHasUnsavedChanges() const override { return unsaved; }
+    bool results = false, unsaved = false;
+    std::string modelPath = "Untitled";
     int clears = 0, changes = 0;
 };
 
