@@ -16,7 +16,10 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "ui/databases/DataAddForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
+#include "files/databases/Databases.h"
+#include "model/junctions/JunctionCustomLossItem.h"
 
 using namespace platform::ui;
 
@@ -243,6 +246,87 @@ TEST_F(Verification, BatchRunLogsEachMarkedJunctionAndChangesNothing) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
     EXPECT_EQ(jct(changed).CustomName, "Gate A");
     EXPECT_EQ(jct(missing).CustomJctStatusFlag, 2);
+}
+
+class AddComponent : public Verification {
+protected:
+    AddComponent() {
+        std::ofstream(folder / "plant.dat") << "Plant Data\n\n[Valve List]\nNumber= 1\nGate A,16040007, 3 ,0,Plant\n \n";
+        databases.files.push_back((folder / "plant.dat").string());
+        Databases.Clear();
+        add("0,Internal test database,1,1,None", databases.files[0]);
+        add("0,Local user test database,1,2,None", databases.files[1]);
+        add("1,2,1,Plant Data,1,4,None", databases.files[2]);
+        auto gate = std::make_shared<CCustomJct>();
+        gate->JctType = 8;
+        gate->CustomName = "Gate A";
+        gate->DBSourceNum = 3;
+        CustomJcts.push_back(gate);
+        reference = addJunction(12, "None", 0, "valve data");
+    }
+    ~AddComponent() override { Databases.Clear(); }
+    static void add(const std::string& record, const std::string& path) {
+        CDatabaseObject db;
+        db.ParseDBInfo(record, path);
+        Databases.Add(db);
+    }
+    void open() {
+        form.ReferenceJct = reference;
+        form.Load();
+        form.Show();
+    }
+    std::string plantFile() const { return testsupport::readWholeFile(folder / "plant.dat"); }
+    int16_t reference = 0;
+    DataAddForm form;
+};
+
+TEST_F(AddComponent, OpensOnTheReferenceJunctionWithTheDatabasesTheUserMayChange) {
+    open();
+    EXPECT_EQ(form.caption(), "Add Component to Database");
+    ASSERT_EQ(form.CMB_DataBase.listCount(), 2);
+    EXPECT_EQ(form.CMB_DataBase.list(0), "Local user test database");
+    EXPECT_EQ(form.CMB_DataBase.itemData(1), 3);
+    EXPECT_EQ(form.LBL_JctNumber.caption(), "12");
+    EXPECT_EQ(form.LBL_JctName.caption(), "Valve 12");
+    EXPECT_EQ(form.LBL_JctType.caption(), COMPDATA::GetJunctionTypeName(8));
+    EXPECT_EQ(form.TXT_Name.text(), "Valve 12");
+    EXPECT_EQ(form.LST_ExistingComponents.list(0), "None");
+    form.CMB_DataBase.user().choose(1);
+    ASSERT_EQ(form.LST_ExistingComponents.listCount(), 1);
+    form.LST_ExistingComponents.user().choose("Gate A");
+    EXPECT_EQ(form.TXT_Name.text(), "Gate A");
+    form.Unload();
+}
+
+TEST_F(AddComponent, BlankAndUsedNamesAreRefused) {
+    open();
+    form.TXT_Name.setText("   ");
+    script.expectMessage("Name not entered.");
+    form.BTN_OK.user().click();
+    // A name held by another connected database than the chosen one is refused too.
+    form.TXT_Name.setText("gate a");
+    script.expectMessage("That custom name is already in use. Please choose another name.");
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(jct(reference).CustomName, "None");
+    EXPECT_EQ(script.beeps(), 1);
+    EXPECT_TRUE(script.done());
+    form.Unload();
+}
+
+TEST_F(AddComponent, SavedComponentIsTheJunctionsOwnSoVerificationFindsItMatching) {
+    open();
+    form.CMB_DataBase.user().choose(1);
+    form.TXT_Name.setText("Line\nValve");
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(jct(reference).CustomName, "Line Valve");
+    EXPECT_NE(plantFile().find("[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\nLine Valve,"), std::string::npos)
+        << plantFile();
+    const int16_t component = CUSTOM::FindCustomJunctionByName("Line Valve");
+    ASSERT_GT(component, 0);
+    EXPECT_EQ(CustomJcts[static_cast<size_t>(component)]->DBSourceNum, 3);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace verification_test
