@@ -191,4 +191,21 @@ TEST_F(EditTab, CreatingAtAnExistingPathKeepsTheContent) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(EditTab, AMoveTheSourceCannotGiveUpLeavesBothFilesAsTheyWere) {
+    openEditTab();
+    chooseOtherSource(source);
+    chooseTarget("Plant Data");
+    const std::string before = text(plant);
+    form.BTN_SelSource[0].user().click();
+    // The source file is gone (a folder in its place) by the time the items are taken from it.
+    std::filesystem::remove(source);
+    std::filesystem::create_directory(source);
+    script.expectMessage("Error reading database file:");
+    form.BTN_TransferItems[1].user().click();
+    EXPECT_EQ(text(plant), before);
+    EXPECT_TRUE(std::filesystem::is_directory(source));
+    form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
 }  // namespace manager_edit_test
