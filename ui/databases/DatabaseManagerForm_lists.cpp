@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "files/DatabaseObject.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "files/databases/Databases.h"
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
@@ -231,8 +233,7 @@ void DatabaseManagerForm::removeAvailableDatabase() {
 }
 
 void DatabaseManagerForm::TransferDB() {
-    for (int16_t section = DatabaseSection::WorkspacePreferences; section <= DatabaseSection::ModelDataPreferences;
-         ++section) {
+    for (int16_t section = DatabaseSection::OutputPreferences; section <= DatabaseSection::VisualPreferences; ++section) {
         if (static_cast<size_t>(section) >= SectionChanged.size() || !SectionChanged[static_cast<size_t>(section)])
             continue;
         int16_t source = 0, supplier = 0;
@@ -240,6 +241,12 @@ void DatabaseManagerForm::TransferDB() {
         if (source == 0 || !std::filesystem::is_regular_file(Databases(supplier).FileName)) continue;
         HourglassPointer hourglass;
         switch (section) {
+            case DatabaseSection::OutputPreferences:
+                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, OutputControl);
+                break;
+            case DatabaseSection::VisualPreferences:
+                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, VisualReportControl);
+                break;
             case DatabaseSection::WorkspacePreferences: IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ParameterPreferences: IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst); break;

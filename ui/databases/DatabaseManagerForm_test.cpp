@@ -7,6 +7,8 @@
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/DatabaseObject.h"
+#include "files/OutputControl.h"
+#include "files/databases/PreferenceDatabases.h"
 #include "foundation/CRawDataManager.h"
 #include "files/databases/Databases.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
@@ -63,7 +65,13 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
     form.TVW_ConnectedDB.user().click(connectedNode(CUSTOM::InternalDatabasePath()));
     EXPECT_EQ(sectionList(), internalSections);
     EXPECT_TRUE(form.SectionChanged[DatabaseSection::OutputPreferences]);
+    StartUp::ConnectedPreferenceDatabases preferenceDatabases;
+    Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
+    OutputControl.AnalysisTitle = "Before";
     form.Unload();
+    // The group whose supplier changed is read again from the new one.
+    EXPECT_EQ(OutputControl.AnalysisTitle, "Plant Study");
+    OutputControl = OutputControlRecord{};
     const CDatabaseObject& internal = Databases(1);
     const CDatabaseObject& connected = Databases(position("Plant Data"));
     EXPECT_EQ(internal.DBField(DatabaseSection::OutputPreferences), 0);

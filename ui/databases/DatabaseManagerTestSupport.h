@@ -37,7 +37,7 @@ protected:
         write(CUSTOM::LocalUserDatabasePath(), "Local Data\n\n[Fluid List]\nNumber= 0\n\n[INSULATION DATA]\nNumber= 0\n");
         plant = folder("plant.dat");
         write(plant, "Plant Data\n\n[Fluid List]\nNumber= 0\n\n[Pipe Material List]\nNumber= 0\n\n"
-                     "[OUTPUT PREFERENCES]\nDigits= 5\n");
+                     "[OUTPUT PREFERENCES]\nDigits= 5\nAnalysis Title= Plant Study\n");
         cost = folder("plant.kzq");
         write(cost, "Plant Costs\n\n[GENERAL]\nDatabaseType= 2\nEngDataFileName= " + plant +
                         "\nEngDataDescription= Plant Data\n\n[PIPE COST DATA]\nNumber= 0\n\n[COMPONENT COST DATA]\n"
