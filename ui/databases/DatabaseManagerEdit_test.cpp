@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/CRawDataManager.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctTestTypes.h"
+#include "model/junctions/JunctionList.h"
 #include "ui/common/InfoForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -204,6 +208,57 @@ TEST_F(EditTab, AMoveTheSourceCannotGiveUpLeavesBothFilesAsTheyWere) {
     form.BTN_TransferItems[1].user().click();
     EXPECT_EQ(text(plant), before);
     EXPECT_TRUE(std::filesystem::is_directory(source));
+    form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
+std::unique_ptr<CJctType> makeTestValve() { return std::make_unique<CJctGenericTestType>(8); }
+
+class ModelSource : public EditTab {
+protected:
+    void SetUp() override {
+        EditTab::SetUp();
+        RawDataManager = std::make_unique<CRawDataManager>();
+        Junctions.assign(1, nullptr);
+        for (auto [number, component] : {std::pair<int16_t, const char*>{4, "Model Valve"}, {5, "None"}, {6, "MODEL VALVE"}}) {
+            auto jct = std::make_shared<CJctCommon>();
+            jct->SetLoadFlagForObj(true);
+            jct->InitializeJctType(8);
+            jct->Number(number);
+            jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+            jct->SetLoadFlagForObj(false);
+            jct->CustomName = component;
+            Junctions.push_back(jct);
+        }
+        NumJcts = 3;
+        model = folder("model.sty");
+        write(model, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
+        shell.modelPath = model;
+    }
+    void TearDown() override {
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        RawDataManager.reset();
+        EditTab::TearDown();
+    }
+    JctTypeFactory::Scoped valves{8, &makeTestValve};
+    std::string model;
+};
+
+TEST_F(ModelSource, TheModelOffersTheComponentsOfItsJunctionsOnceEach) {
+    openEditTab();
+    chooseTarget("Plant Data");
+    form.OPT_SourceDBType[1].user().click();
+    form.CMB_SourceSection.user().choose("Components");
+    EXPECT_EQ(items(form.LST_SourceDBItems), (std::vector<std::string>{"Model Valve"}));
+    form.BTN_SelSource[0].user().click();
+    EXPECT_FALSE(form.BTN_TransferItems[1].enabled());
+    form.BTN_TransferItems[0].user().click();
+    const std::string written = text(plant);
+    const std::string heading = CUSTOM::AvailableComponentHeading(8);
+    ASSERT_FALSE(heading.empty());
+    EXPECT_NE(written.find(heading + "\nNumber= 1\nModel Valve,"), std::string::npos) << written;
+    EXPECT_EQ(text(model), "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
     form.Unload();
     EXPECT_TRUE(script.done());
 }

@@ -107,6 +107,7 @@ public:
     int16_t SourceDBKind = 0;
     struct ItemLines {
         std::vector<std::string> Lines, Names;  // 0-based
+        std::vector<int16_t> Types;             // the junction type of each component of the current model
     };
     ItemLines SourceItemLines, TargetItemLines;
 
@@ -171,7 +172,9 @@ private:
     void fillSectionCombo(platform::ui::ComboBox& combo, const std::string& file, bool splitComponents);
     void selectSectionData(platform::ui::ComboBox& combo, int32_t sectionData);
 
+    void listModelComponents();
     std::vector<std::string> receivedNames_;
+    int16_t typeFilter_ = 0;
     bool receivedSection_ = false;
     int editRow_ = 0, editCol_ = 0;
     bool closing_ = false;

@@ -14,6 +14,10 @@
 #include "files/databases/DatabaseSections.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/CommonStrings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "files/databases/DatabaseEdits.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
@@ -278,6 +282,20 @@ void DatabaseManagerForm::sourceKindClick(int kind) {
 void DatabaseManagerForm::LoadSourceSections() {
     if (SourceDBKind != -2 && SourceDBKind < 1) return;
     fillSectionCombo(CMB_SourceSection, LBL_SourceDBFileName.caption(), SourceDBKind != -2);
+    // The model offers the components its junctions carry, whatever its file holds.
+    bool componentsListed = false;
+    for (int i = 0; i < CMB_SourceSection.listCount(); ++i)
+        componentsListed = componentsListed || CMB_SourceSection.itemData(i) == DatabaseSection::Components;
+    bool componentsHeld = false;
+    for (int16_t i = 1; SourceDBKind == -2 && i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        componentsHeld = componentsHeld || (Junctions[static_cast<size_t>(i)] &&
+                                            CommonStrings::IsStringDefined(Junctions[static_cast<size_t>(i)]->CustomName));
+    if (componentsHeld && !componentsListed) {
+        FillingLists = true;
+        CMB_SourceSection.AddItem(CDatabaseObject::GetDBListNames(DatabaseSection::Components));
+        CMB_SourceSection.setItemData(CMB_SourceSection.newIndex(), DatabaseSection::Components);
+        FillingLists = false;
+    }
     if (CMB_SourceSection.listCount() > 0) CMB_SourceSection.setListIndex(0);
 }
 
@@ -352,6 +370,22 @@ void DatabaseManagerForm::LoadTargetSections(bool check) {
     BTN_DeleteDB.setEnabled(true);
 }
 
+void DatabaseManagerForm::listModelComponents() {
+    std::vector<std::string> seen;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+        const CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+        if (jct == nullptr || !CommonStrings::IsStringDefined(jct->CustomName)) continue;
+        const std::string key = TextBasics::upperCased(jct->CustomName);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        LST_SourceDBItems.AddItem(jct->CustomName);
+        LST_SourceDBItems.setItemData(LST_SourceDBItems.newIndex(), static_cast<int32_t>(seen.size()));
+        SourceItemLines.Lines.push_back(CUSTOM::BuildCustomComponentLine(i, jct->CustomName));
+        SourceItemLines.Names.push_back(jct->CustomName);
+        SourceItemLines.Types.push_back(jct->JctType);
+    }
+}
+
 void DatabaseManagerForm::sectionChosen(bool source) {
     if (FillingLists) return;
     ComboBox& combo = source ? CMB_SourceSection : CMB_TargetSection;
@@ -363,7 +397,9 @@ void DatabaseManagerForm::sectionChosen(bool source) {
     if (combo.listIndex() < 0) return;
     const auto [section, jctType] = sectionOf(combo.itemData(combo.listIndex()));
     bool items = false;
-    if (isItemSection(section)) {
+    if (source && SourceDBKind == -2 && section == DatabaseSection::Components && jctType == 0) {
+        listModelComponents();
+    } else if (isItemSection(section)) {
         const CUSTOM::DatabaseSectionItems read = CUSTOM::ListDatabaseSectionItems(file, nullptr, section, jctType);
         for (int16_t i = 1; i <= read.Count; ++i) {
             list.AddItem(read.ItemNames[static_cast<size_t>(i)]);
@@ -408,6 +444,9 @@ bool DatabaseManagerForm::RewriteDatabaseSection(int16_t mode, const std::string
             selectedIndexes(LST_SourceDBItems, selected);
             for (int item : selected) {
                 if (item < 1 || static_cast<size_t>(item) > SourceItemLines.Lines.size()) continue;
+                if (typeFilter_ > 0 && (static_cast<size_t>(item) > SourceItemLines.Types.size() ||
+                                        SourceItemLines.Types[static_cast<size_t>(item - 1)] != typeFilter_))
+                    continue;
                 const std::string& line = SourceItemLines.Lines[static_cast<size_t>(item - 1)];
                 const std::string name = TextBasics::upperCased(SourceItemLines.Names[static_cast<size_t>(item - 1)]);
                 if (std::find(names.begin(), names.end(), name) != names.end()) continue;
@@ -489,6 +528,28 @@ void DatabaseManagerForm::transferItems(bool move) {
     {
         std::ifstream in(target, std::ios::binary);
         before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (SourceDBKind == -2 && sectionData == DatabaseSection::Components) {
+        // The model's components go to the component section of each one's junction type.
+        std::vector<int> selected;
+        selectedIndexes(LST_SourceDBItems, selected);
+        std::set<int16_t> types;
+        for (int item : selected)
+            if (item >= 1 && static_cast<size_t>(item) <= SourceItemLines.Types.size())
+                types.insert(SourceItemLines.Types[static_cast<size_t>(item - 1)]);
+        for (int16_t type : types) {
+            if (CUSTOM::AvailableComponentHeading(type).empty()) continue;
+            typeFilter_ = type;
+            const bool written = RewriteDatabaseSection(0, target, 200 + type);
+            typeFilter_ = 0;
+            if (!written) {
+                CommonFiles::RewriteFile(target, [&before](std::ostream& out) { return static_cast<bool>(out << before); });
+                LoadTargetSections(false);
+                return;
+            }
+        }
+        ConnectionsChanged = true;
+        return;
     }
     if (!RewriteDatabaseSection(0, target, sectionData)) return;
     ConnectionsChanged = true;
