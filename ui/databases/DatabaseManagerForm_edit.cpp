@@ -24,6 +24,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
+#include "ui/databases/DatabaseSectionEdit.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
 
@@ -53,31 +54,6 @@ std::string headingOf(int32_t data) {
     return CDatabaseObject::GetDBSectionHeader(section);
 }
 
-bool startsSection(const std::string& line) { return !line.empty() && line[0] == '['; }
-bool blank(const std::string& line) { return TextBasics::trimmed(line).empty(); }
-
-// The file's item lines of a counted section from the heading at `at`, and the index just past them.
-std::vector<std::string> itemsAt(const std::vector<std::string>& lines, int32_t at, size_t& end) {
-    std::vector<std::string> items;
-    size_t i = static_cast<size_t>(at) + 1;
-    int32_t count = 0;
-    if (i < lines.size() && CUSTOM::ParseCountLine(lines[i], count)) {
-        ++i;
-        for (int32_t k = 0; k < count && i < lines.size() && !blank(lines[i]) && !startsSection(lines[i]); ++k, ++i)
-            items.push_back(lines[i]);
-    }
-    end = i;
-    return items;
-}
-
-// The index past a keyed section's lines from the heading at `at`: up to a line that opens a section (kept) or
-// past the first blank line.
-size_t keyedEnd(const std::vector<std::string>& lines, int32_t at) {
-    size_t i = static_cast<size_t>(at) + 1;
-    while (i < lines.size() && !startsSection(lines[i]) && !blank(lines[i])) ++i;
-    if (i < lines.size() && blank(lines[i])) ++i;
-    return i;
-}
 
 std::vector<std::string> selectedIndexes(const ListBox& list, std::vector<int>& out) {
     std::vector<std::string> texts;
@@ -431,75 +407,41 @@ bool DatabaseManagerForm::RewriteDatabaseSection(int16_t mode, const std::string
         warning("Error reading database file:\n\n" + file);
         return false;
     }
-    const int32_t at = CUSTOM::FindHeadingLine(lines, heading);
-    std::vector<std::string> out(lines.begin(), at >= 0 ? lines.begin() + at : lines.end());
-    size_t rest = lines.size();
-    if (isItemSection(section)) {
-        std::vector<std::string> items;
-        if (at >= 0) items = itemsAt(lines, at, rest);
-        std::vector<std::string> names = itemNames(file, section, jctType, items);
-        std::vector<int> selected;
-        if (mode == 0) {
-            receivedNames_.clear();
-            selectedIndexes(LST_SourceDBItems, selected);
-            for (int item : selected) {
-                if (item < 1 || static_cast<size_t>(item) > SourceItemLines.Lines.size()) continue;
-                if (typeFilter_ > 0 && (static_cast<size_t>(item) > SourceItemLines.Types.size() ||
-                                        SourceItemLines.Types[static_cast<size_t>(item - 1)] != typeFilter_))
-                    continue;
-                const std::string& line = SourceItemLines.Lines[static_cast<size_t>(item - 1)];
-                const std::string name = TextBasics::upperCased(SourceItemLines.Names[static_cast<size_t>(item - 1)]);
-                if (std::find(names.begin(), names.end(), name) != names.end()) continue;
-                items.push_back(line);
-                names.push_back(name);
-                receivedNames_.push_back(name);
-            }
-        } else if (mode == 1) {
-            // Only the items the target received leave the source: one whose name the target already held stays.
-            std::vector<std::string> kept;
-            for (size_t i = 0; i < items.size(); ++i)
-                if (std::find(receivedNames_.begin(), receivedNames_.end(), names[i]) == receivedNames_.end())
-                    kept.push_back(items[i]);
-            items = kept;
-        } else if (mode == 2) {
-            selectedIndexes(LST_TargetDBItems, selected);
-            std::vector<std::string> kept;
-            for (size_t i = 0; i < items.size(); ++i)
-                if (std::find(selected.begin(), selected.end(), static_cast<int>(i + 1)) == selected.end())
-                    kept.push_back(items[i]);
-            items = kept;
-        } else {
-            items.clear();
+    DatabaseEditing::SectionRewrite request;
+    request.Mode = mode;
+    request.Heading = heading;
+    request.ItemSection = isItemSection(section);
+    std::vector<int> selected;
+    if (request.ItemSection && mode == 0) {
+        selectedIndexes(LST_SourceDBItems, selected);
+        for (int item : selected) {
+            if (item < 1 || static_cast<size_t>(item) > SourceItemLines.Lines.size()) continue;
+            if (typeFilter_ > 0 && (static_cast<size_t>(item) > SourceItemLines.Types.size() ||
+                                    SourceItemLines.Types[static_cast<size_t>(item - 1)] != typeFilter_))
+                continue;
+            request.Added.emplace_back(SourceItemLines.Lines[static_cast<size_t>(item - 1)],
+                                       TextBasics::upperCased(SourceItemLines.Names[static_cast<size_t>(item - 1)]));
         }
-        if (!items.empty()) {
-            const bool appended = at < 0;
-            if (appended && !out.empty() && !blank(out.back())) out.push_back(" ");
-            out.push_back(heading);
-            out.push_back("Number= " + std::to_string(items.size()));
-            out.insert(out.end(), items.begin(), items.end());
-            if (appended) out.push_back(" ");
-        }
-    } else {
-        if (at >= 0) rest = keyedEnd(lines, at);
-        if (mode == 0) {
-            receivedSection_ = false;
-            std::vector<std::string> source;
-            const int32_t from = CUSTOM::ReadDatabaseLines(LBL_SourceDBFileName.caption(), source)
-                                     ? CUSTOM::FindHeadingLine(source, heading)
-                                     : -1;
-            if (from < 0) return true;
-            std::vector<std::string> block;
-            for (size_t i = static_cast<size_t>(from) + 1; i < source.size() && !blank(source[i]) && !startsSection(source[i]); ++i)
-                block.push_back(source[i]);
-            out.push_back(heading);
-            out.insert(out.end(), block.begin(), block.end());
-            out.push_back("");
-            receivedSection_ = true;
-        } else if (mode == 1 && !receivedSection_) {
-            return true;
-        }
+    } else if (request.ItemSection && mode == 1) {
+        // Only the items the target received leave the source: one whose name the target already held stays.
+        request.RemovedNames = receivedNames_;
+    } else if (mode == 2) {
+        selectedIndexes(LST_TargetDBItems, request.DeletedPositions);
+    } else if (!request.ItemSection && mode == 0) {
+        std::vector<std::string> source;
+        if (CUSTOM::ReadDatabaseLines(LBL_SourceDBFileName.caption(), source))
+            request.SourceBlock = DatabaseEditing::KeyedSectionBlock(source, heading);
+    } else if (!request.ItemSection && mode == 1 && !receivedSection_) {
+        return true;
     }
-    out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(rest, lines.size())), lines.end());
+    const DatabaseEditing::SectionRewriteResult rewritten = DatabaseEditing::RewriteSectionLines(
+        lines, request, [&](const std::vector<std::string>& items) { return itemNames(file, section, jctType, items); });
+    if (mode == 0) {
+        receivedNames_ = rewritten.Received;
+        receivedSection_ = !request.ItemSection && !rewritten.Received.empty();
+    }
+    if (!rewritten.Changed) return true;
+    const std::vector<std::string>& out = rewritten.Lines;
     const bool written = CommonFiles::RewriteFile(file, [&out](std::ostream& stream) {
         for (const std::string& line : out) stream << line << "\n";
         return static_cast<bool>(stream);
