@@ -248,3 +248,32 @@ TEST_F(ManagerInScenario, SameAsParentTakesTheParentScenariosConnections) {
 }
 
 }  // namespace manager_test
+
+namespace manager_test {
+
+TEST_F(Manager, DisconnectingTheInternalDatabaseAsksAboutItsCostDatabasesOnly) {
+    const std::string internalCosts = folder("internal.kzq");
+    write(internalCosts, "Internal Costs\n\n[GENERAL]\nDatabaseType= 2\n\n[PIPE COST DATA]\nNumber= 0\n");
+    write(CUSTOM::UserDatabaseDirectoryPath(),
+          std::string(CUSTOM::kUserDirectoryTitle) + "\n\n[ENGINEERING DATABASES]\nNumber= 0\n\n[COST DATABASES]\n"
+          "Number= 1\n" + internalCosts + ", " + CUSTOM::InternalDatabasePath() + ", Internal Data\n");
+    open();
+    connect(internalCosts);
+    ASSERT_EQ(Databases.Count(), 3);
+    const std::string question = "You cannot disconnect from an internal database. However, there are cost databases "
+                                 "associated with the database. Do you want to disconnect from all the cost databases?";
+    form.TVW_ConnectedDB.user().click(connectedNode(CUSTOM::InternalDatabasePath()));
+    script.expectMessage(question).answer(platform::vbNo);
+    form.BTN_DisconnectDB.user().click();
+    EXPECT_EQ(Databases.Count(), 3);
+    script.expectMessage(question).answer(platform::vbYes);
+    form.BTN_DisconnectDB.user().click();
+    EXPECT_EQ(Databases.Count(), 2);
+    EXPECT_EQ(position("Internal Data"), 1);
+    EXPECT_EQ(connectedNode(internalCosts), -1);
+    EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(CUSTOM::InternalDatabasePath())).tag, "1");
+    form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace manager_test
