@@ -212,6 +212,23 @@ TEST_F(EditTab, AMoveTheSourceCannotGiveUpLeavesBothFilesAsTheyWere) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(EditTab, AMalformedDatabaseListsWhatIsReadable) {
+    write(plant, std::string("Plant Data\n\n[Fluid List]\nNumber= 9999\nAir,1\n\x01\xff,2\n[Pipe Material List]\n"
+                             "Number= x\n[OUTPUT PREFERENCES]"));
+    openEditTab();
+    chooseTarget("Plant Data");
+    EXPECT_EQ(items(form.LST_TargetDBItems), (std::vector<std::string>{"Air", "\x01\xff"}));
+    form.LST_TargetDBItems.user().choose("Air");
+    script.onModal<InfoForm>([](InfoForm& f) { f.BTN_OK.user().click(); });
+    form.BTN_DeleteTargetItem.user().click();
+    EXPECT_EQ(text(plant), std::string("Plant Data\n\n[Fluid List]\nNumber= 1\n\x01\xff,2\n[Pipe Material List]\n"
+                                       "Number= x\n[OUTPUT PREFERENCES]\n"));
+    form.CMB_TargetSection.user().choose("Pipe Materials");
+    EXPECT_EQ(form.LST_TargetDBItems.listCount(), 0);
+    form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
 std::unique_ptr<CJctType> makeTestValve() { return std::make_unique<CJctGenericTestType>(8); }
 
 class ModelSource : public EditTab {
