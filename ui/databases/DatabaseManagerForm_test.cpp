@@ -277,3 +277,35 @@ TEST_F(Manager, DisconnectingTheInternalDatabaseAsksAboutItsCostDatabasesOnly) {
 }
 
 }  // namespace manager_test
+
+namespace manager_test {
+
+TEST_F(Manager, DoubleClickConnectsAndTheEditMenuOffersTheAddCommands) {
+    open();
+    available().user().doubleClick(availableNode(energy));
+    ASSERT_EQ(position("Energy Prices"), 3);
+    EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(energy)).image, "9");
+    // Energy cost databases start with their energy costs chosen.
+    form.Unload();
+    EXPECT_EQ(Databases(3).DBField(DatabaseSection::EnergyCosts), 1);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(Manager, EditMenuAddsAnEnergyCostDatabase) {
+    const std::string prices = folder("prices.ecd");
+    write(prices, "More Prices\n\n[ENERGY COST DATA]\nNumber= 0\n");
+    open();
+    script.expectPopup("AddDB").pick(3);
+    script.expectFileDialog("Select Energy Cost Database").choose(prices);
+    form.BTN_AddRemove.user().click();
+    ASSERT_EQ(form.AvailEnergyDBs.size(), 2u);
+    EXPECT_EQ(available().node(availableNode(prices)).image, "9");
+    script.expectPopup("AddDB").pick(3);
+    script.expectFileDialog("Select Energy Cost Database").choose(prices);
+    script.expectMessage("This energy cost database is already listed as available.");
+    form.BTN_AddRemove.user().click();
+    form.Unload();
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace manager_test
