@@ -19,6 +19,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/databases/ShowDBForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
 #include "ui/databases/DatabaseWindowSupport.h"
 

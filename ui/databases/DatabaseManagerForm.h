@@ -69,7 +69,6 @@ public:
     platform::ui::Label LBL_DBInternalColor{this, "LBL_DBInternalColor"};
     platform::ui::Label LBL_DBExternalColor{this, "LBL_DBExternalColor"};
     platform::ui::Label LBL_DBLocalUserColor{this, "LBL_DBLocalUserColor"};
-    platform::ui::CommonDialog DLG_File{this, "DLG_File"};
     // Tab 1.
     platform::ui::Label LBL_CostDatabases{this, "LBL_CostDatabases"};
     platform::ui::ListBox LST_CostDatabases{this, "LST_CostDatabases"};

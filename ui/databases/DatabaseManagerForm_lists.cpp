@@ -17,6 +17,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 
 using namespace platform::ui;
@@ -45,7 +46,7 @@ void DatabaseManagerForm::selectAvailableNode(int node) {
 }
 
 void DatabaseManagerForm::addEngineeringOrEnergy(bool energy) {
-    const std::string path = DatabaseWindows::BrowseDatabaseFile(DLG_File, energy ? 5 : 1);
+    const std::string path = CUSTOM::SelectEngineeringDatabaseFile(*this, energy ? 5 : 1);
     if (path == "None") return;
     if (!std::filesystem::is_regular_file(path)) {
         platform::Beep();
@@ -78,7 +79,7 @@ void DatabaseManagerForm::addEngineeringOrEnergy(bool energy) {
 }
 
 void DatabaseManagerForm::addCostDatabase() {
-    const std::string path = DatabaseWindows::BrowseDatabaseFile(DLG_File, 2);
+    const std::string path = CUSTOM::SelectEngineeringDatabaseFile(*this, 2);
     if (path == "None") return;
     if (!std::filesystem::is_regular_file(path)) {
         platform::Beep();

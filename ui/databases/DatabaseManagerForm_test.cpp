@@ -13,6 +13,7 @@
 #include "files/databases/Databases.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/databases/ShowDBForm.h"
 
 using namespace platform::ui;
 

@@ -1,97 +1,122 @@
-// The database selection and content windows driven as a user.
 #include "ui/databases/DatabaseSelectionForm.h"
+
+#include "files/databases/DatabaseTestFixture.h"
+#include "foundation/CommonFiles.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/databases/DatabaseManagerTestSupport.h"
+namespace database_selection {
+namespace {
 
-using namespace platform::ui;
-
-namespace selection_test {
-
-using Selection = manager_test::ManagerFixture;
-
-TEST_F(Selection, ListFromTheCallerHidesTheDefaultDatabasesAtLevelThree) {
-    DatabaseSelectionForm selection;
-    selection.Load();
-    EXPECT_EQ(selection.SelectedDBFilename, "None");
-    selection.DBLoadType = 1;
-    selection.ShowStaticDBLevel = 3;
-    selection.LoadBDListFromExisting(CUSTOM::ListAvailableDatabases(1));
-    ASSERT_EQ(selection.LST_Databases.listCount(), 1);
-    EXPECT_EQ(selection.LST_Databases.list(0), "Plant Data");
-    selection.Unload();
+std::vector<AvailableDatabaseEntry> listedDatabases(const testsupport::TempFolder& folder) {
+    std::vector<AvailableDatabaseEntry> listed;
+    const struct {
+        const char* file;
+        const char* description;
+        int16_t kind;
+    } entries[] = {{"internal.dat", "Internal", 1}, {"local.dat", "Local", 2}, {"shared.dat", "Shared Valves", 3},
+                   {"vendor.dat", "Vendor Fans", 4}};
+    for (const auto& e : entries) {
+        AvailableDatabaseEntry entry;
+        entry.Path = (folder.path() / e.file).string();
+        entry.Description = e.description;
+        entry.Kind = e.kind;
+        listed.push_back(entry);
+    }
+    return listed;
 }
 
-TEST_F(Selection, SelectWaitsForAClickAndCancelKeepsTheChoice) {
-    DatabaseSelectionForm selection;
-    selection.Load();
-    selection.DBLoadType = 1;
-    selection.ShowStaticDBLevel = 1;
-    selection.LoadDBList();
-    EXPECT_EQ(selection.LBL_Heading.caption(), "Available Engineering Databases");
-    ASSERT_EQ(selection.LST_Databases.listCount(), 3);
-    selection.Show();
-    EXPECT_FALSE(selection.BTN_Select.enabled());
-    selection.BTN_Cancel.user().click();
-    EXPECT_TRUE(selection.Cancelled);
-    EXPECT_EQ(selection.SelectedDBFilename, "None");
-    selection.Show();
-    selection.LST_Databases.user().choose("Plant Data");
-    EXPECT_EQ(selection.LBL_Filename.caption(), "Filename: " + plant);
-    selection.BTN_Select.user().click();
-    EXPECT_FALSE(selection.Cancelled);
-    EXPECT_EQ(selection.SelectedDBFilename, plant);
-    selection.Show();
-    selection.BTN_Cancel.user().click();
-    EXPECT_EQ(selection.SelectedDBFilename, plant);
-    selection.SetInformation("Pick one");
-    EXPECT_EQ(selection.height(), 6405);
-    selection.SetInformation("");
-    EXPECT_EQ(selection.height(), 5175);
-    selection.Unload();
+TEST(DatabaseSelectionForm, ListsTheEntriesFromTheLevelOnAndSelectsOne) {
+    platform::ui::TestScript script;
+    testsupport::TempFolder folder{"stravo-select-database"};
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 1;
+    form.ShowStaticDBLevel = 3;
+    form.LoadBDListFromExisting(listedDatabases(folder));
+    form.Show();
+    EXPECT_EQ(form.caption(), "Select Database");
+    ASSERT_EQ(form.LST_Databases.listCount(), 2);
+    EXPECT_EQ(form.LST_Databases.list(0), "Shared Valves");
+    EXPECT_EQ(form.LST_Databases.list(1), "Vendor Fans");
+    EXPECT_FALSE(form.BTN_Select.enabled());
+    EXPECT_EQ(form.SelectedDBFilename, "None");
+
+    form.LST_Databases.user().choose(1);
+    const std::string vendor = (folder.path() / "vendor.dat").string();
+    EXPECT_EQ(form.LBL_Filename.caption(), "Filename: " + CommonFiles::ShortenPathForDisplay(vendor, 80));
+    ASSERT_TRUE(form.BTN_Select.enabled());
+    form.BTN_Select.user().click();
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(form.SelectedDBFilename, vendor);
+    EXPECT_FALSE(form.visible());
+    // A double click selects as well.
+    form.Show();
+    form.LST_Databases.user().doubleClick(0);
+    EXPECT_EQ(form.SelectedDBFilename, (folder.path() / "shared.dat").string());
+    EXPECT_FALSE(form.visible());
 }
 
-TEST_F(Selection, CostAndEnergyListsHaveTheirHeadings) {
-    DatabaseSelectionForm selection;
-    selection.Load();
-    selection.DBLoadType = 2;
-    selection.LoadDBList();
-    EXPECT_EQ(selection.LBL_Heading.caption(), "Available Cost Databases");
-    EXPECT_EQ(selection.LST_Databases.list(0), "Plant Costs");
-    selection.DBLoadType = 5;
-    selection.LoadDBList();
-    EXPECT_EQ(selection.LBL_Heading.caption(), "Available Energy Cost Databases");
-    EXPECT_EQ(selection.LST_Databases.list(0), "Energy Prices");
-    selection.Unload();
+TEST(DatabaseSelectionForm, CancelAndBrowse) {
+    platform::ui::TestScript script;
+    testsupport::TempFolder folder{"stravo-select-database"};
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 5;
+    form.LoadBDListFromExisting(listedDatabases(folder));
+    EXPECT_EQ(form.LST_Databases.listCount(), 4);
+    form.Show();
+    // A cancelled file dialog leaves the window open.
+    script.expectFileDialog("Select Energy Cost Database").cancel();
+    form.BTN_Browse.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(form.SelectedDBFilename, "None");
+    const std::string prices = folder.write("prices.ecd", "Energy Prices\r\n").string();
+    script.expectFileDialog("Select Energy Cost Database").choose(prices);
+    form.BTN_Browse.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(form.SelectedDBFilename, prices);
+
+    form.Show();
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(form.Cancelled);
+    EXPECT_FALSE(form.visible());
+
+    form.SetInformation("The Cost database must be associated with an Engineering database.");
+    EXPECT_EQ(form.height(), 6405);
+    form.SetInformation("");
+    EXPECT_EQ(form.height(), 5175);
 }
 
-TEST_F(Selection, ContentWindowShowsEmptyWithoutASectionAndTheChosenSectionsLines) {
-    ShowDBForm content;
-    content.Load();
-    content.Show();
-    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& f) {
-        f.LST_Databases.user().choose("Plant Data");
-        f.BTN_Select.user().click();
-    });
-    content.BTN_Select.user().click();
-    EXPECT_EQ(content.SelectedFile, plant);
-    EXPECT_EQ(content.LBL_DBName.caption(), "Plant Data");
-    content.BTN_Show.user().click();
-    ASSERT_EQ(content.LST_DBItems.listCount(), 1);
-    EXPECT_EQ(content.LST_DBItems.list(0), "Empty");
-    content.LST_DBSections.user().choose("Output Control");
-    content.BTN_Show.user().click();
-    std::vector<std::string> lines;
-    for (int i = 0; i < content.LST_DBItems.listCount(); ++i) lines.push_back(content.LST_DBItems.list(i));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Digits= 5"), lines.end());
-    content.BTN_SelectDB[1].user().click();
-    EXPECT_EQ(content.LST_DBSections.selCount(), 0);
-    content.BTN_SelectDB[0].user().click();
-    EXPECT_EQ(content.LST_DBSections.selCount(), content.LST_DBSections.listCount());
-    content.BTN_Close.user().click();
-    EXPECT_FALSE(content.isLoaded());
-    EXPECT_TRUE(script.done());
+class SelectionLists : public database_test::DatabaseFixture {};
+
+TEST_F(SelectionLists, TheListFilesGiveTheDatabasesOfTheKind) {
+    CUSTOM::ResetToDefaultDatabases();
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 1;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Engineering Databases");
+    ASSERT_EQ(form.LST_Databases.listCount(), 2);
+    EXPECT_EQ(form.Entries()[0].Path, CUSTOM::InternalDatabasePath());
+    EXPECT_EQ(form.Entries()[1].Path, CUSTOM::LocalUserDatabasePath());
+    form.ShowStaticDBLevel = 2;
+    form.LoadDBList();
+    ASSERT_EQ(form.LST_Databases.listCount(), 1);
+    EXPECT_EQ(form.Entries()[0].Path, CUSTOM::LocalUserDatabasePath());
+
+    form.DBLoadType = 5;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Energy Cost Databases");
+    EXPECT_EQ(form.LST_Databases.listCount(), 0);
+    form.DBLoadType = 2;
+    form.LoadDBList();
+    EXPECT_EQ(form.LBL_Heading.caption(), "Available Cost Databases");
+    EXPECT_EQ(form.LST_Databases.listCount(), 0);
 }
 
-}  // namespace selection_test
+}  // namespace
+}  // namespace database_selection
