@@ -18,6 +18,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
+#include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "ui/databases/ShowDBForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
@@ -378,9 +379,8 @@ void DatabaseManagerForm::connectedNodeClick(int node) {
     for (const auto& [name, section] : db.FillDBSections(-2, {}, false)) {
         LST_ConnectedDB.AddItem(name);
         LST_ConnectedDB.setItemData(LST_ConnectedDB.newIndex(), section);
-        if (db.GetTempField(static_cast<int16_t>(section)) >= 1)
-            LST_ConnectedDB.setSelected(LST_ConnectedDB.newIndex(), true);
     }
+    CUSTOM::SelectDBSections(db, LST_ConnectedDB);
     FillingLists = false;
     EnableConnectionButtons(2);
     treeButtons(1, node);
