@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace platform;
 using namespace platform::ui;
@@ -108,7 +109,8 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         c->setContainer(&FRM_TabFolder[1]);
     BTN_Losses.setCaption("Fittings && &Losses...");
     TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
-    TXT_TotalLosses.on(Event::LostFocus, [this](EventArgs&) { TXT_TotalLosses_LostFocus(); });
+    TXT_TotalLosses.on(Event::LostFocus,
+                       [this](EventArgs&) { CheckOnLeave(TXT_TotalLosses, [this] { TXT_TotalLosses_LostFocus(); }); });
 
     // Heat transfer tab.
     for (Control* c : std::initializer_list<Control*>{&LBL_HeatTransferModel, &CMB_HeatTransferModel,
@@ -179,7 +181,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
     for (int i : LBL_ConnectedJct.indexes())
         LBL_ConnectedJct[i].on(Event::DblClick, [this, i](EventArgs&) { LBL_ConnectedJct_DblClick(i); });
-    TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { TXT_PipeNumber_LostFocus(); });
+    TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_PipeNumber, [this] { TXT_PipeNumber_LostFocus(); }); });
     TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
     BTN_ClearText.on(Event::Click, [this](EventArgs&) { BTN_ClearText_Click(); });
     TXT_Notes.on(Event::LostFocus, [this](EventArgs&) {
@@ -197,10 +199,11 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     CHK_Scaling.on(Event::Click, [this](EventArgs&) { CHK_Scaling_Click(); });
     TXT_InnerDiameter.on(Event::Change, [this](EventArgs&) { diameterChanged_ = true; });
     TXT_InnerDiameter.on(Event::KeyPress, [this](EventArgs& e) { TXT_InnerDiameter_KeyPress(e); });
-    TXT_InnerDiameter.on(Event::LostFocus, [this](EventArgs&) { TXT_InnerDiameter_LostFocus(); });
+    TXT_InnerDiameter.on(Event::LostFocus,
+                         [this](EventArgs&) { CheckOnLeave(TXT_InnerDiameter, [this] { TXT_InnerDiameter_LostFocus(); }); });
     TXT_NonCylinder1.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
     TXT_NonCylinder2.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
-    TXT_Friction.on(Event::LostFocus, [this](EventArgs&) { TXT_Friction_LostFocus(); });
+    TXT_Friction.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_Friction, [this] { TXT_Friction_LostFocus(); }); });
 }
 
 PipeForm::~PipeForm() = default;
@@ -533,7 +536,20 @@ void PipeForm::StorePipe(bool fromOk) {
     FormPipeObj->ThisIsATempObj = true;
 }
 
+void PipeForm::CheckOnLeave(TextBox& box, const std::function<void()>& check) {
+    entriesValid_ = true;
+    check();
+    refusedBox_ = entriesValid_ ? nullptr : &box;
+}
+
+bool PipeForm::ClickSwallowedByRefusal() {
+    // The box refused as the button took the focus: its message was shown and the box has the focus back.
+    TextBox* box = std::exchange(refusedBox_, nullptr);
+    return box && box->hasFocus();
+}
+
 void PipeForm::BTN_OK_Click() {
+    if (ClickSwallowedByRefusal()) return;
     if (!ValidatePipeDialog()) return;
     if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
     StorePipe(true);
@@ -585,6 +601,11 @@ bool PipeForm::IsJumpAllowed() const {
 }
 
 void PipeForm::BTN_Jump_Click() {
+    if (ClickSwallowedByRefusal()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
     if (!IsJumpAllowed()) {
         JumpToJctIndex = 0;
         JumpToPipeIndex = 0;

@@ -15,6 +15,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,10 @@ private:
     void LBL_ConnectedJct_DblClick(int index);
     void FillCopyFromCombo();
     bool IsJumpAllowed() const;
+    // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.
+    void CheckOnLeave(platform::ui::TextBox& box, const std::function<void()>& check);
+    bool ClickSwallowedByRefusal();
+    platform::ui::TextBox* refusedBox_ = nullptr;
 
     // Pipe model tab (load, collect, handlers).
     void FillPipeFormLists();

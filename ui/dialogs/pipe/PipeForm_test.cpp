@@ -266,11 +266,12 @@ TEST_F(PipeFormTest, PipeNumberChecks) {
         form->TXT_PipeNumber.user().type(c.typed);
         form->BTN_OK.user().click();
         if (*c.message) {
-            // Leaving the box refuses the number and shows the pipe's own again, so the pipe keeps its number
-            // whether or not the dialog then closes.
+            // Leaving the box refuses the number, shows the pipe's own again and keeps the dialog open.
             ASSERT_EQ(answers->messages.size(), 1u) << c.typed;
             EXPECT_EQ(answers->messages[0].text, c.message);
-            if (form->visible()) form->BTN_Cancel.user().click();
+            EXPECT_TRUE(form->visible()) << c.typed;
+            EXPECT_TRUE(form->TXT_PipeNumber.hasFocus()) << c.typed;
+            form->BTN_Cancel.user().click();
         } else {
             EXPECT_TRUE(answers->messages.empty()) << c.typed << ": " << answers->lastMessage();
             EXPECT_FALSE(form->visible()) << c.typed;
@@ -391,6 +392,45 @@ TEST_F(PipeFormTest, DuctAndAnnulusGiveTheirHydraulicDiameter) {
     EXPECT_EQ(form->TXT_InnerDiameter.text(), "");
     ASSERT_FALSE(answers->messages.empty());
     EXPECT_EQ(answers->lastMessage(), "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.");
+}
+
+TEST_F(PipeFormTest, OkRefusesAnAnnulusWithoutGapAndATubeAsWideAsItsCoil) {
+    addPipe(1);
+    struct Case {
+        const char* geometry;
+        const char* d1;
+        const char* d2;  // second dimension, or the tube diameter for the coil
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Cylindrical Annulus", "4", "4",
+         "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter."},
+        {"Helical Tube", "3", "3",
+         "A tube diameter greater than a coil diameter is not physically meaningful. Please select a tube diameter "
+         "that is smaller than the coil diameter."},
+    };
+    for (const Case& c : cases) {
+        open(1);
+        answers->messages.clear();
+        form->TXT_Length.user().type("10");
+        form->CMB_Length.user().choose("feet");
+        form->CMB_Geometry.user().choose(c.geometry);
+        form->CMB_InnerDiameterUnits.user().choose("inches");
+        form->CMB_NonCylinder1Units.user().choose("inches");
+        const bool coil = std::string(c.geometry) == "Helical Tube";
+        if (!coil) form->CMB_NonCylinder2Units.user().choose("inches");
+        form->TXT_NonCylinder1.user().type(c.d1);
+        if (coil)
+            form->TXT_InnerDiameter.user().type(c.d2);
+        else
+            form->TXT_NonCylinder2.user().type(c.d2);
+        form->BTN_OK.user().click();
+        ASSERT_FALSE(answers->messages.empty()) << c.geometry;
+        EXPECT_EQ(answers->messages[0].text, c.message) << c.geometry;
+        EXPECT_TRUE(form->visible()) << c.geometry;
+        form->BTN_Cancel.user().click();
+        EXPECT_EQ(Pipes[1].Geometry(), 0);
+    }
 }
 
 TEST_F(PipeFormTest, DuctDimensionsAreWrittenBack) {
