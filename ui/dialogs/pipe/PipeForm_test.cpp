@@ -228,6 +228,19 @@ TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
     pressure = savedPressure;
 }
 
+TEST_F(PipeFormTest, ClearTextEmptiesTheNotesAndTheirTabMark) {
+    fullPipe(7);
+    open(1);
+    EXPECT_EQ(form->TXT_Notes.text(), "first line");
+    EXPECT_EQ(form->TAB_Specs.tab(6).caption.substr(0, 2), "No");  // marked: no leading blanks
+    form->TAB_Specs.user().choose(6);
+    form->BTN_ClearText.user().click();
+    EXPECT_EQ(form->TXT_Notes.text(), "");
+    EXPECT_EQ(form->TAB_Specs.tab(6).caption, "  No&tes  ");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(Pipes[1].Notes, "");
+}
+
 TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
     fullPipe(7);
     open(1);
