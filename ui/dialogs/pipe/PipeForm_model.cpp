@@ -79,7 +79,7 @@ void PipeForm::FillPipeFormLists() {
     Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
     Units::FillDiameterUnitsList(CMB_FrictionUnits);
     Units::FillLengthUnitsList(CMB_Length);
-    Units::FillVolumetricFlowUnitsList(CMB_InitialFlowUnits);
+    Units::FillMassFlowUnitsList(CMB_InitialFlowUnits);
     loading_ = was;
 }
 
