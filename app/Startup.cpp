@@ -65,6 +65,9 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "model/workspace/WorkspaceModelLinks.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "foundation/controls/CommonControls.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
@@ -114,7 +117,47 @@ public:
     }
 };
 
+// Whether a pipe (kind 2) or a junction (kind 3) is selected, by array index or by number.
+class WorkspaceSelectionAnswers : public CommonControls::WorkspaceSelection {
+public:
+    bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
+        if (id < INT16_MIN || id > INT16_MAX) return false;
+        const auto value = static_cast<int16_t>(id);
+        if (kind == 2) {
+            const int16_t index = byIndex ? value : WORKMOD::GetPipeIndexByNumber(value);
+            return index >= 1 && index <= NumPipes && Pipes[static_cast<size_t>(index)].Selected;
+        }
+        if (kind == 3) {
+            const int16_t index = byIndex ? value : WORKMOD::GetJctIndexByNumber(value);
+            return index >= 1 && index <= NumJcts && Junctions[static_cast<size_t>(index)]->Selected;
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+// The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
+// sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
+void ConnectWorkspaceModel() {
+    static WorkspaceSelectionAnswers workspaceSelection;
+    WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
+    Link<WorkspaceModel>::set(&workspace);
+    Link<PipeTagRegister>::set(&workspace);
+    Link<ModelScenarioTags>::set(&workspace);
+    Link<ModelBookmarks>::set(&workspace);
+    Link<ModelGroups>::set(&workspace);
+    Link<PipeWorkspace>::set(&workspace);
+    Link<PipeObjectStatus>::set(&workspace);
+    Link<PipeSelectionWorkspace>::set(&workspace);
+    Link<JctTagRegister>::set(&workspace);
+    Link<JctScenarios>::set(&workspace);
+    Link<JctWorkspace>::set(&workspace);
+    Link<JctGroupManager>::set(&workspace);
+    Link<ScenarioWorkspaceLink>::set(&workspace);
+    Link<DIALOG::ModelWorkspaceSections>::set(&workspace);
+    Link<CommonControls::WorkspaceSelection>::set(&workspaceSelection);
+}
 
 void ConnectLayers() {
     static COMMON::ScreenMousePointer screenPointer;
@@ -290,6 +333,7 @@ void ConnectLayers() {
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
+    ConnectWorkspaceModel();
 }
 
 }  // namespace StartUp
