@@ -318,6 +318,7 @@ void CAnnotation::ParseData(const std::string& DataString) {
     for (int32_t i = 0; i < n; ++i) {
         std::string path;
         READMOD::ParseNextStringField(DataString, start, kComma, path, status, true);
+        if (status == READMOD::kPastEnd) break;
         scenarios_.push_back(CommonStrings::ConvertDelimiterToCommas(path, true));
     }
     boolean(Locked);
