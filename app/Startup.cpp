@@ -68,6 +68,8 @@
 #include "model/workspace/WorkspaceModelLinks.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
+#include "ui/common/DialogLinks.h"
+#include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
@@ -135,12 +137,39 @@ public:
     }
 };
 
+// What the dialogs ask of the workspace's model: pipes by number, the parent scenario's junctions and the
+// selection. The window's members keep their inert answers until the Workspace window comes.
+class WorkspaceDialogServices : public DialogLinks::Workspace {
+public:
+    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
+    int16_t ParentJunctionIndex(int16_t jctNumber) override {
+        if (!ScenarioManager) return 0;
+        const CScenario* current = ScenarioManager->ActiveScenario();
+        if (!current || current->Parent.empty()) return 0;
+        const CScenario* parent = ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(current->Parent));
+        return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
+    }
+    void SelectObject(bool isPipe, int16_t index, bool selected) override {
+        if (isPipe) {
+            if (index < 1 || index > NumPipes) return;
+            if (selected) WORKMOD::AddPipeToSelection(index);
+            else WORKMOD::DeselectPipe(index);
+        } else {
+            if (index < 1 || index > NumJcts) return;
+            if (selected) WORKMOD::AddJctToSelection(index);
+            else WORKMOD::DeselectJct(index);
+        }
+    }
+    void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
+};
+
 }  // namespace
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
+    static WorkspaceDialogServices dialogServices;
     WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
     Link<WorkspaceModel>::set(&workspace);
     Link<PipeTagRegister>::set(&workspace);
@@ -157,6 +186,7 @@ void ConnectWorkspaceModel() {
     Link<ScenarioWorkspaceLink>::set(&workspace);
     Link<DIALOG::ModelWorkspaceSections>::set(&workspace);
     Link<CommonControls::WorkspaceSelection>::set(&workspaceSelection);
+    Link<DialogLinks::Workspace>::set(&dialogServices);
 }
 
 void ConnectLayers() {

@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "foundation/controls/CommonControls.h"
+#include "ui/common/DialogLinks.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceModelLinks.h"
 #include "model/workspace/CBookmark.h"
@@ -232,6 +233,7 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     Link<ScenarioWorkspaceLink>::Scoped m{nullptr};
     Link<DIALOG::ModelWorkspaceSections>::Scoped n{nullptr};
     Link<CommonControls::WorkspaceSelection>::Scoped o{nullptr};
+    Link<DialogLinks::Workspace>::Scoped p{nullptr};
     ConnectWorkspaceModel();
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
     EXPECT_EQ(Link<WorkspaceModel>::get(), &links);
@@ -259,6 +261,22 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 1, true));
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 42, false));
     EXPECT_FALSE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(3, 1, true));
+    EXPECT_EQ(DialogLinks::workspace().PipeIndexByNumber(42), 1);
+    DialogLinks::workspace().SelectObject(true, 1, false);
+    EXPECT_FALSE(Pipes[1].Selected);
+    DialogLinks::workspace().SelectObject(true, 1, true);
+    EXPECT_TRUE(Pipes[1].Selected);
+    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
+    WORKMOD::ClearSelectionState();
+    // The base scenario has no parent; a child finds the parent's junction in the parent's list.
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
+    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 0);
+    const std::string base = ScenarioManager->CurrentPathName();
+    ASSERT_NE(ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
+    ScenarioManager->CurrentPathName(base + "/Child");
+    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 1);
+    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(6), 0);
     Pipes.assign(1, CPipe{});
     NumPipes = 0;
 }
