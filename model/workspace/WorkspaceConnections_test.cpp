@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/junctions/JctTestTypes.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 
@@ -190,6 +192,35 @@ TEST_F(Connections, NextFreeNumbersComeFromTheRegisters) {
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(0), 4);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(2), 4);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(8), 8);
+}
+
+TEST_F(Connections, APastedTeeTakesItsSourcesPipePositionsWithTheNewPipes) {
+    JctTypeFactory::Scoped teeType(7, &MakeGenericTestType<7>);
+    // Source tee J1 with P1 ending at it and P2, P3 leaving it; its positions hold P3, P1, P2.
+    const auto tee = [&](int16_t number, float left) {
+        const int16_t j = addJct(number, left, 0, 7);
+        return j;
+    };
+    const auto threePipes = [&](int16_t first, float left) {
+        const float c = left + 240;
+        addPipe(first, {{c - 2000, 240}, {c, 240}});
+        addPipe(static_cast<int16_t>(first + 1), {{c, 240}, {c + 2000, 240}});
+        addPipe(static_cast<int16_t>(first + 2), {{c, 240}, {c, 2000}});
+    };
+    const int16_t source = tee(1, 0);
+    threePipes(1, 0);
+    jct(source).SetConnectedPipes(false);
+    ASSERT_TRUE(jct(source).ReorderPipes(3, {0, -3, 1, -2}));
+    // The copy: tee J2 and pipes 11 to 13 copied from 1 to 3.
+    const int16_t copy = tee(2, 10000);
+    threePipes(11, 10000);
+    WORKMOD::ReconnectPastedObjects({0, 1}, 1, {0, 1, 2, 3}, 3);
+    EXPECT_EQ(jct(copy).PipeNumber(1), -13);
+    EXPECT_EQ(jct(copy).PipeNumber(2), 11);
+    EXPECT_EQ(jct(copy).PipeNumber(3), -12);
+    // Every new pipe found its junctions again.
+    EXPECT_EQ(pipe(4).DownstreamJctLabel, 2);
+    EXPECT_EQ(pipe(5).UpstreamJctLabel, 2);
 }
 
 }  // namespace
