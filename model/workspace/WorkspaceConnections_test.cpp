@@ -194,6 +194,24 @@ TEST_F(Connections, NextFreeNumbersComeFromTheRegisters) {
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(8), 8);
 }
 
+TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
+    JctTypeFactory::Scoped branchType(1, &MakeGenericTestType<1>);
+    addJct(1, 1000, 1000, 1);
+    addJct(2, 5000, 1000, 1);
+    const int16_t p = addPipe(1, {{1100, 1100}, {5400, 1300}});
+    WORKMOD::UpdateAllPipeConnections();
+    EXPECT_EQ(pipe(p).UpstreamJctLabel, 1);
+    EXPECT_EQ(pipe(p).DownstreamJctLabel, 2);
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1240);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 1240);
+    EXPECT_EQ(jct(1).PipeConnectedAt(1), 1);
+    // Without automatic adjustment nothing is touched.
+    WorkspacePrefs.AutoAdjust = false;
+    pipe(p).Xwksp(1, 1100);
+    WORKMOD::UpdateAllPipeConnections();
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1100);
+}
+
 TEST_F(Connections, APastedTeeTakesItsSourcesPipePositionsWithTheNewPipes) {
     JctTypeFactory::Scoped teeType(7, &MakeGenericTestType<7>);
     // Source tee J1 with P1 ending at it and P2, P3 leaving it; its positions hold P3, P1, P2.
