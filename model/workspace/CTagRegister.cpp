@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <unordered_map>
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
@@ -21,72 +22,101 @@ bool isDescendant(const std::string& path, const std::string& ancestor) {
     return ScenarioManager && ScenarioManager->IsScenarioADescendantOf(path, ancestor) == -1;
 }
 
-std::string marked(const std::string& path) { return kDeletedTagMark + path; }
+// Scenario paths by number, from 1; shared by both registers, since both name the same scenarios.
+struct PathTable {
+    std::vector<std::string> paths{std::string()};
+    std::unordered_map<std::string, int32_t> numbers;
+};
 
-bool isMarked(const std::string& entry) { return entry.rfind(kDeletedTagMark, 0) == 0; }
+PathTable& pathTable() {
+    static PathTable table;
+    return table;
+}
 
-std::string unmarked(const std::string& entry) { return isMarked(entry) ? entry.substr(2) : entry; }
+// The path's number, added to the table when new.
+int32_t pathNumber(const std::string& path) {
+    PathTable& table = pathTable();
+    const auto found = table.numbers.find(path);
+    if (found != table.numbers.end()) return found->second;
+    table.paths.push_back(path);
+    const auto number = static_cast<int32_t>(table.paths.size() - 1);
+    table.numbers.emplace(path, number);
+    return number;
+}
+
+// The path's number, 0 when no node has ever held it.
+int32_t knownPathNumber(const std::string& path) {
+    const PathTable& table = pathTable();
+    const auto found = table.numbers.find(path);
+    return found == table.numbers.end() ? 0 : found->second;
+}
+
+const std::string& pathOf(int32_t entry) { return pathTable().paths[static_cast<size_t>(entry < 0 ? -entry : entry)]; }
 
 }  // namespace
 
 // --- CTagNode ---
 
-void CTagNode::DuplicateScenarioTags(const std::string& OriginalPathScenario, const std::string& NewPathScenario) {
-    if (std::find(scenarios_.begin(), scenarios_.end(), OriginalPathScenario) != scenarios_.end())
-        AddScenario(NewPathScenario);
+bool CTagNode::holds(int32_t entry) const {
+    return entry != 0 && std::find(scenarios_.begin(), scenarios_.end(), entry) != scenarios_.end();
 }
 
-bool CTagNode::IsTagInCurrentScenario() const {
-    const std::string path = currentPath();
-    return std::find(scenarios_.begin(), scenarios_.end(), path) != scenarios_.end();
+void CTagNode::DuplicateScenarioTags(const std::string& OriginalPathScenario, const std::string& NewPathScenario) {
+    if (holds(knownPathNumber(OriginalPathScenario))) AddScenario(NewPathScenario);
 }
+
+bool CTagNode::IsTagInCurrentScenario() const { return holds(knownPathNumber(currentPath())); }
 
 bool CTagNode::IsTagUsedInAParentScenario(const std::string& ScenarioPathName) const {
+    // A marked entry names no scenario: "*!" begins no path.
     return std::any_of(scenarios_.begin(), scenarios_.end(),
-                       [&](const std::string& entry) { return isDescendant(ScenarioPathName, entry); });
+                       [&](int32_t entry) { return entry > 0 && isDescendant(ScenarioPathName, pathOf(entry)); });
 }
 
 void CTagNode::SetAsDeleted(const std::string& ScenarioPathName) {
-    const bool alreadyMarked =
-        std::find(scenarios_.begin(), scenarios_.end(), marked(ScenarioPathName)) != scenarios_.end();
-    const auto plain = std::find(scenarios_.begin(), scenarios_.end(), ScenarioPathName);
+    const int32_t path = pathNumber(ScenarioPathName);
+    const bool alreadyMarked = holds(-path);
+    const auto plain = std::find(scenarios_.begin(), scenarios_.end(), path);
     if (plain != scenarios_.end()) {
         if (alreadyMarked) {
             // The mark stands already: the plain entry goes, so that no entry is listed twice.
             *plain = scenarios_.back();
             scenarios_.pop_back();
         } else {
-            *plain = marked(ScenarioPathName);
+            *plain = -path;
             ++numDeleted_;
         }
         return;
     }
     // A mark without an entry of its own still reserves the number; counted only when it was added, so that
     // NumDeleted always equals the number of marked entries.
-    const std::string mark = marked(ScenarioPathName);
-    if (std::find(scenarios_.begin(), scenarios_.end(), mark) == scenarios_.end()) {
-        scenarios_.push_back(mark);
+    if (!alreadyMarked) {
+        scenarios_.push_back(-path);
         ++numDeleted_;
     }
 }
 
 void CTagNode::UnmarkTagDeletion(const std::string& ScenarioPathName) {
-    const auto entry = std::find(scenarios_.begin(), scenarios_.end(), marked(ScenarioPathName));
+    const int32_t path = knownPathNumber(ScenarioPathName);
+    if (path == 0) return;
+    const auto entry = std::find(scenarios_.begin(), scenarios_.end(), -path);
     if (entry == scenarios_.end()) return;
     // The unmarked entry may exist beside the mark: keep one.
-    if (std::find(scenarios_.begin(), scenarios_.end(), ScenarioPathName) != scenarios_.end()) {
+    if (holds(path)) {
         *entry = scenarios_.back();
         scenarios_.pop_back();
     } else {
-        *entry = ScenarioPathName;
+        *entry = path;
     }
     if (numDeleted_ > 0) --numDeleted_;
 }
 
 void CTagNode::RemoveScenario(const std::string& ScenarioPathName) {
+    const int32_t path = knownPathNumber(ScenarioPathName);
+    if (path == 0) return;
     for (size_t i = scenarios_.size(); i-- > 0;) {
-        if (unmarked(scenarios_[i]) != ScenarioPathName) continue;
-        const bool wasMarked = isMarked(scenarios_[i]);
+        if (scenarios_[i] != path && scenarios_[i] != -path) continue;
+        const bool wasMarked = scenarios_[i] < 0;
         scenarios_[i] = scenarios_.back();
         scenarios_.pop_back();
         if (wasMarked && numDeleted_ > 0) --numDeleted_;
@@ -95,13 +125,14 @@ void CTagNode::RemoveScenario(const std::string& ScenarioPathName) {
 }
 
 void CTagNode::AddScenario(const std::string& ScenarioPathName) {
-    if (std::find(scenarios_.begin(), scenarios_.end(), ScenarioPathName) != scenarios_.end()) return;
-    scenarios_.push_back(ScenarioPathName);
+    const int32_t path = pathNumber(ScenarioPathName);
+    if (!holds(path)) scenarios_.push_back(path);
 }
 
 std::string CTagNode::TagScenario(int16_t i) const {
     if (i < 1 || i > NumScenarios()) return {};
-    return scenarios_[static_cast<size_t>(i - 1)];
+    const int32_t entry = scenarios_[static_cast<size_t>(i - 1)];
+    return entry < 0 ? kDeletedTagMark + pathOf(entry) : pathOf(entry);
 }
 
 void CTagNode::ClearDeletedChildren(int16_t ObjType, const std::string& ScenarioPathName) {
@@ -120,15 +151,13 @@ void CTagNode::ChangeChildren(int16_t ObjType, const std::string& ScenarioPathNa
     (void)NewTag;
     if (ObjType != 1 && ObjType != 2) return;
     for (size_t i = scenarios_.size(); i-- > 0;) {
-        if (!isDescendant(unmarked(scenarios_[i]), ScenarioPathName)) continue;
-        const std::string entry = scenarios_[i];
-        if (CTagNode* node = target.TagNode(NewIndex); node && node != this) {
-            const bool listed = std::find(node->scenarios_.begin(), node->scenarios_.end(), entry) != node->scenarios_.end();
-            node->AddScenario(entry);
-            if (isMarked(entry) && !listed) ++node->numDeleted_;
+        const int32_t entry = scenarios_[i];
+        if (!isDescendant(pathOf(entry), ScenarioPathName)) continue;
+        if (CTagNode* node = target.TagNode(NewIndex); node && node != this && !node->holds(entry)) {
+            node->scenarios_.push_back(entry);
+            if (entry < 0) ++node->numDeleted_;
         }
-        // The node may be this one's own register's: it was looked up before this node could move.
-        if (isMarked(entry) && numDeleted_ > 0) --numDeleted_;
+        if (entry < 0 && numDeleted_ > 0) --numDeleted_;
         scenarios_[i] = scenarios_.back();
         scenarios_.pop_back();
     }
@@ -143,8 +172,10 @@ void CTagNode::AddChildren(int16_t ObjType, const std::string& ScenarioPathName)
 }
 
 void CTagNode::ChangeScenarioName(const std::string& OldName, const std::string& NewName) {
-    const auto entry = std::find(scenarios_.begin(), scenarios_.end(), OldName);
-    if (entry != scenarios_.end()) *entry = NewName;
+    const int32_t path = knownPathNumber(OldName);
+    if (path == 0) return;
+    const auto entry = std::find(scenarios_.begin(), scenarios_.end(), path);
+    if (entry != scenarios_.end()) *entry = pathNumber(NewName);
 }
 
 // --- CTagRegister ---
@@ -160,11 +191,50 @@ CTagNode* CTagRegister::TagNode(int16_t i) {
 }
 
 void CTagRegister::Clear() {
+    for (size_t i = 1; i < nodes_.size(); ++i) nodeOfTag_[static_cast<size_t>(keyOf(nodes_[i].TagNumber))] = 0;
+    std::fill(tagsInBlock_.begin(), tagsInBlock_.end(), int16_t{0});
     nodes_.assign(1, CTagNode{});
-    indexByTag_.clear();
     firstTagIndex_ = 1;
     lastTagIndex_ = 0;
     DeletionsPending = 0;
+}
+
+void CTagRegister::placeTag(int16_t tag, int16_t index) {
+    const int32_t key = keyOf(tag);
+    nodeOfTag_[static_cast<size_t>(key)] = index;
+    ++tagsInBlock_[static_cast<size_t>(key / kBlock)];
+}
+
+void CTagRegister::unplaceTag(int16_t tag) {
+    const int32_t key = keyOf(tag);
+    nodeOfTag_[static_cast<size_t>(key)] = 0;
+    --tagsInBlock_[static_cast<size_t>(key / kBlock)];
+}
+
+int16_t CTagRegister::nodeBelow(int32_t key) const {
+    int32_t k = key - 1;
+    // The rest of the key's own block, then whole blocks down to one that holds a number.
+    for (; k >= 0 && (k + 1) % kBlock != 0; --k)
+        if (nodeOfTag_[static_cast<size_t>(k)] != 0) return nodeOfTag_[static_cast<size_t>(k)];
+    for (int32_t block = k / kBlock; k >= 0 && block >= 0; --block, k = block * kBlock + kBlock - 1) {
+        if (tagsInBlock_[static_cast<size_t>(block)] == 0) continue;
+        for (int32_t i = block * kBlock + kBlock - 1; i >= block * kBlock; --i)
+            if (nodeOfTag_[static_cast<size_t>(i)] != 0) return nodeOfTag_[static_cast<size_t>(i)];
+    }
+    return 0;
+}
+
+int16_t CTagRegister::nodeAbove(int32_t key) const {
+    const int32_t last = static_cast<int32_t>(nodeOfTag_.size()) - 1;
+    int32_t k = key + 1;
+    for (; k <= last && k % kBlock != 0; ++k)
+        if (nodeOfTag_[static_cast<size_t>(k)] != 0) return nodeOfTag_[static_cast<size_t>(k)];
+    for (int32_t block = k / kBlock; k <= last && block < static_cast<int32_t>(tagsInBlock_.size()); ++block) {
+        if (tagsInBlock_[static_cast<size_t>(block)] == 0) continue;
+        for (int32_t i = block * kBlock; i < block * kBlock + kBlock; ++i)
+            if (nodeOfTag_[static_cast<size_t>(i)] != 0) return nodeOfTag_[static_cast<size_t>(i)];
+    }
+    return 0;
 }
 
 void CTagRegister::DuplicateScenarioTags(const std::string& OriginalPathScenario, const std::string& NewPathScenario) {
@@ -173,8 +243,7 @@ void CTagRegister::DuplicateScenarioTags(const std::string& OriginalPathScenario
 
 int16_t CTagRegister::GetTagRegIndex(int16_t TagNumber) const {
     if (TagNumber == 0 || NumTagsUsed() == 0) return 0;
-    const auto found = indexByTag_.find(TagNumber);
-    return found == indexByTag_.end() ? int16_t{0} : found->second;
+    return nodeOfTag_[static_cast<size_t>(keyOf(TagNumber))];
 }
 
 bool CTagRegister::IsTagOKToUse(int16_t CheckTag) {
@@ -209,7 +278,7 @@ void CTagRegister::DeleteTag(int16_t TagNumber, const std::string& ScenarioPathN
     } else {
         lastTagIndex_ = previous;
     }
-    indexByTag_.erase(TagNumber);
+    unplaceTag(TagNumber);
 
     // Compact: the last element moves into the freed slot and the links to it follow.
     const int16_t last = NumTagsUsed();
@@ -226,7 +295,7 @@ void CTagRegister::DeleteTag(int16_t TagNumber, const std::string& ScenarioPathN
         } else {
             lastTagIndex_ = index;
         }
-        indexByTag_[moved.TagNumber] = index;
+        nodeOfTag_[static_cast<size_t>(keyOf(moved.TagNumber))] = index;
     }
     nodes_.pop_back();
     if (NumTagsUsed() == 0) {
@@ -243,10 +312,8 @@ int16_t CTagRegister::AddTag(int16_t AddTagNumber, const std::string& ScenarioPa
     // Array indexes are 16-bit: a register holds at most every number an object can carry and a few more.
     if (NumTagsUsed() >= INT16_MAX - 1) return 0;
     // The node goes before the first node with a higher number, which the ordered index finds directly.
-    const auto after = indexByTag_.upper_bound(AddTagNumber);
-    const int16_t nextIndex = after == indexByTag_.end() ? int16_t{0} : after->second;
-    int16_t previousIndex = 0;
-    if (after != indexByTag_.begin()) previousIndex = std::prev(after)->second;
+    const int16_t nextIndex = nodeAbove(keyOf(AddTagNumber));
+    const int16_t previousIndex = nodeBelow(keyOf(AddTagNumber));
 
     CTagNode node;
     node.TagNumber = AddTagNumber;
@@ -266,7 +333,7 @@ int16_t CTagRegister::AddTag(int16_t AddTagNumber, const std::string& ScenarioPa
     } else {
         lastTagIndex_ = newIndex;
     }
-    indexByTag_[AddTagNumber] = newIndex;
+    placeTag(AddTagNumber, newIndex);
     return newIndex;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,10 @@ public:
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
 
 private:
-    std::vector<std::string> scenarios_;
+    bool holds(int32_t entry) const;
+    // Each entry is the number of its scenario path in a table of paths shared by every node: the path's
+    // number, or minus it for an entry marked deleted. Small entries keep large registers compact.
+    std::vector<int32_t> scenarios_;
     int16_t numDeleted_ = 0;
 };
 
@@ -78,10 +80,19 @@ public:
     void Clear();
 
 private:
-    // Nodes 1..NumTagsUsed; element 0 is not used. Beside the chain, an index from number to node keeps
-    // look-ups and insertions from walking the chain.
+    // Nodes 1..NumTagsUsed; element 0 is not used. Beside the chain, a table from number to node answers
+    // look-ups at once, and a count per block of 256 numbers finds a new number's neighbours in the chain
+    // without walking it. Numbers are placed by their value + 32768, which keeps their order.
+    static constexpr int32_t kBlock = 256;
     std::vector<CTagNode> nodes_{1};
-    std::map<int16_t, int16_t> indexByTag_;
+    std::vector<int16_t> nodeOfTag_ = std::vector<int16_t>(65536, 0);
+    std::vector<int16_t> tagsInBlock_ = std::vector<int16_t>(65536 / kBlock, 0);
+    static int32_t keyOf(int16_t tag) { return static_cast<int32_t>(tag) + 32768; }
+    void placeTag(int16_t tag, int16_t index);
+    void unplaceTag(int16_t tag);
+    // The node of the nearest number below (above) the key; 0 when none.
+    int16_t nodeBelow(int32_t key) const;
+    int16_t nodeAbove(int32_t key) const;
     int16_t firstTagIndex_ = 1;
     int16_t lastTagIndex_ = 0;
 };
