@@ -132,6 +132,8 @@ protected:
     // Tank J1 of air at 100 psia and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/sec, written to tiny.svx.
     // Without the tank J1 is an assigned inflow of the same flow at 70 deg. F: nothing fixes a pressure.
     fs::path writeTinyModel(bool withTank = true, const std::function<void(CPipe&)>& changePipe = {}) {
+        // A new model: the numbers of a model read before are free again.
+        DIALOG::ForgetKeptSections();
         auto air = std::make_shared<CFluid>();
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
