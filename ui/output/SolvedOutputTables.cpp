@@ -330,34 +330,6 @@ std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::st
 
 std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
 
-namespace {
-
-int16_t jctIndexByNumber(int16_t number) {
-    const SetupNetwork& net = Network();
-    for (int16_t j = 1; j <= net.NumJcts(); ++j)
-        if (net.Jct(j).Number == number) return j;
-    return 0;
-}
-
-}  // namespace
-
-double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
-    const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
-    const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
-    if (id == 0 || index < 1) return notApplicable();
-    std::vector<double> values;
-    GetJunctionOutputValues(context_, values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
-    return at(values, index);
-}
-
-std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
-    const int16_t index = jctIndexByNumber(number);
-    const auto i = static_cast<size_t>(index);
-    if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
-        return Junctions[i]->NumberAndName(false, 1, false);
-    return std::to_string(number);
-}
-
 std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step) {
     const CMSOutput& list = RowLists().MSPipeOutput;
     std::vector<PipeOutputRow> rows;

@@ -85,17 +85,6 @@ private:
 std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step);
 std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step);
 
-// Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
-class SolvedJunctionDeltaValues : public JunctionDeltaValues {
-public:
-    explicit SolvedJunctionDeltaValues(const OutputRowContext* context) : context_(context) {}
-    double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
-    std::string JunctionText(int16_t number) const override;
-
-private:
-    const OutputRowContext* context_;
-};
-
 // The overall results' units for the junction columns shown: the preferred units, the total flows in the net
 // mass flow column's unit when the table shows that column.
 OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns);
