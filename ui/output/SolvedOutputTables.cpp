@@ -9,10 +9,8 @@
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
 #include "foundation/TextBasics.h"
-#include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "solver/results/PipeEndJunctionLosses.h"
 #include "foundation/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/run/RunState.h"
@@ -45,7 +43,6 @@ double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 // Results below this are markers ("N/A", "No Solution" and the like), not values.
 constexpr double kUnsetValue = -0.15e30;
 
-constexpr int16_t kTeeWyeType = 7;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
@@ -228,40 +225,6 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
         pipes.push_back(std::move(alert));
     }
     return pipes;
-}
-
-std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
-    const SetupNetwork& net = Network();
-    JunctionLossValues* losses = Link<JunctionLossValues>::get();
-    std::vector<JunctionLossEntry> entries;
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
-        const SetupJct& jct = net.Jct(j);
-        JunctionLossEntry entry;
-        entry.Number = jct.Number;
-        entry.JctType = jct.JctType;
-        entry.BoundaryFlow = jct.FlowJct;
-        // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
-        entry.LossType = 2;
-        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
-            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
-            entry.ShowInOutput = model.ShowInOutput;
-            if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
-        }
-        for (int16_t signedPipe : jct.Pipes) {
-            const int32_t p = std::abs(signedPipe);
-            if (p < 1 || p > net.NumPipes()) continue;
-            JunctionLossPipe pipe;
-            pipe.SignedPipe = signedPipe;
-            pipe.PipeNumber = net.Pipe(p).Number;
-            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
-            pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
-            double unscaled = 0.0;
-            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
-            entry.Pipes.push_back(pipe);
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
 }
 
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {

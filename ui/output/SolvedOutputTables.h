@@ -55,10 +55,6 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, const OutputForm& form,
                                                     bool multiScenario = false);
-// Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
-// between it and each connected pipe end, from the pipe-end losses computed for this output.
-std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
-
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
 
