@@ -36,8 +36,6 @@ namespace SOLVMOD {
 
 namespace {
 
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-
 bool validJct(int32_t jct) { return jct >= 1 && jct <= Network().NumJcts(); }
 
 const CJctCommon* modelJct(int32_t jct) {
@@ -87,75 +85,6 @@ void SolvedComponentTransientSource::SetSolutionStatus(int16_t jctIndex, int16_t
 }
 
 std::string SolvedComponentTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
-
-BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& pipeColumns, int16_t digits) {
-    constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kHeatRate = 69;
-    auto shownUnit = [&](int16_t id) -> const std::string* {
-        for (const COutputParam* p : pipeColumns)
-            if (p && p->ID == id) return &p->Units;
-        return nullptr;
-    };
-    const ParameterUnitPreferences& prefs = Units::ActiveParameterPreferences();
-    BalanceSummarySettings settings;
-    settings.Digits = digits;
-    if (CommonStrings::IsStringDefined(prefs.PreferredUnits[5])) settings.MassFlowUnit = prefs.PreferredUnits[5];
-    if (CommonStrings::IsStringDefined(prefs.PreferredUnits[25])) settings.EnergyUnit = prefs.PreferredUnits[25];
-    if (const std::string* unit = shownUnit(kMassFlow)) settings.MassFlowUnit = *unit;
-    for (int16_t id : {kEnergyInlet, kEnergyOutlet, kHeatRate})
-        if (const std::string* unit = shownUnit(id)) {
-            settings.EnergyUnit = *unit;
-            break;
-        }
-    return settings;
-}
-
-std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
-                                                    const BalanceSummarySettings& settings, int32_t step) {
-    constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kInletStagnationEnthalpy = 19;
-    const SetupNetwork& net = Network();
-    std::vector<double> massFlows;
-    GetPipeOutputValues(context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
-    auto pipeValue = [](const std::vector<double>& values, int32_t p) {
-        const double v = static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : notApplicable();
-        return v > COMMON::GetSentinelValue(0, true) ? v : 0.0;
-    };
-    std::vector<int32_t> order(static_cast<size_t>(std::max<int32_t>(net.NumJcts(), 0)));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
-    std::vector<BalanceJunction> junctions;
-    for (int32_t j : order) {
-        const SetupJct& solved = net.Jct(j);
-        BalanceJunction jct;
-        const CJctCommon* model = modelJct(j);
-        jct.JunctionText = model ? model->NumberAndName(false, 3, false) : std::to_string(solved.Number);
-        for (int16_t signedPipe : solved.Pipes) {
-            const int32_t p = std::abs(signedPipe);
-            if (p < 1 || p > net.NumPipes()) continue;
-            BalanceConnection connection;
-            connection.SignedPipeNumber = static_cast<int16_t>(signedPipe > 0 ? net.Pipe(p).Number : -net.Pipe(p).Number);
-            connection.PipeText = static_cast<size_t>(p) < Pipes.size()
-                                      ? Pipes[static_cast<size_t>(p)].NumberAndName(false, 3, false)
-                                      : std::to_string(net.Pipe(p).Number);
-            connection.MassFlow = pipeValue(massFlows, p);
-            std::vector<double> energy;
-            const int16_t id = signedPipe > 0 ? kEnergyOutlet : kEnergyInlet;
-            GetPipeOutputValues(context, energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
-            (signedPipe > 0 ? connection.OutletEnergy : connection.InletEnergy) = pipeValue(energy, p);
-            jct.Connections.push_back(std::move(connection));
-        }
-        // Only a branch whose boundary flow has a unit carries a flow into or out of the system.
-        if (solved.Is(SetupJctType::Branch) && solved.BoundaryFlowUnitsDefined) {
-            jct.HasBoundaryFlow = true;
-            jct.BoundaryFlow = solved.FlowJct * Units::GetMassFlowFactorFromLbmPerSec(settings.MassFlowUnit);
-            std::vector<double> enthalpy;
-            GetJunctionOutputValues(context, enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1,
-                                    -1, 0, 3);
-            jct.InletStagnationEnthalpy = pipeValue(enthalpy, j);
-        }
-        junctions.push_back(std::move(jct));
-    }
-    return junctions;
-}
 
 void SolvedOutputBuild::WriteSummaries(int32_t step) {
     // A failed run has no solution to summarize; its General list says why.

@@ -37,12 +37,4 @@ private:
     SolvedSummaryRows rows_;
 };
 
-// The balance's units: those of the pipe table's mass flow and flow energy (or heat rate) columns when it
-// shows them, else the preferred ones.
-BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& pipeColumns, int16_t digits);
-// Every junction of the solved network in ascending number with its connected pipes' flows: mass flows at the
-// step shown, flow energies, boundary flows and enthalpies of the final state.
-std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
-                                                    const BalanceSummarySettings& settings, int32_t step);
-
 }  // namespace SOLVMOD
