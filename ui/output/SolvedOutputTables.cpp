@@ -26,7 +26,7 @@
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "ui/output/SolvedRunStatus.h"
+#include "solver/output/SolvedRunStatus.h"
 
 #include "solver/results/OutputRows.h"
 
