@@ -1,8 +1,11 @@
 // The walk over an output's print sections that writes the output text file.
 #include "solver/results/OutputTextFile.h"
 
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "platform/Locale.h"
 #include "platform/TextFile.h"
 #include "solver/results/OutputPrintFormat.h"
 
@@ -130,6 +133,161 @@ bool WriteTextFileLines(const std::string& path, const std::vector<std::string>&
     }
     ok = file.flush() && ok;
     return file.close() && ok;
+}
+
+namespace {
+
+void exportContent(platform::TextFile& file, OutputSectionTexts& sections, Kind kind, int index, int32_t type,
+                   const std::string& delimiter, const std::string& quote) {
+    if (type == kSectionListBox) {
+        std::vector<std::string> items;
+        if (!sections.SectionList(kind, index, items)) return;
+        for (const std::string& item : items)
+            if (!item.empty()) file.writeLine(quote + item + quote);
+    } else if (type == kSectionGrid) {
+        OutputTextTable table;
+        if (!sections.SectionTable(kind, index, table)) return;
+        for (int r = 0; r < table.Rows(); ++r) {
+            std::string line;
+            for (int c = 0; c < table.Cols(); ++c) {
+                line += ExportCellText(table.Cell(r, c), delimiter, quote);
+                if (c < table.Cols() - 1) line += delimiter;
+            }
+            file.writeLine(line);
+        }
+    }
+}
+
+// A pipe or junction section: name line, content and two empty lines; in batch mode the content alone.
+void exportTableSection(platform::TextFile& file, OutputSectionTexts& sections, Kind kind, int j,
+                        bool nothingWithoutTab, const std::string& delimiter, const std::string& quote) {
+    const bool shown = sections.SectionShown(kind, j);
+    if (!shown && nothingWithoutTab) return;
+    if (shown) {
+        if (!BatchMode) file.writeLine(sections.SectionName(kind, j));
+        exportContent(file, sections, kind, j, sections.SectionControlType(kind, j), delimiter, quote);
+    }
+    if (!BatchMode) {
+        file.writeLine();
+        file.writeLine();
+    }
+}
+
+void exportSections(platform::TextFile& file, OutputSectionTexts& sections, bool withSpecial, bool skipJunctionLoss,
+                    const std::string& delimiter, const std::string& quote) {
+    bool referenceWritten = false;
+    for (int j = 0; j < sections.SectionCount(Kind::General); ++j) {
+        if (!sections.SectionUse(Kind::General, j)) continue;
+        if (noWarnings(sections, j)) continue;
+        if (sections.IsReferenceSection(Kind::General, j)) {
+            if (!referenceWritten) {
+                referenceWritten = true;
+                file.writeLine(sections.SectionName(Kind::General, j));
+                file.writeLine(sections.ReferenceText());
+            }
+        } else if (sections.SectionShown(Kind::General, j)) {
+            file.writeLine(sections.SectionName(Kind::General, j));
+            exportContent(file, sections, Kind::General, j, sections.SectionControlType(Kind::General, j), delimiter,
+                          quote);
+        }
+        file.writeLine();
+        file.writeLine();
+    }
+    for (int j = 0; j < sections.SectionCount(Kind::Pipe); ++j)
+        if (sections.SectionUse(Kind::Pipe, j)) exportTableSection(file, sections, Kind::Pipe, j, false, delimiter, quote);
+    std::vector<std::string> keys;
+    if (sections.JunctionTabKeys(keys)) {
+        for (const std::string& key : keys) {
+            if (skipJunctionLoss && TextBasics::equalsIgnoringCase(key, "Junction Loss Table")) continue;
+            for (int j = 0; j < sections.SectionCount(Kind::Junction); ++j) {
+                if (!TextBasics::equalsIgnoringCase(sections.SectionName(Kind::Junction, j), key)) continue;
+                if (sections.SectionUse(Kind::Junction, j))
+                    exportTableSection(file, sections, Kind::Junction, j, true, delimiter, quote);
+                break;
+            }
+        }
+    }
+    if (!withSpecial) return;
+    bool anySpecial = false;
+    for (int j = 0; j < sections.SectionCount(Kind::Special); ++j)
+        anySpecial = anySpecial || sections.SectionUse(Kind::Special, j);
+    if (!anySpecial) return;
+    sections.LoadSpecialSections();
+    for (int j = 0; j < sections.SectionCount(Kind::Special); ++j) {
+        if (!sections.SectionUse(Kind::Special, j)) continue;
+        if (!BatchMode) file.writeLine(sections.SectionName(Kind::Special, j));
+        if (sections.SectionControlType(Kind::Special, j) == kSectionListBox)
+            exportContent(file, sections, Kind::Special, j, kSectionListBox, delimiter, quote);
+        if (!BatchMode) {
+            file.writeLine();
+            file.writeLine();
+        }
+    }
+    sections.UnloadSpecialSections();
+}
+
+void exportBanner(platform::TextFile& file, const std::string& english) {
+    const std::string line = "== " + OutputLanguage::text(2, english) + " ==";
+    const std::string rule(line.size(), '=');
+    file.writeLine(rule);
+    file.writeLine(line);
+    file.writeLine(rule);
+    file.writeLine();
+    file.writeLine();
+}
+
+}  // namespace
+
+bool ExportSectionsToFile(const std::string& path, const std::string& delimiter, const std::string& quote,
+                          bool skipJunctionLoss, const OutputTextFileParts& parts) {
+    platform::TextFile file;
+    if (file.open(path, platform::TextFile::Mode::Output) != 0) return false;
+    if (parts.Output == nullptr) {
+        if (parts.ModelData != nullptr) {
+            parts.ModelData->RefreshIfNeeded();
+            exportSections(file, *parts.ModelData, true, skipJunctionLoss, delimiter, quote);
+        }
+    } else {
+        const bool combined = parts.ModelDataFirst && parts.ModelData != nullptr;
+        if (combined) {
+            parts.ModelData->RefreshIfNeeded();
+            exportBanner(file, "BEGINNING OF INPUT DATA");
+            exportSections(file, *parts.ModelData, true, skipJunctionLoss, delimiter, quote);
+            file.writeLine();
+            file.writeLine();
+            exportBanner(file, "BEGINNING OF OUTPUT DATA");
+        }
+        exportSections(file, *parts.Output, !combined, skipJunctionLoss, delimiter, quote);
+    }
+    const bool ok = file.flush();
+    return file.close() && ok;
+}
+
+std::string ExportCellText(const std::string& cell, const std::string& delimiter, const std::string& quote) {
+    if (IsNonNumericText(cell)) return quote + CommonStrings::StripLineBreaks(cell) + quote;
+    std::string text = TextBasics::trimmed(cell);
+    if (delimiter.empty() || text.find(delimiter) == std::string::npos) return text;
+    // A grouping separator only splits a number into columns: drop it. Any other character that is the
+    // delimiter (the decimal separator) carries the value, so the number goes between the quotes.
+    const char grouping = platform::localeSeparators().grouping;
+    if (delimiter == std::string(1, grouping)) {
+        std::string bare;
+        for (char ch : text)
+            if (ch != grouping) bare += ch;
+        return bare;
+    }
+    return quote + text + quote;
+}
+
+bool IsNonNumericText(const std::string& text) {
+    // The locale's own separators belong to numbers too, so a "1,5" of a comma-decimal locale stays a number.
+    const platform::Separators seps = platform::localeSeparators();
+    for (char ch : text) {
+        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e' || ch == 'E') continue;
+        if (ch == seps.decimal || ch == seps.grouping) continue;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace SOLVMOD

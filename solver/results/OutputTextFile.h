@@ -66,4 +66,14 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
 // file keeps what was written.
 bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);
 
+// The delimited export of the same sections: lists one quoted line per item, tables one delimited line per row;
+// in batch mode the pipe, junction and special sections without their names and gaps. Without an output, the
+// Model Data sections alone (with their special sections); with ModelDataFirst, both under banners. False when the
+// file could not be created; a failing write leaves what was written and closes the file.
+bool ExportSectionsToFile(const std::string& path, const std::string& delimiter, const std::string& quote,
+                          bool skipJunctionLoss, const OutputTextFileParts& parts);
+// One table cell as the export writes it (quoted text, or the number without grouping separators).
+std::string ExportCellText(const std::string& cell, const std::string& delimiter, const std::string& quote);
+bool IsNonNumericText(const std::string& text);
+
 }  // namespace SOLVMOD
