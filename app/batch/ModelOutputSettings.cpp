@@ -48,7 +48,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     if (afterRun) {
         const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
         last = SOLVMOD::RunSummaryRecord{};
-        last.RunDateText = SOLVMOD::RunDateText;
+        last.RunDateText = SOLVMOD::RunDateText.get();
         last.ElapsedRunTime = SOLVMOD::ElapsedRunTime();
         last.PressureIterations = solve.TotalPressureIterations;
         last.FlowIterations = solve.TotalIterations;
