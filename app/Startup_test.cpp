@@ -10,6 +10,8 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/pipes/PipeModelDataTable.h"
 
+#include "app/DatabaseLibraryLinks.h"
+#include "files/settings/ScenarioPreferences.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
@@ -136,6 +138,10 @@ struct LinksRestored {
         Link<SystemPropertiesFormLinks::UserFluidDatabase>::get()};
     Link<FluidLibraryFiles>::Scoped fluidFiles{Link<FluidLibraryFiles>::get()};
     Link<JctCustomLibrary>::Scoped customComponents{Link<JctCustomLibrary>::get()};
+    Link<ModelDatabaseConnections>::Scoped modelDatabases{Link<ModelDatabaseConnections>::get()};
+    Link<ScenarioFluidLibrary>::Scoped scenarioFluids{Link<ScenarioFluidLibrary>::get()};
+    Link<JctCostDatabases>::Scoped jctCostDatabases{Link<JctCostDatabases>::get()};
+    Link<ScenarioSettingsPreferences>::Scoped scenarioPreferences{Link<ScenarioSettingsPreferences>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
         std::vector<std::unique_ptr<JctTypeFactory::Scoped>> saved;
         for (JctTypeCode type : kTypesWithClasses)
@@ -171,6 +177,12 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     ASSERT_NE(Link<FluidLibraryFiles>::get(), nullptr);
     EXPECT_EQ(Link<FluidLibraryFiles>::get()->DBSourceType(1), 1);
     EXPECT_NE(dynamic_cast<CustomComponentLibrary*>(Link<JctCustomLibrary>::get()), nullptr);
+    // Scenario loads connect the model's databases and check its fluids against them; the junctions' cost lists
+    // are checked against the connections.
+    EXPECT_NE(dynamic_cast<ConnectedModelDatabases*>(Link<ModelDatabaseConnections>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::ScenarioFluidCheckLibrary*>(Link<ScenarioFluidLibrary>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ConnectedJctCostDatabases*>(Link<JctCostDatabases>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsFileScenarioPreferences*>(Link<ScenarioSettingsPreferences>::get()), nullptr);
 
     const int16_t savedDigits = OutputControl.Digits;
     OutputControl.Digits = 6;
