@@ -43,6 +43,11 @@
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/run/IterationWindow.h"
+#include "design/cost/ConnectedCostDatabases.h"
+#include "model/junctions/JunctionLinks.h"
+#include "ui/output/CostReportTable.h"
+#include "ui/output/JunctionOutputTables.h"
+#include "ui/output/PipeOutputTables.h"
 #include "ui/run/IterateForm.h"
 #include "solver/setup/IterationProgress.h"
 #include "ui/run/PressureNotDefinedForm.h"
@@ -214,6 +219,10 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedEngineeringDatabases*>(Link<EngineeringDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedFluidDatabases*>(Link<FluidDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
+    EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
+    EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);
+    EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
