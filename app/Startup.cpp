@@ -7,6 +7,7 @@
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
+#include "ui/output/CostReportTable.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 
@@ -362,6 +363,9 @@ void ConnectLayers() {
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
     Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
+    // output built without the Output window (the batch) reaches the cost report and the constraint and
+    // cost-source tables through the same subsystems' grids, read back as text
+    Link<SOLVMOD::OutputCostTexts>::set(&SOLVMOD::GridCostTexts::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses

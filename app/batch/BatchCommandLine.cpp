@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 
+#include "app/batch/BatchOutputShell.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/batch/WindowlessBatchShell.h"
 #include "files/ModelFile.h"
@@ -172,6 +173,11 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     }
 
     CommandLineBatchShell shell;
+    // Without an output shell of the program's (the Output window's), the output is built and written by the core.
+    BatchOutputShell output;
+    SOLVMOD::RunShell* linkedOutput = Link<SOLVMOD::RunShell>::get();
+    Link<SOLVMOD::RunShell>::Scoped outputLink(linkedOutput ? linkedOutput : &output);
+    Link<BatchRunSummaries>::Scoped summariesLink(linkedOutput ? Link<BatchRunSummaries>::get() : &output);
     PrintedInfoWindow window(out);
     Link<SOLVMOD::BatchShell>::Scoped shellLink(Link<SOLVMOD::BatchShell>::get() ? Link<SOLVMOD::BatchShell>::get() : &shell);
     Link<SOLVMOD::InfoWindow>::Scoped windowLink(&window);
