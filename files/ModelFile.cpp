@@ -87,6 +87,11 @@ struct KeptSections {
     std::vector<std::string> unitSystemLines;
 };
 
+bool& loadedCurrentScenario() {
+    static bool loaded = false;
+    return loaded;
+}
+
 KeptSections& kept() {
     static KeptSections sections;
     return sections;
@@ -401,6 +406,8 @@ int16_t ReadModelFile() {
     return ReadModelStream(file, step);
 }
 
+bool LastReadLoadedCurrentScenario() { return loadedCurrentScenario(); }
+
 int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
@@ -422,6 +429,7 @@ namespace {
 
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
+    loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
     const bool own = header.productCode == 16;
@@ -571,6 +579,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             ScenarioManager->CurrentPathName(path);
             const std::string error = ScenarioManager->SetScenario(path);
             if (!error.empty()) return failRead(failureStep = error);
+            loadedCurrentScenario() = true;
         }
     }
 
