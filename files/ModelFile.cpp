@@ -88,6 +88,11 @@ struct KeptSections {
     std::vector<std::string> unitSystemLines;
 };
 
+bool& loadedCurrentScenario() {
+    static bool loaded = false;
+    return loaded;
+}
+
 KeptSections& kept() {
     static KeptSections sections;
     return sections;
@@ -411,6 +416,8 @@ int16_t ReadModelFile() {
     return ReadModelStream(file, step);
 }
 
+bool LastReadLoadedCurrentScenario() { return loadedCurrentScenario(); }
+
 int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
@@ -453,6 +460,7 @@ void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
     const bool own = header.productCode == 16;
@@ -604,6 +612,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             ScenarioManager->CurrentPathName(path);
             const std::string error = ScenarioManager->SetScenario(path);
             if (!error.empty()) return failRead(failureStep = error);
+            loadedCurrentScenario() = true;
         }
     }
 

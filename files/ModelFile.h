@@ -145,6 +145,9 @@ void ForgetKeptSections();
 int16_t ReadModelFile();
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
 int16_t ReadModelStream(std::istream& file, std::string& failureStep);
+// The last read made the scenario that is now current the working model (pipes, junctions, connections and
+// settings), so loading that scenario again would only repeat the work.
+bool LastReadLoadedCurrentScenario();
 
 void WarnFileReadUsingDefaults(const std::string& text);
 

@@ -81,8 +81,9 @@ public:
         DIALOG::ModelFilePath = path;
         if (DIALOG::ReadModelFile() == 0) {
             DIALOG::ModelName = path;
-            // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
-            if (ScenarioManager) {
+            // Reading stores the scenarios and loads the current one as the working model; only a read that did
+            // not (a file without scenarios) leaves the load, and its messages, to be made here.
+            if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = ScenarioManager->CurrentPathName();
                 ScenarioManager->LoadNewScenario(scenario, false);
             }
