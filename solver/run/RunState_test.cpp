@@ -95,6 +95,16 @@ TEST(RunStateOwner, ItsPartsAreCurrentForItsLifeAndWhatWasCurrentBeforeComesBack
     EXPECT_EQ(&Flow(), &outer.get());
 }
 
+// The driver reads the status the solve sets while a run's own flow part is current, and the other way round.
+TEST(RunStateOwner, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
+    RunState run;
+    Flow().SolverStatus = -5;
+    EXPECT_EQ(static_cast<int32_t>(SolverStatus), -5);
+    SolverStatus = -3;
+    EXPECT_EQ(Flow().SolverStatus, -3);
+    SolverStatus = 0;
+}
+
 class RunStateRuns : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/setup/RunPart.h"
 
 #include <cstdint>
 #include <string>
@@ -38,7 +39,9 @@ inline constexpr int16_t kErrorInvalidArgument = 5;
 
 // The solver status code of the run in progress (0 all is well, -3 cancelled, negative a failure, positive
 // a run-time error number): the one status the network solve and the flow routines set as well.
-inline int32_t& SolverStatus = Flow().SolverStatus;
+// A view, not a reference taken once: a reference would stay on the standby part while a run's own flow part
+// is current, so the driver and the solve would each read a status the other never set.
+inline constexpr CurrentRunValue<FlowSolverData, int32_t> SolverStatus{&FlowSolverData::SolverStatus};
 
 // The message for a status code: empty for 0 and -3, the run-time error's description for a positive code,
 // the table's text for a listed negative code and "Unknown error." for any other.
