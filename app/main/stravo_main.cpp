@@ -4,6 +4,7 @@
 #include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
 #include "foundation/Version.h"
+#include "app/ProgramRun.h"
 
 #include <iostream>
 #include <string>
@@ -27,13 +28,9 @@ int main(int argc, char** argv) {
         std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
     case StartUp::ProgramRequest::Batch:
+        StartUp::PrepareBatch();
         return StartUp::RunBatchCommandLine(options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
-
-    const auto arguments = StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest));
-    std::cout << Version::AppTitleWithVersion << '\n';
-    if (arguments.empty()) std::cout << "Model: Untitled\n";
-    else std::cout << "Model: " << arguments.front() << '\n';
-    return 0;
+    return StartUp::RunProgram(StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest)), std::cout, std::cerr);
 }

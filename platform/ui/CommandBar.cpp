@@ -128,6 +128,11 @@ void CommandBar::setToolTip(int id, std::string text) { toolAt(id).toolTip = std
 void CommandBar::setChecked(int id, bool on) { toolAt(id).checked = on; notify("Tool", id); }
 void CommandBar::setToolEnabled(int id, bool on) { toolAt(id).enabled = on; notify("Tool", id); }
 void CommandBar::setToolVisible(int id, bool on) { toolAt(id).visible = on; notify("Tool", id); }
+void CommandBar::setSeparator(int id, bool on) {
+    toolAt(id).separator = on;
+    notify("Tool", id);
+}
+
 void CommandBar::setTag(int id, std::string tag) { toolAt(id).tag = std::move(tag); }
 void CommandBar::setPicture(int id, std::string picture) { toolAt(id).picture = std::move(picture); notify("Tool", id); }
 

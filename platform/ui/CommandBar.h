@@ -75,6 +75,8 @@ public:
     void setToolEnabled(int id, bool on);
     void setToolVisible(int id, bool on);
     void setTag(int id, std::string tag);
+    // A separator line before the tool (it begins a group).
+    void setSeparator(int id, bool on);
     void setPicture(int id, std::string picture);
     void setShortcut(int id, int keyCode, int shift);
     void setBandVisible(const std::string& band, bool on);
