@@ -71,7 +71,8 @@ void clearResultsWithoutAsking() {}
 void InitializeProjectObjects() {
     Trace("Entered InitializeProjectObjects");
     if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
-    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
+    // caller set it (the start-up keeps the hourglass until its step 34).
     DIALOG::ModelSavedFlag = -1;
     SHELL::LastPipeNumber = 0;
     ModelDataRefreshNeeded = true;
@@ -224,7 +225,9 @@ int16_t AreAllObjectsDefined(int16_t updateFlag) {
     PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
     MDI_Form* main = SHELL::MainWindow();
     const int16_t itemBefore = main != nullptr && main->CheckList_Status[kDefinePipesJctsItem] != 0 ? int16_t{-1} : int16_t{0};
-    const int16_t result = COMPDATA::AreAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    // Every object is asked (none stops the others): a model with no objects counts as defined here, where the
+    // run's readiness check refuses it.
+    const int16_t result = COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
     PRIMARY::SetToolCheck(kShowObjectStatusTool, statusShown);
     if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status[kDefinePipesJctsItem] = result;
     return result;
