@@ -63,6 +63,26 @@ int16_t IsJctTypeAvailable(int16_t jctType) {
     return offered ? -1 : 0;
 }
 
+std::string GetDescriptionText() {
+    return AppTitle + " models the steady and extended-time flow of gases, steam and gas mixtures in networks of "
+                      "pipes, compressors, valves and other components.\r\n"
+                      "Steam and water properties follow the IAPWS Industrial Formulation 1997 (IAPWS-IF97).\r\n"
+                      "This program is protected by copyright law and international treaties.";
+}
+
+std::string GetLegalWarningText() {
+    return "Warning: This computer program is protected by copyright law and international treaties.\r\n"
+           "Unauthorized reproduction or distribution of this program, or any portion of it, may result in "
+           "severe civil and criminal penalties, and will be prosecuted to the maximum extent possible under "
+           "the law.";
+}
+
+int16_t GetImageResourceId(int32_t index) {
+    constexpr int16_t kFirstImage = 111;
+    if (index < 0 || index > 3) return 0;
+    return static_cast<int16_t>(kFirstImage + index);
+}
+
 int16_t GetKeyboardHelpLines(std::vector<std::string>& lines) {
     static const char* const kLines[] = {
         "Selection Drawing Tool",

@@ -37,4 +37,25 @@ TEST(Version, KeyboardHelpLines) {
     EXPECT_EQ(lines[31], "\tCTRL-F5 function key - Jump to next lower pipe or junction");
 }
 
+TEST(Version, ImageResourceNumbers) {
+    const std::pair<int32_t, int16_t> cases[] = {{0, 111}, {1, 112}, {2, 113}, {3, 114}, {4, 0}, {5, 0}, {-1, 0}};
+    for (const auto& [index, number] : cases) EXPECT_EQ(Version::GetImageResourceId(index), number) << index;
+}
+
+TEST(Version, DescriptionAndLegalWarningAreSeveralNonEmptyLines) {
+    Version::SetVersionInfo();
+    for (const std::string& text : {Version::GetDescriptionText(), Version::GetLegalWarningText()}) {
+        int lines = 1;
+        std::size_t at = 0;
+        while ((at = text.find("\r\n", at)) != std::string::npos) {
+            EXPECT_NE(text.compare(at + 2, 2, "\r\n"), 0) << "no empty line";
+            ++lines;
+            at += 2;
+        }
+        EXPECT_GE(lines, 2) << text;
+        EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1) << "lines end with CR LF";
+    }
+    EXPECT_EQ(Version::GetDescriptionText().rfind(Version::AppTitle, 0), 0u);
+}
+
 }  // namespace

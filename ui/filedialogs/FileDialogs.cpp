@@ -12,7 +12,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"

@@ -9,7 +9,7 @@
 
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/graph/GraphControl.h"

@@ -6,7 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"

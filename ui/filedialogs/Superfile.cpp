@@ -12,7 +12,7 @@
 #include "files/ScenarioKeyLines.h"
 #include "files/SettingsRecords.h"
 #include "files/SuperfileLayout.h"
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberText.h"

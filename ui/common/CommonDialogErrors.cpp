@@ -1,5 +1,5 @@
 // The common-dialog error table.
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
 
 namespace WORKMOD {
 

@@ -1,0 +1,27 @@
+// Line counts of wrapped labels.
+#include "ui/common/LabelLines.h"
+
+#include "foundation/controls/CommonControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+
+namespace LabelLines {
+
+int CountLines(const platform::ui::Form& form, const platform::ui::Label& label) {
+    const std::string& caption = label.caption();
+    platform::ui::Label paragraph(nullptr, "paragraph");
+    paragraph.setWordWrap(true);
+    paragraph.setWidth(label.width());
+    int lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = caption.find_first_of("\r\n", start);
+        paragraph.setCaption(caption.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines += CommonControls::CountWrappedLabelLines(form, paragraph);
+        if (end == std::string::npos) break;
+        start = end + (caption.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace LabelLines
