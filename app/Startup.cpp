@@ -85,6 +85,7 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 
@@ -312,6 +313,9 @@ void ConnectShell() {
     static SHELL::RecentFileTools recentFileTools;
     static SHELL::WindowLayout windowLayout;
     static SHELL::PrimaryWindows primaryWindows;
+    static SHELL::ScenarioLoadWindows scenarioLoadWindows;
+    static MessageWindows::SearchResultsChooser searchResults;
+    static MessageWindows::InfoListingWindow infoWindow;
     Link<DialogLinks::Shell>::set(&dialogServices);
     Link<SystemPropertiesFormLinks::ApplicationShell>::set(&applicationShell);
     Link<DialogShell::Calculator>::set(&calculator);
@@ -324,6 +328,9 @@ void ConnectShell() {
     Link<IOFILES::RecentFileTools>::set(&recentFileTools);
     Link<IOFILES::WindowLayoutTarget>::set(&windowLayout);
     Link<IOFILES::PrimaryWindowsTarget>::set(&primaryWindows);
+    Link<ScenarioLoadCheckWindows>::set(&scenarioLoadWindows);
+    Link<FLUID::SearchResultsWindow>::set(&searchResults);
+    Link<SOLVMOD::InfoWindow>::set(&infoWindow);
     // a batch opens each model as the start-up opens one; its readiness is the command line's check list
     static SHELL::BatchShell batchShell;
     batchShell.Readiness = &CommandLineBatch();

@@ -10,7 +10,8 @@
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "solver/run/RunServices.h"
-#include "ui/filedialogs/CommonDialogErrors.h"
+#include "ui/common/CommonDialogErrors.h"
+#include "ui/common/MessageWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
@@ -117,15 +118,7 @@ int16_t OutputWindowMain::VqkAccess() const {
 
 int OutputWindowMain::ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,
                                          const std::vector<std::string>& options, int preselected) {
-    StartupQuestion question;
-    question.Caption = caption;
-    question.Explanation = explanation;
-    question.HelpID = helpContext;
-    question.ShowCancel = true;
-    question.Options = options;
-    question.Preselected = preselected;
-    const StartupAnswer answer = AskStartupQuestion(question);
-    return answer.Cancelled ? -1 : answer.OptChosen;
+    return MessageWindows::ShowGeneralOptions(caption, explanation, helpContext, options, preselected);
 }
 
 int16_t ModelDataWindowMain::ModelDataViewChoice() const { return comboIndex(MainTools::kModelDataShowCombo); }
@@ -166,10 +159,8 @@ void ModelFileShell::SetStatusText(const std::string& text) { StatusText = text;
 
 void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(); }
 
-int16_t ModelFileShell::AskStartupScenario(const std::string&, bool& remember) {
-    // Until the options window answers, the most recent scenario is taken as the window does after 30 seconds.
-    remember = false;
-    return 1;
+int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& remember) {
+    return MessageWindows::AskStartupScenario(fullPath, remember);
 }
 
 void ModelFileShell::WriteGeneralPreferences() { IOFILES::WriteGeneralPreferences(); }
@@ -233,6 +224,11 @@ void BatchShell::NewUntitledModel() {
     WORKMOD::ResetWorkspaceState();
     DIALOG::ModelName = UntitledName;
     DIALOG::ModelFilePath = UntitledName;
+}
+
+int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                                      const std::string& lowerLabel, const std::vector<std::string>& lines) {
+    return MessageWindows::ShowYesNoCancelWithArray(caption, upperLabel, lowerLabel, lines);
 }
 
 void AutoSaveControl::SetInterval(int16_t minutes) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PrimarySettings.h"
@@ -135,6 +136,15 @@ public:
     void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
     // The readiness check of the program that runs the batch; null counts every model as ready.
     SOLVMOD::BatchShell* Readiness = nullptr;
+};
+
+// The scenario load checks' question over the information window. The database verification window comes with
+// the database windows: until then nothing stops a load.
+class ScenarioLoadWindows : public ScenarioLoadCheckWindows {
+public:
+    int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                     const std::string& lowerLabel, const std::vector<std::string>& lines) override;
+    bool VerifyCustomJunctions(const std::vector<int16_t>&) override { return false; }
 };
 
 class AutoSaveControl : public IOFILES::AutoSaveControl {

@@ -1,6 +1,7 @@
 // The shell's objects made at start-up, the object steps shared with a batch, and the start-up questions.
 #include "ui/shell/ShellServices.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include "model/pipes/CPipe.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "units/Units.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/common/TipForm.h"
 #include "ui/shell/StartForm.h"
 
 namespace SHELL {
@@ -102,8 +105,29 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
 }
 
 StartupAnswer AskStartupQuestion(const StartupQuestion& question) {
+    GeneralOptionsForm form;
+    form.Load();
+    form.setCaption(question.Caption);
+    form.SetShowCancel(question.ShowCancel);
+    form.SetShowRemember(question.ShowRemember);
+    form.SetHelpID(question.HelpID);
+    form.NumOptions = static_cast<int16_t>(std::min<size_t>(question.Options.size(), GeneralOptionsForm::kMaxOptions));
+    form.LBL_GeneralOptions.setCaption(question.Explanation);
+    for (int16_t i = 0; i < form.NumOptions; ++i) form.OPT_GeneralOptions[i].setCaption(question.Options[static_cast<size_t>(i)]);
+    if (question.Preselected >= 0 && question.Preselected < form.NumOptions)
+        form.OPT_GeneralOptions[static_cast<int16_t>(question.Preselected)].setValue(true);
+    form.ArrangeForm(false);
     StartupAnswer answer;
-    answer.OptChosen = question.Preselected;
+    try {
+        form.Show(platform::ui::vbModal);
+        answer.Cancelled = form.CancelProp;
+        answer.OptChosen = form.OptChosen;
+        answer.RememberChecked = form.RememberChecked;
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer (a program without a display): the preselected option stands.
+        answer.OptChosen = question.Preselected;
+    }
+    if (form.isLoaded()) form.Unload();
     return answer;
 }
 
@@ -112,14 +136,15 @@ std::vector<int16_t>& PrimaryWindowsLoaded() {
     return loaded;
 }
 
-void ShowTipOfTheDayAtStartup() {}
-
-int16_t ImageResourceId(int32_t index) {
-    switch (index) {
-    case 0: return 111;
-    case 1: return 112;
-    default: return 0;
+void ShowTipOfTheDayAtStartup() {
+    TipForm tips;
+    tips.Load();
+    try {
+        tips.ShowFromStartup();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
     }
+    if (tips.isLoaded()) tips.Unload();
 }
 
 }  // namespace SHELL

@@ -65,7 +65,4 @@ std::vector<int16_t>& PrimaryWindowsLoaded();
 // The tip of the day shown from the start-up.
 void ShowTipOfTheDayAtStartup();
 
-// The number of a picture of the program's resources: 0 the main window's icon, 1 the program picture.
-int16_t ImageResourceId(int32_t index);
-
 }  // namespace SHELL

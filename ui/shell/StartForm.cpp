@@ -405,9 +405,9 @@ StartupOutcome StartForm::RunStartup() {
     // 16
     Trace("Loading app icons");
     Trace("Set MDI_Form.Icon");
-    main.Icon = std::to_string(SHELL::ImageResourceId(kMainIconIndex));
+    main.Icon = std::to_string(Version::GetImageResourceId(kMainIconIndex));
     Trace("IMG_Stravo.Picture");
-    IMG_Stravo.setPicture(std::to_string(SHELL::ImageResourceId(kProgramPictureIndex)));
+    IMG_Stravo.setPicture(std::to_string(Version::GetImageResourceId(kProgramPictureIndex)));
     Trace("imgLogo.Picture");
     imgLogo.setPicture(IMG_Stravo.picture());
     // 17

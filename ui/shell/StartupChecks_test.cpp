@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/settings/StartupSettings.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -132,6 +133,36 @@ TEST_F(StartupChecks, StopAtTheNetworkQuestionEndsTheStartUp) {
     EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
     EXPECT_EQ(SHELL::MainWindow(), nullptr);
     EXPECT_EQ(questions.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
+    const std::string settings = IOFILES::PathObjs[5].FileNameAndPath();
+    IOFILES::SettingsFilePath = settings;
+    // No General Preferences section: its reader would write one with the defaults.
+    const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
+    std::ofstream(settings, std::ios::binary) << mine;
+    IOFILES::HighlightPrefs.Highlight = true;
+    SHELL::ReadSettingsWithoutWriting([] {
+        IOFILES::ReadGeneralPreferences(1);
+        IOFILES::ReadApplicationInitializationFile();
+    });
+    EXPECT_EQ(testsupport::readWholeFile(settings), mine);
+    EXPECT_EQ(IOFILES::SettingsFilePath, settings);
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    IOFILES::HighlightPrefs = HighlightRecord{};
+
+    // Without a settings file nothing is read and nothing is made.
+    std::filesystem::remove(settings);
+    bool ran = false;
+    SHELL::ReadSettingsWithoutWriting([&ran] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(std::filesystem::exists(settings));
 }
 
 }  // namespace

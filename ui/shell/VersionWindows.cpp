@@ -2,6 +2,7 @@
 #include "ui/shell/VersionWindows.h"
 
 #include "platform/ui/HourglassPointer.h"
+#include "ui/common/SupportForm.h"
 
 namespace Version {
 
@@ -18,6 +19,15 @@ bool showUnbuiltDatabaseWindow() {
 bool ShowDatabaseManager() { return showUnbuiltDatabaseWindow(); }
 bool ShowCostDatabaseWindow() { return showUnbuiltDatabaseWindow(); }
 bool ShowDatabaseReview() { return showUnbuiltDatabaseWindow(); }
-bool ShowSupportWindow() { return false; }
+bool ShowSupportWindow() {
+    SupportForm form;
+    try {
+        form.Show(platform::ui::vbModal, platform::ui::mainForm());
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to close it.
+    }
+    if (form.isLoaded()) form.Unload();
+    return true;
+}
 
 }  // namespace Version
