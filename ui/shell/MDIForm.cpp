@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
+#include "ui/shell/ShellServices.h"
 #include "ui/shell/StartForm.h"
 #include "ui/shell/WORKMOD.h"
 
@@ -76,6 +77,12 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     ABR_Main.on(platform::ui::Event::ComboSelChange, [this](platform::ui::EventArgs& args) { ABR_Main_ComboSelChange(args.item); });
     ABR_Main.on(platform::ui::Event::Reset, [this](platform::ui::EventArgs& args) { ABR_Main_Reset(args.text); });
     ABR_Main.on(platform::ui::Event::PreCustomizeMenu, [this](platform::ui::EventArgs&) { ABR_Main_PreCustomizeMenu(); });
+    on(platform::ui::Event::Terminate, [](platform::ui::EventArgs&) { SHELL::ReleaseAutoSave(); });
+    // Every minute counts towards the automatic save while the general preference has it on.
+    TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {
+        if (IOFILES::GeneralPreferences.AutoSaveEnabled == 0) return;
+        if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->MinuteElapsed();
+    });
     TIM_AutoSave.setInterval(kAutoSaveInterval);
     initialize();
 }
@@ -92,6 +99,7 @@ void MDI_Form::initialize() {
     ShowTooltipsOnToolbox = -1;
     ShowTooltipsOnJunctions = -1;
     DockableMainMenu = -1;
+    SHELL::RenewAutoSave();
 }
 
 void MDI_Form::load() {

@@ -199,3 +199,34 @@ TEST_F(MainWindow, ToolOperationsWorkByIdAndAnswerZeroForAToolThatIsNotThere) {
 
 }  // namespace
 }  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(MainWindow, TheAutoSaveTimerSavesAChangedModelAfterThePreferredMinutes) {
+    main->Show();
+    IOFILES::GeneralPreferences.AutoSaveEnabled = -1;
+    ASSERT_NE(SHELL::AutoSave(), nullptr);
+    SHELL::AutoSave()->SetInterval(2);
+    SHELL::AutoSave()->StartAutoSave();
+    const std::filesystem::path model = workFolder() / "Plant.svx";
+    DIALOG::ModelName = "Plant.svx";
+    DIALOG::ModelFilePath = model.string();
+    DIALOG::ModelSavedFlag = 0;
+    platform::ui::virtualClock().advance(60000);
+    EXPECT_FALSE(std::filesystem::exists(model));
+    platform::ui::virtualClock().advance(60000);
+    EXPECT_TRUE(std::filesystem::exists(model));
+    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+
+    // Switched off in the preferences, the minutes do not count.
+    std::filesystem::remove(model);
+    DIALOG::ModelSavedFlag = 0;
+    IOFILES::GeneralPreferences.AutoSaveEnabled = 0;
+    platform::ui::virtualClock().advance(5 * 60000);
+    EXPECT_FALSE(std::filesystem::exists(model));
+    DIALOG::ModelFilePath.clear();
+}
+
+}  // namespace
+}  // namespace shell_test
