@@ -13,6 +13,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
 #include "files/settings/StartupSettings.h"
+#include "files/settings/Version3Settings.h"
 #include "files/settings/WindowLayout.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -82,29 +83,7 @@ void writeNewSettingsFile(const std::string& path, const std::string& oldPath) {
     if (!out) return;
     out << IOFILES::UpperCased(Version::AppTitleWithVersion) << " INI FILE\r\n";
     std::ifstream old = IOFILES::OpenSettingsInput(oldPath);
-    if (!old) return;
-    std::string line;
-    bool first = true;
-    bool dropping = false;
-    while (IOFILES::ReadSettingsLine(old, line)) {
-        if (first) {
-            first = false;
-            continue;
-        }
-        if (line.find("Elevation Specified") != std::string::npos) {
-            out << "Elevation Specified=  2\r\n";
-            continue;
-        }
-        if (line.find("[Additional Loss Defaults]") != std::string::npos) {
-            dropping = true;
-            continue;
-        }
-        if (dropping) {
-            if (IOFILES::TrimmedBlanks(line).empty()) dropping = false;
-            continue;
-        }
-        out << line << "\r\n";
-    }
+    if (old) IOFILES::CopyVersion3Settings(old, out);
 }
 
 void writeOneLineFile(const std::string& path, const std::string& line) {
