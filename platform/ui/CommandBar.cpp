@@ -144,6 +144,7 @@ void CommandBar::setShortcut(int id, int keyCode, int shift) {
 void CommandBar::setBandVisible(const std::string& b, bool on) { bandAt(b).visible = on; notify("Bands"); }
 void CommandBar::setBandDocking(const std::string& b, const std::array<int, 6>& d) { bandAt(b).docking = d; notify("Bands"); }
 void CommandBar::setBandFlags(const std::string& b, int flags) { bandAt(b).flags = flags; notify("Bands"); }
+void CommandBar::setBandType(const std::string& b, int type) { bandAt(b).type = type; notify("Bands"); }
 
 void CommandBar::setComboList(int id, std::vector<std::string> list) {
     Tool& t = toolAt(id);

@@ -82,6 +82,7 @@ public:
     void setBandVisible(const std::string& band, bool on);
     void setBandDocking(const std::string& band, const std::array<int, 6>& docking);
     void setBandFlags(const std::string& band, int flags);
+    void setBandType(const std::string& band, int type);
 
     // Combo tools: the list, the chosen entry (silently: without ComboSelChange) and the text.
     void setComboList(int id, std::vector<std::string> list);

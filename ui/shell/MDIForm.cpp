@@ -6,6 +6,7 @@
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/PrimarySettings.h"
 #include "fluids/FluidEquations.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -175,10 +176,8 @@ void MDI_Form::ABR_Main_BandOpen(const std::string& band) {
         if (band == menu) MenuHook();
     const std::string upper = TextBasics::upperCased(band);
     if (upper == "PRIMARY" || upper == "NUDGE" || upper == "ALIGN") {
-        try {
-            ABR_Main.addBand(band).type = 0;
-        } catch (...) {
-        }
+        for (const std::string& name : ABR_Main.bandNames())
+            if (TextBasics::equalsIgnoringCase(name, band)) ABR_Main.setBandType(name, 0);
         if (upper == "ALIGN") AlignTarget = kAlignPipesAndJunctions;
     }
 }
@@ -220,9 +219,11 @@ void MDI_Form::ABR_Main_Reset(const std::string& bandName) {
 void MDI_Form::ABR_Main_PreCustomizeMenu() {
     const std::string band = PRIMARY::GetToolCategoryName(PrimaryWindowActive);
     if (const platform::ui::Band* found = ABR_Main.findBand(band); found && !found->visible) PRIMARY::UpdatePrimaryWindowTools();
+    // Shown in the customize dialog, these open as drop-downs there.
     for (const char* name : {"Primary", "Nudge", "Align"})
-        if (ABR_Main.findBand(name) != nullptr) ABR_Main.addBand(name).type = 2;
+        if (ABR_Main.findBand(name) != nullptr) ABR_Main.setBandType(name, 2);
     SHELL::LayoutCustomized = -1;
+    IOFILES::ToolbarCustomized = true;
 }
 
 void MDI_Form::SetToolComboIndex(int32_t toolId, int16_t index) {

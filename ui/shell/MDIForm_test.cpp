@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/settings/PrimarySettings.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -226,6 +227,28 @@ TEST_F(MainWindow, TheAutoSaveTimerSavesAChangedModelAfterThePreferredMinutes) {
     platform::ui::virtualClock().advance(5 * 60000);
     EXPECT_FALSE(std::filesystem::exists(model));
     DIALOG::ModelFilePath.clear();
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(MainWindow, TheCustomizeDialogMarksTheLayoutCustomizedAndOffersTheDropDownBands) {
+    for (const char* band : {"Primary", "Nudge", "Align"}) main->ABR_Main.addBand(band);
+    main->Show();
+    SHELL::LayoutCustomized = 0;
+    IOFILES::ToolbarCustomized = false;
+    main->ABR_Main_PreCustomizeMenu();
+    for (const char* band : {"Primary", "Nudge", "Align"}) EXPECT_EQ(main->ABR_Main.band(band).type, 2) << band;
+    EXPECT_EQ(SHELL::LayoutCustomized, -1);
+    EXPECT_TRUE(IOFILES::ToolbarCustomized);
+    // Opened from the bar, they are drop-downs again.
+    main->ABR_Main_BandOpen("primary");
+    EXPECT_EQ(main->ABR_Main.band("Primary").type, 0);
+    SHELL::LayoutCustomized = 0;
+    IOFILES::ToolbarCustomized = false;
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void writeOneLineFile(const std::string& path, const std::string& line) {
 
 StartForm::StartForm() : Form("StartForm") {}
 
-void StartForm::stepTrace(int step) {
+void StartForm::recordPointer(int step) {
     if (step >= 0 && step < static_cast<int>(PointerAtStep.size())) PointerAtStep[static_cast<size_t>(step)] = platform::ui::screen().mousePointer();
 }
 
@@ -335,12 +335,12 @@ StartupOutcome StartForm::RunStartup() {
     platform::ui::Screen& screen = platform::ui::screen();
     // 1
     DebugLevel = 0;
-    stepTrace(1);
+    recordPointer(1);
     // 2
     Trace("Calling SetVersionInfo");
     Version::SetVersionInfo();
     // 3
-    stepTrace(3);
+    recordPointer(3);
     if (!CheckMatrixLibrary()) return ended();
     // 4
     Trace("Calling SetRegionalSettings");
@@ -369,18 +369,18 @@ StartupOutcome StartForm::RunStartup() {
     if (!CheckVGA()) return ended();
     // 12
     SHELL::RenewAutoSave();
-    stepTrace(12);
+    recordPointer(12);
     // 13
     Trace("Starting to read the INI file General Preferences");
     IOFILES::ReadGeneralPreferences(1);
     screen.setMousePointer(platform::ui::vbHourglass);
-    stepTrace(13);
+    recordPointer(13);
     // 15
     Trace("Loading MDI_Form");
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ui::setMainForm(&main);
     main.Load();
-    stepTrace(15);
+    recordPointer(15);
     // 16
     Trace("Loading app icons");
     Trace("Set MDI_Form.Icon");
@@ -405,7 +405,7 @@ StartupOutcome StartForm::RunStartup() {
     // 19
     Trace("Calling InitialInfo");
     InitialInfo();
-    stepTrace(19);
+    recordPointer(19);
     // 21
     Trace("Resetting toolbars");
     PRIMARY::SetToolVisible(1400, -1);
@@ -425,7 +425,7 @@ StartupOutcome StartForm::RunStartup() {
             SHELL::PrimaryWindowsLoaded().push_back(code);
         }
     }
-    stepTrace(23);
+    recordPointer(23);
     // 24
     if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace);
         workspace && workspace->isEffectivelyEnabled() && workspace->visible())
@@ -436,7 +436,7 @@ StartupOutcome StartForm::RunStartup() {
     Trace("Back from HideGraphicsServer");
     // 26 to 30
     SHELL::RunCommonObjectSteps();
-    stepTrace(30);
+    recordPointer(30);
     // 31
     if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(DIALOG::ModelName), UntitledName)) {
         Trace("Calling InitializeProjectObjects");
@@ -451,7 +451,7 @@ StartupOutcome StartForm::RunStartup() {
         Trace("Reading project file: " + DIALOG::ModelName);
         WORKMOD::OpenStartupProject();
     }
-    stepTrace(31);
+    recordPointer(31);
     // 32
     Trace("Calling Read_INI_Layout");
     IOFILES::Read_INI_Layout();
@@ -463,10 +463,10 @@ StartupOutcome StartForm::RunStartup() {
             if (workspace->windowState() == platform::ui::vbMinimized) workspace->setWindowState(platform::ui::vbNormal);
         }
     }
-    stepTrace(33);
+    recordPointer(33);
     // 34
     screen.setMousePointer(platform::ui::vbDefault);
-    stepTrace(34);
+    recordPointer(34);
     // 35
     if (IOFILES::GeneralPreferences.TipAtStartUp != 0) {
         Hide();
@@ -480,7 +480,7 @@ StartupOutcome StartForm::RunStartup() {
     if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     Trace("Unloading Start Form");
     Unload();
-    stepTrace(37);
+    recordPointer(37);
     return StartupOutcome::Running;
 }
 

@@ -82,12 +82,12 @@ public:
     bool CheckMatrixLibrary();
     void InitialInfo();
 
-    // Steps reached, for the hourglass and the start-up's tests: the pointer during the step of that number.
+    // The screen's pointer at the end of each step of the sequence (index = step number; steps not recorded 0).
     std::vector<int> PointerAtStep = std::vector<int>(38, 0);
 
 private:
     StartupAnswer ask(const StartupQuestion& question);
-    void stepTrace(int step);
+    void recordPointer(int step);
     StartupOutcome ended();
 };
 
