@@ -1,4 +1,5 @@
-// The curve import reader over arbitrary file text, every separator and both first-line choices.
+// The curve import reader over arbitrary file text, every separator and both first-line choices, and the same
+// text split as table rows pasted from the clipboard.
 #include "ui/common/DataFileLines.h"
 
 #include <cstddef>
@@ -15,5 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read.rows.size() > 101) __builtin_trap();
     for (const auto& row : read.rows)
         if (row.size() != 3) __builtin_trap();
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto pasted = Junction::SplitClipboardRows(text, 50);
+    if (pasted.rows.size() > 50 || pasted.extraColumns < 0) __builtin_trap();
+    for (const auto& row : pasted.rows)
+        if (row.find_first_of("\r\n") != std::string::npos) __builtin_trap();
     return 0;
 }

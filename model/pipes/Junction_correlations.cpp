@@ -89,20 +89,20 @@ float GetBendKForRadiusRatio(float D, float rOverD) {
     return lossOrZero(static_cast<double>(kOverFT) * ftFromFeetTimesTwelve(D));
 }
 
-float MitreBendK90(float D) { return lossOrZero(60.0 * ftFromFeetTimesTwelve(D)); }
+float MitreBend90K(float D) { return lossOrZero(60.0 * ftFromFeetTimesTwelve(D)); }
 
-float MitreBendKForAngle(float D, float angle) {
+float MitreBendK(float D, float angle) {
     // Only the last segment is extended; a turn of 0 degrees or less keeps the table's first value.
     const float kOverFT = angle <= 0.0f ? kMitreKOverFT[0].y : interpolateExtended(kMitreKOverFT, angle);
     return lossOrZero(static_cast<double>(kOverFT) * ftFromFeet(D));
 }
 
-float StandardElbowK45(float D) { return lossOrZero(16.0 * ftFromFeetTimesTwelve(D)); }
+float StandardElbowAngleK(float D) { return lossOrZero(16.0 * ftFromFeetTimesTwelve(D)); }
 
-float StandardElbowK90(float D) { return lossOrZero(30.0 * ftFromFeet(D)); }
+float StandardElbow90K(float D) { return lossOrZero(30.0 * ftFromFeet(D)); }
 
 // Idelchik (1966), screens: K = k0 (1 - f) + (1/f - 1)^2 with k0 1.3 for round wire, 2.1 for silk thread.
-float SilkThreadScreenK(float openFraction) {
+float SilkScreenK(float openFraction) {
     const double f = openFraction;
     const double jet = 1.0 / f - 1.0;
     return lossOrZero(2.1 * (1.0 - f) + jet * jet);
@@ -155,10 +155,10 @@ std::optional<double> ElbowLossK(int16_t bendType, float D, float angle, float r
             k = rightAngle ? GetBendKForRadiusRatio(D, rOverD) : BendLossKForAngle(D, rOverD, angle);
             break;
         case BendType::StandardElbow:
-            k = rightAngle ? StandardElbowK90(D) : StandardElbowK45(D);
+            k = rightAngle ? StandardElbow90K(D) : StandardElbowAngleK(D);
             break;
         case BendType::Mitre:
-            k = rightAngle ? MitreBendK90(D) : MitreBendKForAngle(D, angle);
+            k = rightAngle ? MitreBend90K(D) : MitreBendK(D, angle);
             break;
         default:
             k = 0.0;
@@ -206,7 +206,7 @@ std::optional<double> ScreenLossK(int16_t screenType, float p, float q, float rO
         case ScreenType::PerforatedPlateSharpEdged: k = SharpEdgedOrificeLossK(p, q, 1.0f); break;
         case ScreenType::PerforatedPlateRoundEdged: k = OrificeLossK(p, q, rOverD, 1.0f); break;
         case ScreenType::CircularWireScreen: k = WireScreenK(p); break;
-        case ScreenType::SilkThreadScreen: k = SilkThreadScreenK(p); break;
+        case ScreenType::SilkThreadScreen: k = SilkScreenK(p); break;
         default: k = 0.0;  // user specified: the screen works from its own loss factor
     }
     return lossOrNothing(k * s * s);

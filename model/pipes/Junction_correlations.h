@@ -17,11 +17,11 @@ bool AnyNonZero(int32_t count, std::span<const float> values);
 // Diameters D are in feet; K refers to the area its formula names. A formula that cannot be evaluated
 // (division by zero, a root of a negative number, an overflow) gives 0, never an infinite or NaN loss.
 float GetBendKForRadiusRatio(float D, float rOverD);
-float MitreBendK90(float D);
-float MitreBendKForAngle(float D, float angle);
-float StandardElbowK45(float D);
-float StandardElbowK90(float D);
-float SilkThreadScreenK(float openFraction);
+float MitreBend90K(float D);
+float MitreBendK(float D, float angle);
+float StandardElbowAngleK(float D);
+float StandardElbow90K(float D);
+float SilkScreenK(float openFraction);
 float WireScreenK(float openFraction);
 
 // r: the smaller flow area over the larger one; angle: the included angle in degrees.

@@ -469,7 +469,7 @@ void addOrificesEntrancesAndOthers(Catalog& c) {
         c.add(610000 + step - 2, fixedK(LossSource::Idelchik, kIdelchik, "Screen", "Circular Wire",
                                         Junction::WireScreenK(open), wire.str(), LossGeometry::AreaRatio, open));
         c.add(611000 + step - 2, fixedK(LossSource::Idelchik, kIdelchik, "Screen", "Silk Thread",
-                                        Junction::SilkThreadScreenK(open), silk.str(), LossGeometry::AreaRatio, open));
+                                        Junction::SilkScreenK(open), silk.str(), LossGeometry::AreaRatio, open));
     }
 }
 

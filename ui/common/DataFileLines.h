@@ -41,4 +41,34 @@ inline DataFileRows ReadDataFileLines(std::istream& file, int separator, bool ig
     return result;
 }
 
+// The rows of clipboard text for a table: rows end in a carriage return, a carriage return and line feed, or a
+// line feed alone; cells are separated by tabs. At most maxRows rows are kept; the extra columns are the tabs of
+// the first row.
+struct ClipboardRows {
+    std::vector<std::string> rows;
+    int extraColumns = 0;
+};
+
+inline ClipboardRows SplitClipboardRows(const std::string& text, int maxRows) {
+    ClipboardRows result;
+    std::string row;
+    bool open = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (static_cast<int>(result.rows.size()) < maxRows) result.rows.push_back(row);
+            row.clear();
+            open = false;
+        } else {
+            row += c;
+            open = true;
+        }
+    }
+    if (open && static_cast<int>(result.rows.size()) < maxRows) result.rows.push_back(row);
+    if (!result.rows.empty())
+        for (char c : result.rows.front()) result.extraColumns += c == '\t';
+    return result;
+}
+
 }  // namespace Junction

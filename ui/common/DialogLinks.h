@@ -35,6 +35,11 @@ public:
         (void)ignoreFirstLine;
         return false;
     }
+    // Clears every result, the current scenario's archived ones included, without asking.
+    virtual void ClearResultsAfterChange() {}
+    // A model object changed: results are cleared, the model counts as unsaved, and an undefined object unticks
+    // "Define All Pipes and Junctions" in the check list.
+    virtual void MarkModelChanged(bool defined) { (void)defined; }
     // The Output window's current summary row for a junction type (empty when none is shown).
     virtual int32_t CurrentSummaryRow(int16_t jctType) {
         (void)jctType;
@@ -46,8 +51,27 @@ public:
 class Workspace {
 public:
     virtual ~Workspace() = default;
-    // The junction the workspace has current (0 none) and its type name.
+    // The junction and the pipe whose dialog is to be opened next (0 none), and the flag the workspace's own
+    // mouse handlers read while a dialog is being loaded and placed.
     virtual int16_t WorkspaceJctIndex() { return 0; }
+    virtual void SetWorkspaceJctIndex(int16_t jctIndex) { (void)jctIndex; }
+    virtual int16_t WorkspacePipeIndex() { return 0; }
+    virtual void SetWorkspacePipeIndex(int16_t pipeIndex) { (void)pipeIndex; }
+    virtual void SetOpeningSpecWindow(bool opening) { (void)opening; }
+    // Where the drawing stands: the zoom, the picture box's left and top and its scale left and top (twips), the
+    // screen pixel of the workspace window's client origin, and the width of the base junction image (twips, no
+    // zoom). False when there is no workspace window.
+    struct View {
+        float zoom = 1;
+        float pictureLeft = 0, pictureTop = 0, scaleLeft = 0, scaleTop = 0;
+        int clientLeftPixels = 0, clientTopPixels = 0;
+        float baseIconWidth = 0;
+    };
+    virtual bool GetView(View& view) {
+        (void)view;
+        return false;
+    }
+    // The type name of the junction the workspace has current.
     virtual std::string CurrentJunctionTypeName() { return {}; }
     // Opens the dialog of a pipe (isPipe) or junction by array index.
     virtual void OpenObjectDialog(bool isPipe, int16_t index) {
@@ -101,6 +125,24 @@ public:
         (void)index;
         (void)xTwips;
         (void)yTwips;
+    }
+    // The model status of a junction recomputed.
+    virtual void UpdateJctModelStatus(int16_t jctIndex) { (void)jctIndex; }
+    // Something a junction's label shows changed: its label, the model status of all objects and the check list
+    // follow, and the workspace is redrawn.
+    virtual void JctLabelsChanged(int16_t jctIndex) { (void)jctIndex; }
+    // The object status display refreshed when it is shown.
+    virtual void UpdateStatusIfShown() {}
+    // The "Change Icon" window over a dialog for a junction type, started at a key text; false when cancelled,
+    // else the chosen key text and its picture.
+    virtual bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture,
+                               std::string& iconChoice, std::string& picture) {
+        (void)over;
+        (void)jctType;
+        (void)currentPicture;
+        (void)iconChoice;
+        (void)picture;
+        return false;
     }
     // The array index of the pipe with this number; 0 when there is none.
     virtual int16_t PipeIndexByNumber(int16_t number) {

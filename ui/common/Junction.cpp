@@ -2,7 +2,14 @@
 
 #include "ui/common/DataFileLines.h"
 
+#include "model/junctions/JunctionList.h"
+#include "units/Units.h"
+#include "units/controls/UnitLists.h"
+
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SystemServices.h"
@@ -34,32 +41,150 @@ void FillCurveFitTypeList(platform::ui::ListControl& list, int16_t code, bool se
     if (selectFirst && list.listCount() > 0) list.setListIndex(0);
 }
 
-std::string GetNPSHText(int16_t pressureCode, int16_t kind, bool symbol, int16_t suctionFlag) {
-    if (suctionFlag == -1) {
-        if (symbol) return pressureCode == 1 ? "NPSPR" : "NPSHR";
-        return pressureCode == 1 ? "Net Positive Suction Pressure Required" : "Net Positive Suction Head Required";
+std::string GetTankTypeText(int16_t code) {
+    switch (code) {
+    case 0: return "Infinite";
+    case 1: return "Finite Open";
+    case 2: return "Finite";
+    default: return "";
     }
-    if (symbol) return pressureCode == 1 ? "dP" : "dH";
-    std::string text = pressureCode == 1 ? "Pressure" : "Head";
-    if (kind == 0) text += " Loss";
-    else if (kind == 1) text += " Rise";
+}
+
+std::string GetFlowParameterText(int16_t code, int16_t form) {
+    struct Names {
+        int16_t code;
+        const char* longForm;
+        const char* shortForm;
+    };
+    static const Names kNames[] = {{0, "Volumetric Flow Rate", "Q"},
+                                   {1, "Mass Flow Rate", "m' "},
+                                   {2, "Velocity", "V"},
+                                   {3, "Reynolds Number", "Re"},
+                                   {99, "Flow Paremeter", "Flow"}};
+    if (form != 0 && form != 1) return "";
+    for (const Names& n : kNames)
+        if (n.code == code) return form == 0 ? n.longForm : n.shortForm;
+    return "";
+}
+
+std::string GetNPSHText(int16_t kind, int16_t sense, int16_t form, int16_t suctionFlag) {
+    if (suctionFlag == -1) {
+        if (form == 1) return kind == 1 ? "NPSPR" : "NPSHR";
+        return kind == 1 ? "Net Positive Suction Pressure Required" : "Net Positive Suction Head Required";
+    }
+    if (form == 1) return kind == 1 ? "dP" : "dH";
+    std::string text = kind == 1 ? "Pressure" : "Head";
+    if (sense == 0) text += " Loss";
+    else if (sense == 1) text += " Rise";
     return text;
 }
 
-std::string GetCompressorCurveText(int16_t option, bool shortForm) {
-    if (option == 1) return "Power";
-    return shortForm ? "Eff." : "Efficiency";
+std::string GetCompressorCurveText(int16_t quantity, int16_t form) {
+    if (quantity == 1) return "Power";
+    if (quantity != 0) return "";
+    return form == 1 ? "Eff." : "Efficiency";
 }
 
-std::string GetFlowParameterText(int16_t flowType, bool symbol) {
-    if (flowType == 1) return symbol ? "m' " : "Mass Flow Rate";
-    return symbol ? "Q" : "Volumetric Flow Rate";
+std::string GetHexConfigurationText(int16_t code) {
+    static const char* const kNames[] = {"Specified Heat Rate In Constant",
+                                         "Parallel",
+                                         "Counter-Flow",
+                                         "Cross-Flow, Both Fluids Unmixed",
+                                         "Cross-Flow, System Fluid Mixed",
+                                         "Cross-Flow, Secondary Fluid Mixed",
+                                         "Shell & Tube, 1 Shell Pass, Mult. of 2 Tube Passes",
+                                         "Controlled Downstream Temperature",
+                                         "Controlled Downstream Temperature (stagnation)",
+                                         "Shell & Tube, 2 Shell Passes, Mult. of 4 Tube Passes",
+                                         "Temperature Stagnation Rise",
+                                         "Enthalpy Stagnation Rise",
+                                         "Specified Heat Rate In vs. Flow"};
+    if (code < 0 || code >= static_cast<int16_t>(std::size(kNames))) return "";
+    return kNames[code];
 }
 
-bool AnyNonZero(int count, const std::vector<float>& values) {
-    for (int i = 0; i < count && i < static_cast<int>(values.size()); ++i)
-        if (values[static_cast<size_t>(i)] != 0.0f) return true;
-    return false;
+bool IsHexTypeWithArea(int16_t code) { return (code >= 0 && code <= 8) || (code >= 10 && code <= 12); }
+
+std::string BuildParameterChoiceText(int16_t kind, int16_t code, int16_t limitFlag) {
+    switch (kind) {
+    case 1:
+        return limitFlag == -1 ? "Volumetric Flow Rate|Mass Flow Rate"
+                               : "Volumetric Flow Rate|Mass Flow Rate|Velocity|Reynolds Number";
+    case 2:
+        switch (code) {
+        case 0: return Units::BuildActiveUnitListString(Units::VolumetricFlowRateUnits);
+        case 1: return Units::BuildActiveUnitListString(Units::MassFlowRateUnits);
+        case 2: return Units::BuildActiveUnitListString(Units::VelocityUnits);
+        case 3: return "None";
+        default: return "";
+        }
+    case 3: return "Pressure Loss";
+    case 4:
+        if (code == 0) return Units::BuildActiveUnitListString(Units::LengthUnits);
+        if (code == 1) {
+            const std::string pressure = Units::BuildActiveUnitListString(Units::PressureUnits);
+            const std::string differential = Units::BuildActiveUnitListString(Units::PressureDifferentialUnits);
+            if (pressure.empty()) return differential;
+            return differential.empty() ? pressure : pressure + "|" + differential;
+        }
+        return "";
+    case 6: return Units::BuildActiveUnitListString(Units::PowerUnits);
+    default: return "";
+    }
+}
+
+void FillFlowUnitsCombo(int16_t mode, platform::ui::ComboBox& combo) {
+    if (mode == 0) Units::FillVolumetricFlowUnitsList(combo);
+    else if (mode == 1) Units::FillMassFlowUnitsList(combo);
+}
+
+void FillInitialValueUnitsCombo(int16_t mode, platform::ui::ComboBox& combo, bool) {
+    if (mode != 0 && mode != 1) return;
+    const int family = mode == 0 ? Units::LengthUnits : Units::PressureUnits;
+    Units::FillUnitsList(combo, family);
+    const std::string& preferred = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
+    const int at = CommonControls::FindComboIndexByText(combo, preferred, false, false);
+    if (at >= 0) combo.setListIndex(at);
+}
+
+bool SelectListedUnit(platform::ui::ComboBox& combo, const std::string& text) {
+    const int at = CommonControls::FindComboIndexByText(combo, text, false, false);
+    if (at < 0) return false;
+    combo.setListIndex(at);
+    return true;
+}
+
+void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& units, float elevation,
+                           const std::string& unitText) {
+    Units::FillLengthUnitsList(units);
+    box.setText("");
+    if (SelectListedUnit(units, unitText))
+        box.setText(CommonNumbers::textOfSingle(elevation));
+}
+
+void SplitRpmText(std::string& text, std::string& rest) {
+    const size_t at = TextBasics::findIgnoringCase(text, "RPM=");
+    if (at == std::string::npos) {
+        rest.clear();
+        return;
+    }
+    rest = text.substr(at);
+    text = TextBasics::trimmed(text.substr(0, at));
+}
+
+std::string TextBeforeTab(const std::string& text) {
+    return TextBasics::trimmed(text.substr(0, text.find('\t')));
+}
+
+void SetIconKeyRotation(std::string& iconKey, int16_t rotation) {
+    if (iconKey.empty()) return;
+    iconKey.back() = static_cast<char>('0' + rotation % 10);
+}
+
+bool IsJunctionSelected(int16_t jctIndex) {
+    if (jctIndex < 1 || jctIndex > NumJcts || static_cast<size_t>(jctIndex) >= Junctions.size()) return false;
+    const auto& jct = Junctions[static_cast<size_t>(jctIndex)];
+    return jct && jct->Selected;
 }
 
 int IconSizePercentToIndex(int percent) {
@@ -72,45 +197,6 @@ int IconSizePercentToIndex(int percent) {
 }
 
 int32_t GetHighlightBackColor() { return 0xFFFF00; }
-
-void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileName, int32_t separator,
-                            bool ignoreFirstLine, int16_t& status, int valuesPerLine, int rowLimit) {
-    status = -1;
-    if (fileName.empty() || fileName.find_first_of("*?\"<>|") != std::string::npos) {
-        platform::MsgBox("Import file name: " + fileName + " was unacceptable. Please specify another file name.",
-                         platform::vbExclamation);
-        return;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName, ec)) {
-        platform::MsgBox("Could not find specified import file: " + fileName + ". Import was not completed.",
-                         platform::vbExclamation);
-        return;
-    }
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
-        platform::MsgBox("Error reading file " + fileName +
-                             " from disk. If reading from a diskette, check that the disk is in the correct drive.",
-                         platform::vbExclamation);
-        return;
-    }
-    if (rowLimit < 0) rowLimit = COMMON::GridRowCountFor(MaxDataPointsInTables) + 1;
-    rowLimit = std::min(rowLimit, grid.rows());
-    const DataFileRows read = ReadDataFileLines(file, separator, ignoreFirstLine, valuesPerLine, rowLimit - 1);
-    int row = 1;
-    for (const auto& values : read.rows) {
-        for (int v = 1; v <= static_cast<int>(values.size()) && v < grid.cols(); ++v)
-            grid.setTextMatrix(row, v, values[static_cast<size_t>(v - 1)]);
-        ++row;
-    }
-    if (read.truncated) {
-        platform::MsgBox("Maximum number of values in import file is " + std::to_string(rowLimit - 1) + ".",
-                         platform::vbExclamation);
-        return;
-    }
-    if (row < grid.rows()) grid.select(row, 1, grid.rows() - 1, grid.cols() - 1);
-    status = 0;
-}
 
 std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order) {
     static const char* const kFlow[] = {"Q", "m'", "V", "Re"};
@@ -137,8 +223,14 @@ std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_
 
 void ShowCurveEquation(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order,
                        platform::ui::Image& picture) {
+    picture.setVisible(true);
+    // A pressure-ratio curve has no equation picture.
+    if (fitType == -4) {
+        picture.setVisible(false);
+        return;
+    }
     const std::string text = CurveEquationText(flowOption, pressureOption, fitType, order);
-    picture.setPicture(text.empty() ? std::string() : "equation:" + text);
+    if (!text.empty()) picture.setPicture("equation:" + text);
 }
 
 }  // namespace Junction

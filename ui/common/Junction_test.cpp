@@ -27,8 +27,9 @@ TEST(Junction, CurveTexts) {
     EXPECT_EQ(Junction::GetCompressorCurveText(1, false), "Power");
     EXPECT_EQ(Junction::GetFlowParameterText(1, true), "m' ");
     EXPECT_EQ(Junction::GetFlowParameterText(0, false), "Volumetric Flow Rate");
-    EXPECT_TRUE(Junction::AnyNonZero(3, {0, 0, 2}));
-    EXPECT_FALSE(Junction::AnyNonZero(2, {0, 0, 2}));
+    const std::vector<float> values = {0, 0, 2};
+    EXPECT_TRUE(Junction::AnyNonZero(3, values));
+    EXPECT_FALSE(Junction::AnyNonZero(2, values));
     const int percents[] = {25, 50, 75, 100, 60};
     const int indexes[] = {3, 2, 1, 0, 0};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Junction::IconSizePercentToIndex(percents[i]), indexes[i]);
@@ -56,7 +57,7 @@ TEST(Junction, ImportReadsValuesPerLineAndReportsItsFailures) {
     Grid grid(&form, "GRD");
     grid.setCols(4);
     grid.setRows(5);
-    int16_t status = 9;
+    int16_t status = -1;
     Junction::ImportDataFileIntoGrid(grid, path, 0, true, status, 3, -1);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(grid.textMatrix(1, 2), "100");
@@ -64,12 +65,20 @@ TEST(Junction, ImportReadsValuesPerLineAndReportsItsFailures) {
     EXPECT_EQ(grid.textMatrix(2, 3), "60");
 
     script.expectMessage("Could not find specified import file: " + path + "x. Import was not completed.");
+    status = -1;
+    Junction::ImportDataFileIntoGrid(grid, path + "x", 0, false, status, 2, -1);
+    EXPECT_EQ(status, -1);
+    // Without the report flag a failure is silent.
+    status = 0;
     Junction::ImportDataFileIntoGrid(grid, path + "x", 0, false, status, 2, -1);
     EXPECT_EQ(status, -1);
 
-    script.expectMessage("Maximum number of values in import file is 1.");
+    // Lines past the row limit are dropped, and the user is told so.
+    script.expectMessage("Maximum number of values in import file is 1. The first 1 were entered into the table, "
+                         "and the rest were ignored.");
+    status = -1;
     Junction::ImportDataFileIntoGrid(grid, path, 0, false, status, 2, 2);
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(grid.textMatrix(1, 1), "");  // the heading line is no number
 }
 
@@ -95,5 +104,7 @@ TEST(Junction, CurveEquationFormsAndTheirPicture) {
     Junction::ShowCurveEquation(0, 0, 1, 2, picture);
     EXPECT_EQ(picture.picture(), "equation:dH = a + bQ + cQ^2");
     Junction::ShowCurveEquation(0, 0, 0, 2, picture);
-    EXPECT_EQ(picture.picture(), "");
+    EXPECT_EQ(picture.picture(), "equation:dH = a + bQ + cQ^2");
+    Junction::ShowCurveEquation(0, 0, -4, 2, picture);
+    EXPECT_FALSE(picture.visible());
 }

@@ -14,7 +14,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
-#include "ui/common/JunctionDialogServices.h"
+#include "ui/common/JctSameAsChooser.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -292,9 +292,8 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         CMB_EventParameter[i].on(Event::Click, [this, i](EventArgs&) {
             const int at = CMB_EventParameter[i].listIndex();
             if (at < 0) return;
-            if (auto* services = Link<Junction::DialogServices>::get())
-                services->SetupTransientEventPanel(*this, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
-                                                   static_cast<int16_t>(i));
+            Junction::SetupTransientEventPanel(*this, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
+                                               static_cast<int16_t>(i));
         });
     }
     BTN_EditTransGrid.setCaption("E&dit Table");
@@ -330,7 +329,7 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     }
     BTN_ChangeIcon.setCaption("Change &Icon...");
     BTN_ChangeIcon.on(Event::Click, [this](EventArgs&) {
-        if (auto* services = Link<Junction::DialogServices>::get()) services->ChooseJctIcon(*this, *FormJctObj);
+        Junction::ChooseJctIcon(*this, *FormJctObj);
     });
     CHK_DefaultIconSize.setCaption("Use &Default Icon Size");
     LBL_IconSize.setCaption("&Custom Icon Size:");
@@ -506,35 +505,11 @@ void CompressorForm::ShowConnectedPipes() {
 }
 
 void CompressorForm::LoadCommonData() {
-    if (auto* services = Link<Junction::DialogServices>::get()) {
-        services->LoadJctDialogCommonData(*this, *FormJctObj);
-        MarkNotesTab();
-        return;
-    }
-    const CJctCommon& j = *FormJctObj;
-    CMB_Name.setText(j.Name());
-    TXT_Elevation.setText(numberText(j.Elevation()));
-    TXT_DesignFactorJct.setText(numberText(j.DesignFactor));
-    OPT_SpecialCondition[std::clamp<int>(j.SpecialCondition(), 0, 2)].setValue(true);
-    OPT_ApplyTransient[j.TransientSpecialCondition == 1 ? 1 : 0].setValue(true);
-    TXT_Notes.setText(j.Notes);
+    Junction::LoadJctDialogCommonData(*this);
     MarkNotesTab();
 }
 
-void CompressorForm::ApplyCommonData() {
-    if (auto* services = Link<Junction::DialogServices>::get()) {
-        services->ApplyJctDialogCommonData(*this, *FormJctObj);
-        return;
-    }
-    CJctCommon& j = *FormJctObj;
-    if (!CMB_Name.text().empty()) j.Name(CMB_Name.text());
-    if (numeric(TXT_Elevation.text())) j.Elevation(number(TXT_Elevation.text()));
-    j.DesignFactor = numeric(TXT_DesignFactorJct.text()) ? number(TXT_DesignFactorJct.text()) : 1.0f;
-    const int special = selectedIndex(OPT_SpecialCondition);
-    j.SpecialCondition(static_cast<int16_t>(special < 0 ? 0 : special));
-    j.TransientSpecialCondition = OPT_ApplyTransient[1].value() ? 1 : 0;
-    j.Notes = TXT_Notes.text();
-}
+void CompressorForm::ApplyCommonData() { Junction::ApplyJctDialogCommonData(*this); }
 
 void CompressorForm::ShowJctData() {
     const bool wasLoading = loading_;
@@ -902,10 +877,9 @@ void CompressorForm::Form_KeyDown(EventArgs& e) {
         BTN_Help_Click();
     } else if (e.keyCode == kKeyF5) {
         e.keyCode = 0;
-        auto* services = Link<Junction::DialogServices>::get();
-        if (NumJcts <= 1 || !services || !BTN_Jump.enabled()) return;
-        const int16_t next =
-            services->GetNextJctIndexByNumber(CurrentJctIndex, static_cast<int16_t>(e.shift & vbCtrlMask ? -1 : 1));
+        if (NumJcts <= 1 || !BTN_Jump.enabled()) return;
+        const int16_t next = Junction::GetNextJctIndexByNumber(
+            static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentJctIndex : CurrentJctIndex));
         if (next <= 0) return;
         JumpToJctIndex = next;
         JumpToPipeIndex = 0;
@@ -974,10 +948,8 @@ bool CompressorForm::ValidateEntries() {
     if (CJctCommon* model = modelJunction()) {
         if (TXT_JctNumber.text().empty())
             TXT_JctNumber.setText(std::to_string(model->Number()));
-        else if (auto* services = Link<Junction::DialogServices>::get())
-            failed |= services->ValidateJctNumberText(TXT_JctNumber, CurrentJctIndex);
         else
-            failed |= CommonControls::ValidateNumericTextRange(TXT_JctNumber, "Junction Number", 0, 1, 32767, 0);
+            Junction::ValidateJctNumberText(*this, failed);
     }
     failed |= CommonControls::ValidateNumericTextRange(TXT_AssignedFlowHead, "Compressor Flow", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_NominalEfficiency, "Nominal Efficiency", 0, 1, 100, 0);
@@ -1046,7 +1018,7 @@ bool CompressorForm::ApplyChanges() {
     }
     model->CopyMeFrom(*FormJctObj, 2);
     if (formUsage_ == 0)
-        if (auto* services = Link<Junction::DialogServices>::get()) services->UpdateJctAfterEdit(CurrentJctIndex);
+        Junction::UpdateJctAfterEdit(CurrentJctIndex);
     ParameterPrefs.RememberRecentElevation(model->Elevation(), model->ElevationUnits());
     if (formUsage_ != 2) ApplyRawDataBookkeeping(*model);
     if (auto* mc = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
@@ -1273,8 +1245,7 @@ bool selectItemData(ComboBox& list, int32_t code) {
 void CompressorForm::ShowEventData(int i) {
     const TransientEvent& e = compressor().Event[static_cast<size_t>(i)];
     CMB_EventParameter[i].Clear();
-    if (auto* services = Link<Junction::DialogServices>::get())
-        services->FillEventParameterCombo(CMB_EventParameter[i], CJctCompressor::kTypeCode);
+    Junction::FillEventParameterCombo(CMB_EventParameter[i]);
     if (e.EventParameter < 0) return;
     selectItemData(CMB_EventParameter[i], e.EventParameter);
     selectItemData(CMB_EventOperator[i], e.EventOperator);
@@ -1392,8 +1363,7 @@ void CompressorForm::OPT_StartTransient_Click(int index) {
     if (!loading_)
         for (int i = 0; i < 2; ++i)
             if (EventShown(i) && CMB_EventParameter[i].listCount() == 0)
-                if (auto* services = Link<Junction::DialogServices>::get())
-                    services->FillEventParameterCombo(CMB_EventParameter[i], CJctCompressor::kTypeCode);
+                Junction::FillEventParameterCombo(CMB_EventParameter[i]);
     lastStartTransient_ = index;
     RefreshHighlight();
 }
@@ -1429,12 +1399,11 @@ void CompressorForm::OPT_Optimize_Click(int index) {
 
 void CompressorForm::BTN_EditLossGrid_Click() {
     const int tool = ABR_Local.PopupMenu("Junction", BTN_EditLossGrid.left(), BTN_EditLossGrid.top() + BTN_EditLossGrid.height());
-    auto* services = Link<Junction::DialogServices>::get();
     switch (tool) {
-    case 1: if (services) services->PasteClipboardIntoGrid(GRD_EfficiencyData); break;
+    case 1: Junction::PasteClipboardIntoGrid(GRD_EfficiencyData); break;
     case 2: SetupEfficiencyGrid(); break;
-    case 3: if (services) services->ImportGridDataFromFile(GRD_EfficiencyData); break;
-    case 4: if (services) services->CopyGridToClipboard(GRD_EfficiencyData); break;
+    case 3: Junction::ImportGridDataFromFile(GRD_EfficiencyData); break;
+    case 4: Junction::CopyGridToClipboard(GRD_EfficiencyData); break;
     default: break;
     }
 }
@@ -1443,17 +1412,16 @@ void CompressorForm::BTN_EditTransGrid_Click() {
     const int tool = ABR_LocalTransient.PopupMenu("Transient", BTN_EditTransGrid.left(),
                                                   BTN_EditTransGrid.top() + BTN_EditTransGrid.height());
     Grid& grid = GRD_TransientData[TAB_TransientData.currentTab() == 1 ? 1 : 0];
-    auto* services = Link<Junction::DialogServices>::get();
     switch (tool) {
-    case 1: if (services) services->PasteClipboardIntoGrid(grid); break;
+    case 1: Junction::PasteClipboardIntoGrid(grid); break;
     case 2:
         for (int r = 1; r < grid.rows(); ++r)
             for (int col = 1; col < grid.cols(); ++col) grid.setTextMatrix(r, col, "");
         SetupTransientGrids();
         break;
-    case 3: if (services) services->ImportGridDataFromFile(grid); break;
-    case 4: if (services) services->CopyGridToClipboard(grid); break;
-    case 5: if (services) services->AskTimeOffset(grid); break;
+    case 3: Junction::ImportGridDataFromFile(grid); break;
+    case 4: Junction::CopyGridToClipboard(grid); break;
+    case 5: Junction::AskTimeOffset(grid, this); break;
     default: break;
     }
 }
@@ -1468,7 +1436,7 @@ void CompressorForm::ShowTransientGraph(int16_t set) {
             c.AddTransientData(set, number(g.textMatrix(r, 1)), number(g.textMatrix(r, 2)));
     const CRawDataSet* data = c.TransientData(set);
     if (!data || data->NumDataPoints() == 0) return;
-    if (auto* services = Link<Junction::DialogServices>::get()) services->ShowTransientDataGraph(*FormJctObj, set);
+    Junction::ShowTransientDataGraph(*this, data, g);
 }
 
 void CompressorForm::MarkNotesTab() { TAB_Specs.setTabPicture(5, TXT_Notes.text().empty() ? "" : "Notes"); }

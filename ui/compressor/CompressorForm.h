@@ -6,6 +6,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "ui/common/JunctionDialog.h"
 #include "ui/curvefit/CurveFitCallers.h"
 
 #include "platform/graph/Graph.h"
@@ -35,22 +36,19 @@ struct CompressorDialogPreferences {
 };
 inline CompressorDialogPreferences CompressorDialogPrefs;
 
-class CompressorForm : public platform::ui::Form, public CurveFitCompressorDialog {
+class CompressorForm : public platform::ui::Form, public Junction::JunctionDialog, public CurveFitCompressorDialog {
 public:
     CompressorForm();
     ~CompressorForm() override;
 
-    // --- what the opener sets and reads ---
-    std::shared_ptr<CJctCommon> FormJctObj;
-    int16_t CurrentJctIndex = 0;
-    int32_t FormUsage() const { return formUsage_; }
-    void FormUsage(int32_t usage);
-    int16_t JumpToJctIndex = 0;
-    int16_t JumpToPipeIndex = 0;
+    // --- what the opener sets and reads (the working copy, the junction and the jump come with the base) ---
+    platform::ui::Form& DialogForm() override { return *this; }
+    int32_t FormUsage() const override { return formUsage_; }
+    void FormUsage(int32_t usage) override;
     // A negative coordinate centres the dialog over the main window.
-    void PositionForm(float left, float top);
+    void PositionForm(float left, float top) override;
     // Database-component entry (FormUsage 2): that component of the loaded list, shown modally over its editor.
-    void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component);
+    void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component) override;
 
     // The temporary X-Y sets of the configurations (slots 1..NumTempRawData; index 0 unused).
     struct TempRawDataSlot {

@@ -15,7 +15,7 @@
 #include "foundation/AppGlobals.h"
 #include "ui/common/GRAPHICS.h"
 #include "ui/common/Junction.h"
-#include "ui/common/JunctionDialogServices.h"
+#include "ui/common/JctSameAsChooser.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
@@ -511,8 +511,8 @@ void CompressorForm::CMB_SameAs_Click() {
 
 void CompressorForm::CopyDataFromJunction(int16_t otherIndex, int16_t otherNumber, bool fromParent) {
     if (otherIndex == 0 || (fromParent && !modelJunction())) return;
-    auto* services = Link<Junction::DialogServices>::get();
-    if (!services) return;
+    auto* chooser = Link<Junction::JctSameAsChooser>::get();
+    if (!chooser) return;
     if (Junctions.empty()) Junctions.resize(1);
     const bool editingModel = modelJunction() != nullptr;
     if (editingModel || !Junctions[0]) {
@@ -524,7 +524,7 @@ void CompressorForm::CopyDataFromJunction(int16_t otherIndex, int16_t otherNumbe
     CollectJctData();
     CJctCommon& scratch = *Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, 5);
-    const bool chosen = services->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
+    const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
     if (!chosen) {
         if (editingModel) Junctions[0].reset();
         return;

@@ -3,7 +3,13 @@
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
 #include "ui/common/DialogLinks.h"
-#include "ui/common/JunctionDialogServices.h"
+#include "ui/common/JctSameAsChooser.h"
+#include "ui/common/Junction.h"
+
+#include "fluids/dialogs/NameForm.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/controls/CommonControls.h"
+#include "platform/system/Clipboard.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "platform/system/HtmlHelp.h"
@@ -776,44 +782,11 @@ TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
 
 namespace {
 
-// The shared junction-dialog code, recording what the dialog asks of it.
-class RecordingDialogServices : public Junction::DialogServices {
+// The copy-data chooser, copying the other junction's data unless the user cancels, and the quick graph of a
+// transient table: both windows live above the dialog.
+class RecordingSameAs : public Junction::JctSameAsChooser {
 public:
     std::vector<std::string> calls;
-    void LoadJctDialogCommonData(Form& dialog, CJctCommon&) override { calls.push_back("load " + dialog.name()); }
-    void ApplyJctDialogCommonData(Form&, CJctCommon& working) override {
-        calls.push_back("apply");
-        working.Notes = "applied";
-    }
-    bool ValidateJctNumberText(TextBox& box, int16_t index) override {
-        calls.push_back("number " + box.text() + " " + std::to_string(index));
-        return false;
-    }
-    void UpdateJctAfterEdit(int16_t index) override { calls.push_back("after edit " + std::to_string(index)); }
-    void PasteClipboardIntoGrid(Grid& grid) override { calls.push_back("paste " + grid.name()); }
-    void CopyGridToClipboard(Grid& grid) override { calls.push_back("copy " + grid.name()); }
-    void ImportGridDataFromFile(Grid& grid) override { calls.push_back("import " + grid.name()); }
-    void AskTimeOffset(Grid& grid) override { calls.push_back("offset " + grid.name()); }
-    void FillEventParameterCombo(ComboBox& list, int16_t jctType) override {
-        calls.push_back("event types " + std::to_string(jctType));
-        list.AddItem("Pressure at Pipe");
-        list.setItemData(0, 3);
-        list.AddItem("Flow at Pipe");
-        list.setItemData(1, 7);
-    }
-    void SetupTransientEventPanel(Form& dialog, int16_t parameter, int16_t number) override {
-        calls.push_back("panel " + std::to_string(parameter) + " " + std::to_string(number));
-        auto& f = dynamic_cast<CompressorForm&>(dialog);
-        f.CMB_EventOperator[number].Clear();
-        f.CMB_EventOperator[number].AddItem("Greater Than");
-        f.CMB_EventOperator[number].setItemData(0, 1);
-        f.CMB_EventOperator[number].AddItem("Less Than");
-        f.CMB_EventOperator[number].setItemData(1, 2);
-        f.CMB_EventValueUnits[number].Clear();
-        f.CMB_EventValueUnits[number].AddItem("psia");
-        f.CMB_EventValueUnits[number].AddItem("psig");
-    }
-    // Copies the other junction's compressor data, or nothing when the user cancels.
     bool cancelCopy = false;
     bool ShowJctSameAs(Form&, int16_t otherIndex, int16_t otherNumber, bool fromParent, CJctCommon& scratch) override {
         calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
@@ -822,34 +795,58 @@ public:
         scratch.CopyMeFrom(*Junctions[static_cast<size_t>(otherIndex)], 5);
         return true;
     }
-    void ShowTransientDataGraph(CJctCommon& working, int16_t set) override {
-        const auto* c = dynamic_cast<CJctCompressor*>(working.SpecificJunctionType());
-        calls.push_back("graph " + std::to_string(set) + " " + std::to_string(c->TransientData(set)->NumDataPoints()));
+};
+
+class RecordingGraph : public Junction::QuickGraphWindow {
+public:
+    std::vector<std::string> calls;
+    void ShowTransientData(Form&, const CRawDataSet& data, const std::string& x, const std::string& y) override {
+        calls.push_back(x + " " + y + " " + std::to_string(data.NumDataPoints()));
     }
 };
 
+class ChangeReportingShell : public DialogLinks::Shell {
+public:
+    std::vector<bool> changes;
+    void MarkModelChanged(bool defined) override { changes.push_back(defined); }
+};
+
 TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesTheTables) {
-    RecordingDialogServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
+    RecordingGraph graph;
+    Link<Junction::QuickGraphWindow>::Scoped graphLink(&graph);
+    ChangeReportingShell shell;
+    Link<DialogLinks::Shell>::Scoped shellLink(&shell);
+    model->Notes = "old";
     open();
+    EXPECT_EQ(form->TXT_Notes.text(), "old");
     tab(3);
+    platform::system::clipboard().SetText("10\t70\r\n20\t75\r\n");
+    form->GRD_EfficiencyData.select(1, 1);
     script.expectPopup("Junction").pick(1);
     form->BTN_EditLossGrid.user().click();
+    EXPECT_EQ(form->GRD_EfficiencyData.textMatrix(2, 2), "75");
     tab(2);
-    script.expectPopup("Transient").pick(5);
-    form->BTN_EditTransGrid.user().click();
-    // No points: no graph. Two points: the working copy holds them and the graph shows them.
-    form->BTN_ShowGraph[0].user().click();
     ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 1, "0"));
     ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
     ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "5"));
     ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, "80"));
+    script.expectPopup("Transient").pick(5);
+    script.onModal<NameForm>([](NameForm& f) {
+        EXPECT_EQ(f.caption(), " Time Offset ");
+        f.TXT_Name.user().type("-5");
+        f.BTN_OK.user().click();
+    });
+    form->BTN_EditTransGrid.user().click();
+    EXPECT_EQ(form->GRD_TransientData[0].textMatrix(1, 1), "-5");
+    EXPECT_EQ(form->GRD_TransientData[0].textMatrix(2, 1), "0");
     form->BTN_ShowGraph[0].user().click();
+    ASSERT_EQ(graph.calls.size(), 1u);
+    EXPECT_EQ(graph.calls[0].substr(graph.calls[0].size() - 2), " 2");
+    tab(5);
+    form->TXT_Notes.user().type("applied");
     form->BTN_OK.user().click();
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"load CompressorForm", "paste GRD_EfficiencyData",
-                                                        "offset GRD_TransientData", "graph 0 2", "number 5 1",
-                                                        "apply", "after edit 1"}));
     EXPECT_EQ(model->Notes, "applied");
+    EXPECT_EQ(shell.changes.size(), 1u);
 }
 
 }  // namespace
@@ -887,36 +884,33 @@ TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefin
 namespace {
 
 TEST_F(CompressorFormTest, ASingleEventShowsAndStoresOnlyTheFirstEvent) {
-    RecordingDialogServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
     CJctCompressor& m = modelCompressor();
     m.AbsoluteTime = 1;
-    m.Event[0].EventParameter = 3;
-    m.Event[0].EventOperator = 2;
+    m.Event[0].EventParameter = 1;
+    m.Event[0].EventOperator = 4;
     m.Event[0].EventValue = 50.0f;
     m.Event[0].EventValueUnits = "psia";
     m.Event[1].EventParameter = 7;
     m.Event[1].EventValue = 9.0f;
     open();
-    EXPECT_EQ(form->CMB_EventParameter[0].text(), "Pressure at Pipe");
+    EXPECT_EQ(form->CMB_EventParameter[0].text(), "Pressure Static at Pipe");
     EXPECT_EQ(form->CMB_EventOperator[0].text(), "Less Than");
     EXPECT_EQ(form->TXT_EventValue[0].text(), "50");
     tab(2);
     form->TAB_Event.user().choose(0);
     form->CMB_EventOperator[0].user().choose("Greater Than");
+    // The dialog's own compressor is the one offered for a speed event.
+    ASSERT_GE(CommonControls::FindComboItemByData(form->CMB_EventParameter[0], 7), 0);
     form->TXT_EventValue[0].user().type("60");
     form->CMB_EventValueUnits[0].user().choose("psig");
     form->BTN_OK.user().click();
-    EXPECT_EQ(m.Event[0].EventParameter, 3);
-    EXPECT_EQ(m.Event[0].EventOperator, 1);
+    EXPECT_EQ(m.Event[0].EventParameter, 1);
+    EXPECT_EQ(m.Event[0].EventOperator, 0);
     EXPECT_EQ(m.Event[0].EventValue, 60.0f);
     EXPECT_EQ(m.Event[0].EventValueUnits, "psig");
     // The second event is not shown for a single event, and keeps what it held.
     EXPECT_EQ(m.Event[1].EventParameter, 7);
     EXPECT_EQ(m.Event[1].EventValue, 9.0f);
-    ASSERT_GE(services.calls.size(), 2u);
-    EXPECT_EQ(services.calls[0], "event types 17");
-    EXPECT_EQ(services.calls[1], "panel 3 0");
 }
 
 }  // namespace
@@ -976,8 +970,8 @@ TEST_F(CompressorFormTest, PositionFormCentresOverTheMainWindowOrMovesToThePlace
 namespace {
 
 TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOnlyWhenChosen) {
-    RecordingDialogServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
+    RecordingSameAs services;
+    Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     auto other = placed(8, 2);
     NumJcts = 2;
     CJctCompressor& source = compressorOf(*other);
@@ -991,10 +985,8 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
         ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
         services.calls.clear();
         form->CMB_SameAs.user().choose(0);
-        // The dialog's data are collected first, so that the chooser copies over what the user sees.
-        ASSERT_GE(services.calls.size(), 2u);
-        EXPECT_EQ(services.calls[0], "apply");
-        EXPECT_EQ(services.calls[1], "same as 2 8");
+        ASSERT_EQ(services.calls.size(), 1u);
+        EXPECT_EQ(services.calls[0], "same as 2 8");
         EXPECT_EQ(form->OPT_MultiplePumps[1].value(), !cancel);
         EXPECT_EQ(form->TXT_PolytropicConstant.text(), cancel ? "" : "1.4");
         // Nothing reaches the model before OK; the scratch junction is gone again.
@@ -1047,8 +1039,6 @@ TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
 }
 
 TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
-    RecordingDialogServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
     const struct {
         int16_t mode;
         const char* units;
@@ -1115,8 +1105,8 @@ public:
 };
 
 TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHoldsOne) {
-    RecordingDialogServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
+    RecordingSameAs services;
+    Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     services.cancelCopy = true;
     auto other = placed(8, 2);
     NumJcts = 2;
@@ -1131,13 +1121,13 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     EXPECT_EQ(form->CMB_SameAs.itemData(1), 7);
     services.calls.clear();
     form->CMB_SameAs.user().choose(1);
-    ASSERT_GE(services.calls.size(), 2u);
-    EXPECT_EQ(services.calls[1], "same as 7 5 parent");
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls[0], "same as 7 5 parent");
     // The entry of the other compressor still names that junction.
     services.calls.clear();
     form->CMB_SameAs.user().choose(0);
-    ASSERT_GE(services.calls.size(), 2u);
-    EXPECT_EQ(services.calls[1], "same as 2 8");
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls[0], "same as 2 8");
 }
 
 }  // namespace
@@ -1162,6 +1152,13 @@ public:
         calls.push_back("model data " + std::to_string(jct) + " " + std::to_string(pipe));
     }
     int DefaultIconSizePercent() override { return 50; }
+    bool ChooseJctIcon(Form& over, int16_t jctType, const std::string&, std::string& choice,
+                       std::string& picture) override {
+        calls.push_back("icon " + over.name() + " " + std::to_string(jctType) + " " + choice);
+        choice = "17040";
+        picture = "icon 17040";
+        return true;
+    }
 };
 
 class CompressorJump : public CompressorFormTest {
@@ -1169,19 +1166,6 @@ protected:
     CompressorJump() : linked(&workspace) {}
     JumpWorkspace workspace;
     Link<DialogLinks::Workspace>::Scoped linked;
-};
-
-class NextJunctionServices : public RecordingDialogServices {
-public:
-    int16_t GetNextJctIndexByNumber(int16_t index, int16_t direction) override {
-        calls.push_back("next " + std::to_string(index) + " " + std::to_string(direction));
-        return direction > 0 ? 2 : 3;
-    }
-    bool ChooseJctIcon(Form& dialog, CJctCommon& working) override {
-        calls.push_back("icon " + dialog.name());
-        working.IconIndex = 4;
-        return true;
-    }
 };
 
 TEST_F(CompressorJump, CancelledFindWindowKeepsTheAppliedEntriesAndTheCloseBoxIsThenOk) {
@@ -1235,25 +1219,20 @@ TEST_F(CompressorJump, ChoosingAPipeHandsTheTargetToTheOpener) {
 }
 
 TEST_F(CompressorJump, F5MovesToTheNextNumberAndCtrlF5ToThePrevious) {
-    NextJunctionServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
     open();
     // A model of one junction has nowhere to go.
     form->user().key(116);
     EXPECT_TRUE(workspace.calls.empty());
     auto other = placed(8, 2);
-    NumJcts = 2;
+    auto third = placed(3, 3);
+    NumJcts = 3;
+    // Numbers 5, 8 and 3: the next after 5 is 8, the one before it 3.
     form->user().key(116);
     form->user().key(116, vbCtrlMask);
     EXPECT_EQ(workspace.calls, (std::vector<std::string>{"find 2 0", "find 3 0"}));
-    int asked = 0;
-    for (const std::string& call : services.calls) asked += call == "next 1 1" || call == "next 1 -1";
-    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
-    NextJunctionServices services;
-    Link<Junction::DialogServices>::Scoped scope(&services);
     open();
     platform::system::clearHelpRequests();
     form->user().key(vbKeyF1);
@@ -1261,7 +1240,8 @@ TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
     ASSERT_EQ(platform::system::helpRequests().size(), 2u);
     EXPECT_EQ(platform::system::helpRequests()[1].data, 539);
     form->BTN_ChangeIcon.user().click();
-    EXPECT_EQ(services.calls.back(), "icon CompressorForm");
+    EXPECT_EQ(workspace.calls.back(), "icon CompressorForm 17 17010");
+    EXPECT_EQ(form->IMG_Icon.picture(), "icon 17040");
     EXPECT_EQ(form->FormJctObj->IconIndex, 4);
     form->CHK_DefaultIconSize.setValue(vbChecked);
     form->CHK_DefaultIconSize.user().click();

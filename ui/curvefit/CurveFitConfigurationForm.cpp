@@ -326,6 +326,8 @@ void CurveFitConfigurationForm::UpdateEquationPicture() {
     const int16_t x = DialogMode == 8 ? SelectedPressureOption() : SelectedFlowOption();
     const int16_t y = DialogMode == 7 ? 6 : DialogMode == 8 ? 4 : SelectedPressureOption();
     Junction::ShowCurveEquation(x, y, type, order, IMG_Equation);
+    // This dialog shows no picture for its X-Y data, whose form the shared picture would show.
+    IMG_Equation.setVisible(code != CurveFitType::InterpolatedXY && IMG_Equation.visible());
 }
 
 int16_t CurveFitConfigurationForm::SelectedFlowOption() const {

@@ -1,0 +1,224 @@
+// The entry checks of the junction dialogs: junction number, pressures, temperatures and the initial guesses.
+#include "ui/common/Junction.h"
+
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+
+#include "platform/Prompt.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace Junction {
+
+namespace {
+
+// The number a box holds by the never-failing reading: its numeric text, else its leading number, else 0.
+// Empty when the value does not fit the type it is read into.
+std::optional<double> readValue(const std::string& text, double limit) {
+    const std::string trimmed = TextBasics::trimmed(text);
+    double value = 0;
+    if (const auto exact = CommonNumbers::doubleFromLocaleText(trimmed)) value = *exact;
+    else value = CommonNumbers::leadingNumber(trimmed);
+    if (!std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
+    return value;
+}
+
+std::optional<double> readSingle(const std::string& text) { return readValue(text, FLT_MAX); }
+
+std::string numberText(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
+
+void refuse(const std::string& message) {
+    platform::Beep();
+    platform::MsgBox(message, platform::vbExclamation);
+}
+
+void focusWhole(platform::ui::TextBox& box) {
+    if (box.isEffectivelyEnabled() && box.isEffectivelyVisible()) {
+        box.SetFocus();
+        box.selectAll();
+    }
+}
+
+template <class T>
+T* named(platform::ui::Form& form, const char* name) {
+    return dynamic_cast<T*>(form.findControl(name));
+}
+
+// A junction number is free when no junction of any scenario carries it.
+bool isJctNumberFree(int16_t number) {
+    if (number < 1 || number > 30000) return false;
+    if (auto* tags = Link<JctTagRegister>::get())
+        for (int16_t tag : tags->JctTags())
+            if (tag == number) return false;
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->Number() == number) return false;
+    return true;
+}
+
+bool isJctNumberUsedInParent(int16_t number) {
+    auto* scenarios = Link<JctScenarios>::get();
+    return scenarios && scenarios->IsTagUsedInParents(kJunctionObjectKind, number);
+}
+
+void checkPressure(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name, bool& failed) {
+    if (box.text().empty()) return;
+    const auto value = readSingle(box.text());
+    if (!value) {
+        refuse("Improper entry for pressure.");
+        focusWhole(box);
+        failed = true;
+        return;
+    }
+    if (*value < 0 && Units::ConvertPressure(static_cast<float>(*value), units.text(), "psia") < 0) {
+        refuse("Negative absolute pressures are not physically possible.\n Please enter a new pressure for the " +
+                        name + ".");
+        box.setText("");
+        focusWhole(box);
+        failed = true;
+        return;
+    }
+    box.setText(numberText(*value));
+}
+
+}  // namespace
+
+void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
+    auto* box = named<platform::ui::TextBox>(dialog.DialogForm(), "TXT_JctNumber");
+    if (!box || TextBasics::trimmed(box->text()).empty()) return;
+    const std::string entered = box->text();
+    auto restore = [&] {
+        if (dialog.FormJctObj) box->setText(std::to_string(dialog.FormJctObj->Number()));
+        focusWhole(*box);
+        failed = true;
+    };
+    const auto value = readValue(entered, 32767.49);
+    if (!value) {
+        refuse(std::string("Only integers are allowed for junction label numbers.") +
+                         " Please select a new junction label.");
+        restore();
+        return;
+    }
+    const auto number = static_cast<int16_t>(std::nearbyint(*value));
+    if (number < 1 || number > 30000) {
+        refuse(std::string("All junction numbers must be integers between") + " 0 and " + "30000" +
+                         ". Please select a new junction number.");
+        restore();
+        return;
+    }
+    box->setText(std::to_string(number));
+    const int16_t index = dialog.CurrentJctIndex;
+    const CJctCommon* model = index > 0 && static_cast<size_t>(index) < Junctions.size()
+                                  ? Junctions[static_cast<size_t>(index)].get()
+                                  : nullptr;
+    if (model && model->Number() == number) return;
+    if (!isJctNumberFree(number)) {
+        refuse("A junction has already been assigned '" + TextBasics::trimmed(entered) +
+                         "' as a label number in one or more scenarios.\nPlease select one that is not currently being used.");
+        restore();
+        return;
+    }
+    if (model && isJctNumberUsedInParent(model->Number())) {
+        const std::string question =
+            std::string("This junction exists in one or more parent scenarios.") +
+            " If you change the junction number all junction data will become permanently disconnected from the parent scenario." +
+            "\n\nDo you want to change the junction number here?";
+        if (platform::MsgBox(question, platform::vbOKCancel + platform::vbQuestion + platform::vbDefaultButton2) !=
+            platform::vbOK)
+            restore();
+    }
+}
+
+void ValidatePressureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name,
+                          bool& failed) {
+    checkPressure(box, units, name, failed);
+}
+
+void ValidatePressureTextRelief(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name,
+                                bool& failed) {
+    checkPressure(box, units, name, failed);
+}
+
+void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, bool& failed) {
+    if (box.text().empty()) return;
+    const auto value = readSingle(box.text());
+    if (!value) {
+        refuse("Improper entry for temperature.");
+        focusWhole(box);
+        failed = true;
+        return;
+    }
+    if (Units::ConvertTemperature(static_cast<float>(*value), units.text(), "deg. R") < 0) {
+        refuse(std::string("Negative absolute temperatures are not physically possible.") +
+                        " Please enter a new temperature.");
+        box.setText("");
+        focusWhole(box);
+        failed = true;
+        return;
+    }
+    box.setText(numberText(*value));
+}
+
+void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed) {
+    platform::ui::Form& form = dialog.DialogForm();
+    auto* box = named<platform::ui::TextBox>(form, "TXT_InitialPressure");
+    auto* units = named<platform::ui::ComboBox>(form, "CMB_InitialPressureUnits");
+    if (!box || box->text().empty()) return;
+    const auto value = readSingle(box->text());
+    if (!value) {
+        refuse("Improper entry for initial HGL/Pressure.");
+        focusWhole(*box);
+        failed = true;
+        return;
+    }
+    // Global edit offers the guess as a head too; a head may be negative.
+    auto* asHead = dynamic_cast<platform::ui::OptionButton*>(form.findControl("OPT_InitialHead", 0));
+    const bool enteredAsHead = asHead && asHead->value();
+    double converted = *value;
+    if (!enteredAsHead && *value < 0)
+        converted = Units::ConvertPressure(static_cast<float>(*value), units ? units->text() : "psia", "psia");
+    if (!enteredAsHead && converted < 0) {
+        refuse(std::string("Negative initial pressures are not physically possible.") +
+                         " Please enter a new initial pressure.");
+        box->setText(numberText(-*value));
+        focusWhole(*box);
+        failed = true;
+        return;
+    }
+    box->setText(numberText(*value));
+}
+
+void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed) {
+    platform::ui::Form& form = dialog.DialogForm();
+    auto* box = named<platform::ui::TextBox>(form, "TXT_InitialTemperature");
+    auto* units = named<platform::ui::ComboBox>(form, "CMB_InitialTemperatureUnits");
+    if (!box || box->text().empty()) return;
+    const auto value = readSingle(box->text());
+    if (!value) {
+        refuse("Improper entry for initial temperature.");
+        focusWhole(*box);
+        failed = true;
+        return;
+    }
+    if (*value < 0 &&
+        Units::ConvertTemperature(static_cast<float>(*value), units ? units->text() : "deg. R", "deg. R") < 0) {
+        refuse(std::string("Negative initial temperatures are not physically possible.") +
+                         " Please enter a new initial temperature.");
+        box->setText(numberText(-*value));
+        focusWhole(*box);
+        failed = true;
+        return;
+    }
+    box->setText(numberText(*value));
+}
+
+}  // namespace Junction
