@@ -4,6 +4,8 @@
 #include "files/databases/DatabaseEdits.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "files/databases/DatabaseLookups.h"
+#include "files/CScenario.h"
+#include "ui/common/MessageWindows.h"
 #include "model/pipes/EngineeringDatabases.h"
 
 namespace StartUp {
@@ -35,6 +37,23 @@ void UserFluidLibrary::DeleteCustomFluid(int16_t dbSourceNum, const std::string&
 void UserFluidLibrary::RenameCustomFluid(int16_t dbSourceNum, const std::string& oldName, const std::string& newName,
                                          int16_t& status) {
     CUSTOM::RenameCustomFluid(dbSourceNum, oldName, newName, status);
+}
+
+std::shared_ptr<CFluid> ScenarioFluidCheckLibrary::FindLibraryFluid(const std::string& name) {
+    const int16_t position = CUSTOM::FindCustomFluidByName(name);
+    if (position == 0) return nullptr;
+    auto fluid = std::make_shared<CFluid>();
+    int16_t status = 0;
+    CUSTOM::LoadCustomFluid(name, *fluid, position, status);
+    return status == 0 ? fluid : nullptr;
+}
+
+int16_t ScenarioFluidCheckLibrary::AskUpdateFluids(const std::vector<std::string>& names) {
+    const int chosen = MessageWindows::ShowGeneralOptions(
+        "Update Fluids", CScenario::FluidUpdateExplanation(names), 0,
+        {"Update fluid(s) from database", "Keep using the fluids defined in the model", "Cancel loading the scenario"},
+        0);
+    return chosen < 0 ? int16_t{0} : static_cast<int16_t>(chosen + 1);
 }
 
 }  // namespace StartUp

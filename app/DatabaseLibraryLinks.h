@@ -2,6 +2,7 @@
 // look-ups and edits.
 #pragma once
 
+#include "files/ScenarioLinks.h"
 #include "fluids/dialogs/FluidLibraryFiles.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 
@@ -19,6 +20,16 @@ public:
     void DeleteCustomFluid(int16_t dbSourceNum, const std::string& name) override;
     void RenameCustomFluid(int16_t dbSourceNum, const std::string& oldName, const std::string& newName,
                            int16_t& status) override;
+};
+
+// The fluid library that a scenario load compares the model's database fluids with, and the question whether to
+// update them, asked in the options window.
+class ScenarioFluidCheckLibrary : public ScenarioFluidLibrary {
+public:
+    // The library fluid with its data read from its database; null when the library has none of that name or
+    // its data cannot be read.
+    std::shared_ptr<CFluid> FindLibraryFluid(const std::string& name) override;
+    int16_t AskUpdateFluids(const std::vector<std::string>& names) override;
 };
 
 }  // namespace StartUp

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "app/CostConnections.h"
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
@@ -29,6 +30,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/ScenarioPreferences.h"
 #include "files/databases/PreferenceDatabases.h"
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/databases/DatabaseDirectory.h"
@@ -118,6 +120,21 @@ public:
         return (std::filesystem::path(STRAVO_DATA_DIR) / "ChemLib Data").string();
     }
 };
+
+// What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
+// model connections (a save records them back), compares the model's database fluids with the connected library,
+// and starts the scenario's control records from the user's preferences in the settings file. The junctions'
+// cost database lists are checked against the connections.
+void ConnectScenarioLoading() {
+    static ConnectedModelDatabases modelDatabases;
+    static ScenarioFluidCheckLibrary scenarioFluids;
+    static ConnectedJctCostDatabases jctCostDatabases;
+    static SettingsFileScenarioPreferences scenarioPreferences;
+    Link<ModelDatabaseConnections>::set(&modelDatabases);
+    Link<ScenarioFluidLibrary>::set(&scenarioFluids);
+    Link<JctCostDatabases>::set(&jctCostDatabases);
+    Link<ScenarioSettingsPreferences>::set(&scenarioPreferences);
+}
 
 }  // namespace
 
@@ -243,6 +260,7 @@ void ConnectLayers() {
     Link<CostDatabaseDescriptions>::set(&costDatabaseDescriptions);
     Link<DatabaseFileLookup>::set(&databaseDirectory);
     Link<SuperfileDatabases>::set(&superfileDatabases);
+    ConnectScenarioLoading();
     // the output parameters every output table and results file is built from
     OUTPUT::BuildOutputParameterCatalogue();
     // solver
@@ -295,6 +313,7 @@ void ConnectLayers() {
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
+    ConnectCostLayer();
     ConnectShell();
 }
 

@@ -10,6 +10,8 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/pipes/PipeModelDataTable.h"
 
+#include "app/DatabaseLibraryLinks.h"
+#include "files/settings/ScenarioPreferences.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
@@ -41,6 +43,11 @@
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/run/IterationWindow.h"
+#include "design/cost/ConnectedCostDatabases.h"
+#include "model/junctions/JunctionLinks.h"
+#include "ui/output/CostReportTable.h"
+#include "ui/output/JunctionOutputTables.h"
+#include "ui/output/PipeOutputTables.h"
 #include "ui/run/IterateForm.h"
 #include "solver/setup/IterationProgress.h"
 #include "ui/run/PressureNotDefinedForm.h"
@@ -136,6 +143,10 @@ struct LinksRestored {
         Link<SystemPropertiesFormLinks::UserFluidDatabase>::get()};
     Link<FluidLibraryFiles>::Scoped fluidFiles{Link<FluidLibraryFiles>::get()};
     Link<JctCustomLibrary>::Scoped customComponents{Link<JctCustomLibrary>::get()};
+    Link<ModelDatabaseConnections>::Scoped modelDatabases{Link<ModelDatabaseConnections>::get()};
+    Link<ScenarioFluidLibrary>::Scoped scenarioFluids{Link<ScenarioFluidLibrary>::get()};
+    Link<JctCostDatabases>::Scoped jctCostDatabases{Link<JctCostDatabases>::get()};
+    Link<ScenarioSettingsPreferences>::Scoped scenarioPreferences{Link<ScenarioSettingsPreferences>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
         std::vector<std::unique_ptr<JctTypeFactory::Scoped>> saved;
         for (JctTypeCode type : kTypesWithClasses)
@@ -171,6 +182,12 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     ASSERT_NE(Link<FluidLibraryFiles>::get(), nullptr);
     EXPECT_EQ(Link<FluidLibraryFiles>::get()->DBSourceType(1), 1);
     EXPECT_NE(dynamic_cast<CustomComponentLibrary*>(Link<JctCustomLibrary>::get()), nullptr);
+    // Scenario loads connect the model's databases and check its fluids against them; the junctions' cost lists
+    // are checked against the connections.
+    EXPECT_NE(dynamic_cast<ConnectedModelDatabases*>(Link<ModelDatabaseConnections>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::ScenarioFluidCheckLibrary*>(Link<ScenarioFluidLibrary>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<ConnectedJctCostDatabases*>(Link<JctCostDatabases>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsFileScenarioPreferences*>(Link<ScenarioSettingsPreferences>::get()), nullptr);
 
     const int16_t savedDigits = OutputControl.Digits;
     OutputControl.Digits = 6;
@@ -202,6 +219,10 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedEngineeringDatabases*>(Link<EngineeringDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedFluidDatabases*>(Link<FluidDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
+    EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
+    EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);
+    EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);

@@ -497,6 +497,7 @@ void CScenario::CopyMeFrom(CScenario& otherScenario, bool doPipeJcts) {
     ScenarioOptControl = otherScenario.ScenarioOptControl;
     ScenarioCostSettings = otherScenario.ScenarioCostSettings;
     ScenarioDBConnects = otherScenario.ScenarioDBConnects;
+    UnconnectedDBConnects = otherScenario.UnconnectedDBConnects;
     ScenarioVqkControl = otherScenario.ScenarioVqkControl;
     variablesApplied_.CopyArrayFrom(otherScenario.variablesApplied_);
     goalsApplied_.CopyArrayFrom(otherScenario.goalsApplied_);

@@ -103,6 +103,10 @@ public:
     ScenarioKeyLines VRControlLines;
     std::vector<CDatabaseObject> ParentDBConnects, ScenarioDBConnects;
     ScenarioKeyLines DBConnectLines;
+    // The scenario's connections that the program could not connect when the scenario was last connected
+    // (their files were not found, or a cost database's engineering database was missing): they stay in the
+    // scenario's list, so that saving the model keeps them for a computer that has them.
+    std::vector<CDatabaseObject> UnconnectedDBConnects;
 
     CDynArray<int32_t>& VQKVaraiblesApplied() { return variablesApplied_; }
     CDynArray<int32_t>& VQKGoalsApplied() { return goalsApplied_; }
@@ -233,6 +237,10 @@ public:
     // Makes the scenario's list the program's model connections; mode 0 skips equal lists and re-reads the
     // databases afterwards, -1 always reconnects without re-reading.
     void ConnectScenarioDatabases(int16_t mode);
+    // The scenario's list as the program holds it now: the program's model connections in the scenario's order
+    // (new ones after), with the scenario's unconnected ones kept in their places. Without the program's list,
+    // the scenario's list as it stands.
+    std::vector<CDatabaseObject> ProgramDBConnects() const;
 
     void UpdateCurrentScenarioTransientControl(bool forceFullBuild);
     void ApplyScenarioTransientControl(int16_t scenarioIndex, TransientControlRecord& record, std::string& errorText) const;

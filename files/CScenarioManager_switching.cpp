@@ -61,6 +61,7 @@ void CScenario::UpdateScenario(bool DoObjcts) {
 
 std::string CScenario::LoadScenario(bool DoObjcts) {
     BuildScenarioUDTs(true);
+    ConnectScenarioDatabases(0);
     LoadSettingsIntoWorkingModel();
     if (!DoObjcts) return {};
     int16_t nJ = 0, nP = 0;

@@ -21,6 +21,24 @@
 
 namespace {
 
+std::vector<CDatabaseObject> connectionsOf(const std::vector<std::string>& texts) {
+    std::vector<CDatabaseObject> list;
+    for (const std::string& text : texts) {
+        CDatabaseObject connection;
+        connection.ParseDBInfo(text);
+        list.push_back(connection);
+    }
+    return list;
+}
+
+bool holdsDescription(const std::vector<CDatabaseObject>& list, const std::string& description) {
+    return std::any_of(list.begin(), list.end(), [&](const CDatabaseObject& c) { return c.Description == description; });
+}
+
+}  // namespace
+
+namespace {
+
 using SC = SolutionControlRecord;
 
 std::string trimmed(const std::string& text) {
@@ -171,6 +189,7 @@ void CScenario::RecordSettingsFromWorkingModel() {
     UpdateCurrentScenarioOptCtrl(false);
     UpdateCurrentScenarioCostSettings(false);
     UpdateCurrentScenarioVQKCtrl(false);
+    UpdateCurrentScenarioDBConnections(false);
 }
 
 void CScenario::LoadSettingsIntoWorkingModel() const {
@@ -512,15 +531,29 @@ void CScenario::SetSysPropsSameAsParent(int16_t part) const {
 
 // --- database connections ---
 
-void CScenario::UpdateCurrentScenarioDBConnections(bool forceFullBuild) {
-    if (const ModelDatabaseConnections* program = Link<ModelDatabaseConnections>::get()) {
-        ScenarioDBConnects.clear();
-        for (const std::string& text : program->ModelConnectionTexts()) {
-            CDatabaseObject connection;
-            connection.ParseDBInfo(text);
-            ScenarioDBConnects.push_back(connection);
+std::vector<CDatabaseObject> CScenario::ProgramDBConnects() const {
+    const ModelDatabaseConnections* program = Link<ModelDatabaseConnections>::get();
+    if (program == nullptr) return ScenarioDBConnects;
+    const std::vector<CDatabaseObject> held = connectionsOf(program->ModelConnectionTexts());
+    std::vector<bool> taken(held.size(), false);
+    std::vector<CDatabaseObject> list;
+    for (const CDatabaseObject& own : ScenarioDBConnects) {
+        size_t at = 0;
+        while (at < held.size() && (taken[at] || held[at].Description != own.Description)) ++at;
+        if (at < held.size()) {
+            taken[at] = true;
+            list.push_back(held[at]);
+        } else if (holdsDescription(UnconnectedDBConnects, own.Description)) {
+            list.push_back(own);
         }
     }
+    for (size_t i = 0; i < held.size(); ++i)
+        if (!taken[i]) list.push_back(held[i]);
+    return list;
+}
+
+void CScenario::UpdateCurrentScenarioDBConnections(bool forceFullBuild) {
+    ScenarioDBConnects = ProgramDBConnects();
     ScenarioKeyLines lines;
     if (isFullBuild(forceFullBuild)) {
         if (!ScenarioDBConnects.empty()) {
@@ -619,42 +652,52 @@ std::string CScenario::ScenarioEnthalpyModel() const {
     return ScenarioSysProps.Fluid(1) ? FLUID::GetEnthalpyModelName(ScenarioSysProps.EnthalpyModel) : std::string("None");
 }
 
-namespace {
-
-std::vector<CDatabaseObject> connectionsOf(const std::vector<std::string>& texts) {
-    std::vector<CDatabaseObject> list;
-    for (const std::string& text : texts) {
-        CDatabaseObject connection;
-        connection.ParseDBInfo(text);
-        list.push_back(connection);
-    }
-    return list;
-}
-
-}  // namespace
-
 void CScenario::ConnectScenarioDatabases(int16_t mode) {
     ModelDatabaseConnections* program = Link<ModelDatabaseConnections>::get();
     if (program == nullptr) return;
     if (mode == 0) {
+        // The connections this scenario could not connect at its last connection are not tried (and reported)
+        // again while the program's list is the one that connection left.
+        std::vector<CDatabaseObject> wanted;
+        for (const auto& connection : ScenarioDBConnects) {
+            const bool triedBefore = std::any_of(
+                UnconnectedDBConnects.begin(), UnconnectedDBConnects.end(), [&](const CDatabaseObject& c) {
+                    return c.Description == connection.Description && c.BuildDBString() == connection.BuildDBString();
+                });
+            if (!triedBefore) wanted.push_back(connection);
+        }
         const std::vector<CDatabaseObject> model = connectionsOf(program->ModelConnectionTexts());
-        bool same = model.size() == ScenarioDBConnects.size();
+        bool same = model.size() == wanted.size();
         for (const auto& connection : model) {
             if (!same) break;
-            auto match = std::find_if(ScenarioDBConnects.begin(), ScenarioDBConnects.end(),
+            auto match = std::find_if(wanted.begin(), wanted.end(),
                                       [&](const CDatabaseObject& c) { return c.Description == connection.Description; });
-            same = match != ScenarioDBConnects.end() && match->BuildDBString() == connection.BuildDBString();
+            same = match != wanted.end() && match->BuildDBString() == connection.BuildDBString();
         }
-        if (same) return;
+        if (same) {
+            if (wanted.size() == ScenarioDBConnects.size()) UnconnectedDBConnects.clear();
+            return;
+        }
     }
+    // Engineering databases first, as the cost databases name them as their parents; then the cost, construction
+    // cost and knowledge-base cost databases, the energy cost databases, and any other category last, so that
+    // no connection of the scenario is left out.
     ScenarioKeyLines section;
     section.add("Number of Databases", std::to_string(ScenarioDBConnects.size()));
     int32_t n = 0;
-    for (int16_t category : {1, 2, 5})
+    auto addCategory = [&](auto belongs) {
         for (const auto& connection : ScenarioDBConnects)
-            if (connection.DBCategory == category)
-                section.add("Database" + std::to_string(++n), connection.BuildDBString());
+            if (belongs(connection.DBCategory)) section.add("Database" + std::to_string(++n), connection.BuildDBString());
+    };
+    addCategory([](int16_t c) { return c == DatabaseCategory::Engineering; });
+    addCategory([](int16_t c) { return c >= DatabaseCategory::Cost && c <= DatabaseCategory::KnowledgeBaseCost; });
+    addCategory([](int16_t c) { return c == DatabaseCategory::EnergyCost; });
+    addCategory([](int16_t c) { return c < DatabaseCategory::Engineering || c > DatabaseCategory::EnergyCost; });
     const std::string message = program->ConnectDatabases(section);
+    const std::vector<CDatabaseObject> connected = connectionsOf(program->ModelConnectionTexts());
+    UnconnectedDBConnects.clear();
+    for (const auto& connection : ScenarioDBConnects)
+        if (!holdsDescription(connected, connection.Description)) UnconnectedDBConnects.push_back(connection);
     if (!message.empty()) {
         platform::answerer().beep();
         platform::MessageRequest request;

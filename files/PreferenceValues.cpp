@@ -1,5 +1,7 @@
 // The key readers and writers of the solution, extended-time, goal seek, output and visual report groups.
 #include "files/PreferenceValues.h"
+
+#include "foundation/Link.h"
 #include "files/OutputPreferenceKeys.h"
 
 #include <algorithm>
@@ -531,6 +533,9 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     for (const Table& t : tables) {
         OutputParamCatalogue& catalogue = *t.catalogue;
+        // The objective category decides which cost report parameters are offered at all.
+        if (t.list == &OR::CostReportParams)
+            if (CostReportParameters* cost = Link<CostReportParameters>::get()) cost->BuildCostOutputParams(record);
         for (int16_t id = 1; id <= catalogue.size(); ++id) {
             COutputParam& p = *catalogue.param(id);
             if (t.clearColumns) p.GridColumn = 0;

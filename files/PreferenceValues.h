@@ -60,11 +60,21 @@ void ReadVisualReportPreferenceValues(int16_t unused, VisualReportControlRecord&
 
 }  // namespace IOFILES
 
+// The cost layer's set-up of the cost report parameters for the model's current objective category: which of
+// them the category offers, the cost report list and its table options of the record. Installed by the cost layer
+// as Link<CostReportParameters>; without it the cost report parameters stay as they are.
+class CostReportParameters {
+public:
+    virtual ~CostReportParameters() = default;
+    virtual void BuildCostOutputParams(OutputControlRecord& record) = 0;
+};
+
 namespace COMPDATA {
 
 // The built-in output control: every table in its built-in order with the default units of the current unit
 // system, the format switches, the title, the general section switches. The tank summary list and the cost
-// report formatting keep what the record held.
+// report formatting keep what the record held, unless the cost layer's set-up of the cost report for the current
+// objective category resets them.
 void LoadOutputPrefDefaults(OutputControlRecord& record);
 
 }  // namespace COMPDATA

@@ -246,6 +246,41 @@ TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePrefer
     TransientControl = savedControl;
 }
 
+namespace {
+
+// A cost layer whose objective category offers cost report parameter 2 only.
+class SecondCostParameterOnly : public CostReportParameters {
+public:
+    void BuildCostOutputParams(OutputControlRecord& record) override {
+        ++calls;
+        for (int16_t id = 1; id <= CostReportOutputParams.size(); ++id)
+            CostReportOutputParams.param(id)->DisplayOrder = id == 2 ? 0 : -1;
+        record.ShowOptimizedOnly = 0;
+    }
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
+    const std::vector<COutputParam> saved = CostReportOutputParams.Params;
+    for (int16_t id = 1; id <= CostReportOutputParams.size(); ++id) {
+        CostReportOutputParams.param(id)->AppDefault = id <= 3 ? id : 0;
+        CostReportOutputParams.param(id)->DisplayOrder = 0;
+    }
+    OutputControlRecord record;
+    COMPDATA::LoadOutputPrefDefaults(record);
+    EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3}));
+
+    SecondCostParameterOnly cost;
+    Link<CostReportParameters>::Scoped link(&cost);
+    COMPDATA::LoadOutputPrefDefaults(record);
+    EXPECT_EQ(cost.calls, 1);
+    EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{2}));
+    EXPECT_EQ(CostReportOutputParams.param(1)->DisplayOrder, -1);
+    CostReportOutputParams.Params = saved;
+}
+
 class VisualReportSection : public OutputSection {};
 
 VisualReportControlRecord readVisualReport(const ScenarioKeyLines& section, std::string& error,

@@ -786,4 +786,69 @@ TEST_F(SettingsBlocks, ScenarioDatabasesBecomeTheProgramsModelConnections) {
     EXPECT_EQ(base().ParentDBConnects[0].Description, "Defaults");
 }
 
+// The program connects only the databases whose files it finds.
+class FindingProgramDatabases : public ProgramDatabases {
+public:
+    std::string ConnectDatabases(const ScenarioKeyLines& section) override {
+        connected = section;
+        texts.clear();
+        for (int32_t i = 2; i <= section.Count; ++i)
+            if (section.Values[i].find(missing) == std::string::npos) texts.push_back(section.Values[i]);
+        return message;
+    }
+    std::string missing = "Absent";
+};
+
+TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
+    FindingProgramDatabases program;
+    Link<ModelDatabaseConnections>::Scoped link(&program);
+    // As read from a model file: an energy database before an engineering one, a database this computer lacks,
+    // and a knowledge-base cost file.
+    const std::vector<std::string> stored = {"1,15,1,Energy,5,4,None,ENERGY.ECD,None",
+                                             "1,2,1,Absent Vendor,1,4,None,ABSENT.DAT,None",
+                                             "1,2,1,Valves,1,4,None,VALVES.DAT,None",
+                                             "0,Kbase Cost Information,4,4,None,kb.out,None"};
+    base().DBConnectLines = lines({{"Number of Databases", "4"},
+                                   {"Database1", stored[0]},
+                                   {"Database2", stored[1]},
+                                   {"Database3", stored[2]},
+                                   {"Database4", stored[3]}});
+    const ScenarioKeyLines asRead = base().DBConnectLines;
+    base().BuildScenarioUDTs(true);
+    base().ConnectScenarioDatabases(0);
+    EXPECT_EQ(program.rebuilds, 1);
+    // Every connection reaches the program, engineering first and the knowledge-base file among the cost ones.
+    ASSERT_EQ(program.connected.Count, 5);
+    EXPECT_EQ(program.connected.Values[2], stored[1]);
+    EXPECT_EQ(program.connected.Values[3], stored[2]);
+    EXPECT_EQ(program.connected.Values[4], stored[3]);
+    EXPECT_EQ(program.connected.Values[5], stored[0]);
+    ASSERT_EQ(base().UnconnectedDBConnects.size(), 1u);
+    EXPECT_EQ(base().UnconnectedDBConnects[0].Description, "Absent Vendor");
+    // Loaded again, the program holds what the last connection could connect: nothing is tried again.
+    program.connected.clear();
+    base().ConnectScenarioDatabases(0);
+    EXPECT_EQ(program.connected.Count, 0);
+    EXPECT_EQ(program.rebuilds, 1);
+    EXPECT_EQ(base().UnconnectedDBConnects.size(), 1u);
+
+    // Recording the working model leaves the block as it was read.
+    base().RecordSettingsFromWorkingModel();
+    EXPECT_EQ(base().DBConnectLines.Values, asRead.Values);
+    EXPECT_EQ(base().DBConnectLines.Keys, asRead.Keys);
+    // Even a full rebuild keeps the unconnected database, in its place.
+    base().UpdateCurrentScenarioDBConnections(true);
+    EXPECT_EQ(base().DBConnectLines.Values, asRead.Values);
+
+    // A database the user connects now is added after the others; one the user removes is gone.
+    program.texts.push_back("1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
+    program.texts.erase(program.texts.begin());  // Valves
+    base().RecordSettingsFromWorkingModel();
+    ASSERT_EQ(base().DBConnectLines.Count, 5);
+    EXPECT_EQ(base().DBConnectLines.Values[2], stored[0]);
+    EXPECT_EQ(base().DBConnectLines.Values[3], stored[1]);
+    EXPECT_EQ(base().DBConnectLines.Values[4], stored[3]);
+    EXPECT_EQ(base().DBConnectLines.Values[5], "1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
+}
+
 }  // namespace

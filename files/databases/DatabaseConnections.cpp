@@ -46,8 +46,9 @@ std::string joinFolder(const std::string& folder, const std::string& name) {
 std::vector<std::string> searchFolders() {
     std::vector<std::string> folders;
     if (!isUntitledModel()) {
+        // A model named without a folder lies in the current folder.
         const std::string modelFolder = CommonFiles::GetFolderFromPath(ModelPathName);
-        if (!modelFolder.empty()) folders.push_back(modelFolder);
+        folders.push_back(modelFolder.empty() ? std::string(".") : modelFolder);
     }
     const GeneralPreferencesRecord& preferences = IOFILES::GeneralPreferences;
     for (int16_t i = 1; i <= preferences.NumDatabaseLocations; ++i)

@@ -97,6 +97,22 @@ TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDi
     EXPECT_EQ(window.shown, 1);
 }
 
+// A model named without its folder, as a batch list names it, lies in the current folder.
+TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
+    fs::create_directories(temp / "models");
+    install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
+    const fs::path previous = fs::current_path();
+    fs::current_path(temp / "models");
+    ModelPathName = "network.svx";
+    writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
+    IOFILES::Read_INI_Database();
+    fs::current_path(previous);
+    ASSERT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(Databases(3).Description, "Load Plant Database");
+    EXPECT_TRUE(Databases(3).IsDBFieldConnected(3));
+    EXPECT_EQ(Databases(3).BuildDBString(), kPlantRecord);
+}
+
 TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
     fs::create_directories(temp / "shared");
     const std::string path = install("load_plant.dat", (temp / "shared" / "load_plant.dat").string());

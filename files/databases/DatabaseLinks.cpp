@@ -68,3 +68,7 @@ std::string ConnectedModelDatabases::ConnectDatabases(const ScenarioKeyLines& se
 void ConnectedModelDatabases::RebuildIndexes() { ::RebuildIndexes(); }
 
 void ConnectedModelDatabases::ReadDefaultConnections() { IOFILES::Read_INI_Database(); }
+
+bool ConnectedJctCostDatabases::IsDatabaseConnected(const std::string& description, int16_t section) const {
+    return CUSTOM::IsDatabaseSectionConnected(description, section);
+}

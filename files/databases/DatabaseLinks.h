@@ -7,6 +7,7 @@
 
 #include "files/ScenarioLinks.h"
 #include "fluids/CFluid.h"
+#include "model/junctions/JunctionLinks.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeSizingLinks.h"
 
@@ -42,4 +43,10 @@ public:
     std::string ConnectDatabases(const ScenarioKeyLines& section) override;
     void RebuildIndexes() override;
     void ReadDefaultConnections() override;
+};
+
+// The junctions' cost database lists checked against the connections.
+class ConnectedJctCostDatabases final : public JctCostDatabases {
+public:
+    bool IsDatabaseConnected(const std::string& description, int16_t section) const override;
 };

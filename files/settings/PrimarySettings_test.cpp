@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/PreferenceGroups.h"
+#include "files/settings/ToolboxPreferences.h"
 #include "files/settings/SettingsTestFixture.h"
 
 namespace settings_test {
@@ -208,6 +210,18 @@ TEST_F(PrimarySection, ToolboxLabelGoesBelowTheLowestVisibleImage) {
     bar.geometry.Images.clear();
     IOFILES::PositionToolboxLabel();
     EXPECT_EQ(bar.label, (IOFILES::ToolboxLabelPlacement{0, 15, 1470}));
+}
+
+TEST_F(PrimarySection, ReadingTheToolboxPlacesItsCaptionBelowTheTools) {
+    bar.geometry.Images = {{0, 480, true}, {960, 480, true}};
+    bar.geometry.BackgroundWidth = 1500;
+    bar.geometry.PixelTwips = 15;
+    bar.label = IOFILES::ToolboxLabelPlacement{-1, -1, -1};
+    writeSettings("TITLE\r\n[TOOLBOX PREFERENCES]\r\nNumberOfToolsUsed=2\r\nToolsUsed=8,1\r\n \r\n");
+    IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(ToolboxTools.Tools[8].Position, 1);
+    EXPECT_EQ(bar.label, (IOFILES::ToolboxLabelPlacement{1440, 15, 1470}));
+    ToolboxTools = ToolboxToolsRecord{};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "files/settings/ToolboxPreferences.h"
 
+#include "files/settings/PrimarySettings.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -115,6 +117,8 @@ void LoadToolboxPrefDefaults() {
 namespace DIALOG {
 
 std::vector<std::string> WriteToolboxSettings() {
+    // A toolbox never loaded is written as the built-in one, which is what reading it back would give.
+    if (ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
     std::vector<int16_t> used(kTypes + 1, 0), notUsed(kTypes + 1, 0);
     int16_t usedCount = 0, notUsedCount = 0;
     for (int16_t c = 1; c <= kTypes; ++c) {
@@ -167,6 +171,7 @@ void ReadToolboxPreferenceValues(std::string& errorText) {
         const std::vector<int16_t> usedCodes = placeTools(reader, "ToolsUsed", used, true, unplaced);
         readIcons(reader, "ToolIcons", usedCodes, &ToolboxTool::IconIndex);
         readIcons(reader, "ToolIconRotation", usedCodes, &ToolboxTool::IconRotation);
+        PositionToolboxLabel();
         int16_t notUsed = 0;
         if (reader.find("NumberOfToolsNotUsed", value)) notUsed = CommonNumbers::ParseInteger(value);
         if (notUsed > 0) {

@@ -79,6 +79,8 @@ public:
     int16_t SourceJctNumber = 0, CustomJctStatusFlag = 0, JctDoneStatus = 0, OutputGridRow = 0;
     int16_t NumDiscreteCostInfo = 0;
     bool CostNeeded = false, CostDataAvailable = false;
+    // The junction's cost in the last cost evaluation.
+    double SolverCost = 0.0;
     int16_t KbaseComponentType = -1;
     bool IsKBaseJct = false;
     double OutputPressureStag = 0, OutputPressureStatic = 0, OutputTemperatureStag = 0, OutputTemperatureStatic = 0,

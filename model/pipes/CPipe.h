@@ -301,6 +301,9 @@ public:
     double SolverCost = 0;
     // The position of the pipe's group in UniquePipeManager, set when the list is rebuilt; 0 before.
     int16_t UniquePipeIndex = 0;
+    // The unique pipes whose costs the last cost evaluation gave the pipe, and their weights (0: none).
+    int16_t UPipeIndex1 = 0, UPipeIndex2 = 0;
+    float UPipeScale1 = 0, UPipeScale2 = 0;
 
     // --- results ---
     double OutputFlowPipe = 0, OutputFlowPipeSteady = 0, OutputFlowAccPipe = 0, PipeDP_Hydro = 0;

@@ -15,6 +15,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommonDialog.h"
@@ -52,6 +53,22 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     OPT_Sort[0].setCaption("By Operatin&g Point Proximity");
     OPT_Sort[1].setCaption("By BEP Proximity to &100%");
     OPT_Sort[2].setCaption("Alpha&betically");
+    for (int i : OPT_Sort.indexes()) OPT_Sort[i].setContainer(&FRM_Sort);
+    FRM_SourceDB.setCaption("Source Database");
+    OPT_SourceDBType[0].setCaption("Currently Ava&ilable External");
+    OPT_SourceDBType[1].setCaption("All &Connected Databases");
+    OPT_SourceDBType[2].setCaption("Local &User Database");
+    OPT_SourceDBType[3].setCaption("Othe&r External");
+    OPT_SourceDBType[4].setCaption("All A&vailable Databases");
+    for (int i : OPT_SourceDBType.indexes()) {
+        OPT_SourceDBType[i].setContainer(&FRM_SourceDB);
+        OPT_SourceDBType[i].on(Event::Click, [this, i](EventArgs&) { OPT_SourceDBType_Click(i); });
+    }
+    BTN_SelectDatabase.setCaption("Se&lect Database...");
+    BTN_SelectDatabase.setEnabled(false);
+    BTN_SelectDatabase.on(Event::Click, [this](EventArgs&) { BTN_SelectDatabase_Click(); });
+    LBL_SourceDBFileNameHeader.setCaption("Filename:");
+    LBL_SourceDBTitleHeader.setCaption("Description:");
     BTN_Default.setCaption("&Default");
     BTN_Search.setCaption("&Search");
     BTN_SendToFile.setCaption("Send To &File...");
@@ -161,6 +178,7 @@ void CompressorSuggestForm::Form_Load() {
     GRD_Pumps.setRows(1);
     GRD_Pumps.setFixedRows(1);
     GRD_Pumps.setFixedCols(1);
+    ListDatabases();
     CMB_BasisPump.Clear();
     for (const auto& b : sources_.BasisCompressors()) {
         CMB_BasisPump.AddItem(b.NumberAndName);
@@ -168,10 +186,140 @@ void CompressorSuggestForm::Form_Load() {
     }
     OPT_Sort[0].setValue(true);
     BTN_Default_Click();
+    OPT_SourceDBType[1].setValue(true);
     if (CMB_BasisPump.listCount() >= 1) CMB_BasisPump.setListIndex(0);
     if (Point.usable()) BTN_Search_Click();
     loading_ = false;
     FillResultGrid();
+}
+
+void CompressorSuggestForm::ListDatabases() { ListedDatabases = sources_.ListDatabases(); }
+
+int16_t CompressorSuggestForm::SourceType() {
+    for (int i : OPT_SourceDBType.indexes())
+        if (OPT_SourceDBType[i].value()) return static_cast<int16_t>(i);
+    return 1;
+}
+
+int16_t CompressorSuggestForm::FindDatabaseByTitle(const std::string& title) const {
+    for (size_t i = 0; i < ListedDatabases.size(); ++i)
+        if (ListedDatabases[i].Description == title) return static_cast<int16_t>(i + 1);
+    return 0;
+}
+
+void CompressorSuggestForm::ClearSourceLabels() {
+    LBL_SourceDBFileName.setCaption("");
+    LBL_SourceDBTitle.setCaption("");
+}
+
+void CompressorSuggestForm::ShowSourceLabels(const std::string& path, const std::string& description) {
+    LBL_SourceDBFileName.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
+    LBL_SourceDBTitle.setCaption(description);
+}
+
+// The connection of the chosen listed database, its sections marked from its file.
+void CompressorSuggestForm::SetupSourceDatabase() {
+    SourceDBObj.reset();
+    if (SourceDBNum <= 0 || static_cast<size_t>(SourceDBNum) > ListedDatabases.size()) return;
+    const AvailableDatabaseEntry& listed = ListedDatabases[static_cast<size_t>(SourceDBNum - 1)];
+    SourceDBObj = std::make_unique<CDatabaseObject>();
+    SourceDBObj->ParseDBInfo("0," + CommonStrings::ConvertCommasToDelimiter(listed.Description) + ",1," +
+                                 std::to_string(listed.Kind) + ",None",
+                             listed.Path);
+}
+
+void CompressorSuggestForm::LoadCandidates() {
+    SuggestionSources::DatabaseChoice choice;
+    choice.SourceType = SourceType();
+    choice.DatabaseNum = SourceDBNum;
+    choice.Database = SourceDBObj.get();
+    choice.Listed = ListedDatabases;
+    CandidateList.clear();
+    CandidateSources.clear();
+    Matches.clear();
+    sources_.LoadCandidates(choice);
+}
+
+void CompressorSuggestForm::OPT_SourceDBType_Click(int index) {
+    BTN_SelectDatabase.setEnabled(false);
+    LBL_SourceDBFileNameHeader.setEnabled(true);
+    LBL_SourceDBTitleHeader.setEnabled(true);
+    ResetResultGrid();
+    platform::DoEvents();
+    switch (index) {
+    case 0:
+    case 3:
+        // Nothing is searched until a database is chosen: the components of the earlier choice are released.
+        SourceDBNum = 0;
+        SourceDBObj.reset();
+        LoadCandidates();
+        BTN_SelectDatabase.setEnabled(true);
+        ClearSourceLabels();
+        BTN_Search.setEnabled(false);
+        BTN_SelectDatabase.SetFocus();
+        break;
+    case 2:
+        SourceDBNum = 2;
+        if (ListedDatabases.size() >= 2) ShowSourceLabels(ListedDatabases[1].Path, ListedDatabases[1].Description);
+        else ClearSourceLabels();
+        SetupSourceDatabase();
+        LoadCandidates();
+        BTN_Search.SetFocus();
+        break;
+    default:
+        SourceDBNum = 0;
+        SourceDBObj.reset();
+        ClearSourceLabels();
+        LBL_SourceDBFileNameHeader.setEnabled(false);
+        LBL_SourceDBTitleHeader.setEnabled(false);
+        LoadCandidates();
+        BTN_Search.SetFocus();
+        break;
+    }
+}
+
+void CompressorSuggestForm::BTN_SelectDatabase_Click() {
+    const int16_t source = SourceType();
+    std::string path;
+    if (source == 0) {
+        if (!sources_.SelectListedDatabase(ListedDatabases, path) || path.empty()) return;
+        const std::string description = CUSTOM::ReadDatabaseDescription(path);
+        ShowSourceLabels(path, description);
+        SourceDBNum = FindDatabaseByTitle(description);
+        SetupSourceDatabase();
+        // A file browsed to that no listed database describes is still the one searched.
+        if (!SourceDBObj) {
+            SourceDBObj = std::make_unique<CDatabaseObject>();
+            SourceDBObj->ParseDBInfo("0," + CommonStrings::ConvertCommasToDelimiter(description) + ",1,1,None", path);
+        }
+    } else if (source == 3) {
+        CommonDialog dialog(this, "CMD_Open");
+        dialog.DialogTitle = "Select External Database";
+        dialog.Filter = "Database (*.dat)|*.dat|All (*.*)|*.*";
+        dialog.FilterIndex = 1;
+        dialog.DefaultExt = "dat";
+        dialog.FileName = "*.dat";
+        dialog.Flags = 2070;
+        dialog.HelpContext = 511;
+        if (!dialog.ShowOpen()) return;
+        path = dialog.FileName;
+        const std::string description = CUSTOM::ReadDatabaseDescription(path);
+        ShowSourceLabels(path, description);
+        SourceDBNum = -1;
+        SourceDBObj = std::make_unique<CDatabaseObject>();
+        SourceDBObj->ParseDBInfo("0," + CommonStrings::ConvertCommasToDelimiter(description) + ",1,1,None", path);
+        if (!SourceDBObj->IsValidDBFile()) {
+            MsgBox("This is not a valid engineering database. It does not contain any database sections.",
+                   vbExclamation);
+            ClearSourceLabels();
+            SourceDBObj.reset();
+        }
+    } else {
+        return;
+    }
+    ResetResultGrid();
+    LoadCandidates();
+    BTN_Search.SetFocus();
 }
 
 void CompressorSuggestForm::CMB_BasisPump_Click() {

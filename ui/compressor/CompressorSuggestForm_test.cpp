@@ -1,5 +1,6 @@
 #include "ui/compressor/CompressorSuggestForm.h"
 
+#include "foundation/CommonFiles.h"
 #include "model/compressors/CJctCompressor.h"
 #include "testsupport/TempFolder.h"
 #include "ui/compressor/CompressorGraphForm.h"
@@ -12,6 +13,11 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <tuple>
 
 using namespace platform;
 using namespace platform::ui;
@@ -226,4 +232,154 @@ TEST(CompressorSuggestForm, HelpOpensItsTopic) {
     form.BTN_Help.user().click();
     ASSERT_EQ(platform::system::helpRequests().size(), 1u);
     EXPECT_EQ(platform::system::helpRequests()[0].data, 590);
+}
+
+namespace {
+
+// Databases listed by a fake that records every load: entry 2 the local user database.
+class RecordingSources : public TwoDatabases {
+public:
+    explicit RecordingSources(const std::filesystem::path& folder) {
+        for (const auto& [file, description, kind] :
+             {std::tuple{"internal.dat", "Internal", 1}, std::tuple{"local.dat", "Local User, Plant A", 2},
+              std::tuple{"vendor.dat", "Vendor A", 4}}) {
+            AvailableDatabaseEntry entry;
+            entry.Path = (folder / file).string();
+            entry.Description = description;
+            entry.Kind = static_cast<int16_t>(kind);
+            listed.push_back(entry);
+            std::ofstream(entry.Path, std::ios::binary) << description << "\r\n\r\n[Compressor/Fan List]\r\nNumber= 0\r\n";
+        }
+    }
+    std::vector<AvailableDatabaseEntry> ListDatabases() override { return listed; }
+    bool SelectListedDatabase(const std::vector<AvailableDatabaseEntry>& offered, std::string& path) override {
+        offeredCount = offered.size();
+        if (!selection) return false;
+        path = *selection;
+        return true;
+    }
+    struct Load {
+        int16_t source;
+        int16_t number;
+        bool database;
+        std::string file;
+        std::string description;
+    };
+    void LoadCandidates(const DatabaseChoice& choice) override {
+        loads.push_back({choice.SourceType, choice.DatabaseNum, choice.Database != nullptr,
+                         choice.Database ? choice.Database->FileName : "",
+                         choice.Database ? choice.Database->Description : ""});
+    }
+    std::vector<AvailableDatabaseEntry> listed;
+    std::optional<std::string> selection;
+    size_t offeredCount = 0;
+    std::vector<Load> loads;
+};
+
+}  // namespace
+
+TEST(CompressorSuggestForm, TheSourceOptionLoadsTheChosenDatabases) {
+    TestScript script;
+    testsupport::TempFolder folder;
+    RecordingSources databases(folder.path());
+    CompressorSuggestForm form(databases);
+    form.Show();
+    // Opening searches every connected database.
+    ASSERT_EQ(databases.loads.size(), 1u);
+    EXPECT_EQ(databases.loads[0].source, 1);
+    EXPECT_FALSE(databases.loads[0].database);
+    EXPECT_TRUE(form.OPT_SourceDBType[1].value());
+    EXPECT_FALSE(form.BTN_SelectDatabase.enabled());
+    EXPECT_FALSE(form.LBL_SourceDBFileNameHeader.enabled());
+    EXPECT_EQ(form.OPT_SourceDBType[2].caption(), "Local &User Database");
+    // The sort options are a group of their own.
+    EXPECT_TRUE(form.OPT_Sort[0].value());
+
+    // The local user database: its connection is built from the listed entry and its file.
+    form.OPT_SourceDBType[2].user().click();
+    ASSERT_EQ(databases.loads.size(), 2u);
+    EXPECT_EQ(databases.loads[1].source, 2);
+    EXPECT_EQ(databases.loads[1].number, 2);
+    EXPECT_EQ(databases.loads[1].file, databases.listed[1].Path);
+    EXPECT_EQ(databases.loads[1].description, "Local User, Plant A");
+    ASSERT_NE(form.SourceDBObj, nullptr);
+    // The file's compressor section is marked; it has no fluids.
+    EXPECT_NE(form.SourceDBObj->DBField(DatabaseSection::Components), SectionFlag::Absent);
+    EXPECT_EQ(form.SourceDBObj->DBField(DatabaseSection::Fluids), SectionFlag::Absent);
+    EXPECT_EQ(form.SourceDBObj->DBSourceType, DatabaseSource::LocalUser);
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "Local User, Plant A");
+    EXPECT_EQ(form.LBL_SourceDBFileName.caption(), CommonFiles::ShortenPathForDisplay(databases.listed[1].Path, 100));
+    EXPECT_TRUE(form.LBL_SourceDBFileNameHeader.enabled());
+    EXPECT_TRUE(form.OPT_Sort[0].value());
+
+    // A listed external database: nothing is searched until one is chosen.
+    form.OPT_SourceDBType[0].user().click();
+    EXPECT_TRUE(form.BTN_SelectDatabase.enabled());
+    EXPECT_FALSE(form.BTN_Search.enabled());
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "");
+    ASSERT_EQ(databases.loads.size(), 3u);
+    EXPECT_FALSE(databases.loads[2].database);
+    // Cancelling the selection changes nothing.
+    form.BTN_SelectDatabase.user().click();
+    EXPECT_EQ(databases.offeredCount, 3u);
+    EXPECT_EQ(databases.loads.size(), 3u);
+    // The chosen file is found among the listed databases by its description.
+    databases.selection = databases.listed[2].Path;
+    form.BTN_SelectDatabase.user().click();
+    ASSERT_EQ(databases.loads.size(), 4u);
+    EXPECT_EQ(databases.loads[3].number, 3);
+    EXPECT_EQ(databases.loads[3].file, databases.listed[2].Path);
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "Vendor A");
+    EXPECT_EQ(form.FindDatabaseByTitle("Vendor A"), 3);
+    EXPECT_EQ(form.FindDatabaseByTitle("vendor a"), 0);
+    // A browsed file that no listed database describes is searched as it is.
+    const std::string other = (folder.path() / "other.dat").string();
+    std::ofstream(other, std::ios::binary) << "Other Vendor\r\n\r\n[Compressor/Fan List]\r\nNumber= 0\r\n";
+    databases.selection = other;
+    form.BTN_SelectDatabase.user().click();
+    ASSERT_EQ(databases.loads.size(), 5u);
+    EXPECT_EQ(databases.loads[4].number, 0);
+    EXPECT_EQ(databases.loads[4].file, other);
+    EXPECT_EQ(databases.loads[4].description, "Other Vendor");
+
+    // Every listed database.
+    form.OPT_SourceDBType[4].user().click();
+    ASSERT_EQ(databases.loads.size(), 6u);
+    EXPECT_EQ(databases.loads[5].source, 4);
+    EXPECT_EQ(form.LBL_SourceDBFileName.caption(), "");
+    EXPECT_FALSE(form.LBL_SourceDBTitleHeader.enabled());
+}
+
+TEST(CompressorSuggestForm, AnExternalFileMustHoldDatabaseSections) {
+    TestScript script;
+    testsupport::TempFolder folder;
+    RecordingSources databases(folder.path());
+    CompressorSuggestForm form(databases);
+    form.Show();
+    form.OPT_SourceDBType[3].user().click();
+    EXPECT_TRUE(form.BTN_SelectDatabase.enabled());
+    const size_t before = databases.loads.size();
+
+    script.expectFileDialog("Select External Database").cancel();
+    form.BTN_SelectDatabase.user().click();
+    EXPECT_EQ(databases.loads.size(), before);
+
+    script.expectFileDialog("Select External Database").choose(databases.listed[2].Path);
+    form.BTN_SelectDatabase.user().click();
+    ASSERT_EQ(databases.loads.size(), before + 1);
+    EXPECT_EQ(databases.loads.back().source, 3);
+    EXPECT_EQ(databases.loads.back().number, -1);
+    EXPECT_EQ(databases.loads.back().file, databases.listed[2].Path);
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "Vendor A");
+
+    const std::string notes = (folder.path() / "notes.dat").string();
+    std::ofstream(notes, std::ios::binary) << "Shopping\r\nmilk\r\nbread\r\n";
+    script.expectFileDialog("Select External Database").choose(notes);
+    script.expectMessage("This is not a valid engineering database. It does not contain any database sections.");
+    form.BTN_SelectDatabase.user().click();
+    ASSERT_EQ(databases.loads.size(), before + 2);
+    EXPECT_FALSE(databases.loads.back().database);
+    EXPECT_EQ(form.SourceDBObj, nullptr);
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "");
+    EXPECT_EQ(form.LBL_SourceDBFileName.caption(), "");
 }

@@ -1,0 +1,94 @@
+#include "app/CostConnections.h"
+
+#include <algorithm>
+
+#include "design/cost/ConnectedCostDatabases.h"
+#include "design/cost/CostReport.h"
+#include "platform/ui/Grid.h"
+#include "ui/output/CostReportTable.h"
+#include "ui/output/JunctionOutputTables.h"
+#include "ui/output/OutputForm.h"
+#include "ui/output/PipeOutputTables.h"
+#include "foundation/Link.h"
+
+namespace StartUp {
+
+namespace {
+
+// Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines.
+void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
+    const int cols = static_cast<int>(table.header.size());
+    grid.setRows(1 + static_cast<int>(table.rows.size()));
+    grid.setCols(std::max(cols, 1));
+    if (cols == 0) return;
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    for (int c = 0; c < cols; ++c) {
+        grid.setTextMatrix(0, c, table.header[static_cast<size_t>(c)]);
+        const bool right = static_cast<size_t>(c) < table.rightAligned.size() && table.rightAligned[static_cast<size_t>(c)];
+        grid.setColAlignment(c, right ? platform::ui::flexAlignRightCenter : platform::ui::flexAlignLeftCenter);
+        grid.setFixedAlignment(c, platform::ui::flexAlignCenterCenter);
+    }
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const Optimization::CostTableRow& row = table.rows[r];
+        const int gridRow = static_cast<int>(r) + 1;
+        for (int c = 0; c < cols && static_cast<size_t>(c) < row.cells.size(); ++c) {
+            const Optimization::CostTableCell& cell = row.cells[static_cast<size_t>(c)];
+            grid.setTextMatrix(gridRow, c, cell.text);
+            if (cell.backColor >= 0) grid.setCellBackColor(gridRow, c, gridRow, c, cell.backColor);
+        }
+        if (row.bold) grid.setCellBold(gridRow, 0, gridRow, cols - 1, true);
+        if (row.borderAbove != 0 || row.borderBelow != 0) {
+            platform::ui::CellBorder border;
+            border.top = row.borderAbove;
+            border.bottom = row.borderBelow;
+            grid.setCellBorder(gridRow, 0, gridRow, cols - 1, border);
+        }
+    }
+}
+
+class CostReportGrid final : public SOLVMOD::CostReportTable {
+public:
+    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipeOrder,
+                        const std::vector<int32_t>& jctOrder) override {
+        showCostTable(grid, Optimization::FillCostReport(pipeOrder, jctOrder).table);
+    }
+};
+
+// The cost-source parts of the tables; the constraint parts have no sets until the constraint tables exist.
+class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
+public:
+    bool HasPipeConstraintSets() const override { return false; }
+    void FillPipeConstraintTable(platform::ui::Grid&, const std::vector<int32_t>&) override {}
+    void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        const Optimization::CostTable table = Optimization::FillPipeCostTable(order);
+        showCostTable(grid, table);
+        grid.setTag(OutputForm::GridTagPipeDatabaseSource());
+    }
+};
+
+class JunctionCostSourceGrid final : public SOLVMOD::JunctionConstraintAndCostTables {
+public:
+    bool HasJunctionConstraintSets(int16_t) const override { return false; }
+    void FillJunctionConstraintTable(platform::ui::Grid&, int16_t, const std::vector<int32_t>&) override {}
+    void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        showCostTable(grid, Optimization::FillJunctionCostTable(order));
+    }
+};
+
+}  // namespace
+
+void ConnectCostLayer() {
+    static Optimization::ConnectedCostReaders costReaders;
+    // the loading of the connected databases fills the global cost managers
+    Link<CostDatabaseReaders>::set(&costReaders);
+    // the Output window's cost report and cost-source tables
+    static CostReportGrid costReport;
+    static PipeCostSourceGrid pipeCostSources;
+    static JunctionCostSourceGrid junctionCostSources;
+    Link<SOLVMOD::CostReportTable>::set(&costReport);
+    Link<SOLVMOD::PipeConstraintAndCostTables>::set(&pipeCostSources);
+    Link<SOLVMOD::JunctionConstraintAndCostTables>::set(&junctionCostSources);
+}
+
+}  // namespace StartUp

@@ -1,0 +1,9 @@
+// The cost layer's part of the program's connections: the connected cost databases' readers, and
+// the cost report and cost-source tables of the Output window.
+#pragma once
+
+namespace StartUp {
+
+void ConnectCostLayer();
+
+}  // namespace StartUp

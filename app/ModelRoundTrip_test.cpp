@@ -1,0 +1,214 @@
+// Whole model files opened and saved again by the connected program: what a model stores comes back unchanged,
+// its database connections included.
+#include "app/Startup.h"
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "files/settings/PrinterFont.h"
+#include "files/settings/ToolboxPreferences.h"
+#include "files/databases/DatabaseEdits.h"
+#include "files/databases/DatabaseTestFixture.h"
+#include "files/databases/Databases.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace model_round_trip {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModelRoundTrip : public database_test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        StartUp::ConnectLayers();
+        savedProperties_ = SystemProperties;
+        savedControl_ = SolutionControl;
+        fs::create_directories(models());
+    }
+    void TearDown() override {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath.clear();
+        ModelPathName.clear();
+        ToolboxTools = ToolboxToolsRecord{};
+        WorkspacePrefs = WorkspacePreferences{};
+        ParameterPrefs = savedParameters_;
+        COMPDATA::LoadMDDefaults();
+        IOFILES::PrinterFontName.clear();
+        IOFILES::PrinterFontSize = 10.0f;
+        OutputControl = savedOutput_;
+        VisualReportControl = savedVisualReport_;
+        DatabaseFixture::TearDown();
+    }
+
+    fs::path models() const { return temp.path() / "models"; }
+
+    // Opens the model as the program does: read, then its current scenario loaded.
+    static void open(const fs::path& path) {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath = path.string();
+        ModelPathName = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
+        DIALOG::ModelName = path.filename().string();
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    // Saves the open model under the path and returns the text written.
+    static std::string saveAs(const fs::path& path) {
+        DIALOG::ModelFilePath = path.string();
+        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        return testsupport::readWholeFile(path);
+    }
+    // The section from its heading to the next heading.
+    static std::string sectionOf(const std::string& text, const std::string& heading) {
+        const size_t at = text.find(heading + "\r\n");
+        if (at == std::string::npos) return {};
+        const size_t end = text.find("\r\n[", at);
+        return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+
+    SystemPropertiesRecord savedProperties_;
+    SolutionControlRecord savedControl_;
+    ParameterPreferences savedParameters_ = ParameterPrefs;
+    OutputControlRecord savedOutput_ = OutputControl;
+    VisualReportControlRecord savedVisualReport_ = VisualReportControl;
+};
+
+// A model with connections: a database beside the model, one this computer does not have, and an energy cost
+// database written before the engineering one.
+constexpr const char* kConnections =
+    "[DATABASE CONNECTIONS]\r\n"
+    "Number of Databases= 3\r\n"
+    "Database1= 0,Plant Energy Prices,5,4,None,prices.ecd,None\r\n"
+    "Database2= 1,1,1,Plant Data,1,4,None,plant_data.dat,None\r\n"
+    "Database3= 1,2,1,Vendor Valves,1,4,None,vendor_valves.dat,None\r\n";
+
+TEST_F(ModelRoundTrip, StoredDatabaseConnectionsSurviveOpeningAndSaving) {
+    std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    const size_t settings = model.find("[SETTINGS]\r\n");
+    ASSERT_NE(settings, std::string::npos);
+    model.insert(settings, std::string(kConnections) + "\r\n");
+    std::ofstream(models() / "plant.svx", std::ios::binary) << model;
+    std::ofstream(models() / "plant_data.dat", std::ios::binary)
+        << "Plant Data\r\n\r\n[Fluid List]\r\nNumber= 1\r\nPlant Nitrogen,1,2,3\r\n";
+    std::ofstream(models() / "prices.ecd", std::ios::binary) << "Plant Energy Prices\r\n\r\n[ENERGY COSTS]\r\n";
+
+    // The missing database is named; the two found beside the model are added to the user's directory.
+    open(models() / "plant.svx");
+    bool missingNamed = false;
+    for (const auto& message : answers->messages)
+        missingNamed = missingNamed || message.text.find("Vendor Valves - is not an available database.") == 0;
+    EXPECT_TRUE(missingNamed);
+    // The found databases are the program's model connections, and their contents are read.
+    ASSERT_EQ(Databases.Count(), NumDefaultDatabases + 2);
+    EXPECT_EQ(Databases(NumDefaultDatabases + 1).Description, "Plant Data");
+    EXPECT_EQ(Databases(NumDefaultDatabases + 2).Description, "Plant Energy Prices");
+    EXPECT_GT(CUSTOM::FindCustomFluidByName("Plant Nitrogen"), 0);
+
+    // Saving keeps every stored connection, the missing one and the order included.
+    const std::string saved = saveAs(models() / "plant.svx");
+    EXPECT_EQ(sectionOf(saved, "[DATABASE CONNECTIONS]"), std::string(kConnections));
+    // Opened again and saved, the file is the same byte for byte.
+    open(models() / "plant.svx");
+    EXPECT_EQ(saveAs(models() / "plant.svx"), saved);
+}
+
+TEST_F(ModelRoundTrip, BundledExamplesSavedAndReopenedSaveByteForByte) {
+    for (const char* name : {"gas_network.svx", "steam_line.svx"}) {
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, models() / name);
+        open(models() / name);
+        const std::string first = saveAs(models() / name);
+        open(models() / name);
+        EXPECT_EQ(saveAs(models() / name), first) << name;
+    }
+}
+
+// Every preference section and a child scenario with settings of its own: saved, opened again and saved, the
+// file is the same and so is what the program holds.
+TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByteForByte) {
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "changed.svx");
+    open(models() / "changed.svx");
+    COMPDATA::LoadToolboxPrefDefaults();
+    ToolboxTools.Tools[3].IconRotation = 2;
+    ToolboxTools.ShowShortcutLabel = false;
+    WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
+    WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
+    ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
+    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
+    IOFILES::PrinterFontName = "Courier New";
+    OutputControl.Digits = 6;
+    OutputControl.AnalysisTitle = "Ring main, winter peak";
+    VisualReportControl.NumDigits = 5;
+    SolutionControl.MaximumIterations = 4321;
+    SolutionControl.FlowRelTol = 0.0005f;
+    ScenarioManager->UpdateCurrentScenario(true);
+    // A child that solves with its own tolerance.
+    ASSERT_EQ(ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
+    std::string child = "Base Scenario/Peak";
+    ScenarioManager->LoadNewScenario(child, false);
+    ASSERT_EQ(ScenarioManager->CurrentPathName(), child);
+    SolutionControl.FlowRelTol = 0.002f;
+
+    const std::string first = saveAs(models() / "changed.svx");
+    EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
+    EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
+    const WorkspacePreferences workspace = WorkspacePrefs;
+    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const ParameterPreferences parameters = ParameterPrefs;
+
+    WorkspacePrefs = WorkspacePreferences{};
+    ToolboxTools = ToolboxToolsRecord{};
+    open(models() / "changed.svx");
+    // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
+    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.0005f);
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    ScenarioManager->BuildParentData(ScenarioManager->GetScenarioIndex(child), false);
+    EXPECT_EQ(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(child))->LoadScenario(false), "");
+    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.002f);
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    ScenarioManager->Scenario(1)->LoadScenario(false);
+    EXPECT_EQ(OutputControl.Digits, 6);
+    EXPECT_EQ(VisualReportControl.NumDigits, 5);
+    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 77);
+    // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
+    // capitals of the section reader: nothing else differs, and from then on the file stays as it is.
+    const std::string second = saveAs(models() / "changed.svx");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(TextBasics::upperCased(second), TextBasics::upperCased(first));
+    open(models() / "changed.svx");
+    EXPECT_EQ(saveAs(models() / "changed.svx"), second);
+}
+
+}  // namespace
+}  // namespace model_round_trip

@@ -1,0 +1,24 @@
+// The loading of the connected databases fills the five global cost managers through these readers.
+#pragma once
+
+#include "files/databases/DatabaseLoad.h"
+
+namespace Optimization {
+
+class ConnectedCostReaders final : public CostDatabaseReaders {
+public:
+    void NewCollection(Collection collection) override;
+    void ReadAllEnergyCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
+                            bool isEncryptFile) override;
+    void ReadAllPipeMaterialCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
+                                  int16_t dbType) override;
+    void ReadAllJctCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
+                         int16_t dbType) override;
+    void ReadAllAddLossCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
+                             bool isEncryptFile) override;
+    void ReadAllScaleTables(const std::string& fileName, std::istream& file, bool isEncryptFile,
+                            int16_t dbIndex) override;
+    void ReadDBGlobalMultipliers(const std::string& fileName, std::istream& file) override;
+};
+
+}  // namespace Optimization

@@ -1,0 +1,72 @@
+#include "design/cost/ConnectedCostDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "design/cost/CCostManager.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/DatabaseLoad.h"
+#include "files/databases/Databases.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "platform/Prompt.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+
+namespace connectedcosts {
+
+using namespace Optimization;
+
+// The shipped sample databases, connected as a cost and an energy cost database, fill the global managers when
+// the connected databases are loaded.
+TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManagers) {
+    platform::ScopedAnswerer quiet(std::make_shared<platform::ScriptedAnswerer>());
+    ConnectedCostReaders readers;
+    Link<CostDatabaseReaders>::Scoped link(&readers);
+    const std::filesystem::path folder = std::filesystem::path(STRAVO_SOURCE_DIR) / "data" / "Cost Databases";
+    PipeMaterials.assign(2, CPipeMaterial());
+    PipeMaterials[1].Name("Steel");
+    for (const char* size : {"2 inch", "4 inch", "6 inch"})
+        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("40");
+    NumPipeMaterials = 1;
+    Databases.Clear();
+    CDatabaseObject costs;
+    costs.DBCategory = DatabaseCategory::Cost;
+    costs.Description = "Sample Costs (illustrative values)";
+    costs.FileName = (folder / "Sample Costs.kzq").string();
+    for (int16_t section : {DatabaseSection::ComponentCosts, DatabaseSection::PipeCosts, DatabaseSection::AddLossCosts})
+        costs.DBField(section, 1);
+    Databases.Add(costs);
+    CDatabaseObject energy;
+    energy.DBCategory = DatabaseCategory::EnergyCost;
+    energy.Description = "Sample Energy Costs (EIA industrial average 2011)";
+    energy.FileName = (folder / "Sample Energy Costs.ecd").string();
+    energy.DBField(DatabaseSection::EnergyCosts, 1);
+    Databases.Add(energy);
+
+    ReadEnergyCosts();
+    ReadPipeMaterialCosts();
+    ReadComponentCosts();
+    ReadAddLossCosts();
+    ReadCostScaleTablesAndMultipliers();
+    EXPECT_EQ(PipeMaterialCostMgr.NumberOfCostItems(), 9);  // the ducts are not in this catalog
+    EXPECT_EQ(JctCostMgr.NumberOfCostItems(), 2);
+    EXPECT_EQ(AddLossCostMgr.NumberOfCostItems(), 1);
+    EXPECT_EQ(EnergyCostMgr.NumberOfCostItems(), 2);
+    EXPECT_EQ(ScaleTableCostMgr.NumberOfScaleTables(), 3);
+    EXPECT_EQ(ScaleTableCostMgr.NumberOfGlobalMultiplierSets(), 1);
+    EXPECT_EQ(PipeMaterialCostMgr.CostItem(1)->CostDBDesc, "Sample Costs (illustrative values)");
+    EXPECT_EQ(PipeMaterialCostMgr.CostItem(1)->CostDBIndex, 1);
+    EXPECT_EQ(EnergyCostMgr.CostItem(1)->CostDBIndex, 2);
+    EXPECT_EQ(EnergyCostMgr.CostGroup(1)->GroupEndHrs, 30.0f);
+    // Loading again starts each collection afresh.
+    ReadPipeMaterialCosts();
+    EXPECT_EQ(PipeMaterialCostMgr.NumberOfCostItems(), 9);
+
+    for (CCostManager* manager : {&PipeMaterialCostMgr, &JctCostMgr, &AddLossCostMgr, &EnergyCostMgr, &ScaleTableCostMgr})
+        manager->Clear();
+    Databases.Clear();
+    PipeMaterials.assign(1, CPipeMaterial());
+    NumPipeMaterials = 0;
+}
+
+}  // namespace connectedcosts

@@ -1,0 +1,246 @@
+#include "design/cost/CostReport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "design/cost/CCostItem.h"
+#include "design/cost/CostVocabulary.h"
+#include "design/cost/ModelCosts.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/CUniquePipe.h"
+#include "platform/Prompt.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+
+namespace costreport {
+
+using namespace Optimization;
+using Item = Optimization::CCostItem;
+
+std::shared_ptr<Item> item(int32_t costType, int32_t costPer, float value, const std::string& per, int16_t refersTo) {
+    auto i = std::make_shared<Item>();
+    i->CostFileName = "costs.kzq";
+    i->CostDBDesc = "Costs";
+    i->RefersToType = refersTo;
+    i->CostType = costType;
+    i->CostPer = costPer;
+    i->CostValue = value;
+    i->DependentUnits = per;
+    return i;
+}
+
+// P12 in the objective with fittings, P13 report-only and hidden from output, J4 a branch in the objective.
+class CostReportTest : public ::testing::Test {
+protected:
+    CostReportTest() : branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
+    void SetUp() override {
+        OUTPUT::BuildOutputParameterCatalogue();
+        for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row) CostReportOutputParams.Params[row].DisplayOrder = 0;
+        showColumns({2, 10, 11, 13, 15, 17});
+        OutputControl = OutputControlRecord{};
+        OutputControl.WrapHeaders = 0;
+        InitCostSettings(CostSettings);
+        CostSettings.CostLevel = 2;
+        CostSettings.SystemLife = 10;
+        CostSettings.SystemLifeUnits = "years";
+        CostOutputUnits = "U.S. Dollars";
+        OptimizationControl = OptimizationControlRecord{};
+        OptimizationControl.NumObjectiveCostTypes = 2;
+        OptimizationControl.ObjectiveCostTypes[1] = 1;
+        OptimizationControl.ObjectiveCostTypes[2] = 2;
+        PipeMaterials.assign(2, CPipeMaterial());
+        PipeMaterials[1].Name("Steel");
+        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
+        NumPipeMaterials = 1;
+        UniquePipeManager.Clear();
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+        addPipe(12, 3, true);
+        addPipe(13, 2, false);
+        Pipes[1].PipeLossString = "elbow";
+        CUniquePipe& unique = *UniquePipeManager.UniquePipe(1);
+        unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
+        unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
+        unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
+        Junctions.assign(1, nullptr);
+        auto branch = std::make_shared<CJctCommon>();
+        branch->SetLoadFlagForObj(true);
+        branch->InitializeJctType(code(JctTypeCode::Branch));
+        branch->Number(4);
+        branch->JctIndex(1);
+        branch->SetLoadFlagForObj(false);
+        branch->SpecificJunctionType()->OptimizeFlag = 3;
+        branch->CostMultUnits("Decimal");
+        branch->SetCostMult(1, 1.5f);
+        branch->AddCost(item(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
+        Junctions.push_back(branch);
+        NumJcts = 1;
+    }
+    void TearDown() override {
+        InitCostSettings(CostSettings);
+        OptimizationControl = OptimizationControlRecord{};
+        OutputControl = OutputControlRecord{};
+        CostOutputUnits = "None";
+        UniquePipeManager.Clear();
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        PipeMaterials.assign(1, CPipeMaterial());
+        NumPipeMaterials = 0;
+    }
+    static void showColumns(std::initializer_list<int16_t> ids) {
+        for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row) CostReportOutputParams.Params[row].DisplayOrder = 0;
+        int16_t order = 1;
+        for (int16_t id : ids)
+            for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row)
+                if (CostReportOutputParams.Params[row].ID == id) CostReportOutputParams.Params[row].DisplayOrder = order++;
+    }
+    static void addPipe(int16_t number, int16_t level, bool shown) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        CPipe& pipe = Pipes.back();
+        pipe.Number(number);
+        pipe.Material = "Steel";
+        pipe.Size = "2 inch";
+        pipe.MaterialType = "STD";
+        pipe.OptimizeFlag = level;
+        pipe.ShowInOutput = shown;
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(100, 0);
+        pipe.UniquePipeIndex = UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, NumPipes);
+    }
+    // The row whose label column holds the text, or null.
+    static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {
+        for (const CostTableRow& r : table.rows)
+            if (r.cells.size() > labelColumn && r.cells[labelColumn].text == label) return &r;
+        return nullptr;
+    }
+    static std::vector<std::string> texts(const CostTableRow* r) {
+        std::vector<std::string> out;
+        if (r)
+            for (const CostTableCell& c : r->cells) out.push_back(c.text);
+        return out;
+    }
+    static std::vector<std::string> labels(const CostTable& table, size_t labelColumn = 1) {
+        std::vector<std::string> out;
+        for (const CostTableRow& r : table.rows) out.push_back(r.cells[labelColumn].text);
+        return out;
+    }
+
+    JctTypeFactory::Scoped branchMaker_;
+    platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
+    const std::vector<int32_t> pipeOrder_{1, 2};
+    const std::vector<int32_t> jctOrder_{1};
+};
+
+TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
+    OutputControl.GroupPipeCosts = 1;
+    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    const CostTable& t = report.table;
+    EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
+                                                   "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
+                                                   "P12", "P12 (Losses)", "Unshown Pipe(s)", "Branch Subtotal", "J4"}));
+    EXPECT_EQ(t.header, (std::vector<std::string>{"", "Table Units:\r\nU.S. Dollars", "Name", "Material", "Installation",
+                                                  "Maintenance", "Operation", "TOTAL"}));
+    EXPECT_EQ(texts(row(t, "P12")), (std::vector<std::string>{"o", "P12", "Pipe", "1,000", "500", "500", "0", "2,000"}));
+    EXPECT_EQ(texts(row(t, "Unshown Pipe(s)")), (std::vector<std::string>{"", "Unshown Pipe(s)", "", "1,000", "500", "500", "0", "2,000"}));
+    EXPECT_EQ(texts(row(t, "Pipe Subtotal")), (std::vector<std::string>{"", "Pipe Subtotal", "", "2,000", "1,000", "1,000", "0", "4,000"}));
+    EXPECT_TRUE(row(t, "Pipe Subtotal")->bold);
+    EXPECT_EQ(texts(row(t, "J4")), (std::vector<std::string>{"o", "J4", "Branch", "450", "0", "0", "0", "450"}));
+    EXPECT_EQ(texts(row(t, "Items In Objective")), (std::vector<std::string>{"", "Items In Objective", "", "1,450", "500", "0", "0", "1,950"}));
+    EXPECT_EQ(texts(row(t, "Items Not In Objective")), (std::vector<std::string>{"", "Items Not In Objective", "", "1,000", "500", "1,000", "0", "2,500"}));
+    EXPECT_EQ(texts(row(t, "Total of All Shown Costs")), (std::vector<std::string>{"", "Total of All Shown Costs", "", "2,450", "1,000", "1,000", "0", "4,450"}));
+    EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
+    // The report's totals are the model's cost for the report's cost types.
+    EXPECT_NEAR(CalcModelCosts({1, 2, 3, 9}, true, true), 4450, 1e-3);
+    EXPECT_EQ(report.summaryLines, (std::vector<std::string>{"", "Total Cost Of Items In Objective = 1,950  U.S. Dollars",
+                                                            "Total Cost Of Items Not In Objective = 2,500  U.S. Dollars",
+                                                            "Total of All Model Costs = 4,450  U.S. Dollars"}));
+}
+
+TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
+    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    const std::vector<std::string> l = labels(t);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[l.size() - 2], "Fitting Loss Subtotal");
+    EXPECT_EQ(l.back(), "P12 (Losses)");
+}
+
+TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnshown) {
+    OutputControl.ShowSubtotalsOnly = 1;
+    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    EXPECT_EQ(labels(t, 0), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
+                                                      "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
+                                                      "Branch Subtotal", "Fitting Loss Subtotal"}));
+    EXPECT_EQ(texts(row(t, "Pipe Subtotal", 0)), (std::vector<std::string>{"Pipe Subtotal", "", "2,000", "1,000", "1,000", "0", "4,000"}));
+}
+
+TEST_F(CostReportTest, ZerosHiddenDropsEmptyGroupsAndAnAppendedTotalColumn) {
+    OutputControl.DontShowZeroCost = 1;
+    Junctions[1]->RemoveAllCostItems();
+    showColumns({2, 10, 11});
+    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    EXPECT_EQ(row(t, "Branch Subtotal"), nullptr);
+    EXPECT_EQ(row(t, "J4"), nullptr);
+    EXPECT_EQ(row(t, "P12 (Losses)"), nullptr);
+    EXPECT_EQ(t.header.back(), "TOTAL");
+    // Maintenance is shown in no column: it enters the top rows as unshown cost.
+    EXPECT_EQ(texts(row(t, "TOTAL OF ALL MODEL COSTS")).back(), "4,000");
+    EXPECT_EQ(texts(row(t, "Unshown Items Not In Objective")).back(), "1,000");
+    EXPECT_EQ(texts(row(t, "P12")).back(), "");
+}
+
+TEST_F(CostReportTest, UnitStyleAndLevelZero) {
+    EXPECT_EQ(FormatCostValue(1234567, 3, 0, ""), "1,235");
+    EXPECT_EQ(FormatCostValue(1234.5, 0, 2, ""), "1,234.50");
+    EXPECT_EQ(BuildCostNumberFormat(3), "#,##0.000");
+    OutputControl.UnitStyle = 3;
+    EXPECT_EQ(FillCostReport(pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
+    CostSettings.CostLevel = 0;
+    const CostReport none = FillCostReport(pipeOrder_, jctOrder_);
+    EXPECT_TRUE(none.table.rows.empty());
+    EXPECT_TRUE(none.summaryLines.empty());
+}
+
+TEST_F(CostReportTest, CostSourceTables) {
+    CalcModelCosts({1, 2, 3, 9}, true, true);
+    const CostTable pipes = FillPipeCostTable(pipeOrder_);
+    EXPECT_EQ(pipes.header, (std::vector<std::string>{"Pipe", "Name", "Material\r\nPipe", "Installation\r\nPipe",
+                                                      "Maintenance\r\nPipe", "Material\r\nFittings",
+                                                      "Installation\r\nFittings", "Maintenance\r\nFittings"}));
+    ASSERT_EQ(pipes.rows.size(), 1u);  // P13 is hidden from output
+    EXPECT_EQ(texts(&pipes.rows[0]), (std::vector<std::string>{"12", "Pipe", "Costs", "Costs", "Costs", "", "", ""}));
+    const CostTable jcts = FillJunctionCostTable(jctOrder_);
+    EXPECT_EQ(jcts.header, (std::vector<std::string>{"Jct", "Name", "Type", "Material", "Installation", "Maintenance",
+                                                     "Operation"}));
+    ASSERT_EQ(jcts.rows.size(), 1u);
+    EXPECT_EQ(texts(&jcts.rows[0]), (std::vector<std::string>{"4", "Branch", "Branch", "Costs", "", "", ""}));
+}
+
+TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
+    testsupport::TempFolder folder("stravo-cost-debug");
+    ModelPathName = (folder / "model.svx").string();
+    OptimizationControl.Level = 3;
+    CostDebugFileCreated = false;
+    WriteCostDebugFile(true);
+    WriteCostDebugFile(true);
+    const std::string text = testsupport::readWholeFile(folder / "CostDebug.csv");
+    const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
+    EXPECT_EQ(text, block + block);
+    CostDebugFileCreated = false;
+    WriteCostDebugFile(true);
+    EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
+    ModelPathName.clear();
+}
+
+}  // namespace costreport

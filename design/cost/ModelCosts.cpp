@@ -1,0 +1,758 @@
+#include "design/cost/ModelCosts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "design/cost/CCostItem.h"
+#include "design/cost/CCostManager.h"
+#include "design/cost/CostVocabulary.h"
+#include "files/SettingsRecords.h"
+#include "files/databases/Databases.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/Fields.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
+#include "model/pipes/OptimizationObjectiveLink.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/PipeSizingLinks.h"
+#include "foundation/TextBasics.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+
+namespace Optimization {
+
+namespace {
+
+constexpr int16_t kCompressor = code(JctTypeCode::CompressorFan);
+constexpr int16_t kControlValve = code(JctTypeCode::ControlValve);
+constexpr int16_t kPipeAmounts = 2;
+constexpr int16_t kFittingsAmounts = 5;
+
+std::vector<MaxCostGroupSetting> maxCostGroupSettings;
+
+bool isDefined(double value) { return value > kDefinedAbove && std::isfinite(value); }
+
+bool withinRatio(double a, double b) {
+    constexpr double ratio = 0.99999;
+    if ((a < 0) != (b < 0)) return false;
+    return std::fabs(a) >= ratio * std::fabs(b) && std::fabs(a) <= std::fabs(b) / ratio;
+}
+
+const CCostItem* costItemOf(const std::shared_ptr<const ::CCostItem>& item) {
+    return dynamic_cast<const CCostItem*>(item.get());
+}
+const CCostItem* costItemOf(const std::shared_ptr<JctCostItem>& item) {
+    return dynamic_cast<const CCostItem*>(item.get());
+}
+
+double percentFactor(const std::string& units) {
+    if (!CommonStrings::IsStringDefined(units)) return 1.0;
+    return Units::GetPercentFactorToDecimal(units);
+}
+
+// Which unique pipes list which pipe numbers: built once per evaluation, so that finding a pipe's unique pipe
+// does not scan every member list once per pipe.
+class UniquePipeListings {
+public:
+    void rebuild() {
+        keys_.clear();
+        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
+            const CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+            for (int16_t i = 1; i <= unique.NumPipes(); ++i) keys_.push_back(key(u, unique.PipeNumber(i)));
+        }
+        std::sort(keys_.begin(), keys_.end());
+    }
+    bool lists(int16_t unique, int16_t number) const {
+        return std::binary_search(keys_.begin(), keys_.end(), key(unique, number));
+    }
+    // The first unique pipe that lists the number, 0 when none.
+    int16_t first(int16_t number) const {
+        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u)
+            if (lists(u, number)) return u;
+        return 0;
+    }
+
+private:
+    static uint32_t key(int16_t unique, int16_t number) {
+        return (static_cast<uint32_t>(static_cast<uint16_t>(unique)) << 16) | static_cast<uint16_t>(number);
+    }
+    std::vector<uint32_t> keys_;
+};
+
+UniquePipeListings& listings() {
+    static UniquePipeListings index;
+    return index;
+}
+
+// One unique pipe of the bracket: linear weights between two neighbouring values, extrapolated beyond the ends.
+struct Axis {
+    size_t lower = 0, upper = 0;  // positions in the value list; upper == lower when exact
+    float scaleLower = 1, scaleUpper = 0;
+    bool exact = true;
+};
+
+Axis bracketAlong(const std::vector<double>& values, double v) {
+    Axis axis;
+    if (values.size() <= 1) return axis;
+    size_t g = values.size();
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (withinRatio(v, values[i])) {
+            axis.lower = axis.upper = i;
+            return axis;
+        }
+        if (values[i] > v) {
+            g = i + 1;
+            break;
+        }
+    }
+    if (g == 1) g = 2;
+    axis.exact = false;
+    axis.lower = g - 2;
+    axis.upper = g - 1;
+    const double span = values[axis.upper] - values[axis.lower];
+    const double s1 = span != 0.0 ? 1.0 - (v - values[axis.lower]) / span : 1.0;
+    axis.scaleLower = static_cast<float>(s1);
+    axis.scaleUpper = static_cast<float>(1.0 - s1);
+    return axis;
+}
+
+}  // namespace
+
+int32_t ObjectiveCategory() {
+    if (const OptimizationObjective* objective = Link<OptimizationObjective>::get()) return objective->ObjectiveCategory();
+    return kMonetaryCost;
+}
+
+std::vector<int32_t> CostTypeList(int16_t count, const int32_t* oneBased) {
+    std::vector<int32_t> list;
+    for (int16_t i = 1; i <= count && i <= 10; ++i) list.push_back(oneBased[i]);
+    return list;
+}
+
+const std::vector<MaxCostGroupSetting>& MaxCostGroupSettings() { return maxCostGroupSettings; }
+
+double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, const std::string& unit) {
+    switch (costType) {
+    case 11: return value * Units::GetVolumeFactorFromCubicFeet(unit);
+    case 12: return value * Units::GetAreaFactorFromSquareFeet(unit);
+    case 13:
+    case 14: return value * Units::GetMassFactorFromLbm(unit);
+    default: return value;
+    }
+}
+
+namespace {
+
+UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed) {
+    UniquePipeBracket b;
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return b;
+    const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+    const int16_t set = sets ? sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName) : int16_t{0};
+
+    if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {
+        b.Scale1 = 1;
+        const int16_t own = pipe.UniquePipeIndex;
+        if (own >= 1 && own <= UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
+            b.Index1 = own;
+            return b;
+        }
+        const int16_t firstListing = listed.first(pipe.Number());
+        if (firstListing != 0) {
+            const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
+            for (int16_t u = firstListing; u <= UniquePipeManager.NumUniquePipes(); ++u)
+                if (UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
+                    b.Index1 = u;
+                    return b;
+                }
+            b.Index1 = firstListing;
+            return b;
+        }
+        // A pipe that no unique pipe lists has no costs of its own to take.
+        b.Scale1 = 0;
+        return b;
+    }
+
+    const std::string material = sets->Material(set);
+    const int16_t members = sets->NumMembers(set);
+    const auto uniqueOf = [&](int16_t member) {
+        const PipeSizeRangeMember m = sets->Member(set, member);
+        return UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
+    };
+    if (sets->Geometry(set) != 4) {
+        b.Scale1 = 1;
+        if (members == 1) {
+            b.Index1 = uniqueOf(1);
+            return b;
+        }
+        std::vector<double> sizes;
+        for (int16_t m = 1; m <= members; ++m) sizes.push_back(sets->Member(set, m).IDFeet);
+        const Axis axis = bracketAlong(sizes, pipe.IDFeet(1));
+        b.Index1 = uniqueOf(static_cast<int16_t>(axis.lower + 1));
+        if (!axis.exact) {
+            b.Index2 = uniqueOf(static_cast<int16_t>(axis.upper + 1));
+            b.Scale1 = axis.scaleLower;
+            b.Scale2 = axis.scaleUpper;
+        }
+        return b;
+    }
+
+    // Rectangular ducts: the width is the larger side.
+    double W = pipe.DuctWidthFeet(1), H = pipe.DuctHeightFeet(1);
+    if (H > W) std::swap(W, H);
+    std::vector<double> widths, heights;
+    for (int16_t m = 1; m <= members; ++m) {
+        const PipeSizeRangeMember member = sets->Member(set, m);
+        if (std::none_of(widths.begin(), widths.end(), [&](double w) { return withinRatio(w, member.WidthFeet); }))
+            widths.push_back(member.WidthFeet);
+        if (std::none_of(heights.begin(), heights.end(), [&](double h) { return withinRatio(h, member.HeightFeet); }))
+            heights.push_back(member.HeightFeet);
+    }
+    std::sort(widths.begin(), widths.end());
+    std::sort(heights.begin(), heights.end());
+    const Axis w = bracketAlong(widths, W), h = bracketAlong(heights, H);
+    const auto memberAt = [&](size_t wi, size_t hi) -> int16_t {
+        for (int16_t m = 1; m <= members; ++m) {
+            const PipeSizeRangeMember member = sets->Member(set, m);
+            if (withinRatio(member.WidthFeet, widths[wi]) && withinRatio(member.HeightFeet, heights[hi])) return uniqueOf(m);
+        }
+        return 0;
+    };
+    if (widths.empty() || heights.empty()) return b;
+    b.Scale1 = w.scaleLower;
+    b.Scale2 = w.scaleUpper;
+    b.Scale3 = h.scaleLower;
+    b.Scale4 = h.scaleUpper;
+    b.Index1 = memberAt(w.lower, h.lower);
+    if (!w.exact) b.Index2 = memberAt(w.upper, h.lower);
+    if (!h.exact) b.Index3 = memberAt(w.lower, h.upper);
+    if (!w.exact && !h.exact) b.Index4 = memberAt(w.upper, h.upper);
+    if (h.exact) {
+        b.Scale3 = 1;
+        b.Scale4 = 0;
+    }
+    return b;
+}
+
+}  // namespace
+
+UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
+    listings().rebuild();
+    return bracketOf(pipeIndex, listings());
+}
+
+namespace {
+
+// Combines a value per unique pipe over the bracket: the width pair, then (for ducts) the height pair.
+template <class Value>
+double overBracket(const UniquePipeBracket& b, Value value) {
+    const auto pair = [&](int16_t first, int16_t second) {
+        if (second != 0) return (first > 0 ? b.Scale1 * value(first, b.Scale1) : 0.0) + b.Scale2 * value(second, b.Scale2);
+        return first > 0 ? value(first, 1.0) : 0.0;
+    };
+    const double low = pair(b.Index1, b.Index2);
+    if (b.Index3 == 0 && b.Index4 == 0) return low;
+    const int16_t highFirst = b.Index3 != 0 ? b.Index3 : b.Index1;
+    return b.Scale3 * low + b.Scale4 * pair(highFirst, b.Index4);
+}
+
+double pipeFluidMass(const CPipe& pipe) {
+    const double in = pipe.OutputRhoStatic(1), out = pipe.OutputRhoStatic(2);
+    if (!(in > 0.0) || !(out > 0.0) || !std::isfinite(in) || !std::isfinite(out)) return 0.0;
+    return pipe.Area(1) * pipe.LengthTotalFeet() * (in + out) / 2.0;
+}
+
+double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, int32_t costType, int16_t j,
+                  int32_t category, bool storeResults) {
+    const double L = SystemLifeHours();
+    const double length = pipe.LengthTotalFeet();
+    double A = 0.0;
+    if (category == kEngineeringParameter) {
+        switch (costType) {
+        case 11: A = pipe.Area(1) * length; break;
+        case 12:
+            A = pipe.Geometry() == 4 ? 2.0 * (pipe.DuctWidthFeet(1) + pipe.DuctHeightFeet(1)) * length
+                                      : 3.1415927 * pipe.IDFeet(1) * length;
+            break;
+        case 13:
+        case 14: {
+            const double m = overBracket(b, [](int16_t u, double) {
+                const CUniquePipe* unique = UniquePipeManager.UniquePipe(u);
+                return unique ? static_cast<double>(unique->LbmMassPerFt) : 0.0;
+            });
+            A = m * length;
+            if (costType == 14) A += pipeFluidMass(pipe);
+            break;
+        }
+        default: A = 0.0;
+        }
+    } else if (category == kMonetaryCost) {
+        const double M = pipe.GetCostMult(costType) * percentFactor(pipe.CostMultUnits);
+        A = M * overBracket(b, [&](int16_t u, double) {
+            const CUniquePipe* unique = UniquePipeManager.UniquePipe(u);
+            if (!unique) return 0.0;
+            double C = 0.0;
+            for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
+                const CCostItem* item = costItemOf(unique->CostItem(i));
+                if (!item || item->CostType != costType || item->RefersToType != RefersTo::Pipe) continue;
+                if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
+                if (item->IsKBaseCost) {
+                    C += item->CalcKBaseCost(pipeIndex, 2, static_cast<float>(pipe.IDFeet(1)));
+                } else {
+                    double Q = 0.0;
+                    switch (item->CostPer) {
+                    case CostPer::Item: Q = 1; break;
+                    case CostPer::Time:
+                    case CostPer::TimePerItem: Q = L; break;
+                    case CostPer::Length: Q = length; break;
+                    case CostPer::Mass: Q = length * unique->LbmMassPerFt; break;
+                    case CostPer::TimePerLength: Q = L * length; break;
+                    case CostPer::TimePerMass: Q = L * unique->LbmMassPerFt * length; break;
+                    default: Q = 0;
+                    }
+                    C += item->CalcCostItemValue(Units::singleInRange(Q), 1, pipe.ServiceStart, pipe.ServiceEnd,
+                                                 pipe.ServiceUnits, false, -1);
+                }
+                if (storeResults) pipe.CostTypeDBDesc(j, item->CostDBDesc);
+            }
+            // An existing pipe left at its size pays no material or installation.
+            if (pipe.ZeroCostIfOptIsInitial && pipe.OptimizeFlag > 2 && (costType == 1 || costType == 2) &&
+                unique->MaterialSize == pipe.Size && unique->MaterialType == pipe.MaterialType)
+                C = 0.0;
+            return C;
+        });
+    }
+    if (pipe.NumParallelPipes() > 1) A *= pipe.NumParallelPipes();
+    return std::isfinite(A) ? A : 0.0;
+}
+
+bool itemAppliesToConfiguration(const CJctCommon& jct, const CCostItem& item) {
+    if (jct.JctType != kCompressor || item.IsKBaseCost) return true;
+    const auto* compressor = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+    if (!compressor || compressor->CompressorType() != CompressorModel::Curve || compressor->CurrentConfig == 0)
+        return true;
+    const std::string speed = TextBasics::trimmed(CommonStrings::GetListPart(2, item.RefersToName, 0));
+    if (!CommonStrings::IsStringDefined(speed) || TextBasics::equalsIgnoringCase(speed, "ALL")) return true;
+    const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig);
+    return config && speed == CommonStrings::GetCompressorConfigText(*config);
+}
+
+double compressorPower(int16_t jctIndex, const CJctCommon& jct) {
+    if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) return solved->CompressorPower(jctIndex);
+    const auto* compressor = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+    if (compressor && compressor->PowerBtups > 0.0f && jct.SolutionStatus != 0) return compressor->PowerBtups;
+    return kUnsetAmount;
+}
+
+double valveCv(int16_t jctIndex) {
+    if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) return solved->ValveCv(jctIndex);
+    return kUnsetAmount;
+}
+
+// The connected pipe diameter of a junction; found false when its (first) pipe is not in the model.
+double connectedDiameter(const CJctCommon& jct, bool& found) {
+    found = false;
+    if (jct.MaxNumPipes() <= 2) {
+        const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(1));
+        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) return 0.0;
+        found = true;
+        return Pipes[static_cast<size_t>(p)].IDFeet(1);
+    }
+    double largest = 0.0;
+    for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
+        const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(k));
+        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
+        found = true;
+        largest = std::max(largest, Pipes[static_cast<size_t>(p)].IDFeet(1));
+    }
+    return largest;
+}
+
+bool forcedToNextHighest(const CCostItem& item, int32_t tableType) {
+    if (item.CostType == 9) return false;
+    if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
+    if (OptimizationControl.Level == 4) return false;
+    if (!Databases.IsPosition(item.CostDBIndex)) return false;
+    return Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
+}
+
+double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults) {
+    const double L = SystemLifeHours();
+    const bool extendedTime = AnalysisType == 0;
+    const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
+    const auto* compressorData = compressor ? dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType()) : nullptr;
+    const int16_t units = compressorData && compressorData->NumPumps != 0 ? static_cast<int16_t>(std::abs(compressorData->NumPumps)) : int16_t{1};
+    const std::string group = jct.GetMaxCostGroup(costType);
+    const bool inGroup = CommonStrings::IsStringDefined(group);
+    const double M = (compressor || valve) && inGroup ? 1.0
+                                                      : jct.GetCostMult(costType) * percentFactor(jct.CostMultUnits());
+    double A = 0.0;
+    for (int16_t i = 1; i <= jct.NumCostItems(); ++i) {
+        const CCostItem* item = costItemOf(jct.CostItem(i));
+        if (!item || item->CostType != costType || !itemAppliesToConfiguration(jct, *item)) continue;
+        const bool hasTable = CommonStrings::IsStringDefined(item->SizeScaleTable);
+        bool F = false;
+        double D = 0.0;
+        int32_t t = extendedTime ? 0 : -1;
+        do {
+            double Q = 0.0, S = 1.0;
+            int32_t step = -1;
+            switch (item->CostPer) {
+            case CostPer::Item:
+            case CostPer::TimePerItem:
+                Q = item->CostPer == CostPer::Item ? 1.0 : L;
+                if (hasTable || item->IsKBaseCost) {
+                    if (compressor) {
+                        const double P = compressorPower(jctIndex, jct);
+                        S = isDefined(P) ? (item->IsKBaseCost ? P * Units::GetPowerFactorFromBtuPerSec("hp") : P) : 1.0;
+                        F = forcedToNextHighest(*item, 3);
+                    } else if (valve) {
+                        const double cv = valveCv(jctIndex);
+                        S = isDefined(cv) ? cv : 1.0;
+                        F = forcedToNextHighest(*item, 4);
+                    } else {
+                        bool found = false;
+                        const double d = connectedDiameter(jct, found);
+                        S = found ? d : 1.0;
+                    }
+                }
+                break;
+            case CostPer::Time: Q = L; break;
+            case CostPer::Diameter: {
+                bool found = false;
+                Q = connectedDiameter(jct, found);
+                break;
+            }
+            case CostPer::Power:
+                if (compressor) {
+                    const double P = compressorPower(jctIndex, jct);
+                    Q = isDefined(P) ? P : 0.0;
+                    // The power enters through the size table when the item has one.
+                    if (hasTable) S = Q;
+                    F = forcedToNextHighest(*item, 3);
+                }
+                break;
+            case CostPer::Energy:
+                if (compressor) {
+                    if (!extendedTime) {
+                        const double P = compressorPower(jctIndex, jct);
+                        Q = isDefined(P) && CommonStrings::IsStringDefined(CostSettings.SystemLifeUnits)
+                                ? P * Units::GetPowerFactorFromBtuPerSec("kW") * L
+                                : 0.0;
+                    } else if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) {
+                        const double P = solved->CompressorPowerAtStep(jctIndex, t);
+                        Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * TransientControl.TimeStepSeconds *
+                                               TransientControl.SavedStepFrequency() / 3600.0
+                                         : 0.0;
+                        step = t;
+                    }
+                }
+                break;
+            default: Q = 0.0;
+            }
+            if (item->CostPer != CostPer::Energy) t = -1;
+            double H = item->IsKBaseCost ? item->CalcKBaseCost(jctIndex, 1, static_cast<float>(S))
+                                         : item->CalcCostItemValue(Units::singleInRange(Q), Units::singleInRange(S),
+                                                                   jct.ServiceStart, jct.ServiceEnd, jct.ServiceUnits,
+                                                                   compressor || valve ? F : false, step);
+            if (compressor) {
+                H *= units;
+                D += H;
+            } else {
+                D = H;
+            }
+            if (t >= 0) {
+                t += TransientControl.SavedStepFrequency();
+                if (t > TransientControl.LastStep()) t = -1;
+            }
+            A += H * M;
+        } while (t >= 0);
+        if (storeResults) {
+            jct.CostTypeDBDesc(j, item->CostDBDesc);
+            if (F) jct.AddDiscreteCostInfo(static_cast<int16_t>(costType), D, item->ScaleXValueUsed, item->CostDBDesc,
+                                           item->SizeScaleTable);
+        }
+    }
+    if (extendedTime && costType == 9) {
+        const double R = TransientControl.StopTimeSeconds / 3600.0;
+        if (!(R > 0.0)) A = 0.0;
+        else if (L > R) A *= L / R;
+    }
+    return std::isfinite(A) ? A : 0.0;
+}
+
+bool included(int32_t level, bool includeReportOnly) { return level > 2 || (level == 2 && includeReportOnly); }
+
+double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeReportOnly) {
+    maxCostGroupSettings.clear();
+    const JctGroupManager* groups = Link<JctGroupManager>::get();
+    if (!groups || costTypes.empty()) return 0.0;
+    struct Max {
+        double amount = 0.0;
+        int16_t setter = 0;
+    };
+    std::vector<std::pair<std::string, std::vector<Max>>> byGroup;
+    const auto slot = [&](const std::string& name) -> std::vector<Max>& {
+        for (auto& entry : byGroup)
+            if (entry.first == name) return entry.second;
+        byGroup.emplace_back(name, std::vector<Max>(costTypes.size()));
+        return byGroup.back().second;
+    };
+    const auto unitsOf = [](const CJctCommon& jct) {
+        const auto* c = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+        return c && c->NumPumps != 0 ? std::abs(static_cast<int>(c->NumPumps)) : 1;
+    };
+    const auto takesPart = [&](const CJctCommon* jct) {
+        return jct && (jct->JctType == kCompressor || jct->JctType == kControlValve) &&
+               included(jct->JctOptimizationLevel(), includeReportOnly);
+    };
+    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
+        const CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+        if (!takesPart(jct)) continue;
+        for (size_t i = 0; i < costTypes.size(); ++i) {
+            const std::string name = jct->GetMaxCostGroup(costTypes[i]);
+            if (!CommonStrings::IsStringDefined(name) || groups->GetGroupNameIndex(name) <= 0) continue;
+            const double a = jct->CostTypeAmount(static_cast<int16_t>(i + 1)) / unitsOf(*jct);
+            Max& max = slot(name)[i];
+            if (a > max.amount) max = {a, k};
+        }
+    }
+    double change = 0.0;
+    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+        if (!takesPart(jct)) continue;
+        for (size_t i = 0; i < costTypes.size(); ++i) {
+            const std::string name = jct->GetMaxCostGroup(costTypes[i]);
+            if (!CommonStrings::IsStringDefined(name) || groups->GetGroupNameIndex(name) <= 0) continue;
+            const int16_t position = static_cast<int16_t>(i + 1);
+            const double old = jct->CostTypeAmount(position);
+            if (!(old > -0.1e30)) continue;
+            const double updated =
+                jct->GetCostMult(costTypes[i]) * percentFactor(jct->CostMultUnits()) * slot(name)[i].amount * unitsOf(*jct);
+            jct->CostTypeAmount(position, updated);
+            jct->SolverCost += updated - old;
+            change += updated - old;
+        }
+    }
+    for (const auto& [name, maxima] : byGroup) {
+        MaxCostGroupSetting setting{name, costTypes, {}};
+        for (const Max& max : maxima) setting.SetterJctIndex.push_back(max.setter);
+        maxCostGroupSettings.push_back(std::move(setting));
+    }
+    return change;
+}
+
+}  // namespace
+
+double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults) {
+    const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
+    const int32_t category = ObjectiveCategory();
+    double total = 0.0;
+    listings().rebuild();
+
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        pipe.ResetCostTypeAmounts(n, kPipeAmounts);
+        if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
+        const UniquePipeBracket b = bracketOf(p, listings());
+        pipe.UPipeIndex1 = b.Index1;
+        pipe.UPipeIndex2 = b.Index2;
+        pipe.UPipeScale1 = b.Scale1;
+        pipe.UPipeScale2 = b.Scale2;
+        double sum = 0.0;
+        for (int16_t j = 1; j <= n; ++j) {
+            const double A = pipeAmount(p, pipe, b, costTypes[static_cast<size_t>(j - 1)], j, category, storeResults);
+            if (storeResults) {
+                pipe.CostType(j, static_cast<int16_t>(costTypes[static_cast<size_t>(j - 1)]));
+                pipe.CostTypeAmount(j, A);
+            }
+            sum += A;
+        }
+        pipe.SolverCost = sum;
+        total += sum;
+    }
+
+    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+        if (!jct) continue;
+        jct->ResetCostTypeAmounts(n);
+        if (category != kMonetaryCost || !included(jct->JctOptimizationLevel(), includeReportOnly)) continue;
+        double sum = 0.0;
+        for (int16_t j = 1; j <= n; ++j) {
+            const int32_t costType = costTypes[static_cast<size_t>(j - 1)];
+            const double A = junctionAmount(k, *jct, costType, j, storeResults);
+            jct->CostType(j, static_cast<int16_t>(costType));
+            jct->CostTypeAmount(j, A);
+            sum += A;
+        }
+        jct->SolverCost = sum;
+        total += sum;
+    }
+
+    if (n > 0 && category == kMonetaryCost) total += applyMaxCostGroups(costTypes, includeReportOnly);
+    else maxCostGroupSettings.clear();
+
+    if (category == kMonetaryCost) {
+        const double L = SystemLifeHours();
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+            CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
+            if (!PIPEMod::PipeHasLosses(p)) {
+                pipe.ResetCostTypeAmounts(0, kFittingsAmounts);
+                continue;
+            }
+            pipe.ResetCostTypeAmounts(n, kFittingsAmounts);
+            const int16_t bracket[2] = {pipe.UPipeIndex1, pipe.UPipeIndex2};
+            const float scale[2] = {pipe.UPipeScale1, pipe.UPipeScale2};
+            const CPipeAddLoss& losses = pipe.AddLossObj();
+            const double D = pipe.IDFeet(1);
+            double sum = 0.0;
+            for (int16_t j = 1; j <= n; ++j) {
+                const int32_t costType = costTypes[static_cast<size_t>(j - 1)];
+                double B = 0.0;
+                for (int16_t f = 1; f <= losses.NumAddLosses(); ++f) {
+                    const std::string id = std::to_string(losses.LossID(f));
+                    const int16_t quantity = losses.Quantity(f);
+                    for (int k = 0; k < 2 && bracket[k] != 0; ++k) {
+                        const CUniquePipe* unique = UniquePipeManager.UniquePipe(bracket[k]);
+                        if (!unique) continue;
+                        for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
+                            const CCostItem* item = costItemOf(unique->CostItem(i));
+                            if (!item || item->CostType != costType || item->RefersToType != RefersTo::Fitting ||
+                                item->RefersToName != id)
+                                continue;
+                            double Q = 0.0, S = 1.0;
+                            switch (item->CostPer) {
+                            case CostPer::Item:
+                                Q = 1.0;
+                                if (CommonStrings::IsStringDefined(item->SizeScaleTable)) S = D;
+                                break;
+                            case CostPer::Time: Q = L; break;
+                            case CostPer::Diameter: Q = D; break;
+                            default: Q = 0.0;
+                            }
+                            double c = quantity * static_cast<double>(item->CalcCostItemValue(
+                                                      Units::singleInRange(Q), Units::singleInRange(S), pipe.ServiceStart,
+                                                      pipe.ServiceEnd, pipe.ServiceUnits, false, -1));
+                            if (pipe.NumParallelPipes() > 1) c *= pipe.NumParallelPipes();
+                            B += bracket[1] != 0 ? scale[k] * c : c;
+                            if (storeResults) pipe.AddLossCostTypeDBDesc(j, item->CostDBDesc);
+                        }
+                    }
+                }
+                if (!std::isfinite(B)) B = 0.0;
+                if (storeResults) {
+                    pipe.AddLossCostType(j, static_cast<int16_t>(costType));
+                    pipe.AddLossCostTypeAmount(j, B);
+                }
+                sum += B;
+            }
+            pipe.SolverCost += sum;
+            total += sum;
+        }
+    }
+    return total;
+}
+
+int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t refersToType, const std::string& lossId,
+                              float diameterFeet) {
+    int16_t missing = 0;
+    names.clear();
+    const CUniquePipe* unique = uniquePipe > 0 ? UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
+    for (int16_t k = 1; k <= CostSettings.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = CostSettings.CostTypes[static_cast<size_t>(k)];
+        if (costType == 9) continue;
+        bool present = false;
+        for (int16_t i = 1; unique && i <= unique->NumCostItems() && !present; ++i) {
+            const CCostItem* item = costItemOf(unique->CostItem(i));
+            if (!item || item->CostType != costType || item->RefersToType != refersToType) continue;
+            if (refersToType == RefersTo::Pipe) {
+                present = true;
+            } else if (refersToType == RefersTo::Fitting && item->RefersToName == lossId) {
+                if (diameterFeet == 0.0f || !CommonStrings::IsStringDefined(item->SizeScaleTable)) {
+                    present = true;
+                } else {
+                    const int16_t t = ScaleTableCostMgr.GetScaleTableIndex(item->CostFileName, item->SizeScaleTable);
+                    if (const CRawDataSet* table = t > 0 ? ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
+                        const double x = diameterFeet * Units::GetLengthFactorFromFeet(table->XUnits);
+                        present = x >= table->GetMinXValue() && x <= table->GetMaxXValue();
+                    }
+                }
+            }
+        }
+        if (present) continue;
+        if (!names.empty()) names += ", ";
+        names += GetCostTypeName(costType, 0);
+        ++missing;
+    }
+    return missing;
+}
+
+float GetPipeWallThicknessForCost(int16_t pipeIndex) {
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return 0.0f;
+    const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipe.Geometry() != 0) return 0.0f;
+    if (pipe.OptimizeFlag < 3)
+        return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
+    const UniquePipeBracket b = GetUniquePipeBracket(pipeIndex);
+    const auto thickness = [](int16_t u) {
+        const CUniquePipe* unique = u > 0 ? UniquePipeManager.UniquePipe(u) : nullptr;
+        return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
+                      : 0.0f;
+    };
+    const float t1 = thickness(b.Index1);
+    if (!(b.Scale2 > 0.0f)) return t1;
+    const float t2 = thickness(b.Index2);
+    return t1 > 0.0f && t2 > 0.0f ? b.Scale1 * t1 + b.Scale2 * t2 : 0.0f;
+}
+
+void ReadEnergyCostFromDatabases() {
+    constexpr int16_t kEnergySection = 15;
+    for (int16_t d = static_cast<int16_t>(NumDefaultDatabases + 1); d <= Databases.Count(); ++d) {
+        CDatabaseObject& db = Databases(d);
+        if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
+        if (CostSettings.EnergyCostSource == 0) {
+            std::ifstream file(db.FileName);
+            std::map<std::string, std::string> keys;
+            bool inSection = false;
+            for (std::string line; file && std::getline(file, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const std::string trimmed = TextBasics::trimmed(line);
+                if (!trimmed.empty() && trimmed[0] == '[') {
+                    if (inSection) break;
+                    inSection = TextBasics::equalsIgnoringCase(trimmed, db.GetDBSectionHeader(kEnergySection, false));
+                    continue;
+                }
+                const size_t equals = line.find('=');
+                if (inSection && equals != std::string::npos)
+                    keys.emplace(TextBasics::upperCased(TextBasics::trimmed(line.substr(0, equals))),
+                                 TextBasics::trimmed(line.substr(equals + 1)));
+            }
+            const auto value = keys.find("ENERGYCOSTVALUE"), per = keys.find("ENERGYCOSTPERUNITS");
+            if (value != keys.end() && per != keys.end()) {
+                const auto units = keys.find("ENERGYCOSTUNITS");
+                CostSettings.EnergyCostSource = 1;
+                CostSettings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
+                CostSettings.EnergyCostUnits = units != keys.end()
+                                                   ? units->second
+                                                   : Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
+                CostSettings.EnergyCostPerUnits = per->second;
+            }
+        }
+        db.DBField(kEnergySection, -1);
+    }
+}
+
+}  // namespace Optimization

@@ -1,0 +1,461 @@
+#include "design/cost/ModelCosts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "design/cost/CCostItem.h"
+#include "design/cost/CCostManager.h"
+#include "design/cost/CostVocabulary.h"
+#include "files/SettingsRecords.h"
+#include "files/databases/Databases.h"
+#include "testsupport/TempFolder.h"
+#include "foundation/AppGlobals.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/CUniquePipe.h"
+#include "model/pipes/OptimizationObjectiveLink.h"
+#include "model/pipes/PipeSizingLinks.h"
+#include "platform/Prompt.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+#include "units/UnitsConversion.h"
+
+namespace modelcosts {
+
+using namespace Optimization;
+using Item = Optimization::CCostItem;
+
+std::shared_ptr<Item> costItem(int32_t costType, int32_t costPer, float value, const std::string& per,
+                               int16_t refersTo = RefersTo::Pipe) {
+    auto item = std::make_shared<Item>();
+    item->CostFileName = "costs.kzq";
+    item->CostDBDesc = "Costs";
+    item->RefersToType = refersTo;
+    item->CostType = costType;
+    item->CostPer = costPer;
+    item->CostValue = value;
+    item->DependentUnits = per;
+    return item;
+}
+
+// A size range set of round steel sizes or of ducts, each member a catalog size of the set's material.
+class FakeRangeSet : public PipeSizeRangeSets {
+public:
+    std::string material = "Steel";
+    int16_t geometry = 0;
+    std::vector<PipeSizeRangeMember> members;
+    int16_t FindPipeSizeRangeIndex(const std::string& name) const override { return name == "Set" ? 1 : 0; }
+    bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,
+                               const std::string&) const override {
+        return false;
+    }
+    bool IsContinuous(int16_t) const override { return false; }
+    int16_t Geometry(int16_t) const override { return geometry; }
+    int16_t NumMembers(int16_t) const override { return static_cast<int16_t>(members.size()); }
+    std::string Material(int16_t) const override { return material; }
+    std::vector<std::string> CostDatabases(int16_t) const override { return {"%ALL%"}; }
+    void UniquePipeIndex(int16_t, int16_t, int16_t) override {}
+    PipeSizeRangeMember Member(int16_t, int16_t m) const override { return members[static_cast<size_t>(m - 1)]; }
+};
+
+class FixedObjective : public OptimizationObjective {
+public:
+    int32_t category = 11;
+    int32_t ObjectiveCategory() const override { return category; }
+};
+
+class FakeSolved : public CostSolvedValues {
+public:
+    double power = 10 * Units::GetPowerFactorToBtuPerSec("hp");
+    double CompressorPower(int16_t) const override { return power; }
+    double CompressorPowerAtStep(int16_t, int32_t) const override { return power; }
+    double ValveCv(int16_t) const override { return 1e-31 * -1e31; }
+};
+
+class FakeGroups : public JctGroupManager {
+public:
+    int16_t GetGroupNameIndex(const std::string& name) const override { return name == "Pumps" ? 1 : 0; }
+    int16_t GetObjIndexInGroup(int16_t, int16_t, bool) const override { return 0; }
+};
+
+class ModelCostTest : public ::testing::Test {
+protected:
+    ModelCostTest()
+        : compressorMaker_(code(JctTypeCode::CompressorFan), &MakeJctCompressor),
+          branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
+
+    void SetUp() override {
+        InitCostSettings(CostSettings);
+        CostSettings.SystemLife = 10;
+        CostSettings.SystemLifeUnits = "years";
+        AnalysisType = 1;
+        PipeMaterials.assign(3, CPipeMaterial());
+        PipeMaterials[1].Name("Steel");
+        for (const char* size : {"1 inch", "2 inch", "4 inch"})
+            PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
+        PipeMaterials[2].Name("Duct");
+        for (const char* size : {"1x1", "2x1", "1x2", "2x2"})
+            PipeMaterials[2].PipeSize(PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
+        NumPipeMaterials = 2;
+        UniquePipeManager.Clear();
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+    }
+    void TearDown() override {
+        InitCostSettings(CostSettings);
+        UniquePipeManager.Clear();
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        PipeMaterials.assign(1, CPipeMaterial());
+        NumPipeMaterials = 0;
+        AnalysisType = 1;
+    }
+
+    // A 100 ft pipe of the catalog size with its optimization level; it joins that size's unique pipe.
+    int16_t addPipe(int16_t number, int16_t level, const std::string& material = "Steel",
+                    const std::string& size = "2 inch", const std::string& type = "STD", bool joinUnique = true) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        CPipe& pipe = Pipes.back();
+        pipe.Number(number);
+        pipe.Material = material;
+        pipe.Size = size;
+        pipe.MaterialType = type;
+        pipe.OptimizeFlag = level;
+        pipe.LengthUnits("feet");
+        pipe.AddLengthSegment(100, 0);
+        if (joinUnique) pipe.UniquePipeIndex = UniquePipeManager.AddPipe(material, size, type, number, NumPipes);
+        return NumPipes;
+    }
+    static CUniquePipe& unique(int16_t index) { return *UniquePipeManager.UniquePipe(index); }
+
+    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(jctType);
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->SetLoadFlagForObj(false);
+        jct->SpecificJunctionType()->OptimizeFlag = level;
+        Junctions.push_back(jct);
+        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        return *jct;
+    }
+    static CJctCompressor& compressorOf(CJctCommon& jct) {
+        return *dynamic_cast<CJctCompressor*>(jct.SpecificJunctionType());
+    }
+
+    JctTypeFactory::Scoped compressorMaker_;
+    JctTypeFactory::Scoped branchMaker_;
+    platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
+};
+
+TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
+    const int16_t inObjective = addPipe(1, 3);
+    const int16_t reportOnly = addPipe(2, 2);
+    const int16_t parallel = addPipe(3, 3);
+    Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
+    const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 1);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    unique(1).AddCost(costItem(2, CostPer::Length, 5, "feet"), false);
+    unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
+
+    // Material 10 $/ft and installation 5 $/ft over 100 ft; maintenance 50 $/year over 10 years.
+    const double onePipe = 1000 + 500 + 500;
+    EXPECT_NEAR(CalcModelCosts({1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
+    const CPipe& pipe = Pipes[static_cast<size_t>(inObjective)];
+    EXPECT_EQ(pipe.CostType(1), 1);
+    EXPECT_NEAR(pipe.CostTypeAmount(1), 1000, 1e-9);
+    EXPECT_NEAR(pipe.CostTypeAmount(2), 500, 1e-9);
+    EXPECT_NEAR(pipe.CostTypeAmount(3), 500, 1e-9);
+    EXPECT_EQ(pipe.CostTypeDBDesc(1), "Costs");
+    EXPECT_NEAR(pipe.SolverCost, onePipe, 1e-9);
+    EXPECT_NEAR(Pipes[static_cast<size_t>(parallel)].SolverCost, 4 * onePipe, 1e-9);
+    // Report-only pipes enter only the report; a pipe that no unique pipe lists costs nothing.
+    EXPECT_NEAR(Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(CalcModelCosts({1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
+    EXPECT_NEAR(Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
+    EXPECT_EQ(Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
+    // Without storing, the amounts stay unset but the total is the same.
+    EXPECT_NEAR(CalcModelCosts({1}, false, false), 1000 + 4000, 1e-6);
+    EXPECT_LT(pipe.CostTypeAmount(1), -1e29);
+}
+
+TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
+    const int16_t p = addPipe(1, 3);
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.SetPipeLossString("800:1:1.5:-1");
+    ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 1);
+    ASSERT_EQ(pipe.AddLossObj().LossID(1), 800);
+    const int16_t quantity = pipe.AddLossObj().Quantity(1);
+    auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
+    elbow->RefersToName = "800";
+    unique(1).AddCost(elbow, false);
+    auto otherFitting = costItem(1, CostPer::Item, 99, "None", RefersTo::Fitting);
+    otherFitting->RefersToName = "100001";
+    unique(1).AddCost(otherFitting, false);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    pipe.SetCostMultUnits("Decimal");
+    pipe.CostMultTypes = {1};
+    pipe.CostMultValues = {2};
+    pipe.NumParallelPipes(3);
+    EXPECT_NEAR(CalcModelCosts({1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
+    EXPECT_NEAR(pipe.AddLossCostTypeAmount(1), 3 * quantity * 40, 1e-3);
+    EXPECT_EQ(pipe.AddLossCostTypeDBDesc(1), "Costs");
+    EXPECT_NEAR(pipe.CostTypeAmount(1), 3 * 2 * 1000, 1e-3);
+}
+
+TEST_F(ModelCostTest, MultipliersDatabasesAndExistingPipes) {
+    const int16_t p = addPipe(1, 3);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.SetCostMultUnits("Percent");
+    pipe.CostMultTypes = {1};
+    pipe.CostMultValues = {150};
+    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 1500 + 500, 1e-3);
+    // Left at its initial size, an existing pipe keeps only its maintenance.
+    pipe.ZeroCostIfOptIsInitial = true;
+    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 500, 1e-3);
+    pipe.OptimizeFlag = 2;
+    EXPECT_NEAR(CalcModelCosts({1, 3}, true, true), 1500 + 500, 1e-3);
+    // A database the pipe does not use prices nothing.
+    pipe.OptimizeFlag = 3;
+    pipe.ZeroCostIfOptIsInitial = false;
+    pipe.CostDatabases = {"Other"};
+    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 0, 1e-9);
+}
+
+TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
+    FakeRangeSet set;
+    const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
+    set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
+    Link<PipeSizeRangeSets>::Scoped link(&set);
+    for (const char* size : {"1 inch", "2 inch", "4 inch"}) UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
+    for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
+    const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.PipeSizeRangeName = "Set";
+    struct Case {
+        double diameter;
+        int16_t index1, index2;
+        double scale1, cost;
+    };
+    const double half = (d1 + d2) / 2, below = d1 - (d2 - d1) / 2;
+    for (const Case& c : {Case{d2, 2, 0, 1.0, 2000}, Case{half, 1, 2, 0.5, 1500}, Case{below, 1, 2, 1.5, 500}}) {
+        pipe.IDFeetSet(c.diameter, 1);
+        const UniquePipeBracket b = GetUniquePipeBracket(p);
+        EXPECT_EQ(b.Index1, c.index1) << c.diameter;
+        EXPECT_EQ(b.Index2, c.index2) << c.diameter;
+        EXPECT_NEAR(b.Scale1, c.scale1, 1e-4) << c.diameter;
+        EXPECT_NEAR(b.Scale1 + b.Scale2, 1.0, 1e-6);
+        EXPECT_NEAR(CalcModelCosts({1}, false, true), c.cost, 0.2) << c.diameter;
+    }
+    set.members.resize(1);
+    pipe.IDFeetSet(d4, 1);
+    const UniquePipeBracket single = GetUniquePipeBracket(p);
+    EXPECT_EQ(single.Index1, 1);
+    EXPECT_EQ(single.Scale1, 1.0f);
+    EXPECT_EQ(single.Index2, 0);
+}
+
+TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
+    FakeRangeSet set;
+    set.material = "Duct";
+    set.geometry = 4;
+    set.members = {{"1x1", "Sheet", 0, 1, 1}, {"2x1", "Sheet", 0, 2, 1}, {"1x2", "Sheet", 0, 1, 2}, {"2x2", "Sheet", 0, 2, 2}};
+    Link<PipeSizeRangeSets>::Scoped link(&set);
+    const float prices[] = {10, 20, 30, 60};
+    const float masses[] = {1, 2, 3, 6};
+    for (int16_t m = 0; m < 4; ++m) {
+        const int16_t u = UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
+        unique(u).AddCost(costItem(1, CostPer::Length, prices[m], "feet"), false);
+        unique(u).LbmMassPerFt = masses[m];
+    }
+    const int16_t p = addPipe(1, 5, "Duct", "1x1", "Sheet", false);
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.PipeSizeRangeName = "Set";
+    pipe.Geometry(4);
+    pipe.DuctWidthFeetSet(1.5, 1);
+    pipe.DuctHeightFeetSet(1.25, 1);
+    const UniquePipeBracket b = GetUniquePipeBracket(p);
+    EXPECT_NEAR(b.Scale1, 0.5, 1e-6);
+    EXPECT_NEAR(b.Scale3, 0.75, 1e-6);
+    // Width halfway, height a quarter of the way: 0.75 of the low-height pair and 0.25 of the high-height pair.
+    const double lowPrice = 0.5 * 10 + 0.5 * 20, highPrice = 0.5 * 30 + 0.5 * 60;
+    EXPECT_NEAR(CalcModelCosts({1}, false, true), 100 * (0.75 * lowPrice + 0.25 * highPrice), 1e-3);
+    FixedObjective weight;
+    weight.category = 11;
+    Link<OptimizationObjective>::Scoped objective(&weight);
+    const double lowMass = 0.5 * 1 + 0.5 * 2, highMass = 0.5 * 3 + 0.5 * 6;
+    EXPECT_NEAR(CalcModelCosts({13}, false, true), 100 * (0.75 * lowMass + 0.25 * highMass), 1e-3);
+}
+
+TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
+    FixedObjective engineering;
+    Link<OptimizationObjective>::Scoped objective(&engineering);
+    const int16_t p = addPipe(1, 3);
+    unique(1).LbmMassPerFt = 3.65f;
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    pipe.IDFeetSet(0.5, 0);
+    pipe.IDFeetSet(0.5, 1);
+    pipe.NumParallelPipes(4);
+    // The solver's flow area is the pipe's own datum here.
+    const double area = pipe.Area(1);
+    ASSERT_GT(area, 0.0);
+    EXPECT_NEAR(CalcModelCosts({11}, false, true), 4 * area * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts({12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts({13}, false, true), 4 * 3.65 * 100, 1e-3);
+    // The fluid's mass: the inner volume at the mean of the end densities.
+    pipe.OutputRhoStatic(1, 0.30);
+    pipe.OutputRhoStatic(2, 0.20);
+    EXPECT_NEAR(CalcModelCosts({14}, false, true), 4 * (3.65 * 100 + area * 100 * 0.25), 1e-3);
+    // Junctions have no engineering parameters.
+    addJct(1, 1, 3).AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
+    EXPECT_NEAR(CalcModelCosts({13}, false, true), 4 * 3.65 * 100, 1e-3);
+}
+
+TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
+    FakeSolved solved;
+    Link<CostSolvedValues>::Scoped link(&solved);
+    CJctCommon& compressor = addJct(code(JctTypeCode::CompressorFan), 1, 3);
+    compressorOf(compressor).NumPumps = -3;
+    compressor.AddCost(costItem(1, CostPer::Power, 500, "hp", RefersTo::Junction), false);
+    compressor.AddCost(costItem(9, CostPer::Energy, 0.1f, "kW-hr", RefersTo::Junction), false);
+    CJctCommon& branch = addJct(code(JctTypeCode::Branch), 2, 3);
+    branch.AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
+    branch.AddCost(costItem(3, CostPer::Time, 20, "years", RefersTo::Junction), false);
+    branch.CostMultUnits("Decimal");
+    branch.SetCostMult(1, 1.2f);
+    branch.SetCostMult(3, 1.0f);
+    // Three units of 10 hp at 500 $/hp; 10 hp (7.457 kW) for 87600 hours at 0.1 $/kW-hr, per unit.
+    const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
+    EXPECT_NEAR(kW, 10 * 0.745699872, 5e-3);
+    const double material = 3 * 10 * 500.0, operation = 3 * kW * 87600 * 0.1;
+    const double total = CalcModelCosts({1, 3, 9}, false, true);
+    EXPECT_NEAR(compressor.GetCostForType(1), material, 0.01);
+    EXPECT_NEAR(compressor.GetCostForType(3), 0, 1e-9);
+    EXPECT_NEAR(compressor.GetCostForType(9) / operation, 1.0, 1e-5);
+    EXPECT_NEAR(branch.GetCostForType(1), 360, 1e-3);
+    EXPECT_NEAR(branch.GetCostForType(3), 200, 1e-3);
+    EXPECT_NEAR(total / (material + operation + 360 + 200), 1.0, 1e-5);
+    EXPECT_NEAR(branch.SolverCost, 560, 1e-3);
+    // A junction item by item without a size table is priced at a scale value of 1, whatever the power.
+    CJctCommon& fan = addJct(code(JctTypeCode::CompressorFan), 3, 3);
+    fan.AddCost(costItem(2, CostPer::Item, 700, "None", RefersTo::Junction), false);
+    CalcModelCosts({2}, false, true);
+    EXPECT_NEAR(fan.CostTypeAmount(1), 700, 1e-3);
+}
+
+TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
+    FakeSolved solved;
+    Link<CostSolvedValues>::Scoped link(&solved);
+    AnalysisType = 0;
+    TransientControl = TransientControlRecord{};
+    TransientControl.StopTimeSeconds = 7200;
+    TransientControl.TimeStepSeconds = 600;
+    TransientControl.Frequency = 1;
+    TransientControl.TotalSteps = 12;
+    CJctCommon& compressor = addJct(code(JctTypeCode::CompressorFan), 1, 3);
+    compressor.AddCost(costItem(9, CostPer::Energy, 0.1f, "kW-hr", RefersTo::Junction), false);
+    // Thirteen saved steps 0..12 of 10 minutes each at 10 hp, scaled by 87600 / 2.
+    const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
+    const double expected = 13 * kW * (600.0 / 3600) * 0.1 * 87600 / 2;
+    EXPECT_NEAR(CalcModelCosts({9}, false, true) / expected, 1.0, 1e-5);
+    TransientControl.StopTimeSeconds = 0;
+    EXPECT_EQ(CalcModelCosts({9}, false, true), 0.0);
+    TransientControl = TransientControlRecord{};
+}
+
+TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
+    FakeGroups groups;
+    Link<JctGroupManager>::Scoped link(&groups);
+    CJctCommon& first = addJct(code(JctTypeCode::CompressorFan), 1, 3);
+    CJctCommon& second = addJct(code(JctTypeCode::CompressorFan), 2, 3);
+    first.AddCost(costItem(1, CostPer::Item, 100, "None", RefersTo::Junction), false);
+    second.AddCost(costItem(1, CostPer::Item, 250, "None", RefersTo::Junction), false);
+    first.CostMultUnits("Decimal");
+    second.CostMultUnits("Decimal");
+    first.SetCostMult(1, 1.0f);
+    second.SetCostMult(1, 1.2f);
+    first.SetMaxCostGroup(1, "Pumps");
+    second.SetMaxCostGroup(1, "Pumps");
+    EXPECT_NEAR(CalcModelCosts({1}, false, true), 250 + 300, 1e-3);
+    EXPECT_NEAR(first.CostTypeAmount(1), 250, 1e-3);
+    EXPECT_NEAR(second.CostTypeAmount(1), 300, 1e-3);
+    EXPECT_NEAR(second.SolverCost, 300, 1e-3);
+    ASSERT_EQ(MaxCostGroupSettings().size(), 1u);
+    EXPECT_EQ(MaxCostGroupSettings()[0].GroupName, "Pumps");
+    EXPECT_EQ(MaxCostGroupSettings()[0].SetterJctIndex[0], 2);
+}
+
+TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
+    addPipe(1, 3);
+    ScaleTableCostMgr.Clear();
+    CostSettings.NumCostTypes = 3;
+    CostSettings.CostTypes[1] = 1;
+    CostSettings.CostTypes[2] = 2;
+    CostSettings.CostTypes[3] = 9;
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
+    elbow->RefersToName = "800";
+    elbow->SizeScaleTable = "Elbows";
+    unique(1).AddCost(elbow, false);
+    auto sizes = std::make_shared<CRawDataSet>();
+    sizes->ResetNumYGroups(1);
+    sizes->XUnits = "inches";
+    sizes->AddXYData(1, 1, 1, 0);
+    sizes->AddXYData(4, 2, 1, 0);
+    int32_t format = 1;
+    ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
+    std::string names;
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Pipe, "", 0), 1);
+    EXPECT_EQ(names, "Installation");
+    EXPECT_EQ(HasUniquePipeCostData(0, names, RefersTo::Pipe, "", 0), 2);
+    EXPECT_EQ(names, "Material, Installation");
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
+    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "100001", 0), 2);
+    ScaleTableCostMgr.Clear();
+}
+
+TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCostOnce) {
+    testsupport::TempFolder folder("stravo-energy-cost");
+    const auto file = folder.write("old.kzq", "Old costs\n\n[GENERAL]\nDatabaseType=2\n\n[ENERGY COST DATA]\n"
+                                              "EnergyCostValue=0.07\nEnergyCostUnits=U.S. Dollars\nEnergyCostPerUnits=kW-hr\n");
+    const int16_t defaults = NumDefaultDatabases;
+    NumDefaultDatabases = 0;
+    Databases.Clear();
+    CDatabaseObject db;
+    db.DBCategory = 2;
+    db.FileName = file.string();
+    db.DBField(15, 1);
+    Databases.Add(db);
+    CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases();
+    EXPECT_EQ(CostSettings.EnergyCostSource, 1);
+    EXPECT_FLOAT_EQ(CostSettings.EnergyCost, 0.07f);
+    EXPECT_EQ(CostSettings.EnergyCostUnits, "U.S. Dollars");
+    EXPECT_EQ(CostSettings.EnergyCostPerUnits, "kW-hr");
+    EXPECT_EQ(Databases(1).DBField(15), -1);
+    // Once taken, the section is no longer read.
+    CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases();
+    EXPECT_EQ(CostSettings.EnergyCostSource, 0);
+    Databases.Clear();
+    NumDefaultDatabases = defaults;
+}
+
+}  // namespace modelcosts

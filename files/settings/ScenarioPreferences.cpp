@@ -1,0 +1,35 @@
+#include "files/settings/ScenarioPreferences.h"
+
+#include "files/OutputFileNames.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/PreferenceGroups.h"
+
+// A scenario's records are built from the settings file alone: a connected database's preference sections are
+// for the preference windows and the model's own groups.
+void SettingsFileScenarioPreferences::ReadSolutionPreferences(SolutionControlRecord& record) {
+    IOFILES::ReadSolutionPreferences(record);
+}
+
+void SettingsFileScenarioPreferences::ReadTransientPreferences(TransientControlRecord& record) {
+    IOFILES::ReadTransientControlPreferences(record);
+}
+
+void SettingsFileScenarioPreferences::ReadVqkPreferences(OptimizationControlRecord& record) {
+    IOFILES::ReadGoalSeekPreferences(record);
+}
+
+void SettingsFileScenarioPreferences::LoadOutputPreferences(OutputControlRecord& record) {
+    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, record);
+}
+
+void SettingsFileScenarioPreferences::LoadVisualReportPreferences(VisualReportControlRecord& record) {
+    IOFILES::ReadVisualReportPreferences(IOFILES::kSettingsFileOnly, record);
+}
+
+void SettingsFileScenarioPreferences::SetDefaultLocalIterationPreferences() {
+    IOFILES::SetDefaultLocalIterationPreferences();
+}
+
+bool SettingsFileScenarioPreferences::IsOutputFileOfOtherModel(const std::string& fileName) const {
+    return OUTPUT::IsOutputFileOfOtherModel(fileName);
+}

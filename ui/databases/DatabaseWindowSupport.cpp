@@ -1,0 +1,49 @@
+#include "ui/databases/DatabaseWindowSupport.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/controls/DialogShell.h"
+#include "platform/system/HtmlHelp.h"
+#include "ui/databases/DatabaseWindowLinks.h"
+
+using namespace platform::ui;
+
+namespace DatabaseWindows {
+
+namespace {
+
+class Inert final : public DatabaseWindowSurroundings {
+public:
+    bool HasOutputResults() const override { return false; }
+    bool ConfirmClearResults() override { return true; }
+    void ClearResultsAfterChange() override {}
+    void MarkModelChanged() override {}
+};
+
+}  // namespace
+
+DatabaseWindowSurroundings& surroundings() {
+    static Inert inert;
+    DatabaseWindowSurroundings* installed = Link<DatabaseWindowSurroundings>::get();
+    return installed != nullptr ? *installed : inert;
+}
+
+void ShowHelpTopic(int32_t topic) {
+    try {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, topic);
+    } catch (...) {
+        // Help is a convenience: a failing viewer must not disturb the window.
+    }
+}
+
+void AttachWindowBehaviour(Form& form, CommandButton& help, int32_t topic) {
+    DialogShell::AttachDialogBehaviour(form);
+    form.setKeyPreview(true);
+    form.on(Event::KeyDown, [&help, topic](EventArgs& e) {
+        if (e.keyCode != vbKeyF1) return;
+        e.keyCode = 0;
+        if (help.isEffectivelyVisible() && help.isEffectivelyEnabled()) ShowHelpTopic(topic);
+    });
+    help.on(Event::Click, [topic](EventArgs&) { ShowHelpTopic(topic); });
+}
+
+}  // namespace DatabaseWindows
