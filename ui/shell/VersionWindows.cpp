@@ -3,6 +3,9 @@
 
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/SupportForm.h"
+#include "ui/databases/DatabaseManagerForm.h"
+
+#include <memory>
 
 namespace Version {
 
@@ -16,7 +19,21 @@ bool showUnbuiltDatabaseWindow() {
 
 }  // namespace
 
-bool ShowDatabaseManager() { return showUnbuiltDatabaseWindow(); }
+bool ShowDatabaseManager() {
+    auto form = std::make_unique<DatabaseManagerForm>();
+    {
+        // The hourglass while the window loads its lists.
+        platform::ui::HourglassPointer hourglass;
+        form->Load();
+    }
+    try {
+        form->Show(platform::ui::vbModal, platform::ui::mainForm());
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to close it.
+    }
+    if (form->isLoaded()) form->Unload();
+    return true;
+}
 bool ShowCostDatabaseWindow() { return showUnbuiltDatabaseWindow(); }
 bool ShowDatabaseReview() { return showUnbuiltDatabaseWindow(); }
 bool ShowSupportWindow() {

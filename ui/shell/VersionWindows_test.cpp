@@ -12,11 +12,17 @@ namespace {
 class ShellWindows : public ShellFixture {};
 
 TEST_F(ShellWindows, DatabaseWindowsNotBuiltYetShowNothingAndGiveThePointerBack) {
-    for (bool (*opener)() : {&Version::ShowDatabaseManager, &Version::ShowCostDatabaseWindow, &Version::ShowDatabaseReview}) {
+    for (bool (*opener)() : {&Version::ShowCostDatabaseWindow, &Version::ShowDatabaseReview}) {
         EXPECT_FALSE(opener());
         EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     }
     EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ShellWindows, TheDatabaseManagerOpensAndClosesWithoutAnyoneToAnswerIt) {
+    EXPECT_TRUE(Version::ShowDatabaseManager());
+    EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
+    for (platform::ui::Form* form : platform::ui::loadedForms()) EXPECT_NE(form->name(), "DatabaseManagerForm");
 }
 
 TEST_F(ShellWindows, TheContactWindowOpensAndClosesWithoutAnyoneToAnswerIt) {
