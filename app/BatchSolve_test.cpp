@@ -132,6 +132,8 @@ protected:
     // Tank J1 of air at 100 psia and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/sec, written to tiny.svx.
     // Without the tank J1 is an assigned inflow of the same flow at 70 deg. F: nothing fixes a pressure.
     fs::path writeTinyModel(bool withTank = true, const std::function<void(CPipe&)>& changePipe = {}) {
+        // A new model: the numbers of a model read before are free again.
+        DIALOG::ForgetKeptSections();
         auto air = std::make_shared<CFluid>();
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
@@ -780,6 +782,79 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
     err.str("");
     EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << err.str();
     EXPECT_THAT(err.str(), Not(HasSubstr("is not defined")));
+}
+
+// The batch builds its whole output without any window: with no output shell linked, the core writes the output
+// text file and the comma-separated export; they match the Output window's, line for line, for the bundled examples
+// (checked against their golden copies too) and for the steam line run for an extended time, whose companion
+// tables and saved-step times only an extended-time run has.
+TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrites) {
+    const std::string steam = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    std::string extended = steam;
+    const size_t analysis = extended.find("\nAnalysisType= ");
+    ASSERT_NE(analysis, std::string::npos);
+    extended.replace(analysis + 1, extended.find('\n', analysis + 1) - analysis - 1, "AnalysisType= 0");
+    const std::vector<std::pair<std::string, std::string>> models = {
+        {"gas_network", testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx")},
+        {"steam_line", steam},
+        {"extended", extended},
+    };
+    const auto masked = [](const std::string& text) {
+        return batchtest::maskedLines(text, {"Analysis run on:", "Application version:", "Input File:", "Output File:",
+                                             "Execution Time="});
+    };
+    // The export quotes the same lines.
+    const auto maskedExport = [](const std::string& text) {
+        return batchtest::maskedLines(text, {"\"Analysis run on:", "\"Application version:", "\"Input File:",
+                                             "\"Output File:", "\"Execution Time="});
+    };
+    // The summary of the run: its status and overall results, up to the next item of the list.
+    const auto summaryOf = [](const std::string& printed, const std::string& model) {
+        const size_t start = printed.find(model + ".svx: ");
+        if (start == std::string::npos) return std::string();
+        return printed.substr(start, printed.find("\nEXPORT", start) - start);
+    };
+    // One batch of the model in a folder of its own: its output text, its export and what the batch printed.
+    struct Written {
+        std::string text, exported, printed;
+    };
+    const auto runIn = [&](const std::string& folder, const std::string& name, const std::string& model) {
+        fs::create_directory(folder_ / folder);
+        const fs::path path = folder_.write(folder + "/" + name + ".svx", model);
+        const fs::path list = folder_.write(folder + "/models.lst", "EXPORT\r\n" + path.string() + "\r\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << name << "\n" << out.str() << err.str();
+        Written written;
+        written.text = testsupport::readWholeFile(folder_ / folder / (name + "_1.dat"));
+        written.exported = testsupport::readWholeFile(folder_ / folder / (name + ".TXT"));
+        written.printed = out.str();
+        return written;
+    };
+    for (const auto& [name, model] : models) {
+        SCOPED_TRACE(name);
+        Written core;
+        {
+            Link<SOLVMOD::RunShell>::Scoped noOutputShell{nullptr};
+            core = runIn("core_" + name, name, model);
+        }
+        ASSERT_EQ(Link<SOLVMOD::RunShell>::get(), &ModelRunShell::Instance());
+        const Written window = runIn("window_" + name, name, model);
+        EXPECT_FALSE(core.text.empty());
+        EXPECT_EQ(masked(core.text), masked(window.text));
+        EXPECT_FALSE(core.exported.empty());
+        EXPECT_EQ(maskedExport(core.exported), maskedExport(window.exported));
+        // The summary of the run and its overall results are printed alike.
+        EXPECT_THAT(summaryOf(core.printed, name), HasSubstr(name + ".svx: Calculations converged.\n"));
+        EXPECT_THAT(summaryOf(core.printed, name), HasSubstr("\n  Total Inflow="));
+        EXPECT_EQ(summaryOf(core.printed, name), summaryOf(window.printed, name));
+        if (name != "extended") {
+            const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/app/" + name + "_1.dat";
+            EXPECT_EQ(masked(core.text), masked(testsupport::readWholeFile(golden)));
+        } else {
+            // The junction table of an extended-time run names the saved step it shows.
+            EXPECT_THAT(core.text, HasSubstr("Time: "));
+        }
+    }
 }
 
 }  // namespace

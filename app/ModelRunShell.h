@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/batch/BatchCommandLine.h"
+#include "app/batch/ModelOutputSettings.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
@@ -18,11 +19,6 @@ struct OutputOrderList;
 struct OutputParamCatalogue;
 
 namespace StartUp {
-
-// The catalogue's parameters in the order list's column order; an empty list gives the built-in default
-// columns (the parameters with a default position, in that order). Each listed parameter gets a unit of its
-// own family.
-std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
 class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
 public:
@@ -57,7 +53,6 @@ private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the
     // figures restored with the archive are shown.
     bool buildOutput(bool afterRun);
-    void writeSummary(const std::vector<std::string>& overallLines);
 
     OutputForm form_;
     OutputPrintFormat format_;

@@ -7,6 +7,7 @@
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
+#include "ui/output/CostReportTable.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -68,6 +69,11 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "model/workspace/WorkspaceModelLinks.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "foundation/controls/CommonControls.h"
+#include "ui/common/DialogLinks.h"
+#include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
@@ -121,6 +127,50 @@ public:
     }
 };
 
+// Whether a pipe (kind 2) or a junction (kind 3) is selected, by array index or by number.
+class WorkspaceSelectionAnswers : public CommonControls::WorkspaceSelection {
+public:
+    bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
+        if (id < INT16_MIN || id > INT16_MAX) return false;
+        const auto value = static_cast<int16_t>(id);
+        if (kind == 2) {
+            const int16_t index = byIndex ? value : WORKMOD::GetPipeIndexByNumber(value);
+            return index >= 1 && index <= NumPipes && Pipes[static_cast<size_t>(index)].Selected;
+        }
+        if (kind == 3) {
+            const int16_t index = byIndex ? value : WORKMOD::GetJctIndexByNumber(value);
+            return index >= 1 && index <= NumJcts && Junctions[static_cast<size_t>(index)]->Selected;
+        }
+        return false;
+    }
+};
+
+// What the dialogs ask of the workspace's model: pipes by number, the parent scenario's junctions and the
+// selection. The window's members keep their inert answers until the Workspace window comes.
+class WorkspaceDialogServices : public DialogLinks::Workspace {
+public:
+    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
+    int16_t ParentJunctionIndex(int16_t jctNumber) override {
+        if (!ScenarioManager) return 0;
+        const CScenario* current = ScenarioManager->ActiveScenario();
+        if (!current || current->Parent.empty()) return 0;
+        const CScenario* parent = ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(current->Parent));
+        return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
+    }
+    void SelectObject(bool isPipe, int16_t index, bool selected) override {
+        if (isPipe) {
+            if (index < 1 || index > NumPipes) return;
+            if (selected) WORKMOD::AddPipeToSelection(index);
+            else WORKMOD::DeselectPipe(index);
+        } else {
+            if (index < 1 || index > NumJcts) return;
+            if (selected) WORKMOD::AddJctToSelection(index);
+            else WORKMOD::DeselectJct(index);
+        }
+    }
+    void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
+};
+
 // What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
 // model connections (a save records them back), compares the model's database fluids with the connected library,
 // and starts the scenario's control records from the user's preferences in the settings file. The junctions'
@@ -137,6 +187,30 @@ void ConnectScenarioLoading() {
 }
 
 }  // namespace
+
+// The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
+// sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
+void ConnectWorkspaceModel() {
+    static WorkspaceSelectionAnswers workspaceSelection;
+    static WorkspaceDialogServices dialogServices;
+    WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
+    Link<WorkspaceModel>::set(&workspace);
+    Link<PipeTagRegister>::set(&workspace);
+    Link<ModelScenarioTags>::set(&workspace);
+    Link<ModelBookmarks>::set(&workspace);
+    Link<ModelGroups>::set(&workspace);
+    Link<PipeWorkspace>::set(&workspace);
+    Link<PipeObjectStatus>::set(&workspace);
+    Link<PipeSelectionWorkspace>::set(&workspace);
+    Link<JctTagRegister>::set(&workspace);
+    Link<JctScenarios>::set(&workspace);
+    Link<JctWorkspace>::set(&workspace);
+    Link<JctGroupManager>::set(&workspace);
+    Link<ScenarioWorkspaceLink>::set(&workspace);
+    Link<DIALOG::ModelWorkspaceSections>::set(&workspace);
+    Link<CommonControls::WorkspaceSelection>::set(&workspaceSelection);
+    Link<DialogLinks::Workspace>::set(&dialogServices);
+}
 
 void ConnectLayers() {
     static COMMON::ScreenMousePointer screenPointer;
@@ -294,6 +368,9 @@ void ConnectLayers() {
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
     Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
+    // output built without the Output window (the batch) reaches the cost report and the constraint and
+    // cost-source tables through the same subsystems' grids, read back as text
+    Link<SOLVMOD::OutputCostTexts>::set(&SOLVMOD::GridCostTexts::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses
@@ -313,6 +390,7 @@ void ConnectLayers() {
     Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
+    ConnectWorkspaceModel();
     ConnectCostLayer();
     ConnectShell();
 }

@@ -9,5 +9,7 @@ void ConnectLayers();
 // The application shell's part of ConnectLayers: its implementations of the lower layers' links and the primary
 // windows by code.
 void ConnectShell();
+// The workspace model's part of ConnectLayers.
+void ConnectWorkspaceModel();
 
 }  // namespace StartUp

@@ -136,7 +136,7 @@ public:
         }
         DIALOG::ModelName = path;
         Timed t(phases.setUp);
-        if (ScenarioManager) {
+        if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = ScenarioManager->CurrentPathName();
             ScenarioManager->LoadNewScenario(scenario, false);
         }

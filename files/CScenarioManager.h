@@ -15,6 +15,9 @@ class CScenarioManager {
 public:
     CScenarioManager();
     ~CScenarioManager();
+    // Tells managers apart over the program's life, even one made where an earlier one was released: what
+    // lives as long as a manager (the tag registers) starts afresh with a new one.
+    int64_t Serial() const { return serial_; }
     CScenarioManager(const CScenarioManager&) = delete;
     CScenarioManager& operator=(const CScenarioManager&) = delete;
 
@@ -155,6 +158,8 @@ public:
     void RegisterScenarioTags(int16_t scenarioIndex, int16_t objType, const std::vector<std::pair<int16_t, int16_t>>& inherited);
 
 private:
+    inline static int64_t serialsGiven_ = 0;
+    int64_t serial_ = ++serialsGiven_;
     void loadNewScenario(std::string& scenarioPathName, bool loadLast, int16_t cancelReturns, int16_t baseFallbacks);
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
     void RenameInWorkingModel(const std::string& oldPath, const std::string& newPath, bool fromForm);

@@ -45,6 +45,7 @@ ModelFileSections* sectionOwner(const std::string& heading) {
     return owner != nullptr && owner->OwnsSection(heading) ? owner : nullptr;
 }
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
+ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
 
 void status(const std::string& text) {
     if (ModelFileShell* s = shell()) s->SetStatusText(text);
@@ -86,6 +87,11 @@ struct KeptSections {
     // "Unit System= " and "Preferred Units= " of the unit section, which the preference owner writes.
     std::vector<std::string> unitSystemLines;
 };
+
+bool& loadedCurrentScenario() {
+    static bool loaded = false;
+    return loaded;
+}
 
 KeptSections& kept() {
     static KeptSections sections;
@@ -204,7 +210,13 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
     // Annotations, bookmarks, groups, pipe size ranges and pipe constraint sets appear only when the model
     // has some; the other sections are always written, empty until their owners fill them. Until those
     // owners exist, what the file held is written back as it was read.
-    for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
+    if (ModelWorkspaceSections* workspace = workspaceSections()) {
+        workspace->WriteAnnotations(file);
+        workspace->WriteBookmarks(file);
+        workspace->WriteGroups(file);
+    } else {
+        for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
+    }
     writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets= 0\r\nRecentSet = 0\r\n");
     writeKeptOrEmpty(file, "[VQK DATA]", "");
     for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
@@ -285,7 +297,10 @@ int16_t readModelStream(std::istream& file, std::string& failureStep);
 
 }  // namespace
 
-void ForgetKeptSections() { kept() = {}; }
+void ForgetKeptSections() {
+    kept() = {};
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+}
 
 std::string ModelFileTitleLine() {
     return TextBasics::upperCased(Version::AppTitle) + " " + TextBasics::upperCased("Version " + versionText(ownVersion())) + " INPUT FILE";
@@ -401,6 +416,8 @@ int16_t ReadModelFile() {
     return ReadModelStream(file, step);
 }
 
+bool LastReadLoadedCurrentScenario() { return loadedCurrentScenario(); }
+
 int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
@@ -420,8 +437,30 @@ int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
 
 namespace {
 
+// The annotations, bookmarks and groups, each read only when its heading is there; a reader's error text is
+// shown as a warning that defaults are used.
+void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace) {
+    const struct {
+        const char* heading;
+        std::string (ModelWorkspaceSections::*read)();
+    } sectionReaders[] = {{"[ANNOTATIONS]", &ModelWorkspaceSections::ReadAnnotations},
+                          {"[GROUPS]", &ModelWorkspaceSections::ReadGroups},
+                          {"[BOOKMARKS]", &ModelWorkspaceSections::ReadBookmarks}};
+    for (const auto& section : sectionReaders) {
+        int16_t found = READMOD::kSectionNotFound;
+        READMOD::FindFileSection(file, section.heading, found);
+        if (found != READMOD::kSectionFound) continue;
+        int32_t count = 0;
+        READMOD::LoadFileSection(file, section.heading, count);
+        const std::string warning = (workspace.*section.read)();
+        if (!warning.empty()) WarnFileReadUsingDefaults(warning);
+    }
+}
+
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
     const bool own = header.productCode == 16;
@@ -512,8 +551,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             WarnFileReadUsingDefaults("Can't find [Font Preferences] heading");
         }
     }
-    // Annotations, bookmarks, groups, graph sets, goal seek data and the optimization lists are read by
-    // their owners when they come; until then they are kept as read (keepUnownedSections).
+    if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
+    // Graph sets, goal seek data and the optimization lists are read by their owners when they come; until
+    // then they are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);
@@ -537,6 +577,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
         }
     }
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead();
 
     failureStep = "Reading Raw Data References";
     status(failureStep);
@@ -571,6 +612,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             ScenarioManager->CurrentPathName(path);
             const std::string error = ScenarioManager->SetScenario(path);
             if (!error.empty()) return failRead(failureStep = error);
+            loadedCurrentScenario() = true;
         }
     }
 

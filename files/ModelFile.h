@@ -67,6 +67,25 @@ public:
     }
 };
 
+// The model's annotations, bookmarks and groups, which the workspace owns beside the pipes and junctions. Each
+// writer writes its whole section (the blank separator line, the heading and the key lines) and nothing when the
+// model has none; each reader takes the section table loaded by the file code and returns the look-ups' error
+// text ("" when none). Without a registered implementation the sections are kept as read and written back.
+class ModelWorkspaceSections {
+public:
+    virtual ~ModelWorkspaceSections() = default;
+    virtual void WriteAnnotations(std::ostream& file) = 0;
+    virtual void WriteBookmarks(std::ostream& file) = 0;
+    virtual void WriteGroups(std::ostream& file) = 0;
+    virtual std::string ReadAnnotations() = 0;
+    virtual std::string ReadBookmarks() = 0;
+    virtual std::string ReadGroups() = 0;
+    // A model file is about to be read, or a new model begins: no annotations, bookmarks or groups.
+    virtual void ClearWorkspaceSections() = 0;
+    // The scenarios of the file were read: the object numbers they use are known.
+    virtual void ScenariosRead() = 0;
+};
+
 // The shell around the file code: the status bar, releasing the model's objects and the start-up scenario
 // question. Without one the status bar is not shown, nothing is released and the stored scenario loads.
 class ModelFileShell {
@@ -126,6 +145,9 @@ void ForgetKeptSections();
 int16_t ReadModelFile();
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
 int16_t ReadModelStream(std::istream& file, std::string& failureStep);
+// The last read made the scenario that is now current the working model (pipes, junctions, connections and
+// settings), so loading that scenario again would only repeat the work.
+bool LastReadLoadedCurrentScenario();
 
 void WarnFileReadUsingDefaults(const std::string& text);
 

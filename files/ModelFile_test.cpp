@@ -282,6 +282,9 @@ TEST_F(ModelFileTest, StartupScenarioRules) {
     BatchMode = true;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 3);
+    // The read made the stored scenario the working model, so the batch need not load it again.
+    EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
+    EXPECT_EQ(manager().CurrentPathName(), "Base Scenario/B");
     BatchMode = false;
 
     // With the preference off the base scenario loads.
@@ -306,7 +309,10 @@ TEST_F(ModelFileTest, UnreadableScenarioCountFailsTheReadWithItsStep) {
     const std::string from = "Number of Scenarios= 1";
     text.replace(text.find(from), from.size(), "Number of Scenarios= many");
     std::string step;
+    ASSERT_EQ(readBack(written(), step), 0);
+    EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
     EXPECT_EQ(readBack(text, step), -1);
+    EXPECT_FALSE(DIALOG::LastReadLoadedCurrentScenario()) << "a failed read loaded nothing";
     bool stepF = false;
     for (const auto& m : answers->messages)
         stepF = stepF || (m.text.rfind("An error occurred reading file into Corvane Stravo.\n\n", 0) == 0 &&

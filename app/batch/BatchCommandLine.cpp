@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 
+#include "app/batch/BatchOutputShell.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/batch/WindowlessBatchShell.h"
 #include "files/ModelFile.h"
@@ -80,8 +81,9 @@ public:
         DIALOG::ModelFilePath = path;
         if (DIALOG::ReadModelFile() == 0) {
             DIALOG::ModelName = path;
-            // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
-            if (ScenarioManager) {
+            // Reading stores the scenarios and loads the current one as the working model; only a read that did
+            // not (a file without scenarios) leaves the load, and its messages, to be made here.
+            if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = ScenarioManager->CurrentPathName();
                 ScenarioManager->LoadNewScenario(scenario, false);
             }
@@ -176,6 +178,11 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         if (nothingListed) return usageError(err, "the batch list file '" + argument + "' lists no model file");
     }
 
+    // Without an output shell of the program's (the Output window's), the output is built and written by the core.
+    BatchOutputShell output;
+    SOLVMOD::RunShell* linkedOutput = Link<SOLVMOD::RunShell>::get();
+    Link<SOLVMOD::RunShell>::Scoped outputLink(linkedOutput ? linkedOutput : &output);
+    Link<BatchRunSummaries>::Scoped summariesLink(linkedOutput ? Link<BatchRunSummaries>::get() : &output);
     PrintedInfoWindow window(out);
     Link<SOLVMOD::BatchShell>::Scoped shellLink(Link<SOLVMOD::BatchShell>::get() ? Link<SOLVMOD::BatchShell>::get()
                                                                                : &CommandLineBatch());

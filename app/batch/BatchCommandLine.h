@@ -1,6 +1,6 @@
 // `stravo --batch <model.svx | list.lst>`: runs one model file, or every line of a list file, as a batch of
-// model files without windows, with "Save All Results to File" on. The batch reaches the program's output build
-// only through the run driver's links (SOLVMOD::RunShell) and the summaries below, which app/Startup.cpp sets.
+// model files without windows, with "Save All Results to File" on. The batch builds and writes its output in the
+// core (BatchOutputShell) unless an output shell is linked (SOLVMOD::RunShell, with the summaries below).
 #pragma once
 
 #include <iosfwd>

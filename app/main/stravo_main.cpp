@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
+#include "foundation/Link.h"
 #include "foundation/Version.h"
 #include "app/ProgramRun.h"
+#include "solver/run/RunServices.h"
 
 #include <iostream>
 #include <string>
@@ -27,9 +29,12 @@ int main(int argc, char** argv) {
     case StartUp::ProgramRequest::Unknown:
         std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
-    case StartUp::ProgramRequest::Batch:
+    case StartUp::ProgramRequest::Batch: {
+        // The batch has no Output window: its output is built and written by the core.
+        Link<SOLVMOD::RunShell>::Scoped noOutputWindow{nullptr};
         StartUp::PrepareBatch();
         return StartUp::RunBatchCommandLine(options.rest, std::cout, std::cerr);
+    }
     case StartUp::ProgramRequest::Run: break;
     }
     return StartUp::RunProgram(StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest)), std::cout, std::cerr);

@@ -12,12 +12,22 @@
 #include "model/junctions/JunctionPreferences.h"
 #include "platform/Prompt.h"
 
+#include <memory_resource>
+
 namespace {
 
 // Never destroyed: junctions destroyed at exit still report to it.
 NumberIndex& jctNumbers() {
     static NumberIndex* const index = new NumberIndex;
     return *index;
+}
+
+// The junction objects of the list come from a pool of their own: each is about 2 kB, a size the general
+// allocator serves by searching its free lists, which was half the time of making a junction when a large model
+// was read. Never destroyed, like the number index: junctions destroyed at exit still give their memory back.
+std::pmr::memory_resource& junctionPool() {
+    static auto* const pool = new std::pmr::unsynchronized_pool_resource(std::pmr::pool_options{0, 8192});
+    return *pool;
 }
 
 int junctionListCount() { return std::min<int>(NumJcts, static_cast<int>(Junctions.size()) - 1); }
@@ -60,7 +70,7 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     if (static_cast<size_t>(position) >= Junctions.size()) Junctions.resize(static_cast<size_t>(position) + 1);
     std::shared_ptr<CJctCommon>& slot = Junctions[static_cast<size_t>(position)];
     if (!keepObject || !slot) {
-        slot = std::make_shared<CJctCommon>();
+        slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()));
         WORKMOD::JunctionReplaced(position);
     }
     slot->InitializeJctType(jctType);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -659,8 +660,49 @@ private:
     float coilDRatio_ = 0;
 
     static std::array<CHTResistance, 6> NewHTLayers();
-    std::array<CHTResistance, 6> htLayers_ = NewHTLayers();
-    CHTResistance spareHTLayer_;
+    // The wall layers are built on first change: most pipes keep fresh ones, which were a fifth of the pipe's
+    // size and of the time to make one. Until then every slot reads as a fresh layer of its kind, the wall and
+    // insulation layers (slots 2 to 5) in the thickness units last given.
+    class WallLayers {
+    public:
+        WallLayers() = default;
+        WallLayers(const WallLayers& other)
+            : built_(other.built_ ? std::make_unique<Built>(*other.built_) : nullptr), freshUnits_(other.freshUnits_) {}
+        WallLayers(WallLayers&&) noexcept = default;
+        WallLayers& operator=(const WallLayers& other) {
+            if (this != &other) {
+                built_ = other.built_ ? std::make_unique<Built>(*other.built_) : nullptr;
+                freshUnits_ = other.freshUnits_;
+            }
+            return *this;
+        }
+        WallLayers& operator=(WallLayers&&) noexcept = default;
+        ~WallLayers() = default;
+        const std::array<CHTResistance, 6>& view() const { return built_ ? built_->slots : fresh(freshUnits_); }
+        std::array<CHTResistance, 6>& edit() { return built().slots; }
+        CHTResistance& spare() { return built().spare; }
+        // Slots 2 to 5 take these thickness units.
+        void thicknessUnits(const std::string& units);
+        void reset() {
+            built_.reset();
+            freshUnits_ = "None";
+        }
+
+    private:
+        struct Built {
+            std::array<CHTResistance, 6> slots;
+            CHTResistance spare;
+        };
+        // Fresh layers of every kind, slots 2 to 5 in the units given.
+        static const std::array<CHTResistance, 6>& fresh(const std::string& units);
+        Built& built() {
+            if (!built_) built_ = std::make_unique<Built>(Built{fresh(freshUnits_), CHTResistance{}});
+            return *built_;
+        }
+        std::unique_ptr<Built> built_;
+        std::string freshUnits_ = "None";
+    };
+    WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
     struct DefinedItem {
         std::string text;

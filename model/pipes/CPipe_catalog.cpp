@@ -217,10 +217,12 @@ void CPipe::CopyMeFrom(const CPipe& OtherPipe, int16_t CopyLevel) {
     ConductivityUnits = OtherPipe.ConductivityUnits;
     ThicknessUnits = OtherPipe.ThicknessUnits;
     ResistanceGeometry = OtherPipe.ResistanceGeometry;
-    for (size_t slot = 0; slot < htLayers_.size(); ++slot) {
-        htLayers_[slot] = CHTResistance{};
-        htLayers_[slot].CopyMeFrom(OtherPipe.htLayers_[slot]);
-        htLayers_[slot].ThicknessUnits(OtherPipe.htLayers_[slot].ThicknessUnits());
+    for (size_t slot = 0; slot < htOrder_.size(); ++slot) {
+        CHTResistance& layer = htLayers_.edit()[slot];
+        const CHTResistance& source = OtherPipe.htLayers_.view()[slot];
+        layer = CHTResistance{};
+        layer.CopyMeFrom(source);
+        layer.ThicknessUnits(source.ThicknessUnits());
         htOrder_[slot] = OtherPipe.htOrder_[slot];
     }
     ambientTemperatureDegR_ = OtherPipe.ambientTemperatureDegR_;

@@ -34,13 +34,13 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
     } else if (HeatTransferModel == 2) {
         item("Convection Coefficient", defined(U_Units));
         item("Ambient Temperature", defined(AmbientTemperatureUnits));
-        const bool layers = std::all_of(htLayers_.begin(), htLayers_.end(),
+        const bool layers = std::all_of(htLayers_.view().begin(), htLayers_.view().end(),
                                         [](const CHTResistance& layer) { return layer.IsHTResistanceDefined(); });
         item("Heat Transfer Resistance Information", layers);
     } else if (HeatTransferModel == 1) {
         item("Ambient Temperature", defined(AmbientTemperatureUnits));
     }
-    const CHTResistance& firstInsulation = htLayers_[HTLayerKind::Insulation1 - 1];
+    const CHTResistance& firstInsulation = htLayers_.view()[HTLayerKind::Insulation1 - 1];
     if (HeatTransferModel != 2 && firstInsulation.Applied)
         item("Insulation Thickness", firstInsulation.Thickness() > 0);
     if (defined(IDUnits()) && InternalLayersApplied()) {

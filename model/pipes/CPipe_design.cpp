@@ -1,5 +1,6 @@
 // The pipe's wall-layer slots, design limits, constraint names, cost databases and cost multipliers.
 #include <algorithm>
+#include <map>
 
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
@@ -15,21 +16,44 @@ std::array<CHTResistance, 6> CPipe::NewHTLayers() {
     return layers;
 }
 
+const std::array<CHTResistance, 6>& CPipe::WallLayers::fresh(const std::string& units) {
+    // One set for each units name used; a model uses a handful.
+    static std::map<std::string, std::array<CHTResistance, 6>, std::less<>> byUnits;
+    auto found = byUnits.find(units);
+    if (found == byUnits.end()) {
+        std::array<CHTResistance, 6> layers = NewHTLayers();
+        for (int16_t slot = HTLayerKind::PipeWall; slot <= HTLayerKind::Insulation3; ++slot)
+            layers[slot - 1].ThicknessUnits(units);
+        found = byUnits.emplace(units, layers).first;
+    }
+    return found->second;
+}
+
+void CPipe::WallLayers::thicknessUnits(const std::string& units) {
+    if (!built_) {
+        freshUnits_ = units;
+        return;
+    }
+    for (int16_t slot = HTLayerKind::PipeWall; slot <= HTLayerKind::Insulation3; ++slot)
+        built_->slots[slot - 1].ThicknessUnits(units);
+}
+
 CHTResistance& CPipe::HTResistance(int16_t slot) {
     if (slot < 1 || slot > 6) {
-        spareHTLayer_ = CHTResistance{};
-        return spareHTLayer_;
+        CHTResistance& spare = htLayers_.spare();
+        spare = CHTResistance{};
+        return spare;
     }
-    return htLayers_[slot - 1];
+    return htLayers_.edit()[slot - 1];
 }
 
 const CHTResistance& CPipe::HTResistance(int16_t slot) const {
     static const CHTResistance none;
     if (slot < 1 || slot > 6) return none;
-    return htLayers_[slot - 1];
+    return htLayers_.view()[slot - 1];
 }
 
-void CPipe::ClearAllHTResistances() { htLayers_ = NewHTLayers(); }
+void CPipe::ClearAllHTResistances() { htLayers_.reset(); }
 
 bool CPipe::IsHTResistanceInUse(const CHTResistance& layer) {
     return layer.Thickness() > 0 || layer.ConvectionCoeff != 0;

@@ -54,8 +54,8 @@ void CPipe::SetU_Units(const std::string& units) {
     if (!defined(units)) return;
     if (HeatTransferModel == kGeneralHeatTransfer) {
         const float c = Units::GetConvectionCoefficientFactorToBase(units);
-        const CHTResistance& internal = htLayers_[HTLayerKind::InternalConvection - 1];
-        const CHTResistance& external = htLayers_[HTLayerKind::ExternalConvection - 1];
+        const CHTResistance& internal = htLayers_.view()[HTLayerKind::InternalConvection - 1];
+        const CHTResistance& external = htLayers_.view()[HTLayerKind::ExternalConvection - 1];
         if (internal.Applied && internal.ConvectionCoeff > 0) InternalConvectionCoefUser = c * internal.ConvectionCoeff;
         if (external.Applied) AmbientConvectionCoef = c * external.ConvectionCoeff;
     } else if (HeatTransferModel == kHeatFlux) {
@@ -81,8 +81,7 @@ void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
 
 void CPipe::SetThicknessUnits(const std::string& units) {
     ThicknessUnits = units;
-    for (int16_t slot = HTLayerKind::PipeWall; slot <= HTLayerKind::Insulation3; ++slot)
-        htLayers_[slot - 1].ThicknessUnits(units);
+    htLayers_.thicknessUnits(units);
 }
 
 float CPipe::GetIsothermalTemperatureDegR() const {
@@ -96,16 +95,16 @@ float CPipe::GetIsothermalTemperatureDegR() const {
 
 void CPipe::SetHTResistance(int16_t slot, const CHTResistance& layer) {
     if (slot < 1 || slot > 6) return;
-    htLayers_[slot - 1] = layer;
+    htLayers_.edit()[slot - 1] = layer;
     if (slot == HTLayerKind::InternalConvection || slot == HTLayerKind::ExternalConvection)
         UpdateConvectionCoefficients(slot);
 }
 
 void CPipe::ClearHTResistance(int16_t slot) {
     if (slot == 0) {
-        for (auto& layer : htLayers_) layer = CHTResistance{};
+        for (auto& layer : htLayers_.edit()) layer = CHTResistance{};
     } else if (slot >= 1 && slot <= 6) {
-        htLayers_[slot - 1] = CHTResistance{};
+        htLayers_.edit()[slot - 1] = CHTResistance{};
     }
 }
 
@@ -122,7 +121,7 @@ void CPipe::UpdateHTResistanceOrder() {
     htOrder_[0] = 1;
     htOrder_[1] = 2;
     for (int16_t slot = 3; slot <= 5; ++slot) {
-        if (htLayers_[slot - 1].InternalResistanceFlag) {
+        if (htLayers_.view()[slot - 1].InternalResistanceFlag) {
             htOrder_[slot - 1] = htOrder_[1];
             htOrder_[1] = slot;
         } else {
@@ -136,9 +135,9 @@ void CPipe::UpdateConvectionCoefficients(int16_t slot) {
     if (!defined(U_Units) || HeatTransferModel != kGeneralHeatTransfer) return;
     const float c = Units::GetConvectionCoefficientFactorToBase(U_Units);
     if (slot == 0 || slot == HTLayerKind::InternalConvection)
-        InternalConvectionCoefUser = c * htLayers_[HTLayerKind::InternalConvection - 1].ConvectionCoeff;
+        InternalConvectionCoefUser = c * htLayers_.view()[HTLayerKind::InternalConvection - 1].ConvectionCoeff;
     if (slot == 0 || slot == HTLayerKind::ExternalConvection)
-        AmbientConvectionCoef = c * htLayers_[HTLayerKind::ExternalConvection - 1].ConvectionCoeff;
+        AmbientConvectionCoef = c * htLayers_.view()[HTLayerKind::ExternalConvection - 1].ConvectionCoeff;
 }
 
 void CPipe::UpdateWallThicknessFromCatalog(int32_t basis) {
@@ -146,9 +145,10 @@ void CPipe::UpdateWallThicknessFromCatalog(int32_t basis) {
     const bool solver = basis == DiameterBasis::Solver || basis == DiameterBasis::SolverReduced;
     const CPipeType* type = catalogType(Material, solver ? SolverSize : Size, solver ? SolverMaterialType : MaterialType);
     if (!type) return;
-    CHTResistance& wall = htLayers_[HTLayerKind::PipeWall - 1];
-    if (wall.Applied && defined(wall.ThicknessUnits()))
-        wall.Thickness(type->WallThicknessFeet() * Units::GetLengthFactorFromFeet(wall.ThicknessUnits()));
+    const CHTResistance& current = htLayers_.view()[HTLayerKind::PipeWall - 1];
+    if (!current.Applied || !defined(current.ThicknessUnits())) return;
+    CHTResistance& wall = htLayers_.edit()[HTLayerKind::PipeWall - 1];
+    wall.Thickness(type->WallThicknessFeet() * Units::GetLengthFactorFromFeet(wall.ThicknessUnits()));
 }
 
 void CPipe::UpdateInsulationFromCatalog(int32_t basis) {
@@ -166,8 +166,8 @@ void CPipe::UpdateInsulationFromCatalog(int32_t basis) {
         return 0;
     };
     for (int16_t slot = HTLayerKind::Insulation1; slot <= HTLayerKind::Insulation3; ++slot) {
-        CHTResistance& layer = htLayers_[slot - 1];
-        if (layer.ConductivitySourceType != 1) continue;
+        if (htLayers_.view()[slot - 1].ConductivitySourceType != 1) continue;
+        CHTResistance& layer = htLayers_.edit()[slot - 1];
         std::string name = solver ? layer.SolverConductivitySourceName : layer.ConductivitySourceName();
         int16_t set = find(name);
         if (set == 0) {

@@ -2,6 +2,8 @@
 // coefficients after a layer is replaced, and the fittings kept in step with the total loss factor.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/pipes/CPipe.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -116,3 +118,47 @@ TEST_F(PipeHeat, FittingsKeepTheirTotal) {
 }
 
 }  // namespace
+
+namespace wallLayerCases {
+
+// A pipe's layers are built only when one changes: until then each slot must read as a fresh layer of its kind
+// in the thickness units last given, and a copy must carry its own layers, whichever state it was made in.
+TEST_F(PipeHeat, FreshAndChangedLayersReadAndCopyAlike) {
+    CPipe fresh;
+    for (int16_t slot = 1; slot <= 6; ++slot) {
+        EXPECT_EQ(std::as_const(fresh).HTResistance(slot).ResistanceType, slot);
+        EXPECT_EQ(std::as_const(fresh).HTResistance(slot).Conductivity, -1.0f);
+        EXPECT_EQ(std::as_const(fresh).HTResistance(slot).ThicknessUnits(), "None");
+    }
+    fresh.SetThicknessUnits("inches");
+    for (int16_t slot = 1; slot <= 6; ++slot) {
+        const bool wallOrInsulation = slot >= HTLayerKind::PipeWall && slot <= HTLayerKind::Insulation3;
+        EXPECT_EQ(std::as_const(fresh).HTResistance(slot).ThicknessUnits(), wallOrInsulation ? "inches" : "None")
+            << "slot " << slot;
+        EXPECT_EQ(std::as_const(fresh).HTResistance(slot).SolverThicknessUnits(), wallOrInsulation ? "inches" : "None")
+            << "slot " << slot;
+    }
+
+    CPipe changed = fresh;
+    changed.HTResistance(HTLayerKind::Insulation1).Thickness(2.0f);
+    EXPECT_EQ(changed.HTResistance(HTLayerKind::Insulation1).ThicknessUnits(), "inches");
+    EXPECT_NEAR(changed.HTResistance(HTLayerKind::Insulation1).ThicknessFeet(0), 2.0 / 12.0, 1e-6);
+    EXPECT_EQ(std::as_const(fresh).HTResistance(HTLayerKind::Insulation1).Thickness(), 0.0f) << "the copy shares";
+    CPipe copy = changed;
+    changed.HTResistance(HTLayerKind::Insulation1).Thickness(3.0f);
+    EXPECT_EQ(std::as_const(copy).HTResistance(HTLayerKind::Insulation1).Thickness(), 2.0f);
+    copy = fresh;
+    EXPECT_EQ(std::as_const(copy).HTResistance(HTLayerKind::Insulation1).Thickness(), 0.0f);
+    EXPECT_EQ(std::as_const(copy).HTResistance(HTLayerKind::PipeWall).ThicknessUnits(), "inches");
+
+    // Units given after a layer was built reach the built layers; clearing returns every slot to fresh.
+    changed.SetThicknessUnits("feet");
+    EXPECT_EQ(changed.HTResistance(HTLayerKind::Insulation1).ThicknessUnits(), "feet");
+    EXPECT_NEAR(changed.HTResistance(HTLayerKind::Insulation1).ThicknessFeet(0), 3.0, 1e-6);
+    changed.ClearAllHTResistances();
+    EXPECT_EQ(std::as_const(changed).HTResistance(HTLayerKind::Insulation1).Thickness(), 0.0f);
+    EXPECT_EQ(std::as_const(changed).HTResistance(HTLayerKind::Insulation1).ThicknessUnits(), "None");
+    EXPECT_EQ(std::as_const(changed).HTResistance(HTLayerKind::Insulation1).ResistanceType, HTLayerKind::Insulation1);
+}
+
+}  // namespace wallLayerCases

@@ -151,9 +151,9 @@ std::string CPipe::BuildData() const {
     w.real(StaticBoundaryAngle).text(trimmed(ConductivityUnits)).text(trimmed(ThicknessUnits));
     w.integer(ResistanceGeometry);
     int32_t layersInUse = 0;
-    for (const CHTResistance& layer : htLayers_) layersInUse += IsHTResistanceInUse(layer) ? 1 : 0;
+    for (const CHTResistance& layer : htLayers_.view()) layersInUse += IsHTResistanceInUse(layer) ? 1 : 0;
     w.integer(layersInUse);
-    for (const CHTResistance& layer : htLayers_)
+    for (const CHTResistance& layer : htLayers_.view())
         if (IsHTResistanceInUse(layer)) w.raw(layer.BuildData());
     w.text("0").text("NA").text("NA").text("NA");
     w.real(StaticBoundaryAngleDownstream).flag(MomentumMixingLossUpstream).real(ScalingFactor);
@@ -384,16 +384,16 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
             CHTResistance layer;
             layer.ResistanceType = 0;
             layer.ParseData(DataString, r.position);
-            if (layer.ResistanceType >= 1 && layer.ResistanceType <= 6) htLayers_[layer.ResistanceType - 1] = layer;
+            if (layer.ResistanceType >= 1 && layer.ResistanceType <= 6) htLayers_.edit()[layer.ResistanceType - 1] = layer;
         }
     } else {
         for (int16_t slot = 1; slot <= 6; ++slot) {
-            CHTResistance& layer = htLayers_[slot - 1];
+            CHTResistance& layer = htLayers_.edit()[slot - 1];
             layer = CHTResistance{};
             layer.ResistanceType = slot;
         }
-        CHTResistance& internal = htLayers_[HTLayerKind::InternalConvection - 1];
-        CHTResistance& external = htLayers_[HTLayerKind::ExternalConvection - 1];
+        CHTResistance& internal = htLayers_.edit()[HTLayerKind::InternalConvection - 1];
+        CHTResistance& external = htLayers_.edit()[HTLayerKind::ExternalConvection - 1];
         external.Applied = true;
         external.ConvectionCoeff = U;
         internal.ConductivitySourceType = 1;

@@ -221,7 +221,7 @@ int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int
         // The solve of a time step reviews at that step's time: its events are dated by it.
         run.StartTime = TransientControl.StartTimeSeconds;
         run.TimeStep = TransientControl.TimeStepSeconds;
-        if (index < 0) index = stepBeingSolved_;
+        if (index < 0) index = StepJunctionsOfRun().StepBeingSolved;
     }
     const bool unchanged = SOLVMOD::CheckControlAndReliefValves(jcts, mode, index, solution, run);
     for (const SpecialJct& j : jcts) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/SpecialStates.h"
 #include "solver/run/StateUpdates.h"
 
@@ -52,11 +53,8 @@ public:
     static NetworkSpecialStates& Instance();
     // -1 when no state changed, 0 when one did (its new state is in the network).
     int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) override;
-    // The time step the next solve of an extended-time run is for (0 the first).
-    void SetStepBeingSolved(int32_t step) { stepBeingSolved_ = step; }
-
-private:
-    int32_t stepBeingSolved_ = 0;
+    // The time step the next solve of an extended-time run is for (0 the first); kept by the run.
+    void SetStepBeingSolved(int32_t step) { StepJunctionsOfRun().StepBeingSolved = step; }
 };
 
 }  // namespace SOLVMOD

@@ -8,7 +8,9 @@
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionRoles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -86,22 +88,46 @@ int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct) {
     return lowest;
 }
 
-void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal) {
+void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::vector<double>* marchedFrom) {
     if (NetSolve().AllPipesIsothermal && skipIsothermal) return;
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+    // What the inlet junction of a stream has moved since the march that gave the stream's enthalpy. The march
+    // carries a leg's stagnation enthalpy from its inlet junction (adding what its walls and fittings add), so a
+    // change at the inlet reaches the outlet with it; a machine or heat exchanger inside the leg sets its own
+    // outlet state and passes nothing on. Without it a change travelled one leg per outer iteration, and the
+    // energy balance of a 50 x 50 lattice took as many iterations as its diagonal has legs.
+    std::vector<char> carries;
+    if (marchedFrom) {
+        carries.assign(static_cast<size_t>(net.NumLegs()) + 1, 1);
+        for (int32_t Li = 1; Li <= net.NumLegs(); ++Li)
+            for (int32_t K : LegJunctions(net, Li))
+                if (K > 0 && K != net.Leg(Li).FirstJctIndex() && K != net.Leg(Li).LastJctIndex() &&
+                    (net.Jct(K).Is(T::CompressorFan) || net.Jct(K).Is(T::HeatExchanger)))
+                    carries[static_cast<size_t>(Li)] = 0;
+    }
+    auto shiftOf = [&](int32_t signedLeg) {
+        if (!marchedFrom || !carries[static_cast<size_t>(std::abs(signedLeg))]) return 0.0;
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        const int32_t inlet = signedLeg > 0 ? L.FirstJctIndex() : L.LastJctIndex();
+        if (inlet <= 0 || static_cast<size_t>(inlet) >= marchedFrom->size()) return 0.0;
+        return SJ(inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
+    };
+    // Mixes junction J; the temperature only when asked. Returns whether the enthalpy moved beyond rounding.
+    auto mix = [&](int32_t J, bool withTemperature) {
         const SetupJct& j = net.Jct(J);
-        if (j.NumOpenLegsAtJct() < 2 || SJ(J).IsDynamicMixture || isTempSourceOtherThanBranch(net, J)) continue;
-        double sum = 0.0, mass = 0.0;
+        if (j.NumOpenLegsAtJct() < 2 || SJ(J).IsDynamicMixture || isTempSourceOtherThanBranch(net, J)) return false;
+        double sum = 0.0, mass = 0.0, shifted = 0.0;
         int32_t count = 0, lastPipe = 0;
         for (int32_t signedLeg : j.LegsAtJctSigned) {
             const CLegObject& L = net.Leg(std::abs(signedLeg));
             if (L.LegType >= 6 || !legFlowsInto(net, signedLeg)) continue;
             const int32_t p = endPipeAt(net, signedLeg);
             const double w = std::fabs(PipeAt(p).OutputFlowPipe != 0.0 ? PipeAt(p).OutputFlowPipe : L.FlowLeg);
-            sum += w * PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+            const double shift = shiftOf(signedLeg);
+            sum += w * (PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)] + shift);
             mass += w;
             ++count;
             lastPipe = p;
+            shifted = shift;
         }
         if (j.Is(T::Branch) && j.FlowJct > 0.0) {
             mass += j.FlowJct;
@@ -113,7 +139,7 @@ void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal) {
             sum += j.FlowJct * h;
         }
         if (mass == 0.0) {
-            if (j.Is(T::DeadEnd)) continue;
+            if (!withTemperature || j.Is(T::DeadEnd)) return false;
             double a = 0.0, b = 0.0;
             for (int32_t signedLeg : j.LegsAtJctSigned) {
                 const CLegObject& L = net.Leg(std::abs(signedLeg));
@@ -131,22 +157,38 @@ void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal) {
             } else {
                 SJ(J).OutputEnthalpyStag = std::fabs(b / a);
             }
-            continue;
+            return false;
         }
+        const double before = SJ(J).OutputEnthalpyStag;
         SJ(J).OutputEnthalpyStag = sum / mass;
-        if (j.Is(T::ControlValve)) continue;
-        if (count == 1 && lastPipe > 0) {
+        const bool moved = std::fabs(SJ(J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
+        if (!withTemperature || j.Is(T::ControlValve)) return moved;
+        if (count == 1 && lastPipe > 0 && shifted == 0.0) {
             SJ(J).OutputTemperatureStag = PipeAt(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(net, lastPipe, J)];
         } else {
             SJ(J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(SJ(J).OutputEnthalpyStag, j.OutputPressureStag,
                                                                          lastPipe > 0 ? lastPipe : 1);
-            if (Flow().SolverStatus == Status::kPropertyFailure) return;
         }
+        return moved;
+    };
+    if (marchedFrom) {
+        // Sweeps carry a change downstream through as many legs as they need; a loop that keeps stirring stops
+        // at the limit, and the outer iterations finish the work.
+        const int32_t limit = std::min<int32_t>(net.NumJcts() + 1, 1000);
+        for (int32_t sweep = 0; sweep < limit; ++sweep) {
+            bool moved = false;
+            for (int32_t J = 1; J <= net.NumJcts(); ++J) moved = mix(J, false) || moved;
+            if (!moved) break;
+        }
+    }
+    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+        mix(J, true);
+        if (Flow().SolverStatus == Status::kPropertyFailure) return;
     }
 }
 
 void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
-                        bool skipIsothermal) {
+                        bool skipIsothermal, bool carry) {
     (void)iter;
     NetworkSolveData& d = NetSolve();
     if (d.AllPipesIsothermal && skipIsothermal) {
@@ -155,6 +197,10 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
     }
     std::vector<double> old(static_cast<size_t>(net.NumJcts()) + 1);
     for (int32_t J = 1; J <= net.NumJcts(); ++J) old[static_cast<size_t>(J)] = SJ(J).OutputEnthalpyStag;
+    // The pass is tested on the plain mixing of what the marches delivered. Only a pass that fails carries the
+    // changes on through the network, and only when asked: the answer then always ends on streams marched from
+    // the enthalpies their junctions hold, not on changes carried past the marches (a valve would show an
+    // enthalpy change across it), and a network whose flows still move solves as it did without the carrying.
     MixJunctionEnthalpies(net, skipIsothermal);
     if (Flow().SolverStatus != 0) return;
     bool absFailed = false, relFailed = false;
@@ -178,6 +224,10 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
                 continue;
             if (!checkEnergyBalanceJct(net, J)) converged = false;
         }
+    }
+    if (!converged && carry) {
+        MixJunctionEnthalpies(net, skipIsothermal, &old);
+        if (Flow().SolverStatus != 0) return;
     }
     if (show) {
         const IterationValues counts =

@@ -226,7 +226,10 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     concOk = true;
                 }
                 if (s.EnergyBalance && Flow().Settings.Method != 7) {
-                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true);
+                    // A change at a junction reaches the next one with the next marches: one leg per outer
+                    // iteration. Once the flows have passed their test and only the energy holds the loop, each
+                    // failing pass also carries its changes through the network.
+                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true, flowOk && iter > 1);
                     d.TotalEnergyIterations += 1;
                     if (status != 0) {
                         d.TotalIterations += iter;

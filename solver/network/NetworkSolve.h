@@ -112,9 +112,14 @@ int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t leg, int32_t endP
 void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
 
 // ---- energy ----
+// With carry, a pass that fails its test also carries each change on downstream through the network (see
+// MixJunctionEnthalpies); the loop asks for it once the flows have passed theirs and only the energy holds it.
 void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
-                        bool skipIsothermal);
-void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal);
+                        bool skipIsothermal, bool carry = false);
+// Mixes every junction's stagnation enthalpy from the streams that arrive. Given the junction enthalpies the
+// marches started from, each stream also carries what its inlet junction has moved since, sweep after sweep,
+// so a change crosses the network within one call.
+void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::vector<double>* marchedFrom = nullptr);
 // A two-pipe junction's pipes meet at one stagnation enthalpy (within 0.1 %), or the test does not apply: a closed
 // junction or pipe, a junction closed by the user, no energy pass, a pressure boundary that does not balance
 // energy or meets both pipes at the same end, an isothermal second pipe, or a first pipe's leg beyond choking.

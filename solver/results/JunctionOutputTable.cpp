@@ -4,6 +4,8 @@
 #include "files/OutputControl.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
+#include "foundation/Version.h"
+#include "model/junctions/JctType.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/OutputRowIndex.h"
@@ -132,6 +134,45 @@ std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std
     GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
     for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
     return values;
+}
+
+namespace {
+
+// The junction types with a table of their own.
+bool typeHasTable(int16_t t) {
+    return ((t >= 1 && t <= 17) || t == 20 || t == 21 || t == 26) && Version::IsJctTypeAvailable(t) != 0;
+}
+
+}  // namespace
+
+std::vector<JunctionOutputTab> JunctionOutputTabs(const std::vector<COutputParam*>& order,
+                                                  const std::vector<JunctionOutputRow>& rows,
+                                                  const JunctionTableSettings& settings, bool costTables,
+                                                  const std::vector<int16_t>& constraintSets) {
+    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    std::vector<JunctionOutputTab> tabs;
+    tabs.push_back({"All Junction Table", OutputLanguage::text(2, "All Junctions"), "0"});
+    const bool lossShown = std::any_of(order.begin(), order.end(), [](const COutputParam* p) {
+        return p->ID == kStagnationPressureLoss || p->ID == kLossFactor;
+    });
+    if (lossShown) tabs.push_back({"Junction Loss Table", OutputLanguage::text(2, "Multiple Losses"), "-1"});
+    if (settings.Components.size() >= 2) tabs.push_back({"Composition", "Composition", "-2"});
+    if (costTables) {
+        for (const JunctionConstraintTab& tab : kJunctionConstraintTabs)
+            if (std::find(constraintSets.begin(), constraintSets.end(), tab.Set) != constraintSets.end())
+                tabs.push_back({tab.Key, OutputLanguage::text(2, tab.Caption), tab.Tag});
+        tabs.push_back({"Database Sources", OutputLanguage::text(2, "Database Sources"), "-5"});
+    }
+    std::vector<std::pair<std::string, int16_t>> types;
+    for (int16_t t = 1; t <= kMaxJctTypeCode; ++t) {
+        if (!typeHasTable(t)) continue;
+        if (std::none_of(rows.begin(), rows.end(), [t](const JunctionOutputRow& row) { return row.JctType == t; })) continue;
+        types.emplace_back(COMPDATA::GetJunctionTypeName(t), t);
+    }
+    std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, t] : types)
+        tabs.push_back({name + " Table", OutputLanguage::text(6, name.c_str()), std::to_string(t)});
+    return tabs;
 }
 
 }  // namespace SOLVMOD

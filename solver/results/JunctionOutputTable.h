@@ -45,6 +45,35 @@ struct JunctionTableSettings {
     bool MultiScenario = false;
 };
 
+// One tab of the Junctions section: its key (the print section it stands for), caption and tag.
+struct JunctionOutputTab {
+    std::string Key;
+    std::string Caption;
+    std::string Tag;
+};
+
+// The constraint sets that have a table of their own: 17 compressors and fans, 9 control valves, 0 general
+// junctions; their tab keys and captions.
+struct JunctionConstraintTab {
+    int16_t Set;
+    const char* Caption;
+    const char* Key;
+    const char* Tag;
+};
+inline constexpr JunctionConstraintTab kJunctionConstraintTabs[] = {
+    {17, "Comp./Fan Constraints", "Comp Constraints", "-317"},
+    {9, "CV Constraints", "CV Constraints", "-309"},
+    {0, "Jct Constraints", "Jct Constraints", "-300"},
+};
+
+// The tabs of a rebuilt junction area in order: all junctions, the loss table while pressure loss or K is shown,
+// the composition of a mixture, the constraint sets that exist and the cost sources (when the cost tables are
+// there), and one tab per junction type with a shown junction in alphabetical order of the type names.
+std::vector<JunctionOutputTab> JunctionOutputTabs(const std::vector<COutputParam*>& order,
+                                                  const std::vector<JunctionOutputRow>& rows,
+                                                  const JunctionTableSettings& settings, bool costTables,
+                                                  const std::vector<int16_t>& constraintSets);
+
 // Mass and mole concentrations go to the composition table, never to these.
 std::vector<COutputParam*> JunctionTableColumns(const std::vector<COutputParam*>& order);
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// Inside the namespace rather than a using-directive: in a unity batch the directive would reach the sources
+// compiled after this one.
+namespace SOLVMOD {
 namespace {
-
-using namespace SOLVMOD;
 
 class ScenarioRunArchive : public ::testing::Test {
 protected:
@@ -62,3 +63,4 @@ TEST_F(ScenarioRunArchive, LastRunSummariesRoundTripInFileOrder) {
 }
 
 }  // namespace
+}  // namespace SOLVMOD

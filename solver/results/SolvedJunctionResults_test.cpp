@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// Inside the namespace rather than a using-directive: in a unity batch the directive would reach the sources
+// compiled after this one.
+namespace SOLVMOD {
 namespace {
-
-using namespace SOLVMOD;
 
 class SolvedJunctionResults : public ::testing::Test {
 protected:
@@ -47,3 +48,4 @@ TEST_F(SolvedJunctionResults, OnlyModelJunctionsPresentReceiveTheirSolvedState) 
 }
 
 }  // namespace
+}  // namespace SOLVMOD

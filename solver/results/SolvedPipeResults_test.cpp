@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
+// Inside the namespace rather than a using-directive: in a unity batch the directive would reach the sources
+// compiled after this one.
+namespace SOLVMOD {
 namespace {
-
-using namespace SOLVMOD;
 
 // Two pipes and two junctions in the solver's tables, with a mixture of two components, a choked pipe and a
 // wall temperature profile of two sections; the model holds pipes and junctions at the same positions.
@@ -118,3 +119,4 @@ TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTables
 }
 
 }  // namespace
+}  // namespace SOLVMOD

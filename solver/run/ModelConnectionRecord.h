@@ -56,6 +56,8 @@ struct StepJunctionsRecord {
     std::vector<FiniteTank> Tanks;
     std::vector<int16_t> Numbers;  // the junctions' numbers when read, to notice a rebuilt network
     float StartTime = 0.0f, TimeStep = 0.0f, StopTime = 0.0f;
+    // The time step the next solve is for (0 the first): the special junction state checks date their review by it.
+    int32_t StepBeingSolved = 0;
 };
 
 inline StepJunctionsRecord& StepJunctionsOfRun() { return RunPart<StepJunctionsRecord>::current(); }

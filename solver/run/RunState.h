@@ -13,41 +13,48 @@ namespace SOLVMOD {
 // Where an interrupted or failed run stands, and where Continue resumes.
 enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, DiscreteOptimization = 2 };
 
-// The run's clock, date, goal-seek mode and end flags below are set anew by every run as it starts (the Run command
-// and the driver), before anything reads them; the iteration window, the output and the batch read them during
-// and after the run.
-
-// The run clock: seconds of the day at which the run started, moved on by pauses and set-up dialogs.
-inline float RunStartTime = 0.0f;
-// Date and time of the run's start in the general date form.
-inline std::string RunDateText;
-// Goal seek and control takes part in the run in progress.
-inline bool GoalSeekActive = false;
-// Set to 1 for goal seek, 0 for optimization; read by the trial evaluation.
-inline int16_t GoalSeekEvaluationMode = 0;
-// The last run was cancelled by the user (taken from the iteration window when it closes).
-inline bool RunCancelled = false;
-// The last run was stopped by a check that showed its own message (relief valve paths, reference pressures,
-// compressor curves declined).
-inline bool RunEndedQuietly = false;
-// The solver's "Keep Iteration History" setting (1 keeps it; the History button is enabled then).
-inline int16_t KeepIterationHistory = 0;
-
-// What the run driver records of its run: where it stands (Continue resumes there), how long it ran, and the
-// lines the special junction state checks added with their count. A part of the run's state (RunPart.h): the
-// output, the archive and Continue read the current run's after it ends; the next run starts without them.
+// What the run driver records of its run: where it stands (Continue resumes there), how long it ran, its clock,
+// date, goal-seek mode and end flags, and the lines the special junction state checks added with their count. A
+// part of the run's state (RunPart.h): the iteration window reads it during the run, the output, the archive, the
+// batch and Continue after it ends; the next run starts without any of it.
 struct RunDriverRecord {
     RunPhaseCode Phase = RunPhaseCode::SolverLoop;
     // Run time in seconds when the run last stopped.
     float ElapsedTime = 0.0f;
     std::vector<std::string> SpecialStateMessages;
     int16_t SpecialStateChangeCount = 0;
+    // The run clock: seconds of the day at which the run started, moved on by pauses and set-up dialogs.
+    float StartTime = 0.0f;
+    // Date and time of the run's start in the general date form.
+    std::string DateText;
+    // Goal seek and control takes part in the run.
+    bool GoalSeekActive = false;
+    // 1 for goal seek, 0 for optimization; read by the trial evaluation.
+    int16_t GoalSeekEvaluationMode = 0;
+    // The run was cancelled by the user (taken from the iteration window when it closes).
+    bool Cancelled = false;
+    // The run was stopped by a check that showed its own message (relief valve paths, reference pressures,
+    // compressor curves declined).
+    bool EndedQuietly = false;
+    // The solver's "Keep Iteration History" setting of the run (1 keeps it; the History button is enabled then).
+    int16_t KeepIterationHistory = 0;
 };
 
 inline RunDriverRecord& DriverRecord() { return RunPart<RunDriverRecord>::current(); }
 inline RunPhaseCode& RunPhase() { return DriverRecord().Phase; }
 inline float& ElapsedRunTime() { return DriverRecord().ElapsedTime; }
 inline int16_t& SpecialStateChangeCount() { return DriverRecord().SpecialStateChangeCount; }
+
+// The current run's clock, date, goal-seek mode, end flags and history setting, each read and written as one value.
+inline constexpr CurrentRunValue<RunDriverRecord, float> RunStartTime{&RunDriverRecord::StartTime};
+inline constexpr CurrentRunValue<RunDriverRecord, std::string> RunDateText{&RunDriverRecord::DateText};
+inline constexpr CurrentRunValue<RunDriverRecord, bool> GoalSeekActive{&RunDriverRecord::GoalSeekActive};
+inline constexpr CurrentRunValue<RunDriverRecord, int16_t> GoalSeekEvaluationMode{
+    &RunDriverRecord::GoalSeekEvaluationMode};
+inline constexpr CurrentRunValue<RunDriverRecord, bool> RunCancelled{&RunDriverRecord::Cancelled};
+inline constexpr CurrentRunValue<RunDriverRecord, bool> RunEndedQuietly{&RunDriverRecord::EndedQuietly};
+inline constexpr CurrentRunValue<RunDriverRecord, int16_t> KeepIterationHistory{
+    &RunDriverRecord::KeepIterationHistory};
 
 // The current run's special-state lines, read and written as one list (the output and the archive take them
 // whole).

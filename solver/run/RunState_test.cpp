@@ -138,5 +138,65 @@ TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("kept"));
 }
 
+// The run's clock, date, goal-seek mode, end flags and history setting are its own: what one run left of them
+// (here a goal-seek run the user cancelled) is not what the next one sees, and two runs give the same in either
+// order.
+TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreItsOwn) {
+    struct Seen {
+        bool goalSeek, cancelled, quiet;
+        int16_t evaluation, history;
+        int32_t stepBeingSolved;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [] {
+        return Seen{GoalSeekActive, RunCancelled, RunEndedQuietly, GoalSeekEvaluationMode, KeepIterationHistory,
+                    StepJunctionsOfRun().StepBeingSolved};
+    };
+    const auto runWithHistory = [&](int16_t keep) {
+        net.settings.KeepIterationHistory = keep;
+        EXPECT_EQ(RunModel().Status, 0);
+        return seen();
+    };
+    const Seen keeping = runWithHistory(1);
+    const Seen notKeeping = runWithHistory(0);
+    EXPECT_EQ(keeping, (Seen{false, false, false, 0, 1, 0}));
+    EXPECT_EQ(notKeeping, (Seen{false, false, false, 0, 0, 0}));
+    EXPECT_EQ(runWithHistory(1), keeping);
+
+    RunStartTime = 12.5f;
+    RunDateText = "the date of the run before";
+    GoalSeekActive = true;
+    GoalSeekEvaluationMode = 1;
+    RunCancelled = true;
+    RunEndedQuietly = true;
+    KeepIterationHistory = 1;
+    StepJunctionsOfRun().StepBeingSolved = 9;
+    EXPECT_EQ(runWithHistory(0), notKeeping);
+    EXPECT_NE(RunStartTime.get(), 12.5f);
+    EXPECT_NE(RunDateText.get(), "the date of the run before");
+    EXPECT_FALSE(RunDateText.get().empty());
+}
+
+TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
+    RunState before;
+    RunStartTime = 12.5f;
+    RunDateText = "the date of the run before";
+    GoalSeekActive = true;
+    GoalSeekEvaluationMode = 1;
+    RunCancelled = true;
+    RunEndedQuietly = true;
+    KeepIterationHistory = 1;
+    StepJunctionsOfRun().StepBeingSolved = 9;
+    RunState run;
+    EXPECT_EQ(RunStartTime.get(), 0.0f);
+    EXPECT_TRUE(RunDateText.get().empty());
+    EXPECT_FALSE(GoalSeekActive);
+    EXPECT_EQ(GoalSeekEvaluationMode.get(), 0);
+    EXPECT_FALSE(RunCancelled);
+    EXPECT_FALSE(RunEndedQuietly);
+    EXPECT_EQ(KeepIterationHistory.get(), 0);
+    EXPECT_EQ(StepJunctionsOfRun().StepBeingSolved, 0);
+}
+
 }  // namespace runstate_test
 }  // namespace SOLVMOD

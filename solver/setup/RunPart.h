@@ -76,4 +76,26 @@ private:
     List Part::*list_;
 };
 
+// One value of the current run's part under a name of its own, for code that reads and writes it as one variable:
+// every use reaches the value of the part that is current then (one pointer load, as the accessors).
+template <class Part, class Value>
+class CurrentRunValue {
+public:
+    constexpr explicit CurrentRunValue(Value Part::*value) : value_(value) {}
+    Value& get() const { return RunPart<Part>::current().*value_; }
+    operator Value&() const { return get(); }
+    const CurrentRunValue& operator=(Value value) const {
+        get() = std::move(value);
+        return *this;
+    }
+    template <class Other>
+    const CurrentRunValue& operator+=(const Other& other) const {
+        get() += other;
+        return *this;
+    }
+
+private:
+    Value Part::*value_;
+};
+
 }  // namespace SOLVMOD

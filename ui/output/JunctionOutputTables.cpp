@@ -125,26 +125,6 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
 
 namespace {
 
-// The junction types with a table of their own.
-bool typeHasTable(int16_t t) {
-    return ((t >= 1 && t <= 17) || t == 20 || t == 21 || t == 26) && Version::IsJctTypeAvailable(t) != 0;
-}
-
-// The tabs of a rebuilt junction area: all junctions, the loss table while pressure loss or K is shown, the
-// composition of a mixture, and one tab per junction type with a shown junction in alphabetical order of the
-// type names.
-struct ConstraintTab {
-    int16_t set;
-    const char* caption;
-    const char* key;
-    const char* tag;
-};
-constexpr ConstraintTab kConstraintTabs[] = {
-    {17, "Comp./Fan Constraints", "Comp Constraints", "-317"},
-    {9, "CV Constraints", "CV Constraints", "-309"},
-    {0, "Jct Constraints", "Jct Constraints", "-300"},
-};
-
 // A grid of no more than one row or column has nothing to show: its tab goes and the grid is hidden.
 void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, const std::string& key) {
     if (grid.rows() > 1 && grid.cols() > 1) return;
@@ -155,12 +135,12 @@ void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, con
 void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
     JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get();
     platform::ui::TabStrip& tabs = form.TBS_OutputJunctions;
-    for (const ConstraintTab& tab : kConstraintTabs) {
-        platform::ui::Grid* grid = form.GRD_JctConstraints(tab.set);
+    for (const JunctionConstraintTab& tab : kJunctionConstraintTabs) {
+        platform::ui::Grid* grid = form.GRD_JctConstraints(tab.Set);
         if (!grid) continue;
-        if (tables && tables->HasJunctionConstraintSets(tab.set)) {
-            tables->FillJunctionConstraintTable(*grid, tab.set, order);
-            keepTabIfFilled(tabs, *grid, tab.key);
+        if (tables && tables->HasJunctionConstraintSets(tab.Set)) {
+            tables->FillJunctionConstraintTable(*grid, tab.Set, order);
+            keepTabIfFilled(tabs, *grid, tab.Key);
         } else {
             grid->setVisible(false);
         }
@@ -175,29 +155,14 @@ void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& 
 
 void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
                      const std::vector<JunctionOutputRow>& rows, const JunctionTableSettings& settings) {
-    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
+    const JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get();
+    std::vector<int16_t> sets;
+    if (tables)
+        for (const JunctionConstraintTab& tab : kJunctionConstraintTabs)
+            if (tables->HasJunctionConstraintSets(tab.Set)) sets.push_back(tab.Set);
     platform::ui::TabStrip& strip = form.TBS_OutputJunctions;
-    strip.setTag(strip.Add(-1, "All Junction Table", OutputLanguage::text(2, "All Junctions")), "0");
-    const bool lossShown = std::any_of(order.begin(), order.end(), [](const COutputParam* p) {
-        return p->ID == kStagnationPressureLoss || p->ID == kLossFactor;
-    });
-    if (lossShown) strip.setTag(strip.Add(-1, "Junction Loss Table", OutputLanguage::text(2, "Multiple Losses")), "-1");
-    if (settings.Components.size() >= 2) strip.setTag(strip.Add(-1, "Composition", "Composition"), "-2");
-    if (const JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get()) {
-        for (const ConstraintTab& tab : kConstraintTabs)
-            if (tables->HasJunctionConstraintSets(tab.set))
-                strip.setTag(strip.Add(-1, tab.key, OutputLanguage::text(2, tab.caption)), tab.tag);
-        strip.setTag(strip.Add(-1, "Database Sources", OutputLanguage::text(2, "Database Sources")), "-5");
-    }
-    std::vector<std::pair<std::string, int16_t>> types;
-    for (int16_t t = 1; t <= kMaxJctTypeCode; ++t) {
-        if (!typeHasTable(t)) continue;
-        if (std::none_of(rows.begin(), rows.end(), [t](const JunctionOutputRow& row) { return row.JctType == t; })) continue;
-        types.emplace_back(COMPDATA::GetJunctionTypeName(t), t);
-    }
-    std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [name, t] : types)
-        strip.setTag(strip.Add(-1, name + " Table", OutputLanguage::text(6, name.c_str())), std::to_string(t));
+    for (const JunctionOutputTab& tab : JunctionOutputTabs(order, rows, settings, tables != nullptr, sets))
+        strip.setTag(strip.Add(-1, tab.Key, tab.Caption), tab.Tag);
 }
 
 void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,

@@ -9,10 +9,8 @@
 #include "foundation/NumberText.h"
 #include "files/CScenarioManager.h"
 #include "foundation/TextBasics.h"
-#include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "solver/results/PipeEndJunctionLosses.h"
 #include "foundation/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/run/RunState.h"
@@ -28,7 +26,7 @@
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "ui/output/SolvedRunStatus.h"
+#include "solver/output/SolvedRunStatus.h"
 
 #include "solver/results/OutputRows.h"
 
@@ -44,8 +42,6 @@ namespace {
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 // Results below this are markers ("N/A", "No Solution" and the like), not values.
 constexpr double kUnsetValue = -0.15e30;
-
-constexpr int16_t kTeeWyeType = 7;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
@@ -64,20 +60,6 @@ double at(const std::vector<double>& values, int32_t index) {
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
 }  // namespace
-
-std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
-    std::vector<COutputParam*> params;
-    for (int16_t id : order.ids())
-        if (COutputParam* p = catalogue.param(id)) params.push_back(p);
-    return params;
-}
-
-OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns) {
-    constexpr int16_t kNetMassFlow = 27;
-    for (const COutputParam* p : junctionColumns)
-        if (p && p->ID == kNetMassFlow) return PreferredOverallUnits(digits, p->Units);
-    return PreferredOverallUnits(digits);
-}
 
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
     const SetupNetwork& net = Network();
@@ -156,114 +138,6 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
     return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
 }
 
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
-                                                    const std::vector<COutputParam*>& columns,
-                                                    const std::vector<PipeOutputRow>& rows, bool extendedTime,
-                                                    const SavedStepLayout& layout, const OutputForm& form,
-                                                    bool multiScenario) {
-    const SetupNetwork& net = Network();
-    auto gridColumnOf = [&](int16_t id) {
-        for (const COutputParam* param : columns)
-            if (param && param->ID == id) return static_cast<int>(param->GridColumn);
-        return 0;
-    };
-    std::vector<DesignAlertPipe> pipes;
-    for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
-        if (static_cast<size_t>(p) >= Pipes.size()) continue;
-        const CPipe& model = Pipes[static_cast<size_t>(p)];
-        if (model.NumDesignLimits() == 0) continue;
-        DesignAlertPipe alert;
-        alert.Number = net.Pipe(p).Number;
-        alert.ShowInOutput = model.ShowInOutput;
-        // The limits test the current scenario's solution: with several scenarios shown, its own row is marked.
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-        for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r].CurrentScenarioObjIndex == p &&
-                (!multiScenario || RowLists().MSPipeOutput.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
-                alert.OutputGridRow = static_cast<int>(r + 1);
-                break;
-            }
-        for (int16_t k = 1; k <= model.NumDesignLimits(); ++k) {
-            const CDesignLimit& limit = *model.DesignLimit(k);
-            DesignAlertLimit tested{limit.Parameter, "", limit.MinMax, limit.Value, limit.Units, {}};
-            if (const COutputParam* param = PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
-            for (int16_t id : DesignAlertTestedParams(limit.Parameter)) {
-                DesignAlertTest test;
-                test.TestedParam = id;
-                test.GridColumn = gridColumnOf(id);
-                std::vector<double> values;
-                // Markers ("N/A", "No Solution") are no results: they neither breach a limit nor hide a breach.
-                bool found = false;
-                if (!extendedTime) {
-                    GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
-                                        convertFor(limit.Units), -1, 0, 0);
-                    test.Minimum = test.Maximum = at(values, p);
-                    found = test.Minimum > kUnsetValue;
-                } else {
-                    // The extremes over the run; the earliest step wins a tie.
-                    for (int32_t step : layout.steps()) {
-                        GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
-                                            convertFor(limit.Units), step, -1, 3);
-                        const double v = at(values, p);
-                        if (v <= kUnsetValue) continue;
-                        if (!found || v > test.Maximum) {
-                            test.Maximum = v;
-                            test.MaximumTime = form.CurrentTimeText(step, false);
-                        }
-                        if (!found || v < test.Minimum) {
-                            test.Minimum = v;
-                            test.MinimumTime = form.CurrentTimeText(step, false);
-                        }
-                        found = true;
-                    }
-                }
-                if (!found) {
-                    test.Minimum = std::numeric_limits<float>::max();
-                    test.Maximum = -std::numeric_limits<float>::max();
-                }
-                tested.Tests.push_back(test);
-            }
-            alert.Limits.push_back(std::move(tested));
-        }
-        pipes.push_back(std::move(alert));
-    }
-    return pipes;
-}
-
-std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
-    const SetupNetwork& net = Network();
-    JunctionLossValues* losses = Link<JunctionLossValues>::get();
-    std::vector<JunctionLossEntry> entries;
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
-        const SetupJct& jct = net.Jct(j);
-        JunctionLossEntry entry;
-        entry.Number = jct.Number;
-        entry.JctType = jct.JctType;
-        entry.BoundaryFlow = jct.FlowJct;
-        // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
-        entry.LossType = 2;
-        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
-            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
-            entry.ShowInOutput = model.ShowInOutput;
-            if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
-        }
-        for (int16_t signedPipe : jct.Pipes) {
-            const int32_t p = std::abs(signedPipe);
-            if (p < 1 || p > net.NumPipes()) continue;
-            JunctionLossPipe pipe;
-            pipe.SignedPipe = signedPipe;
-            pipe.PipeNumber = net.Pipe(p).Number;
-            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
-            pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
-            double unscaled = 0.0;
-            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
-            entry.Pipes.push_back(pipe);
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
 std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
     const SetupNetwork& net = Network();
     std::vector<TransientObject> objects;
@@ -330,272 +204,131 @@ std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::st
 
 std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
 
-namespace {
-
-int16_t jctIndexByNumber(int16_t number) {
-    const SetupNetwork& net = Network();
-    for (int16_t j = 1; j <= net.NumJcts(); ++j)
-        if (net.Jct(j).Number == number) return j;
-    return 0;
-}
-
-}  // namespace
-
-double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
-    const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
-    const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
-    if (id == 0 || index < 1) return notApplicable();
-    std::vector<double> values;
-    GetJunctionOutputValues(context_, values, id, entry.DeltaUnits, index, convertFor(entry.DeltaUnits), -1, 0, 3);
-    return at(values, index);
-}
-
-std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
-    const int16_t index = jctIndexByNumber(number);
-    const auto i = static_cast<size_t>(index);
-    if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
-        return Junctions[i]->NumberAndName(false, 1, false);
-    return std::to_string(number);
-}
-
-std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step) {
-    const CMSOutput& list = RowLists().MSPipeOutput;
-    std::vector<PipeOutputRow> rows;
-    for (int32_t r = 1; r <= list.NumItems(); ++r) {
-        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-        rows.push_back({GetSummaryRowLabel(context, 2, static_cast<int16_t>(r), true, step),
-                        list.CurrentScenarioObjIndex(r),
-                        entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
-    }
-    return rows;
-}
-
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step) {
-    const CMSOutput& list = RowLists().MSJctOutput;
-    const SetupNetwork& net = Network();
-    std::vector<JunctionOutputRow> rows;
-    for (int32_t r = 1; r <= list.NumItems(); ++r) {
-        const int16_t current = list.CurrentScenarioObjIndex(r);
-        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-        JunctionOutputRow row;
-        row.JctIndex = current;
-        row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
-        row.Label = GetSummaryRowLabel(context, 1, static_cast<int16_t>(r), true, step);
-        row.ScenarioColor = entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1;
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
-    : form_(form), settings_(std::move(settings)), rows_(rows) {}
+    : SolvedOutputTextBuild(nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
 
-void SolvedOutputBuild::Prepare() {
-    // The values derived from the solution were made by the run before it wrote its results file; the window
-    // reads them as they are.
+void SolvedOutputBuild::ClearShownOutput() {
     form_.ClearWarningLevel();
     form_.ClearOutputFormCtrls(0);
 }
 
-void SolvedOutputBuild::ArchiveOutput() {
-    // The run's general data keeps the warning level the General section and the summaries reached.
-    LastRunSummary().WarningLevel = form_.WarningLevel();
-    if (ScenarioManager) ScenarioManager->ArchiveOutput(false);
+void SolvedOutputBuild::ShowGeneralLists(const GeneralOutputLists& lists) {
+    form_.VQKWarning = VQKWarning();
+    form_.ShowGeneralLists(lists);
 }
 
-void SolvedOutputBuild::BuildScenarioOutputList(int32_t step) {
-    step_ = step;
-    multiScenario_ = OutputControl.MultiScenOutput != 0;
-    // One scenario's tables read its saved steps through the same slots as several scenarios' do, so its
-    // results file is opened too; without it every extended-time value read as missing.
-    scenarios_ = OpenScenarioOutputs(multiScenario_, Steady());
+void SolvedOutputBuild::ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values) {
+    BuildJunctionDeltasTable(form_, deltas, values);
 }
 
-void SolvedOutputBuild::BuildRowIndexes() {
-    if (!multiScenario_) {
-        pipeRows_ = SolvedPipeRows();
-        jctRows_ = SolvedJunctionRows();
-        return;
-    }
-    BuildOutputRowLists();
-    pipeRows_ = MultiScenarioPipeRows(rows_, step_);
-    jctRows_ = MultiScenarioJunctionRows(rows_, step_);
+void SolvedOutputBuild::ShowCostReport(GeneralOutputLists& lists, int16_t costLevel,
+                                       const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
+    WriteCostReport(form_.GRD_CostReport, lists, costLevel, pipeOrder, jctOrder);
 }
 
-void SolvedOutputBuild::CloseResultsFiles() {
-    CloseScenarioOutputFiles();
+void SolvedOutputBuild::ShowComponentSummary(SummaryMember member, const std::vector<COutputParam*>& columns,
+                                             const std::vector<SummaryRow>& rows, const SummarySource& source,
+                                             const SummarySettings& settings) {
+    FillComponentSummary(form_, member, columns, rows, source, settings);
 }
 
-void SolvedOutputBuild::WriteGeneralOutput() {
-    SolvedRunDescription run = settings_.Run;
-    if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units, !settings_.ExtendedTime);
-    in.SolutionControl = settings_.SolutionControl;
-    in.SystemProperties = settings_.SystemProperties;
-    if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
-        in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
-    const auto option = [](GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
-    in.Header.ShowTitleAndFileName = option(ShowTitleAndFileName);
-    in.Header.ShowIterationsAndTolerances = option(ShowIterationsAndTolerances);
-    in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
-    in.ShowOverall = option(ShowOverallPressures);
-    if (settings_.SystemProperties && run.SolverStatus == 0) {
-        in.ChemicalComponentLines = SolvedChemicalComponentLines(*settings_.SystemProperties, settings_.Units.Digits);
-        in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
-        in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
-        in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
-        in.ChemicalRangePoints = SolvedChemicalRangePoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
-        in.ChemicalLibrary = settings_.SystemProperties->FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
-        in.NumFluids = settings_.SystemProperties->FluidCount();
-    }
-    // The state messages the run's special junction checks stored come first among the valve lines.
-    if (in.Valves) {
-        in.Valves->RunStateMessages = SpecialStateMessages;
-        // An extended-time run names the saved step of a valve's first failure.
-        const TransientOutputSource* steps = Link<TransientOutputSource>::get();
-        for (ValveWarningJunction& valve : in.Valves->JunctionsByNumber)
-            if (settings_.ExtendedTime && (valve.ValveFailed || valve.ValveAddedPressure))
-                valve.FailureTimeText =
-                    form_.CurrentTimeText(steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
-    }
-    if (settings_.ExtendedTime && run.SolverStatus == 0) {
-        // The simulated time against the cost settings' system life, both in hours.
-        SystemLifeCheck life;
-        life.CostLevel = CostSettings.CostLevel;
-        life.Steady = false;
-        life.SystemLife = CostSettings.SystemLife;
-        life.SystemLifeUnits = CostSettings.SystemLifeUnits;
-        life.TimeSteps = TransientControl.TotalSteps;
-        life.TimeStep = TransientControl.TimeStepSeconds / 3600.0;
-        life.TimeStepUnits = "hours";
-        in.SystemLife = life;
-    }
-    in.ShowDetailedCompressors = option(ShowDetailedCompressor);
-    in.ShowDetailedOptimizerControls = option(ShowOptimizerControls);
-    in.MultiScenario = multiScenario_;
-    if (multiScenario_ && ScenarioManager) {
-        for (const ScenarioOutputEntry& entry : scenarios_.Entries)
-            if (const CScenario* shown = ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
-        for (size_t i = 0; i < scenarios_.Errors.size(); ++i) {
-            if (scenarios_.Errors[i] <= 0) continue;
-            const CScenario* missing = ScenarioManager->Scenario(ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
-            in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
-        }
-    }
-    GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
-    lists_ = std::move(result.Lists);
-    for (const std::string& line : settings_.InputWarnings) {
-        lists_.GeneralWarnings.push_back(SeverityPrefix("WARNING") + line);
-        lists_.raiseWarningLevel(WarningLevel::Warning);
-    }
-    form_.VQKWarning = result.VQKWarning;
-    // The General and Warnings tabs and those of the general writers come before the difference table's.
-    form_.ShowGeneralLists(lists_);
-    BuildJunctionDeltasTable(form_, JctDeltas, SolvedJunctionDeltaValues(rows_));
+void SolvedOutputBuild::HideTransientCompanion(SummaryMember member) { RemoveTransientCompanion(form_, member); }
+
+void SolvedOutputBuild::ShowComponentTransient(TransientMember member, const std::vector<COutputParam*>& columns,
+                                               const std::vector<TransientListedRow>& rows,
+                                               const SavedStepLayout& layout, ComponentTransientSource& source,
+                                               const ComponentTransientSettings& settings) {
+    FillComponentTransientTable(form_, member, columns, rows, layout, source, settings);
+}
+
+void SolvedOutputBuild::ShowBalanceSummary(const std::vector<BalanceJunction>& junctions,
+                                           const BalanceSummarySettings& settings) {
+    FillSolutionBalanceSummary(form_, junctions, settings);
+}
+
+void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns,
+                                       const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
+                                       const PipeTableSettings& settings) {
+    FillPipeOutputTables(form_, columns, rows, source, settings);
+    if (PipeTableColumns(columns).empty() || rows.empty()) return;
+    // The internal results chooser offers every pipe shown in output.
     const SetupNetwork& net = Network();
-    WriteCostReport(form_.GRD_CostReport, lists_, CostSettings.CostLevel,
-                    indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; }),
-                    indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; }));
+    std::vector<OutputPipeEntry> entries;
+    for (int16_t p = 1; p <= net.NumPipes(); ++p) {
+        OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
+        if (static_cast<size_t>(p) < Pipes.size()) {
+            entry.Name = Pipes[static_cast<size_t>(p)].Name();
+            entry.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+        }
+        entries.push_back(entry);
+    }
+    form_.FillPipeNumbers(form_.CMB_PipeInternal, entries);
 }
 
-void SolvedOutputBuild::WriteTables(int32_t step) {
-    // A failed run has no solution to tabulate; its General list says why.
-    if (settings_.Run.SolverStatus != 0) return;
-    PipeTableSettings pipeSettings;
-    pipeSettings.Digits = settings_.Units.Digits;
-    pipeSettings.MultiScenario = multiScenario_;
-    const SetupNetwork& net = Network();
-    pipeSettings.PipeOrder = indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
-    FillPipeOutputTables(form_, settings_.PipeColumns, pipeRows_,
-                         SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_),
-                         pipeSettings);
-    if (!PipeTableColumns(settings_.PipeColumns).empty() && !pipeRows_.empty()) {
-        // The internal results chooser offers every pipe shown in output.
-        std::vector<OutputPipeEntry> entries;
-        for (int16_t p = 1; p <= net.NumPipes(); ++p) {
-            OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
-            if (static_cast<size_t>(p) < Pipes.size()) {
-                entry.Name = Pipes[static_cast<size_t>(p)].Name();
-                entry.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
-            }
-            entries.push_back(entry);
-        }
-        form_.FillPipeNumbers(form_.CMB_PipeInternal, entries);
-    }
-    const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
+ObjectTransientSettings SolvedOutputBuild::transientSettings() const {
     ObjectTransientSettings transient;
-    transient.ExtendedTime = settings_.ExtendedTime;
-    transient.Digits = settings_.Units.Digits;
+    transient.ExtendedTime = settings().ExtendedTime;
+    transient.Digits = settings().Units.Digits;
     transient.WrapHeaders = OutputControl.WrapHeaders != 0;
     transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
     transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
+    return transient;
+}
+
+void SolvedOutputBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layout) {
+    const SolvedOutputSettings& run = settings();
     form_.GRD_TransientPipeOutput.setVisible(false);
-    if (settings_.ExtendedTime && !(pipeRows_.empty() && !settings_.PipeColumns.empty())) {
+    if (run.ExtendedTime && !(pipeRows().empty() && !run.PipeColumns.empty())) {
         std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
-        const SolvedTransientSource source(rows_, form_, ObjectTransientKind::Pipes, objects, settings_.Units.Digits);
-        FillObjectTransientTable(form_, ObjectTransientKind::Pipes, settings_.PipeTransientColumns, objects, layout,
-                                 source, transient);
+        const SolvedTransientSource source(rowContext(), form_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Pipes, run.PipeTransientColumns, objects, layout, source,
+                                 transientSettings());
     }
     // The time history of the pipes is printed and exported, never shown behind a pipe tab.
     CommonControls::RemoveTabByKey(form_.TBS_OutputPipes, "Pipe Transient Results");
-    if (!settings_.PipeHeatTransferColumns.empty())
-        WritePipeHeatTransferTable(form_, settings_.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true,
-                                   settings_.Units.Digits);
-    if (!settings_.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
+    if (!run.PipeHeatTransferColumns.empty())
+        WritePipeHeatTransferTable(form_, run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true, run.Units.Digits);
+    if (!run.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
-            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(copies);
+            multiScenario() ? MultiScenarioOptimizedPipeRows(rowContext(), copies) : SolvedOptimizedPipeRows(copies);
         const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
-        optimization.MultiScenario = multiScenario_;
+        optimization.MultiScenario = multiScenario();
         optimization.Archive = &files;
         optimization.Level = OptimizationControl.Level;
         optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
         optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
         optimization.GoalSeekActive = GoalSeekActive;
-        WritePipeOptimizationTable(form_, settings_.PipeOptimizationColumns, rows, optimization, settings_.Units.Digits);
+        WritePipeOptimizationTable(form_, run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
     }
-    form_.MarkDesignAlertCells(
-        CheckPipeDesignAlerts(SolvedDesignAlertPipes(rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime,
-                                                     layout, form_, multiScenario_),
-                              !settings_.ExtendedTime, lists_));
-    JunctionTableSettings jctSettings;
-    jctSettings.Digits = settings_.Units.Digits;
-    jctSettings.MultiScenario = multiScenario_;
-    jctSettings.JctOrder = indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
-    if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = form_.CurrentTimeText(step, true);
-    BuildJunctionOutputTables(form_, settings_.JunctionColumns, jctRows_,
-                              SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_), jctSettings);
-    if (settings_.ExtendedTime && !jctRows_.empty() && !settings_.JunctionTransientColumns.empty()) {
+}
+
+void SolvedOutputBuild::ShowDesignAlertCells(const std::vector<MarkedCell>& cells) { form_.MarkDesignAlertCells(cells); }
+
+void SolvedOutputBuild::ShowJunctionTables(const std::vector<COutputParam*>& columns,
+                                           const std::vector<JunctionOutputRow>& rows,
+                                           const JunctionTableSource& source, const JunctionTableSettings& settings) {
+    BuildJunctionOutputTables(form_, columns, rows, source, settings);
+}
+
+void SolvedOutputBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& layout) {
+    const SolvedOutputSettings& run = settings();
+    if (run.ExtendedTime && !junctionRows().empty() && !run.JunctionTransientColumns.empty()) {
         std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
-        const SolvedTransientSource source(rows_, form_, ObjectTransientKind::Junctions, objects,
-                                           settings_.Units.Digits);
-        FillObjectTransientTable(form_, ObjectTransientKind::Junctions, settings_.JunctionTransientColumns, objects,
-                                 layout, source, transient);
+        const SolvedTransientSource source(rowContext(), form_, ObjectTransientKind::Junctions, objects,
+                                           run.Units.Digits);
+        FillObjectTransientTable(form_, ObjectTransientKind::Junctions, run.JunctionTransientColumns, objects, layout,
+                                 source, transientSettings());
     } else {
         CommonControls::RemoveTabByKey(form_.TBS_OutputJunctions, "Junction Transient Data");
         form_.GRD_JunctionTransient.setVisible(false);
     }
-    constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
-    JunctionLossColumns lossColumns;
-    lossColumns.ShowLoss = lossColumns.ShowK = false;
-    lossColumns.Digits = settings_.Units.Digits;
-    for (const COutputParam* param : settings_.JunctionColumns) {
-        if (param->ID == kStagnationPressureLoss) {
-            lossColumns.ShowLoss = true;
-            lossColumns.LossUnits = param->Units;
-            lossColumns.LossHeader = param->HeaderText();
-        } else if (param->ID == kLossFactor) {
-            lossColumns.ShowK = true;
-            lossColumns.KHeader = param->HeaderText();
-        }
-    }
-    if (lossColumns.ShowLoss || lossColumns.ShowK) BuildJunctionLossTable(form_, SolvedJunctionLossEntries(), lossColumns);
 }
 
-void SolvedOutputBuild::FinishWarnings() {
-    SOLVMOD::FinishWarnings(lists_);
-    form_.ShowGeneralLists(lists_);
+void SolvedOutputBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions,
+                                         const JunctionLossColumns& columns) {
+    BuildJunctionLossTable(form_, junctions, columns);
 }
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {

@@ -10,105 +10,13 @@
 #include "platform/system/Clipboard.h"
 #include "platform/ui/Screen.h"
 #include "ui/output/OutputForm.h"
+#include "ui/output/WindowSectionTexts.h"
+
+#include <optional>
 
 namespace {
 
 constexpr int16_t kGeneral = 0, kPipe = 1, kJunction = 2, kSpecial = 3;
-
-void writeBanner(platform::TextFile& file, const std::string& english) {
-    const std::string line = "== " + OutputLanguage::text(2, english) + " ==";
-    const std::string rule(line.size(), '=');
-    file.writeLine(rule);
-    file.writeLine(line);
-    file.writeLine(rule);
-    file.writeLine();
-    file.writeLine();
-}
-
-void writeContent(platform::TextFile& file, const SectionControls& c, int32_t controlType, const std::string& delimiter,
-                  const std::string& quote) {
-    if (controlType == kSectionListBox && c.List1 != nullptr) OUTPUT::WriteListToFile(file, *c.List1, delimiter, quote);
-    else if (controlType == kSectionGrid && c.Grid1 != nullptr) OUTPUT::WriteGridToFile(file, *c.Grid1, delimiter, quote);
-}
-
-bool hasTab(const SectionControls& c, const std::string& name) {
-    return c.TabStrip1 != nullptr && OUTPUT::FindTabIndex(*c.TabStrip1, -9999, name) > 0;
-}
-
-// A pipe or junction section: name line, content and two empty lines; in batch mode the content alone.
-void writeTableSection(platform::TextFile& file, PrintSectionWindow& w, int16_t kind, int j, bool nothingWithoutTab,
-                       const std::string& delimiter, const std::string& quote) {
-    const std::string name = w.sectionName(kind, j);
-    const SectionControls c = w.sectionControls(kind, j);
-    const bool tab = hasTab(c, name);
-    if (!tab && nothingWithoutTab) return;
-    if (tab) {
-        if (!BatchMode) file.writeLine(name);
-        writeContent(file, c, w.sectionControlType(kind, j), delimiter, quote);
-    }
-    if (!BatchMode) {
-        file.writeLine();
-        file.writeLine();
-    }
-}
-
-void writeWindow(platform::TextFile& file, PrintSectionWindow& w, bool withSpecial, bool skipJunctionLoss,
-                 const std::string& delimiter, const std::string& quote) {
-    bool referenceWritten = false;
-    for (int j = 0; j < w.sectionCount(kGeneral); ++j) {
-        if (!w.sectionUse(kGeneral, j)) continue;
-        const std::string name = w.sectionName(kGeneral, j);
-        const SectionControls c = w.sectionControls(kGeneral, j);
-        if (name == "Warnings" && c.List1 != nullptr && c.List1->listCount() > 0 && c.List1->list(0) == "No Warnings")
-            continue;
-        if (c.Special == -1) {
-            if (!referenceWritten) {
-                referenceWritten = true;
-                file.writeLine(name);
-                file.writeLine(w.referenceText());
-            }
-        } else if (hasTab(c, name)) {
-            file.writeLine(name);
-            writeContent(file, c, w.sectionControlType(kGeneral, j), delimiter, quote);
-        }
-        file.writeLine();
-        file.writeLine();
-    }
-    for (int j = 0; j < w.sectionCount(kPipe); ++j)
-        if (w.sectionUse(kPipe, j)) writeTableSection(file, w, kPipe, j, false, delimiter, quote);
-
-    const SectionControls tabs = w.sectionControls(kJunction, -999);
-    if (tabs.TabStrip1 != nullptr) {
-        for (int t = 1; t <= tabs.TabStrip1->count(); ++t) {
-            const std::string& key = tabs.TabStrip1->tab(t).key;
-            if (skipJunctionLoss && TextBasics::equalsIgnoringCase(key, "Junction Loss Table")) continue;
-            for (int j = 0; j < w.sectionCount(kJunction); ++j) {
-                if (!TextBasics::equalsIgnoringCase(w.sectionName(kJunction, j), key)) continue;
-                if (w.sectionUse(kJunction, j)) writeTableSection(file, w, kJunction, j, true, delimiter, quote);
-                break;
-            }
-        }
-    }
-
-    if (!withSpecial) return;
-    bool anySpecial = false;
-    for (int j = 0; j < w.sectionCount(kSpecial); ++j) anySpecial = anySpecial || w.sectionUse(kSpecial, j);
-    if (!anySpecial) return;
-    w.loadSpecialSections();
-    for (int j = 0; j < w.sectionCount(kSpecial); ++j) {
-        if (!w.sectionUse(kSpecial, j)) continue;
-        if (!BatchMode) file.writeLine(w.sectionName(kSpecial, j));
-        if (w.sectionControlType(kSpecial, j) == kSectionListBox) {
-            const SectionControls c = w.sectionControls(kSpecial, j);
-            if (c.List1 != nullptr) OUTPUT::WriteListToFile(file, *c.List1, delimiter, quote);
-        }
-        if (!BatchMode) {
-            file.writeLine();
-            file.writeLine();
-        }
-    }
-    w.unloadSpecialSections();
-}
 
 }  // namespace
 
@@ -165,27 +73,18 @@ namespace OUTPUT {
 
 bool ExportOutputToFile(const std::string& path, const std::string& delimiter, const std::string& quote,
                         bool skipJunctionLoss, const ExportWindows& windows) {
-    platform::TextFile file;
-    if (file.open(path, platform::TextFile::Mode::Output) != 0) return false;
-    if (windows.activeWindow == 2) {
-        if (windows.modelData != nullptr) {
-            windows.modelData->refreshIfNeeded();
-            writeWindow(file, *windows.modelData, true, skipJunctionLoss, delimiter, quote);
-        }
-    } else if (windows.activeWindow == 3 && windows.output != nullptr) {
-        const bool combined = windows.modelDataFirst && windows.modelData != nullptr;
-        if (combined) {
-            windows.modelData->refreshIfNeeded();
-            writeBanner(file, "BEGINNING OF INPUT DATA");
-            writeWindow(file, *windows.modelData, true, skipJunctionLoss, delimiter, quote);
-            file.writeLine();
-            file.writeLine();
-            writeBanner(file, "BEGINNING OF OUTPUT DATA");
-        }
-        writeWindow(file, *windows.output, !combined, skipJunctionLoss, delimiter, quote);
+    std::optional<DIALOG::WindowSectionTexts> output, modelData;
+    if (windows.modelData != nullptr) modelData.emplace(*windows.modelData, false);
+    SOLVMOD::OutputTextFileParts parts;
+    parts.ModelData = modelData ? &*modelData : nullptr;
+    if (windows.activeWindow == 3 && windows.output != nullptr) {
+        output.emplace(*windows.output, false);
+        parts.Output = &*output;
+        parts.ModelDataFirst = windows.modelDataFirst;
+    } else if (windows.activeWindow != 2) {
+        parts.ModelData = nullptr;
     }
-    const bool ok = file.flush();
-    return file.close() && ok;
+    return SOLVMOD::ExportSectionsToFile(path, delimiter, quote, skipJunctionLoss, parts);
 }
 
 void WriteListToFile(platform::TextFile& file, const platform::ui::ListBox& list, const std::string& /*delimiter*/,
@@ -195,19 +94,7 @@ void WriteListToFile(platform::TextFile& file, const platform::ui::ListBox& list
 }
 
 std::string ExportCellText(const std::string& cell, const std::string& delimiter, const std::string& quote) {
-    if (IsNonNumericText(cell)) return quote + CommonStrings::StripLineBreaks(cell) + quote;
-    std::string text = TextBasics::trimmed(cell);
-    if (delimiter.empty() || text.find(delimiter) == std::string::npos) return text;
-    // A grouping separator only splits a number into columns: drop it. Any other character that is the
-    // delimiter (the decimal separator) carries the value, so the number goes between the quotes.
-    const char grouping = platform::localeSeparators().grouping;
-    if (delimiter == std::string(1, grouping)) {
-        std::string bare;
-        for (char ch : text)
-            if (ch != grouping) bare += ch;
-        return bare;
-    }
-    return quote + text + quote;
+    return SOLVMOD::ExportCellText(cell, delimiter, quote);
 }
 
 void WriteGridToFile(platform::TextFile& file, const platform::ui::Grid& grid, const std::string& delimiter,
@@ -222,16 +109,7 @@ void WriteGridToFile(platform::TextFile& file, const platform::ui::Grid& grid, c
     }
 }
 
-bool IsNonNumericText(const std::string& text) {
-    // The locale's own separators belong to numbers too, so a "1,5" of a comma-decimal locale stays a number.
-    const platform::Separators seps = platform::localeSeparators();
-    for (char ch : text) {
-        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e' || ch == 'E') continue;
-        if (ch == seps.decimal || ch == seps.grouping) continue;
-        return true;
-    }
-    return false;
-}
+bool IsNonNumericText(const std::string& text) { return SOLVMOD::IsNonNumericText(text); }
 
 void ExportInternalPipeResults(platform::TextFile& file, OutputForm& form, const std::vector<OutputPipeEntry>& pipes,
                                const std::string& delimiter, const std::string& quote) {

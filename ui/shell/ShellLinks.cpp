@@ -203,8 +203,9 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
         return false;
     }
     DIALOG::ModelName = path;
-    // Reading stores the scenarios; the working pipes and junctions come from loading the current one.
-    if (ScenarioManager) {
+    // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
+    // without scenarios) leaves the load to be made here.
+    if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
         std::string scenario = ScenarioManager->CurrentPathName();
         ScenarioManager->LoadNewScenario(scenario, false);
     }

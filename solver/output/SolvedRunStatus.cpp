@@ -1,5 +1,5 @@
 // The run status words, kept apart from the General list's headers whose names the flow layer also uses.
-#include "ui/output/SolvedRunStatus.h"
+#include "solver/output/SolvedRunStatus.h"
 
 #include "solver/run/RunStatus.h"
 

@@ -1,0 +1,60 @@
+// The batch's windowless output.
+#include "app/batch/BatchOutputShell.h"
+
+#include "app/batch/ModelOutputSettings.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputFileNames.h"
+#include "foundation/AppGlobals.h"
+#include "solver/results/OutputTextFile.h"
+
+namespace StartUp {
+
+std::string BatchOutputShell::ModelName() { return DIALOG::ModelName; }
+
+bool BatchOutputShell::buildOutput(bool afterRun) {
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
+    text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, OutputControl.AnalysisReference);
+    const bool built = SOLVMOD::BuildSolvedOutputText(*text_, settings);
+    if (!built) text_.reset();
+    if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    return built;
+}
+
+bool BatchOutputShell::SaveOutputText(const std::string& path) {
+    if (!text_) return false;
+    SOLVMOD::OutputTextFileParts parts;
+    parts.Output = text_.get();
+    parts.PrintIgnoreEmpty = format_.PrintIgnoreEmpty != 0;
+    return SOLVMOD::WriteTextFileLines(path, SOLVMOD::OutputTextFileLines(parts));
+}
+
+bool BatchOutputShell::ExportOutputToFile(const std::string& path) {
+    if (!text_) return false;
+    SOLVMOD::OutputTextFileParts parts;
+    parts.Output = text_.get();
+    return SOLVMOD::ExportSectionsToFile(path, ",", "\"", false, parts);
+}
+
+std::string BatchOutputShell::ScenarioOutputFileName() {
+    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    return active ? active->ScenarioOutputFileName() : std::string();
+}
+
+void BatchOutputShell::SetScenarioOutputFileName(const std::string& name) {
+    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        active->ScenarioOutputFileName(name);
+}
+
+std::string BatchOutputShell::DefaultOutputFileName(const std::string& extension) {
+    return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+}
+
+std::ostream* BatchOutputShell::SummaryStream(std::ostream* out) {
+    std::ostream* previous = summary_;
+    summary_ = out;
+    return previous;
+}
+
+}  // namespace StartUp

@@ -1,0 +1,49 @@
+// The output of `stravo --batch`, built by the core without any window: each solved run's output kept as text
+// sections (solver/output) and written from them as the output text file, the comma-separated export and the
+// printed summary. No printer and no PDF without windows.
+#pragma once
+
+#include "app/batch/BatchCommandLine.h"
+#include "solver/output/SolvedOutputText.h"
+#include "solver/results/OutputPrintFormat.h"
+#include "solver/run/RunServices.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace StartUp {
+
+class BatchOutputShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
+public:
+    std::string ModelName() override;
+    // No window to ask for a name: an untitled model is not run.
+    bool SaveModelAs() override { return false; }
+    void PrepareModelForRun() override { ClearOutput(); }
+    bool GenerateOutput() override { return buildOutput(true); }
+    bool GenerateRestoredOutput() override { return buildOutput(false); }
+    void ClearOutput() override { text_.reset(); }
+    bool ExportOutputToFile(const std::string& path) override;
+    bool PrintOutput() override { return false; }
+    bool SaveOutputText(const std::string& path) override;
+    bool SaveOutputPdf(const std::string&) override { return false; }
+    std::string ScenarioOutputFileName() override;
+    void SetScenarioOutputFileName(const std::string& name) override;
+    std::string DefaultOutputFileName(const std::string& extension) override;
+    std::string ProgramOutputFileName() override { return programOutputFileName_; }
+    void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
+    std::ostream* SummaryStream(std::ostream* out) override;
+
+    // The output of the last run built; null when there is none.
+    const SOLVMOD::SolvedOutputText* Output() const { return text_.get(); }
+
+private:
+    bool buildOutput(bool afterRun);
+
+    OutputPrintFormat format_;
+    std::unique_ptr<SOLVMOD::SolvedOutputText> text_;
+    std::string programOutputFileName_;
+    std::ostream* summary_ = nullptr;
+};
+
+}  // namespace StartUp

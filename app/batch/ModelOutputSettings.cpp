@@ -1,0 +1,121 @@
+// The output settings of the working model and the batch's run summaries.
+#include "app/batch/ModelOutputSettings.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParameters.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/TextBasics.h"
+#include "foundation/UnreadableFields.h"
+#include "foundation/Version.h"
+#include "model/junctions/JctRunSettings.h"
+#include "solver/connect/ResultSources.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/results/ScenarioRunArchive.h"
+#include "solver/results/SolvedModelOverall.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RunReport.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace StartUp {
+
+std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
+    OutputOrderList list = order;
+    if (list.Count <= 0) {
+        std::vector<const COutputParam*> defaults;
+        for (int16_t id = 1; id <= catalogue.size(); ++id) {
+            const COutputParam* p = catalogue.param(id);
+            if (p->AppDefault > 0 && p->DisplayOrder >= 0) defaults.push_back(p);
+        }
+        std::stable_sort(defaults.begin(), defaults.end(),
+                         [](const COutputParam* a, const COutputParam* b) { return a->AppDefault < b->AppDefault; });
+        std::vector<int16_t> ids;
+        for (const COutputParam* p : defaults) ids.push_back(p->ID);
+        list.assign(ids);
+    }
+    OUTPUT::ValidateListedUnits(catalogue, list);
+    return SOLVMOD::OrderedOutputParams(list, catalogue);
+}
+
+SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
+    SOLVMOD::RunSummaryRecord& last = SOLVMOD::LastRunSummary();
+    if (afterRun) {
+        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        last = SOLVMOD::RunSummaryRecord{};
+        last.RunDateText = SOLVMOD::RunDateText.get();
+        last.ElapsedRunTime = SOLVMOD::ElapsedRunTime();
+        last.PressureIterations = solve.TotalPressureIterations;
+        last.FlowIterations = solve.TotalIterations;
+        last.EnthalpyIterations = solve.TotalEnergyIterations;
+        last.ConcentrationIterations = solve.TotalConcIterations;
+        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::Instance().Settings();
+        last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
+        last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
+        last.SpecialStateMessages = SOLVMOD::SpecialStateMessages;
+    }
+    SOLVMOD::SolvedOutputSettings settings;
+    settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
+    settings.ArchiveResults = afterRun;
+    SOLVMOD::SolvedRunDescription& run = settings.Run;
+    run.AnalysisTitle = OutputControl.AnalysisTitle;
+    run.ModelFilePath = DIALOG::ModelFilePath;
+    if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
+    if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        run.ResultsFilePath = active->TransientOutputFileNameFullPath();
+    run.RunDateText = last.RunDateText;
+    run.VersionText = Version::GetVersionText(0);
+    run.SolverStatus = SOLVMOD::SolverStatus;
+    if (run.SolverStatus != 0) run.SolverStatusMessage = SOLVMOD::GetSolverErrorText(run.SolverStatus);
+    run.RunExecutionTime = last.ElapsedRunTime;
+    run.PressureIterations = last.PressureIterations;
+    run.FlowIterations = last.FlowIterations;
+    run.EnthalpyIterations = last.EnthalpyIterations;
+    run.MatrixMethod = SolutionControl.MatrixMethod;
+    settings.SolutionControl = &SolutionControl;
+    settings.SystemProperties = &SystemProperties;
+    settings.PipeColumns = OutputColumnsFor(OutputControl.PipeTableParams, PipeOutputParams);
+    settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
+    settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
+    settings.CompressorSummaryColumns = OutputColumnsFor(OutputControl.CompressorSummaryParams, CompressorOutputParams);
+    settings.ValveSummaryColumns = OutputColumnsFor(OutputControl.ValveSummaryParams, ValveOutputParams);
+    settings.HeatExchangerSummaryColumns = OutputColumnsFor(OutputControl.HeatExchSummaryParams, HeatExchOutputParams);
+    settings.TankSummaryColumns = OutputColumnsFor(OutputControl.TankSummaryParams, TankOutputParams);
+    if (settings.ExtendedTime) {
+        settings.PipeTransientColumns = OutputColumnsFor(OutputControl.PipeTransientParams, PipeTransientOutputParams);
+        settings.JunctionTransientColumns = OutputColumnsFor(OutputControl.JctTransientParams, JctTransientOutputParams);
+        settings.CompressorTransientColumns =
+            OutputColumnsFor(OutputControl.CompressorTransientParams, CompressorTransientOutputParams);
+        settings.ValveTransientColumns = OutputColumnsFor(OutputControl.ValveTransientParams, ValveTransientOutputParams);
+        settings.HeatExchangerTransientColumns =
+            OutputColumnsFor(OutputControl.HeatExchTransientParams, HeatExchTransientOutputParams);
+        settings.TankTransientColumns = OutputColumnsFor(OutputControl.TankTransientParams, TankTransientOutputParams);
+    }
+    for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
+        settings.InputWarnings.push_back(READMOD::DescribeUnreadableField(field));
+    return settings;
+}
+
+void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::OverallUnits& units) {
+    // The run's last word in its message list is its status ("Calculations converged." or the like); a failed
+    // run is told by its error text.
+    std::string status = SOLVMOD::GetSolverErrorText(SOLVMOD::SolverStatus);
+    std::vector<std::string> overallLines;
+    if (SOLVMOD::SolverStatus == 0) {
+        const std::vector<std::string>& messages = SOLVMOD::RunReport::RecordedMessages();
+        const auto last = std::find_if(messages.rbegin(), messages.rend(),
+                                       [](const std::string& line) { return !TextBasics::trimmed(line).empty(); });
+        status = last != messages.rend() ? *last : std::string("Calculations converged.");
+        overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(), units);
+    }
+    out << ModelPathName << ": " << status << '\n';
+    for (const std::string& line : overallLines) out << "  " << line << '\n';
+    out.flush();
+}
+
+}  // namespace StartUp

@@ -1,0 +1,74 @@
+// Both tag registers built for n pipes and n junctions used in five scenarios, the next free number, and the
+// look-up by number of every object; n = 999 and 9999. The registers keep an index from number to node beside
+// their chain, so that building grows with n, not with n squared.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "files/CScenarioManager.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceModule.h"
+
+namespace {
+
+const std::string kScenarios[] = {"Base Scenario", "Base Scenario/A", "Base Scenario/B", "Base Scenario/A/A1",
+                                  "Base Scenario/B/B1"};
+
+// The numbers go in out of order, as scenarios list objects in the order they were drawn.
+int16_t numberAt(int32_t i, int32_t n) { return static_cast<int16_t>((static_cast<int64_t>(i) * 7919) % n + 1); }
+
+void BuildRegisters(benchmark::State& state) {
+    const auto n = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        WORKMOD::JctTagRegister.Clear();
+        WORKMOD::PipeTagRegister.Clear();
+        for (const std::string& path : kScenarios)
+            for (int32_t i = 0; i < n; ++i) {
+                WORKMOD::PipeTagRegister.AddTag(numberAt(i, n), path, 0);
+                WORKMOD::JctTagRegister.AddTag(numberAt(i, n), path, 1);
+            }
+        benchmark::DoNotOptimize(WORKMOD::PipeTagRegister.NumTagsUsed());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BuildRegisters)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+void FindNextTag(benchmark::State& state) {
+    const auto n = static_cast<int32_t>(state.range(0));
+    WORKMOD::PipeTagRegister.Clear();
+    for (int32_t i = 0; i < n; ++i) WORKMOD::PipeTagRegister.AddTag(numberAt(i, n), kScenarios[0], 0);
+    for (auto _ : state) benchmark::DoNotOptimize(WORKMOD::PipeTagRegister.FindNextTag(static_cast<int16_t>(n / 2)));
+}
+BENCHMARK(FindNextTag)->Arg(999)->Arg(9999);
+
+void LookUpEveryObjectByNumber(benchmark::State& state) {
+    const auto n = static_cast<int16_t>(state.range(0));
+    Pipes.assign(1, CPipe{});
+    Junctions.assign(1, std::make_shared<CJctCommon>());
+    for (int16_t i = 1; i <= n; ++i) {
+        Pipes.emplace_back();
+        Pipes.back().PipeIndex = i;
+        Pipes.back().Number(numberAt(i, n));
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->JctIndex(i);
+        jct->Number(numberAt(i, n));
+        Junctions.push_back(jct);
+    }
+    NumPipes = n;
+    NumJcts = n;
+    for (auto _ : state) {
+        int32_t found = 0;
+        for (int16_t i = 1; i <= n; ++i)
+            found += WORKMOD::GetPipeIndexByNumber(i) > 0 && WORKMOD::GetJctIndexByNumber(i) > 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(LookUpEveryObjectByNumber)->Arg(999)->Arg(9999)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

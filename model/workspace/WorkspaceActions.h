@@ -1,0 +1,58 @@
+// What the workspace model asks of the Workspace window: redraws, labels, layout, tool states, handles and the
+// editing routines that work on the window. The window installs it as Link<WorkspaceActions>; without one every
+// call does nothing (a batch run has no workspace window).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Link.h"
+
+class WorkspaceActions {
+public:
+    virtual ~WorkspaceActions() = default;
+
+    // updateObjOnly 0: the whole workspace; -1: only the object of kind objType (1 junction, 2 pipe,
+    // 4 annotation) at objIndex, optionally drawn as being deselected.
+    virtual void UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t objType, int16_t objIndex,
+                                         bool updateStatusBarObject, bool objectIsBeingDeselected) = 0;
+    // Mode 1: one object (a junction index above 0, minus a pipe index below 0); mode 0 every object; mode 2
+    // every selected object (object < 0 pipes only, > 0 junctions only, 0 both).
+    virtual void UpdateObjectLabels(int16_t object, int16_t mode) = 0;
+    // The label positions that the pipe or junction object gives.
+    virtual void UpdatePipeLabelPosition(int16_t pipeIndex) = 0;
+    virtual void UpdateJctLabelPosition(int16_t jctIndex) = 0;
+    virtual void SizeWorkspace() = 0;
+    virtual void DrawAnnotations() = 0;
+
+    // Command-bar tools by id: checked state and caption.
+    virtual void SetToolChecked(int32_t toolId, bool checked) = 0;
+    virtual void SetToolCaption(int32_t toolId, const std::string& caption) = 0;
+    virtual void UpdateStatusBarObjectInfo() = 0;
+    virtual void UpdateEditMenus() = 0;
+    virtual void ShowPipeHandles(int16_t pipeIndex) = 0;
+    virtual void HidePipeHandles() = 0;
+    // The scroll bars were set by the model (centring); the window scrolls its surface to them.
+    virtual void ScrollBarsChanged() = 0;
+    // The model status of the whole model must be recomputed (connections or special conditions changed).
+    virtual void UpdateModelStatus() = 0;
+    // The window's picture of a junction icon moves to its corner.
+    virtual void MoveJctPicture(int16_t jctIndex) = 0;
+    // The workspace's pipe index (the object last worked on).
+    virtual void SetWorkspacePipeIndex(int16_t pipeIndex) = 0;
+    // The label control of a removed pipe goes back to the window.
+    virtual void ReleaseObjectLabel(int16_t pipeIndex) = 0;
+    // Opens the annotation dialog on an annotation; false when the user cancelled.
+    virtual bool EditAnnotation(int16_t annotationNumber) = 0;
+
+    // The editing routines of the window.
+    virtual void AddObjectsFromText(std::string& text, int16_t& status) = 0;
+    virtual void PasteFromClipboard() = 0;
+    virtual void CutSelection() = 0;
+    virtual void DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) = 0;
+    virtual void UndoMoveOrRotation(int16_t kind) = 0;
+    virtual void ShowJunctionForm(bool calledFromOutside, int16_t formUsage) = 0;
+    virtual void PositionPopupDisplay(int16_t jctIndex, float x, float y) = 0;
+};
+
+using WorkspaceActionsLink = Link<WorkspaceActions>;

@@ -1,0 +1,58 @@
+#include "solver/output/SolvedOutputText.h"
+
+#include "solver/results/OutputPrintFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace SOLVMOD {
+namespace solvedoutputtext_test {
+
+std::vector<std::string> headings(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines)
+        if (line.rfind("*** ", 0) == 0) names.push_back(line.substr(4, line.find(" ***") - 4));
+    return names;
+}
+
+OutputTextTable twoByTwo(const std::string& corner) { return OutputTextTable{{{corner, "A"}, {"1", "2"}}}; }
+
+// The sections of an output built without a window, as the output text file walks them: the print format's order
+// for the general and pipe sections (a general table or list only with its tab), the junction tabs' order for the
+// junction sections, and no "No Warnings" list.
+TEST(SolvedOutputText, SectionsInPrintOrderJunctionsInTabOrderAndOnlyTheTabsShown) {
+    const OutputPrintFormat format;
+    SolvedOutputText text(format, "Reference line");
+    text.Lists.GeneralOutput = {"Title: plant"};
+    text.Lists.GeneralWarnings = {"No Warnings"};
+    text.Lists.SonicChoking = {"choked but without its tab"};
+    text.GeneralTables["Junction Deltas"] = twoByTwo("Parameter");
+    text.GeneralTables["Compressor/Fan Summary"] = twoByTwo("Jct");
+    text.PipeTables["Pipe Output Table"] = twoByTwo("Pipe");
+    text.JunctionTables["All Junction Table"] = twoByTwo("Jct");
+    text.JunctionTables["Junction Loss Table"] = twoByTwo("Jct");
+    text.JunctionTables["Composition"] = twoByTwo("Jct");  // printed only when chosen
+    text.JunctionTabs = {"Junction Loss Table", "Composition", "All Junction Table"};
+    OutputTextFileParts parts;
+    parts.Output = &text;
+    const std::vector<std::string> lines = OutputTextFileLines(parts);
+    EXPECT_EQ(headings(lines),
+              (std::vector<std::string>{"Model Reference Information", "General", "Compressor/Fan Summary",
+                                        "Junction Deltas", "Pipe Output Table", "Junction Loss Table",
+                                        "All Junction Table"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Reference line"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Title: plant"), lines.end());
+
+    // The writers' tabs bring their lists in; a cleared output shows the General and Warnings lists alone.
+    text.Lists.addGeneralTab("Sonic Choking", "Sonic Choking");
+    text.Lists.GeneralWarnings = {"WARNING: one"};
+    EXPECT_EQ(headings(OutputTextFileLines(parts))[2], "Warnings");
+    EXPECT_EQ(headings(OutputTextFileLines(parts))[3], "Sonic Choking");
+    text.Clear();
+    EXPECT_EQ(headings(OutputTextFileLines(parts)),
+              (std::vector<std::string>{"Model Reference Information", "General", "Warnings"}));
+}
+
+}  // namespace solvedoutputtext_test
+}  // namespace SOLVMOD

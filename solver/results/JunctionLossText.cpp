@@ -1,0 +1,124 @@
+// The multiple-losses table as text, and its entries from the solved network.
+#include "solver/results/JunctionLossText.h"
+
+#include "foundation/Link.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/OutputLanguage.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr double kBoundaryFlowThreshold = 1e-8;  // lbm/sec
+constexpr int16_t kTeeLossTypeWithoutBranchLosses = 2;
+constexpr int16_t kTeeWyeType = 7;
+
+std::string word(const char* english) { return OutputLanguage::text(2, english); }
+
+bool hasMultipleLosses(const JunctionLossEntry& jct) {
+    const size_t pipes = jct.Pipes.size();
+    if (pipes > 2) return true;
+    switch (static_cast<JctTypeCode>(jct.JctType)) {
+    case JctTypeCode::Branch: return std::abs(jct.BoundaryFlow) > kBoundaryFlowThreshold;
+    case JctTypeCode::SprayDischarge:
+    case JctTypeCode::AssignedPressure:
+    case JctTypeCode::Tank: return pipes > 1;
+    default: return false;
+    }
+}
+
+std::string significant(double value, int16_t digits) {
+    return CommonNumbers::FormatNumberSignificant(value, std::abs(value), std::abs(value), digits);
+}
+
+}  // namespace
+
+bool IsListedInJunctionLossTable(const JunctionLossEntry& jct) {
+    if (!jct.ShowInOutput || !hasMultipleLosses(jct)) return false;
+    if (jct.JctType == static_cast<int16_t>(JctTypeCode::TeeWye) && jct.LossType != kTeeLossTypeWithoutBranchLosses)
+        return true;
+    for (const JunctionLossPipe& pipe : jct.Pipes)
+        if (pipe.EndLoss != 0.0) return true;
+    return false;
+}
+
+JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& junctions,
+                                       const JunctionLossColumns& columns, const OutputTextMeasure& measure) {
+    JunctionLossText table;
+    std::vector<std::string> headers = {word("Jct"), word("Pipe") + "\r\n#", word("Pipe") + "\r\n" + word("Dir.")};
+    if (columns.ShowLoss) headers.push_back(columns.LossHeader);
+    if (columns.ShowK) headers.push_back(columns.KHeader);
+    table.Text.Cells.push_back(headers);
+    for (const JunctionLossEntry& jct : junctions) {
+        if (!IsListedInJunctionLossTable(jct)) continue;
+        bool firstRow = true;
+        for (const JunctionLossPipe& pipe : jct.Pipes) {
+            if (pipe.SignedPipe == 0) continue;
+            std::vector<std::string> row = {firstRow ? std::to_string(jct.Number) : std::string(),
+                                            "P" + std::to_string(pipe.PipeNumber),
+                                            word(pipe.SignedPipe > 0 ? "In" : "Out")};
+            if (columns.ShowLoss) {
+                const double loss = Units::ConvertPressure(static_cast<float>(pipe.EndLoss), "psid", columns.LossUnits);
+                row.push_back(significant(loss, columns.Digits));
+            }
+            if (columns.ShowK)
+                row.push_back(CommonNumbers::FormatNumberSignificant(pipe.LossFactor, pipe.LossFactor, pipe.LossFactor,
+                                                                     columns.Digits));
+            table.Text.Cells.push_back(std::move(row));
+            table.OpensJunction.push_back(firstRow);
+            firstRow = false;
+        }
+    }
+    for (int col = 0; col < table.Text.Cols(); ++col)
+        table.ColumnWidths.push_back(static_cast<int>(MeasuredColumnWidth(table.Text, col, false, measure)));
+    return table;
+}
+
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
+    const SetupNetwork& net = Network();
+    JunctionLossValues* losses = Link<JunctionLossValues>::get();
+    std::vector<int32_t> order(static_cast<size_t>(std::max(net.NumJcts(), 0)));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
+    std::vector<JunctionLossEntry> entries;
+    for (int32_t j : order) {
+        const SetupJct& jct = net.Jct(j);
+        JunctionLossEntry entry;
+        entry.Number = jct.Number;
+        entry.JctType = jct.JctType;
+        entry.BoundaryFlow = jct.FlowJct;
+        // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
+        entry.LossType = 2;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+            entry.ShowInOutput = model.ShowInOutput;
+            if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
+        }
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p < 1 || p > net.NumPipes()) continue;
+            JunctionLossPipe pipe;
+            pipe.SignedPipe = signedPipe;
+            pipe.PipeNumber = net.Pipe(p).Number;
+            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
+            pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
+            double unscaled = 0.0;
+            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
+            entry.Pipes.push_back(pipe);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace SOLVMOD

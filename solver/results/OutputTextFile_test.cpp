@@ -1,0 +1,121 @@
+#include "solver/results/OutputTextFile.h"
+
+#include "solver/results/OutputPrintFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using SOLVMOD::OutputSectionKind;
+
+// Sections held as plain text, as an output built without a window holds them.
+class HeldSections : public SOLVMOD::OutputSectionTexts {
+public:
+    struct Section {
+        std::string Name;
+        int32_t Type = kSectionListBox;
+        bool Use = true, Shown = true, Reference = false;
+        std::vector<std::string> List;
+        SOLVMOD::OutputTextTable Table;
+    };
+    std::map<OutputSectionKind, std::vector<Section>> sections;
+    std::vector<std::string> junctionTabs;
+    int specialLoads = 0;
+
+    const Section& at(OutputSectionKind kind, int index) const { return sections.at(kind)[static_cast<size_t>(index)]; }
+    int SectionCount(OutputSectionKind kind) const override {
+        const auto found = sections.find(kind);
+        return found == sections.end() ? 0 : static_cast<int>(found->second.size());
+    }
+    std::string SectionName(OutputSectionKind kind, int index) const override { return at(kind, index).Name; }
+    bool SectionUse(OutputSectionKind kind, int index) const override { return at(kind, index).Use; }
+    int32_t SectionControlType(OutputSectionKind kind, int index) const override { return at(kind, index).Type; }
+    bool IsReferenceSection(OutputSectionKind kind, int index) const override { return at(kind, index).Reference; }
+    bool SectionShown(OutputSectionKind kind, int index) const override { return at(kind, index).Shown; }
+    bool SectionList(OutputSectionKind kind, int index, std::vector<std::string>& items) override {
+        items = at(kind, index).List;
+        return true;
+    }
+    bool SectionTable(OutputSectionKind kind, int index, SOLVMOD::OutputTextTable& table) override {
+        table = at(kind, index).Table;
+        return true;
+    }
+    bool JunctionTabKeys(std::vector<std::string>& keys) const override {
+        keys = junctionTabs;
+        return !junctionTabs.empty();
+    }
+    std::string ReferenceText() const override { return "Line one\r\nLine two"; }
+    void LoadSpecialSections() override { ++specialLoads; }
+};
+
+std::vector<std::string> heading(const std::string& name) { return {"*** " + name + " *********************", ""}; }
+
+TEST(OutputTextFile, SectionsInPrintOrderReferenceOnceNoWarningsLeftOutJunctionsInTabOrder) {
+    HeldSections held;
+    SOLVMOD::OutputTextTable table;
+    table.Cells = {{"Jct", "P\r\n(psia)"}, {"1", "14.7"}};
+    held.sections[OutputSectionKind::General] = {
+        {"Model Reference Information", kSectionNoControl, true, true, true, {}, {}},
+        {"Model Reference Information", kSectionNoControl, true, true, true, {}, {}},
+        {"General", kSectionListBox, true, true, false, {"a", "b"}, {}},
+        {"Warnings", kSectionListBox, true, true, false, {"No Warnings"}, {}},
+        {"Sonic Choking", kSectionListBox, true, false, false, {"hidden"}, {}},
+        {"Cost Report", kSectionListBox, false, true, false, {"unused"}, {}},
+    };
+    held.sections[OutputSectionKind::Pipe] = {{"Pipe Output Table", kSectionListBox, true, false, false, {"x"}, {}}};
+    held.sections[OutputSectionKind::Junction] = {
+        {"All Junction Table", kSectionGrid, true, true, false, {}, table},
+        {"Tank Table", kSectionListBox, true, true, false, {"tank"}, {}},
+        {"Valve Table", kSectionListBox, false, true, false, {"valve"}, {}},
+    };
+    held.junctionTabs = {"tank table", "Valve Table", "All Junction Table"};
+    held.sections[OutputSectionKind::Special] = {{"Linking Summary", kSectionListBox, false, true, false, {}, {}}};
+
+    std::vector<std::string> expected = heading("Model Reference Information");
+    expected.insert(expected.end(), {"Line one", "Line two", "", ""});
+    for (const auto& [name, items] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"General", {"a", "b", "", "", ""}}, {"Tank Table", {"tank", "", "", ""}}}) {
+        const std::vector<std::string> h = heading(name);
+        expected.insert(expected.end(), h.begin(), h.end());
+        expected.insert(expected.end(), items.begin(), items.end());
+    }
+    const std::vector<std::string> all = heading("All Junction Table");
+    expected.insert(expected.end(), all.begin(), all.end());
+    expected.insert(expected.end(), {"Jct        P ", "      (psia) ", " ", "   1    14.7 ", "", "", ""});
+
+    SOLVMOD::OutputTextFileParts parts;
+    parts.Output = &held;
+    EXPECT_EQ(SOLVMOD::OutputTextFileLines(parts), expected);
+    // No special section is printed, so none is loaded.
+    EXPECT_EQ(held.specialLoads, 0);
+}
+
+TEST(OutputTextFile, ModelDataFirstUnderBannersLeavesTheOutputsSpecialSectionsOut) {
+    HeldSections output, modelData;
+    output.sections[OutputSectionKind::General] = {{"General", kSectionListBox, true, true, false, {"out"}, {}}};
+    output.sections[OutputSectionKind::Special] = {{"Linking Summary", kSectionListBox, true, true, false, {"s"}, {}}};
+    modelData.sections[OutputSectionKind::General] = {{"General", kSectionListBox, true, true, false, {"in"}, {}}};
+    SOLVMOD::OutputTextFileParts parts;
+    parts.Output = &output;
+    parts.ModelData = &modelData;
+    parts.ModelDataFirst = true;
+    const std::vector<std::string> lines = SOLVMOD::OutputTextFileLines(parts);
+    const std::vector<std::string> expected = {
+        std::string(29, '='), "== BEGINNING OF INPUT DATA ==", std::string(29, '='), "", "",
+        "*** General *********************", "", "in", "", "", "", "", "",
+        std::string(30, '='), "== BEGINNING OF OUTPUT DATA ==", std::string(30, '='), "", "",
+        "*** General *********************", "", "out", "", "", ""};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(output.specialLoads, 0);
+
+    // Alone, the output's special sections follow.
+    parts.ModelDataFirst = false;
+    const std::vector<std::string> alone = SOLVMOD::OutputTextFileLines(parts);
+    ASSERT_GE(alone.size(), 3u);
+    EXPECT_EQ(alone[alone.size() - 4], "s");
+    EXPECT_EQ(output.specialLoads, 1);
+}
+
+}  // namespace

@@ -1,0 +1,710 @@
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeJunctions.h"
+#include "model/pipes/views/PipeLists.h"
+#include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/views/PipeLabelScreen.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/Junction.h"
+#include "units/UnitsConversion.h"
+
+#include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+const char* const kTabCaptions[] = {"  Pipe Mode&l  ",    "  Fittings && Lo&sses  ", "  Heat Trans&fer  ",
+                                    "  Desi&gn Alerts  ", "  O&ptional  ",             "  Optimi&zation  ",
+                                    "  No&tes  ",         "  &Status  "};
+constexpr int kHelpTopic = 533;
+constexpr int kKeyF5 = 116;
+
+void refuse(const std::string& message) {
+    Beep();
+    MsgBox(message, vbExclamation);
+}
+
+void focusWhole(TextBox& box) {
+    if (box.isEffectivelyEnabled() && box.isEffectivelyVisible()) box.SetFocus();
+    box.selectAll();
+}
+
+// The whole number a box holds, when it is one that fits a pipe number's type.
+std::optional<int> readWholeNumber(const std::string& text) {
+    const std::string trimmed = TextBasics::trimmed(text);
+    if (!CommonNumbers::isNumericText(trimmed)) return std::nullopt;
+    const double value = CommonNumbers::ParseDouble(trimmed);
+    if (!std::isfinite(value) || std::fabs(value) > 32767.49) return std::nullopt;
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
+    for (int t = 0; t < 8; ++t) {
+        TAB_Specs.setTabCaption(t, kTabCaptions[t]);
+        TAB_Specs.placeOnTab(FRM_TabFolder[t], t);
+    }
+    LBL_PipeNumber.setCaption("Num&ber:");
+    LBL_Name.setCaption("Na&me:");
+    FRM_Junctions.setCaption("");
+    LBL_Upstream.setCaption("Upstream Junction:");
+    LBL_Downstream.setCaption("Downstream Junction:");
+    for (Control* c : std::initializer_list<Control*>{&LBL_Upstream, &LBL_Downstream, &LBL_ConnectedJct[0],
+                                                       &LBL_ConnectedJct[1]})
+        c->setContainer(&FRM_Junctions);
+    LBL_SameAs.setCaption("Copy D&ata From Pipe...");
+    BTN_SameAsPrev.setCaption("Copy Pre&vious...");
+    BTN_Jump.setCaption("&Jump...");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_Help.setCaption("&Help");
+    LBL_ReadOnly.setCaption("READ-ONLY INFORMATION");
+    LBL_ReadOnly.setVisible(false);
+    setKeyPreview(true);
+
+    // Pipe model tab.
+    for (Control* c : std::initializer_list<Control*>{&FRM_Size, &FRM_Friction, &FRM_Length})
+        c->setContainer(&FRM_TabFolder[0]);
+    FRM_Size.setCaption("Size");
+    for (Control* c : std::initializer_list<Control*>{
+             &LBL_Material, &CMB_Material, &LBL_Size, &CMB_Size, &LBL_Type, &CMB_Type, &LBL_Geometry, &CMB_Geometry,
+             &LBL_InnerDiameter, &TXT_InnerDiameter, &CMB_InnerDiameterUnits, &LBL_NonCylinder1, &TXT_NonCylinder1,
+             &CMB_NonCylinder1Units, &LBL_NonCylinder2, &TXT_NonCylinder2, &CMB_NonCylinder2Units, &CHK_Scaling,
+             &TXT_ScalingFactor, &LBL_Scaling2})
+        c->setContainer(&FRM_Size);
+    LBL_Material.setCaption("Pipe Mate&rial:");
+    LBL_Size.setCaption("S&ize:");
+    LBL_Type.setCaption("T&ype:");
+    LBL_Geometry.setCaption("Pipe G&eometry:");
+    LBL_InnerDiameter.setCaption("Inner &Diameter:");
+    CHK_Scaling.setCaption("ID Reduction (Scaling):");
+    LBL_Scaling2.setCaption("%   (optional)");
+    FRM_Friction.setCaption("Fr&iction Model");
+    for (Control* c : std::initializer_list<Control*>{&CMB_FrictionType, &TXT_Friction, &CMB_FrictionUnits,
+                                                       &FRM_FrictionDatabase})
+        c->setContainer(&FRM_Friction);
+    FRM_FrictionDatabase.setCaption("Data Set");
+    OPT_FrictionDatabase[0].setCaption("&Unspecified");
+    for (int i : OPT_FrictionDatabase.indexes()) OPT_FrictionDatabase[i].setContainer(&FRM_FrictionDatabase);
+    CMB_FrictionDatabase.setContainer(&FRM_FrictionDatabase);
+    TXT_Length.setContainer(&FRM_Length);
+    CMB_Length.setContainer(&FRM_Length);
+
+    for (Control* c : std::initializer_list<Control*>{&LST_Summary, &TXT_TotalLosses, &BTN_Losses})
+        c->setContainer(&FRM_TabFolder[1]);
+    BTN_Losses.setCaption("Fittings && &Losses...");
+    TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
+    TXT_TotalLosses.on(Event::LostFocus,
+                       [this](EventArgs&) { CheckOnLeave(TXT_TotalLosses, [this] { TXT_TotalLosses_LostFocus(); }); });
+
+    // Heat transfer tab.
+    for (Control* c : std::initializer_list<Control*>{&LBL_HeatTransferModel, &CMB_HeatTransferModel,
+                                                       &LBL_AmbientTemperature, &TXT_TAmb, &CMB_TAmbUnits,
+                                                       &LBL_HTAreaRatio, &TXT_HTAreaRatio})
+        c->setContainer(&FRM_TabFolder[2]);
+    LBL_HeatTransferModel.setCaption("Heat Transfer &Model:");
+    CMB_HeatTransferModel.on(Event::Click, [this](EventArgs&) { CMB_HeatTransferModel_Click(); });
+    CMB_TAmbUnits.on(Event::Click, [this](EventArgs&) { CMB_TAmbUnits_Click(); });
+
+    // Design alerts tab.
+    for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
+        c->setContainer(&FRM_TabFolder[3]);
+    for (Control* c : std::initializer_list<Control*>{&CMB_AvailableDL, &TXT_DLValue, &CMB_DLUnits, &BTN_AddDL})
+        c->setContainer(&FRM_AvailableDL);
+    for (int i : OPT_MinMaxDL.indexes()) OPT_MinMaxDL[i].setContainer(&FRM_AvailableDL);
+    FRM_AvailableDL.setCaption("Ava&ilable Design Alerts");
+    OPT_MinMaxDL[1].setCaption("Mi&nimum");
+    OPT_MinMaxDL[2].setCaption("Ma&ximum");
+    OPT_MinMaxDL[1].setValue(true);
+    BTN_AddDL.setCaption("A&dd >>");
+    LBL_DefinedDL.setCaption("D&efined Design Alerts:");
+    BTN_RemoveDL.setCaption("&Remove");
+    CMB_AvailableDL.on(Event::Click, [this](EventArgs&) { CMB_AvailableDL_Click(); });
+    BTN_AddDL.on(Event::Click, [this](EventArgs&) { BTN_AddDL_Click(); });
+    BTN_RemoveDL.on(Event::Click, [this](EventArgs&) { BTN_RemoveDL_Click(); });
+
+    // Optional tab.
+    for (Control* c : std::initializer_list<Control*>{
+             &FRM_SpecialCondition, &CHK_DisplayNumber, &CHK_DisplayName, &CHK_DisplaySize, &CHK_DisplaySchedule,
+             &TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses, &TXT_DesignFactorHeatTransfer, &TXT_ParallelPipes,
+             &TXT_InitialFlow, &CMB_InitialFlowUnits})
+        c->setContainer(&FRM_TabFolder[4]);
+    for (int i : OPT_SpecialCondition.indexes()) OPT_SpecialCondition[i].setContainer(&FRM_SpecialCondition);
+    for (Control* c : std::initializer_list<Control*>{&FRM_SizeDefaults, &CMB_PipeThickness, &LIN_Sample,
+                                                       &FRM_ColorDefaults, &LBL_PipeColor, &FRM_SpecialLosses,
+                                                       &CHK_UseStaticDownstream, &LBL_AngleDownstream,
+                                                       &TXT_AngleDownstream})
+        c->setContainer(&FRM_TabFolder[4]);
+    for (int i : OPT_SizeDefaults.indexes()) OPT_SizeDefaults[i].setContainer(&FRM_SizeDefaults);
+    for (int i : OPT_ColorDefaults.indexes()) OPT_ColorDefaults[i].setContainer(&FRM_ColorDefaults);
+    for (int i : OPT_UpstreamSpecialLoss.indexes()) OPT_UpstreamSpecialLoss[i].setContainer(&FRM_SpecialLosses);
+    TXT_AngleUpstream.setContainer(&FRM_SpecialLosses);
+    LBL_AngleUpstream.setContainer(&FRM_SpecialLosses);
+    OPT_SizeDefaults[0].setCaption("&Use Workspace Default for Pipe Line Size");
+    OPT_SizeDefaults[1].setCaption("&Customize Pipe Line Size");
+    OPT_ColorDefaults[0].setCaption("Use &Workspace Default for Pipe Line Color");
+    OPT_ColorDefaults[1].setCaption("Customize Pipe &Line Color");
+    OPT_UpstreamSpecialLoss[0].setCaption("No Special &Losses Upstream");
+    OPT_UpstreamSpecialLoss[1].setCaption("&Use Static Pressure for Upstream Boundary");
+    OPT_UpstreamSpecialLoss[2].setCaption("Use &Momentum Mixing Loss Upstream");
+    OPT_SpecialCondition[0].setCaption("&None");
+    OPT_SpecialCondition[1].setCaption("&Closed");
+
+    TXT_Notes.setContainer(&FRM_TabFolder[6]);
+    BTN_ClearText.setContainer(&FRM_TabFolder[6]);
+    BTN_ClearText.setCaption("Clear Te&xt");
+    LST_Undefined.setContainer(&FRM_TabFolder[7]);
+
+    on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
+    on(Event::DblClick, [this](EventArgs&) { ToggleHighlight(); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
+    for (int i : LBL_ConnectedJct.indexes())
+        LBL_ConnectedJct[i].on(Event::DblClick, [this, i](EventArgs&) { LBL_ConnectedJct_DblClick(i); });
+    TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_PipeNumber, [this] { TXT_PipeNumber_LostFocus(); }); });
+    TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
+    BTN_ClearText.on(Event::Click, [this](EventArgs&) { BTN_ClearText_Click(); });
+    TXT_Notes.on(Event::LostFocus, [this](EventArgs&) {
+        Junction::UpdateNotesTabIcon(TAB_Specs, TXT_Notes.text());
+    });
+
+    CMB_Material.on(Event::Click, [this](EventArgs&) { CMB_Material_Click(); });
+    CMB_Size.on(Event::Click, [this](EventArgs&) { CMB_Size_Click(); });
+    CMB_Type.on(Event::Click, [this](EventArgs&) { CMB_Type_Click(); });
+    CMB_Geometry.on(Event::Click, [this](EventArgs&) { CMB_Geometry_Click(); });
+    CMB_InnerDiameterUnits.on(Event::Click, [this](EventArgs&) { CMB_InnerDiameterUnits_Click(); });
+    CMB_NonCylinder1Units.on(Event::Click, [this](EventArgs&) { CMB_NonCylinderUnits_Click(1); });
+    CMB_NonCylinder2Units.on(Event::Click, [this](EventArgs&) { CMB_NonCylinderUnits_Click(2); });
+    CMB_FrictionType.on(Event::Click, [this](EventArgs&) { CMB_FrictionType_Click(); });
+    CHK_Scaling.on(Event::Click, [this](EventArgs&) { CHK_Scaling_Click(); });
+    TXT_InnerDiameter.on(Event::Change, [this](EventArgs&) { diameterChanged_ = true; });
+    TXT_InnerDiameter.on(Event::KeyPress, [this](EventArgs& e) { TXT_InnerDiameter_KeyPress(e); });
+    TXT_InnerDiameter.on(Event::LostFocus,
+                         [this](EventArgs&) { CheckOnLeave(TXT_InnerDiameter, [this] { TXT_InnerDiameter_LostFocus(); }); });
+    TXT_NonCylinder1.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
+    TXT_NonCylinder2.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
+    TXT_Friction.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_Friction, [this] { TXT_Friction_LostFocus(); }); });
+}
+
+PipeForm::~PipeForm() = default;
+
+void PipeForm::CreateWorkingPipe() {
+    FormPipeObj = std::make_unique<CPipe>();
+    FormPipeObj->ThisIsATempObj = true;
+}
+
+void PipeForm::Form_Initialize() {
+    Cancelled = false;
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    CreateWorkingPipe();
+}
+
+void PipeForm::FormUsage(int32_t usage) {
+    formUsage_ = usage;
+    if (usage == Junction::kUsageGlobalTemplate) {
+        const int tab = CommonControls::FindTabByCaption(TAB_Specs, "Status", false, true);
+        if (tab >= 0) TAB_Specs.setTabVisible(tab, false);
+    }
+}
+
+void PipeForm::PositionForm(float left, float top) {
+    if (left < 0 || top < 0)
+        CommonControls::CenterForm(*this);
+    else
+        Move(left, top);
+}
+
+void PipeForm::Form_Load() {
+    if (!FormPipeObj) CreateWorkingPipe();
+    CMB_PipeThickness.Clear();
+    for (int i = 1; i <= 10; ++i) CMB_PipeThickness.AddItem(std::to_string(i));
+    LoadPipeIntoDialog();
+    FillAvailableDesignAlerts();
+    TAB_Specs.setTab(0);
+    const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number();
+    BTN_SameAsPrev.setEnabled(previous);
+    if (previous) BTN_SameAsPrev.setToolTipText("Copy Data From Previous Pipe " + std::to_string(PreviousPipeNumber));
+    for (int t = 0; t < 8; ++t) FRM_TabFolder[t].setEnabled(t == 0);
+}
+
+void PipeForm::LoadPipeIntoDialog() {
+    loading_ = true;
+    const bool highlightOff = !PipeDialogPrefs.HighlightRequired;
+    BTN_Cancel.setEnabled(true);
+    if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < Pipes.size()) {
+        CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
+        FormPipeObj->CopyMeFrom(model, 1);
+        FormPipeObj->ThisIsATempObj = true;
+        TXT_PipeNumber.setText(std::to_string(FormPipeObj->Number()));
+        auto label = [](int16_t number) { return number > 0 ? std::to_string(number) : std::string("None"); };
+        LBL_ConnectedJct[0].setCaption(label(FormPipeObj->UpstreamJctLabel));
+        LBL_ConnectedJct[1].setCaption(label(FormPipeObj->DownstreamJctLabel));
+    } else {
+        ApplyTemplateMode();
+    }
+    FillPipeFormLists();
+    if (CurrentPipeIndex > 0) FillCopyFromCombo();
+    ShowPipeData();
+    if (formUsage_ == Junction::kUsageReadOnly) ApplyReadOnlyMode();
+    entriesValid_ = false;
+    highlight_ = highlightOff;
+    ToggleHighlight();
+    diameterChanged_ = false;
+    loading_ = false;
+    if (CMB_Material.listIndex() <= 0 && TXT_InnerDiameter.text().empty()) ApplyDefaultPipeMaterial();
+}
+
+void PipeForm::ApplyTemplateMode() {
+    if (Pipes.empty()) Pipes.emplace_back();
+    FormPipeObj->CopyMeFrom(Pipes[0], 1);
+    FormPipeObj->ThisIsATempObj = true;
+    TXT_PipeNumber.setText("");
+    TXT_PipeNumber.setEnabled(false);
+    CMB_Name.setEnabled(false);
+    BTN_Jump.setEnabled(false);
+    CMB_SameAs.setEnabled(false);
+    LBL_ConnectedJct[0].setCaption("None");
+    LBL_ConnectedJct[1].setCaption("None");
+}
+
+void PipeForm::ApplyReadOnlyMode() {
+    LBL_ReadOnly.setVisible(true);
+    BTN_OK.setEnabled(false);
+    CMB_SameAs.setEnabled(false);
+    BTN_SameAsPrev.setEnabled(false);
+    for (int t = 0; t < 8; ++t) FRM_TabFolder[t].setEnabled(false);
+    TXT_PipeNumber.setEnabled(false);
+    CMB_Name.setEnabled(false);
+}
+
+void PipeForm::FillPipeNameCombo() {
+    CMB_Name.Clear();
+    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        CMB_Name.AddItem(Pipes[static_cast<size_t>(i)].Name());
+    for (int i = CMB_Name.listCount() - 1; i >= 1; --i)
+        if (TextBasics::equalsIgnoringCase(CMB_Name.list(i), CMB_Name.list(i - 1))) CMB_Name.RemoveItem(i);
+    CMB_Name.setText(FormPipeObj->Name());
+}
+
+void PipeForm::ShowPipeData() {
+    CPipe& w = *FormPipeObj;
+    FillPipeNameCombo();
+    TXT_Length.setText("");
+    SelectStoredUnit(CMB_Length, w.LengthUnits());
+    if (CommonStrings::IsStringDefined(w.LengthUnits()) && w.NumLengthSegments() >= 1)
+        TXT_Length.setText(CommonNumbers::textOfSingle(w.LengthSegmentLength(1)));
+    shownLength_ = TXT_Length.text();
+    shownLengthUnits_ = CMB_Length.text();
+    TXT_TotalLosses.setText("");
+    LoadPipeModelData();
+    if (w.Losses > 0) TXT_TotalLosses.setText(CommonNumbers::textOfSingle(w.Losses));
+    lossString_ = w.PipeLossString;
+    // The stored total stays as stored; the summary only lists the items.
+    FillLossSummary(false);
+    if (CommonStrings::IsStringDefined(w.InitialFlowUnits)) {
+        SelectStoredUnit(CMB_InitialFlowUnits, w.InitialFlowUnits);
+        TXT_InitialFlow.setText(CommonNumbers::textOfNumber(w.InitialFlow));
+    } else {
+        TXT_InitialFlow.setText("");
+    }
+    ShowHeatTransferData();
+    ShowOptionalData();
+    ShowDesignAlerts();
+    std::string placeholder;
+    TXT_Notes.setText(CommonStrings::DecodeLineBreaks(w.Notes, placeholder));
+    Junction::UpdateNotesTabIcon(TAB_Specs, TXT_Notes.text());
+}
+
+// --- checks ---
+
+void PipeForm::TXT_PipeNumber_LostFocus() {
+    bool failed = false;
+    ValidatePipeNumber(failed);
+}
+
+void PipeForm::ValidatePipeNumber(bool& failed) {
+    if (CurrentPipeIndex <= 0 || static_cast<size_t>(CurrentPipeIndex) >= Pipes.size()) return;
+    const int16_t model = Pipes[static_cast<size_t>(CurrentPipeIndex)].Number();
+    auto fail = [&] {
+        TXT_PipeNumber.setText(std::to_string(model));
+        focusWhole(TXT_PipeNumber);
+        entriesValid_ = false;
+        failed = true;
+    };
+    const std::string entered = TXT_PipeNumber.text();
+    if (TextBasics::trimmed(entered).empty()) {
+        TXT_PipeNumber.setText(std::to_string(model));
+        return;
+    }
+    const auto value = readWholeNumber(entered);
+    if (!value) {
+        refuse(std::string("Only integers are allowed for pipe label numbers.") + " Please select a new pipe label.");
+        fail();
+        return;
+    }
+    if (*value < 1 || *value > 30000) {
+        refuse(std::string("All pipe numbers must be integers between") + " 0 and " + std::to_string(30000) +
+               ". Please select a new pipe number.");
+        fail();
+        return;
+    }
+    TXT_PipeNumber.setText(std::to_string(*value));
+    if (*value == model) return;
+    auto* tags = PipeTagRegisterLink::get();
+    bool free = !tags || tags->IsTagOKToUse(static_cast<int16_t>(*value));
+    // Without a register the model's own pipes still tell which numbers are taken.
+    for (int16_t i = 1; free && i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+        if (i != CurrentPipeIndex && Pipes[static_cast<size_t>(i)].Number() == *value) free = false;
+    if (!free) {
+        refuse("A pipe has already been assigned '" + TextBasics::trimmed(entered) +
+               "' as a label number in one or more scenarios.\nPlease select one that is not currently being used.");
+        fail();
+        return;
+    }
+    if (tags && tags->IsTagUsedInAParentScenario(model)) {
+        const std::string question = std::string("This pipe exists in one or more parent scenarios.") +
+                                     " If you change the pipe number all pipe data will become permanently "
+                                     "disconnected from the parent scenario." +
+                                     "\n\nDo you want to change the pipe number here?";
+        if (MsgBox(question, vbOKCancel + vbQuestion + vbDefaultButton2) != vbOK) fail();
+    }
+}
+
+bool PipeForm::ValidatePipeDialog() {
+    entriesValid_ = true;
+    bool failed = false;
+    auto range = [&](TextBox& box, const std::string& name, double low, int lowMode, double high, int highMode) {
+        if (CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode)) failed = true;
+    };
+    if (CurrentPipeIndex >= 1) ValidatePipeNumber(failed);
+    if (entriesValid_ && !failed) range(TXT_Length, "Pipe Length", 0, 1, 0, 2);
+    if (entriesValid_ && !failed) {
+        TXT_InnerDiameter_LostFocus();
+        if (entriesValid_) TXT_Friction_LostFocus();
+    }
+    if (!failed) range(TXT_DesignFactorPipe, "Design Factor", 0, 1, 0, 2);
+    if (!failed) range(TXT_DesignFactorPipeLosses, "Design Factor", 0, 1, 0, 2);
+    if (!failed) range(TXT_DesignFactorHeatTransfer, "Design Factor", 0, 1, 0, 2);
+    if (!failed && CMB_HeatTransferModel.listIndex() == 3) range(TXT_HTAreaRatio, "Heat Transfer Area Ratio", 0, 0, 0, 2);
+    if (!failed) range(TXT_ScalingFactor, "Scaling Factor", 0, 0, 100, 1);
+    if (!failed) range(TXT_ParallelPipes, "Number of Parallel Pipes", 0, 1, 0, 2);
+    if (entriesValid_ && !failed) TXT_TotalLosses_LostFocus();
+    if (entriesValid_ && !failed) {
+        const int16_t geometry = GetSelectedGeometry();
+        auto positive = [&](TextBox& box, const std::string& name) {
+            if (!failed) range(box, name, 0, 1, 0, 2);
+        };
+        auto feet = [](const TextBox& box, const ComboBox& units) {
+            return CommonNumbers::ParseSingle(box.text()) * Units::GetLengthFactorToFeet(units.text());
+        };
+        switch (geometry) {
+            case 0: positive(TXT_InnerDiameter, "Pipe Diameter"); break;
+            case 1:
+                positive(TXT_NonCylinder1, "Outer Pipe ID");
+                positive(TXT_NonCylinder2, "Inner Pipe OD");
+                if (!failed && !TXT_NonCylinder1.text().empty() && !TXT_NonCylinder2.text().empty() &&
+                    feet(TXT_NonCylinder2, CMB_NonCylinder2Units) >= feet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
+                    refuse("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.");
+                    failed = true;
+                }
+                break;
+            case 2:
+                positive(TXT_NonCylinder1, "Flow Area");
+                positive(TXT_NonCylinder2, "Wetted Perimeter");
+                break;
+            case 3:
+                positive(TXT_NonCylinder1, "Coil Diameter");
+                if (!failed && !TXT_InnerDiameter.text().empty() && !TXT_NonCylinder1.text().empty() &&
+                    feet(TXT_InnerDiameter, CMB_InnerDiameterUnits) >= feet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
+                    refuse(std::string("A tube diameter greater than a coil diameter is not physically meaningful. "
+                                       "Please") +
+                           " select a tube diameter that is smaller than the coil diameter.");
+                    failed = true;
+                }
+                break;
+            case 4:
+                positive(TXT_NonCylinder1, "Duct Width");
+                positive(TXT_NonCylinder2, "Duct Height");
+                break;
+            default: break;
+        }
+    }
+    if (entriesValid_ && HasInternalInsulation() && CHK_Scaling.value()) {
+        refuse("Cannot model internal insulation and pipe scaling at the same time.");
+        entriesValid_ = false;
+    }
+    if (entriesValid_ && !failed && CMB_HeatTransferModel.listIndex() != 3)
+        Junction::ValidateTemperatureText(TXT_TAmb, CMB_TAmbUnits, failed);
+    if (!entriesValid_) failed = true;
+    return !failed;
+}
+
+// --- collecting and storing ---
+
+void PipeForm::CollectPipeData() {
+    CPipe& w = *FormPipeObj;
+    Junction::LabelsChanged = false;
+    const std::string name = CMB_Name.text();
+    if (!TextBasics::equalsIgnoringCase(name, w.Name()) && TextBasics::equalsIgnoringCase(w.Name(), "Pipe") &&
+        !CHK_DisplayName.value() && formUsage_ == Junction::kUsageEdit) {
+        if (MsgBox("Do you want to display the pipe name on the Workspace?", vbYesNo) == vbYes)
+            CHK_DisplayName.setValue(true);
+    }
+    w.Name(name);
+    // A length left as loaded keeps the pipe's segments and elevations; a new length replaces the profile by one
+    // segment that keeps the begin elevation and the last end elevation.
+    const std::string lengthText = TXT_Length.text();
+    const std::string lengthUnits = TextBasics::trimmed(CMB_Length.text());
+    if (lengthText.empty()) {
+        // Nothing shown and nothing typed: a profile without a length unit stays as it is.
+        if (!shownLength_.empty()) {
+            w.ClearAllLengthSegments();
+            w.LengthUnits("None");
+        }
+    } else if (lengthText != shownLength_ || lengthUnits != TextBasics::trimmed(shownLengthUnits_) ||
+               w.NumLengthSegments() == 0) {
+        const int16_t n = w.NumLengthSegments();
+        const float endElevation = n > 0 ? w.LengthSegmentEndElev(n) : 0.0f;
+        w.ClearAllLengthSegments();
+        w.LengthUnits(lengthUnits);
+        w.AddLengthSegment(CommonNumbers::ParseSingle(lengthText), endElevation);
+    }
+    CollectPipeModelData();
+    if (!TXT_InitialFlow.text().empty()) {
+        w.InitialFlow = CommonNumbers::ParseDouble(TXT_InitialFlow.text());
+        w.InitialFlowUnits = TextBasics::trimmed(CMB_InitialFlowUnits.text());
+    } else {
+        w.InitialFlow = 0;
+        w.InitialFlowUnits = "None";
+        w.InitialFlowType = 1;
+    }
+    CollectHeatTransferData();
+    CollectOptionalData();
+    CollectDesignAlerts();
+    std::string placeholder;
+    w.Notes = CommonStrings::EncodeLineBreaks(TXT_Notes.text(), placeholder);
+    w.Losses = TXT_TotalLosses.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_TotalLosses.text());
+    w.PipeLossString = w.Losses > 0 ? lossString_ : std::string();
+}
+
+void PipeForm::StorePipe(bool fromOk) {
+    CollectPipeData();
+    CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
+    const int16_t number = CurrentPipeIndex > 0 ? CommonNumbers::ParseInteger(TXT_PipeNumber.text()) : 0;
+    model.CopyMeFrom(*FormPipeObj, 0);
+    model.ThisIsATempObj = false;
+    if (CurrentPipeIndex > 0 && number > 0 && number != model.Number()) {
+        model.Number(number);
+        Junction::LabelsChanged = true;
+    }
+    const bool defined = model.IsPipeDefined(true);
+    if (fromOk && NewObjectPrefs.UseLastPipe != 0) {
+        NewObjectPrefs.LastMaterial = model.Material;
+        NewObjectPrefs.LastSize = model.Size;
+        NewObjectPrefs.LastType = model.MaterialType;
+    }
+    if (CurrentPipeIndex > 0 && Junction::LabelsChanged) {
+        if (auto* workspace = PipeWorkspaceLink::get()) workspace->UpdateObjectLabels(static_cast<int16_t>(-CurrentPipeIndex));
+        WorkspaceRedrawNeeded = true;
+    }
+    if (CurrentPipeIndex > 0) {
+        DialogLinks::shell().MarkModelChanged(defined);
+        if (fromOk) PreviousPipeNumber = model.Number();
+    }
+    FormPipeObj->CopyMeFrom(model, 1);
+    FormPipeObj->ThisIsATempObj = true;
+}
+
+void PipeForm::CheckOnLeave(TextBox& box, const std::function<void()>& check) {
+    entriesValid_ = true;
+    check();
+    refusedBox_ = entriesValid_ ? nullptr : &box;
+}
+
+bool PipeForm::ClickSwallowedByRefusal() {
+    // The box refused as the button took the focus: its message was shown and the box has the focus back.
+    TextBox* box = std::exchange(refusedBox_, nullptr);
+    return box && box->hasFocus();
+}
+
+void PipeForm::BTN_OK_Click() {
+    if (ClickSwallowedByRefusal()) return;
+    if (!ValidatePipeDialog()) return;
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
+    StorePipe(true);
+    Cancelled = false;
+    Hide();
+}
+
+void PipeForm::BTN_Cancel_Click() {
+    Cancelled = true;
+    Hide();
+}
+
+void PipeForm::Form_QueryUnload(EventArgs& e) {
+    if (e.mode != vbFormControlMenu) return;
+    e.cancel = true;
+    if (BTN_Cancel.enabled())
+        BTN_Cancel_Click();
+    else
+        BTN_OK_Click();
+}
+
+void PipeForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
+}
+
+void PipeForm::TAB_Specs_Click(int previousTab) {
+    if (previousTab >= 0 && previousTab < 8) FRM_TabFolder[previousTab].setEnabled(false);
+    const int tab = TAB_Specs.currentTab();
+    if (tab >= 0 && tab < 8) FRM_TabFolder[tab].setEnabled(formUsage_ != Junction::kUsageReadOnly);
+    if (tab == 7) ShowPipeStatus();
+}
+
+void PipeForm::ShowPipeStatus() {
+    CollectPipeData();
+    PIPEMod::ShowSpecWindowStatus(*FormPipeObj, LST_Undefined);
+}
+
+void PipeForm::BTN_ClearText_Click() {
+    TXT_Notes.setText("");
+    Junction::UpdateNotesTabIcon(TAB_Specs, "");
+}
+
+// --- navigation and keys ---
+
+bool PipeForm::IsJumpAllowed() const {
+    return CurrentPipeIndex > 0 && formUsage_ != Junction::kUsageReadOnly &&
+           formUsage_ != Junction::kUsageGlobalTemplate;
+}
+
+void PipeForm::BTN_Jump_Click() {
+    if (ClickSwallowedByRefusal()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    if (!IsJumpAllowed()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    if (!ValidatePipeDialog()) {
+        JumpToJctIndex = 0;
+        JumpToPipeIndex = 0;
+        return;
+    }
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
+    StorePipe(false);
+    int16_t jct = JumpToJctIndex;
+    int16_t pipe = JumpToPipeIndex;
+    bool chosen = true;
+    if (jct <= 0 && pipe <= 0) {
+        pipe = 0;
+        chosen = DialogLinks::workspace().ShowJump(*this, jct, pipe);
+    } else if (pipe > 0) {
+        jct = 0;
+    }
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    if (!chosen || (pipe <= 0 && jct <= 0) || pipe == CurrentPipeIndex) {
+        // The pipe is already stored: Cancel could no longer undo it.
+        BTN_Cancel.setEnabled(false);
+        return;
+    }
+    if (pipe > 0) {
+        CreateWorkingPipe();
+        CurrentPipeIndex = pipe;
+        DialogLinks::workspace().SetModelDataJumpTarget(0, pipe);
+        LoadPipeIntoDialog();
+        return;
+    }
+    JumpToJctIndex = jct;
+    DialogLinks::workspace().SetModelDataJumpTarget(jct, 0);
+    Cancelled = false;
+    Hide();
+}
+
+void PipeForm::LBL_ConnectedJct_DblClick(int index) {
+    const std::string caption = LBL_ConnectedJct[index].caption();
+    if (TextBasics::equalsIgnoringCase(caption, "None") || !CommonNumbers::isNumericText(caption)) return;
+    const auto* junctions = PipeEndJunctionsLink::get();
+    const int16_t jct = junctions ? junctions->GetJctIndexByNumber(CommonNumbers::ParseInteger(caption)) : int16_t{0};
+    if (jct <= 0) return;
+    JumpToJctIndex = jct;
+    JumpToPipeIndex = 0;
+    BTN_Jump_Click();
+}
+
+void PipeForm::FillCopyFromCombo() {
+    PIPEMod::FillPipeListBox(CMB_SameAs, false, false);
+    // The list offers the other pipes only.
+    for (int i = CMB_SameAs.listCount() - 1; i >= 0; --i)
+        if (CMB_SameAs.itemData(i) == CurrentPipeIndex) CMB_SameAs.RemoveItem(i);
+    CMB_SameAs.setListIndex(-1);
+}
+
+void PipeForm::Form_KeyDown(EventArgs& e) {
+    if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+        DialogLinks::shell().ShowWindowsCalculator();
+        e.keyCode = 0;
+    } else if (e.keyCode == vbKeyF1) {
+        e.keyCode = 0;
+        BTN_Help_Click();
+    } else if (e.keyCode == kKeyF5) {
+        e.keyCode = 0;
+        if (!IsJumpAllowed() || NumPipes <= 1) return;
+        const int16_t next = PIPEMod::GetAdjacentPipeIndex(
+            static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentPipeIndex : CurrentPipeIndex));
+        if (next <= 0 || next == CurrentPipeIndex) return;
+        JumpToPipeIndex = next;
+        JumpToJctIndex = 0;
+        BTN_Jump_Click();
+    } else if (e.keyCode == vbKeyF2) {
+        e.keyCode = 0;
+        ToggleHighlight();
+    }
+}
+
+void PipeForm::ToggleHighlight() {
+    highlight_ = !highlight_;
+    ApplyHighlight();
+}
+
+void PipeForm::ApplyHighlight() {
+    const int32_t lit = Junction::GetHighlightBackColor();
+    auto paint = [this, lit](TextBox& box, bool required) {
+        const bool editable = !box.locked() && box.enabled();
+        box.setBackColor(highlight_ && required ? lit : editable ? vbWindowBackground : vbButtonFace);
+    };
+    const int16_t geometry = GetSelectedGeometry();
+    const int16_t model = static_cast<int16_t>(
+        CMB_FrictionType.listIndex() >= 0 ? CMB_FrictionType.itemData(CMB_FrictionType.listIndex()) : 0);
+    paint(TXT_Length, TXT_Length.text().empty());
+    paint(TXT_InnerDiameter, TXT_InnerDiameter.text().empty());
+    paint(TXT_NonCylinder1, geometry != 0 && TXT_NonCylinder1.text().empty());
+    paint(TXT_NonCylinder2, (geometry == 1 || geometry == 2 || geometry == 4) && TXT_NonCylinder2.text().empty());
+    paint(TXT_Friction, TXT_Friction.visible() && model != 2 && model < 5 && TXT_Friction.text().empty());
+}

@@ -1,0 +1,274 @@
+// "Pipe Specifications": the modal dialog in which one pipe of the network is specified. It fills its controls
+// from a working copy of the pipe, checks the entries on OK and only then copies the working copy into the model
+// pipe; Cancel leaves the model pipe as it was.
+#pragma once
+
+#include "model/pipes/CPipe.h"
+#include "ui/common/JunctionDialog.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The general preference the dialog reads: whether the required entries start highlighted.
+struct PipeDialogPreferences {
+    bool HighlightRequired = false;
+};
+inline PipeDialogPreferences PipeDialogPrefs;
+
+// Number of the pipe last stored by OK (0 once the project's objects are initialised).
+inline int16_t PreviousPipeNumber = 0;
+
+class PipeForm : public platform::ui::Form {
+public:
+    PipeForm();
+    ~PipeForm() override;
+
+    // --- what the opener sets and reads ---
+    // The working copy; the model pipe changes only on OK (or a jump that stores it).
+    std::unique_ptr<CPipe> FormPipeObj;
+    // Position of the edited pipe in Pipes; 0 the global-edit template.
+    int16_t CurrentPipeIndex = 0;
+    int16_t JumpToPipeIndex = 0;
+    int16_t JumpToJctIndex = 0;
+    int32_t FormUsage() const { return formUsage_; }
+    // Usage 1 (the global-edit template) hides the Status tab.
+    void FormUsage(int32_t usage);
+    // A negative coordinate centres the dialog.
+    void PositionForm(float left, float top);
+
+    // --- frame ---
+    platform::ui::Label LBL_PipeNumber{this, "LBL_PipeNumber"};
+    platform::ui::TextBox TXT_PipeNumber{this, "TXT_PipeNumber"};
+    platform::ui::Label LBL_Name{this, "LBL_Name"};
+    platform::ui::ComboBox CMB_Name{this, "CMB_Name"};
+    platform::ui::Frame FRM_Junctions{this, "FRM_Junctions"};
+    platform::ui::Label LBL_Upstream{this, "LBL_Upstream"};
+    platform::ui::Label LBL_Downstream{this, "LBL_Downstream"};
+    platform::ui::ControlArray<platform::ui::Label> LBL_ConnectedJct{this, "LBL_ConnectedJct", {0, 1}};
+    platform::ui::Label LBL_SameAs{this, "LBL_SameAs"};
+    platform::ui::ComboBox CMB_SameAs{this, "CMB_SameAs"};
+    platform::ui::CommandButton BTN_SameAsPrev{this, "BTN_SameAsPrev"};
+    platform::ui::CommandButton BTN_Jump{this, "BTN_Jump"};
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
+    platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 8};
+    platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3, 4, 5, 6, 7}};
+
+    // --- pipe model tab ---
+    platform::ui::Frame FRM_Size{this, "FRM_Size"};
+    platform::ui::Label LBL_Material{this, "LBL_Material"};
+    platform::ui::ComboBox CMB_Material{this, "CMB_Material"};
+    platform::ui::Label LBL_Size{this, "LBL_Size"};
+    platform::ui::ComboBox CMB_Size{this, "CMB_Size"};
+    platform::ui::Label LBL_Type{this, "LBL_Type"};
+    platform::ui::ComboBox CMB_Type{this, "CMB_Type"};
+    platform::ui::Label LBL_Geometry{this, "LBL_Geometry"};
+    platform::ui::ComboBox CMB_Geometry{this, "CMB_Geometry"};
+    platform::ui::Label LBL_InnerDiameter{this, "LBL_InnerDiameter"};
+    platform::ui::TextBox TXT_InnerDiameter{this, "TXT_InnerDiameter"};
+    platform::ui::ComboBox CMB_InnerDiameterUnits{this, "CMB_InnerDiameterUnits"};
+    platform::ui::Label LBL_NonCylinder1{this, "LBL_NonCylinder1"};
+    platform::ui::TextBox TXT_NonCylinder1{this, "TXT_NonCylinder1"};
+    platform::ui::ComboBox CMB_NonCylinder1Units{this, "CMB_NonCylinder1Units"};
+    platform::ui::Label LBL_NonCylinder2{this, "LBL_NonCylinder2"};
+    platform::ui::TextBox TXT_NonCylinder2{this, "TXT_NonCylinder2"};
+    platform::ui::ComboBox CMB_NonCylinder2Units{this, "CMB_NonCylinder2Units"};
+    platform::ui::CheckBox CHK_Scaling{this, "CHK_Scaling"};
+    platform::ui::TextBox TXT_ScalingFactor{this, "TXT_ScalingFactor"};
+    platform::ui::Label LBL_Scaling2{this, "LBL_Scaling2"};
+    platform::ui::Frame FRM_Friction{this, "FRM_Friction"};
+    platform::ui::ComboBox CMB_FrictionType{this, "CMB_FrictionType"};
+    platform::ui::TextBox TXT_Friction{this, "TXT_Friction"};
+    platform::ui::ComboBox CMB_FrictionUnits{this, "CMB_FrictionUnits"};
+    platform::ui::Frame FRM_FrictionDatabase{this, "FRM_FrictionDatabase"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_FrictionDatabase{this, "OPT_FrictionDatabase", {0, 1}};
+    platform::ui::ComboBox CMB_FrictionDatabase{this, "CMB_FrictionDatabase"};
+    platform::ui::Frame FRM_Length{this, "FRM_Length"};
+    platform::ui::TextBox TXT_Length{this, "TXT_Length"};
+    platform::ui::ComboBox CMB_Length{this, "CMB_Length"};
+
+    // --- fittings and losses tab ---
+    platform::ui::ListBox LST_Summary{this, "LST_Summary"};
+    platform::ui::TextBox TXT_TotalLosses{this, "TXT_TotalLosses"};
+    platform::ui::CommandButton BTN_Losses{this, "BTN_Losses"};
+    // The pipe's fittings text as the dialog holds it until OK.
+    const std::string& LossString() const { return lossString_; }
+
+    // --- heat transfer tab (model and ambient row; the wall layers are kept as stored) ---
+    platform::ui::Label LBL_HeatTransferModel{this, "LBL_HeatTransferModel"};
+    platform::ui::ComboBox CMB_HeatTransferModel{this, "CMB_HeatTransferModel"};
+    platform::ui::Label LBL_AmbientTemperature{this, "LBL_AmbientTemperature"};
+    platform::ui::TextBox TXT_TAmb{this, "TXT_TAmb"};
+    platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
+    platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
+    platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
+
+    // --- design alerts tab ---
+    platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
+    platform::ui::ComboBox CMB_AvailableDL{this, "CMB_AvailableDL"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_MinMaxDL{this, "OPT_MinMaxDL", {1, 2}};
+    platform::ui::TextBox TXT_DLValue{this, "TXT_DLValue"};
+    platform::ui::ComboBox CMB_DLUnits{this, "CMB_DLUnits"};
+    platform::ui::CommandButton BTN_AddDL{this, "BTN_AddDL"};
+    platform::ui::Label LBL_DefinedDL{this, "LBL_DefinedDL"};
+    platform::ui::ListBox LST_DefinedDL{this, "LST_DefinedDL"};
+    platform::ui::CommandButton BTN_RemoveDL{this, "BTN_RemoveDL"};
+
+    // --- optional tab ---
+    platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};
+    platform::ui::CheckBox CHK_DisplayNumber{this, "CHK_DisplayNumber"};
+    platform::ui::CheckBox CHK_DisplayName{this, "CHK_DisplayName"};
+    platform::ui::CheckBox CHK_DisplaySize{this, "CHK_DisplaySize"};
+    platform::ui::CheckBox CHK_DisplaySchedule{this, "CHK_DisplaySchedule"};
+    platform::ui::TextBox TXT_DesignFactorPipe{this, "TXT_DesignFactorPipe"};
+    platform::ui::TextBox TXT_DesignFactorPipeLosses{this, "TXT_DesignFactorPipeLosses"};
+    platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
+    platform::ui::TextBox TXT_ParallelPipes{this, "TXT_ParallelPipes"};
+    platform::ui::Frame FRM_SizeDefaults{this, "FRM_SizeDefaults"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SizeDefaults{this, "OPT_SizeDefaults", {0, 1}};
+    platform::ui::ComboBox CMB_PipeThickness{this, "CMB_PipeThickness"};
+    platform::ui::Line LIN_Sample{this, "LIN_Sample"};
+    platform::ui::Frame FRM_ColorDefaults{this, "FRM_ColorDefaults"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_ColorDefaults{this, "OPT_ColorDefaults", {0, 1}};
+    platform::ui::Label LBL_PipeColor{this, "LBL_PipeColor"};
+    platform::ui::Frame FRM_SpecialLosses{this, "FRM_SpecialLosses"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_UpstreamSpecialLoss{this, "OPT_UpstreamSpecialLoss",
+                                                                                  {0, 1, 2}};
+    platform::ui::Label LBL_AngleUpstream{this, "LBL_AngleUpstream"};
+    platform::ui::TextBox TXT_AngleUpstream{this, "TXT_AngleUpstream"};
+    platform::ui::CheckBox CHK_UseStaticDownstream{this, "CHK_UseStaticDownstream"};
+    platform::ui::Label LBL_AngleDownstream{this, "LBL_AngleDownstream"};
+    platform::ui::TextBox TXT_AngleDownstream{this, "TXT_AngleDownstream"};
+    platform::ui::TextBox TXT_InitialFlow{this, "TXT_InitialFlow"};
+    platform::ui::ComboBox CMB_InitialFlowUnits{this, "CMB_InitialFlowUnits"};
+
+    // --- notes and status tabs ---
+    platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
+    platform::ui::CommandButton BTN_ClearText{this, "BTN_ClearText"};
+    platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
+
+    // --- operations other tabs and the tests use ---
+    bool ValidatePipeDialog();
+    void CollectPipeData();
+    void ShowPipeData();
+    int16_t GetSelectedGeometry() const;
+    bool IsCatalogMaterialSelected() const;
+    void CalculateHydraulicDiameter();
+    bool HighlightOn() const { return highlight_; }
+    bool EntriesValid() const { return entriesValid_; }
+
+private:
+    void Form_Initialize();
+    void Form_Load();
+    void Form_QueryUnload(platform::ui::EventArgs& e);
+    void Form_KeyDown(platform::ui::EventArgs& e);
+    void BTN_OK_Click();
+    void BTN_Cancel_Click();
+    void BTN_Help_Click();
+    void BTN_Jump_Click();
+    void TXT_PipeNumber_LostFocus();
+    void TAB_Specs_Click(int previousTab);
+    void BTN_ClearText_Click();
+
+    void CreateWorkingPipe();
+    void LoadPipeIntoDialog();
+    void ApplyReadOnlyMode();
+    void ApplyTemplateMode();
+    void ShowPipeStatus();
+    void FillPipeNameCombo();
+    void ValidatePipeNumber(bool& failed);
+    void ToggleHighlight();
+    void ApplyHighlight();
+    // Stores the working copy into the model pipe (OK and a jump that leaves this pipe).
+    void StorePipe(bool fromOk);
+    void LBL_ConnectedJct_DblClick(int index);
+    void FillCopyFromCombo();
+    bool IsJumpAllowed() const;
+    // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.
+    void CheckOnLeave(platform::ui::TextBox& box, const std::function<void()>& check);
+    bool ClickSwallowedByRefusal();
+    platform::ui::TextBox* refusedBox_ = nullptr;
+
+    // Pipe model tab (load, collect, handlers).
+    void FillPipeFormLists();
+    void LoadPipeModelData();
+    void ApplyDefaultPipeMaterial();
+    void CollectPipeModelData();
+    void CMB_Material_Click();
+    void CMB_Size_Click();
+    void FillPipeTypeList();
+    void CMB_Type_Click();
+    void CMB_Geometry_Click();
+    void CMB_InnerDiameterUnits_Click();
+    void CMB_NonCylinderUnits_Click(int which);
+    void CMB_FrictionType_Click();
+    void CHK_Scaling_Click();
+    void TXT_InnerDiameter_LostFocus();
+    void TXT_Friction_LostFocus();
+    void TXT_InnerDiameter_KeyPress(platform::ui::EventArgs& e);
+    void SetDiameterEditable(bool editable);
+    // Selects a stored unit; one the list lacks is added first, so that a stored value never loses its unit.
+    static void SelectStoredUnit(platform::ui::ComboBox& combo, const std::string& unit);
+
+    // Heat transfer tab.
+    void ShowHeatTransferData();
+    void CollectHeatTransferData();
+    void CMB_HeatTransferModel_Click();
+    void CMB_TAmbUnits_Click();
+    bool HasInternalInsulation() const;
+    int previousHeatModel_ = -1;
+
+    // Fittings and losses tab.
+    // Rebuilds the summary from the loss string; with writeTotal the box takes the summed K.
+    void FillLossSummary(bool writeTotal);
+    void TXT_TotalLosses_KeyDown(platform::ui::EventArgs& e);
+    void TXT_TotalLosses_LostFocus();
+    void UpdateFittingsTabIcon();
+
+    // Design alerts tab.
+    struct DesignAlert {
+        int16_t parameter = 0;
+        int16_t minMax = 1;
+        float value = 0;
+        std::string units;
+    };
+    void FillAvailableDesignAlerts();
+    void CMB_AvailableDL_Click();
+    void BTN_AddDL_Click();
+    void BTN_RemoveDL_Click();
+    void AddDesignAlertToList(size_t k);
+    void ShowDesignAlerts();
+    void CollectDesignAlerts();
+    void UpdateDesignAlertsTabIcon();
+    std::vector<DesignAlert> alerts_;
+
+    // Optional tab.
+    void ShowOptionalData();
+    void CollectOptionalData();
+
+    int32_t formUsage_ = 0;
+    bool entriesValid_ = false;
+    bool highlight_ = false;
+    bool loading_ = false;
+    bool diameterChanged_ = false;
+    std::string lossString_;
+    // What the length box showed when the pipe was loaded: a length left as it was keeps the pipe's segments.
+    std::string shownLength_;
+    std::string shownLengthUnits_;
+    // Unit texts selected before the current ones, for the conversions of catalog and computed values.
+    std::string diameterUnitsTag_, dim1UnitsTag_, dim2UnitsTag_;
+};

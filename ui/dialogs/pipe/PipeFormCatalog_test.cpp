@@ -1,0 +1,165 @@
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "units/ParameterUnitPreferences.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace catalogtests {
+
+// A small catalog: steel in two sizes (the 2 inch size lacks an "XS" entry but has "XXS" first) and one PVC size.
+class PipeFormCatalogTest : public pipetest::PipeModelTest {
+protected:
+    PipeFormCatalogTest() {
+        PipeDialogPrefs = PipeDialogPreferences{};
+        NewObjectPrefs = NewObjectPreferences{};
+        savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
+        Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
+        CPipeMaterial& steel = material("Steel");
+        addType(steel, "1 inch", "STD", 1.049f);
+        addType(steel, "1 inch", "XS", 0.957f);
+        addType(steel, "1 inch", "XXS", 0.599f);
+        addType(steel, "2 inch", "XXS", 1.503f);
+        addType(steel, "2 inch", "STD", 2.067f);
+        CPipeMaterial& pvc = material("PVC");
+        addType(pvc, "2 inch", "SCH 40", 2.0f);
+    }
+    ~PipeFormCatalogTest() override {
+        NewObjectPrefs = NewObjectPreferences{};
+        Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = savedDiameterUnit_;
+    }
+    std::string savedDiameterUnit_;
+
+    CPipeMaterial& material(const std::string& name) {
+        PipeMaterials.emplace_back();
+        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
+        PipeMaterials.back().Name(name);
+        return PipeMaterials.back();
+    }
+    void addType(CPipeMaterial& m, const std::string& size, const std::string& type, float idInches) {
+        int16_t s = m.GetSizeIndex(size);
+        if (s <= 0) s = m.AddNewSize(size);
+        CPipeSize& sz = m.PipeSize(s);
+        const int16_t t = sz.AddNewType(type);
+        sz.PipeType(t).ID = idInches;
+        sz.PipeType(t).IDUnits = "inches";
+    }
+
+    void open(int16_t index) {
+        form = std::make_unique<PipeForm>();
+        form->CurrentPipeIndex = index;
+        form->FormUsage(0);
+        form->Show();
+    }
+
+    std::unique_ptr<PipeForm> form;
+};
+
+TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
+    addPipe(1);
+    open(1);
+    EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
+    EXPECT_FALSE(form->CMB_Size.enabled());
+    form->CMB_Material.user().choose("Steel");
+    EXPECT_EQ(form->CMB_Size.text(), "1 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "STD");  // steel without an earlier type takes STD
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "1.049");
+    EXPECT_TRUE(form->TXT_InnerDiameter.locked());
+    form->CMB_Type.user().choose("XS");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "0.957");
+    form->CMB_Size.user().choose("2 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "XXS");  // no "XS" entry: the first containing it
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "1.503");
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    const CPipe& p = Pipes[1];
+    EXPECT_EQ(p.Material, "Steel");
+    EXPECT_EQ(p.Size, "2 inch");
+    EXPECT_EQ(p.MaterialType, "XXS");
+    EXPECT_FLOAT_EQ(p.ID(), 1.503f);
+    EXPECT_EQ(p.IDUnits(), "inches");
+
+    // Opened again, the catalog choice is shown as stored and confirming it changes nothing.
+    const std::string before = p.BuildData();
+    open(1);
+    EXPECT_EQ(form->CMB_Type.text(), "XXS");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+}
+
+TEST_F(PipeFormCatalogTest, ACatalogDiameterFollowsItsUnitAndATypedOneKeepsItsNumber) {
+    addPipe(1);
+    open(1);
+    form->CMB_Material.user().choose("PVC");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "2");
+    form->CMB_InnerDiameterUnits.user().choose("feet");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "0.1666667");  // 2 in / 12
+
+    form->CMB_Material.user().choose("(Unspecified)");
+    form->CMB_InnerDiameterUnits.user().choose("inches");
+    form->TXT_InnerDiameter.user().type("2");
+    form->CMB_InnerDiameterUnits.user().choose("feet");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "2");
+}
+
+TEST_F(PipeFormCatalogTest, AMaterialMissingFromTheCatalogIsToldAndShownUnspecified) {
+    CPipe& p = addPipe(1);
+    p.Material = "Copper";
+    p.Size = "1 inch";
+    p.MaterialType = "K";
+    p.ID(1.0f);
+    p.IDUnits("inches");
+    open(1);
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0].text,
+              "Pipe material 'Copper' not found in pipe material database. Pipe material set to 'Unspecified'.\n\n"
+              "The cause is that the original pipe material database is no longer connected. To reestablish the pipe "
+              "material connection to the database, cancel the Pipe Specifications window and connnect to the "
+              "original database in Database Manager.");
+    EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "1");
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(Pipes[1].Material, "Copper");
+}
+
+TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
+    addPipe(1);
+    addPipe(2);
+    NewObjectPrefs.DefaultMaterial = "Steel";
+    open(1);
+    EXPECT_EQ(form->CMB_Material.text(), "Steel");
+    EXPECT_EQ(form->CMB_Size.text(), "1 inch");
+    form->BTN_Cancel.user().click();
+
+    NewObjectPrefs.DefaultMaterial = "None";
+    open(1);
+    EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
+    form->BTN_Cancel.user().click();
+
+    NewObjectPrefs.UseLastPipe = -1;
+    open(1);
+    form->CMB_Material.user().choose("PVC");
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(NewObjectPrefs.LastMaterial, "PVC");
+    open(2);
+    EXPECT_EQ(form->CMB_Material.text(), "PVC");
+    EXPECT_EQ(form->CMB_Size.text(), "2 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "SCH 40");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "2");
+}
+
+}  // namespace catalogtests

@@ -1,0 +1,96 @@
+// Every pipe of the bundled example models, opened and confirmed without an edit, keeps its record.
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "foundation/NumberText.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PipeTestSupport.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace exampletests {
+
+std::vector<std::string> pipeRecords(const std::string& file) {
+    std::ifstream in(std::string(STRAVO_TESTDATA_DIR) + "/../examples/" + file);
+    std::vector<std::string> records;
+    std::string line;
+    bool inPipes = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("[PIPES", 0) == 0) {
+            inPipes = true;
+            continue;
+        }
+        if (!inPipes) continue;
+        if (line.empty() || line[0] == '[') break;
+        if (line.rfind("NumberOfPipes", 0) == 0) continue;
+        records.push_back(line);
+    }
+    return records;
+}
+
+class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    PipeFormExamplesTest() { PipeDialogPrefs = PipeDialogPreferences{}; }
+
+    // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.
+    void catalogFromPipes() {
+        for (int16_t i = 1; i <= NumPipes; ++i) {
+            const CPipe& p = Pipes[static_cast<size_t>(i)];
+            if (!CommonStrings::IsStringDefined(p.Material)) continue;
+            int16_t m = 0;
+            for (int16_t k = 1; k <= NumPipeMaterials; ++k)
+                if (PipeMaterials[static_cast<size_t>(k)].Name() == p.Material) m = k;
+            if (m == 0) {
+                PipeMaterials.emplace_back();
+                NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
+                PipeMaterials.back().Name(p.Material);
+                PipeMaterials.back().Geometry = p.Geometry();
+                m = NumPipeMaterials;
+            }
+            CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+            int16_t s = material.GetSizeIndex(p.Size);
+            if (s <= 0) s = material.AddNewSize(p.Size);
+            CPipeSize& size = material.PipeSize(s);
+            if (size.GetTypeIndex(p.MaterialType) > 0) continue;
+            const int16_t t = size.AddNewType(p.MaterialType);
+            size.PipeType(t).ID = p.ID();
+            size.PipeType(t).IDUnits = p.IDUnits();
+        }
+    }
+};
+
+TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
+    const std::vector<std::string> records = pipeRecords(GetParam());
+    ASSERT_FALSE(records.empty());
+    for (const std::string& record : records) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().ParseData(record, 0);
+        Pipes.back().PipeIndex = NumPipes;
+    }
+    catalogFromPipes();
+    for (int16_t i = 1; i <= NumPipes; ++i) {
+        const std::string before = Pipes[static_cast<size_t>(i)].BuildData();
+        for (bool confirm : {true, false}) {
+            PipeForm form;
+            form.CurrentPipeIndex = i;
+            form.Show();
+            if (!confirm) form.TXT_Length.user().type("1");
+            (confirm ? form.BTN_OK : form.BTN_Cancel).user().click();
+            EXPECT_FALSE(form.visible()) << GetParam() << " pipe " << i << ": " << answers->lastMessage();
+            EXPECT_EQ(Pipes[static_cast<size_t>(i)].BuildData(), before) << GetParam() << " pipe " << i;
+        }
+    }
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PipeFormExamplesTest, ::testing::Values("gas_network.svx", "steam_line.svx"));
+
+}  // namespace exampletests

@@ -1,0 +1,103 @@
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "model/pipes/PIPEMod_fittingloss.h"
+#include "model/pipes/PipeTestSupport.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace fittingstests {
+
+class PipeFormFittingsTest : public pipetest::PipeModelTest {
+protected:
+    PipeFormFittingsTest() { PipeDialogPrefs = PipeDialogPreferences{}; }
+
+    CPipe& pipe(float losses, const std::string& lossText) {
+        CPipe& p = addPipe(5);
+        p.LengthUnits("feet");
+        p.AddLengthSegment(100, 0);
+        p.ID(2.0f);
+        p.IDUnits("inches");
+        p.Losses = losses;
+        p.PipeLossString = lossText;
+        return p;
+    }
+    void open() {
+        form = std::make_unique<PipeForm>();
+        form->CurrentPipeIndex = 1;
+        form->Show();
+    }
+    std::unique_ptr<PipeForm> form;
+};
+
+TEST_F(PipeFormFittingsTest, AKTypedWithoutASummaryBecomesTheAdditionalKItem) {
+    pipe(0, "");
+    open();
+    form->TAB_Specs.user().choose(1);
+    form->TXT_TotalLosses.user().type("2.5");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_FLOAT_EQ(Pipes[1].Losses, 2.5f);
+    EXPECT_EQ(Pipes[1].PipeLossString, "800:1:2.5:-1");
+}
+
+TEST_F(PipeFormFittingsTest, ANegativeKIsRefusedAndShownPositive) {
+    pipe(0, "");
+    open();
+    form->TAB_Specs.user().choose(1);
+    form->TXT_TotalLosses.user().type("-2");
+    form->TAB_Specs.user().choose(4);  // leaving the box checks it
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0].text,
+              "Negative loss factor values are not physically meaningful. Please select a loss factor that has a "
+              "positive value.");
+    EXPECT_EQ(form->TXT_TotalLosses.text(), "2");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_FLOAT_EQ(Pipes[1].Losses, 2.0f);
+}
+
+TEST_F(PipeFormFittingsTest, TheSummaryListsAreaChangesAndKeepsItemsOfADisconnectedCatalog) {
+    // An abrupt expansion from the pipe to an area twice as large (ratio 0.5), and an elbow whose catalog is not
+    // connected now.
+    const float expansion = PIPEMod::GetFittingLossByAngle(4, 0, 0.5f) / (0.5f * 0.5f);
+    CPipe& p = pipe(2 * expansion, "4:2:0:0.5 100123:3");
+    const std::string before = p.BuildData();
+    open();
+    ASSERT_EQ(form->LST_Summary.listCount(), 5);
+    EXPECT_EQ(form->LST_Summary.list(0), "AREA CHANGE");
+    EXPECT_EQ(form->LST_Summary.list(1).substr(0, 42), "    Expansion to Larger Area, Abrupt, AR=0");
+    EXPECT_EQ(form->LST_Summary.list(4), "    ID 100123 (not in the fittings catalog)\tN/A\t3");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(Pipes[1].PipeLossString, "4:2:0:0.5 100123:3");
+}
+
+TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
+    pipe(3, "800:1:3:-1");
+    open();
+    ASSERT_GT(form->LST_Summary.listCount(), 0);
+    form->TAB_Specs.user().choose(1);
+    answers->answerMessage(vbNo);
+    form->TXT_TotalLosses.user().type("7");
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0].text,
+              "Detailed fitting & loss values currently exist. Do you want to discard those values?");
+    EXPECT_EQ(form->TXT_TotalLosses.text(), "3");
+
+    answers->answerMessage(vbYes);
+    form->TXT_TotalLosses.user().type("7");
+    EXPECT_EQ(form->LST_Summary.listCount(), 0);
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_FLOAT_EQ(Pipes[1].Losses, 7.0f);
+    EXPECT_EQ(Pipes[1].PipeLossString, "800:1:7:-1");
+}
+
+}  // namespace fittingstests

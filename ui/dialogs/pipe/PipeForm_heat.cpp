@@ -1,0 +1,121 @@
+// The heat transfer tab: the model and its ambient row (fluid temperature, ambient temperature or heat flux) and
+// the heat transfer area ratio. The wall layers are kept as the pipe stores them.
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/pipes/CHTResistance.h"
+#include "ui/common/Junction.h"
+#include "units/controls/UnitLists.h"
+
+#include <algorithm>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+const char* const kHeatModels[] = {"Adiabatic (Perfectly Insulated)", "Isothermal", "Convective Heat Transfer",
+                                   "Constant Heat Flux"};
+
+}  // namespace
+
+void PipeForm::CMB_HeatTransferModel_Click() {
+    const int model = CMB_HeatTransferModel.listIndex();
+    const bool ambient = model >= 1 && model <= 3;
+    for (Control* c : std::initializer_list<Control*>{&LBL_AmbientTemperature, &TXT_TAmb, &CMB_TAmbUnits})
+        c->setVisible(ambient);
+    LBL_AmbientTemperature.setEnabled(ambient);
+    CMB_TAmbUnits.setEnabled(ambient);
+    CommonControls::SetTextBoxEnabled(TXT_TAmb, ambient, true, !ambient);
+    LBL_HTAreaRatio.setVisible(model == 3);
+    TXT_HTAreaRatio.setVisible(model == 3);
+    const bool toFlux = model == 3 && previousHeatModel_ != 3;
+    const bool fromFlux = model != 3 && previousHeatModel_ == 3;
+    if (model == 1 || model == 2) {
+        LBL_AmbientTemperature.setCaption(model == 1 ? "Fluid &Temperature:" : "Ambient &Temperature:");
+        if (fromFlux || CMB_TAmbUnits.listCount() == 0 || previousHeatModel_ < 1) {
+            if (fromFlux) TXT_TAmb.setText("");
+            const std::string unit = CMB_TAmbUnits.text();
+            Units::FillTemperatureUnitsList(CMB_TAmbUnits);
+            if (!fromFlux) SelectStoredUnit(CMB_TAmbUnits, unit);
+        }
+    } else if (model == 3) {
+        LBL_AmbientTemperature.setCaption("Hea&t Flux:");
+        if (toFlux) {
+            Units::FillHeatFluxUnitsList(CMB_TAmbUnits);
+            TXT_TAmb.setText("");
+        }
+    }
+    previousHeatModel_ = model;
+    if (!loading_ && ambient && TXT_TAmb.isEffectivelyEnabled() && TXT_TAmb.isEffectivelyVisible())
+        TXT_TAmb.SetFocus();
+}
+
+void PipeForm::CMB_TAmbUnits_Click() {
+    if (loading_ || CMB_HeatTransferModel.listIndex() == 3) return;
+    bool failed = false;
+    Junction::ValidateTemperatureText(TXT_TAmb, CMB_TAmbUnits, failed);
+}
+
+void PipeForm::ShowHeatTransferData() {
+    const CPipe& w = *FormPipeObj;
+    CMB_HeatTransferModel.Clear();
+    for (const char* name : kHeatModels) CMB_HeatTransferModel.AddItem(name);
+    previousHeatModel_ = -1;
+    const int model = w.HeatTransferModel >= 0 && w.HeatTransferModel <= 3 ? w.HeatTransferModel : 0;
+    CMB_HeatTransferModel.setListIndex(model);
+    TXT_TAmb.setText("");
+    if (model == 3) {
+        SelectStoredUnit(CMB_TAmbUnits, w.U_Units);
+        if (CommonStrings::IsStringDefined(w.U_Units)) TXT_TAmb.setText(CommonNumbers::textOfSingle(w.U));
+    } else if (model == 1 || model == 2) {
+        SelectStoredUnit(CMB_TAmbUnits, w.AmbientTemperatureUnits);
+        if (CommonStrings::IsStringDefined(w.AmbientTemperatureUnits))
+            TXT_TAmb.setText(CommonNumbers::textOfSingle(w.AmbientTemperature));
+    }
+    TXT_HTAreaRatio.setText(CommonNumbers::textOfSingle(w.HTAreaRatio));
+    const bool data = model != 0;
+    TAB_Specs.setTabCaption(2, data ? "Heat Trans&fer  " : "  Heat Trans&fer  ");
+    TAB_Specs.setTabPicture(2, data ? "IMG_Heat" : "");
+}
+
+void PipeForm::CollectHeatTransferData() {
+    CPipe& w = *FormPipeObj;
+    const int16_t model = static_cast<int16_t>(std::max(0, CMB_HeatTransferModel.listIndex()));
+    const bool changed = model != w.HeatTransferModel;
+    const std::string text = TXT_TAmb.text();
+    const std::string unit = TextBasics::trimmed(CMB_TAmbUnits.text());
+    w.SetHeatTransferModel(model);
+    if (changed) w.Internal_hc = 0;
+    switch (model) {
+        case 3: {
+            const float ratio = CommonNumbers::ParseSingle(TXT_HTAreaRatio.text());
+            w.HTAreaRatio = ratio > 0 ? ratio : 1.0f;
+            w.SetU_Units(text.empty() ? std::string("None") : unit);
+            w.SetU(text.empty() ? 0.0f : CommonNumbers::ParseSingle(text));
+            break;
+        }
+        case 1:
+        case 2:
+            w.SetAmbientTemperature(text.empty() ? 0.0f : CommonNumbers::ParseSingle(text));
+            w.SetAmbientTemperatureUnits(text.empty() ? std::string("None") : unit);
+            break;
+        default:
+            if (changed) {
+                w.SetU(0);
+                w.SetU_Units("None");
+                w.SetAmbientTemperature(0);
+                w.SetAmbientTemperatureUnits("None");
+            }
+            break;
+    }
+}
+
+bool PipeForm::HasInternalInsulation() const {
+    // The wall layers are not edited here, so the pipe's own insulation layer tells.
+    const CHTResistance& layer = FormPipeObj->HTResistance(3);
+    return CMB_HeatTransferModel.listIndex() >= 0 && layer.Applied && layer.InternalResistanceFlag;
+}

@@ -1,0 +1,684 @@
+// The pipe model tab: catalog material, size and type, the cross-section and its dimensions, scaling and the
+// friction model; loading them from the working pipe and collecting them back.
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/views/PipeLists.h"
+#include "model/pipes/views/PipeNameLists.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+#include "units/controls/UnitLists.h"
+
+#include "platform/Prompt.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr const char* kUnspecified = "(Unspecified)";
+
+std::string numberText(float value) { return CommonNumbers::textOfSingle(value); }
+
+// A computed diameter: "0.000E+00" below 0.001, else up to five decimals.
+std::string computedText(double value) {
+    char buffer[64];
+    if (std::fabs(value) < 0.001 && value != 0) {
+        std::snprintf(buffer, sizeof buffer, "%.3E", value);
+        std::string text = buffer;
+        // Two exponent digits at least, as "0.000E+00" writes them.
+        return text;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.5f", value);
+    std::string text = buffer;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+int32_t selectedData(const ComboBox& combo) {
+    return combo.listIndex() >= 0 ? combo.itemData(combo.listIndex()) : 0;
+}
+
+bool isUndefinedUnit(const std::string& unit) { return !CommonStrings::IsStringDefined(unit); }
+
+}  // namespace
+
+void PipeForm::SelectStoredUnit(ComboBox& combo, const std::string& unit) {
+    if (!CommonStrings::IsStringDefined(unit)) return;
+    if (CommonControls::SelectComboItemByText(combo, unit, false, true, false)) return;
+    combo.AddItem(unit);
+    combo.setListIndex(combo.newIndex());
+}
+
+int16_t PipeForm::GetSelectedGeometry() const { return static_cast<int16_t>(selectedData(CMB_Geometry)); }
+
+bool PipeForm::IsCatalogMaterialSelected() const {
+    const std::string text = CMB_Material.text();
+    return !text.empty() && !TextBasics::equalsIgnoringCase(text, kUnspecified);
+}
+
+void PipeForm::FillPipeFormLists() {
+    const bool was = loading_;
+    loading_ = true;
+    PIPEMod::FillPipeMaterialCombo(CMB_Material, true, 0);
+    PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
+    PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
+    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+    Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+    Units::FillDiameterUnitsList(CMB_FrictionUnits);
+    Units::FillLengthUnitsList(CMB_Length);
+    Units::FillMassFlowUnitsList(CMB_InitialFlowUnits);
+    loading_ = was;
+}
+
+void PipeForm::SetDiameterEditable(bool editable) {
+    CommonControls::SetTextBoxEnabled(TXT_InnerDiameter, editable, true, false);
+}
+
+// Loads the tab from the working pipe: the stored catalog choice, geometry, dimensions with their own units,
+// scaling and friction. Stored values are shown as stored, never replaced by catalog values.
+void PipeForm::LoadPipeModelData() {
+    const bool was = loading_;
+    loading_ = true;
+    const CPipe& w = *FormPipeObj;
+    CMB_Size.Clear();
+    CMB_Type.Clear();
+    int materialIndex = -1;
+    std::string missing;
+    const std::string tail = std::string(" Pipe material set to 'Unspecified'.") + "\n\n" +
+                             "The cause is that the original pipe material database is no longer connected." +
+                             " To reestablish the pipe material connection to the database, cancel the Pipe "
+                             "Specifications window" +
+                             " and connnect to the original database in Database Manager.";
+    if (CommonStrings::IsStringDefined(w.Material)) {
+        materialIndex = CommonControls::FindComboIndexByText(CMB_Material, w.Material, false, false);
+        if (materialIndex <= 0) missing = "Pipe material '" + w.Material + "' not found in pipe material database.";
+    }
+    if (materialIndex > 0) {
+        CMB_Material.setListIndex(materialIndex);
+        CMB_Size.setEnabled(true);
+        LBL_Size.setEnabled(true);
+        const int16_t m = static_cast<int16_t>(CMB_Material.itemData(materialIndex));
+        const CPipeMaterial& material = PipeMaterials.at(static_cast<size_t>(m));
+        for (int16_t s = 1; s <= material.NumSizes(); ++s) {
+            CMB_Size.AddItem(material.PipeSize(s).Name());
+            CMB_Size.setItemData(CMB_Size.newIndex(), s);
+        }
+        const int16_t s = material.GetSizeIndex(w.Size);
+        if (s > 0) {
+            CommonControls::SelectComboItemByText(CMB_Size, w.Size, false, true, false);
+            CMB_Type.setEnabled(true);
+            LBL_Type.setEnabled(true);
+            const CPipeSize& size = material.PipeSize(s);
+            for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+                CMB_Type.AddItem(size.PipeType(t).Name);
+                CMB_Type.setItemData(CMB_Type.newIndex(), t);
+            }
+            // An entry equal to the stored type; for a bare schedule the first entry it begins or that begins it.
+            int type = -1;
+            for (int i = 0; i < CMB_Type.listCount() && type < 0; ++i)
+                if (TextBasics::equalsIgnoringCase(CMB_Type.list(i), w.MaterialType)) type = i;
+            const bool schedule = TextBasics::equalsIgnoringCase(w.MaterialType, "STD") ||
+                                  TextBasics::equalsIgnoringCase(w.MaterialType, "XS") ||
+                                  TextBasics::equalsIgnoringCase(w.MaterialType, "XXS");
+            for (int i = 0; schedule && i < CMB_Type.listCount() && type < 0; ++i)
+                if (TextBasics::findIgnoringCase(CMB_Type.list(i), w.MaterialType) == 0 ||
+                    TextBasics::findIgnoringCase(w.MaterialType, CMB_Type.list(i)) == 0)
+                    type = i;
+            if (type >= 0)
+                CMB_Type.setListIndex(type);
+            else
+                missing = "Pipe type/schedule '" + w.MaterialType + "' for material size '" + w.Material + " " +
+                          w.Size + "' not found in pipe material database.";
+        } else {
+            missing = "Pipe size '" + w.Size + "' for material '" + w.Material + "' not found in pipe material database.";
+        }
+        if (missing.empty()) {
+            CMB_Geometry.Clear();
+            CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material.Geometry));
+            CMB_Geometry.setItemData(0, material.Geometry);
+            CMB_Geometry.setListIndex(0);
+        }
+    }
+    if (materialIndex <= 0 || !missing.empty()) {
+        CMB_Material.setListIndex(0);
+        CMB_Size.Clear();
+        CMB_Type.Clear();
+        CMB_Size.setEnabled(false);
+        CMB_Type.setEnabled(false);
+        LBL_Size.setEnabled(false);
+        LBL_Type.setEnabled(false);
+        PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
+        const int g = CommonControls::FindComboItemByData(CMB_Geometry, w.Geometry());
+        CMB_Geometry.setListIndex(g >= 0 ? g : 0);
+        if (!missing.empty()) MsgBox(missing + tail, vbInformation);
+    }
+    CMB_Geometry_Click();
+    const bool catalogType = CMB_Type.listIndex() >= 0;
+    TXT_InnerDiameter.setText("");
+    if (w.ID() > 0 && !isUndefinedUnit(w.IDUnits())) {
+        SelectStoredUnit(CMB_InnerDiameterUnits, w.IDUnits());
+        TXT_InnerDiameter.setText(numberText(w.ID()));
+    }
+    diameterUnitsTag_ = CMB_InnerDiameterUnits.text();
+    if (w.Geometry() != 0) {
+        if (w.NonCylinderDimension1() > 0) {
+            SelectStoredUnit(CMB_NonCylinder1Units, w.NonCylinderDimension1Units());
+            TXT_NonCylinder1.setText(numberText(w.NonCylinderDimension1()));
+        }
+        if (w.NonCylinderDimension2() > 0) {
+            SelectStoredUnit(CMB_NonCylinder2Units, w.NonCylinderDimension2Units());
+            TXT_NonCylinder2.setText(numberText(w.NonCylinderDimension2()));
+        }
+    }
+    dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    dim2UnitsTag_ = CMB_NonCylinder2Units.text();
+    if (catalogType) {
+        CommonControls::SetTextBoxEnabled(TXT_InnerDiameter, false, false, false);
+        CommonControls::SetTextBoxEnabled(TXT_NonCylinder1, false, false, false);
+        CommonControls::SetTextBoxEnabled(TXT_NonCylinder2, false, false, false);
+    }
+    CHK_Scaling.setValue(w.ScalingFactor > 0);
+    CHK_Scaling_Click();
+    if (w.ScalingFactor > 0) TXT_ScalingFactor.setText(numberText(w.ScalingFactor));
+
+    // Friction: the data-set option needs a catalog type; the model and its value as stored.
+    OPT_FrictionDatabase[0].setValue(true);
+    OPT_FrictionDatabase[1].setEnabled(catalogType);
+    CMB_FrictionDatabase.setEnabled(false);
+    CMB_FrictionDatabase.Clear();
+    if (CommonStrings::IsStringDefined(w.RoughnessDB())) {
+        CMB_FrictionDatabase.AddItem(w.RoughnessDB());
+        CMB_FrictionDatabase.setItemData(0, 1);
+        CMB_FrictionDatabase.setListIndex(0);
+        OPT_FrictionDatabase[1].setValue(true);
+    }
+    const int f = CommonControls::FindComboItemByData(CMB_FrictionType, w.RoughnessType());
+    if (f >= 0) {
+        CMB_FrictionType.setListIndex(f);
+    } else {
+        // A model the typed list does not offer (a data set's own) stays as stored.
+        CMB_FrictionType.AddItem(PIPEMod::GetFrictionModelName(w.RoughnessType()));
+        CMB_FrictionType.setItemData(CMB_FrictionType.newIndex(), w.RoughnessType());
+        CMB_FrictionType.setListIndex(CMB_FrictionType.newIndex());
+    }
+    CMB_FrictionType_Click();
+    const int16_t model = w.RoughnessType();
+    const bool hasValue = model == 0 || model == 1 || model == 3 || model == 4;
+    TXT_Friction.setText("");
+    if (hasValue && (model != 0 || !isUndefinedUnit(w.RoughnessUnits()) || w.Roughness() != 0)) {
+        if (model == 0) SelectStoredUnit(CMB_FrictionUnits, w.RoughnessUnits());
+        if (model != 0 || !isUndefinedUnit(w.RoughnessUnits())) TXT_Friction.setText(numberText(w.Roughness()));
+    }
+    if (OPT_FrictionDatabase[1].value()) CommonControls::SetTextBoxEnabled(TXT_Friction, false, false, false);
+    loading_ = was;
+}
+
+void PipeForm::ApplyDefaultPipeMaterial() {
+    const bool was = loading_;
+    const NewObjectPreferences& prefs = NewObjectPrefs;
+    if (prefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(prefs.LastMaterial)) {
+        loading_ = true;
+        if (CommonControls::SelectComboItemByText(CMB_Material, prefs.LastMaterial, false, true, false)) {
+            loading_ = false;
+            CMB_Material_Click();
+            if (CommonControls::SelectComboItemByText(CMB_Size, prefs.LastSize, false, true, false)) {
+                CMB_Type.setListIndex(-1);
+                if (CommonControls::SelectComboItemByText(CMB_Type, prefs.LastType, false, true, false)) {
+                    loading_ = was;
+                    return;
+                }
+            }
+        }
+    }
+    loading_ = false;
+    if (!CommonStrings::IsStringDefined(prefs.DefaultMaterial)) {
+        CMB_Material.setListIndex(0);
+    } else if (CommonControls::SelectComboItemByText(CMB_Material, prefs.DefaultMaterial, false, true, false) &&
+               TextBasics::equalsIgnoringCase(prefs.DefaultMaterial, "Steel")) {
+        CommonControls::SelectComboItemByText(CMB_Size, "1 inch", false, true, false);
+    }
+    loading_ = was;
+}
+
+void PipeForm::CollectPipeModelData() {
+    CPipe& w = *FormPipeObj;
+    const bool catalog = IsCatalogMaterialSelected();
+    w.Material = catalog ? TextBasics::trimmed(CMB_Material.text()) : "None";
+    w.Size = catalog && CMB_Size.listIndex() >= 0 ? CMB_Size.text() : "None";
+    w.MaterialType = catalog && CMB_Type.listIndex() >= 0 ? CMB_Type.text() : "None";
+    const int16_t geometry = GetSelectedGeometry();
+    w.Geometry(geometry);
+    auto readDimension = [](const TextBox& box) {
+        return box.text().empty() ? 0.0f : CommonNumbers::ParseSingle(box.text());
+    };
+    auto unitOf = [](const TextBox& box, const ComboBox& units) {
+        return box.text().empty() ? std::string("None") : TextBasics::trimmed(units.text());
+    };
+    if (geometry != 0) {
+        // Values before units: a unit given to a zero value is dropped by the pipe.
+        w.NonCylinderDimension1(readDimension(TXT_NonCylinder1));
+        w.NonCylinderDimension1Units(unitOf(TXT_NonCylinder1, CMB_NonCylinder1Units));
+        const bool second = geometry == 1 || geometry == 2 || geometry == 4;
+        w.NonCylinderDimension2(second ? readDimension(TXT_NonCylinder2) : 0.0f);
+        w.NonCylinderDimension2Units(second ? unitOf(TXT_NonCylinder2, CMB_NonCylinder2Units) : std::string("None"));
+    } else {
+        w.NonCylinderDimension1(0);
+        w.NonCylinderDimension2(0);
+        w.NonCylinderDimension1Units("None");
+        w.NonCylinderDimension2Units("None");
+    }
+    w.ID(readDimension(TXT_InnerDiameter));
+    w.IDUnits(unitOf(TXT_InnerDiameter, CMB_InnerDiameterUnits));
+    w.ScalingFactor = CHK_Scaling.value() && !TXT_ScalingFactor.text().empty()
+                          ? CommonNumbers::ParseSingle(TXT_ScalingFactor.text())
+                          : 0.0f;
+    const int16_t model = static_cast<int16_t>(selectedData(CMB_FrictionType));
+    w.RoughnessType(model);
+    w.Roughness(TXT_Friction.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_Friction.text()));
+    w.RoughnessUnits(model == 0 && !TXT_Friction.text().empty() ? TextBasics::trimmed(CMB_FrictionUnits.text())
+                                                                 : std::string("None"));
+    w.RoughnessDB(OPT_FrictionDatabase[1].value() && catalog ? CMB_FrictionDatabase.text() : std::string("None"));
+}
+
+// --- handlers ---
+
+void PipeForm::CMB_Material_Click() {
+    if (loading_) return;
+    if (!IsCatalogMaterialSelected()) {
+        CMB_Size.Clear();
+        CMB_Type.Clear();
+        for (Control* c : std::initializer_list<Control*>{&CMB_Size, &CMB_Type, &LBL_Size, &LBL_Type})
+            c->setEnabled(false);
+        OPT_FrictionDatabase[0].setValue(true);
+        OPT_FrictionDatabase[1].setEnabled(false);
+        CMB_FrictionDatabase.setEnabled(false);
+        for (TextBox* box : {&TXT_Friction, &TXT_InnerDiameter, &TXT_NonCylinder1, &TXT_NonCylinder2})
+            CommonControls::SetTextBoxEnabled(*box, true, true, false);
+        CMB_FrictionUnits.setEnabled(true);
+        PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
+        TXT_InnerDiameter.setText("");
+        const std::string unit = CMB_InnerDiameterUnits.text();
+        Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+        SelectStoredUnit(CMB_InnerDiameterUnits, unit);
+        TXT_Friction.setText("");
+        const std::string frictionUnit = CMB_FrictionUnits.text();
+        Units::FillDiameterUnitsList(CMB_FrictionUnits);
+        SelectStoredUnit(CMB_FrictionUnits, frictionUnit);
+        PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
+        if (highlight_) ApplyHighlight();
+        return;
+    }
+    OPT_FrictionDatabase[1].setEnabled(true);
+    CMB_FrictionDatabase.setEnabled(true);
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const CPipeMaterial* material =
+        m > 0 && static_cast<size_t>(m) < PipeMaterials.size() ? &PipeMaterials[static_cast<size_t>(m)] : nullptr;
+    if (material) {
+        CMB_Geometry.Clear();
+        CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material->Geometry));
+        CMB_Geometry.setItemData(0, material->Geometry);
+        CMB_Geometry.setListIndex(0);
+    }
+    CMB_Size.setEnabled(true);
+    LBL_Size.setEnabled(true);
+    CMB_Type.setEnabled(false);
+    LBL_Type.setEnabled(false);
+    CMB_Size.Clear();
+    CMB_Type.Clear();
+    TXT_InnerDiameter.setText("");
+    CMB_InnerDiameterUnits.Clear();
+    if (material)
+        for (int16_t i = 1; i <= material->NumSizes(); ++i) {
+            CMB_Size.AddItem(material->PipeSize(i).Name());
+            CMB_Size.setItemData(CMB_Size.newIndex(), i);
+        }
+    if (CMB_Size.listCount() > 0) CMB_Size.setListIndex(0);
+    const CPipe& w = *FormPipeObj;
+    if ((CMB_Size.listCount() == 0 || CMB_Type.listCount() == 0) && CommonStrings::IsStringDefined(w.Material) &&
+        CommonStrings::IsStringDefined(w.Size) && CommonStrings::IsStringDefined(w.MaterialType)) {
+        MsgBox("Could not find pipe material in user database:\n    " + w.Material + ", " + w.Size + ", " +
+                   w.MaterialType,
+               vbInformation);
+        CMB_Material.setListIndex(0);
+        return;
+    }
+    if (highlight_) ApplyHighlight();
+}
+
+void PipeForm::CMB_Size_Click() {
+    if (loading_ || CMB_Size.listIndex() < 0) return;
+    CMB_Type.setEnabled(true);
+    LBL_Type.setEnabled(true);
+    const std::string oldType = CMB_Type.text();
+    CMB_Type.Clear();
+    const bool steel = TextBasics::equalsIgnoringCase(TextBasics::trimmed(CMB_Material.text()), "Steel");
+    std::string schedule;
+    if (steel)
+        for (const char* prefix : {"STD", "XS", "XXS"})
+            if (TextBasics::findIgnoringCase(oldType, prefix) == 0) {
+                schedule = prefix;
+                break;
+            }
+    FillPipeTypeList();
+    auto find = [this](const std::string& text, bool contains) {
+        for (int i = 0; i < CMB_Type.listCount(); ++i) {
+            const std::string& entry = CMB_Type.list(i);
+            if (TextBasics::equalsIgnoringCase(entry, text) ||
+                (contains && TextBasics::findIgnoringCase(entry, text) != std::string::npos))
+                return i;
+        }
+        return -1;
+    };
+    int choice = -1;
+    if (!schedule.empty()) {
+        choice = find(schedule, false);
+        if (choice < 0) choice = find(schedule, true);
+    } else if (!oldType.empty()) {
+        choice = find(oldType, false);
+    }
+    if (choice < 0 && steel) {
+        choice = find("STD", false);
+        if (choice < 0) choice = find("STD", true);
+    }
+    if (choice < 0 && CMB_Type.listCount() > 0) choice = 0;
+    if (choice >= 0) CMB_Type.setListIndex(choice);
+}
+
+void PipeForm::FillPipeTypeList() {
+    CMB_Type.Clear();
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
+    if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipeMaterials.size()) {
+        const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+        if (sz <= material.NumSizes()) {
+            const CPipeSize& size = material.PipeSize(sz);
+            for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+                CMB_Type.AddItem(size.PipeType(t).Name);
+                CMB_Type.setItemData(CMB_Type.newIndex(), t);
+            }
+        }
+    }
+    if (CMB_Type.listCount() == 0) {
+        Beep();
+        MsgBox("Could not find specified custom pipe material size and type in user data file.", vbInformation);
+    }
+}
+
+void PipeForm::CMB_Type_Click() {
+    if (loading_ || CMB_Type.listIndex() < 0) return;
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
+    const int16_t t = static_cast<int16_t>(selectedData(CMB_Type));
+    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return;
+    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (sz > material.NumSizes() || t > material.PipeSize(sz).NumTypes()) return;
+    const CPipeType& type = material.PipeSize(sz).PipeType(t);
+    const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
+    const std::string diameterUnit = preferred[static_cast<size_t>(Units::DiameterUnits)];
+    auto inPreferred = [&](float value, const std::string& from) {
+        const float to = Units::GetLengthFactorToFeet(diameterUnit);
+        return static_cast<float>(value * Units::GetLengthFactorToFeet(from) / (to != 0 ? to : 1.0f));
+    };
+    TXT_InnerDiameter.setText("");
+    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    SelectStoredUnit(CMB_InnerDiameterUnits, diameterUnit);
+    diameterUnitsTag_ = CMB_InnerDiameterUnits.text();
+    TXT_InnerDiameter.setText(numberText(inPreferred(type.ID, type.IDUnits)));
+    const int16_t geometry = GetSelectedGeometry();
+    if (geometry == 1 || geometry == 3 || geometry == 4) {
+        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+        SelectStoredUnit(CMB_NonCylinder1Units, diameterUnit);
+        TXT_NonCylinder1.setText(numberText(inPreferred(type.NonCylinder1, type.NonCylinder1Units)));
+        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    }
+    if (geometry == 2) {
+        const std::string areaUnit = preferred[static_cast<size_t>(Units::AreaUnits)];
+        Units::FillAreaUnitsList(CMB_NonCylinder1Units);
+        SelectStoredUnit(CMB_NonCylinder1Units, areaUnit);
+        const float to = Units::GetAreaFactorToSquareFeet(areaUnit);
+        TXT_NonCylinder1.setText(numberText(static_cast<float>(
+            type.NonCylinder1 * Units::GetAreaFactorToSquareFeet(type.NonCylinder1Units) / (to != 0 ? to : 1.0f))));
+        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    }
+    if (geometry == 1 || geometry == 2 || geometry == 4) {
+        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        SelectStoredUnit(CMB_NonCylinder2Units, diameterUnit);
+        TXT_NonCylinder2.setText(numberText(inPreferred(type.NonCylinder2, type.NonCylinder2Units)));
+        dim2UnitsTag_ = CMB_NonCylinder2Units.text();
+        CalculateHydraulicDiameter();
+    }
+    // Catalog dimensions are not typed.
+    for (TextBox* box : {&TXT_InnerDiameter, &TXT_NonCylinder1, &TXT_NonCylinder2})
+        CommonControls::SetTextBoxEnabled(*box, false, false, false);
+    if (highlight_) ApplyHighlight();
+}
+
+void PipeForm::CMB_Geometry_Click() {
+    const int16_t code = GetSelectedGeometry();
+    TXT_NonCylinder1.setText("");
+    TXT_NonCylinder2.setText("");
+    const bool first = code != 0;
+    const bool second = code == 1 || code == 2 || code == 4;
+    CommonControls::SetTextBoxEnabled(TXT_NonCylinder1, first, true, false);
+    CommonControls::SetTextBoxEnabled(TXT_NonCylinder2, second, true, false);
+    LBL_NonCylinder1.setEnabled(first);
+    CMB_NonCylinder1Units.setEnabled(first);
+    LBL_NonCylinder2.setEnabled(second);
+    CMB_NonCylinder2Units.setEnabled(second);
+    LBL_InnerDiameter.setCaption(code == 0 ? "Inner &Diameter:" : "Hydraulic &Diameter:");
+    switch (code) {
+        case 1:
+            LBL_NonCylinder1.setCaption("&Outer Pipe ID:");
+            LBL_NonCylinder2.setCaption("Inn&er Pipe OD:");
+            break;
+        case 2:
+            LBL_NonCylinder1.setCaption("Flo&w Area:");
+            LBL_NonCylinder2.setCaption("W&etted Perimeter:");
+            break;
+        case 3: LBL_NonCylinder1.setCaption("Coil Diameter:"); break;
+        case 4:
+            LBL_NonCylinder1.setCaption("Duct Width:");
+            LBL_NonCylinder2.setCaption("Duct Height:");
+            break;
+        default: break;
+    }
+    if (code == 2)
+        Units::FillAreaUnitsList(CMB_NonCylinder1Units);
+    else
+        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+    dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+    SetDiameterEditable(code == 0 || code == 3);
+    if (highlight_) ApplyHighlight();
+}
+
+void PipeForm::CalculateHydraulicDiameter() {
+    const int16_t code = GetSelectedGeometry();
+    if (code == 0 || code == 3) return;
+    TXT_InnerDiameter.setText("");
+    if (TXT_NonCylinder1.text().empty() || TXT_NonCylinder2.text().empty()) return;
+    if (code == 4) {
+        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Duct Width", 0, 1, 0, 2)) return;
+        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder2, "Duct Height", 0, 1, 0, 2)) return;
+    } else if (code == 1) {
+        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Outer Pipe ID", 0, 1, 0, 2)) return;
+        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder2, "Inner Pipe OD", 0, 1, 0, 2)) return;
+    } else if (code == 2) {
+        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Flow Area", 0, 1, 0, 2)) return;
+    }
+    const double v1 = CommonNumbers::ParseSingle(TXT_NonCylinder1.text());
+    const double v2 = CommonNumbers::ParseSingle(TXT_NonCylinder2.text());
+    const double l2 = v2 * Units::GetLengthFactorToFeet(CMB_NonCylinder2Units.text());
+    double feet = 0;
+    if (code == 2) {
+        const double area = v1 * Units::GetAreaFactorToSquareFeet(CMB_NonCylinder1Units.text());
+        feet = l2 != 0 ? 4 * area / l2 : 0;
+    } else {
+        const double l1 = v1 * Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text());
+        if (code == 4) {
+            if (l1 + l2 <= 0) return;
+            feet = 2 * l1 * l2 / (l1 + l2);
+        } else {
+            if (l2 >= l1) {
+                MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.", vbExclamation);
+                return;
+            }
+            feet = l1 - l2;
+        }
+    }
+    const float factor = Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
+    TXT_InnerDiameter.setText(computedText(factor != 0 ? feet / factor : feet));
+}
+
+void PipeForm::TXT_InnerDiameter_KeyPress(EventArgs& e) {
+    const int16_t code = GetSelectedGeometry();
+    if (CMB_Material.listIndex() > 0 || (code != 1 && code != 2)) return;
+    Beep();
+    MsgBox(std::string("The Hydraulic Diameter cannot be specfied directly.") +
+               " To determine the Hydraulic Diameter, enter the" +
+               (code == 1 ? " Outer Pipe ID and Inner Pipe OD." : " Flow Area and Wetted Perimeter."),
+           vbExclamation);
+    e.keyAscii = 0;
+    TXT_InnerDiameter.setText("");
+    CalculateHydraulicDiameter();
+}
+
+void PipeForm::TXT_InnerDiameter_LostFocus() {
+    if (TXT_InnerDiameter.text().empty()) return;
+    if (CommonControls::ValidateNumericTextRange(TXT_InnerDiameter, "Diameter", 0, 1, 0, 2)) {
+        entriesValid_ = false;
+        return;
+    }
+    if (GetSelectedGeometry() == 3 && !TXT_NonCylinder1.text().empty()) {
+        const double tube =
+            CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) * Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
+        const double coil =
+            CommonNumbers::ParseSingle(TXT_NonCylinder1.text()) * Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text());
+        if (tube >= coil) {
+            Beep();
+            MsgBox(std::string("A tube diameter greater than a coil diameter is not physically meaningful. Please") +
+                       " select a tube diameter that is smaller than the coil diameter.",
+                   vbExclamation);
+            TXT_InnerDiameter.setText("");
+            if (TXT_InnerDiameter.isEffectivelyEnabled() && TXT_InnerDiameter.isEffectivelyVisible())
+                TXT_InnerDiameter.SetFocus();
+            entriesValid_ = false;
+        }
+    }
+}
+
+void PipeForm::CMB_InnerDiameterUnits_Click() {
+    const std::string unit = CMB_InnerDiameterUnits.text();
+    if (isUndefinedUnit(unit)) return;
+    const int16_t code = GetSelectedGeometry();
+    // Catalog and computed values are converted; a typed diameter keeps its number.
+    if (!loading_ && !TXT_InnerDiameter.text().empty() && (IsCatalogMaterialSelected() || code == 1 || code == 2 || code == 4)) {
+        if (diameterUnitsTag_.empty()) {
+            TXT_InnerDiameter.setText("");
+        } else {
+            const double feet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
+                                Units::GetLengthFactorToFeet(diameterUnitsTag_);
+            TXT_InnerDiameter.setText(numberText(static_cast<float>(feet / Units::GetLengthFactorToFeet(unit))));
+        }
+    }
+    diameterUnitsTag_ = unit;
+}
+
+void PipeForm::CMB_NonCylinderUnits_Click(int which) {
+    TextBox& box = which == 1 ? TXT_NonCylinder1 : TXT_NonCylinder2;
+    ComboBox& combo = which == 1 ? CMB_NonCylinder1Units : CMB_NonCylinder2Units;
+    std::string& tag = which == 1 ? dim1UnitsTag_ : dim2UnitsTag_;
+    const std::string unit = combo.text();
+    if (!loading_ && !box.text().empty() && IsCatalogMaterialSelected()) {
+        if (tag.empty() || unit.empty()) {
+            box.setText("");
+        } else {
+            const bool area = which == 1 && GetSelectedGeometry() == 2;
+            const double value = CommonNumbers::ParseSingle(box.text());
+            const double converted = area ? value * Units::GetAreaFactorToSquareFeet(tag) /
+                                                Units::GetAreaFactorToSquareFeet(unit)
+                                          : value * Units::GetLengthFactorToFeet(tag) / Units::GetLengthFactorToFeet(unit);
+            box.setText(numberText(static_cast<float>(converted)));
+        }
+    }
+    tag = unit;
+    if (!loading_) CalculateHydraulicDiameter();
+}
+
+void PipeForm::CHK_Scaling_Click() {
+    if (CHK_Scaling.value()) {
+        CommonControls::SetTextBoxEnabled(TXT_ScalingFactor, true, true, false);
+        TXT_ScalingFactor.setText("0");
+        LBL_Scaling2.setEnabled(true);
+        if (!loading_ && TXT_ScalingFactor.isEffectivelyEnabled() && TXT_ScalingFactor.isEffectivelyVisible())
+            TXT_ScalingFactor.SetFocus();
+    } else {
+        CommonControls::SetTextBoxEnabled(TXT_ScalingFactor, false, true, true);
+        LBL_Scaling2.setEnabled(false);
+    }
+}
+
+void PipeForm::CMB_FrictionType_Click() {
+    const int16_t code = static_cast<int16_t>(selectedData(CMB_FrictionType));
+    if (code == 0) {
+        TXT_Friction.setVisible(true);
+        CMB_FrictionUnits.setVisible(true);
+        if (TXT_Friction.text() == "0") TXT_Friction.setText("");
+        const std::string unit = CMB_FrictionUnits.text();
+        Units::FillDiameterUnitsList(CMB_FrictionUnits);
+        SelectStoredUnit(CMB_FrictionUnits, unit);
+    } else if (code == 1 || code == 3 || code == 4) {
+        TXT_Friction.setVisible(true);
+        if (TXT_Friction.text() == "0") TXT_Friction.setText("");
+        CMB_FrictionUnits.setVisible(false);
+    } else {
+        TXT_Friction.setText("");
+        TXT_Friction.setVisible(false);
+        CMB_FrictionUnits.setVisible(false);
+    }
+    if (highlight_) ApplyHighlight();
+    if (!loading_ && code != 2 && TXT_Friction.isEffectivelyVisible() && TXT_Friction.isEffectivelyEnabled())
+        TXT_Friction.SetFocus();
+}
+
+void PipeForm::TXT_Friction_LostFocus() {
+    const std::string text = TextBasics::trimmed(TXT_Friction.text());
+    if (text.empty()) return;
+    std::string message;
+    float value = 0;
+    const int16_t model = static_cast<int16_t>(selectedData(CMB_FrictionType));
+    if (!CommonNumbers::isNumericText(text)) {
+        message = std::string("Only real numbers are allowed for pipe roughness values.") + " Please enter a new roughness.";
+    } else {
+        value = CommonNumbers::ParseSingle(text);
+        TXT_Friction.setText(numberText(value));
+        if (model == 4 && value <= 0)
+            message = std::string("Negative or zero friction factor values are not accepted. Please") +
+                      " enter a new friction factor that has a positive value.";
+        else if (model == 3 && value <= 0)
+            message = std::string("Negative or zero Hazen-Williams factors factor values are not accepted. Please") +
+                      " enter a new Hazen-Williams factor that has a positive value.";
+        else if (value < 0)
+            message = std::string("Negative roughness values are not physically meaningful. Please") +
+                      " select a new roughness value.";
+    }
+    if (message.empty()) return;
+    Beep();
+    MsgBox(message, vbExclamation);
+    TXT_Friction.setText(value < 0 ? numberText(std::fabs(value)) : std::string());
+    if (TXT_Friction.isEffectivelyEnabled() && TXT_Friction.isEffectivelyVisible()) TXT_Friction.SetFocus();
+    TXT_Friction.selectAll();
+    entriesValid_ = false;
+}
