@@ -43,6 +43,8 @@ public:
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
 
     const OutputForm& Form() const { return form_; }
+    // The program's Output window, which the main window shows as its primary window 3.
+    OutputForm& Window() { return form_; }
     // Where a batch tells, for each run whose output it built, the model, the run's status text and the overall
     // results; null tells nothing. Returns the stream it replaces.
     std::ostream* SummaryStream(std::ostream* out) override;

@@ -10,6 +10,7 @@
 #include "ui/output/CostReportTable.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
+#include "app/batch/BatchCommandLine.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -91,6 +92,10 @@
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/common/MessageWindows.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellLinks.h"
 
 #include <filesystem>
 
@@ -387,6 +392,51 @@ void ConnectLayers() {
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
     ConnectCostLayer();
+    ConnectShell();
+}
+
+void ConnectShell() {
+    // the application shell: what the dialogs, the fluid windows, the Output and Model Data windows, the model-file
+    // code, the Scenario Manager and the settings sections reach of the main window and the project
+    static SHELL::DialogServices dialogServices;
+    static SHELL::ApplicationShell applicationShell;
+    static SHELL::Calculator calculator;
+    static SHELL::OutputWindowMain outputWindowMain;
+    static SHELL::ModelDataWindowMain modelDataWindowMain;
+    static SHELL::ModelFileShell modelFileShell;
+    static SHELL::ScenarioSurroundings scenarioSurroundings;
+    static SHELL::AutoSaveControl autoSaveControl;
+    static SHELL::OptionTools optionTools;
+    static SHELL::RecentFileTools recentFileTools;
+    static SHELL::WindowLayout windowLayout;
+    static SHELL::PrimaryWindows primaryWindows;
+    static SHELL::ScenarioLoadWindows scenarioLoadWindows;
+    static MessageWindows::SearchResultsChooser searchResults;
+    static MessageWindows::InfoListingWindow infoWindow;
+    Link<DialogLinks::Shell>::set(&dialogServices);
+    Link<SystemPropertiesFormLinks::ApplicationShell>::set(&applicationShell);
+    Link<DialogShell::Calculator>::set(&calculator);
+    Link<OutputWindowShell>::set(&outputWindowMain);
+    Link<ModelDataWindowShell>::set(&modelDataWindowMain);
+    Link<DIALOG::ModelFileShell>::set(&modelFileShell);
+    Link<ScenarioManagerSurroundings>::set(&scenarioSurroundings);
+    Link<IOFILES::AutoSaveControl>::set(&autoSaveControl);
+    Link<IOFILES::OptionTools>::set(&optionTools);
+    Link<IOFILES::RecentFileTools>::set(&recentFileTools);
+    Link<IOFILES::WindowLayoutTarget>::set(&windowLayout);
+    Link<IOFILES::PrimaryWindowsTarget>::set(&primaryWindows);
+    Link<ScenarioLoadCheckWindows>::set(&scenarioLoadWindows);
+    Link<FLUID::SearchResultsWindow>::set(&searchResults);
+    Link<SOLVMOD::InfoWindow>::set(&infoWindow);
+    // a batch opens each model as the start-up opens one; its readiness is the command line's check list
+    static SHELL::BatchShell batchShell;
+    batchShell.Readiness = &CommandLineBatch();
+    Link<SOLVMOD::BatchShell>::set(&batchShell);
+    // the primary windows that exist: the Output window the runs build into and the Model Data window
+    static InputForm modelDataWindow;
+    SolutionControlScenario::Instance().ModelDataWindow = &modelDataWindow;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::ModelData)] = &modelDataWindow;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Output)] = &ModelRunShell::Instance().Window();
 }
 
 }  // namespace StartUp

@@ -6,6 +6,9 @@ namespace StartUp {
 // Sets every Link<…> that has a real implementation in the program today; called once, first thing in main.
 // A link left unset here takes its caller's documented fallback.
 void ConnectLayers();
+// The application shell's part of ConnectLayers: its implementations of the lower layers' links and the primary
+// windows by code.
+void ConnectShell();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
 

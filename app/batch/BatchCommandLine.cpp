@@ -151,6 +151,11 @@ int usageError(std::ostream& err, const std::string& problem) {
 
 }  // namespace
 
+SOLVMOD::BatchShell& CommandLineBatch() {
+    static CommandLineBatchShell shell;
+    return shell;
+}
+
 int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.size() != 1 || arguments.front().empty())
         return usageError(err, "--batch needs one model file (.svx) or batch list file");
@@ -173,14 +178,14 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         if (nothingListed) return usageError(err, "the batch list file '" + argument + "' lists no model file");
     }
 
-    CommandLineBatchShell shell;
     // Without an output shell of the program's (the Output window's), the output is built and written by the core.
     BatchOutputShell output;
     SOLVMOD::RunShell* linkedOutput = Link<SOLVMOD::RunShell>::get();
     Link<SOLVMOD::RunShell>::Scoped outputLink(linkedOutput ? linkedOutput : &output);
     Link<BatchRunSummaries>::Scoped summariesLink(linkedOutput ? Link<BatchRunSummaries>::get() : &output);
     PrintedInfoWindow window(out);
-    Link<SOLVMOD::BatchShell>::Scoped shellLink(Link<SOLVMOD::BatchShell>::get() ? Link<SOLVMOD::BatchShell>::get() : &shell);
+    Link<SOLVMOD::BatchShell>::Scoped shellLink(Link<SOLVMOD::BatchShell>::get() ? Link<SOLVMOD::BatchShell>::get()
+                                                                               : &CommandLineBatch());
     Link<SOLVMOD::InfoWindow>::Scoped windowLink(&window);
     // Each solved model's status and overall results are printed as the batch goes.
     struct SummaryScope {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace SOLVMOD {
+class BatchShell;
+}
+
 namespace StartUp {
 
 // Exit statuses of a batch from the command line.
@@ -26,6 +30,11 @@ public:
 // batch log (why a model could not be read or run, what is not defined, output not written) on `err` as well.
 // 0 after "All batch runs completed without errors!", 1 when an item failed, 2 (with the usage on `err`) for a
 // missing argument, a folder, a list that cannot be read or one that lists nothing.
+// The command line's own batch shell, used while no program shell is installed: it opens a model through the
+// model-file reader and judges its readiness by the check list of every pipe and junction, naming what each misses
+// in the batch log. The program's shell opens the models itself and asks this one about their readiness.
+SOLVMOD::BatchShell& CommandLineBatch();
+
 int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace StartUp

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "foundation/Link.h"
 #include "foundation/Version.h"
+#include "app/ProgramRun.h"
 #include "solver/run/RunServices.h"
 
 #include <iostream>
@@ -31,14 +32,10 @@ int main(int argc, char** argv) {
     case StartUp::ProgramRequest::Batch: {
         // The batch has no Output window: its output is built and written by the core.
         Link<SOLVMOD::RunShell>::Scoped noOutputWindow{nullptr};
+        StartUp::PrepareBatch();
         return StartUp::RunBatchCommandLine(options.rest, std::cout, std::cerr);
     }
     case StartUp::ProgramRequest::Run: break;
     }
-
-    const auto arguments = StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest));
-    std::cout << Version::AppTitleWithVersion << '\n';
-    if (arguments.empty()) std::cout << "Model: Untitled\n";
-    else std::cout << "Model: " << arguments.front() << '\n';
-    return 0;
+    return StartUp::RunProgram(StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest)), std::cout, std::cerr);
 }

@@ -10,6 +10,7 @@
 #include "files/databases/DatabaseSections.h"
 #include "files/databases/Databases.h"
 #include "files/settings/PathObjs.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
@@ -123,8 +124,9 @@ std::string currentKbaseOutputFile() {
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
 }
 
+// A batch run creates no data file: its connections stay to the files that exist.
 void createWithLine(const std::string& path, const std::string& line) {
-    if (path.empty() || CommonFiles::FileExists(path)) return;
+    if (path.empty() || BatchMode || CommonFiles::FileExists(path)) return;
     std::ofstream(path, std::ios::binary) << line << kLineEnd;
 }
 

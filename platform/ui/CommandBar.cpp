@@ -128,6 +128,11 @@ void CommandBar::setToolTip(int id, std::string text) { toolAt(id).toolTip = std
 void CommandBar::setChecked(int id, bool on) { toolAt(id).checked = on; notify("Tool", id); }
 void CommandBar::setToolEnabled(int id, bool on) { toolAt(id).enabled = on; notify("Tool", id); }
 void CommandBar::setToolVisible(int id, bool on) { toolAt(id).visible = on; notify("Tool", id); }
+void CommandBar::setSeparator(int id, bool on) {
+    toolAt(id).separator = on;
+    notify("Tool", id);
+}
+
 void CommandBar::setTag(int id, std::string tag) { toolAt(id).tag = std::move(tag); }
 void CommandBar::setPicture(int id, std::string picture) { toolAt(id).picture = std::move(picture); notify("Tool", id); }
 
@@ -139,6 +144,7 @@ void CommandBar::setShortcut(int id, int keyCode, int shift) {
 void CommandBar::setBandVisible(const std::string& b, bool on) { bandAt(b).visible = on; notify("Bands"); }
 void CommandBar::setBandDocking(const std::string& b, const std::array<int, 6>& d) { bandAt(b).docking = d; notify("Bands"); }
 void CommandBar::setBandFlags(const std::string& b, int flags) { bandAt(b).flags = flags; notify("Bands"); }
+void CommandBar::setBandType(const std::string& b, int type) { bandAt(b).type = type; notify("Bands"); }
 
 void CommandBar::setComboList(int id, std::vector<std::string> list) {
     Tool& t = toolAt(id);

@@ -75,11 +75,14 @@ public:
     void setToolEnabled(int id, bool on);
     void setToolVisible(int id, bool on);
     void setTag(int id, std::string tag);
+    // A separator line before the tool (it begins a group).
+    void setSeparator(int id, bool on);
     void setPicture(int id, std::string picture);
     void setShortcut(int id, int keyCode, int shift);
     void setBandVisible(const std::string& band, bool on);
     void setBandDocking(const std::string& band, const std::array<int, 6>& docking);
     void setBandFlags(const std::string& band, int flags);
+    void setBandType(const std::string& band, int type);
 
     // Combo tools: the list, the chosen entry (silently: without ComboSelChange) and the text.
     void setComboList(int id, std::vector<std::string> list);

@@ -1,0 +1,20 @@
+// The program without a display: the start-up, the title and the model it opened, and the shutdown.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace StartUp {
+
+// Runs the start-up with the command line's arguments, prints the title and "Model: " with the model, then shuts
+// down as closing the main window does (nothing unsaved, so nothing is asked). 0 after the shutdown; 1 when a
+// check of the start-up ended the program, its message on `err`. Every message box is printed on `err` and
+// answered with its default button: nobody is there to answer it.
+int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// What a batch from the command line needs of the start-up before its first model: paths and settings (read,
+// never written), auto-save, general preferences, units, output parameters and the global objects.
+void PrepareBatch();
+
+}  // namespace StartUp

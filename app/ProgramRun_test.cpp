@@ -1,0 +1,127 @@
+#include "app/ProgramRun.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "app/Startup.h"
+#include "files/ModelFile.h"
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/AppGlobals.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/system/Folders.h"
+#include "platform/ui/Screen.h"
+#include "testsupport/TempFolder.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// The program started in a program folder and a user data folder of the test's own.
+class HeadlessProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectLayers();
+        const char* old = std::getenv("XDG_DATA_HOME");
+        if (old != nullptr) oldDataHome_ = old;
+        fs::create_directories(folder_.path() / "program");
+        fs::create_directories(folder_.path() / "appdata");
+        platform::system::setProgramFolder((folder_.path() / "program").string());
+        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        screenBefore_ = platform::ui::screen().metrics();
+    }
+    void TearDown() override {
+        platform::ui::screen().setMetrics(screenBefore_);
+        fs::current_path(previousFolder_);
+        platform::system::resetProgramFolder();
+        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        IOFILES::PathObjs.clear();
+        IOFILES::SettingsFilePath.clear();
+        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        DIALOG::ModelName = UntitledName;
+        DIALOG::ModelFilePath.clear();
+        // The shutdown released the program's global objects: the next test gets them again.
+        ConnectLayers();
+    }
+    fs::path settingsFile() const { return folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini"; }
+
+    testsupport::TempFolder folder_{"stravo-program"};
+    // The start-up's one-second wait passes as the window events are handled.
+    std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard_{clock_};
+    platform::ScopedEventPump pumpGuard_{[clock = clock_] { clock->advance(0.1); }};
+    std::ostringstream out, err;
+
+private:
+    std::optional<std::string> oldDataHome_;
+    fs::path previousFolder_;
+    platform::ui::ScreenMetrics screenBefore_;
+};
+
+TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettingsFile) {
+    EXPECT_EQ(RunProgram({}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");
+    EXPECT_TRUE(WORKMOD::ProgramEnded());
+    EXPECT_EQ(SHELL::MainWindow(), nullptr);
+    ASSERT_TRUE(fs::exists(settingsFile()));
+    const std::string settings = testsupport::readWholeFile(settingsFile());
+    EXPECT_EQ(settings.rfind("CORVANE STRAVO 4.0 INI FILE\r\n", 0), 0u);
+    EXPECT_THAT(settings, HasSubstr("[General Preferences]"));
+    EXPECT_THAT(settings, HasSubstr("[Last Files]"));
+}
+
+TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
+    fs::create_directories(folder_.path() / "models");
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", folder_.path() / "models" / "steam_line.svx");
+    EXPECT_EQ(RunProgram({"models/steam_line.svx"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: steam_line.svx\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(HeadlessProgram, AModelThatCannotBeReadLeavesAnUntitledModelAndSaysWhy) {
+    EXPECT_EQ(RunProgram({"missing.svx"}, out, err), 0);
+    EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");
+    EXPECT_THAT(err.str(), HasSubstr("File not found: " + (fs::current_path() / "missing.svx").string()));
+}
+
+TEST_F(HeadlessProgram, ACheckThatEndsTheProgramExitsWithOneAndItsMessage) {
+    platform::ui::ScreenMetrics metrics;
+    metrics.widthPixels = 640;
+    platform::ui::screen().setMetrics(metrics);
+    EXPECT_EQ(RunProgram({}, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_THAT(err.str(), HasSubstr("This application requires video resolution of SVGA (800x600) quality or better."));
+}
+
+TEST_F(HeadlessProgram, ABatchFromTheCommandLineWritesNoSettingsFile) {
+    fs::create_directories(folder_.path() / "examples");
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", folder_.path() / "examples" / "steam_line.svx");
+    const std::string command = "cd '" + folder_.path().string() + "' && XDG_DATA_HOME='" +
+                                (folder_.path() / "appdata").string() + "' '" + STRAVO_PROGRAM +
+                                "' --batch examples/steam_line.svx > batch.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_.path() / "batch.txt");
+    EXPECT_THAT(testsupport::readWholeFile(folder_.path() / "batch.txt"), HasSubstr("All batch runs completed without errors!"));
+    EXPECT_TRUE(fs::exists(folder_.path() / "examples" / "steam_line_1.dat"));
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    // The path set-up makes the program's folder there; no file is written into it.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path() / "appdata"))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+
+}
+
+}  // namespace
+}  // namespace StartUp

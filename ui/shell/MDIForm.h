@@ -1,0 +1,117 @@
+// The main window: the command bar every command enters through, the status bar, the auto-save timer, the common
+// dialog and the custom-fluid expression evaluator; the layout files of the command bar; the shutdown question.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/expr/ExpressionEvaluator.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Timer.h"
+
+// The commands of the tool ids (the command table); the main window runs the table's command for a click and then
+// brings the tool states up to date.
+class CommandTable {
+public:
+    virtual ~CommandTable() = default;
+    virtual void RunCommand(int32_t toolId) = 0;
+};
+
+// Tool ids the main window itself refers to.
+namespace MainTools {
+inline constexpr int32_t kRunModel = 1305;
+inline constexpr int32_t kRenumberWizard = 1191;
+inline constexpr int32_t kShowAllTools = 2021;
+inline constexpr int32_t kHelpAbout = 1907;
+inline constexpr int32_t kDeveloperMenu = 2000;
+inline constexpr int32_t kWorkspaceZoomCombo = 412;
+inline constexpr int32_t kVisualReportZoomCombo = 413;
+inline constexpr int32_t kModelDataShowCombo = 416;
+inline constexpr int32_t kOutputShowCombo = 417;
+inline constexpr int32_t kShowDataFirst = 1240;
+inline constexpr int32_t kAlignPipesAndJunctions = 1650;
+}  // namespace MainTools
+
+class MDI_Form : public platform::ui::Form {
+public:
+    MDI_Form();
+    ~MDI_Form() override;
+
+    platform::ui::CommandBar ABR_Main{this, "ABR_Main"};
+    platform::ui::StatusBar SBR_StatusBar{this, "SBR_StatusBar"};
+    platform::ui::Timer TIM_AutoSave{this, "TIM_AutoSave"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
+    // The custom-fluid equations' evaluator, whose one variable "T" is the temperature being evaluated.
+    platform::ExpressionEvaluator& VSAwk();
+
+    // The layout version the window was designed with: the tag of tool 1907 on "MenuHelp" of the layout the
+    // program builds in (0 until a built-in layout exists).
+    int32_t DesignLayoutVersion = 0;
+    // The window's icon: the number of its resource picture.
+    std::string Icon;
+
+    int16_t MenuIndex = 0;
+    int16_t PrimaryWindowActive = 0;
+    int16_t QuitFlag = 0;
+    std::array<int16_t, 7> CheckList_Status{};
+    int16_t ModelReady = 0;
+    int32_t AnalysisType = 0;
+    int32_t vqkAccess = 0;
+    int16_t ToolbarsTextStyle = 0;
+    int16_t ShowTooltipsOnToolbars = -1;
+    int16_t ShowTooltipsOnToolbox = -1;
+    int16_t ShowTooltipsOnJunctions = -1;
+    int16_t DockableMainMenu = -1;
+    int32_t HelpDocumentTool = 0;
+    int32_t AlignTarget = MainTools::kAlignPipesAndJunctions;
+    bool Initializing() const { return initializing_; }
+    bool ComboUpdating() const { return comboUpdating_; }
+    // True while the window's own QueryUnload runs (the shutdown inside it unloads everything else).
+    bool Unloading() const { return unloading_; }
+
+    // The command table; null runs no command (the tool states still follow).
+    CommandTable* Commands = nullptr;
+
+    // Selects a combo entry without running its command.
+    void SetToolComboIndex(int32_t toolId, int16_t index);
+    void SetupToolbarCombo(int16_t windowCode);
+    void SetupAllToolbarCombos();
+    void SetToolbarText(int16_t windowCode, int16_t zoomPercent);
+
+    // The handlers of the command bar, also called directly.
+    void ABR_Main_Click(int32_t toolId);
+    void ABR_Main_BandOpen(const std::string& band);
+    void ABR_Main_MenuItemEnter(int32_t toolId);
+    void ABR_Main_ComboSelChange(int32_t toolId);
+    void ABR_Main_Reset(const std::string& bandName);
+    void ABR_Main_PreCustomizeMenu();
+    // The top-level menu hook of the ten menu tools and bands.
+    void MenuHook();
+
+    // Which combo entries ran which command: the zoom and show combos run through here (their commands come with
+    // the command families), so a test can see that a change was ignored.
+    int32_t LastComboCommandTool = 0;
+
+private:
+    void initialize();
+    void load();
+    // -1 keeps the program (QueryUnload's cancel).
+    int16_t queryUnload(int unloadMode);
+    bool initializing_ = true;
+    bool unloading_ = false;
+    bool comboUpdating_ = false;
+};
+
+namespace SHELL {
+
+// The program's one main window, made by the start-up; null before and after.
+MDI_Form* MainWindow();
+MDI_Form& CreateMainWindow();
+void ReleaseMainWindow();
+
+}  // namespace SHELL

@@ -1,0 +1,404 @@
+// The shell's implementations of the lower layers' links.
+#include "ui/shell/ShellLinks.h"
+
+#include "files/CScenarioManager.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Messages.h"
+#include "foundation/TextBasics.h"
+#include "foundation/UnreadableFields.h"
+#include "platform/system/Folders.h"
+#include "platform/system/HtmlHelp.h"
+#include "solver/run/RunServices.h"
+#include "ui/common/CommonDialogErrors.h"
+#include "ui/common/MessageWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellGlobals.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace SHELL {
+
+namespace {
+
+constexpr size_t kCheckListItems = 7;
+
+std::string programFolderWithSeparator() { return platform::system::programFolder() + "/"; }
+
+void showHelpTopic(int32_t contextId) {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, contextId);
+}
+
+int16_t comboIndex(int32_t toolId) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr || !main->ABR_Main.hasTool(toolId)) return 0;
+    const int index = main->ABR_Main.tool(toolId).listIndex;
+    return index < 0 ? int16_t{0} : static_cast<int16_t>(index);
+}
+
+bool mainMinimised() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr && main->windowState() == platform::ui::vbMinimized;
+}
+
+}  // namespace
+
+void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
+
+platform::ui::CommonDialog* DialogServices::CMDialog() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? &main->CMDialog : nullptr;
+}
+
+bool ApplicationShell::CheckListStatus(int item) const {
+    MDI_Form* main = MainWindow();
+    return main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems &&
+           main->CheckList_Status[static_cast<size_t>(item)] != 0;
+}
+
+void ApplicationShell::SetCheckListStatus(int item, bool done) {
+    MDI_Form* main = MainWindow();
+    if (main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems)
+        main->CheckList_Status[static_cast<size_t>(item)] = done ? int16_t{-1} : int16_t{0};
+}
+
+void ApplicationShell::UpdateChecklistStatus(bool, bool done) { SetCheckListStatus(3, done); }
+
+int ApplicationShell::PrimaryWindowActive() const {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? main->PrimaryWindowActive : 0;
+}
+
+void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
+
+void ApplicationShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+
+int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
+
+void ApplicationShell::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
+
+std::string ApplicationShell::GetCommonDialogErrorText(int number) const { return WORKMOD::GetCommonDialogErrorText(number); }
+
+void Calculator::Start() { WORKMOD::ShowWindowsCalculator(); }
+
+int16_t OutputWindowMain::PrimaryWindowActive() const {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? main->PrimaryWindowActive : int16_t{0};
+}
+
+void OutputWindowMain::SetPrimaryWindowActive(int16_t windowCode) {
+    if (MDI_Form* main = MainWindow()) main->PrimaryWindowActive = windowCode;
+}
+
+void OutputWindowMain::UpdateMenusForWindow(int16_t windowCode) { PRIMARY::UpdateMenusForWindow(windowCode); }
+void OutputWindowMain::UpdatePrimaryWindowTools() { PRIMARY::UpdatePrimaryWindowTools(); }
+bool OutputWindowMain::IsToolEnabled(int32_t toolId) const { return PRIMARY::IsToolEnabled(toolId) != 0; }
+void OutputWindowMain::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
+int16_t OutputWindowMain::OutputViewChoice() const { return comboIndex(MainTools::kOutputShowCombo); }
+bool OutputWindowMain::MainWindowMinimised() const { return mainMinimised(); }
+
+platform::ui::CommandBar* OutputWindowMain::MainCommandBar() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? &main->ABR_Main : nullptr;
+}
+
+std::string OutputWindowMain::ProgramFolder() const { return programFolderWithSeparator(); }
+
+void OutputWindowMain::SetupAllToolbarCombos() {
+    if (MDI_Form* main = MainWindow()) main->SetupAllToolbarCombos();
+}
+
+void OutputWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
+
+int16_t OutputWindowMain::VqkAccess() const {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? static_cast<int16_t>(main->vqkAccess) : int16_t{0};
+}
+
+int OutputWindowMain::ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,
+                                         const std::vector<std::string>& options, int preselected) {
+    return MessageWindows::ShowGeneralOptions(caption, explanation, helpContext, options, preselected);
+}
+
+int16_t ModelDataWindowMain::ModelDataViewChoice() const { return comboIndex(MainTools::kModelDataShowCombo); }
+bool ModelDataWindowMain::MainWindowMinimized() const { return mainMinimised(); }
+bool ModelDataWindowMain::IsToolEnabled(int32_t toolId) const { return PRIMARY::IsToolEnabled(toolId) != 0; }
+
+int16_t ModelDataWindowMain::PrimaryWindowActive() const {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? main->PrimaryWindowActive : int16_t{0};
+}
+
+void ModelDataWindowMain::SetPrimaryWindowActive(int16_t windowCode) {
+    if (MDI_Form* main = MainWindow()) main->PrimaryWindowActive = windowCode;
+}
+
+void ModelDataWindowMain::SetPrimaryWindow(int16_t windowCode) { PRIMARY::SetPrimaryWindow(windowCode); }
+void ModelDataWindowMain::UpdateMenusForWindow(int16_t windowCode) { PRIMARY::UpdateMenusForWindow(windowCode); }
+void ModelDataWindowMain::UpdatePrimaryWindowTools() { PRIMARY::UpdatePrimaryWindowTools(); }
+
+platform::ui::CommandBar* ModelDataWindowMain::MainCommandBar() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? &main->ABR_Main : nullptr;
+}
+
+std::string ModelDataWindowMain::ProgramFolder() const { return programFolderWithSeparator(); }
+
+void ModelDataWindowMain::SetToolVisible(int32_t toolId, bool visible) {
+    PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
+}
+
+void ModelDataWindowMain::SetupAllToolbarCombos() {
+    if (MDI_Form* main = MainWindow()) main->SetupAllToolbarCombos();
+}
+
+void ModelDataWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
+
+void ModelFileShell::SetStatusText(const std::string& text) { StatusText = text; }
+
+void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(); }
+
+int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& remember) {
+    return MessageWindows::AskStartupScenario(fullPath, remember);
+}
+
+void ModelFileShell::WriteGeneralPreferences() { IOFILES::WriteGeneralPreferences(); }
+
+std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) {
+    errorText.clear();
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return {};
+    platform::ui::CommonDialog& dialog = main->CMDialog;
+    dialog.FileName = fileName;
+    dialog.Filter = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
+    dialog.CancelError = true;
+    try {
+        const bool chosen = forSaving ? dialog.ShowSave() : dialog.ShowOpen();
+        return chosen ? dialog.FileName : std::string();
+    } catch (const platform::ui::CommonDialogError& error) {
+        if (error.number() != platform::ui::cdlCancel) errorText = WORKMOD::GetCommonDialogErrorText(error.number());
+        return {};
+    }
+}
+
+void ModelFileShell::ResetModel() {
+    WORKMOD::ClearAllModelObjects();
+    WORKMOD::InitializeProjectObjects();
+}
+
+void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(); }
+
+void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
+
+void ModelFileShell::SetWindowCaption(const std::string& caption) {
+    if (MDI_Form* main = MainWindow()) main->setCaption(caption);
+}
+
+bool BatchShell::OpenStartupProject(const std::string& path) {
+    // Each model's output gets a name of its own, not the one the model before it was given.
+    if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
+    if (!WORKMOD::OpenProjectFile(path)) {
+        DIALOG::ModelName = UntitledName;
+        return false;
+    }
+    DIALOG::ModelName = path;
+    // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
+    // without scenarios) leaves the load to be made here.
+    if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    // Numbers that did not read were replaced by their fallbacks: the batch log names them.
+    for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
+        COMMON::ShowMessage(READMOD::DescribeUnreadableField(field));
+    return true;
+}
+
+bool BatchShell::ModelReady() { return Readiness == nullptr || Readiness->ModelReady(); }
+
+std::string BatchShell::ModelName() { return DIALOG::ModelName; }
+
+void BatchShell::NewUntitledModel() {
+    // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
+    // until the next model or project replaces it.
+    WORKMOD::ResetWorkspaceState();
+    DIALOG::ModelName = UntitledName;
+    DIALOG::ModelFilePath = UntitledName;
+}
+
+int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                                      const std::string& lowerLabel, const std::vector<std::string>& lines) {
+    return MessageWindows::ShowYesNoCancelWithArray(caption, upperLabel, lowerLabel, lines);
+}
+
+void AutoSaveControl::SetInterval(int16_t minutes) {
+    if (CAutoSave* autoSave = AutoSave()) autoSave->SetInterval(minutes);
+}
+
+void AutoSaveControl::StartAutoSave() {
+    if (CAutoSave* autoSave = AutoSave()) autoSave->StartAutoSave();
+}
+
+void AutoSaveControl::StopAutoSave() {
+    if (CAutoSave* autoSave = AutoSave()) autoSave->StopAutoSave();
+}
+
+void OptionTools::SetToolVisible(int32_t toolId, bool visible) {
+    PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
+}
+
+bool OptionTools::IsToolChecked(int32_t toolId) const { return PRIMARY::IsToolChecked(toolId) != 0; }
+
+void OptionTools::RunHighlightCommand() {
+    IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+    PRIMARY::SetToolCheck(IOFILES::kHighlightTool, IOFILES::HighlightPrefs.Highlight ? int16_t{-1} : int16_t{0});
+}
+
+void OptionTools::RunHotSpotCommand() {
+    IOFILES::HighlightPrefs.GraphHotSpot = !IOFILES::HighlightPrefs.GraphHotSpot;
+    PRIMARY::SetToolCheck(IOFILES::kHotSpotTool, IOFILES::HighlightPrefs.GraphHotSpot ? int16_t{-1} : int16_t{0});
+}
+
+void RecentFileTools::SetToolCaption(int32_t toolId, const std::string& caption) { PRIMARY::SetToolCaption(toolId, caption); }
+
+void RecentFileTools::SetToolVisible(int32_t toolId, bool visible) {
+    PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
+}
+
+namespace {
+platform::ui::Form* layoutWindow(int16_t window) {
+    if (window == 0) return MainWindow();
+    return PRIMARY::GetPrimaryWindowForm(window);
+}
+}  // namespace
+
+WindowPlacement WindowLayout::Placement(int16_t window) const {
+    WindowPlacement placement;
+    if (platform::ui::Form* form = layoutWindow(window)) {
+        placement.State = static_cast<int16_t>(form->windowState());
+        placement.Left = form->left();
+        placement.Top = form->top();
+        placement.Width = form->width();
+        placement.Height = form->height();
+    }
+    return placement;
+}
+
+void WindowLayout::Place(int16_t window, const WindowPlacement& placement) {
+    platform::ui::Form* form = layoutWindow(window);
+    if (form == nullptr) return;
+    form->Move(placement.Left, placement.Top, placement.Width, placement.Height);
+    form->setWindowState(static_cast<platform::ui::WindowState>(placement.State));
+    if (window != 0) form->Show();
+}
+
+namespace {
+platform::ui::CommandBar* bar() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? &main->ABR_Main : nullptr;
+}
+std::string bandAt(int16_t band) {
+    platform::ui::CommandBar* commandBar = bar();
+    if (commandBar == nullptr || band < 0) return {};
+    const std::vector<std::string> names = commandBar->bandNames();
+    return static_cast<size_t>(band) < names.size() ? names[static_cast<size_t>(band)] : std::string();
+}
+}  // namespace
+
+int16_t PrimaryWindows::BandCount() const {
+    platform::ui::CommandBar* commandBar = bar();
+    return commandBar != nullptr ? static_cast<int16_t>(commandBar->bandNames().size()) : int16_t{0};
+}
+
+std::string PrimaryWindows::BandName(int16_t band) const { return bandAt(band); }
+
+int16_t PrimaryWindows::FindBand(const std::string& name) const { return PRIMARY::FindBandIndexByName(name); }
+
+int16_t PrimaryWindows::AddBand(const std::string& name) {
+    platform::ui::CommandBar* commandBar = bar();
+    if (commandBar == nullptr) return -1;
+    if (commandBar->findBand(name) == nullptr) commandBar->addBand(name);
+    return PRIMARY::FindBandIndexByName(name);
+}
+
+int32_t PrimaryWindows::BandDocking(int16_t band, int16_t property) const {
+    platform::ui::CommandBar* commandBar = bar();
+    const std::string name = bandAt(band);
+    if (commandBar == nullptr || name.empty() || property < 0 || property >= 6) return 0;
+    return commandBar->band(name).docking[static_cast<size_t>(property)];
+}
+
+void PrimaryWindows::SetBandDocking(int16_t band, int16_t property, int32_t value) {
+    platform::ui::CommandBar* commandBar = bar();
+    const std::string name = bandAt(band);
+    if (commandBar == nullptr || name.empty() || property < 0 || property >= 6) return;
+    std::array<int, 6> docking = commandBar->band(name).docking;
+    docking[static_cast<size_t>(property)] = value;
+    commandBar->setBandDocking(name, docking);
+}
+
+int32_t PrimaryWindows::BandWriteMark(int16_t band) const {
+    const auto found = writeMarks_.find(bandAt(band));
+    return found != writeMarks_.end() ? found->second : 0;
+}
+
+void PrimaryWindows::SetBandWriteMark(int16_t band, int32_t value) {
+    const std::string name = bandAt(band);
+    if (!name.empty()) writeMarks_[name] = value;
+}
+
+void PrimaryWindows::SaveBarLayout(const std::string& bandName, const std::string& file) {
+    platform::ui::CommandBar* commandBar = bar();
+    if (commandBar == nullptr) return;
+    if (bandName.empty()) commandBar->saveLayout(file);
+    else if (commandBar->findBand(bandName) != nullptr) commandBar->saveBand(file, bandName);
+}
+
+void PrimaryWindows::LoadBandLayout(const std::string&, const std::string& file) {
+    if (platform::ui::CommandBar* commandBar = bar()) commandBar->loadLayout(file);
+}
+
+void PrimaryWindows::RecalcBarLayout() {
+    if (platform::ui::CommandBar* commandBar = bar()) commandBar->RecalcLayout();
+}
+
+void PrimaryWindows::UpdatePrimaryWindowTools() { PRIMARY::UpdatePrimaryWindowTools(); }
+
+IOFILES::MainWindowStyle PrimaryWindows::Style() const {
+    IOFILES::MainWindowStyle style;
+    if (MDI_Form* main = MainWindow()) {
+        style.ShowTooltipsOnJunctions = main->ShowTooltipsOnJunctions != 0;
+        style.ShowTooltipsOnToolbars = main->ShowTooltipsOnToolbars != 0;
+        style.ShowTooltipsOnToolbox = main->ShowTooltipsOnToolbox != 0;
+        style.ToolbarsTextStyle = main->ToolbarsTextStyle;
+        style.DockableMainMenu = main->DockableMainMenu != 0;
+    }
+    return style;
+}
+
+void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return;
+    main->ShowTooltipsOnJunctions = style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0};
+    main->ShowTooltipsOnToolbars = style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0};
+    main->ShowTooltipsOnToolbox = style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0};
+    main->ToolbarsTextStyle = style.ToolbarsTextStyle;
+    main->DockableMainMenu = style.DockableMainMenu ? int16_t{-1} : int16_t{0};
+}
+
+IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {
+    return window >= 1 && window <= 5 ? print_[static_cast<size_t>(window)] : IOFILES::PrimaryPrintSettings{};
+}
+
+void PrimaryWindows::SetPrintSettings(int16_t window, const IOFILES::PrimaryPrintSettings& settings) {
+    if (window >= 1 && window <= 5) print_[static_cast<size_t>(window)] = settings;
+}
+
+bool PrimaryWindows::IsToolChecked(int32_t toolId) const { return PRIMARY::IsToolChecked(toolId) != 0; }
+
+void PrimaryWindows::SetToolChecked(int32_t toolId, bool checked) {
+    PRIMARY::SetToolCheck(toolId, checked ? int16_t{-1} : int16_t{0});
+}
+
+}  // namespace SHELL

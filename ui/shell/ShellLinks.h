@@ -1,0 +1,207 @@
+// The shell's side of the links the lower layers declared: the dialogs' shell services, the System Properties
+// window's application shell, the calculator, the Output and Model Data windows' main window, the model-file
+// code's shell, the Scenario Manager's surroundings, the batch, and the settings sections' windows and tools.
+// app/Startup.cpp installs them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/PrimarySettings.h"
+#include "files/settings/RecentFiles.h"
+#include "files/settings/WindowLayout.h"
+#include "fluids/dialogs/SystemPropertiesFormLinks.h"
+#include "foundation/controls/DialogShell.h"
+#include "solver/run/RunBatch.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/output/OutputForm.h"
+
+namespace SHELL {
+
+class DialogServices : public DialogLinks::Shell {
+public:
+    void ShowWindowsCalculator() override;
+    platform::ui::CommonDialog* CMDialog() override;
+};
+
+class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {
+public:
+    bool ClearResultsAfterChange() override { return false; }
+    bool CheckListStatus(int item) const override;
+    void SetCheckListStatus(int item, bool done) override;
+    void UpdateChecklistStatus(bool changed, bool done) override;
+    int PrimaryWindowActive() const override;
+    void FillModelDataGeneral() override {}
+    void SetModelDataRefreshPending() override;
+    void MarkModelChanged() override;
+    int CurrentScenarioNumber() const override;
+    void SetSysPropsSameAsParent(int) override {}
+    void ShowHelpTopic(int32_t contextId) override;
+    std::string GetCommonDialogErrorText(int number) const override;
+};
+
+class Calculator : public DialogShell::Calculator {
+public:
+    void Start() override;
+};
+
+class OutputWindowMain : public OutputWindowShell {
+public:
+    int16_t PrimaryWindowActive() const override;
+    void SetPrimaryWindowActive(int16_t windowCode) override;
+    void UpdateMenusForWindow(int16_t windowCode) override;
+    void UpdatePrimaryWindowTools() override;
+    bool IsToolEnabled(int32_t toolId) const override;
+    void ShowHelpTopic(int32_t contextId) override;
+    int16_t OutputViewChoice() const override;
+    bool MainWindowMinimised() const override;
+    platform::ui::CommandBar* MainCommandBar() override;
+    std::string ProgramFolder() const override;
+    void SetupAllToolbarCombos() override;
+    void ReadRecentFiles() override;
+    int16_t VqkAccess() const override;
+    int ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,
+                           const std::vector<std::string>& options, int preselected) override;
+};
+
+class ModelDataWindowMain : public ModelDataWindowShell {
+public:
+    int16_t ModelDataViewChoice() const override;
+    bool MainWindowMinimized() const override;
+    bool IsToolEnabled(int32_t toolId) const override;
+    int16_t PrimaryWindowActive() const override;
+    void SetPrimaryWindowActive(int16_t windowCode) override;
+    void SetPrimaryWindow(int16_t windowCode) override;
+    void UpdateMenusForWindow(int16_t windowCode) override;
+    void UpdatePrimaryWindowTools() override;
+    // The workspace's undo, its object dialogs and its drawing come with the workspace.
+    void SetUndoState(int16_t, int16_t) override {}
+    void UpdateEditMenus() override {}
+    void ShowObjectSpecifications(bool, int16_t) override {}
+    void UpdateWorkspaceGraphics() override {}
+    void HidePipeHandles() override {}
+    platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }
+    platform::ui::CommandBar* MainCommandBar() override;
+    std::string ProgramFolder() const override;
+    void SetToolVisible(int32_t toolId, bool visible) override;
+    void SetupAllToolbarCombos() override;
+    void ReadRecentFiles() override;
+};
+
+class ModelFileShell : public DIALOG::ModelFileShell {
+public:
+    void SetStatusText(const std::string& text) override;
+    void ClearAllModelObjects() override;
+    int16_t AskStartupScenario(const std::string& fullPath, bool& remember) override;
+    void WriteGeneralPreferences() override;
+    std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;
+    void ResetModel() override;
+    void SetupNewProject() override;
+    void AddToRecentFiles(const std::string& path) override;
+    void SetWindowCaption(const std::string& caption) override;
+    // The last status text (the status bar comes with the status bar's own windows).
+    std::string StatusText;
+};
+
+// The workspace's stored view and the visual report come with their windows.
+class ScenarioSurroundings : public ScenarioManagerSurroundings {
+public:
+    void ClearLastView() override {}
+    void ClearVisualReport() override {}
+    void SetShownAnnotSameAsScenario(const std::string&, const std::string&) override {}
+};
+
+// Batch runs open each model as the start-up opens one; the model's readiness is judged by the batch's own check
+// list until the status bar's readiness exists.
+class BatchShell : public SOLVMOD::BatchShell {
+public:
+    bool OpenStartupProject(const std::string& path) override;
+    bool ModelReady() override;
+    std::string ModelName() override;
+    void NewUntitledModel() override;
+    void ClearBatchFlags() override {}
+    void LoadScenario(const std::string&) override {}
+    void UpdateCurrentScenarioSettings() override {}
+    void SwitchOffAutomaticOutput() override {}
+    std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
+    void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
+    // The readiness check of the program that runs the batch; null counts every model as ready.
+    SOLVMOD::BatchShell* Readiness = nullptr;
+};
+
+// The scenario load checks' question over the information window. The database verification window comes with
+// the database windows: until then nothing stops a load.
+class ScenarioLoadWindows : public ScenarioLoadCheckWindows {
+public:
+    int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
+                                     const std::string& lowerLabel, const std::vector<std::string>& lines) override;
+    bool VerifyCustomJunctions(const std::vector<int16_t>&) override { return false; }
+};
+
+class AutoSaveControl : public IOFILES::AutoSaveControl {
+public:
+    void SetInterval(int16_t minutes) override;
+    void StartAutoSave() override;
+    void StopAutoSave() override;
+};
+
+class OptionTools : public IOFILES::OptionTools {
+public:
+    void SetToolVisible(int32_t toolId, bool visible) override;
+    bool IsToolChecked(int32_t toolId) const override;
+    void RunHighlightCommand() override;
+    void RunHotSpotCommand() override;
+};
+
+class RecentFileTools : public IOFILES::RecentFileTools {
+public:
+    void SetToolCaption(int32_t toolId, const std::string& caption) override;
+    void SetToolVisible(int32_t toolId, bool visible) override;
+};
+
+// The main window (0) and the primary windows (1 to 5) as the "[Layout]" section places them.
+class WindowLayout : public IOFILES::WindowLayoutTarget {
+public:
+    WindowPlacement Placement(int16_t window) const override;
+    void Place(int16_t window, const WindowPlacement& placement) override;
+};
+
+// The command bar's bands, the main window's style switches and the primary windows' print settings.
+class PrimaryWindows : public IOFILES::PrimaryWindowsTarget {
+public:
+    int16_t BandCount() const override;
+    std::string BandName(int16_t band) const override;
+    int16_t FindBand(const std::string& name) const override;
+    int16_t AddBand(const std::string& name) override;
+    int32_t BandDocking(int16_t band, int16_t property) const override;
+    void SetBandDocking(int16_t band, int16_t property, int32_t value) override;
+    int32_t BandWriteMark(int16_t band) const override;
+    void SetBandWriteMark(int16_t band, int32_t value) override;
+    void SaveBarLayout(const std::string& bandName, const std::string& file) override;
+    void LoadBandLayout(const std::string& bandName, const std::string& file) override;
+    void RecalcBarLayout() override;
+    void UpdatePrimaryWindowTools() override;
+    IOFILES::MainWindowStyle Style() const override;
+    void SetStyle(const IOFILES::MainWindowStyle& style) override;
+    IOFILES::PrimaryPrintSettings PrintSettings(int16_t window) const override;
+    void SetPrintSettings(int16_t window, const IOFILES::PrimaryPrintSettings& settings) override;
+    bool IsToolChecked(int32_t toolId) const override;
+    void SetToolChecked(int32_t toolId, bool checked) override;
+    IOFILES::ToolboxLabelGeometry ToolboxGeometry() const override { return {}; }
+    void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement&) override {}
+
+private:
+    std::array<IOFILES::PrimaryPrintSettings, 6> print_{};
+    std::map<std::string, int32_t> writeMarks_;
+};
+
+}  // namespace SHELL

@@ -1,0 +1,68 @@
+// The shell's own objects and shared steps: the matrix library and the auto-save object made at start-up, the
+// object steps that the start-up and a batch share, the questions of the start-up checks, and the settings read
+// by a batch without ever writing the user's file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/settings/GeneralPreferences.h"
+#include "ui/shell/StartForm.h"
+
+namespace platform {
+class MatrixLibFunctions;
+}
+
+namespace SHELL {
+
+// The matrix library object the start-up created; null before the start-up and after the release.
+std::unique_ptr<platform::MatrixLibFunctions>& MatrixLibrary();
+
+// The automatic saving: every minute of the main window's timer counts; after the preference's number of minutes
+// a titled model with unsaved changes is saved.
+class CAutoSave : public IOFILES::AutoSaveControl {
+public:
+    void SetInterval(int16_t minutes) override { interval_ = minutes; }
+    void StartAutoSave() override;
+    void StopAutoSave() override;
+    // One minute of the timer; true when the model was saved.
+    bool MinuteElapsed();
+    bool Running() const { return running_; }
+    int16_t Interval() const { return interval_; }
+
+private:
+    int16_t interval_ = 10;
+    int16_t minutes_ = 0;
+    bool running_ = false;
+};
+CAutoSave* AutoSave();
+// Releases the auto-save object and makes a new one.
+void RenewAutoSave();
+void ReleaseAutoSave();
+
+// Units, the output parameters, the constraints, the global objects and the settings file's application
+// sections, with their traces: steps 26 to 30 of the start-up, which a batch runs too (reading the settings
+// without writing them).
+void RunCommonObjectSteps(bool batch = false);
+// True once the global objects exist (the template junction among them).
+bool GlobalObjectsMade();
+void ForgetGlobalObjects();
+
+// Runs settings readers over a private copy of the settings file, so that a reader that fills in a missing section
+// never writes the user's file. Nothing runs without a settings file.
+void ReadSettingsWithoutWriting(const std::function<void()>& readers);
+
+// The question of a start-up check through the general options window (in a batch, or with no one to answer, the
+// preselected option).
+StartupAnswer AskStartupQuestion(const StartupQuestion& question);
+
+// The codes of the primary windows the start-up loaded, in order.
+std::vector<int16_t>& PrimaryWindowsLoaded();
+
+// The tip of the day shown from the start-up.
+void ShowTipOfTheDayAtStartup();
+
+}  // namespace SHELL

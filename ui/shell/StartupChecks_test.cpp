@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "files/settings/StartupSettings.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class StartupChecks : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        IOFILES::SetupGlobalPaths();
+    }
+    std::string settingsText() const { return testsupport::readWholeFile(IOFILES::PathObjs[5].FileNameAndPath()); }
+};
+
+TEST_F(StartupChecks, AMissingSettingsFileIsCreatedWithItsTitleLineAndTheDatabasesWithTheirs) {
+    StartForm start;
+    start.SetInitialFileNames();
+    EXPECT_EQ(settingsText(), "CORVANE STRAVO 4.0 INI FILE\r\n");
+    EXPECT_EQ(SHELL::INIFile, IOFILES::PathObjs[5].FileNameAndPath());
+    EXPECT_EQ(IOFILES::SettingsFilePath, SHELL::INIFile);
+    EXPECT_EQ(testsupport::readWholeFile(SHELL::DefInternalDBFile), "Corvane DEFAULT INTERNAL DATABASE\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(SHELL::UserDataFile), "CORVANE STRAVO LOCAL USER DATABASE\r\n");
+    EXPECT_EQ(HelpFilePath, (programFolder() / "STRAVO.CHM").string());
+
+    // Files that exist are kept as they are.
+    std::ofstream(SHELL::INIFile, std::ios::binary) << "mine\r\n";
+    start.SetInitialFileNames();
+    EXPECT_EQ(settingsText(), "mine\r\n");
+}
+
+TEST_F(StartupChecks, TheVersion3SettingsAreCarriedOverWithoutTheAdditionalLossDefaults) {
+    // The version-3 file lies in the Windows folder, which is the program folder here.
+    std::ofstream(programFolder() / "Stravo3.ini", std::ios::binary)
+        << "CORVANE STRAVO 3.0 INI FILE\r\n"
+        << "[General Preferences]\r\nAutoSave= 1\r\n\r\n"
+        << "[Additional Loss Defaults]\r\nLoss= 3\r\nElevation Specified= 1\r\n   \r\n"
+        << "[Parameters]\r\nElevation Specified= 1\r\nFlow= 2\r\n";
+    StartForm start;
+    start.SetInitialFileNames();
+    EXPECT_EQ(settingsText(), "CORVANE STRAVO 4.0 INI FILE\r\n"
+                              "[General Preferences]\r\nAutoSave= 1\r\n\r\n"
+                              "Elevation Specified=  2\r\n"
+                              "[Parameters]\r\nElevation Specified=  2\r\nFlow= 2\r\n");
+}
+
+TEST_F(StartupChecks, ANetworkInstallationAsksWhetherToGoOnAndStopEndsTheProgram) {
+    StartForm start;
+    start.Questions = &questions;
+    EXPECT_TRUE(start.CheckNetworkInstallation());
+    EXPECT_TRUE(questions.asked.empty());
+
+    std::ofstream(programFolder() / "Install.dat") << "\n";
+    questions.answers = {{false, 0, false}, {false, 1, false}, {true, 1, false}};
+    EXPECT_FALSE(start.CheckNetworkInstallation());
+    ASSERT_EQ(questions.asked.size(), 1u);
+    const StartupQuestion& question = questions.asked.front();
+    EXPECT_EQ(question.Caption, "Network Installation");
+    EXPECT_EQ(question.HelpID, 566);
+    EXPECT_FALSE(question.ShowCancel);
+    EXPECT_FALSE(question.ShowRemember);
+    EXPECT_EQ(question.Preselected, 0);
+    ASSERT_EQ(question.Options.size(), 2u);
+    EXPECT_EQ(question.Options[0], "Stop loading Corvane Stravo.");
+    EXPECT_EQ(question.Options[1], "Continue loading Corvane Stravo.");
+    EXPECT_THAT(question.Explanation, HasSubstr("This appears to be the first time Corvane Stravo has been run on this client."));
+    EXPECT_THAT(question.Explanation, HasSubstr("\r\n\r\nWhat would you like to do?"));
+    EXPECT_EQ(answers->beeps, 1);
+    EXPECT_TRUE(start.CheckNetworkInstallation());
+    // A cancelled window stops as well.
+    EXPECT_FALSE(start.CheckNetworkInstallation());
+}
+
+TEST_F(StartupChecks, TheGraphicsLibraryInTheProgramFolderIsNoSecondCopy) {
+    // The System and Windows folders are the program folder here.
+    std::ofstream(programFolder() / "GSWDLL32.DLL") << "\n";
+    StartForm start;
+    start.Questions = &questions;
+    EXPECT_TRUE(start.CheckGraphicsServer());
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(std::filesystem::exists(programFolder() / "GSWDLL32.DLL"));
+}
+
+TEST_F(StartupChecks, TheScreenMustBeWiderThan800PixelsOr800WithSmallFonts) {
+    const struct {
+        int width;
+        int twips;
+        bool passes;
+        const char* message;
+    } cases[] = {
+        {799, 15, false, "This application requires video resolution of SVGA (800x600) quality or better. Cannot load application."},
+        {800, 15, true, ""},
+        {800, 12, false, "Cannot load application. In 800x600 mode this application requires the use of Small Fonts."},
+        {1024, 12, true, ""},
+    };
+    for (const auto& c : cases) {
+        platform::ui::ScreenMetrics metrics;
+        metrics.widthPixels = c.width;
+        metrics.twipsPerPixelX = metrics.twipsPerPixelY = c.twips;
+        platform::ui::screen().setMetrics(metrics);
+        answers->messages.clear();
+        StartForm start;
+        EXPECT_EQ(start.CheckVGA(), c.passes) << c.width << " at " << c.twips;
+        if (c.passes) {
+            EXPECT_TRUE(answers->messages.empty());
+        } else {
+            EXPECT_THAT(answers->lastMessage(), HasSubstr(c.message));
+            EXPECT_EQ(answers->messages.back().style, platform::vbCritical);
+        }
+    }
+}
+
+TEST_F(StartupChecks, TooSmallAScreenEndsTheStartUpBeforeTheMainWindowExists) {
+    platform::ui::ScreenMetrics metrics;
+    metrics.widthPixels = 640;
+    platform::ui::screen().setMetrics(metrics);
+    StartForm start;
+    EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
+    EXPECT_EQ(SHELL::MainWindow(), nullptr);
+    EXPECT_THAT(answers->lastMessage(), HasSubstr("SVGA (800x600)"));
+}
+
+TEST_F(StartupChecks, StopAtTheNetworkQuestionEndsTheStartUp) {
+    std::ofstream(programFolder() / "Install.dat") << "\n";
+    StartForm start;
+    start.Questions = &questions;
+    questions.answers = {{false, 0, false}};
+    EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
+    EXPECT_EQ(SHELL::MainWindow(), nullptr);
+    EXPECT_EQ(questions.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
+    const std::string settings = IOFILES::PathObjs[5].FileNameAndPath();
+    IOFILES::SettingsFilePath = settings;
+    // No General Preferences section: its reader would write one with the defaults.
+    const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
+    std::ofstream(settings, std::ios::binary) << mine;
+    IOFILES::HighlightPrefs.Highlight = true;
+    SHELL::ReadSettingsWithoutWriting([] {
+        IOFILES::ReadGeneralPreferences(1);
+        IOFILES::ReadApplicationInitializationFile();
+    });
+    EXPECT_EQ(testsupport::readWholeFile(settings), mine);
+    EXPECT_EQ(IOFILES::SettingsFilePath, settings);
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    IOFILES::HighlightPrefs = HighlightRecord{};
+
+    // Without a settings file nothing is read and nothing is made.
+    std::filesystem::remove(settings);
+    bool ran = false;
+    SHELL::ReadSettingsWithoutWriting([&ran] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(std::filesystem::exists(settings));
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,50 @@
+// The window openers of the Database and Help menus.
+#include "ui/shell/VersionWindows.h"
+
+#include "platform/ui/HourglassPointer.h"
+#include "ui/common/SupportForm.h"
+#include "ui/databases/DatabaseManagerForm.h"
+
+#include <memory>
+
+namespace Version {
+
+namespace {
+
+// The hourglass while a database window loads its lists; no such window exists yet, so nothing is shown.
+bool showUnbuiltDatabaseWindow() {
+    platform::ui::HourglassPointer hourglass;
+    return false;
+}
+
+}  // namespace
+
+bool ShowDatabaseManager() {
+    auto form = std::make_unique<DatabaseManagerForm>();
+    {
+        // The hourglass while the window loads its lists.
+        platform::ui::HourglassPointer hourglass;
+        form->Load();
+    }
+    try {
+        form->Show(platform::ui::vbModal, platform::ui::mainForm());
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to close it.
+    }
+    if (form->isLoaded()) form->Unload();
+    return true;
+}
+bool ShowCostDatabaseWindow() { return showUnbuiltDatabaseWindow(); }
+bool ShowDatabaseReview() { return showUnbuiltDatabaseWindow(); }
+bool ShowSupportWindow() {
+    SupportForm form;
+    try {
+        form.Show(platform::ui::vbModal, platform::ui::mainForm());
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to close it.
+    }
+    if (form.isLoaded()) form.Unload();
+    return true;
+}
+
+}  // namespace Version

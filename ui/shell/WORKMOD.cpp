@@ -1,0 +1,303 @@
+// The project's life cycle and the shutdown's last steps.
+#include "ui/shell/WORKMOD.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/PreferenceValues.h"
+#include "files/databases/DatabaseConnections.h"
+#include "files/databases/DatabaseLoad.h"
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsFile.h"
+#include "files/settings/StartupSettings.h"
+#include "files/settings/ToolboxPreferences.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/ExeMode.h"
+#include "foundation/Messages.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
+#include "platform/matrix/MatrixLibFunctions.h"
+#include "platform/system/Folders.h"
+#include "platform/system/Shell.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/WindowServices.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellGlobals.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/StartForm.h"
+#include "units/UnitPreferences.h"
+
+namespace WORKMOD {
+
+namespace {
+
+using SHELL::Trace;
+
+constexpr int32_t kShowObjectStatusTool = 1211;
+constexpr size_t kDefinePipesJctsItem = 3;
+// Settings file and local user database: the path objects the backups copy.
+constexpr int16_t kSettingsPathObject = 5;
+constexpr int16_t kUserDataPathObject = 1;
+
+bool programEnded = false;
+
+bool settingsFileExists() {
+    std::error_code error;
+    return !IOFILES::SettingsFilePath.empty() && std::filesystem::is_regular_file(IOFILES::SettingsFilePath, error);
+}
+
+// The clearing of results after a change and the stored workspace view come with their own windows; until then
+// there is nothing of theirs to clear.
+void clearResultsWithoutAsking() {}
+
+}  // namespace
+
+void InitializeProjectObjects() {
+    Trace("Entered InitializeProjectObjects");
+    if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
+    // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
+    // caller set it (the start-up keeps the hourglass until its step 34).
+    DIALOG::ModelSavedFlag = -1;
+    SHELL::LastPipeNumber = 0;
+    ModelDataRefreshNeeded = true;
+    SHELL::LinkDisplayState = 0;
+    // A batch creates no data files: without a settings file of the user's it leaves the database connections and
+    // the libraries as they are, since connecting the default databases would create them.
+    const bool databases = !BatchMode || settingsFileExists();
+    Trace("Calling Read_INI_Database");
+    if (databases) IOFILES::Read_INI_Database();
+    Trace("Calling LoadParamPrefDefaults");
+    COMPDATA::LoadParamPrefDefaults();
+    Trace("Calling LoadOutputPrefDefaults");
+    COMPDATA::LoadOutputPrefDefaults(OutputControl);
+    Trace("Calling LoadMDDefaults");
+    COMPDATA::LoadMDDefaults();
+    Trace("Calling LoadToolboxPrefDefaults");
+    COMPDATA::LoadToolboxPrefDefaults();
+    Trace("Calling LoadWorkspacePrefDefaults");
+    COMPDATA::LoadWorkspacePrefDefaults();
+    Trace("Calling RemoveAllCustomUnits");
+    Units::RemoveAllCustomUnits();
+    // The visual report's settings come with the visual report.
+    Trace("Calling ResetVRSettings");
+    // No printer exists here: an empty print font stays empty and a size of 0 stays 0.
+    if (ExeMode) {
+        Trace("PrintFontName=" + SHELL::PrintFontName);
+        if (SHELL::PrintFontName.empty()) {
+            Trace("Resetting PrintFontName");
+            Trace("Done Resetting PrintFontName");
+        }
+        Trace("Done with PrintFontName, Err=0  ");
+    }
+    Trace("Calling Read_INI_File(1)");
+    IOFILES::Read_INI_File(1);
+    Trace("Calling UpdateLanguage");
+    Trace("Calling ArrangeWorkspaceToolbox");
+    Trace("Calling RebuildIndexes");
+    if (databases) RebuildIndexes();
+    Trace("Calling Set ScenarioMgr");
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    Trace("Calling Set RawDataManager");
+    RawDataManager = std::make_unique<CRawDataManager>();
+    Trace("Calling Set AnnotationMgr");
+    Trace("Calling Set Bookmarks");
+    Trace("Calling Set WkspGroups");
+    Trace("Calling Set GraphSetObj");
+    Trace("Calling Set VQKManager");
+    Trace("Calling SetToolCheck(TB_VIEW_SHOWOBJECTSTATUS)");
+    PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
+    Trace("Calling CheckList_Status(checkListDefinePipesJcts)");
+    if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status[kDefinePipesJctsItem] = 0;
+    Trace("Calling UpdateEditMenus");
+    Trace("Setting SystemData");
+    Trace("Leaving InitializeProjectObjects");
+}
+
+void SetupNewProject() {
+    Trace("In SetupNewProject");
+    DIALOG::ModelName = UntitledName;
+    DIALOG::ModelFilePath = UntitledName;
+    SHELL::LastOutputFileName.clear();
+    OutputControl.AnalysisTitle.clear();
+    Trace("Calling SetWindowCaptions");
+    DIALOG::SetWindowCaptions();
+    Trace("Calling SizeWorkspace");
+    if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace);
+        workspace && workspace->isEffectivelyEnabled() && workspace->visible())
+        workspace->SetFocus();
+    Trace("Calling SetPrimaryWindow");
+    PRIMARY::SetPrimaryWindow(1);
+    ModelDataRefreshNeeded = true;
+    if (MDI_Form* main = SHELL::MainWindow()) main->AnalysisType = 0;
+    if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
+    Trace("Calling InitializeParentDBConnects");
+    if (CScenario* base = ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
+    Trace("Calling SetScenario");
+    if (const CScenario* base = ScenarioManager->Scenario(1)) {
+        const std::string path = base->FullPath;
+        ScenarioManager->CurrentPathName(path);
+        ScenarioManager->SetScenario(path);
+    }
+    Trace("Back from SetScenario");
+    Trace("Calling UpdateWorkspaceGraphics");
+    Trace("Calling ArrangeWorkspaceToolbox");
+    Trace("Leaving SetupNewProject");
+}
+
+bool OpenStartupProject() {
+    std::string name = CommonStrings::StripQuotes(TextBasics::trimmed(DIALOG::ModelName));
+    std::string path;
+    // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
+    if (!name.empty() && name.front() == '/') path = name;
+    else path = (std::filesystem::path(platform::system::currentFolder()) / name).string();
+    return OpenProjectFile(path);
+}
+
+bool OpenProjectFile(const std::string& path) {
+    DIALOG::ModelFilePath = path;
+    DIALOG::ModelName = std::filesystem::path(path).filename().string();
+    SHELL::LastOutputFileName.clear();
+    ClearAllModelObjects();
+    clearResultsWithoutAsking();
+    InitializeProjectObjects();
+    const bool read = DIALOG::RefreshAfterLoad() == 0;
+    DIALOG::ModelSavedFlag = -1;
+    return read;
+}
+
+void ClearAllModelObjects() {
+    ResetWorkspaceState();
+    if (ScenarioManager) ScenarioManager.reset();
+    if (RawDataManager) RawDataManager.reset();
+    ClearOptimizationSets();
+}
+
+void ResetWorkspaceState() {
+    UnloadWorkspaceControls();
+    Pipes.resize(1);
+    NumPipes = 0;
+    COMPDATA::ClearJunctionTypeArrays();
+    NumJctsOfType.fill(0);
+}
+
+void UnloadWorkspaceControls() {}
+
+void ClearOptimizationSets() {}
+
+void ReleaseAllObjects() {
+    if (!SHELL::GlobalObjectsMade()) {
+        IOFILES::PathObjs.clear();
+        return;
+    }
+    ClearAllModelObjects();
+    TemplateJct.reset();
+    SHELL::ForgetGlobalObjects();
+    IOFILES::PathObjs.clear();
+    SHELL::ReleaseAutoSave();
+    SHELL::MatrixLibrary().reset();
+}
+
+void RefreshObjectStatus(int16_t) {
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    PRIMARY::ToggleToolCheck(kShowObjectStatusTool);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+}
+
+int16_t AreAllObjectsDefined(int16_t updateFlag) {
+    const int16_t statusShown = PRIMARY::IsToolChecked(kShowObjectStatusTool);
+    PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
+    MDI_Form* main = SHELL::MainWindow();
+    const int16_t itemBefore = main != nullptr && main->CheckList_Status[kDefinePipesJctsItem] != 0 ? int16_t{-1} : int16_t{0};
+    // Every object is asked (none stops the others): a model with no objects counts as defined here, where the
+    // run's readiness check refuses it.
+    const int16_t result = COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    PRIMARY::SetToolCheck(kShowObjectStatusTool, statusShown);
+    if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status[kDefinePipesJctsItem] = result;
+    return result;
+}
+
+void CheckUserDefaultsFile(int16_t& failed) {
+    failed = 0;
+    const std::string& file = SHELL::INIFile;
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) {
+        platform::Beep();
+        platform::MsgBox(file + " file not found. Defaults must first be Set" + " before they can be recalled as User defaults.",
+                         platform::vbExclamation, Version::AppTitle);
+        failed = -1;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !std::filesystem::is_regular_file(file, error)) {
+        platform::Beep();
+        platform::MsgBox("The following error occurred when opening file " + file + ":\r\n\r\n      " +
+                             "Permission denied" + "\r\n\r\nUser defaults not obtained.",
+                         platform::vbExclamation, Version::AppTitle);
+        failed = -1;
+    }
+}
+
+void ShowWindowsCalculator() {
+    if (platform::ui::Form* calculator = platform::ui::FindWindow("Calculator")) {
+        calculator->SetForeground();
+        return;
+    }
+    for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+        if (!platform::system::findProgramOnPath(program)) continue;
+        if (platform::system::launchProgram({program})) return;
+        platform::Beep();
+        platform::MsgBox("Unknown error opening calculator.", platform::vbExclamation, Version::AppTitle);
+        return;
+    }
+    platform::MsgBox("Could not find the Windows calculator executable in your path.", platform::vbInformation,
+                     Version::AppTitle);
+}
+
+void PromptSaveChanges(int16_t, int16_t& cancel) {
+    cancel = 0;
+    DIALOG::PromptSaveChanges(cancel);
+    if (cancel == -1) return;
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    IOFILES::WriteShutdownPreferences();
+    IOFILES::CopyToBackupLocations(kSettingsPathObject);
+    IOFILES::CopyToBackupLocations(kUserDataPathObject);
+    ReleaseAllObjects();
+    Version::UnloadAllForms();
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    programEnded = true;
+}
+
+bool ProgramEnded() { return programEnded; }
+
+void ResetProgramEnded() { programEnded = false; }
+
+}  // namespace WORKMOD
+
+namespace Version {
+
+void UnloadAllForms() {
+    if (platform::ui::Form* addLosses = platform::ui::FindWindow("Additional Pipe Losses")) addLosses->Unload();
+    for (int16_t code = 1; code <= 5; ++code)
+        if (platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(code); window && window->isLoaded()) window->Unload();
+    // The main window last; when its own closing brought the shutdown here, that closing unloads it.
+    if (MDI_Form* main = SHELL::MainWindow(); main && main->isLoaded() && !main->Unloading()) main->Unload(platform::ui::vbFormCode);
+}
+
+}  // namespace Version

@@ -1,0 +1,46 @@
+// The project's life cycle: fresh project objects, the empty "Untitled" model, the model opened at start-up (or by
+// a recent file or a batch), the clearing before another model, the release at the end and the shutdown question.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace WORKMOD {
+
+// Fresh project objects and the built-in preferences, then the settings file's preference groups.
+void InitializeProjectObjects();
+// An empty model called "Untitled" with the Workspace active, time simulation and the base scenario loaded.
+void SetupNewProject();
+// Opens the model file named by the model name (trimmed, quotes stripped; a name beginning with "/" is kept, any
+// other is joined to the current folder). A file that cannot be read leaves an empty "Untitled" model. Returns
+// true when the file was read.
+bool OpenStartupProject();
+// The project steps of that opening over a path taken as it stands (a batch names each model as its list does).
+bool OpenProjectFile(const std::string& path);
+void ClearAllModelObjects();
+void ResetWorkspaceState();
+void UnloadWorkspaceControls();
+void ClearOptimizationSets();
+// The second-to-last step of the shutdown; with a start-up that ended before the template junction existed, only
+// the path objects.
+void ReleaseAllObjects();
+// Takes its argument as the Show Object Status command does and does not read it.
+void RefreshObjectStatus(int16_t unused);
+// -1 when every pipe and junction holds the data it needs, else 0.
+int16_t AreAllObjectsDefined(int16_t updateFlag);
+// failed -1 when the settings file cannot be opened (after its message), else 0.
+void CheckUserDefaultsFile(int16_t& failed);
+void ShowWindowsCalculator();
+// The shutdown: the save question, then the shutdown settings, the backups, the release of every object and
+// window. cancel -1 keeps the program running. quickExit is accepted as the callers pass it.
+void PromptSaveChanges(int16_t quickExit, int16_t& cancel);
+// True once the shutdown released everything: the program ends.
+bool ProgramEnded();
+void ResetProgramEnded();
+
+}  // namespace WORKMOD
+
+namespace Version {
+// The last step before the program ends: results cleared, every window unloaded, the main window last.
+void UnloadAllForms();
+}  // namespace Version

@@ -1,0 +1,144 @@
+#include "ui/shell/WORKMOD.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "files/CScenarioManager.h"
+#include "platform/matrix/MatrixLibFunctions.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ProjectLifeCycle : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        IOFILES::SetupGlobalPaths();
+        StartForm start;
+        start.SetInitialFileNames();
+    }
+};
+
+TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveTimeSimulationAndTheBaseScenario) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.AnalysisType = 1;
+    DIALOG::ModelName = "Plant.svx";
+    SHELL::LastOutputFileName = "Plant.out";
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(DIALOG::ModelFilePath, "Untitled");
+    EXPECT_TRUE(SHELL::LastOutputFileName.empty());
+    EXPECT_EQ(main.PrimaryWindowActive, 1);
+    EXPECT_EQ(main.MenuIndex, 1);
+    EXPECT_EQ(main.AnalysisType, 0);
+    EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
+    ASSERT_TRUE(ScenarioManager);
+    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+}
+
+TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.ABR_Main.addTool(1211, "Show Object Status").checked = true;
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(-1), -1);
+    EXPECT_EQ(main.CheckList_Status[3], -1);
+    // The status display is as it was.
+    EXPECT_TRUE(main.ABR_Main.tool(1211).checked);
+}
+
+TEST_F(ProjectLifeCycle, UserDefaultsWithoutASettingsFileAreRefused) {
+    std::filesystem::remove(SHELL::INIFile);
+    int16_t failed = 0;
+    WORKMOD::CheckUserDefaultsFile(failed);
+    EXPECT_EQ(failed, -1);
+    EXPECT_EQ(answers->lastMessage(),
+              SHELL::INIFile + " file not found. Defaults must first be Set before they can be recalled as User defaults.");
+    EXPECT_EQ(answers->beeps, 1);
+
+    std::ofstream(SHELL::INIFile) << "CORVANE STRAVO 4.0 INI FILE\r\n";
+    WORKMOD::CheckUserDefaultsFile(failed);
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(ProjectLifeCycle, ReleaseBeforeTheGlobalObjectsExistReleasesOnlyThePathObjects) {
+    SHELL::ForgetGlobalObjects();
+    SHELL::MatrixLibrary() = platform::createMatrixLibrary();
+    WORKMOD::ReleaseAllObjects();
+    EXPECT_TRUE(IOFILES::PathObjs.empty());
+    EXPECT_NE(SHELL::MatrixLibrary(), nullptr);
+
+    IOFILES::SetupGlobalPaths();
+    SHELL::RunCommonObjectSteps();
+    ASSERT_TRUE(SHELL::GlobalObjectsMade());
+    WORKMOD::ReleaseAllObjects();
+    EXPECT_TRUE(IOFILES::PathObjs.empty());
+    EXPECT_EQ(SHELL::MatrixLibrary(), nullptr);
+    EXPECT_FALSE(SHELL::GlobalObjectsMade());
+}
+
+TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt) {
+    const std::string here = workFolder().string();
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"Plant.svx", here + "/Plant.svx"},
+        {"  \"Plant A.svx\" ", here + "/Plant A.svx"},
+        {"sub/Plant.svx", here + "/sub/Plant.svx"},
+        {"/srv/models/Plant.svx", "/srv/models/Plant.svx"},
+    };
+    for (const auto& c : cases) {
+        answers->messages.clear();
+        DIALOG::ModelName = c.name;
+        EXPECT_FALSE(WORKMOD::OpenStartupProject()) << c.name;
+        // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
+        EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
+        EXPECT_EQ(DIALOG::ModelName, "Untitled");
+        EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    }
+}
+
+TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.Load();
+    DIALOG::ModelName = "Plant.svx";
+    DIALOG::ModelSavedFlag = 0;
+    answers->answerMessage(platform::vbCancel);
+    EXPECT_FALSE(main.user().close());
+    EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
+    EXPECT_FALSE(WORKMOD::ProgramEnded());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_NE(SHELL::MainWindow(), nullptr);
+}
+
+TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackups) {
+    const std::filesystem::path backups = temp.path() / "backups";
+    std::filesystem::create_directories(backups);
+    SHELL::RunCommonObjectSteps();
+    IOFILES::GeneralPreferences.NumBackupLocations = 1;
+    IOFILES::GeneralPreferences.BackupLocations = {"", backups.string()};
+    IOFILES::RecentFiles[1] = (workFolder() / "Plant.svx").string();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.Load();
+    DIALOG::ModelSavedFlag = -1;
+
+    EXPECT_TRUE(main.user().close());
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+    EXPECT_TRUE(WORKMOD::ProgramEnded());
+    EXPECT_FALSE(main.isLoaded());
+    const std::string settings = testsupport::readWholeFile(SHELL::INIFile);
+    EXPECT_THAT(settings, HasSubstr("[General Preferences]"));
+    EXPECT_THAT(settings, HasSubstr("[Last Files]"));
+    EXPECT_THAT(settings, HasSubstr("[Highlight]"));
+    EXPECT_TRUE(std::filesystem::exists(backups / "Stravo4.ini"));
+    EXPECT_TRUE(std::filesystem::exists(backups / "Svx_User4.DAT"));
+    EXPECT_FALSE(SHELL::GlobalObjectsMade());
+    IOFILES::RecentFiles = {};
+}
+
+}  // namespace
+}  // namespace shell_test
