@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -204,12 +205,13 @@ std::string GetAppDataFolder(int32_t folderId) {
     std::string base = GetShellFolderPath(folderId);
     // Without a home folder the program's own folder takes the place of the missing base.
     if (base == "(error)") base = platform::system::programFolder();
-    const std::string maker = base + "/" + kMakerFolderName;
-    const std::string title = maker + "/" + Version::AppTitle;
-    const std::string version = title + "/" + Version::GetVersionText(7);
+    const std::string version =
+        base + "/" + kMakerFolderName + "/" + Version::AppTitle + "/" + Version::GetVersionText(7);
+    // A fresh account has no data folder of its own yet, so the whole chain is made, not only our levels: else
+    // the settings and the user's database could never be written.
     if (!platform::system::isDirectory(version)) {
-        for (const auto& folder : {maker, title, version})
-            if (!platform::system::isDirectory(folder)) platform::system::makeFolder(folder);
+        std::error_code error;
+        std::filesystem::create_directories(version, error);
     }
     return version;
 }

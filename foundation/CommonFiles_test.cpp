@@ -144,6 +144,12 @@ TEST_F(CommonFilesTest, AppDataFolderIsCreatedBelowTheXdgDataFolder) {
     EXPECT_EQ(CommonFiles::GetAppDataFolder(5), "");
     EXPECT_EQ(CommonFiles::GetShellFolderPath(12345), "(error)");
 
+    // A fresh account: the data folder itself does not exist yet.
+    setenv("XDG_DATA_HOME", (folder_ / "fresh" / ".local" / "share").c_str(), 1);
+    const std::string fresh = (folder_ / "fresh" / ".local" / "share" / "Corvane" / Version::AppTitle / "4.0").string();
+    EXPECT_EQ(CommonFiles::GetAppDataFolder(28), fresh);
+    EXPECT_TRUE(fs::is_directory(fresh));
+
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }
