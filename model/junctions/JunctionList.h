@@ -15,6 +15,12 @@ class CRawDataSet;
 // Positions 1..NumJcts hold the model's junctions; position 0 a scratch junction.
 inline std::vector<std::shared_ptr<CJctCommon>> Junctions(2);
 inline int16_t NumJcts = 0;
+
+// The junction at a list position, or nullptr for a position outside 1..NumJcts.
+inline CJctCommon* JunctionAt(int16_t index) {
+    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(index)].get();
+}
 // The junction that holds one type object of every registered class.
 inline std::shared_ptr<CJctCommon> TemplateJct;
 // Count per type code 1..27, and a list per code that has one (1 to 17, 20, 21, 27), junctions at 1..count.

@@ -754,6 +754,12 @@ private:
 // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
 extern std::vector<CPipe> Pipes;
 extern int16_t NumPipes;
+
+// The pipe at a list position, or nullptr for a position outside 1..NumPipes.
+inline CPipe* PipeAt(int16_t index) {
+    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
+    return &Pipes[static_cast<size_t>(index)];
+}
 // The model-wide template pipe (ThisIsATempObj set).
 extern CPipe TemplatePipe;
 

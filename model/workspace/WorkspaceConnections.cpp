@@ -17,15 +17,9 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CJctCommon* jct(int16_t index) {
-    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
-}
+CJctCommon* jct(int16_t index) { return JunctionAt(index); }
 
-CPipe* pipe(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
-}
+CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 void updatePipeLabel(int16_t pipeIndex) {
     if (WorkspaceActions* a = actions()) {

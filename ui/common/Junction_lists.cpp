@@ -23,10 +23,7 @@ namespace Junction {
 
 namespace {
 
-CJctCommon* junctionAt(int16_t index) {
-    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
-}
+CJctCommon* junctionAt(int16_t index) { return JunctionAt(index); }
 
 std::string iconPicture(int16_t key) {
     if (auto* resources = Link<IconResources>::get()) return resources->IconPicture(key);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "files/DatabaseObject.h"
@@ -36,6 +37,31 @@ constexpr int32_t kHelpTopic = 511;
 constexpr const char* kNotValid = "This is not a valid engineering database. It does not contain any database sections.";
 
 void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+
+// Asks for a database file to open or to create; nullopt after Cancel or a dialog error, which is shown.
+std::optional<std::string> askDatabaseFile(CommonDialog& dialog, bool create, const std::string& title,
+                                           const std::string& filter, const std::string& activity) {
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = "dat";
+    dialog.FileName = "*.dat";
+    dialog.HelpContext = kHelpTopic;
+    dialog.Flags = 2070;
+    dialog.CancelError = true;
+    try {
+        if (create)
+            dialog.ShowSave();
+        else
+            dialog.ShowOpen();
+    } catch (const CommonDialogError& e) {
+        if (e.number() == cdlCancel) return std::nullopt;
+        platform::Beep();
+        warning("The following error occurred while " + activity + " database:\n\n      " + e.what());
+        return std::nullopt;
+    }
+    return dialog.FileName;
+}
 
 bool isItemSection(int16_t section) {
     return section == DatabaseSection::Fluids || section == DatabaseSection::Components ||
@@ -294,23 +320,10 @@ void DatabaseManagerForm::selectSourceDatabase() {
         LST_SourceDBItems.Clear();
         LoadSourceSections();
     } else if (OPT_SourceDBType[3].value()) {
-        DLG_Edit.DialogTitle = "Select External Database";
-        DLG_Edit.Filter = "Database (*.dat)|*.dat|All (*.*)|*.*";
-        DLG_Edit.FilterIndex = 1;
-        DLG_Edit.DefaultExt = "dat";
-        DLG_Edit.FileName = "*.dat";
-        DLG_Edit.HelpContext = kHelpTopic;
-        DLG_Edit.Flags = 2070;
-        DLG_Edit.CancelError = true;
-        try {
-            DLG_Edit.ShowOpen();
-        } catch (const CommonDialogError& e) {
-            if (e.number() == cdlCancel) return;
-            platform::Beep();
-            warning(std::string("The following error occurred while selecting database:\n\n      ") + e.what());
-            return;
-        }
-        const std::string chosen = DLG_Edit.FileName;
+        const std::optional<std::string> file = askDatabaseFile(
+            DLG_Edit, false, "Select External Database", "Database (*.dat)|*.dat|All (*.*)|*.*", "selecting");
+        if (!file) return;
+        const std::string chosen = *file;
         LBL_SourceDBFileName.setCaption(chosen);
         LBL_SourceDBTitle.setCaption(CUSTOM::ReadDatabaseDescription(chosen));
         SourceDBKind = -1;
@@ -435,7 +448,10 @@ bool DatabaseManagerForm::RewriteDatabaseSection(int16_t mode, const std::string
         return true;
     }
     const DatabaseEditing::SectionRewriteResult rewritten = DatabaseEditing::RewriteSectionLines(
-        lines, request, [&](const std::vector<std::string>& items) { return itemNames(file, section, jctType, items); });
+        lines, request,
+        [&, section = section, jctType = jctType](const std::vector<std::string>& items) {
+            return itemNames(file, section, jctType, items);
+        });
     if (mode == 0) {
         receivedNames_ = rewritten.Received;
         receivedSection_ = !request.ItemSection && !rewritten.Received.empty();
@@ -537,23 +553,10 @@ void DatabaseManagerForm::deleteTargetSection() {
 }
 
 void DatabaseManagerForm::createDatabase() {
-    DLG_Edit.DialogTitle = "Create New Database";
-    DLG_Edit.Filter = "Database (*.dat)|*.dat";
-    DLG_Edit.FilterIndex = 1;
-    DLG_Edit.DefaultExt = "dat";
-    DLG_Edit.FileName = "*.dat";
-    DLG_Edit.HelpContext = kHelpTopic;
-    DLG_Edit.Flags = 2070;
-    DLG_Edit.CancelError = true;
-    try {
-        DLG_Edit.ShowSave();
-    } catch (const CommonDialogError& e) {
-        if (e.number() == cdlCancel) return;
-        platform::Beep();
-        warning(std::string("The following error occurred while creating database:\n\n      ") + e.what());
-        return;
-    }
-    const std::string path = DLG_Edit.FileName;
+    const std::optional<std::string> file =
+        askDatabaseFile(DLG_Edit, true, "Create New Database", "Database (*.dat)|*.dat", "creating");
+    if (!file) return;
+    const std::string path = *file;
     NameForm name;
     name.Load();
     name.setCaption("Database Description");

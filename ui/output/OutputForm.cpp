@@ -10,6 +10,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "solver/output/SolvedOutputText.h"
 #include "platform/ui/Screen.h"
 #include "ui/output/InternalPipeResults.h"
 #include "ui/output/OutputArrangement.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr int kSummaryCount = 11;
 constexpr int kGeneralOutputListExtent = 1200;  // pixels
 constexpr int kHeaderRowOnly = 1;
-// Up to ten decimals of seconds in clock-form times.
-constexpr int16_t kClockDecimals = 10;
 constexpr int kDirectionsHiddenTop = -500;
 
 const char* const kSummaryTags[] = {"",
@@ -258,18 +257,7 @@ void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
 }
 
 std::string OutputForm::CurrentTimeText(int32_t localTimeStep, bool showTimeUnits) const {
-    const double seconds =
-        static_cast<double>(localTimeStep) * TransientControl.TimeStepSeconds + TransientControl.StartTimeSeconds;
-    const std::string& format = OutputControl.TimeFormat;
-    const double stop = TransientControl.StopTimeSeconds;
-    if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
-    if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
-    if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
-    const double inUnit = seconds * Units::GetTimeFactorFromSeconds(format);
-    std::string text = CommonNumbers::formatWithMask(inUnit, TransientControl.TimeDisplayMask);
-    CommonStrings::TrimTrailingZeros(text, true);
-    if (showTimeUnits) text += " " + format;
-    return text;
+    return SOLVMOD::OutputStepTimeText(localTimeStep, showTimeUnits);
 }
 
 int32_t OutputForm::MeasureLabelText(const std::string& text) {

@@ -40,8 +40,6 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-// Results below this are markers ("N/A", "No Solution" and the like), not values.
-constexpr double kUnsetValue = -0.15e30;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {

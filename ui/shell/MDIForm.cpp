@@ -26,7 +26,6 @@ namespace {
 using namespace MainTools;
 
 constexpr int kAutoSaveInterval = 60000;
-constexpr int32_t kMenuTools[] = {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900};
 constexpr const char* kMenuBands[] = {"MenuFile",         "MenuEdit",     "MenuView",    "MenuAnalysis",
                                       "MenuOptimization", "MenuDatabase", "MenuArrange", "MenuOptions",
                                       "MenuWindow",       "MenuHelp"};
