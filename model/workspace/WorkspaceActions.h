@@ -53,6 +53,11 @@ public:
     virtual void UndoMoveOrRotation(int16_t kind) = 0;
     virtual void ShowJunctionForm(bool calledFromOutside, int16_t formUsage) = 0;
     virtual void PositionPopupDisplay(int16_t jctIndex, float x, float y) = 0;
+
+    // Editing the network: a removed junction's label and icon picture go back to the window. Without a window
+    // there is nothing to give back.
+    virtual void ReleaseJctLabel(int16_t jctIndex) { (void)jctIndex; }
+    virtual void ReleaseJctIconImage(int16_t jctIndex) { (void)jctIndex; }
 };
 
 using WorkspaceActionsLink = Link<WorkspaceActions>;

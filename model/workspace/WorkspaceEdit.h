@@ -1,0 +1,172 @@
+// Editing the network on the workspace without its window: the one level of undo and redo with the selection
+// text that the clipboard carries, deleting with undo, special conditions, locks and model status, morph
+// permission and the model limits, renumbering and number increments, link and background colours.
+// What the shell decides (clearing results, marking the model changed, tool states) is asked through
+// Link<WorkspaceEditShell>; what the window does (redraws, labels, the pastes) through Link<WorkspaceActions>.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/Link.h"
+
+// The shell's side of the workspace's edits. Without one: nothing is cleared or asked, and marking the model
+// changed only clears the model-saved flag.
+class WorkspaceEditShell {
+public:
+    virtual ~WorkspaceEditShell() = default;
+    // Asks whether the results may be cleared; false when the user cancelled.
+    virtual bool ConfirmClearResults() = 0;
+    // Clears the results that a change made stale, without asking.
+    virtual void ClearResultsAfterChange() = 0;
+    // The one routine behind every "model changed" (clears results, asking first when `ask`; marks the model
+    // unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when the user
+    // cancelled the clearing question.
+    virtual void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) = 0;
+    // The main window's command-bar tools.
+    virtual bool IsToolChecked(int32_t toolId) = 0;
+    virtual void SetToolEnabled(int32_t toolId, bool enabled) = 0;
+    // The Workspace is the active primary window, and whether its window is minimised.
+    virtual bool IsWorkspaceActive() = 0;
+    virtual bool IsWorkspaceMinimised() = 0;
+    // Saves the model; false when the save was cancelled.
+    virtual bool SaveModel() = 0;
+};
+using WorkspaceEditShellLink = Link<WorkspaceEditShell>;
+
+namespace WORKMOD {
+
+// Tool ids the edits set.
+inline constexpr int32_t kToolUndo = 1101;
+inline constexpr int32_t kToolCut = 1102;
+inline constexpr int32_t kToolCopy = 1103;
+inline constexpr int32_t kToolPaste = 1104;
+inline constexpr int32_t kToolDelete = 1105;
+inline constexpr int32_t kToolDuplicate = 1106;
+inline constexpr int32_t kToolSpecialConditions = 1110;
+inline constexpr int32_t kToolDuplicateSpecial = 1118;
+inline constexpr int32_t kToolShowObjectStatus = 1211;
+inline constexpr int32_t kToolLock = 1608;
+inline constexpr int32_t kToolPipeSegmentMenu = 1609;
+inline constexpr int32_t kToolReversePipes = 1610;
+
+// The largest model: junctions and pipes.
+inline int16_t MaxJunctions = 9999;
+inline int16_t MaxPipes = 9999;
+
+// --- undo state ---
+
+// Kind of the last undoable operation: 0 none, 1 cut, 2 copy, 3 paste keeping the numbers, 4 paste with new
+// numbers, 5 delete, 6 duplicate, 7 move, 8 rotation.
+inline int16_t UndoFlag = 0;
+// 0 while the last operation stands; -1 after it was undone.
+inline int16_t RedoFlag = 0;
+inline std::string UndoString;
+// The numbers the last paste or duplicate gave, recorded by it: undoing it removes exactly these objects,
+// whatever is selected by then. Annotations by their numbers at the time.
+inline std::vector<int16_t> PastedJctNumbers;
+inline std::vector<int16_t> PastedPipeNumbers;
+inline std::vector<int16_t> PastedAnnotations;
+void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> pipeNumbers,
+                         std::vector<int16_t> annotationNumbers);
+void ClearUndoState();
+
+// The caption of the Undo tool for an undo state and whether it is enabled; an empty caption leaves the tool
+// as it is.
+struct UndoToolState {
+    std::string caption;
+    bool enabled = false;
+};
+UndoToolState UndoToolFor(int16_t undoFlag, int16_t redoFlag);
+// The Undo tool's caption and the duplicate tools.
+void UpdateEditMenus();
+// The edit and arrange tools' enabled states.
+void UpdateEditToolStates();
+
+// --- the selection text ---
+
+// The text of the current selection; errorNumber 0, 14 out of memory, another number for another failure.
+// A failure shows its message and clears the undo state.
+void BuildSelectionText(std::string& text, int16_t& errorNumber);
+std::string BuildSelectionTextOrThrow();
+bool ParseJctPositionRecord(const std::string& record, int16_t& index, int16_t& number, float& imageLeft,
+                            float& imageTop, int16_t& jctType);
+bool ParsePipePositionRecord(const std::string& record, int16_t& index, int16_t& number, int16_t& count,
+                             std::vector<float>& x, std::vector<float>& y);
+// Arrays 1..count (element 0 unused); position out, 0 when the name is none of the pasted sets.
+void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::vector<std::string>& dataLines,
+                             const std::vector<std::string>& setNames, std::vector<std::string>& newNames,
+                             std::vector<int16_t>& resolved, int32_t& position);
+
+// --- commands ---
+
+void StoreUndoSnapshot();  // Copy
+void DeleteWithUndo();     // Cut
+void UndoLastOperation();  // Undo and redo
+void UndoCut();
+void UndoDelete();
+void UndoPaste();
+void UndoDuplicate();
+
+// Deletes the selection with undo data (kind 5).
+void DeleteSelection();
+// Removes one junction; statusChanged true when it had a special condition set.
+void DeleteJunction(int16_t index, bool& statusChanged, bool permanent);
+
+// The workspace's state of annotation handling; 0 when no annotation is being handled.
+inline int16_t AnnotationEditState = 0;
+
+// --- special conditions, locks and status ---
+
+void SetSpecialConditions();
+void SetSpecialConditionsToolState(bool checked);
+void RefreshSelectedObjects();
+void SetLockToolState(int16_t state);
+void ToggleSelectionLock();
+void SetSelectionLocked(bool locked);
+int16_t IsSelectionLocked();
+void ClearInitialConditions();
+void UpdateJctModelStatus(int16_t index);
+// 1 may morph, 2 may morph after the user agreed, 0 refused.
+int16_t CheckJunctionMorph(int16_t index);
+int16_t CanAddJunction();
+int16_t CanAddPipe();
+
+// --- colours ---
+
+inline int16_t LinkDisplayMode = 0;
+int32_t GetNextColor(int32_t colour, int32_t step);
+int32_t GetWorkspaceBackColor();
+void SetLinkDisplayMode(int16_t mode);
+// Widens an annotation box or line smaller than half the base icon size.
+void EnforceMinAnnotationSize(int16_t annotationNumber);
+// Window 1 workspace; handle element 4 or 5 (the line's ends).
+void ConstrainLineHandleDrag(int16_t window, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
+                             float handleTop, int16_t annotationNumber);
+
+// --- renumbering and increments ---
+
+inline constexpr int16_t kTemporaryNumber = 32767;
+// Which objects a renumber gives numbers: 0 pipes, 1 junctions, 2 both.
+struct RenumberRequest {
+    int16_t objects = 2;
+    bool startWithNumber = false;
+    int16_t startNumber = 1;
+    int16_t increment = 1;
+    bool forceSequential = false;
+};
+// The renumbering of the selection along its flow chains; false when a pass renumbered nothing (the numbers
+// given so far stay) or a number would pass the largest number.
+enum class RenumberOutcome { Done, NoProgress, PastLargestNumber };
+RenumberOutcome RenumberSelection(const RenumberRequest& request);
+int16_t GetLowestNumberedSelectedPipe();
+int16_t GetLowestNumberedSelectedJct();
+// -1 when `increment` itself works, a working multiple of it, or 0 when none keeps the numbers in 1..30000.
+int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers);
+// Adds the increment to every selected pipe's and junction's number (the caller found it valid).
+void IncrementSelectedNumbers(int16_t increment);
+// Reads an increment or start text: a whole number in the 16-bit range and not 0; false otherwise.
+bool ReadNonZeroWholeNumber(const std::string& text, int16_t& value);
+
+}  // namespace WORKMOD
