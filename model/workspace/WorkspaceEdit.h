@@ -133,6 +133,31 @@ int16_t CheckJunctionMorph(int16_t index);
 int16_t CanAddJunction();
 int16_t CanAddPipe();
 
+// --- arrange ---
+
+// Align kinds 0 lefts, 1 centres, 2 rights, 3 tops, 4 middles, 5 bottoms; basis 0 pipes and junctions,
+// 1 junctions, 2 pipes.
+void AlignSelectedObjects(int16_t alignKind, int16_t basis);
+// Lists 1-based. Action 0 scale about the workspace origin, 1 flip about the middle of the objects; -1 when
+// done, 0 when refused.
+int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
+                           int16_t numPipes, const std::vector<int16_t>& jctList, int16_t numJcts,
+                           const std::vector<int16_t>& annotationList, int16_t numAnnotations, bool skipBoundsCheck,
+                           float scaleFactor);
+int16_t MoveObjectsBy(float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
+                      const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
+                      int16_t numAnnotations, bool skipBoundsCheck);
+void ReverseSelectedPipes();
+// Mode 0 straightens, 1 toggles between straight and two segments, 2 adds a segment.
+void AddPipeBendPoints(int16_t mode);
+// result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved
+// apart. vertexNum 0 examines every vertex.
+void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
+// True when an inner vertex lies exactly on another vertex; with remove such vertices go.
+bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove);
+// Every junction and pipe vertex onto the grid (locked objects only with includeLocked).
+void SnapSelectionToGrid(bool redraw, bool includeLocked);
+
 // --- colours ---
 
 inline int16_t LinkDisplayMode = 0;
