@@ -6,6 +6,7 @@
 
 #include "ui/run/IterateForm.h"
 #include "ui/run/SolutionControlForm.h"
+#include "ui/common/ModelChange.h"
 
 class InputForm;
 
@@ -46,8 +47,8 @@ public:
     // The Model Data window's General list is refilled at once while that window is the active primary window;
     // otherwise the whole window is rebuilt when it is next activated.
     void RefreshModelDataGeneral() override;
-    // No change mark or check list without the main window.
-    void MarkModelChanged() override {}
+    // The one reaction to a model change; without the main window it only marks the model unsaved.
+    void MarkModelChanged() override { COMPDATA::MarkModelChanged(false); }
     void SetChecklistComplete(bool) override {}
 
     // The Model Data window once the main window has made it; null until then.

@@ -96,6 +96,7 @@
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
+#include "ui/workspace/WorkspaceEditLinks.h"
 
 #include <filesystem>
 
@@ -391,8 +392,14 @@ void ConnectLayers() {
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
+    ConnectWorkspaceEditing();
     ConnectCostLayer();
     ConnectShell();
+}
+
+void ConnectWorkspaceEditing() {
+    // the workspace's edits reach the shell: the clearing of results, the model-change routine and the tools
+    Link<WorkspaceEditShell>::set(&WorkspaceEditLinks::Instance());
 }
 
 void ConnectShell() {

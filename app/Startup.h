@@ -11,5 +11,7 @@ void ConnectLayers();
 void ConnectShell();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
+// The workspace edits' part: their shell services.
+void ConnectWorkspaceEditing();
 
 }  // namespace StartUp

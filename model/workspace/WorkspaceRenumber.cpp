@@ -68,10 +68,14 @@ public:
             return;
         }
         if (!isPending(SelectedPipes, NumSelectedPipes, pipeIndex)) return;
+        if (pipesExhausted_) {
+            pastLimit = true;
+            return;
+        }
         CPipe& self = Pipes[static_cast<size_t>(pipeIndex)];
         if (self.Number() == next) {
             markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
-            advance(next);
+            advance(next, pipesExhausted_);
             return;
         }
         bool usable = false;
@@ -97,16 +101,21 @@ public:
                     swapped.UpdateLabel(true);
                 }
             }
-            advance(next);
+            advance(next, pipesExhausted_);
+            if (!usable && pipesExhausted_) pastLimit = true;
         }
     }
 
     void jct(int16_t jctIndex, int16_t& next) {
         if (r_.objects == 0 || !isPending(SelectedJcts, NumSelectedJcts, jctIndex)) return;
+        if (jctsExhausted_) {
+            pastLimit = true;
+            return;
+        }
         CJctCommon& self = *JunctionAt(jctIndex);
         if (self.Number() == next) {
             markDone(SelectedJcts, NumSelectedJcts, jctIndex);
-            advance(next);
+            advance(next, jctsExhausted_);
             return;
         }
         bool usable = false;
@@ -124,22 +133,26 @@ public:
                 markDone(SelectedJcts, NumSelectedJcts, jctIndex);
                 if (other > 0) setJctNumber(other, old);
             }
-            advance(next);
+            advance(next, jctsExhausted_);
+            if (!usable && jctsExhausted_) pastLimit = true;
         }
     }
 
     bool pastLimit = false;
 
 private:
-    void advance(int16_t& next) {
+    // The next number; past the largest (or below 1) there is none, and the next object that needs one stops
+    // the renumbering.
+    void advance(int16_t& next, bool& exhausted) {
         const int32_t after = static_cast<int32_t>(next) + r_.increment;
         if (after > kMaxObjectNumber || after < 1) {
-            // A number past the largest cannot be given: the renumbering stops here.
-            pastLimit = true;
+            exhausted = true;
             return;
         }
         next = static_cast<int16_t>(after);
     }
+    bool pipesExhausted_ = false;
+    bool jctsExhausted_ = false;
 
     static void setJctNumber(int16_t jctIndex, int16_t number) {
         CJctCommon& item = *JunctionAt(jctIndex);

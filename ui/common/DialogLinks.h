@@ -8,6 +8,7 @@
 #include <string>
 
 namespace platform::ui {
+class CommandBar;
 class CommonDialog;
 class Control;
 class Form;
@@ -45,6 +46,16 @@ public:
         (void)jctType;
         return 0;
     }
+    // What a change of the model touches beside the results: an item of the main window's check list (done or
+    // open) and the Model Data window, which rebuilds its contents when next shown.
+    virtual void SetCheckListStatus(int item, bool done) {
+        (void)item;
+        (void)done;
+    }
+    virtual void SetModelDataRefreshPending() {}
+    // The main window's command bar and its active primary window (1 the Workspace); none without a main window.
+    virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }
+    virtual int16_t PrimaryWindowActive() { return 0; }
 };
 
 // The workspace's services to dialogs.

@@ -12,6 +12,7 @@
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/common/ModelChange.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
@@ -51,6 +52,22 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
+void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged(!defined); }
+
+void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
+
+void DialogServices::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
+
+platform::ui::CommandBar* DialogServices::MainCommandBar() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? &main->ABR_Main : nullptr;
+}
+
+int16_t DialogServices::PrimaryWindowActive() {
+    MDI_Form* main = MainWindow();
+    return main != nullptr ? main->PrimaryWindowActive : int16_t{0};
+}
+
 bool ApplicationShell::CheckListStatus(int item) const {
     MDI_Form* main = MainWindow();
     return main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems &&
@@ -72,7 +89,7 @@ int ApplicationShell::PrimaryWindowActive() const {
 
 void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
 
-void ApplicationShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+void ApplicationShell::MarkModelChanged() { COMPDATA::MarkModelChanged(false); }
 
 int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
 

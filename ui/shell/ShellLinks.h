@@ -31,6 +31,12 @@ class DialogServices : public DialogLinks::Shell {
 public:
     void ShowWindowsCalculator() override;
     platform::ui::CommonDialog* CMDialog() override;
+    // An undefined object unticks "Define All Pipes and Junctions".
+    void MarkModelChanged(bool defined) override;
+    void SetCheckListStatus(int item, bool done) override;
+    void SetModelDataRefreshPending() override;
+    platform::ui::CommandBar* MainCommandBar() override;
+    int16_t PrimaryWindowActive() override;
 };
 
 class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {

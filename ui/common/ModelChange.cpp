@@ -1,0 +1,35 @@
+// The reaction to a change of the model.
+#include "ui/common/ModelChange.h"
+
+#include "files/ModelFile.h"
+#include "ui/common/DialogLinks.h"
+
+namespace COMPDATA {
+
+namespace {
+// The check list's item of defined pipes and junctions.
+constexpr int kDefineAllItem = 3;
+}  // namespace
+
+void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
+    cancelled = false;
+    DialogLinks::Shell& shell = DialogLinks::shell();
+    if (ask) {
+        if (shell.ConfirmClearResults() == -1) {
+            cancelled = true;
+            return;
+        }
+    } else {
+        shell.ClearResultsAfterChange();
+    }
+    DIALOG::ModelSavedFlag = 0;
+    if (resetCheckList) shell.SetCheckListStatus(kDefineAllItem, false);
+    shell.SetModelDataRefreshPending();
+}
+
+void MarkModelChanged(bool resetCheckList) {
+    bool cancelled = false;
+    MarkModelChanged(resetCheckList, false, cancelled);
+}
+
+}  // namespace COMPDATA

@@ -1,0 +1,323 @@
+// The Renumber and Duplicate Special windows driven through their controls, as a user drives them.
+#include <gtest/gtest.h>
+
+#include "files/ModelFile.h"
+#include "files/SettingsRecords.h"
+#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "model/workspace/WorkspaceModelLinks.h"
+#include "platform/ui/TestScript.h"
+#include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/RenumberForm.h"
+
+namespace edit_forms_test {
+
+using namespace platform::ui;
+using workspacetest::EditTest;
+using workspacetest::kBase;
+
+class RecordingGroups : public GroupFromSelection {
+public:
+    int made = 0;
+    void CreateGroupFromSelection() override { ++made; }
+};
+
+class EditForms : public EditTest {
+protected:
+    EditForms()
+        : pipeTags_(&WorkspaceModelLinks::Instance()),
+          jctTags_(&WorkspaceModelLinks::Instance()),
+          scenarioTags_(&WorkspaceModelLinks::Instance()),
+          jctScenarios_(&WorkspaceModelLinks::Instance()),
+          groupsLink_(&groups) {
+        DIALOG::ModelSavedFlag = -1;
+        OptimizationControl.DependentDesign = 1;
+    }
+    ~EditForms() override {
+        DIALOG::ModelSavedFlag = -1;
+        OptimizationControl.DependentDesign = 0;
+    }
+    static std::vector<int16_t> pipeNumbers() {
+        std::vector<int16_t> numbers;
+        for (int16_t p = 1; p <= NumPipes; ++p) numbers.push_back(pipe(p).Number());
+        return numbers;
+    }
+    static std::vector<int16_t> jctNumbers() {
+        std::vector<int16_t> numbers;
+        for (int16_t j = 1; j <= NumJcts; ++j) numbers.push_back(jct(j).Number());
+        return numbers;
+    }
+    static void selectAll() {
+        for (int16_t j = 1; j <= NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+    }
+    // Start number typed, increment typed; OK pressed.
+    static void renumberWith(RenumberForm& form, const std::string& start, const std::string& increment) {
+        if (!start.empty()) {
+            form.OPT_StartWith[1].user().click();
+            form.TXT_StartNum.user().type(start);
+        }
+        form.CMB_Increment.user().type(increment);
+        form.BTN_OK.user().click();
+    }
+
+    RecordingGroups groups;
+
+private:
+    Link<::PipeTagRegister>::Scoped pipeTags_;
+    Link<::JctTagRegister>::Scoped jctTags_;
+    Link<ModelScenarioTags>::Scoped scenarioTags_;
+    Link<JctScenarios>::Scoped jctScenarios_;
+    Link<GroupFromSelection>::Scoped groupsLink_;
+};
+
+TEST_F(EditForms, TheRenumberWindowStartsWithBothTheLowestNumberAndIncrementOne) {
+    RenumberForm form;
+    form.Show();
+    EXPECT_EQ(form.caption(), "Renumber");
+    EXPECT_EQ(form.FRM_Objects.caption(), "Renumber Selected");
+    EXPECT_EQ(form.OPT_Objects[2].caption(), "&Both");
+    EXPECT_TRUE(form.OPT_Objects[2].value());
+    EXPECT_TRUE(form.OPT_StartWith[0].value());
+    EXPECT_EQ(form.OPT_StartWith[1].caption(), "Start with &Number");
+    EXPECT_FALSE(form.TXT_StartNum.enabled());
+    EXPECT_EQ(form.CMB_Increment.text(), "1");
+    EXPECT_EQ(form.CMB_Increment.listCount(), 9);
+    EXPECT_EQ(form.CHK_Force.caption(), "&Force Sequential by Renumbering Non-Selected Objects");
+    EXPECT_EQ(form.CHK_Force.value(), vbUnchecked);
+    form.OPT_StartWith[1].user().click();
+    EXPECT_TRUE(form.TXT_StartNum.enabled());
+    form.OPT_StartWith[0].user().click();
+    EXPECT_FALSE(form.TXT_StartNum.enabled());
+    // The increment box keeps a step between 1 and 1000.
+    form.CMB_Increment.user().type("-20");
+    EXPECT_EQ(form.CMB_Increment.text(), "20");
+    form.CMB_Increment.user().type("5000");
+    EXPECT_EQ(form.CMB_Increment.text(), "1000");
+}
+
+TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
+    buildChain({40, 41, 42, 43}, {12, 7, 30});
+    selectAll();
+    const std::vector<int16_t> selected = WORKMOD::SelectedJcts;
+    WORKMOD::UndoFlag = 5;
+    TestScript script;
+    script.expectMessage("These changes are irreversible. Do you still want to make the changes?").answer(platform::vbYes);
+    RenumberForm form;
+    form.Show();
+    renumberWith(form, "1", "1");
+    EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(WORKMOD::SelectedJcts, selected);
+    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_TRUE(shell.has("model changed reset"));
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
+    for (const char* start : {"0", "30001", "abc"}) {
+        buildChain({1, 2}, {12});
+        selectAll();
+        TestScript script;
+        script.expectMessage("irreversible").answer(platform::vbYes);
+        script.expectMessage("Invalid starting number. Please enter a number between 1 and 30000.");
+        RenumberForm form;
+        form.Show();
+        renumberWith(form, start, "1");
+        EXPECT_EQ(pipe(1).Number(), 12) << start;
+        EXPECT_TRUE(form.isLoaded());
+        EXPECT_EQ(script.beeps(), 1);
+        COMPDATA::ClearJunctionTypeArrays();
+        reset();
+    }
+    buildChain({1, 2}, {12});
+    WORKMOD::AddPipeToSelection(1);
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    RenumberForm form;
+    form.Show();
+    form.OPT_Objects[0].user().click();
+    renumberWith(form, "30000", "1");
+    EXPECT_EQ(pipe(1).Number(), 30000);
+}
+
+TEST_F(EditForms, AZeroOrUnreadableIncrementIsRefusedAndTheBoxReset) {
+    buildChain({1, 2}, {12});
+    selectAll();
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    RenumberForm form;
+    form.Show();
+    form.CMB_Increment.user().type("5");
+    renumberWith(form, "", "0");
+    EXPECT_EQ(form.CMB_Increment.text(), "5");
+    form.CMB_Increment.user().type("abc");
+    form.BTN_OK.user().click();
+    EXPECT_EQ(form.CMB_Increment.text(), "5");
+    EXPECT_EQ(script.beeps(), 2);
+    EXPECT_EQ(pipe(1).Number(), 12);
+    EXPECT_TRUE(form.isLoaded());
+}
+
+TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
+    TestScript script;
+    script.expectMessage("No objects are selected. First select at least one pipe before making changes.");
+    RenumberForm form;
+    form.Show();
+    form.BTN_OK.user().click();
+    buildChain({1, 2}, {12});
+    selectAll();
+    DIALOG::ModelSavedFlag = 0;
+    shell.saveAnswer = false;
+    script.expectMessage("Would you like to have the model saved before it is renumbered?").answer(platform::vbYes);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(shell.has("save"));
+    script.expectMessage("Would you like to have the model saved").answer(platform::vbNo);
+    script.expectMessage("irreversible").answer(platform::vbNo);
+    script.expectMessage("No changes were made.");
+    form.BTN_OK.user().click();
+    EXPECT_EQ(pipe(1).Number(), 12);
+    EXPECT_TRUE(form.isLoaded());
+    // A cancelled clearing question closes the window.
+    shell.confirm = false;
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
+    for (int16_t n = 1; n <= 5; ++n) addTypedJct(n, 2000.0f * n, 1000);
+    for (int16_t n = 11; n <= 15; ++n) WORKMOD::JctTagRegister.AddTag(n, kBase + "/Case A", 1);
+    selectAll();
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        EXPECT_EQ(form.caption(), "Increment Pipe and Junction Numbers");
+        EXPECT_FALSE(form.CHK_Increment.visible());
+        EXPECT_TRUE(form.LBL_Increment.visible());
+        EXPECT_FALSE(form.CHK_ClearConstraints.visible());
+        EXPECT_EQ(form.CMB_Increment.text(), "1");
+        EXPECT_EQ(form.CMB_Increment.list(0), "1");
+        form.CMB_Increment.user().type("10");
+        form.BTN_OK.user().click();
+        EXPECT_EQ(form.CMB_Increment.text(), "20");
+        EXPECT_TRUE(form.isLoaded());
+        form.BTN_OK.user().click();
+    });
+    script.expectMessage(
+        "The increment you specified will conflict with other existing pipe or junction numbers, and cannot be "
+        "used. An increment size of 20 will not cause a conflict.");
+    DupSpecialForm form;
+    form.ShowIncrPipeJct();
+    EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{21, 22, 23, 24, 25}));
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPastTheLimit) {
+    buildChain({1, 2, 3}, {});
+    selectAll();
+    TestScript script;
+    for (const char* step : {"1", "-1"})
+        script.onModal<DupSpecialForm>([step](DupSpecialForm& form) {
+            form.CMB_Increment.user().type(step);
+            form.BTN_OK.user().click();
+        });
+    {
+        DupSpecialForm form;
+        form.ShowIncrPipeJct();
+        EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{2, 3, 4}));
+    }
+    {
+        DupSpecialForm form;
+        form.ShowIncrPipeJct();
+        EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
+    }
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        form.CMB_Increment.user().type("29999");
+        form.BTN_OK.user().click();
+        EXPECT_TRUE(form.isLoaded());
+        form.BTN_Cancel.user().click();
+    });
+    script.expectMessage("A search of other valid increment ranges was not successful.");
+    DupSpecialForm form;
+    form.ShowIncrPipeJct();
+    EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().back().style, platform::vbExclamation);
+}
+
+TEST_F(EditForms, DuplicateSpecialDuplicatesWithTheIncrementAndAppliesItsOptions) {
+    buildChain({1, 2, 3}, {12, 13});
+    pipe(1).OptimizeFlag = 5;
+    // Pipe 13 stands for the duplicate of pipe 12: it is selected after the duplication.
+    pipe(2).SourcePipeNumber = 12;
+    pipe(2).LinkData = -1;
+    WORKMOD::AddPipeToSelection(2);
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        EXPECT_EQ(form.caption(), "Duplicate Special");
+        EXPECT_EQ(form.CHK_Increment.value(), vbChecked);
+        EXPECT_EQ(form.CMB_Increment.text(), "1000");
+        EXPECT_TRUE(form.CHK_MakeDependentDesignCase.enabled());
+        form.CHK_KeepLinkBasis.user().click();
+        form.CHK_MakeDependentDesignCase.user().click();
+        EXPECT_EQ(form.CHK_KeepLinkBasis.value(), vbUnchecked);
+        EXPECT_FALSE(form.CHK_KeepLinkBasis.enabled());
+        form.CHK_MakeDependentDesignCase.user().click();
+        EXPECT_TRUE(form.CHK_KeepLinkBasis.enabled());
+        form.CHK_MakeDependentDesignCase.user().click();
+        form.CHK_HideOutput.user().click();
+        form.CHK_CreateGroup.user().click();
+        form.BTN_OK.user().click();
+    });
+    DupSpecialForm form;
+    form.ShowDupSpecial();
+    EXPECT_EQ(fake.edits, (std::vector<std::string>{"duplicate 1 1000"}));
+    EXPECT_EQ(pipe(2).OptimizeFlag, 1);
+    EXPECT_EQ(pipe(2).LinkData, 12);
+    EXPECT_FALSE(pipe(2).ShowInOutput);
+    EXPECT_TRUE(pipe(1).ShowInOutput);
+    EXPECT_EQ(groups.made, 1);
+}
+
+TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOptionsStillApply) {
+    buildChain({1, 2}, {12});
+    pipe(1).ConstraintNames = {"Max Velocity"};
+    WORKMOD::AddPipeToSelection(1);
+    OptimizationControl.DependentDesign = 0;
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        EXPECT_FALSE(form.CHK_MakeDependentDesignCase.enabled());
+        form.CHK_Increment.user().click();
+        EXPECT_FALSE(form.CMB_Increment.enabled());
+        EXPECT_EQ(form.CMB_Increment.text(), "");
+        form.CHK_ClearConstraints.user().click();
+        form.BTN_OK.user().click();
+    });
+    DupSpecialForm form;
+    form.ShowDupSpecial();
+    EXPECT_EQ(fake.edits, (std::vector<std::string>{"duplicate 1 0"}));
+    EXPECT_TRUE(pipe(1).ConstraintNames.empty());
+}
+
+TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
+    buildChain({1}, {});
+    WORKMOD::AddJctToSelection(1);
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        form.CMB_Increment.user().type("0");
+        form.BTN_OK.user().click();
+        EXPECT_TRUE(form.isLoaded());
+        form.CMB_Increment.user().type("70000");
+        form.BTN_OK.user().click();
+        EXPECT_EQ(form.CMB_Increment.text(), "1000");
+        form.BTN_Cancel.user().click();
+    });
+    script.expectMessage("Increment values must be non-zero numbers.");
+    DupSpecialForm form;
+    form.ShowDupSpecial();
+    EXPECT_TRUE(fake.edits.empty());
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().front().style, platform::vbCritical);
+    EXPECT_EQ(script.beeps(), 1);
+}
+
+}  // namespace edit_forms_test

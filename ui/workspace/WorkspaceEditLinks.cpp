@@ -1,0 +1,41 @@
+// The workspace edits' shell services.
+#include "ui/workspace/WorkspaceEditLinks.h"
+
+#include "files/ModelFile.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/ui/CommandBar.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/ModelChange.h"
+
+WorkspaceEditLinks& WorkspaceEditLinks::Instance() {
+    static WorkspaceEditLinks links;
+    return links;
+}
+
+bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().ConfirmClearResults() != -1; }
+
+void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(); }
+
+void WorkspaceEditLinks::MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
+    COMPDATA::MarkModelChanged(resetCheckList, ask, cancelled);
+}
+
+bool WorkspaceEditLinks::IsToolChecked(int32_t toolId) {
+    platform::ui::CommandBar* bar = DialogLinks::shell().MainCommandBar();
+    return bar != nullptr && bar->hasTool(toolId) && bar->tool(toolId).checked;
+}
+
+void WorkspaceEditLinks::SetToolEnabled(int32_t toolId, bool enabled) {
+    platform::ui::CommandBar* bar = DialogLinks::shell().MainCommandBar();
+    if (bar != nullptr && bar->hasTool(toolId)) bar->setToolEnabled(toolId, enabled);
+}
+
+bool WorkspaceEditLinks::IsWorkspaceActive() {
+    return DialogLinks::shell().PrimaryWindowActive() == WORKMOD::kWorkspaceWindow;
+}
+
+bool WorkspaceEditLinks::SaveModel() {
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+    return flag != -1;
+}
