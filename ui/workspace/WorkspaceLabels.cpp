@@ -1,0 +1,143 @@
+// Labels and handles of the Workspace window.
+#include "ui/workspace/WorkspaceLabels.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
+
+namespace WORKMOD {
+
+namespace {
+
+// The owner's number in a label's tag: a junction's number, or minus a pipe's; false when not a number.
+bool tagNumber(const std::string& tag, int32_t& value) {
+    const auto [ptr, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), value);
+    return ec == std::errc() && ptr == tag.data() + tag.size();
+}
+
+int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
+    if (showObjectStatus && !defined) return WorkspacePrefs.UndefinedColor;
+    return isPipe ? WorkspacePrefs.PipeLabelColor : WorkspacePrefs.LabelColor;
+}
+
+}  // namespace
+
+void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus) {
+    CPipe* pipe = object < 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
+    CJctCommon* jct = object > 0 ? JunctionAt(object) : nullptr;
+    if (!pipe && !jct) return;
+    int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
+    const int16_t show = pipe ? pipe->ShowNameNum : jct->ShowNameNum;
+    const int16_t shown = pipe ? pipe->ShowOnWorkspace : jct->ShowOnWorkspace;
+    if (show == 0 || shown == 0) {
+        owned = 0;
+        return;
+    }
+    if (owned > 0) return;
+    ++NumObjectLabels;
+    platform::ui::Label& label = labels.load(NumObjectLabels);
+    label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
+    label.setTag(std::to_string(pipe ? -pipe->Number() : jct->Number()));
+    owned = NumObjectLabels;
+    if (WorkspaceActions* a = WorkspaceActionsLink::get()) a->UpdateObjectLabels(object, 1);
+    label.setVisible(true);
+    label.ZOrder(0);
+}
+
+void ReleaseObjectLabel(LabelArray& labels, int16_t object) {
+    CPipe* pipe = object <= 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
+    CJctCommon* jct = object > 0 ? JunctionAt(object) : nullptr;
+    if (!pipe && !jct) return;
+    int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
+    const int16_t w = owned;
+    owned = 0;
+    if (w < 1 || w > NumObjectLabels || !labels.exists(w)) return;
+    const int16_t last = NumObjectLabels;
+    if (w != last && labels.exists(last)) {
+        platform::ui::Label& from = labels[last];
+        platform::ui::Label& to = labels[w];
+        to.setVisible(false);
+        to.setTag(from.tag());
+        to.Move(from.left(), from.top(), from.width(), from.height());
+        to.setCaption(from.caption());
+        to.setForeColor(from.foreColor());
+        int32_t number = 0;
+        if (tagNumber(from.tag(), number)) {
+            if (number < 0) {
+                if (CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))); owner && owner != pipe)
+                    owner->WSLabelIndex = w;
+            } else if (CJctCommon* owner = JunctionAt(GetJctIndexByNumber(static_cast<int16_t>(number)));
+                       owner && owner != jct) {
+                owner->WSLabelIndex = w;
+            }
+        }
+        to.setVisible(true);
+    }
+    if (labels.exists(last)) labels.unload(last);
+    --NumObjectLabels;
+}
+
+void SetObjectLabelsVisible(LabelArray& labels, bool visible) {
+    for (int16_t i = 1; i <= NumObjectLabels; ++i)
+        if (labels.exists(i)) labels[i].setVisible(visible);
+}
+
+void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& font) {
+    for (int16_t i = 0; i <= NumObjectLabels; ++i)
+        if (labels.exists(i)) labels[i].setFont(font);
+}
+
+void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectStatus) {
+    const int16_t first = element == 0 ? int16_t{1} : element;
+    const int16_t last = element == 0 ? NumObjectLabels : element;
+    for (int16_t i = first; i <= last; ++i) {
+        if (!labels.exists(i)) continue;
+        int32_t number = 0;
+        if (!tagNumber(labels[i].tag(), number) || number == 0) continue;
+        if (number < 0) {
+            if (const CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))))
+                labels[i].setForeColor(colourFor(true, owner->Defined, showObjectStatus));
+        } else if (const CJctCommon* owner = JunctionAt(GetJctIndexByNumber(static_cast<int16_t>(number)))) {
+            labels[i].setForeColor(colourFor(false, owner->Defined, showObjectStatus));
+        }
+    }
+}
+
+int32_t GetJunctionLabelColor() { return WorkspacePrefs.LabelColor; }
+
+void UpdateAllPipeLabels() {
+    for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+}
+
+void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
+    HidePipeHandles(handles, true);
+    const CPipe* pipe = PipeAt(pipeIndex);
+    if (!pipe) return;
+    for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
+        if (!handles.exists(v - 1)) continue;
+        platform::ui::Image& handle = handles[v - 1];
+        handle.setLeft(static_cast<int>(pipe->Xwksp(v) - 2 * kTwipsPerPixel));
+        handle.setTop(static_cast<int>(pipe->Ywksp(v) - 2 * kTwipsPerPixel));
+        handle.ZOrder(0);
+        handle.setVisible(true);
+    }
+}
+
+void HidePipeHandles(HandleArray& handles, bool moveAway) {
+    for (auto& [index, handle] : handles) {
+        handle->setVisible(false);
+        handle->setMousePointer(platform::ui::vbCrosshair);
+        if (moveAway) {
+            handle->setLeft(-60);
+            handle->setTop(-60);
+        }
+    }
+}
+
+}  // namespace WORKMOD
