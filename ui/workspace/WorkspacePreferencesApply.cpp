@@ -1,0 +1,82 @@
+// Applying changed workspace preferences to the drawn model.
+#include "ui/workspace/WorkspacePreferencesApply.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "platform/Prompt.h"
+#include "ui/workspace/WorkspaceLabels.h"
+
+namespace WORKMOD {
+
+namespace {
+
+bool sameText(std::string a, std::string b) {
+    const auto lower = [](std::string& text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    lower(a);
+    lower(b);
+    return a == b;
+}
+
+}  // namespace
+
+void SnapAllToGrid(bool showWindow, const WorkspacePreferences& oldPreferences) {
+    WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
+    if (showWindow && (!window || !window->ShowPreferencesWindow())) {
+        // Whatever the window changed before it was cancelled goes back.
+        WorkspacePrefs = oldPreferences;
+        return;
+    }
+    const WorkspacePreferences& now = WorkspacePrefs;
+    WorkspaceActions* actions = WorkspaceActionsLink::get();
+    const bool fontChanged = !sameText(now.LabelFontName, oldPreferences.LabelFontName) ||
+                             now.LabelFontSize != oldPreferences.LabelFontSize ||
+                             now.LabelFontBold != oldPreferences.LabelFontBold ||
+                             now.LabelFontItalic != oldPreferences.LabelFontItalic;
+    const bool sizeChanged = now.IconSizePercent != oldPreferences.IconSizePercent;
+    if (fontChanged && window) window->ApplyWorkspaceFont();
+    if (now.PipeThickness != oldPreferences.PipeThickness) {
+        UpdateAllPipeLabels();
+        if (actions) actions->UpdateObjectLabels(-1, 0);
+    }
+    if (sizeChanged) {
+        // A junction that follows the preference keeps its centre.
+        const float imageWidth = JctPreferences.ToolboxImageWidth;
+        const float shift =
+            static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
+        for (int16_t j = 1; j <= NumJcts; ++j) {
+            CJctCommon* jct = JunctionAt(j);
+            if (!jct || jct->ImageSize() != -1) continue;
+            jct->ImageLeft(jct->ImageLeft() + shift);
+            jct->ImageTop(jct->ImageTop() + shift);
+        }
+        if (window) window->ResizeJunctionPictures();
+    }
+    if ((now.PipeLabelColor != oldPreferences.PipeLabelColor || now.LabelColor != oldPreferences.LabelColor) && window)
+        window->RecolourLabels();
+    if (sizeChanged || fontChanged || now.JunctionLabelLocation != oldPreferences.JunctionLabelLocation) {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
+        if (actions) actions->UpdateObjectLabels(1, 0);
+    }
+    if (now.FlowDirectionSymbol != oldPreferences.FlowDirectionSymbol) {
+        for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+        if (actions) actions->UpdateObjectLabels(-1, 0);
+    }
+    if ((now.GridSize != oldPreferences.GridSize || now.GridOn != oldPreferences.GridOn) && now.GridSize > 0 &&
+        now.GridOn && (NumPipes > 0 || NumJcts > 0) &&
+        platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo + platform::vbQuestion,
+                         Version::AppTitle) == platform::vbYes)
+        SnapSelectionToGrid(false, false);
+    if (actions) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+}  // namespace WORKMOD

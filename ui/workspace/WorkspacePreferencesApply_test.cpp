@@ -1,0 +1,78 @@
+// Changed workspace preferences reach the drawn model; a cancelled window restores them.
+#include "ui/workspace/WorkspacePreferencesApply.h"
+
+#include <gtest/gtest.h>
+
+#include "model/junctions/JunctionPreferences.h"
+#include "model/workspace/WorkspaceEditTestSupport.h"
+
+namespace preferences_apply_test {
+
+using workspacetest::EditTest;
+
+// The preferences window changes what the test says, then is confirmed or cancelled.
+class FakeWindow : public WorkspacePreferenceSurroundings {
+public:
+    bool confirm = true;
+    std::function<void()> edit;
+    std::vector<std::string> calls;
+    bool ShowPreferencesWindow() override {
+        if (edit) edit();
+        return confirm;
+    }
+    void ApplyWorkspaceFont() override { calls.push_back("font"); }
+    void ResizeJunctionPictures() override { calls.push_back("pictures"); }
+    void RecolourLabels() override { calls.push_back("colours"); }
+};
+
+class PreferencesApply : public EditTest {
+protected:
+    FakeWindow window;
+    Link<WorkspacePreferenceSurroundings>::Scoped link{&window};
+};
+
+TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
+    buildChain({1, 2}, {7});
+    const WorkspacePreferences before = WorkspacePrefs;
+    window.confirm = false;
+    window.edit = [] {
+        WorkspacePrefs.IconSizePercent = 150;
+        WorkspacePrefs.LabelFontName = "Courier";
+        WorkspacePrefs.GridOn = true;
+    };
+    const float left = jct(1).ImageLeft();
+    WORKMOD::SnapAllToGrid(true, before);
+    EXPECT_EQ(WorkspacePrefs, before);
+    EXPECT_FLOAT_EQ(jct(1).ImageLeft(), left);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferToSnap) {
+    buildChain({1, 2}, {7});
+    const WorkspacePreferences before = WorkspacePrefs;
+    jct(2).ImageSize(0);  // a fixed size: not resized
+    const float centre = jct(1).ImageLeft() + WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float left2 = jct(2).ImageLeft();
+    window.edit = [] {
+        WorkspacePrefs.IconSizePercent = 150;
+        WorkspacePrefs.LabelFontName = "ARIAL";  // the same name in other letters: no font change
+        WorkspacePrefs.PipeLabelColor = 255;
+        WorkspacePrefs.GridSize = 1;
+        WorkspacePrefs.GridOn = true;
+    };
+    answers->answerMessage(platform::vbYes);
+    WORKMOD::SnapAllToGrid(true, before);
+    EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"pictures", "colours"}));
+    const float size = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false);
+    EXPECT_FLOAT_EQ(size, 1.5f * JctPreferences.ToolboxImageWidth);
+    // The centre stays (then goes onto the grid).
+    EXPECT_FLOAT_EQ(jct(1).ImageLeft() + size / 2, WORKMOD::SnapToGridX(centre, 0));
+    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(2, 1, false) / 2, 0) -
+                                            WORKMOD::GetJctIconSize(2, 1, false) / 2);
+    EXPECT_TRUE(fake.has("labels 1 0"));
+    EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
+}
+
+}  // namespace preferences_apply_test
