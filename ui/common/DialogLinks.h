@@ -52,6 +52,10 @@ public:
         (void)item;
         (void)done;
     }
+    virtual bool CheckListStatus(int item) {
+        (void)item;
+        return false;
+    }
     virtual void SetModelDataRefreshPending() {}
     // The main window's command bar and its active primary window (1 the Workspace); none without a main window.
     virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }

@@ -56,6 +56,8 @@ void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged
 
 void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
 
+bool DialogServices::CheckListStatus(int item) { return ApplicationShell().CheckListStatus(item); }
+
 void DialogServices::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
 
 platform::ui::CommandBar* DialogServices::MainCommandBar() {

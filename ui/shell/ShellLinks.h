@@ -34,6 +34,7 @@ public:
     // An undefined object unticks "Define All Pipes and Junctions".
     void MarkModelChanged(bool defined) override;
     void SetCheckListStatus(int item, bool done) override;
+    bool CheckListStatus(int item) override;
     void SetModelDataRefreshPending() override;
     platform::ui::CommandBar* MainCommandBar() override;
     int16_t PrimaryWindowActive() override;

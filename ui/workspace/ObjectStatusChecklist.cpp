@@ -1,0 +1,51 @@
+// The check list's defined-objects item.
+#include "ui/workspace/ObjectStatusChecklist.h"
+
+#include "model/junctions/JunctionServices.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/ModelChange.h"
+
+namespace {
+
+constexpr int kDefineAllItem = 3;
+
+bool showObjectStatus() {
+    WorkspaceEditShell* shell = WorkspaceEditShellLink::get();
+    return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus);
+}
+
+void redraw() {
+    if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+}  // namespace
+
+namespace COMPDATA {
+
+void UpdateChecklistStatus(bool changed, bool keepDone) {
+    DialogLinks::Shell& shell = DialogLinks::shell();
+    if (changed) {
+        if (!shell.CheckListStatus(kDefineAllItem)) {
+            MarkModelChanged(false);
+        } else {
+            MarkModelChanged(true);
+            if (keepDone) shell.SetCheckListStatus(kDefineAllItem, true);
+        }
+        if (showObjectStatus()) redraw();
+        return;
+    }
+    shell.SetCheckListStatus(kDefineAllItem, AreAllObjectsDefined());
+    if (keepDone) redraw();
+}
+
+}  // namespace COMPDATA
+
+namespace WORKMOD {
+
+void UpdateStatusIfShown() {
+    if (showObjectStatus()) COMPDATA::UpdateChecklistStatus(false, true);
+}
+
+}  // namespace WORKMOD

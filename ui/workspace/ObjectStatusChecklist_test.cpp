@@ -1,0 +1,67 @@
+// The defined-objects item of the check list against a recording shell.
+#include "ui/workspace/ObjectStatusChecklist.h"
+
+#include <gtest/gtest.h>
+
+#include "files/ModelFile.h"
+#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "ui/common/DialogLinks.h"
+
+namespace checklist_test {
+
+using workspacetest::EditTest;
+
+class CheckListShell : public DialogLinks::Shell {
+public:
+    bool item3 = false;
+    int clears = 0;
+    void ClearResultsAfterChange() override { ++clears; }
+    void SetCheckListStatus(int item, bool done) override {
+        if (item == 3) item3 = done;
+    }
+    bool CheckListStatus(int item) override { return item == 3 && item3; }
+};
+
+class Checklist : public EditTest {
+protected:
+    Checklist() { DIALOG::ModelSavedFlag = -1; }
+    ~Checklist() override { DIALOG::ModelSavedFlag = -1; }
+    CheckListShell dialogShell;
+    Link<DialogLinks::Shell>::Scoped link{&dialogShell};
+};
+
+TEST_F(Checklist, TheItemIsDoneOnlyWhenEveryObjectIsDefinedAndTheModelHasPipes) {
+    buildChain({1, 2}, {7});
+    COMPDATA::UpdateChecklistStatus(false, false);
+    EXPECT_FALSE(dialogShell.item3);
+    jct(1).Defined = jct(2).Defined = pipe(1).Defined = true;
+    COMPDATA::UpdateChecklistStatus(false, true);
+    EXPECT_TRUE(dialogShell.item3);
+    EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
+}
+
+TEST_F(Checklist, AChangeResetsADoneItemUnlessItIsKeptAndMarksTheModelChanged) {
+    dialogShell.item3 = true;
+    COMPDATA::UpdateChecklistStatus(true, true);
+    EXPECT_TRUE(dialogShell.item3);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(dialogShell.clears, 1);
+    COMPDATA::UpdateChecklistStatus(true, false);
+    EXPECT_FALSE(dialogShell.item3);
+    EXPECT_FALSE(fake.has("redraw 0 0 0 status"));  // object status not shown
+    shell.checkedTools = {WORKMOD::kToolShowObjectStatus};
+    COMPDATA::UpdateChecklistStatus(true, false);
+    EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
+}
+
+TEST_F(Checklist, TheStatusIsRefreshedOnlyWhileItIsShown) {
+    buildChain({1, 2}, {7});
+    jct(1).Defined = jct(2).Defined = pipe(1).Defined = true;
+    WORKMOD::UpdateStatusIfShown();
+    EXPECT_FALSE(dialogShell.item3);
+    shell.checkedTools = {WORKMOD::kToolShowObjectStatus};
+    WORKMOD::UpdateStatusIfShown();
+    EXPECT_TRUE(dialogShell.item3);
+}
+
+}  // namespace checklist_test
