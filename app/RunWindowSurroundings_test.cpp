@@ -9,6 +9,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/RunReport.h"
 #include "units/ParameterUnitPreferences.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/modeldata/InputForm.h"
 #include "units/Units.h"
 
@@ -192,6 +193,10 @@ protected:
     }
 
     Link<SolutionControlSurroundings>::Scoped surroundings_{&SolutionControlScenario::Instance()};
+    // The model change after OK reaches the main window through the dialogs' shell services; without a main
+    // window they do nothing, whatever an earlier test of this program connected.
+    DialogLinks::Shell noMainWindow_;
+    Link<DialogLinks::Shell>::Scoped dialogShell_{&noMainWindow_};
     ModelDataInFront shell_;
     Link<ModelDataWindowShell>::Scoped shellLink_{&shell_};
     InputForm window_;

@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "model/workspace/WorkspaceEdit.h"
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "solver/run/RunServices.h"
@@ -100,6 +101,13 @@ void ApplicationShell::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextI
 std::string ApplicationShell::GetCommonDialogErrorText(int number) const { return WORKMOD::GetCommonDialogErrorText(number); }
 
 void Calculator::Start() { WORKMOD::ShowWindowsCalculator(); }
+
+void ModelDataWindowMain::SetUndoState(int16_t undo, int16_t redo) {
+    WORKMOD::UndoFlag = undo;
+    if (redo != -1) WORKMOD::RedoFlag = redo;
+}
+
+void ModelDataWindowMain::UpdateEditMenus() { WORKMOD::UpdateEditMenus(); }
 
 int16_t OutputWindowMain::PrimaryWindowActive() const {
     MDI_Form* main = MainWindow();

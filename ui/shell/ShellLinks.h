@@ -90,9 +90,9 @@ public:
     void SetPrimaryWindow(int16_t windowCode) override;
     void UpdateMenusForWindow(int16_t windowCode) override;
     void UpdatePrimaryWindowTools() override;
-    // The workspace's undo, its object dialogs and its drawing come with the workspace.
-    void SetUndoState(int16_t, int16_t) override {}
-    void UpdateEditMenus() override {}
+    // The workspace's undo state and the Undo tool; its object dialogs and its drawing come with the workspace.
+    void SetUndoState(int16_t undo, int16_t redo) override;
+    void UpdateEditMenus() override;
     void ShowObjectSpecifications(bool, int16_t) override {}
     void UpdateWorkspaceGraphics() override {}
     void HidePipeHandles() override {}
