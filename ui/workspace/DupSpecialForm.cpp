@@ -192,14 +192,13 @@ void DupSpecialForm::okClick() {
     }
     if (CHK_Increment.value() == vbChecked) {
         int32_t value = 0;
-        if (!readWhole32(CMB_Increment.text(), value) || value == 0) {
-            platform::MsgBox("Increment values must be non-zero numbers.", platform::vbCritical, Version::AppTitle);
-            focusIncrement();
-            return;
-        }
-        if (value < -32768 || value > 32767) {
-            // Beyond the numbers' range the increment would read as another, possibly 0: it is refused.
+        // An increment of 0 would never move the search for a free one on, and beyond the numbers' range it
+        // would read as another, possibly 0: such a text is refused and the last usable one put back.
+        const bool whole = readWhole32(CMB_Increment.text(), value) && value != 0;
+        if (!whole || value < -32768 || value > 32767) {
             platform::Beep();
+            if (!whole)
+                platform::MsgBox("Increment values must be non-zero numbers.", platform::vbCritical, Version::AppTitle);
             CMB_Increment.setText(CMB_Increment.tag());
             focusIncrement();
             return;

@@ -306,6 +306,7 @@ TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
         form.CMB_Increment.user().type("0");
         form.BTN_OK.user().click();
         EXPECT_TRUE(form.isLoaded());
+        EXPECT_EQ(form.CMB_Increment.text(), "1000");
         form.CMB_Increment.user().type("70000");
         form.BTN_OK.user().click();
         EXPECT_EQ(form.CMB_Increment.text(), "1000");
@@ -317,7 +318,8 @@ TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
     EXPECT_TRUE(fake.edits.empty());
     ASSERT_FALSE(script.messages().empty());
     EXPECT_EQ(script.messages().front().style, platform::vbCritical);
-    EXPECT_EQ(script.beeps(), 1);
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.beeps(), 2);
 }
 
 }  // namespace edit_forms_test
