@@ -113,6 +113,29 @@ TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
     EXPECT_FALSE(form.isLoaded());
 }
 
+TEST_F(EditForms, AHeldNumberIsSkippedUnlessForceSequentialIsChecked) {
+    buildChain({1, 2, 3}, {12, 7});
+    WORKMOD::AddPipeToSelection(1);
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    {
+        RenumberForm form;
+        form.Show();
+        form.OPT_Objects[0].user().click();
+        renumberWith(form, "7", "1");
+        EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{8, 7}));
+    }
+    RenumberForm form;
+    form.Show();
+    form.OPT_Objects[0].user().click();
+    form.CHK_Force.user().click();
+    renumberWith(form, "7", "1");
+    EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{7, 8}));
+    EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
+    expectConnectionsConsistent();
+}
+
 TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
     for (const char* start : {"0", "30001", "abc"}) {
         buildChain({1, 2}, {12});
