@@ -73,6 +73,7 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/workspace/WorkspaceEditLinks.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -96,7 +97,6 @@
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
-#include "ui/workspace/WorkspaceEditLinks.h"
 
 #include <filesystem>
 
@@ -392,9 +392,9 @@ void ConnectLayers() {
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
-    ConnectWorkspaceEditing();
     ConnectCostLayer();
     ConnectShell();
+    ConnectWorkspaceEditing();
 }
 
 void ConnectWorkspaceEditing() {
