@@ -70,6 +70,8 @@ inline std::vector<int16_t> PastedPipeNumbers;
 inline std::vector<int16_t> PastedAnnotations;
 void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> pipeNumbers,
                          std::vector<int16_t> annotationNumbers);
+// The same for the objects appended after the counts given (a paste or a duplicate has just appended them).
+void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations);
 void ClearUndoState();
 
 // The caption of the Undo tool for an undo state and whether it is enabled; an empty caption leaves the tool

@@ -119,6 +119,17 @@ void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> p
     PastedAnnotations = std::move(annotationNumbers);
 }
 
+void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
+    std::vector<int16_t> jcts, pipes, annotations;
+    for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= NumJcts; ++j)
+        if (const CJctCommon* item = JunctionAt(j)) jcts.push_back(item->Number());
+    for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= NumPipes; ++p)
+        if (const CPipe* item = PipeAt(p)) pipes.push_back(item->Number());
+    for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= AnnotateMgr.NumAnnotations(); ++a)
+        annotations.push_back(a);
+    RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
+}
+
 void ClearUndoState() {
     UndoString.clear();
     UndoFlag = 0;

@@ -404,6 +404,26 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     EXPECT_EQ(fake.edits.back(), "paste kept numbers");
 }
 
+TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
+    buildModel();
+    const int16_t jcts = NumJcts, pipes = NumPipes, notes = AnnotateMgr.NumAnnotations();
+    addTypedJct(7, 9000, 1000);
+    addPipe(30, {{100, 100}, {200, 200}});
+    AnnotateMgr.CreateNew().Text = "Pasted";
+    WORKMOD::RecordAppendedObjects(jcts, pipes, notes);
+    EXPECT_EQ(WORKMOD::PastedJctNumbers, std::vector<int16_t>{7});
+    EXPECT_EQ(WORKMOD::PastedPipeNumbers, std::vector<int16_t>{30});
+    EXPECT_EQ(WORKMOD::PastedAnnotations, std::vector<int16_t>{2});
+    WORKMOD::UndoFlag = 3;
+    WORKMOD::UndoLastOperation();
+    EXPECT_EQ(NumJcts, jcts);
+    EXPECT_EQ(NumPipes, pipes);
+    ASSERT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(AnnotateMgr.Annotation(1)->Text, "Note");
+    EXPECT_EQ(WORKMOD::UndoFlag, 3);
+    EXPECT_EQ(WORKMOD::RedoFlag, -1);
+}
+
 TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     buildModel();
     // The duplicate made junction 8 from junction 1 and recorded it, with its selection text as undo text.
