@@ -21,6 +21,13 @@ bool tagNumber(const std::string& tag, int32_t& value) {
     return ec == std::errc() && ptr == tag.data() + tag.size();
 }
 
+// A position read from a model file may be any number: a control's place stays within what it can hold.
+int twips(float value) {
+    if (!(value > -1e9f)) return -1000000000;
+    if (value > 1e9f) return 1000000000;
+    return static_cast<int>(value);
+}
+
 int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
     if (showObjectStatus && !defined) return WorkspacePrefs.UndefinedColor;
     return isPipe ? WorkspacePrefs.PipeLabelColor : WorkspacePrefs.LabelColor;
@@ -122,8 +129,8 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
     for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
         if (!handles.exists(v - 1)) continue;
         platform::ui::Image& handle = handles[v - 1];
-        handle.setLeft(static_cast<int>(pipe->Xwksp(v) - 2 * kTwipsPerPixel));
-        handle.setTop(static_cast<int>(pipe->Ywksp(v) - 2 * kTwipsPerPixel));
+        handle.setLeft(twips(pipe->Xwksp(v) - 2 * kTwipsPerPixel));
+        handle.setTop(twips(pipe->Ywksp(v) - 2 * kTwipsPerPixel));
         handle.ZOrder(0);
         handle.setVisible(true);
     }
