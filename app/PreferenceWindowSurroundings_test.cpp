@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
+#include "files/databases/Databases.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/NewObjectPreferences.h"
@@ -39,6 +42,7 @@ protected:
         ModelDataPrefs = savedModelData_;
         TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::INIFile = savedIniFile_;
+        DIALOG::ModelSavedFlag = savedModelSaved_;
         OUTPUT::BuildOutputParameterCatalogue();
         SettingsFixture::TearDown();
     }
@@ -62,6 +66,7 @@ private:
     ModelDataPreferences savedModelData_ = ModelDataPrefs;
     std::string savedColumns_ = TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::INIFile;
+    int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
 };
 
 TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
@@ -95,6 +100,29 @@ TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirF
     form.BTN_UserDefault[1].user().click();
     EXPECT_EQ(form.CMB_Digits.text(), "7");
     form.BTN_Cancel.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseChosenInTheWindow) {
+    const std::string path = (temp.path() / "plant.dat").string();
+    std::ofstream(path, std::ios::binary) << "Plant Data\r\n\r\n[OUTPUT PREFERENCES]\r\nDigits= 5\r\n \r\n";
+    CDatabaseObject plant;
+    plant.ParseDBInfo("0,Plant Data,1,4,None,plant.dat,None");
+    plant.FileName = path;
+    plant.DBField(DatabaseSection::OutputPreferences, SectionFlag::Inactive);
+    Databases.Clear();
+    const int16_t position = Databases.Add(plant);
+    OutputPreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.CHK_DB.enabled());
+    EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant Data");
+    EXPECT_NE(form.CHK_DB.value(), platform::ui::vbChecked) << "held but not in use";
+    form.CHK_DB.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_EQ(OutputControl.Digits, 5);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    Databases.Clear();
     EXPECT_TRUE(script.done());
 }
 
