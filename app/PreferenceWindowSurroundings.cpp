@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "app/ModelRunShell.h"
 #include "design/cost/CostReport.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -85,12 +86,27 @@ int16_t OutputControlWindowSurroundings::CurrentScenarioNumber() {
     return ScenarioManager && ScenarioManager->CurrentNumber() > 0 ? ScenarioManager->CurrentNumber() : int16_t{1};
 }
 
+namespace {
+
+// The Output window keeps the filters of the unshown parameter lists: inlet, outlet, average, other.
+std::array<int16_t*, 4> unusedFilterFields(int16_t kind) {
+    OutputForm& output = ModelRunShell::Instance().Window();
+    if (kind == 0) return {&output.PipeInletParams, &output.PipeOutletParams, &output.PipeAvgParams, &output.PipeOtherParams};
+    return {&output.JctInletParams, &output.JctOutletParams, &output.JctAvgParams, &output.JctOtherParams};
+}
+
+}  // namespace
+
 std::array<bool, 4> OutputControlWindowSurroundings::UnusedParameterFilters(int16_t kind) {
-    return unusedFilters_[kind == 0 ? 0 : 1];
+    std::array<bool, 4> shown{};
+    const std::array<int16_t*, 4> fields = unusedFilterFields(kind);
+    for (size_t i = 0; i < fields.size(); ++i) shown[i] = *fields[i] != 0;
+    return shown;
 }
 
 void OutputControlWindowSurroundings::SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) {
-    unusedFilters_[kind == 0 ? 0 : 1] = shown;
+    const std::array<int16_t*, 4> fields = unusedFilterFields(kind);
+    for (size_t i = 0; i < fields.size(); ++i) *fields[i] = shown[i] ? int16_t{1} : int16_t{0};
 }
 
 void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complete) {

@@ -15,7 +15,7 @@ namespace StartUp {
 class OutputControlWindowSurroundings final : public OutputControlSurroundings {
 public:
     int16_t CurrentScenarioNumber() override;
-    // The filters the window last stored, all shown at first.
+    // The Output window's filters of the unshown parameter lists.
     std::array<bool, 4> UnusedParameterFilters(int16_t kind) override;
     void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) override;
     void SetOutputControlChecklistItem(bool complete) override;
@@ -40,9 +40,6 @@ public:
     bool SelectScenarios() override;
     // The program has no Select Special window yet: the list keeps its selection.
     bool SelectSpecial(int16_t, std::vector<int32_t>&) override { return false; }
-
-private:
-    std::array<std::array<bool, 4>, 2> unusedFilters_{{{true, true, true, true}, {true, true, true, true}}};
 };
 
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {

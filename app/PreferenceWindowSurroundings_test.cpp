@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ModelRunShell.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
@@ -118,7 +119,14 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant Data");
     EXPECT_NE(form.CHK_DB.value(), platform::ui::vbChecked) << "held but not in use";
     form.CHK_DB.user().click();
+    // The Output window keeps the filters of the unshown lists.
+    OutputForm& output = StartUp::ModelRunShell::Instance().Window();
+    const int16_t savedAverage = output.JctAvgParams;
+    EXPECT_EQ(form.CHK_ShowUnusedJct[2].value() == platform::ui::vbChecked, savedAverage != 0);
+    form.CHK_ShowUnusedJct[2].setValue(savedAverage != 0 ? platform::ui::vbUnchecked : platform::ui::vbChecked);
     form.BTN_OK.user().click();
+    EXPECT_EQ(output.JctAvgParams, savedAverage != 0 ? 0 : 1);
+    output.JctAvgParams = savedAverage;
     EXPECT_EQ(OutputControl.Digits, 5);
     EXPECT_EQ(Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
