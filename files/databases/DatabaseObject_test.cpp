@@ -121,6 +121,9 @@ TEST(ConnectionRecord, ScenarioDifferenceOfAChildAgainstItsParent) {
         // The difference and the parent's record give the child's record back.
         EXPECT_EQ(CDatabaseObject::BuildScenarioData(1, 1, difference, 1, c.parent, "Child"), c.child) << c.child;
     }
+    // A difference that marks the inherited group with "-" and its count rebuilds the parent's pairs too.
+    EXPECT_EQ(CDatabaseObject::BuildScenarioData(1, 1, "-2,,,,,,,,,PLANT2.DAT,", 1, parent, "Child"),
+              "2,1,1,3,1,Plant Data,1,4,None,PLANT2.DAT,None");
 }
 
 TEST(ConnectionRecord, TemporaryFlagsAndExclusiveSections) {
