@@ -241,6 +241,7 @@ void JunctionForm::LoadForm() {
             FormJctObj->IconRotation = scratch->IconRotation;
         }
     }
+    AfterWorkingCopyLoaded();
     CMB_InitialTemperatureUnits.Clear();
     Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
     FillUnitLists();

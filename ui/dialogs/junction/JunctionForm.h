@@ -110,6 +110,8 @@ protected:
     // --- the frame's steps; a dialog extends them ---
     void InitFormJct();
     virtual void LoadForm();
+    // After the working copy is taken from the model or scratch junction, before the lists are filled.
+    virtual void AfterWorkingCopyLoaded() {}
     // Fills the dialog's own lists (units, fluids); the frame's temperature list comes first.
     virtual void FillUnitLists() {}
     virtual void ShowJctData();
