@@ -2,6 +2,8 @@
 
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
+#include "ui/dialogs/junction/DeadendForm.h"
+#include "ui/dialogs/junction/PressureJctForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -107,6 +109,8 @@ std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex) {
 
 std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     switch (jctType) {
+    case 4: return std::make_unique<PressureJctForm>();
+    case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
     default: return nullptr;
     }
