@@ -4,6 +4,7 @@
 #include "ui/compressor/CompressorForm.h"
 #include "ui/dialogs/junction/DeadendForm.h"
 #include "ui/dialogs/junction/PressureJctForm.h"
+#include "ui/dialogs/junction/TankForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -109,6 +110,7 @@ std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex) {
 
 std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     switch (jctType) {
+    case 2: return std::make_unique<TankForm>();
     case 4: return std::make_unique<PressureJctForm>();
     case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
