@@ -4,6 +4,8 @@
 
 #include "ui/common/Junction.h"
 
+#include "platform/system/HtmlHelp.h"
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -329,6 +331,29 @@ TEST_F(DeadendFormTest, CostApplicationWorksOnACopyAndTakesItsResult) {
     EXPECT_FALSE(Junctions[0]);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(deadEnd->ServiceStart, -9999.0f);
+}
+
+TEST_F(DeadendFormTest, F1OpensTheDeadEndsHelpTopic) {
+    auto form = openDeadEnd();
+    const size_t before = platform::system::helpRequests().size();
+    form->user().key(vbKeyF1);
+    ASSERT_EQ(platform::system::helpRequests().size(), before + 1);
+    EXPECT_EQ(platform::system::helpRequests().back().data, 512);
+    EXPECT_TRUE(form->visible());
+}
+
+TEST_F(DeadendFormTest, CostOptionMarksTheOptimizationTab) {
+    auto form = openDeadEnd();
+    form->TAB_Specs.user().choose(1);
+    const struct {
+        int option;
+        const char* picture;
+    } cases[] = {{2, "IMG_Optimize"}, {1, "IMG_Cost"}, {0, ""}};
+    for (const auto& c : cases) {
+        form->OPT_IncludeCost[c.option].user().click();
+        EXPECT_EQ(form->TAB_Specs.tab(1).picture, c.picture) << c.option;
+        EXPECT_EQ(form->BTN_SetJctCost.enabled(), c.option != 0) << c.option;
+    }
 }
 
 }  // namespace

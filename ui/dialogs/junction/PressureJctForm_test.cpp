@@ -2,7 +2,10 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "ui/common/JctSameAsChooser.h"
 #include "ui/common/Junction.h"
+
+#include "model/junctions/CCustomJct.h"
 
 #include "foundation/AppGlobals.h"
 
@@ -293,6 +296,82 @@ TEST_F(PressureJctFormTest, ParentJunctionDataOnlyInAChildScenario) {
     ASSERT_GE(form->CMB_SameAs.listCount(), 1);
     EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 3);
+}
+
+TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
+    auto source = junction(4, 0, 0);
+    CJctPressureKnown& entryType = as<CJctPressureKnown>(*source);
+    entryType.Pressure = 75;
+    entryType.PressureUnits = "psia";
+    entryType.Temperature = 300;
+    entryType.TemperatureUnits = "deg. F";
+    auto entry = std::make_shared<CCustomJct>();
+    entry->JctType = 4;
+    entry->CustomName = "Plant header";
+    entry->DBSourceNum = 0;
+    entry->DataLine = "Plant header,16040007,2,0" + entryType.BuildJctTypeData(true);
+    CustomJcts.assign(1, nullptr);
+    CustomJcts.push_back(entry);
+
+    auto form = openForm();
+    ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
+    form->CMB_CustomList.user().choose("Plant header");
+    EXPECT_EQ(form->TXT_Pressure.text(), "75");
+    EXPECT_EQ(form->TXT_Temperature.text(), "300");
+    // The dialog's transient table survives the entry.
+    EXPECT_EQ(form->GRD_TransientData[0].textMatrix(2, 2), "60");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "Plant header");
+    EXPECT_EQ(pressureOf().Pressure, 75.0f);
+    ASSERT_NE(pressureOf().TransientData(0), nullptr);
+    EXPECT_EQ(pressureOf().TransientData(0)->NumDataPoints(), 2);
+
+    // Notes are no part of the entry; the pressure is.
+    form = openForm();
+    EXPECT_EQ(form->CMB_CustomList.text(), "Plant header");
+    form->TAB_Specs.user().choose(5);
+    form->TXT_Notes.user().type("checked");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "Plant header");
+    form = openForm();
+    form->TXT_Pressure.user().type("80");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "None");
+    CustomJcts.assign(1, nullptr);
+}
+
+TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {
+    struct Chooser : Junction::JctSameAsChooser {
+        int16_t index = 0;
+        bool parent = false;
+        bool answer = true;
+        bool ShowJctSameAs(platform::ui::Form&, int16_t otherIndex, int16_t, bool fromParent, CJctCommon& scratch) override {
+            index = otherIndex;
+            parent = fromParent;
+            if (answer) as<CJctPressureKnown>(scratch).Pressure = 99;
+            return answer;
+        }
+    } chooser;
+    Link<Junction::JctSameAsChooser>::Scoped linked(&chooser);
+    auto other = place(4, 6, 2);
+    workspace.parentIndex = 5;
+    auto form = openForm();
+    ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
+    EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");
+    form->CMB_SameAs.user().choose(1);
+    EXPECT_EQ(chooser.index, 2);
+    EXPECT_FALSE(chooser.parent);
+    EXPECT_EQ(form->TXT_Pressure.text(), "99");
+    EXPECT_FALSE(Junctions[0]);
+    form->CMB_SameAs.user().choose(0);
+    EXPECT_EQ(chooser.index, 5);
+    EXPECT_TRUE(chooser.parent);
+    chooser.answer = false;
+    form->TXT_Pressure.user().type("1");
+    form->CMB_SameAs.user().choose(1);
+    EXPECT_EQ(form->TXT_Pressure.text(), "1");
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(pressureOf().Pressure, 50.0f);
 }
 
 }  // namespace
