@@ -148,4 +148,17 @@ TEST_F(BranchFormTest, ATemplateShowsOneRowForAllPipes) {
     EXPECT_EQ(form->GRD_PipeData.textMatrix(1, 1), "In");
 }
 
+TEST_F(BranchFormTest, ARepeatingTableMustCloseOnItself) {
+    branchOf().ClearAllTransientData(0, false);
+    branchOf().AddTransientData(0, 0, 10);
+    branchOf().AddTransientData(0, 5, 30);
+    branchOf().RepeatTransient(0, true);
+    auto form = open<BranchForm>(1);
+    script.expectMessage("The first transient is specified to repeat, but the first and last data points are different.")
+        .answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+}
+
 }  // namespace

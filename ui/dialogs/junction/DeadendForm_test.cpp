@@ -356,4 +356,21 @@ TEST_F(DeadendFormTest, CostOptionMarksTheOptimizationTab) {
     }
 }
 
+TEST_F(DeadendFormTest, CostItemViewShowsTheScratchJunctionReadOnly) {
+    auto scratch = std::shared_ptr<CJctCommon>(junction(11, 0, 0).release());
+    scratch->Elevation(33.0f);
+    scratch->ElevationUnits("feet");
+    Junctions[0] = scratch;
+    const std::string before = record(*scratch);
+    auto form = openDeadEnd(Junction::kUsageCostItem, 0);
+    EXPECT_EQ(form->TXT_Elevation.text(), "33");
+    EXPECT_FALSE(form->BTN_OK.visible());
+    EXPECT_EQ(form->TXT_JctNumber.text(), "");
+    EventArgs close;
+    close.mode = vbFormControlMenu;
+    form->raise(Event::QueryUnload, close);
+    EXPECT_TRUE(form->Cancelled);
+    EXPECT_EQ(record(*scratch), before);
+}
+
 }  // namespace

@@ -374,4 +374,34 @@ TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {
     EXPECT_EQ(pressureOf().Pressure, 50.0f);
 }
 
+TEST_F(PressureJctFormTest, EnterInAFactorMovesToTheNextRow) {
+    auto form = open<PressureJctForm>(1);
+    form->TAB_Specs.user().choose(1);
+    EXPECT_TRUE(form->GRD_PipeData.user().edit(1, 3, "0.7"));
+    EXPECT_EQ(form->GRD_PipeData.currentRow(), 2);
+}
+
+TEST_F(PressureJctFormTest, GaugePressureBelowVacuumIsRefused) {
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"-20", true}, {"-5", false}};
+    for (const auto& c : cases) {
+        auto form = open<PressureJctForm>(1);
+        form->TXT_Pressure.user().type(c.typed);
+        form->CMB_PressureUnits.user().choose("psig");
+        if (c.refused)
+            script.expectMessage("Negative absolute pressures are not physically possible.\n Please enter a new pressure "
+                                 "for the junction pressure.")
+                .answer(vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done()) << c.typed;
+        EXPECT_EQ(form->visible(), c.refused) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(form->TXT_Pressure.text(), "");
+        }
+    }
+    EXPECT_EQ(pressureOf().Pressure, -5.0f);
+}
+
 }  // namespace
