@@ -99,6 +99,8 @@ JunctionForm::JunctionForm(const JunctionFormSpec& spec)
                                                            &LBL_IconSize, &CMB_IconSize})
             c->setContainer(&FRM_Icon);
         TXT_DesignFactorJct.setContainer(&FRM_Design);
+        // A dead end and a separator have no friction of their own to scale.
+        FRM_Design.setVisible(jctType_ != 11 && jctType_ != 26);
     }
     if (const int t = findTab("Optimization"); t >= 0) {
         FRM_Optimize.setCaption("Optimization");
