@@ -404,4 +404,17 @@ TEST_F(PressureJctFormTest, GaugePressureBelowVacuumIsRefused) {
     EXPECT_EQ(pressureOf().Pressure, -5.0f);
 }
 
+TEST_F(PressureJctFormTest, RightClickOnAPipeNumberShowsItsData) {
+    auto form = open<PressureJctForm>(1);
+    form->TAB_Specs.user().choose(1);
+    // Heading 450 twips, then rows of 285: 900 lies in row 2, the pipe numbered 2.
+    form->GRD_PipeData.user().mouseDown(vbRightButton, 100, 900);
+    ASSERT_FALSE(workspace.calls.empty());
+    EXPECT_EQ(workspace.calls.back(), "popup 2");
+    // In a factor column nothing shows.
+    workspace.calls.clear();
+    form->GRD_PipeData.user().mouseDown(vbRightButton, 1500, 900);
+    EXPECT_TRUE(workspace.calls.empty());
+}
+
 }  // namespace
