@@ -373,4 +373,29 @@ TEST_F(DeadendFormTest, CostItemViewShowsTheScratchJunctionReadOnly) {
     EXPECT_EQ(record(*scratch), before);
 }
 
+TEST_F(DeadendFormTest, ChangingTheNumberOfAJunctionOfAParentScenarioAsksFirst) {
+    LinkJournal journal;
+    FakeScenarios scenarios(journal);
+    scenarios.usedInParents = true;
+    Link<JctScenarios>::Scoped linked(&scenarios);
+    const std::string question =
+        "This junction exists in one or more parent scenarios. If you change the junction number all junction data "
+        "will become permanently disconnected from the parent scenario.\n\nDo you want to change the junction "
+        "number here?";
+    auto form = openDeadEnd();
+    form->TXT_JctNumber.user().type("8");
+    script.expectMessage(question).answer(vbCancel);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->TXT_JctNumber.text(), "7");
+    EXPECT_EQ(deadEnd->Number(), 7);
+
+    form->TXT_JctNumber.user().type("8");
+    script.expectMessage(question).answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(deadEnd->Number(), 8);
+}
+
 }  // namespace
