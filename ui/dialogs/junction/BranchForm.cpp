@@ -83,6 +83,11 @@ void BranchForm::AfterWorkingCopyLoaded() {
     SetPipeGridColumnWidths();
 }
 
+void BranchForm::LoadForm() {
+    JunctionForm::LoadForm();
+    PlacePipeGridCursor();
+}
+
 void BranchForm::FillUnitLists() {
     Units::FillTemperatureUnitsList(CMB_BoundaryTemperatureUnits);
     Units::FillMassFlowUnitsList(CMB_FlowUnits);

@@ -178,6 +178,11 @@ void PipeLossGrid::GRD_PipeData_MouseDown(EventArgs& e) {
     popupShown_ = false;
 }
 
+void PipeLossGrid::PlacePipeGridCursor() {
+    GRD_PipeData.select(frame_.FormJctObj && frame_.FormJctObj->NumberOfPipes() > 0 ? 1 : 0, 1);
+    GRD_PipeData_SelChange();
+}
+
 void PipeLossGrid::CollectPipeFactors() {
     GRD_PipeData.select(1, 0);
     const std::string first = GRD_PipeData.rows() > 1 ? GRD_PipeData.textMatrix(1, 0) : std::string();

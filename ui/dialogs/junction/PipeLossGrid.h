@@ -30,6 +30,8 @@ protected:
     // The rows from the working copy: one per pipe, or the template row "All" without a model junction.
     void ShowPipeRows();
     void CollectPipeFactors();
+    // After loading: column 1 of the first pipe's row, or of the heading row for a junction without pipes.
+    void PlacePipeGridCursor();
     // The data rows the grid shows (0 for a junction without pipes).
     int ShownPipeRows() const;
 

@@ -87,6 +87,11 @@ void PressureJctForm::AfterWorkingCopyLoaded() {
     CHK_BalanceConcentration.setEnabled(true);
 }
 
+void PressureJctForm::LoadForm() {
+    JunctionForm::LoadForm();
+    PlacePipeGridCursor();
+}
+
 void PressureJctForm::FillUnitLists() {
     Units::FillPressureUnitsList(CMB_PressureUnits);
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);

@@ -30,6 +30,7 @@ public:
 
 protected:
     void AfterWorkingCopyLoaded() override;
+    void LoadForm() override;
     void FillUnitLists() override;
     void ShowJctData() override;
     bool ValidateForm() override;

@@ -72,6 +72,10 @@ TEST_F(PressureJctFormTest, PipeGridShowsEachPipeWithItsDirectionAndFactors) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(g.textMatrix(r + 1, c), expected[r][c]) << r << "," << c;
     EXPECT_FALSE(form->PipeGridScrollBar());
+    // Loading leaves the cursor on the first pipe's direction, where no factor is copied.
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(g.currentCol(), 1);
+    EXPECT_FALSE(form->BTN_MakePipesSame.enabled());
 }
 
 TEST_F(PressureJctFormTest, SixPipesShowFourRowsAndAScrollBar) {

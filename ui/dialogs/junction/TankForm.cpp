@@ -63,6 +63,11 @@ void TankForm::AfterWorkingCopyLoaded() {
     CHK_BalanceConcentration.setEnabled(true);
 }
 
+void TankForm::LoadForm() {
+    JunctionForm::LoadForm();
+    PlacePipeGridCursor();
+}
+
 void TankForm::FillUnitLists() {
     Units::FillPressureUnitsList(CMB_PressureUnits);
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
