@@ -72,9 +72,14 @@ std::string BranchForm::TransientYUnits() {
     return CommonStrings::IsStringDefined(branch().BoundaryFlowUnits) ? branch().BoundaryFlowUnits : CMB_FlowUnits.text();
 }
 
-void BranchForm::SetPipeFactors(int16_t position, float kIn, float kOut) {
-    branch().K_In(position, kIn);
-    branch().K_Out(position, kOut);
+void BranchForm::SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) {
+    auto& typed = dynamic_cast<CJctBranch&>(type);
+    typed.K_In(position, kIn);
+    typed.K_Out(position, kOut);
+}
+
+void BranchForm::AfterWriteBack(CJctCommon& target) {
+    if (FormUsage() == Junction::kUsageGlobalTemplate) StoreTemplateFactors(target);
 }
 
 void BranchForm::AfterWorkingCopyLoaded() {

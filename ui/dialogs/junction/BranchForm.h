@@ -41,7 +41,8 @@ protected:
     JctExtendedTimeBlock& TransientBlock() override;
     std::string TransientValueHeader(bool relative) override;
     std::string TransientYUnits() override;
-    void SetPipeFactors(int16_t position, float kIn, float kOut) override;
+    void SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) override;
+    void AfterWriteBack(CJctCommon& target) override;
 
 private:
     CJctBranch& branch() const;

@@ -360,7 +360,10 @@ bool JunctionForm::AcceptForm() {
         }
         target = Junctions[0].get();
     }
-    if (target) target->CopyMeFrom(*FormJctObj, 2);
+    if (target) {
+        target->CopyMeFrom(*FormJctObj, 2);
+        AfterWriteBack(*target);
+    }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);
     ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
     return true;

@@ -125,6 +125,8 @@ protected:
         (void)model;
         return true;
     }
+    // After the working copy was written into the model or scratch junction.
+    virtual void AfterWriteBack(CJctCommon& target) { (void)target; }
     // Whether OK in this usage runs the after-edit update.
     virtual bool RunsAfterEditUpdate() const { return formUsage_ == Junction::kUsageEdit; }
     virtual void SetReadOnly();

@@ -183,11 +183,20 @@ void PipeLossGrid::PlacePipeGridCursor() {
     GRD_PipeData_SelChange();
 }
 
+void PipeLossGrid::StoreTemplateFactors(CJctCommon& scratch) {
+    CJctType* type = scratch.SpecificJunctionType();
+    if (!type || GRD_PipeData.rows() < 2 || GRD_PipeData.textMatrix(1, 0) != "All") return;
+    if (type->NumJctTypePipes < 1) type->NumJctTypePipes = 1;
+    SetPipeFactors(*type, 1, CommonNumbers::ParseSingle(GRD_PipeData.textMatrix(1, 2)),
+                   CommonNumbers::ParseSingle(GRD_PipeData.textMatrix(1, 3)));
+}
+
 void PipeLossGrid::CollectPipeFactors() {
     GRD_PipeData.select(1, 0);
     const std::string first = GRD_PipeData.rows() > 1 ? GRD_PipeData.textMatrix(1, 0) : std::string();
     if (first.empty() || first == "0") return;
     for (int r = 1; r < GRD_PipeData.rows(); ++r)
-        SetPipeFactors(static_cast<int16_t>(r), CommonNumbers::ParseSingle(GRD_PipeData.textMatrix(r, 2)),
+        SetPipeFactors(*frame_.FormJctObj->SpecificJunctionType(), static_cast<int16_t>(r),
+                       CommonNumbers::ParseSingle(GRD_PipeData.textMatrix(r, 2)),
                        CommonNumbers::ParseSingle(GRD_PipeData.textMatrix(r, 3)));
 }

@@ -23,8 +23,8 @@ public:
     bool PipeGridScrollBar() const { return scrollBar_; }
 
 protected:
-    // Stores the factors of pipe position k of the working copy.
-    virtual void SetPipeFactors(int16_t position, float kIn, float kOut) = 0;
+    // Stores the factors of pipe position k in a type object of the dialog's type.
+    virtual void SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) = 0;
     void SetPipeGridColumnWidths();
     void LayoutPipeGrid(int pipes);
     // The rows from the working copy: one per pipe, or the template row "All" without a model junction.
@@ -32,6 +32,9 @@ protected:
     void CollectPipeFactors();
     // After loading: column 1 of the first pipe's row, or of the heading row for a junction without pipes.
     void PlacePipeGridCursor();
+    // The template row's factors into the scratch junction a global-edit template writes: its pipe list is empty, so
+    // the write-back of the working copy carries no per-pipe values.
+    void StoreTemplateFactors(CJctCommon& scratch);
     // The data rows the grid shows (0 for a junction without pipes).
     int ShownPipeRows() const;
 

@@ -74,9 +74,14 @@ std::string PressureJctForm::TransientValueHeader(bool relative) {
            CMB_PressureUnits.text() + ")";
 }
 
-void PressureJctForm::SetPipeFactors(int16_t position, float kIn, float kOut) {
-    pressure().K_In(position, kIn);
-    pressure().K_Out(position, kOut);
+void PressureJctForm::SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) {
+    auto& typed = dynamic_cast<CJctPressureKnown&>(type);
+    typed.K_In(position, kIn);
+    typed.K_Out(position, kOut);
+}
+
+void PressureJctForm::AfterWriteBack(CJctCommon& target) {
+    if (FormUsage() == Junction::kUsageGlobalTemplate) StoreTemplateFactors(target);
 }
 
 void PressureJctForm::AfterWorkingCopyLoaded() {

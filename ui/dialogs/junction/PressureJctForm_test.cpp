@@ -135,9 +135,15 @@ TEST_F(PressureJctFormTest, TemplateShowsOneRowForAllPipes) {
     EXPECT_EQ(g.textMatrix(1, 3), "0");
     form->TXT_Pressure.user().type("12");
     form->CMB_PressureUnits.user().choose("psia");
+    form->TAB_Specs.user().choose(1);
+    form->GRD_PipeData.user().edit(1, 2, "0.8");
     form->BTN_OK.user().click();
     EXPECT_EQ(shell.questions, 0);
-    EXPECT_EQ(as<CJctPressureKnown>(*Junctions[0]).Pressure, 12.0f);
+    const auto& scratch = as<CJctPressureKnown>(*Junctions[0]);
+    EXPECT_EQ(scratch.Pressure, 12.0f);
+    // The factors typed in the template row are stored for position 1.
+    EXPECT_EQ(scratch.K_In(1), 0.8f);
+    EXPECT_EQ(scratch.K_Out(1), 0.0f);
 }
 
 TEST_F(PressureJctFormTest, StaticPressureWithTwoPipesIsToldAtOnce) {

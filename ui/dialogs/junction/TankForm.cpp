@@ -50,9 +50,14 @@ std::string TankForm::TransientValueHeader(bool relative) {
     return relative ? std::string("% Pressure\r\nof Steady State") : "Pressure\r\n(" + CMB_PressureUnits.text() + ")";
 }
 
-void TankForm::SetPipeFactors(int16_t position, float kIn, float kOut) {
-    tank().K_In(position, kIn);
-    tank().K_Out(position, kOut);
+void TankForm::SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) {
+    auto& typed = dynamic_cast<CJctTank&>(type);
+    typed.K_In(position, kIn);
+    typed.K_Out(position, kOut);
+}
+
+void TankForm::AfterWriteBack(CJctCommon& target) {
+    if (FormUsage() == Junction::kUsageGlobalTemplate) StoreTemplateFactors(target);
 }
 
 void TankForm::AfterWorkingCopyLoaded() {
