@@ -18,7 +18,7 @@ using namespace platform::ui;
 
 namespace {
 
-const JunctionFormSpec kBranchSpec{"BranchForm",
+const JunctionFormLayout kBranchLayout{"BranchForm",
                                    "Branch Specifications",
                                    1,
                                    {"  &Loss Coefficients  ", "  &Transient  ", "  O&ptional  ", "  Optimi&zation  ",
@@ -30,7 +30,7 @@ bool varies(const CRawDataSet* set) { return set && set->YDataVaries(1); }
 }  // namespace
 
 BranchForm::BranchForm()
-    : JunctionForm(kBranchSpec), TransientEventTab(*this, 1), PipeLossGrid(*this, 0, {600, 500, 900, 1000}) {
+    : JunctionForm(kBranchLayout), TransientEventTab(*this, 1), PipeLossGrid(*this, 0, {600, 500, 900, 1000}) {
     FRM_Flow.setCaption("Imposed Flow");
     FRM_Flow.setContainer(&FRM_TabFolder[2]);
     for (Control* c : std::initializer_list<Control*>{&LBL_Flow, &TXT_Flow, &CMB_FlowUnits, &OPT_Temperature[0],

@@ -2,9 +2,9 @@
 
 namespace {
 
-const JunctionFormSpec kDeadendSpec{"DeadendForm", "Dead End Specifications", 11,
+const JunctionFormLayout kDeadendLayout{"DeadendForm", "Dead End Specifications", 11,
                                     {"  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "}, 512};
 
 }  // namespace
 
-DeadendForm::DeadendForm() : JunctionForm(kDeadendSpec) {}
+DeadendForm::DeadendForm() : JunctionForm(kDeadendLayout) {}

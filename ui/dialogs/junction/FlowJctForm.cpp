@@ -23,7 +23,7 @@ using namespace platform::ui;
 
 namespace {
 
-const JunctionFormSpec kFlowSpec{"FlowJctForm",
+const JunctionFormLayout kFlowLayout{"FlowJctForm",
                                  "Assigned Flow Specifications",
                                  3,
                                  {"  Flow Mode&l  ", "  &Transient  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ",
@@ -32,7 +32,7 @@ const JunctionFormSpec kFlowSpec{"FlowJctForm",
 
 }  // namespace
 
-FlowJctForm::FlowJctForm() : JunctionForm(kFlowSpec), TransientEventTab(*this, 1) {
+FlowJctForm::FlowJctForm() : JunctionForm(kFlowLayout), TransientEventTab(*this, 1) {
     FRM_Type.setCaption("Type");
     FRM_Flow.setCaption("Flow Specification");
     FRM_Type.setContainer(&FRM_TabFolder[0]);

@@ -39,15 +39,15 @@ std::string withoutAmpersand(std::string text) {
 
 }  // namespace
 
-JunctionForm::JunctionForm(const JunctionFormSpec& spec)
-    : Form(spec.formName, spec.caption),
-      TAB_Specs(this, "TAB_Specs", static_cast<int>(spec.tabs.size())),
+JunctionForm::JunctionForm(const JunctionFormLayout& layout)
+    : Form(layout.formName, layout.caption),
+      TAB_Specs(this, "TAB_Specs", static_cast<int>(layout.tabs.size())),
       FRM_TabFolder(this, "FRM_TabFolder", {0}),
-      jctType_(spec.jctType),
-      helpTopic_(spec.helpTopic) {
-    for (int t = 0; t < static_cast<int>(spec.tabs.size()); ++t) {
+      jctType_(layout.jctType),
+      helpTopic_(layout.helpTopic) {
+    for (int t = 0; t < static_cast<int>(layout.tabs.size()); ++t) {
         if (t > 0) FRM_TabFolder.load(t).setVisible(true);
-        TAB_Specs.setTabCaption(t, spec.tabs[static_cast<size_t>(t)]);
+        TAB_Specs.setTabCaption(t, layout.tabs[static_cast<size_t>(t)]);
         TAB_Specs.placeOnTab(FRM_TabFolder[t], t);
     }
     LBL_JctNumber.setCaption("Num&ber:");

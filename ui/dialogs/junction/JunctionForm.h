@@ -22,7 +22,7 @@
 
 // What a junction dialog is: its form name and caption, the junction type, the tab captions as stored and the
 // help topic.
-struct JunctionFormSpec {
+struct JunctionFormLayout {
     const char* formName;
     const char* caption;
     int16_t jctType;
@@ -32,7 +32,7 @@ struct JunctionFormSpec {
 
 class JunctionForm : public platform::ui::Form, public Junction::JunctionDialog {
 public:
-    explicit JunctionForm(const JunctionFormSpec& spec);
+    explicit JunctionForm(const JunctionFormLayout& layout);
     ~JunctionForm() override;
 
     // --- what the opener sets and reads ---

@@ -15,7 +15,7 @@ using namespace platform::ui;
 
 namespace {
 
-const JunctionFormSpec kPressureSpec{"PressureJctForm",
+const JunctionFormLayout kPressureLayout{"PressureJctForm",
                                      "Assigned Pressure Specifications",
                                      4,
                                      {"  Pressure Mode&l  ", "  &Loss Coefficients", "  &Transient  ", "  O&ptional  ",
@@ -39,7 +39,7 @@ void AddTemplatePipe(JunctionForm& form, CJctCommon& working) {
 }
 
 PressureJctForm::PressureJctForm()
-    : JunctionForm(kPressureSpec), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 900, 1000}) {
+    : JunctionForm(kPressureLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 900, 1000}) {
     FRM_Pressure.setCaption("Pressure Specification");
     FRM_Pressure.setContainer(&FRM_TabFolder[0]);
     for (Control* c : std::initializer_list<Control*>{&LBL_Pressure, &TXT_Pressure, &CMB_PressureUnits, &OPT_Stagnation[0],

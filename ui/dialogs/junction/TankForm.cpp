@@ -14,7 +14,7 @@ using namespace platform::ui;
 
 namespace {
 
-const JunctionFormSpec kTankSpec{"TankForm",
+const JunctionFormLayout kTankLayout{"TankForm",
                                  "Tank Specifications",
                                  2,
                                  {"  Tank Mode&l  ", "  Loss Coefficient&s  ", "  &Transient  ", "  O&ptional  ",
@@ -26,7 +26,7 @@ const char* const kCenterline = " (Distance to Centerline)";
 }  // namespace
 
 TankForm::TankForm()
-    : JunctionForm(kTankSpec), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 1000, 1000}) {
+    : JunctionForm(kTankLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 1000, 1000}) {
     FRM_TankConditions.setCaption("Tank Conditions");
     FRM_TankConditions.setContainer(&FRM_TabFolder[0]);
     for (Control* c : std::initializer_list<Control*>{&LBL_HGL, &TXT_Pressure, &CMB_PressureUnits, &LBL_Temperature,
