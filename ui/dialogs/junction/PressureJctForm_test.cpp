@@ -6,6 +6,7 @@
 #include "ui/common/Junction.h"
 
 #include "model/junctions/CCustomJct.h"
+#include "fluids/dialogs/NameForm.h"
 
 #include "foundation/AppGlobals.h"
 
@@ -425,6 +426,33 @@ TEST_F(PressureJctFormTest, RightClickOnAPipeNumberShowsItsData) {
     workspace.calls.clear();
     form->GRD_PipeData.user().mouseDown(vbRightButton, 1500, 900);
     EXPECT_TRUE(workspace.calls.empty());
+}
+
+TEST_F(PressureJctFormTest, TableMenuCopiesClearsPastesAndOffsetsTimes) {
+    auto form = openForm();
+    form->TAB_Specs.user().choose(2);
+    const Grid& g = form->GRD_TransientData[0];
+    script.expectPopup("Junction").pick(4);
+    form->BTN_EditTransGrid[0].user().click();
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditTransGrid[0].user().click();
+    EXPECT_EQ(g.textMatrix(2, 1), "");
+    form->GRD_TransientData[0].select(1, 1);
+    script.expectPopup("Junction").pick(1);
+    form->BTN_EditTransGrid[0].user().click();
+    EXPECT_EQ(g.textMatrix(2, 1), "10");
+    EXPECT_EQ(g.textMatrix(2, 2), "60");
+    script.expectPopup("Junction").pick(5);
+    script.onModal<NameForm>([](NameForm& f) {
+        f.TXT_Name.user().type("5");
+        f.BTN_OK.user().click();
+    });
+    form->BTN_EditTransGrid[0].user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(g.textMatrix(1, 1), "5");
+    EXPECT_EQ(g.textMatrix(2, 1), "15");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(pressureOf().TransientData(0)->XValue(2), 15.0f);
 }
 
 }  // namespace
