@@ -320,48 +320,4 @@ bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove) {
     return found;
 }
 
-void SnapSelectionToGrid(bool redraw, bool includeLocked) {
-    if (!WorkspacePrefs.GridOn) return;
-    bool skipped = false;
-    WorkspaceActions* a = edit::actions();
-    for (int16_t j = 1; j <= NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(j);
-        if (!item) continue;
-        if (item->Locked && !includeLocked) {
-            skipped = true;
-            continue;
-        }
-        const float h = halfIcon(j);
-        item->ImageLeft(SnapToGridX(item->ImageLeft(), h));
-        item->ImageTop(SnapToGridY(item->ImageTop(), h));
-        SeparateCoincidentJct(j, true, false);
-        if (a) a->MoveJctPicture(j);
-    }
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        CPipe& item = Pipes[static_cast<size_t>(p)];
-        if (item.Locked && !includeLocked) {
-            skipped = true;
-            continue;
-        }
-        const int16_t count = item.NumVerticies();
-        for (int16_t v = 1; v <= count; ++v) {
-            const int16_t endJct = v == 1 ? GetJctIndexByNumber(item.UpstreamJctLabel)
-                                   : v == count ? GetJctIndexByNumber(item.DownstreamJctLabel)
-                                                : int16_t{0};
-            const CJctCommon* end = (v == 1 || v == count) && endJct > 0 ? JunctionAt(endJct) : nullptr;
-            if (end) {
-                const float h = halfIcon(endJct);
-                item.Xwksp(v, end->ImageLeft() + h);
-                item.Ywksp(v, end->ImageTop() + h);
-            } else {
-                item.Xwksp(v, SnapToGridX(item.Xwksp(v), 0));
-                item.Ywksp(v, SnapToGridY(item.Ywksp(v), 0));
-            }
-        }
-        RemoveDuplicateVertices(p, true);
-    }
-    if (skipped) platform::Beep();
-    if (redraw) edit::redraw();
-}
-
 }  // namespace WORKMOD

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/workspace/WorkspaceEditTestSupport.h"
+#include "model/workspace/WorkspaceSnapping.h"
 
 namespace {
 

@@ -157,8 +157,6 @@ void AddPipeBendPoints(int16_t mode);
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
 // True when an inner vertex lies exactly on another vertex; with remove such vertices go.
 bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove);
-// Every junction and pipe vertex onto the grid (locked objects only with includeLocked).
-void SnapSelectionToGrid(bool redraw, bool includeLocked);
 
 // --- colours ---
 

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceEdit.h"
-#include "platform/Prompt.h"
+#include "model/workspace/WorkspaceSnapping.h"
 #include "ui/workspace/WorkspaceLabels.h"
 
 namespace WORKMOD {
@@ -28,7 +27,7 @@ bool sameText(std::string a, std::string b) {
 
 }  // namespace
 
-void SnapAllToGrid(bool showWindow, const WorkspacePreferences& oldPreferences) {
+void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldPreferences) {
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
     if (showWindow && (!window || !window->ShowPreferencesWindow())) {
         // Whatever the window changed before it was cancelled goes back.
@@ -71,12 +70,7 @@ void SnapAllToGrid(bool showWindow, const WorkspacePreferences& oldPreferences) 
         for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
-    if ((now.GridSize != oldPreferences.GridSize || now.GridOn != oldPreferences.GridOn) && now.GridSize > 0 &&
-        now.GridOn && (NumPipes > 0 || NumJcts > 0) &&
-        platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo + platform::vbQuestion,
-                         Version::AppTitle) == platform::vbYes)
-        SnapSelectionToGrid(false, false);
-    if (actions) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    SnapAllToGrid(false, oldPreferences);
 }
 
 }  // namespace WORKMOD

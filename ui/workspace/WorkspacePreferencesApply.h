@@ -20,7 +20,8 @@ public:
 
 namespace WORKMOD {
 
-// showWindow: shows the preferences window first. oldPreferences: a copy taken before.
-void SnapAllToGrid(bool showWindow, const WorkspacePreferences& oldPreferences);
+// showWindow: shows the preferences window first. oldPreferences: a copy taken before. The grid's part and the
+// redraw are SnapAllToGrid's (model/workspace/WorkspaceSnapping.h).
+void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldPreferences);
 
 }  // namespace WORKMOD

@@ -41,7 +41,7 @@ TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
         WorkspacePrefs.GridOn = true;
     };
     const float left = jct(1).ImageLeft();
-    WORKMOD::SnapAllToGrid(true, before);
+    WORKMOD::ApplyWorkspacePreferences(true, before);
     EXPECT_EQ(WorkspacePrefs, before);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), left);
     EXPECT_TRUE(window.calls.empty());
@@ -62,7 +62,7 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
         WorkspacePrefs.GridOn = true;
     };
     answers->answerMessage(platform::vbYes);
-    WORKMOD::SnapAllToGrid(true, before);
+    WORKMOD::ApplyWorkspacePreferences(true, before);
     EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");
     EXPECT_EQ(window.calls, (std::vector<std::string>{"pictures", "colours"}));
     const float size = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false);
@@ -72,7 +72,7 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
     EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(2, 1, false) / 2, 0) -
                                             WORKMOD::GetJctIconSize(2, 1, false) / 2);
     EXPECT_TRUE(fake.has("labels 1 0"));
-    EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
+    EXPECT_TRUE(fake.has("redraw 0 0 0"));
 }
 
 }  // namespace preferences_apply_test
