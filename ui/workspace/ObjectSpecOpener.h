@@ -1,0 +1,13 @@
+// Opens the specification dialog of the object the workspace names next (a pipe or a junction) and follows the
+// dialog's requests to jump to another object until none is left.
+#pragma once
+
+#include <cstdint>
+
+namespace WORKMOD {
+
+// The left and top are screen twips for the pipe dialog, or -1 -1 / 0 0 for the dialog's own place; formUsage is
+// the dialog usage (0 edit, 3 read only, 5 goal seek). Reads and clears the workspace's junction and pipe indexes.
+void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int32_t formUsage);
+
+}  // namespace WORKMOD
