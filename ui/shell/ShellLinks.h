@@ -24,6 +24,7 @@
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
+#include "ui/workspace/ObjectSpecOpener.h"
 
 namespace SHELL {
 
@@ -86,7 +87,9 @@ public:
     // The workspace's undo, its object dialogs and its drawing come with the workspace.
     void SetUndoState(int16_t, int16_t) override {}
     void UpdateEditMenus() override {}
-    void ShowObjectSpecifications(bool, int16_t) override {}
+    void ShowObjectSpecifications(bool isPipe, int16_t index) override {
+        WORKMOD::OpenObjectSpecifications(isPipe, index, 0);
+    }
     void UpdateWorkspaceGraphics() override {}
     void HidePipeHandles() override {}
     platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }

@@ -57,4 +57,68 @@ void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
 }
 
+namespace {
+
+// Keeps the two object indexes and the opening flag; everything else goes to the services it stands in front of.
+class IndexKeepingWorkspace : public DialogLinks::Workspace {
+public:
+    explicit IndexKeepingWorkspace(DialogLinks::Workspace& outer) : outer_(outer) {}
+    int16_t WorkspaceJctIndex() override { return jct_; }
+    void SetWorkspaceJctIndex(int16_t jctIndex) override { jct_ = jctIndex; }
+    int16_t WorkspacePipeIndex() override { return pipe_; }
+    void SetWorkspacePipeIndex(int16_t pipeIndex) override { pipe_ = pipeIndex; }
+    void SetOpeningSpecWindow(bool opening) override { outer_.SetOpeningSpecWindow(opening); }
+    bool GetView(View& view) override { return outer_.GetView(view); }
+    std::string CurrentJunctionTypeName() override { return outer_.CurrentJunctionTypeName(); }
+    void OpenObjectDialog(bool isPipe, int16_t index) override { outer_.OpenObjectDialog(isPipe, index); }
+    void FindObject(bool isPipe, int16_t number) override { outer_.FindObject(isPipe, number); }
+    void SelectObject(bool isPipe, int16_t index, bool selected) override { outer_.SelectObject(isPipe, index, selected); }
+    int16_t ParentJunctionIndex(int16_t jctNumber) override { return outer_.ParentJunctionIndex(jctNumber); }
+    bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
+        return outer_.ShowJump(dialog, jctIndex, pipeIndex);
+    }
+    void SelectSingleObject(int16_t jctIndex) override { outer_.SelectSingleObject(jctIndex); }
+    void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) override {
+        outer_.SetModelDataJumpTarget(jctIndex, pipeIndex);
+    }
+    void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override {
+        outer_.ShowPipePopupData(pipeIndex, near);
+    }
+    void HidePipePopupData() override { outer_.HidePipePopupData(); }
+    int DefaultIconSizePercent() override { return outer_.DefaultIconSizePercent(); }
+    void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override {
+        outer_.ShowDataPopup(isPipe, index, xTwips, yTwips);
+    }
+    void UpdateJctModelStatus(int16_t jctIndex) override { outer_.UpdateJctModelStatus(jctIndex); }
+    void JctLabelsChanged(int16_t jctIndex) override { outer_.JctLabelsChanged(jctIndex); }
+    void UpdateStatusIfShown() override { outer_.UpdateStatusIfShown(); }
+    bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture,
+                       std::string& iconChoice, std::string& picture) override {
+        return outer_.ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
+    }
+    int16_t PipeIndexByNumber(int16_t number) override { return outer_.PipeIndexByNumber(number); }
+
+private:
+    DialogLinks::Workspace& outer_;
+    int16_t jct_ = 0, pipe_ = 0;
+};
+
+}  // namespace
+
+void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage) {
+    if (index < 1) return;
+    DialogLinks::Workspace& workspace = DialogLinks::workspace();
+    workspace.SetWorkspaceJctIndex(isPipe ? int16_t{0} : index);
+    workspace.SetWorkspacePipeIndex(isPipe ? index : int16_t{0});
+    if ((isPipe ? workspace.WorkspacePipeIndex() : workspace.WorkspaceJctIndex()) == index) {
+        ShowObjectSpecifications(-1, -1, formUsage);
+        return;
+    }
+    IndexKeepingWorkspace keeper(workspace);
+    keeper.SetWorkspaceJctIndex(isPipe ? int16_t{0} : index);
+    keeper.SetWorkspacePipeIndex(isPipe ? index : int16_t{0});
+    Link<DialogLinks::Workspace>::Scoped scope(&keeper);
+    ShowObjectSpecifications(-1, -1, formUsage);
+}
+
 }  // namespace WORKMOD

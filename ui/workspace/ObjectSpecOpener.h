@@ -11,3 +11,12 @@ namespace WORKMOD {
 void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int32_t formUsage);
 
 }  // namespace WORKMOD
+
+namespace WORKMOD {
+
+// The Model Data window's way in: opens the pipe (isPipe) or junction at an array index at the dialog's own place,
+// following the jumps. Where the installed workspace services keep no object indexes (no Workspace window yet),
+// the opener keeps them itself for the length of the call.
+void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage);
+
+}  // namespace WORKMOD
