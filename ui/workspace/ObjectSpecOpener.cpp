@@ -41,7 +41,9 @@ void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int
         if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);
         workspace.SetOpeningSpecWindow(true);
         dialog->Load();
-        dialog->PositionForm(formPositionLeft, formPositionTop);
+        // 0 0 asks for the dialog's own place, as -1 -1 does.
+        const bool ownPlace = formPositionLeft == 0 && formPositionTop == 0;
+        dialog->PositionForm(ownPlace ? -1.0f : formPositionLeft, ownPlace ? -1.0f : formPositionTop);
         workspace.SetOpeningSpecWindow(false);
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
         dialog->Show(platform::ui::vbModal, platform::ui::mainForm());
@@ -105,20 +107,32 @@ private:
 
 }  // namespace
 
-void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage) {
-    if (index < 1) return;
+void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft, float formPositionTop,
+                                   int32_t formUsage) {
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
-    workspace.SetWorkspaceJctIndex(isPipe ? int16_t{0} : index);
-    workspace.SetWorkspacePipeIndex(isPipe ? index : int16_t{0});
-    if ((isPipe ? workspace.WorkspacePipeIndex() : workspace.WorkspaceJctIndex()) == index) {
-        ShowObjectSpecifications(-1, -1, formUsage);
+    workspace.SetWorkspaceJctIndex(jctIndex);
+    workspace.SetWorkspacePipeIndex(pipeIndex);
+    if (workspace.WorkspaceJctIndex() == jctIndex && workspace.WorkspacePipeIndex() == pipeIndex) {
+        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+        jctIndex = workspace.WorkspaceJctIndex();
+        pipeIndex = workspace.WorkspacePipeIndex();
         return;
     }
     IndexKeepingWorkspace keeper(workspace);
-    keeper.SetWorkspaceJctIndex(isPipe ? int16_t{0} : index);
-    keeper.SetWorkspacePipeIndex(isPipe ? index : int16_t{0});
-    Link<DialogLinks::Workspace>::Scoped scope(&keeper);
-    ShowObjectSpecifications(-1, -1, formUsage);
+    keeper.SetWorkspaceJctIndex(jctIndex);
+    keeper.SetWorkspacePipeIndex(pipeIndex);
+    {
+        Link<DialogLinks::Workspace>::Scoped scope(&keeper);
+        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+    }
+    jctIndex = keeper.WorkspaceJctIndex();
+    pipeIndex = keeper.WorkspacePipeIndex();
+}
+
+void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage) {
+    if (index < 1) return;
+    int16_t jct = isPipe ? int16_t{0} : index, pipe = isPipe ? index : int16_t{0};
+    ShowObjectSpecificationsFrom(jct, pipe, -1, -1, formUsage);
 }
 
 }  // namespace WORKMOD

@@ -18,5 +18,9 @@ namespace WORKMOD {
 // following the jumps. Where the installed workspace services keep no object indexes (no Workspace window yet),
 // the opener keeps them itself for the length of the call.
 void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage);
+// The same for a caller that keeps the two indexes itself (the Workspace window): they are handed to the installed
+// services, or kept for the call where those keep none, and come back as the chain left them.
+void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft, float formPositionTop,
+                                  int32_t formUsage);
 
 }  // namespace WORKMOD

@@ -422,7 +422,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
         WorkspacePipeIndexValue = 0;
         WorkspaceJctIndexValue = index;
     }
-    WORKMOD::ShowObjectSpecifications(-1, -1, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
 }
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }

@@ -242,7 +242,7 @@ private:
     void popupForObject(bool isPipe, int16_t index, int shift, int16_t jctIndexForPlacement, float x, float y);
     void finishMenus(int shift);
     void printPopupLines(const std::string& title, const std::string& heading, const std::vector<std::string>& lines,
-                         bool bulleted);
+                         bool bulleted, bool withHeading);
     // the renumber wizard
     int16_t nextNumber() const;
     int16_t increment() const;

@@ -64,7 +64,7 @@ void WorkspaceForm::iconDblClick(int index) {
     if (index > 0) WorkspaceJctIndexValue = jctOfIcon(index);
     WorkspacePipeIndexValue = 0;
     SpecDialogChanged = false;
-    WORKMOD::ShowObjectSpecifications(0, 0, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
     if (SpecDialogChanged) redrawAll();
     UndoFlag = 0;
     RedoFlag = 0;
@@ -116,7 +116,7 @@ void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
     if (formLeft + kPipeDialogWidth > static_cast<float>(s.width())) formLeft = static_cast<float>(s.width()) - kPipeDialogWidth;
     formTop = std::max(0.0f, formTop);
     if (formTop + kPipeDialogHeight > 0.95f * static_cast<float>(s.height())) formTop = 0.95f * static_cast<float>(s.height()) - kPipeDialogHeight;
-    WORKMOD::ShowObjectSpecifications(formLeft, formTop, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, formLeft, formTop, 0);
 }
 
 void WorkspaceForm::labelDblClick(int index) {
@@ -134,7 +134,7 @@ void WorkspaceForm::labelDblClick(int index) {
             WorkspacePipeIndexValue = 0;
             WorkspaceJctIndexValue = object;
         }
-        WORKMOD::ShowObjectSpecifications(-1, -1, 0);
+        WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
     };
     if (atDefault) {
         AnchorX = static_cast<float>(LBL_Objects[index].left()) + labelGrabX_;
@@ -225,7 +225,7 @@ void WorkspaceForm::popupForObject(bool isPipe, int16_t index, int shift, int16_
 }
 
 void WorkspaceForm::printPopupLines(const std::string& title, const std::string& heading, const std::vector<std::string>& lines,
-                                    bool bulleted) {
+                                    bool bulleted, bool withHeading) {
     PopupDisplayForm& p = popup_;
     p.Cls();
     Font font = p.font();
@@ -234,10 +234,10 @@ void WorkspaceForm::printPopupLines(const std::string& title, const std::string&
     p.setFont(font);
     auto shown = [&](const std::string& line) { return bulleted ? std::string(" \xB0 ") + TextBasics::trimmed(line) : " " + line; };
     int widest = 0;
-    if (!heading.empty()) widest = p.TextWidth(bulleted ? " \xB0 " + heading : heading + " ");
+    if (withHeading) widest = p.TextWidth(bulleted ? " \xB0 " + heading : heading + " ");
     for (const std::string& line : lines) widest = std::max(widest, p.TextWidth(bulleted ? shown(line) : line + " "));
     const int lineHeight = p.TextHeight("A");
-    const double extra = heading.empty() ? 2.5 : 3.5;
+    const double extra = withHeading ? 3.5 : 2.5;
     int width = static_cast<int>(1.1 * widest);
     p.setHeight(static_cast<int>((static_cast<double>(lines.size()) + extra) * lineHeight));
     font.size = 9.75f;
@@ -251,7 +251,7 @@ void WorkspaceForm::printPopupLines(const std::string& title, const std::string&
     font.size = 8.25f;
     font.bold = font.underline = false;
     p.setFont(font);
-    if (!heading.empty()) p.Print(bulleted ? "   " + heading : " " + heading);
+    if (withHeading) p.Print(bulleted ? "   " + heading : " " + heading);
     for (const std::string& line : lines) p.Print(shown(line));
 }
 
@@ -259,14 +259,14 @@ void WorkspaceForm::ShowPipePopupData(int16_t pipeNumber) {
     const int16_t p = WORKMOD::GetPipeIndexByNumber(pipeNumber);
     std::vector<std::string> lines;
     if (p > 0) lines = Pipes[static_cast<size_t>(p)].FillPopUp(0);
-    printPopupLines(" Pipe " + std::to_string(pipeNumber), "", lines, false);
+    printPopupLines(" Pipe " + std::to_string(pipeNumber), "", lines, false, false);
 }
 
 void WorkspaceForm::ShowJctPopupData(int16_t jctNumber) {
     const int16_t j = WORKMOD::GetJctIndexByNumber(jctNumber);
     std::vector<std::string> lines;
     if (CJctCommon* jct = JunctionAt(j)) lines = jct->FillPopUp(0);
-    printPopupLines(" Junction " + std::to_string(jctNumber), "", lines, false);
+    printPopupLines(" Junction " + std::to_string(jctNumber), "", lines, false, false);
 }
 
 void WorkspaceForm::ShowJctOutputPopup(int16_t jctIndex) {
@@ -282,7 +282,7 @@ void WorkspaceForm::ShowJctOutputPopup(int16_t jctIndex) {
             lines = shell->JctOutputLines(jctIndex);
         }
     }
-    printPopupLines(" Junction " + std::to_string(jct->Number()), heading, lines, false);
+    printPopupLines(" Junction " + std::to_string(jct->Number()), heading, lines, false, true);
 }
 
 void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
@@ -315,7 +315,7 @@ void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
             }
         }
     }
-    printPopupLines(" Pipe " + std::to_string(pipe.Number()), heading, lines, false);
+    printPopupLines(" Pipe " + std::to_string(pipe.Number()), heading, lines, false, true);
 }
 
 void WorkspaceForm::ShowPipeUndefinedItems(int16_t pipeIndex) {
@@ -331,7 +331,7 @@ void WorkspaceForm::ShowPipeUndefinedItems(int16_t pipeIndex) {
         if (previous <= 0 || previous == before) break;
         lines.push_back(text);
     }
-    printPopupLines(" Pipe " + std::to_string(pipe.Number()), lines.empty() ? "All Items Defined" : "(Undefined Items)", lines, true);
+    printPopupLines(" Pipe " + std::to_string(pipe.Number()), lines.empty() ? "All Items Defined" : "(Undefined Items)", lines, true, true);
 }
 
 void WorkspaceForm::ShowJctUndefinedItems(int16_t jctIndex) {
@@ -347,5 +347,5 @@ void WorkspaceForm::ShowJctUndefinedItems(int16_t jctIndex) {
         if (previous <= 0 || previous == before) break;
         lines.push_back(text);
     }
-    printPopupLines(" Junction " + std::to_string(jct->Number()), lines.empty() ? "All Items Defined" : "(Undefined Items)", lines, true);
+    printPopupLines(" Junction " + std::to_string(jct->Number()), lines.empty() ? "All Items Defined" : "(Undefined Items)", lines, true, true);
 }
