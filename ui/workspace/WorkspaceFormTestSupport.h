@@ -78,7 +78,7 @@ protected:
         WORKMOD::NumJctImages = 0;
         IconManager.ClearAllImages();
         form = std::make_unique<WorkspaceForm>();
-        form->Load();
+        form->Show();
         surface.form = form.get();
     }
     ~WorkspaceFormTest() override {

@@ -195,6 +195,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
     CPipe& pipe = Pipes[static_cast<size_t>(p)];
     int16_t n = nextNumber();
     const int16_t option = renumberOption();
+    const int16_t upstream = pipe.UpstreamJctIndex, downstream = pipe.DownstreamJctIndex;
     if (pipe.Number() == n && option <= 1) {
         TXT_NextNumber.setText(std::to_string(advance(n)));
         return;
@@ -223,7 +224,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
         }
     if (option >= 2) {
         TXT_NextNumber.setText(std::to_string(n));
-        const int16_t end = option == 2 ? pipe.UpstreamJctIndex : pipe.DownstreamJctIndex;
+        const int16_t end = option == 2 ? upstream : downstream;
         RenumberJct(end);
     }
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
