@@ -10,6 +10,8 @@
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/CIconManager.h"
 
+#include "model/workspace/CAnnotation.h"
+
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/DrawControl.h"
 #include "platform/ui/Buttons.h"
@@ -172,6 +174,12 @@ public:
     void ShowRenumberInstructions(bool on);
     int GetToolboxIconsBottom() const;
     void ShowAnnotationDialog(int16_t index);
+    // Gives an annotation's drawing control (VSDraw1) the window's handlers: presses, moves and releases in the
+    // mouse modes, the double-click that opens the annotation and the drops that are refused on it. The annotation
+    // manager calls it for every control it creates.
+    void WireAnnotationControl(platform::canvas::DrawControl& control, int16_t annotationNumber);
+    void AnnotationControlDblClick(int16_t annotationNumber);
+    CAnnotation* AnnotationOf(int16_t number);
 
     // --- JctIconPictures, JctIconManager ---
     bool IconsInManager() const override;

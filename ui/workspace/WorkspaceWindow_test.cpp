@@ -178,3 +178,44 @@ TEST_F(Popups, ARightPressOnAnIconShowsThePopupUntilTheRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using AnnotationBoxes = WorkspaceFormTest;
+
+TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpens) {
+    CAnnotation& note = AnnotateMgr.CreateNew();
+    note.X1 = 1000;
+    note.Y1 = 1000;
+    note.X2 = 3000;
+    note.Y2 = 2000;
+    const int16_t number = AnnotateMgr.NumAnnotations();
+    platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
+    form->WireAnnotationControl(box, number);
+    box.dblClick();
+    ASSERT_EQ(WORKMOD::NumSelectedAnnotations, 1);
+    EXPECT_EQ(WORKMOD::SelectedAnnotations[1], number);
+    EXPECT_TRUE(AnnotateMgr.Annotation(number)->Selected);
+    EXPECT_TRUE(surface.has("edit annotation " + std::to_string(number)));
+
+    // With a pipe selected the double-click opens nothing.
+    surface.calls.clear();
+    line(1, {{0, 0}, {1000, 0}});
+    WORKMOD::AddPipeToSelection(1);
+    box.dblClick();
+    EXPECT_FALSE(surface.has("edit annotation " + std::to_string(number)));
+}
+
+TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
+    AnnotateMgr.CreateNew();
+    platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
+    form->WireAnnotationControl(box, 1);
+    box.dragDrop("IMG_Toolbox", 10, 10);
+    EXPECT_EQ(answers->lastMessage(), "You cannot drag a new junction on top of an annotation.");
+    box.dragDrop("LBL_Objects", 10, 10);
+    EXPECT_EQ(answers->lastMessage(), "You cannot drag a label on top of an annotation.");
+    EXPECT_EQ(NumJcts, 0);
+}
+
+}  // namespace
