@@ -1,5 +1,6 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
+#include "ui/common/GeneralOptionsForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "platform/ui/Screen.h"
@@ -190,6 +191,69 @@ TEST_F(Opening, ThePipeDialogStandsAboveAPipeNearTheBottomAndEndsAtTheRightEdge)
     EXPECT_EQ(placedLeft, s.width() - 11145);
     EXPECT_EQ(placedTop, 15000 - 8085 - form->IMG_Junction[0].height());
     EXPECT_TRUE(script.done());
+}
+
+}  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using OpeningRoutes = WorkspaceFormTest;
+
+TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
+    TestScript script;
+    const int16_t j = icon(2, 1, 0, 0);
+    WORKMOD::SelectSingleObject(j, 0);
+    script.expectMessage("Junction type not available yet.");
+    form->user().pressEnter();
+    EXPECT_TRUE(script.done()) << "the junction opener was reached for the selected tank";
+    EXPECT_EQ(form->WorkspaceJctIndexValue, 0);
+}
+
+TEST_F(OpeningRoutes, ADoubleClickOnTheSurfaceOpensThePipeUnderTheLastPress) {
+    Units::BuildUnitFamilies();
+    TestScript script;
+    line(1, {{1000, 1000}, {5000, 1000}});
+    int16_t opened = 0;
+    script.onModal<PipeForm>([&](PipeForm& f) {
+        opened = f.CurrentPipeIndex;
+        f.BTN_Cancel.user().click();
+    });
+    press(form->PIC_Workspace, 3000, 1030);
+    release(form->PIC_Workspace, 3000, 1030);
+    form->PIC_Workspace.raise(Event::DblClick);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(form->WorkspaceMode(), 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(OpeningRoutes, AMovedLabelAsksWhetherToOpenTheObjectOrPutTheLabelBack) {
+    TestScript script;
+    const int16_t j = icon(2, 5, 1000, 1000);
+    jct(j).WSLabelDefaultLocation = false;
+    form->LBL_Objects.load(1);
+    form->LBL_Objects[1].setTag("5");
+    form->LBL_Objects[1].setVisible(true);
+    std::vector<std::string> options;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& f) {
+        EXPECT_EQ(f.caption(), "Action");
+        EXPECT_EQ(f.HelpID(), 564);
+        options = {f.OPT_GeneralOptions[0].caption(), f.OPT_GeneralOptions[1].caption()};
+        EXPECT_TRUE(f.OPT_GeneralOptions[0].value());
+        f.OPT_GeneralOptions[1].user().click();
+        f.BTN_OK.user().click();
+    });
+    form->LBL_Objects[1].raise(Event::DblClick);
+    EXPECT_EQ(options, (std::vector<std::string>{"Open Junction Specifications Window", "Move Junction Label to Default Location"}));
+    EXPECT_TRUE(jct(j).WSLabelDefaultLocation);
+    EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(OpeningRoutes, ClosingTheWindowOnlyMinimisesIt) {
+    EXPECT_FALSE(form->user().close());
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(form->windowState(), vbMinimized);
 }
 
 }  // namespace
