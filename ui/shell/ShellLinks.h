@@ -25,6 +25,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
 #include "ui/workspace/ObjectSpecOpener.h"
+#include "model/workspace/WorkspaceActions.h"
 
 namespace SHELL {
 
@@ -90,8 +91,12 @@ public:
     void ShowObjectSpecifications(bool isPipe, int16_t index) override {
         WORKMOD::OpenObjectSpecifications(isPipe, index, 0);
     }
-    void UpdateWorkspaceGraphics() override {}
-    void HidePipeHandles() override {}
+    void UpdateWorkspaceGraphics() override {
+        if (auto* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    }
+    void HidePipeHandles() override {
+        if (auto* actions = Link<WorkspaceActions>::get()) actions->HidePipeHandles();
+    }
     platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;

@@ -428,3 +428,40 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }
 
 int WorkspaceForm::DefaultIconSizePercent() { return WorkspacePrefs.IconSizePercent; }
+
+bool WorkspaceForm::GetView(View& view) {
+    const Screen& s = screen();
+    view.zoom = Zoom();
+    view.pictureLeft = static_cast<float>(PIC_Workspace.left());
+    view.pictureTop = static_cast<float>(PIC_Workspace.top());
+    view.scaleLeft = WORKMOD::WorkspaceView.ScaleLeft;
+    view.scaleTop = WORKMOD::WorkspaceView.ScaleTop;
+    view.clientLeftPixels = left() / s.twipsPerPixelX();
+    view.clientTopPixels = top() / s.twipsPerPixelY();
+    view.baseIconWidth = static_cast<float>(IMG_Toolbox[1].width());
+    return true;
+}
+
+void WorkspaceForm::ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) {
+    if (pipeIndex < 1 || pipeIndex > NumPipes) return;
+    ShowPipePopupData(Pipes[static_cast<size_t>(pipeIndex)].Number());
+    popup_.Move(near.left() + near.width(), near.top());
+    popup_.Show();
+}
+
+void WorkspaceForm::HidePipePopupData() {
+    if (popup_.visible()) popup_.Hide();
+}
+
+void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
+    if (isPipe) {
+        if (index < 1 || index > NumPipes) return;
+        ShowPipePopupData(Pipes[static_cast<size_t>(index)].Number());
+    } else {
+        const CJctCommon* j = jctAt(index);
+        if (!j) return;
+        ShowJctPopupData(j->Number());
+    }
+    popup_.Move(static_cast<int>(xTwips), static_cast<int>(yTwips));
+    popup_.Show(vbModal, mainForm());
+}

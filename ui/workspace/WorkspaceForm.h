@@ -165,6 +165,7 @@ public:
     void ReloadAllJctIcons();
     void RefreshJctIcon(int16_t jctIndex);
     // The pop-up fillers.
+    using DialogLinks::Workspace::ShowPipePopupData;
     void ShowPipePopupData(int16_t pipeNumber);
     void ShowJctPopupData(int16_t jctNumber);
     void ShowJctOutputPopup(int16_t jctIndex);
@@ -196,6 +197,10 @@ public:
     void SetWorkspacePipeIndex(int16_t pipeIndex) override { WorkspacePipeIndexValue = pipeIndex; }
     void SetOpeningSpecWindow(bool opening) override { OpeningSpecWindow = opening; }
     void OpenObjectDialog(bool isPipe, int16_t index) override;
+    bool GetView(View& view) override;
+    void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override;
+    void HidePipePopupData() override;
+    void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override;
     void SelectSingleObject(int16_t jctIndex) override;
     int DefaultIconSizePercent() override;
 

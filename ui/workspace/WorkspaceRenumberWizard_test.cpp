@@ -143,3 +143,23 @@ TEST_F(RenumberWizard, WrongKindsAreRefusedWithTheirWarnings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenumberWizard, ThePanelWidensOverItselfAndNarrowsOverTheWorkspace) {
+    EXPECT_EQ(form->PIC_ToolboxBckgrnd.width(), form->ToolboxDefaultWidthLarge());
+    moveTo(form->PIC_Workspace, 100, 100, 0, 0);
+    EXPECT_EQ(form->ToolboxState(), 0);
+    EXPECT_EQ(form->PIC_ToolboxBckgrnd.width(), form->ToolboxDefaultWidthSmall());
+    EXPECT_FALSE(form->LBL_RenumberInstructions.visible());
+    moveTo(form->TXT_RenumberIncrement, 10, 10, 0, 0);
+    EXPECT_EQ(form->ToolboxState(), 1);
+    EXPECT_EQ(form->PIC_ToolboxBckgrnd.width(), form->ToolboxDefaultWidthLarge());
+    EXPECT_TRUE(form->LBL_RenumberInstructions.visible());
+    EXPECT_EQ(form->PIC_Workspace.mousePointer(), vbCustom);
+    EXPECT_EQ(form->PIC_Workspace.picture(), form->IMG_FingerJct.picture());
+    form->OPT_ObjectRenumber[1].user().click();
+    EXPECT_EQ(form->PIC_Workspace.picture(), form->IMG_FingerPipe.picture());
+}
+
+}  // namespace

@@ -219,3 +219,22 @@ TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
 }
 
 }  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using DialogPopups = WorkspaceFormTest;
+
+TEST_F(DialogPopups, ADialogsPipeLabelShowsThePipesSummaryBesideItAndHidesIt) {
+    const int16_t p = line(8, {{0, 0}, {1000, 0}});
+    Label near(nullptr, "LBL_ConnectedPipe");
+    near.Move(2000, 1000, 500, 200);
+    form->ShowPipePopupData(p, near);
+    EXPECT_TRUE(form->Popup().visible());
+    EXPECT_EQ(printedTexts(form->Popup()).front(), " Pipe 8");
+    EXPECT_EQ(form->Popup().left(), 2500);
+    form->HidePipePopupData();
+    EXPECT_FALSE(form->Popup().visible());
+}
+
+}  // namespace
