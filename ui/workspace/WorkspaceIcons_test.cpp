@@ -158,3 +158,22 @@ TEST_F(Icons, TheChangeIconGridOfTwentyThreeIcons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IconPicturesDrawing, EveryKeyOfAVariantHasAPictureAndTurnsDiffer) {
+    IconPictures::Resources resources;
+    const int16_t variants = IconPictures::VariantCount(2);
+    ASSERT_GT(variants, 0);
+    EXPECT_FALSE(resources.IconPicture(Junction::GetJctIconKey(2, variants, 3, "s")).empty());
+    EXPECT_FALSE(resources.IconPicture(Junction::GetJctIconKey(2, 1, 3, "l")).empty());
+    EXPECT_TRUE(resources.IconPicture(Junction::GetJctIconKey(2, static_cast<int16_t>(variants + 1), 0, "s")).empty());
+    EXPECT_TRUE(resources.IconPicture(Junction::GetJctIconKey(18, 1, 0, "s")).empty()) << "a type the program does not offer";
+    const auto turned0 = IconPictures::Drawing(IconPictures::IconPictureKey(Junction::GetJctIconKey(2, 1, 0, "s")));
+    const auto turned1 = IconPictures::Drawing(IconPictures::IconPictureKey(Junction::GetJctIconKey(2, 1, 1, "s")));
+    EXPECT_FALSE(turned0.items.empty());
+    EXPECT_FALSE(turned0.items == turned1.items);
+    EXPECT_FALSE(IconPictures::Drawing(IconPictures::ToolboxPictureKey(17)).items.empty());
+}
+
+}  // namespace
