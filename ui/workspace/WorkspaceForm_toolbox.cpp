@@ -122,6 +122,11 @@ void WorkspaceForm::startTool(int16_t mode, int pointer) {
 
 void WorkspaceForm::ToolboxPipeButtonState(int16_t v) {
     if (mode_ == 9) return;
+    // A pipe whose press came but whose release never will (the tool went off in between) does not stay half made.
+    if (v == 0 && mode_ == 1 && ReleaseArmed && NumPipes > 0 && Pipes[static_cast<size_t>(NumPipes)].NumVerticies() < 2) {
+        abandonNewPipe();
+        ReleaseArmed = false;
+    }
     switchOtherToolsOff(kPipeTool);
     pipeTool_ = v;
     setToolImages(IMG_Toolbox_PipeTool, v != 0);

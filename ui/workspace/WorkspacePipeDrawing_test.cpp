@@ -108,3 +108,19 @@ TEST_F(VertexDragging, ALockedPipeBeepsAndKeepsItsVertex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeDrawing, APipeStartedWhenTheWindowLosesActivationIsNotLeftHalfMade) {
+    form->ToolboxPipeButtonState(1);
+    press(form->PIC_Workspace, 2000, 2000);
+    ASSERT_EQ(NumPipes, 1);
+    form->raise(Event::Deactivate);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(form->WorkspaceMode(), 0);
+    release(form->PIC_Workspace, 4000, 2000);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), 1);
+}
+
+}  // namespace
