@@ -139,6 +139,9 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         RedoFlag = 0;
         if (auto* a = actions()) a->UpdateEditMenus();
         switchAllToolsOff();
+        // A drag cut off here ends: its outlines stop and the surface paints itself again.
+        if (mode_ != 9) mode_ = 0;
+        Surface.AutoRedraw(true);
     });
     on(Event::Activate, [](EventArgs&) {
         if (SpecDialogChanged) redrawAll();
