@@ -119,16 +119,8 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     on(Event::KeyDown, [this](EventArgs& e) { formKeyDown(e); });
     on(Event::KeyPress, [this](EventArgs& e) { formKeyPress(e); });
     setKeyPreview(true);
-    HSC_Workspace.on(Event::Change, [this](EventArgs&) {
-        SaveLastWorkspaceView(true);
-        if (ReadyToUpdate) redrawAll();
-        HSC_Workspace.setTag(std::to_string(HSC_Workspace.value()));
-    });
-    VSC_Workspace.on(Event::Change, [this](EventArgs&) {
-        SaveLastWorkspaceView(true);
-        if (ReadyToUpdate) redrawAll();
-        VSC_Workspace.setTag(std::to_string(VSC_Workspace.value()));
-    });
+    HSC_Workspace.on(Event::Change, [this](EventArgs&) { scrollBarChanged(true); });
+    VSC_Workspace.on(Event::Change, [this](EventArgs&) { scrollBarChanged(false); });
     for (ScrollBar* bar : {&HSC_Workspace, &VSC_Workspace})
         bar->on(Event::GotFocus, [this](EventArgs&) {
             if (mode_ == 9) ToolboxState(0);
@@ -173,7 +165,26 @@ float WorkspaceForm::BackgroundPictureHeight() const {
     return backgroundHeight_ * scaling;
 }
 
-// --- last view ---
+// --- scrolling and the last view ---
+
+void WorkspaceForm::scrollBarChanged(bool horizontal) {
+    SaveLastWorkspaceView(true);
+    ScrollBar& bar = horizontal ? HSC_Workspace : VSC_Workspace;
+    const bool onePipe = WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0;
+    WorkspaceActions* a = actions();
+    if (onePipe && a) a->HidePipeHandles();
+    const float origin = static_cast<float>(bar.value()) / WORKMOD::ScrollScale;
+    if (horizontal) {
+        WORKMOD::WorkspaceView.ScaleLeft = origin;
+        Surface.ScaleLeft(origin);
+    } else {
+        WORKMOD::WorkspaceView.ScaleTop = origin;
+        Surface.ScaleTop(origin);
+    }
+    if (onePipe && a) a->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+    if (ReadyToUpdate) redrawAll();
+    bar.setTag(std::to_string(bar.value()));
+}
 
 void WorkspaceForm::SaveLastWorkspaceView(bool useScrollTag) {
     if (!SaveLastViewFlag) return;

@@ -205,6 +205,7 @@ public:
     int DefaultIconSizePercent() override;
 
 private:
+    void scrollBarChanged(bool horizontal);
     void wireToolbox();
     void wireSurfaceObjects();
     void wireWizard();

@@ -238,3 +238,31 @@ TEST_F(DialogPopups, ADialogsPipeLabelShowsThePipesSummaryBesideItAndHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using Scrolling = WorkspaceFormTest;
+
+TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
+    WORKMOD::SetWorkspaceScaleFactor(8);
+    form->HSC_Workspace.setVisible(true);
+    form->HSC_Workspace.setMax(30000);
+    form->HSC_Workspace.setValue(100);
+    form->HSC_Workspace.user().dragTo(300);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, 300 / WORKMOD::ScrollScale);
+    EXPECT_EQ(form->HSC_Workspace.tag(), "300");
+    float h = 0, v = 0, z = 0, hp = 0, vp = 0;
+    form->GetWorkspaceViewParemeters(h, v, z, hp, vp);
+    EXPECT_FLOAT_EQ(h, 100) << "the last view is the position before the change";
+    form->RestoreLastWorkspaceView();
+    EXPECT_EQ(form->HSC_Workspace.value(), 100);
+
+    form->ReadyToUpdate = false;
+    surface.calls.clear();
+    form->VSC_Workspace.setMax(1000);
+    form->VSC_Workspace.setValue(50);
+    EXPECT_FALSE(surface.has("redraw 0 0 0 status"));
+}
+
+}  // namespace
