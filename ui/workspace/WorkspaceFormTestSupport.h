@@ -52,6 +52,8 @@ public:
     std::vector<std::string> optimizationRows = {"Inner Diameter = 2.067 inches"};
     bool optimizationRowFound = true;
     void MarkModelChanged() override { ++changes; }
+    std::vector<std::pair<float, float>> helpShown;
+    void ShowKeyboardHelp(float left, float top) override { helpShown.emplace_back(left, top); }
     bool OutputExists() override { return output; }
     std::vector<std::string> PipeOutputLines(int16_t, int16_t part, bool& found) override {
         found = part == 0 || optimizationRowFound;

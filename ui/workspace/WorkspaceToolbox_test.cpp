@@ -143,3 +143,37 @@ TEST_F(Toolbox, NothingIsDroppedWhileTheRenumberWizardRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Toolbox, ACtrlPressStaysActiveWhicheverOrderThePressAndClickArriveIn) {
+    Image& off = form->IMG_Toolbox_SelectionTool[0];
+    EventArgs down;
+    down.button = vbLeftButton;
+    down.shift = vbCtrlMask;
+    off.raise(Event::Click);
+    off.raise(Event::MouseDown, down);
+    EXPECT_EQ(form->ToolboxSelectionButtonState(), 2);
+    form->ToolboxSelectionButtonState(0);
+    off.raise(Event::MouseDown, down);
+    off.raise(Event::Click);
+    EXPECT_EQ(form->ToolboxSelectionButtonState(), 2);
+    EXPECT_EQ(form->WorkspaceMode(), 4);
+    form->IMG_Toolbox_PipeTool[0].raise(Event::DblClick);
+    EXPECT_EQ(form->ToolboxPipeButtonState(), 2);
+    EXPECT_EQ(form->ToolboxSelectionButtonState(), 0);
+}
+
+TEST_F(Toolbox, TheShortcutsImageAndADoubleClickOnThePanelOpenTheKeyboardHelp) {
+    form->PIC_ToolboxBckgrnd.Move(0, 0, 1000, 6000);
+    form->IMG_Shortcuts.setVisible(true);
+    form->IMG_Shortcuts.user().click();
+    form->ToolboxZoomSelectButtonState(1);
+    form->PIC_ToolboxBckgrnd.raise(Event::DblClick);
+    EXPECT_EQ(form->ToolboxZoomSelectButtonState(), 0);
+    ASSERT_EQ(shell.helpShown.size(), 2u);
+    EXPECT_EQ(shell.helpShown[0], (std::pair<float, float>{1000 + 5 * 15, 5 * 15}));
+    EXPECT_EQ(shell.helpShown[1], (std::pair<float, float>{-1, -1}));
+}
+
+}  // namespace
