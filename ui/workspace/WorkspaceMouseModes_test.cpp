@@ -1,6 +1,7 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "platform/ui/Screen.h"
@@ -202,11 +203,12 @@ using OpeningRoutes = WorkspaceFormTest;
 
 TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
     TestScript script;
-    const int16_t j = icon(2, 1, 0, 0);
+    const int16_t j = icon(8, 1, 0, 0);
     WORKMOD::SelectSingleObject(j, 0);
+    // A type whose dialog the program does not have yet is refused by the junction opener with its message.
     script.expectMessage("Junction type not available yet.");
     form->user().pressEnter();
-    EXPECT_TRUE(script.done()) << "the junction opener was reached for the selected tank";
+    EXPECT_TRUE(script.done()) << "the junction opener was reached for the selected valve";
     EXPECT_EQ(form->WorkspaceJctIndexValue, 0);
 }
 
@@ -254,6 +256,26 @@ TEST_F(OpeningRoutes, ClosingTheWindowOnlyMinimisesIt) {
     EXPECT_FALSE(form->user().close());
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(form->windowState(), vbMinimized);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpeningRoutes, ADoubleClickOnATankIconOpensTheTankDialog) {
+    Units::BuildUnitFamilies();
+    TestScript script;
+    const int16_t j = icon(2, 6, 1000, 1000);
+    int16_t opened = 0;
+    script.onModal<TankForm>([&](TankForm& f) {
+        opened = f.CurrentJctIndex;
+        f.BTN_Cancel.user().click();
+    });
+    form->IMG_Junction[jct(j).ImageIndex].raise(Event::DblClick);
+    EXPECT_EQ(opened, j);
+    EXPECT_EQ(form->WorkspaceJctIndexValue, 0);
+    EXPECT_EQ(form->UndoFlag, 0);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace
