@@ -177,3 +177,29 @@ TEST(IconPicturesDrawing, EveryKeyOfAVariantHasAPictureAndTurnsDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Icons, TheDefaultButtonsPickAndStoreTheToolboxIcon) {
+    ManyVariants pictures;
+    Link<Junction::IconResources>::Scoped scope(&pictures);
+    JctPreferences.ToolboxPreferences[2].IconIndex = 12;
+    JctPreferences.ToolboxPreferences[2].DefaultIconIndex = 3;
+    IconForm dialog;
+    dialog.Load();
+    dialog.JunctionType(2);
+    dialog.IconChoice(std::to_string(Junction::GetJctIconKey(2, 1, 0, "s")));
+    dialog.LoadIcons();
+    dialog.Show();
+    dialog.BTN_UserDefault.user().click();
+    EXPECT_EQ(Junction::GetIconChoiceNumber(dialog.IconChoice()), 12);
+    dialog.BTN_AppDefaults.user().click();
+    EXPECT_EQ(Junction::GetIconChoiceNumber(dialog.IconChoice()), 3);
+    dialog.GRD_Icon.user().click(1, 4);
+    dialog.BTN_SaveAsDefaults.user().click();
+    EXPECT_EQ(JctPreferences.ToolboxPreferences[2].IconIndex, 15);
+    dialog.BTN_Cancel.user().click();
+    EXPECT_TRUE(dialog.Cancelled);
+}
+
+}  // namespace
