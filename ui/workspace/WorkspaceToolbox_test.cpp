@@ -177,3 +177,18 @@ TEST_F(Toolbox, TheShortcutsImageAndADoubleClickOnThePanelOpenTheKeyboardHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Toolbox, TheToolboxBottomIsTheLowestOfferedJunctionImage) {
+    for (int i : form->IMG_Toolbox.indexes()) form->IMG_Toolbox[i].setVisible(false);
+    form->IMG_Toolbox_ZoomSelect[0].Move(0, 900, 480, 480);
+    EXPECT_EQ(form->GetToolboxIconsBottom(), 900 + 480) << "no junction image: the zoom tool's bottom";
+    form->IMG_Toolbox[2].Move(0, 3000, 480, 480);
+    form->IMG_Toolbox[2].setVisible(true);
+    form->IMG_Toolbox[18].Move(0, 9000, 480, 480);
+    form->IMG_Toolbox[18].setVisible(true);  // not a type the program offers
+    EXPECT_EQ(form->GetToolboxIconsBottom(), 3000 + form->IMG_Toolbox[1].height());
+}
+
+}  // namespace
