@@ -10,6 +10,7 @@
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/CIconManager.h"
 
+#include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/CAnnotation.h"
 
 #include "platform/canvas/Canvas.h"
@@ -94,8 +95,10 @@ public:
     int16_t WorkspaceJctIndexValue = 0;
     bool SaveLastViewFlag = true;
     float HPages = 1, VPages = 1, HPageMax = 1, VPageMax = 1;
-    std::string UndoString;
-    int16_t UndoFlag = 0, RedoFlag = 0;
+    // The one undo state of the workspace's edits (model/workspace/WorkspaceEdit.h), under the window's names.
+    std::string& UndoString = WORKMOD::UndoString;
+    int16_t& UndoFlag = WORKMOD::UndoFlag;
+    int16_t& RedoFlag = WORKMOD::RedoFlag;
     int16_t MaxNumHandles = 11;
     bool OpeningSpecWindow = false;
     bool PopupFlag = false;
