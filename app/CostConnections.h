@@ -1,5 +1,5 @@
-// The cost layer's part of the program's connections: the connected cost databases' readers, and
-// the cost report and cost-source tables of the Output window.
+// The cost layer's part of the program's connections: the connected cost databases' readers, and the cost report
+// and cost-source tables of the Output window and of output built without it.
 #pragma once
 
 namespace StartUp {

@@ -46,6 +46,9 @@
 #include "design/cost/ConnectedCostDatabases.h"
 #include "model/junctions/JunctionLinks.h"
 #include "ui/output/CostReportTable.h"
+#include "design/cost/CostOutputTexts.h"
+#include "design/cost/SolvedCostValues.h"
+#include "files/CostSettingsLink.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/PipeOutputTables.h"
 #include "ui/run/IterateForm.h"
@@ -221,6 +224,9 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::CostOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::SolvedCostValues*>(Link<Optimization::CostSolvedValues>::get()), nullptr);
+    EXPECT_NE(Link<CostSettingsServices>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
