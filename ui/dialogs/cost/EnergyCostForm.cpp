@@ -20,6 +20,8 @@
 #include "platform/Prompt.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/databases/DatabaseSectionLists.h"
+#include "ui/databases/DatabaseSelectionForm.h"
+#include "platform/ui/HourglassPointer.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -324,10 +326,23 @@ void EnergyCostForm::BTN_New_Click() {
 
 void EnergyCostForm::BTN_Open_Click(int index) {
     if (!askToSaveChanges()) return;
-    // Choosing among the available databases needs the database selection window; any file can be opened.
-    if (index != 1) return;
-    const std::string path = CUSTOM::SelectEngineeringDatabaseFile(*this, 5);
+    std::string path;
+    if (index == 0) {
+        DatabaseSelectionForm selection;
+        selection.Load();
+        selection.DBLoadType = DatabaseCategory::EnergyCost;
+        selection.ShowStaticDBLevel = 1;
+        selection.LoadDBList();
+        selection.Show(vbModal, this);
+        const bool cancelled = selection.Cancelled;
+        path = selection.SelectedDBFilename;
+        selection.Unload();
+        if (cancelled) return;
+    } else {
+        path = CUSTOM::SelectEngineeringDatabaseFile(*this, DatabaseCategory::EnergyCost);
+    }
     if (!CommonStrings::IsStringDefined(path)) return;
+    HourglassPointer hourglass;
     openFile(path);
 }
 

@@ -11,6 +11,7 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "fluids/dialogs/NameForm.h"
+#include "ui/databases/DatabaseSelectionForm.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -32,14 +33,18 @@ protected:
     void newDatabase(const std::string& description,
                      const std::vector<std::array<std::string, 4>>& rows) {
         form.BTN_New.raise(Event::Click);
-        form.TXT_Description.setText(description);
+        form.TXT_Description.user().type(description);
+        form.TAB_Specs.user().choose(1);
         for (const auto& row : rows) {
-            form.BTN_NewCostItem.raise(Event::Click);
+            form.BTN_NewCostItem.user().click();
             const int r = form.GRD_EnergyCosts.rows() - 1;
-            form.GRD_EnergyCosts.setTextMatrix(r, EnergyCostForm::kName, row[0]);
-            form.GRD_EnergyCosts.setTextMatrix(r, EnergyCostForm::kValue, row[1]);
-            form.GRD_EnergyCosts.setTextMatrix(r, EnergyCostForm::kStart, row[2]);
-            form.GRD_EnergyCosts.setTextMatrix(r, EnergyCostForm::kStop, row[3]);
+            for (int c : {EnergyCostForm::kName, EnergyCostForm::kValue, EnergyCostForm::kStart, EnergyCostForm::kStop}) {
+                const std::string& text = row[static_cast<size_t>(c == EnergyCostForm::kName    ? 0
+                                                                  : c == EnergyCostForm::kValue ? 1
+                                                                  : c == EnergyCostForm::kStart ? 2
+                                                                                                : 3)];
+                if (!text.empty()) form.GRD_EnergyCosts.user().edit(r, c, text);
+            }
         }
     }
     std::string saveAs(const std::string& name, platform::MsgBoxResult connect = platform::vbNo) {
@@ -250,6 +255,46 @@ TEST_F(EnergyCostFormTest, CellListsFollowTheKindOfQuantity) {
     EXPECT_EQ(g.textMatrix(1, EnergyCostForm::kTable), "Seasons");
     EXPECT_THROW(g.user().chooseListItem(1, EnergyCostForm::kTable, "Other"), UserActionError);
     EXPECT_FALSE(form.IsSaved());
+}
+
+// Open Available goes through the database selection window; cancelling it keeps the database shown.
+TEST_F(EnergyCostFormTest, OpenAvailableTakesTheSelectedDatabase) {
+    newDatabase("Plant tariff", {{"Day", "0.12", "8", "20"}});
+    const std::string path = saveAs("plant.ecd");
+    EnergyCostForm other;
+    other.Show();
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& selection) { selection.BTN_Cancel.user().click(); });
+    other.BTN_Open0.user().click();
+    EXPECT_FALSE(other.IsLoaded());
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& selection) { selection.BTN_Browse.user().click(); });
+    script.expectFileDialog("Select Energy Cost Database").choose(path);
+    other.BTN_Open0.user().click();
+    EXPECT_TRUE(other.IsLoaded());
+    EXPECT_EQ(other.FileName(), path);
+    EXPECT_EQ(other.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kName), "Day");
+    EXPECT_TRUE(script.done());
+}
+
+// Renaming a table renames it in the rows that use it.
+TEST_F(EnergyCostFormTest, RenamingATableReachesTheRowsThatUseIt) {
+    newDatabase("Tariff", {{"Day", "0.1", "", ""}});
+    script.onModal<NameForm>([](NameForm& name) {
+        name.TXT_Name.setText("Seasons");
+        name.BTN_OK.raise(Event::Click);
+    });
+    form.BTN_AddScaleTable.raise(Event::Click);
+    ASSERT_TRUE(form.GRD_EnergyCosts.user().chooseListItem(1, EnergyCostForm::kTable, "Seasons"));
+    form.LVW_ScaleTables.setSelected(1, true);
+    script.onModal<NameForm>([](NameForm& name) {
+        EXPECT_EQ(name.TXT_Name.text(), "Seasons");
+        name.TXT_Name.setText("Winter");
+        name.BTN_OK.raise(Event::Click);
+    });
+    form.BTN_RenameScaleTable.raise(Event::Click);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Winter");
+    EXPECT_EQ(form.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kTable), "Winter");
+    EXPECT_GT(form.Manager().GetScaleTableIndex("None", "Winter"), 0);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace energycostform
