@@ -19,6 +19,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "platform/ui/HourglassPointer.h"
@@ -98,6 +99,7 @@ EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
     BTN_AddScaleTable.on(Event::Click, [this](EventArgs&) { BTN_AddScaleTable_Click(); });
     BTN_RenameScaleTable.on(Event::Click, [this](EventArgs&) { BTN_RenameScaleTable_Click(); });
     BTN_DeleteScaleTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteScaleTable_Click(); });
+    BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
 }
 
 void EnergyCostForm::Form_Load() {
@@ -132,6 +134,22 @@ void EnergyCostForm::Form_Load() {
     LBL_OptionalColor.setBackColor(kOptionalColor);
     LBL_NoDBMessage.setCaption("No energy cost database loaded. Create a new database or open an existing one "
                                "using the buttons below.");
+    BTN_EditTableGrid.setCaption("E&dit Table      ");
+    ABR_Local.addBand("Table");
+    const struct {
+        int id;
+        const char* caption;
+        const char* description;
+    } tools[] = {{kPaste, "&Paste", "Paste clipboard contents into table"},
+                 {kClearAll, "Clear All Data", "Clear all data in table"},
+                 {kImport, "Import From File...", "Import data from file into table"},
+                 {kCopy, "C&opy to Clipboard", "Copy table to clipboard"}};
+    for (const auto& tool : tools) {
+        ABR_Local.addTool(tool.id, tool.caption);
+        ABR_Local.setToolTip(tool.id, tool.description);
+        ABR_Local.addToolToBand("Table", tool.id);
+    }
+    TAB_Specs.placeOnTab(BTN_EditTableGrid, 2);
     TAB_Specs.setVisible(false);
     LBL_NoDBMessage.setVisible(true);
     GRD_EnergyCosts.setEditable(true);
@@ -229,7 +247,7 @@ void EnergyCostForm::listTables() {
 
 void EnergyCostForm::setTablesShown(bool on) {
     for (Control* c : {static_cast<Control*>(&GRD_ScaleTable), static_cast<Control*>(&CMB_ScaleTableUnits),
-                       static_cast<Control*>(&LBL_ScaleTableUnits)})
+                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid)})
         c->setVisible(on);
 }
 
@@ -723,5 +741,27 @@ void EnergyCostForm::BTN_DeleteScaleTable_Click() {
     tableChanged_ = false;
     setTablesShown(LVW_ScaleTables.count() > 0);
     if (LVW_ScaleTables.count() > 0) showTable(1);
+    markChanged();
+}
+
+void EnergyCostForm::BTN_EditTableGrid_Click() {
+    if (selectedTable_ < 1) return;
+    const int tool =
+        ABR_Local.PopupMenu("Table", BTN_EditTableGrid.left(), BTN_EditTableGrid.top() + BTN_EditTableGrid.height());
+    if (tool == 0) return;
+    HourglassPointer hourglass;
+    Grid& g = GRD_ScaleTable;
+    switch (tool) {
+    case kPaste: Junction::PasteClipboardIntoGrid(g); break;
+    case kClearAll:
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 1; c < g.cols(); ++c) g.setTextMatrix(r, c, "");
+        break;
+    case kImport: Junction::ImportGridDataFromFile(g, 599); break;
+    case kCopy: Junction::CopyGridToClipboard(g); return;
+    default: return;
+    }
+    // Whatever the tool put into the grid is the table's data from now on.
+    tableChanged_ = true;
     markChanged();
 }

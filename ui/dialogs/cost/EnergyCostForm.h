@@ -6,6 +6,7 @@
 
 #include "design/cost/CCostManager.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -49,6 +50,10 @@ public:
     platform::ui::CommandButton BTN_AddScaleTable{this, "BTN_AddScaleTable"};
     platform::ui::CommandButton BTN_RenameScaleTable{this, "BTN_RenameScaleTable"};
     platform::ui::CommandButton BTN_DeleteScaleTable{this, "BTN_DeleteScaleTable"};
+    platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // The table menu's tools.
+    enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
     // Always
     platform::ui::CommandButton BTN_New{this, "BTN_New"};
     platform::ui::CommandButton BTN_Open0{this, "BTN_Open", 0};
@@ -86,6 +91,7 @@ private:
     void BTN_AddScaleTable_Click();
     void BTN_RenameScaleTable_Click();
     void BTN_DeleteScaleTable_Click();
+    void BTN_EditTableGrid_Click();
 
     // The save question before New, Open and Close; false when the action is to stop.
     bool askToSaveChanges();

@@ -11,6 +11,8 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/CRawDataSet.h"
+#include "platform/system/Clipboard.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -294,6 +296,36 @@ TEST_F(EnergyCostFormTest, RenamingATableReachesTheRowsThatUseIt) {
     EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Winter");
     EXPECT_EQ(form.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kTable), "Winter");
     EXPECT_GT(form.Manager().GetScaleTableIndex("None", "Winter"), 0);
+    EXPECT_TRUE(script.done());
+}
+
+// Pasted table data is the table's: choosing another table keeps it, and the table shows it again.
+TEST_F(EnergyCostFormTest, PastedTableDataIsKeptWhenAnotherTableIsChosen) {
+    newDatabase("Tariff", {{"Day", "0.1", "", ""}});
+    const auto addTable = [&](const std::string& name) {
+        script.onModal<NameForm>([name](NameForm& entry) {
+            entry.TXT_Name.setText(name);
+            entry.BTN_OK.raise(Event::Click);
+        });
+        form.BTN_AddScaleTable.raise(Event::Click);
+    };
+    addTable("Seasons");
+    platform::system::clipboard().SetText("0\t1\r\n100\t1.5");
+    form.GRD_ScaleTable.select(1, 1);
+    script.expectPopup("Table").pick(EnergyCostForm::kPaste);
+    form.BTN_EditTableGrid.raise(Event::Click);
+    addTable("Other");
+    const Optimization::CCostManager& m = form.Manager();
+    const int16_t seasons = m.GetScaleTableIndex("None", "Seasons");
+    ASSERT_GT(seasons, 0);
+    const CRawDataSet* data = m.ScaleTableData(seasons);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->NumDataPoints(), 2);
+    EXPECT_FLOAT_EQ(data->XValue(2), 100.0f);
+    EXPECT_FLOAT_EQ(data->YValue(2, 1), 1.5f);
+    form.TAB_Specs.user().choose(2);
+    form.LVW_ScaleTables.user().click(1);
+    EXPECT_EQ(form.GRD_ScaleTable.textMatrix(2, 2), "1.5");
     EXPECT_TRUE(script.done());
 }
 
