@@ -1,6 +1,7 @@
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "design/cost/CostVocabulary.h"
@@ -584,9 +585,26 @@ void CostApplyMgrForm::GRD_CostApply_AfterEdit(EventArgs& e) {
             else if (pipe) pipe->SetCostMult(CommonNumbers::ParseLong(item), value);
         }
         break;
-    case kMaxCostGroups:
-        if (jct && item != "None") jct->SetMaxCostGroup(CommonNumbers::ParseLong(item), text);
+    case kMaxCostGroups: {
+        if (!jct || item == "None") break;
+        const int32_t costType = CommonNumbers::ParseLong(item);
+        const std::string old = jct->GetMaxCostGroup(costType);
+        jct->SetMaxCostGroup(costType, text);
+        // The scratch junction of a junction dialog belongs to no group yet.
+        if (index == 0) break;
+        const int16_t found = PropagateMaxCostGroup(index, costType, old, text, false);
+        if (found == 0) break;
+        std::string typeName = COMPDATA::GetJunctionTypeName(kind);
+        for (char& ch : typeName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (platform::MsgBox("Do you want all other " + typeName +
+                                 " in the group to be included in the new Maximum Cost Group settings?",
+                             platform::vbYesNo + platform::vbQuestion + platform::vbMsgBoxHelpButton, Version::AppTitle,
+                             HelpFilePath, 2510) == platform::vbYes) {
+            PropagateMaxCostGroup(index, costType, old, text, true);
+            RefreshMaxCostGroupCells(costType);
+        }
         break;
+    }
     case kService: {
         std::string* units = jct ? &jct->ServiceUnits : pipe ? &pipe->ServiceUnits : nullptr;
         float* start = jct ? &jct->ServiceStart : pipe ? &pipe->ServiceStart : nullptr;
@@ -601,6 +619,64 @@ void CostApplyMgrForm::GRD_CostApply_AfterEdit(EventArgs& e) {
         break;
     }
     default: break;
+    }
+}
+
+int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costType, const std::string& oldName,
+                                                const std::string& newName, bool apply) {
+    const CJctCommon* source = jctAt(jctIndex);
+    if (!source) return 0;
+    const auto members = [&](int16_t group) {
+        std::vector<CJctCommon*> found;
+        const CGroup* g = GroupManager.Group(group);
+        if (!g) return found;
+        for (int16_t k = 1; k <= g->NumJcts(); ++k) {
+            const int16_t m = WORKMOD::GetJctIndexByNumber(g->JctTag(k));
+            if (m == 0 || m == jctIndex) continue;
+            if (CJctCommon* member = jctAt(m)) found.push_back(member);
+        }
+        return found;
+    };
+    // A member takes at least the junction's own optimization level, so that the group is priced alike.
+    const auto raise = [&](CJctCommon& member) {
+        if (member.SpecificJunctionType() && source->SpecificJunctionType() &&
+            member.SpecificJunctionType()->OptimizeFlag < source->SpecificJunctionType()->OptimizeFlag)
+            member.SpecificJunctionType()->OptimizeFlag = source->SpecificJunctionType()->OptimizeFlag;
+    };
+    const int16_t oldGroup = GroupManager.GetGroupNameIndex(oldName), newGroup = GroupManager.GetGroupNameIndex(newName);
+    int16_t result = 0;
+    if (newGroup == 0 && oldGroup > 0) {
+        for (CJctCommon* m : members(oldGroup))
+            if (m->GetMaxCostGroup(costType) != newName) {
+                result = 2;
+                if (apply) {
+                    raise(*m);
+                    m->SetMaxCostGroup(costType, newName);
+                }
+            }
+    } else if (newGroup > 0) {
+        if (apply && oldGroup > 0)
+            for (CJctCommon* m : members(oldGroup)) m->SetMaxCostGroup(costType, newName);
+        for (CJctCommon* m : members(newGroup))
+            if (m->GetMaxCostGroup(costType) != newName) {
+                result = 1;
+                if (apply) {
+                    raise(*m);
+                    m->SetMaxCostGroup(costType, newName);
+                }
+            }
+    }
+    return result;
+}
+
+void CostApplyMgrForm::RefreshMaxCostGroupCells(int32_t costType) {
+    Grid& g = GRD_CostApply;
+    for (int r = 1; r < g.rows(); ++r) {
+        const std::string key = g.cellDataText(r, 0);
+        if (GetKeyCategory(key) != kMaxCostGroups || GetKeyItem(key) == "None" ||
+            CommonNumbers::ParseLong(GetKeyItem(key)) != costType)
+            continue;
+        if (const CJctCommon* jct = jctAt(GetKeyObjectIndex(key))) g.setTextMatrix(r, 2, jct->GetMaxCostGroup(costType));
     }
 }
 

@@ -89,6 +89,11 @@ private:
     void addServiceRows(int16_t kind, int16_t index, const std::string& units, float start, float end);
     void applyDatabaseChange(int row, int col, int16_t kind, int16_t index, int32_t category, const std::string& item);
     void finish(bool keep);
+    // Spreads a junction's new maximum cost group over the groups' other members: 0 nothing to spread, 1 members
+    // of the new group differ, 2 members of the old group differ; with apply the members are changed.
+    int16_t PropagateMaxCostGroup(int16_t jctIndex, int32_t costType, const std::string& oldName,
+                                  const std::string& newName, bool apply);
+    void RefreshMaxCostGroupCells(int32_t costType);
 
     int32_t objectType_ = 0;
     int16_t objectIndex_ = -1;

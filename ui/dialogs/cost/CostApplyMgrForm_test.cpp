@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/workspace/CGroup.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 
@@ -238,6 +239,48 @@ TEST_F(CostApplyMgrTest, NothingToPriceIsSaid) {
     script.expectMessage("There are no pipes or junctions to set costs.");
     CostApplyMgrForm form;
     form.SetupForm(0, -1);
+    EXPECT_TRUE(script.done());
+}
+
+// A new maximum cost group spreads to the group's other members only when the user says so.
+TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
+    auto second = std::make_shared<CJctCommon>();
+    second->SetLoadFlagForObj(true);
+    second->InitializeJctType(code(JctTypeCode::CompressorFan));
+    second->Number(8);
+    second->JctIndex(3);
+    second->SetLoadFlagForObj(false);
+    second->SpecificJunctionType()->OptimizeFlag = 0;
+    Junctions.push_back(second);
+    NumJcts = 3;
+    ASSERT_TRUE(GroupManager.AddGroup("Pumps"));
+    const int16_t group = GroupManager.GetGroupNameIndex("Pumps");
+    GroupManager.Group(group)->AddJct(5);
+    GroupManager.Group(group)->AddJct(8);
+    const std::string question =
+        "Do you want all other compressor/fan in the group to be included in the new Maximum Cost Group settings?";
+    script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
+        form.CMB_ExpandCollapse.setListIndex(4);
+        form.CMB_ExpandCollapse.raise(Event::Click);
+        Grid& g = form.GRD_CostApply;
+        const int first = row(form, "JT17-1-MCG-1"), other = row(form, "JT17-3-MCG-1");
+        script.expectMessage(question).answer(platform::vbNo);
+        ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
+        EXPECT_EQ(Junctions[1]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_NE(Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        // Leaving the group asks nothing while no other member is in it.
+        ASSERT_TRUE(g.user().chooseListItem(first, 2, "None"));
+        script.expectMessage(question).answer(platform::vbYes);
+        ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
+        EXPECT_EQ(Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_EQ(g.textMatrix(other, 2), "Pumps");
+        // The member takes the junction's optimization level.
+        EXPECT_EQ(Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
+        form.BTN_OK.user().click();
+    });
+    CostApplyMgrForm form;
+    form.SetupForm(0, -1);
+    GroupManager.DeleteGroup("Pumps");
     EXPECT_TRUE(script.done());
 }
 
