@@ -147,6 +147,13 @@ void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamat
 }  // namespace
 
 CostApplyMgrForm::CostApplyMgrForm() : Form("CostApplyMgrForm") {
+    // Option buttons form one group per frame.
+    for (OptionButton* o : {&OPT_SortJcts0, &OPT_SortJcts1}) o->setContainer(&FRM_SortJcts);
+    for (OptionButton* o : {&OPT_ApplyTo0, &OPT_ApplyTo1, &OPT_ApplyTo2}) o->setContainer(&FRM_ApplyTo);
+    for (OptionButton* o : {&OPT_DataToChange0, &OPT_DataToChange1, &OPT_DataToChange2}) o->setContainer(&FRM_DataToChange);
+    for (Control* c : {static_cast<Control*>(&FRM_ApplyTo), static_cast<Control*>(&FRM_DataToChange),
+                       static_cast<Control*>(&BTN_ChangeData0), static_cast<Control*>(&BTN_ChangeData1)})
+        c->setContainer(&FRM_DataChange);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
@@ -158,6 +165,9 @@ CostApplyMgrForm::CostApplyMgrForm() : Form("CostApplyMgrForm") {
     GRD_CostApply.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_CostApply_ValidateEdit(e); });
     GRD_CostApply.on(Event::AfterEdit, [this](EventArgs& e) { GRD_CostApply_AfterEdit(e); });
     GRD_CostApply.on(Event::Click, [this](EventArgs&) { GRD_CostApply_Click(); });
+    BTN_ResetCategory.on(Event::Click, [this](EventArgs&) { BTN_ResetCategory_Click(); });
+    BTN_ChangeData0.on(Event::Click, [this](EventArgs&) { BTN_ChangeData_Click(0); });
+    BTN_ChangeData1.on(Event::Click, [this](EventArgs&) { BTN_ChangeData_Click(1); });
 }
 
 CostApplyMgrForm::~CostApplyMgrForm() = default;
@@ -174,6 +184,20 @@ void CostApplyMgrForm::Form_Load() {
     OPT_SortJcts0.setCaption("Junction &Type");
     OPT_SortJcts1.setCaption("Junction &Number");
     OPT_SortJcts0.setValue(true);
+    FRM_DataChange.setCaption("Data Editing");
+    BTN_ChangeData0.setCaption("&Use Current Data");
+    BTN_ChangeData1.setCaption("&Reset to Default");
+    FRM_ApplyTo.setCaption("Apply Changes");
+    OPT_ApplyTo2.setCaption("All Ob&jects");
+    OPT_ApplyTo1.setCaption("All Objects in &Group --");
+    OPT_ApplyTo0.setCaption("T&his Object --  ");
+    FRM_DataToChange.setCaption("Data to Change");
+    OPT_DataToChange2.setCaption("&All Object Data");
+    OPT_DataToChange1.setCaption("&Current Category --  ");
+    OPT_DataToChange0.setCaption("Current &Item --");
+    OPT_ApplyTo0.setValue(true);
+    OPT_DataToChange0.setValue(true);
+    BTN_ResetCategory.setCaption("Reset Cate&gory");
     GRD_CostApply.setEditable(true);
     GRD_CostApply.setFixedRows(0);
     GRD_CostApply.setFixedCols(0);
@@ -443,6 +467,8 @@ void CostApplyMgrForm::CMB_ExpandCollapse_Click() {
 
 void CostApplyMgrForm::OPT_SortJcts_Click(int index) {
     jctSort_ = index == 1 ? 1 : 0;
+    // The load step sets the first option before there is anything to show.
+    if (GRD_CostApply.rows() == 0) return;
     FillCostApplyGrid();
     CMB_ExpandCollapse_Click();
 }
@@ -450,6 +476,7 @@ void CostApplyMgrForm::OPT_SortJcts_Click(int index) {
 void CostApplyMgrForm::GRD_CostApply_BeforeEdit(EventArgs& e) {
     Grid& g = GRD_CostApply;
     g.setComboList("");
+    if (e.row >= 0 && e.row < g.rows()) UpdateDataEditingFrame(e.row);
     if (e.col == 0 || e.row < 0 || e.row >= g.rows()) {
         e.cancel = true;
         return;
@@ -677,6 +704,200 @@ void CostApplyMgrForm::RefreshMaxCostGroupCells(int32_t costType) {
             CommonNumbers::ParseLong(GetKeyItem(key)) != costType)
             continue;
         if (const CJctCommon* jct = jctAt(GetKeyObjectIndex(key))) g.setTextMatrix(r, 2, jct->GetMaxCostGroup(costType));
+    }
+}
+
+void CostApplyMgrForm::UpdateDataEditingFrame(int row) {
+    const std::string key = GRD_CostApply.cellDataText(row, 0);
+    const int16_t kind = GetKeyObjectKind(key), index = GetKeyObjectIndex(key);
+    if (kind == kRangeSetKind) return;
+    const int32_t category = GetKeyCategory(key);
+    const std::string item = GetKeyItem(key);
+    const bool hasItem = item != "None" && category != kNoCategory;
+    OPT_DataToChange0.setEnabled(hasItem);
+    OPT_DataToChange0.setCaption(hasItem ? "Current Item -- " + GetItemLabel(category, item) : "Current Item --");
+    OPT_DataToChange1.setEnabled(category != kNoCategory);
+    OPT_DataToChange1.setCaption(category != kNoCategory ? "Current Category -- " + GetCategoryName(category, true)
+                                                         : "Current Category --");
+    OPT_ApplyTo0.setEnabled(index >= 0);
+    if (index < 0) OPT_ApplyTo0.setCaption("This Object --");
+    else if (kind != kPipeKind && jctAt(index)) OPT_ApplyTo0.setCaption("This Object -- Junction J" + std::to_string(jctAt(index)->Number()));
+    else if (pipeAt(index)) OPT_ApplyTo0.setCaption("This Object -- Pipe P" + std::to_string(pipeAt(index)->Number()));
+    OPT_ApplyTo1.setCaption(kind == kAllJunctionsKind ? "All Objects in Group -- Junctions"
+                            : kind > 0 ? "All Objects in Group -- " + COMPDATA::GetJunctionTypeName(kind) + "s"
+                                       : "All Objects in Group -- Pipes");
+    BTN_ChangeData0.setEnabled(category != kNoCategory);
+}
+
+int CostApplyMgrForm::FindCategoryHeaderRow() const {
+    const Grid& g = GRD_CostApply;
+    const int current = g.currentRow();
+    if (current < 0 || current >= g.rows()) return 1;
+    const int32_t category = GetKeyCategory(g.cellDataText(current, 0));
+    for (int r = current; r >= 1; --r) {
+        const std::string key = g.cellDataText(r, 0);
+        if (GetKeyCategory(key) != category) return std::max(r + 1, 1);
+        if (GetKeyItem(key) == "None") return r;
+    }
+    return 1;
+}
+
+void CostApplyMgrForm::applyCell(int row, int col, const std::string& text) {
+    GRD_CostApply.setTextMatrix(row, col, text);
+    EventArgs after;
+    after.row = row;
+    after.col = col;
+    GRD_CostApply_AfterEdit(after);
+}
+
+void CostApplyMgrForm::BTN_ResetCategory_Click() {
+    Grid& g = GRD_CostApply;
+    if (g.isEditing() && !g.finishEditing(false)) return;
+    const int current = g.currentRow();
+    if (current < 0 || current >= g.rows()) return;
+    const std::string currentKey = g.cellDataText(current, 0);
+    const int32_t category = GetKeyCategory(currentKey);
+    if (category == kNoCategory) return;
+    const int h = FindCategoryHeaderRow();
+    if (category == kCostDatabases || category == kEnergyDatabases) {
+        for (int r = h + 1; r < g.rows() && GetKeyCategory(g.cellDataText(r, 0)) == category; ++r)
+            if (GetKeyItem(g.cellDataText(r, 0)) == "A") {
+                g.select(r, 1);
+                GRD_CostApply_Click();
+                break;
+            }
+        return;
+    }
+    for (int r = h + 1; r < g.rows(); ++r) {
+        const std::string item = GetKeyItem(g.cellDataText(r, 0));
+        if (item == "None") break;
+        if (category == kMultipliers) applyCell(r, 2, item == "U" ? "Percent" : "100");
+        else if (category == kMaxCostGroups) applyCell(r, 2, "None");
+        else if (category == kService) applyCell(r, 2, item == "U" ? "years" : "");
+    }
+}
+
+void CostApplyMgrForm::BTN_ChangeData_Click(int index) {
+    const Grid& g = GRD_CostApply;
+    const int current = g.currentRow();
+    if (current < 0 || current >= g.rows()) return;
+    const std::string key = g.cellDataText(current, 0);
+    int16_t kind = GetKeyObjectKind(key);
+    const int16_t source = GetKeyObjectIndex(key);
+    if (kind == kRangeSetKind || source < 0) return;
+    int32_t category = GetKeyCategory(key);
+    std::string item = GetKeyItem(key);
+    if (OPT_DataToChange1.value()) item = "None";
+    else if (OPT_DataToChange2.value()) {
+        category = kNoCategory;
+        item = "None";
+    }
+    int16_t target = source;
+    if (OPT_ApplyTo1.value()) target = -1;
+    else if (OPT_ApplyTo2.value()) {
+        target = -1;
+        if (kind > 0) kind = kAllJunctionsKind;
+    }
+    const bool reset = index == 1;
+    if (reset && (category == kCostDatabases || category == kEnergyDatabases)) item = "None";
+    // Copying a object onto itself, or from a dialog's scratch object, has nothing to do.
+    if (!reset && (target > 0 || source == 0)) return;
+    std::string data = category == kNoCategory ? "   DATA: All Cost Settings"
+                       : item != "None"        ? "   DATA: The " + GetItemLabel(category, item)
+                                               : "   DATA: All " + GetCategoryName(category, true) + " information";
+    std::string applyTo;
+    if (target == -1) {
+        applyTo = kind == kAllJunctionsKind ? "   APPLY TO: All Junctions"
+                  : kind > 0                ? "   APPLY TO: All " + COMPDATA::GetJunctionTypeName(kind) + "s"
+                                            : "   APPLY TO: All Pipes";
+    } else if (kind > 0 && jctAt(target)) {
+        applyTo = "   APPLY TO: Junction J" + std::to_string(jctAt(target)->Number());
+    } else if (pipeAt(target)) {
+        applyTo = "   APPLY TO: Pipe P" + std::to_string(pipeAt(target)->Number());
+    }
+    const std::string question = std::string("You are about to ") + (reset ? "RESET " : "CHANGE ") +
+                                 "the following data:\r\n\r\n" + data + "\r\n" + applyTo +
+                                 "\r\n\r\nDo you want to continue?";
+    if (platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+        return;
+    ChangeCostData(reset, source, kind, target, category, item);
+}
+
+void CostApplyMgrForm::ChangeCostData(bool reset, int16_t source, int16_t targetKind, int16_t targetIndex,
+                                      int32_t category, const std::string& item) {
+    Grid& g = GRD_CostApply;
+    bool met = false;
+    for (int r = 0; r < g.rows(); ++r) {
+        const std::string key = g.cellDataText(r, 0);
+        const int16_t kind = GetKeyObjectKind(key), index = GetKeyObjectIndex(key);
+        const int32_t rowCategory = GetKeyCategory(key);
+        const std::string rowItem = GetKeyItem(key);
+        const bool matches = (targetKind == kAllJunctionsKind ? kind > 0 : kind == targetKind) &&
+                             (targetIndex == -1 || index == targetIndex) &&
+                             (category == kNoCategory || rowCategory == category) && rowItem != "None" &&
+                             (item == "None" || rowItem == item);
+        if (!matches) {
+            if (met && targetIndex != -1) break;
+            continue;
+        }
+        met = true;
+        const CPipe* sourcePipe = kind == kPipeKind ? pipeAt(source) : nullptr;
+        const CJctCommon* sourceJct = kind > 0 ? jctAt(source) : nullptr;
+        if (!reset && !sourcePipe && !sourceJct) continue;
+        const bool energy = rowCategory == kEnergyDatabases;
+        switch (rowCategory) {
+        case kCostDatabases:
+        case kEnergyDatabases: {
+            const bool sourceAll = sourcePipe ? sourcePipe->IsAllCostDBsSelected()
+                                   : sourceJct ? sourceJct->IsAllCostDBsSelected(energy)
+                                               : false;
+            if (rowItem == "A") {
+                if (reset || sourceAll) {
+                    g.select(r, 1);
+                    GRD_CostApply_Click();
+                }
+            } else if (rowItem == "S") {
+                if (!reset && !sourceAll) {
+                    g.select(r, 1);
+                    GRD_CostApply_Click();
+                }
+            } else if (!reset) {
+                const std::vector<std::string>& list =
+                    kind == kPipeKind ? pipeDatabases_ : energy ? energyDatabases_ : jctDatabases_;
+                const int n = CommonNumbers::ParseInteger(rowItem);
+                const std::string name = n >= 1 && n <= static_cast<int>(list.size()) ? list[static_cast<size_t>(n - 1)] : "";
+                const bool used = sourceAll || (sourcePipe ? sourcePipe->IsCostDBUsed(name) : sourceJct->IsCostDBUsed(name, energy));
+                g.setCellCheck(r, 1, used ? flexChecked : flexUnchecked);
+                EventArgs after;
+                after.row = r;
+                after.col = 1;
+                GRD_CostApply_AfterEdit(after);
+            }
+            break;
+        }
+        case kMultipliers:
+            if (reset) applyCell(r, 2, rowItem == "U" ? "Percent" : "100");
+            else if (rowItem == "U") applyCell(r, 2, sourcePipe ? sourcePipe->CostMultUnits : sourceJct->CostMultUnits());
+            else {
+                const int32_t t = CommonNumbers::ParseLong(rowItem);
+                applyCell(r, 2, singleText(sourcePipe ? sourcePipe->GetCostMult(t) : sourceJct->GetCostMult(t)));
+            }
+            break;
+        case kMaxCostGroups:
+            if (reset) applyCell(r, 2, "None");
+            else if (sourceJct) applyCell(r, 2, sourceJct->GetMaxCostGroup(CommonNumbers::ParseLong(rowItem)));
+            break;
+        case kService:
+            if (reset) applyCell(r, 2, rowItem == "U" ? "years" : "");
+            else if (rowItem == "U") applyCell(r, 2, sourcePipe ? sourcePipe->ServiceUnits : sourceJct->ServiceUnits);
+            else {
+                const float value = rowItem == "S" ? (sourcePipe ? sourcePipe->ServiceStart : sourceJct->ServiceStart)
+                                                   : (sourcePipe ? sourcePipe->ServiceEnd : sourceJct->ServiceEnd);
+                applyCell(r, 2, timeText(value));
+            }
+            break;
+        default: break;
+        }
     }
 }
 

@@ -55,6 +55,18 @@ public:
     platform::ui::Frame FRM_SortJcts{this, "FRM_SortJcts"};
     platform::ui::OptionButton OPT_SortJcts0{this, "OPT_SortJcts", 0};
     platform::ui::OptionButton OPT_SortJcts1{this, "OPT_SortJcts", 1};
+    platform::ui::Frame FRM_DataChange{this, "FRM_DataChange"};
+    platform::ui::CommandButton BTN_ChangeData0{this, "BTN_ChangeData", 0};
+    platform::ui::CommandButton BTN_ChangeData1{this, "BTN_ChangeData", 1};
+    platform::ui::Frame FRM_ApplyTo{this, "FRM_ApplyTo"};
+    platform::ui::OptionButton OPT_ApplyTo0{this, "OPT_ApplyTo", 0};
+    platform::ui::OptionButton OPT_ApplyTo1{this, "OPT_ApplyTo", 1};
+    platform::ui::OptionButton OPT_ApplyTo2{this, "OPT_ApplyTo", 2};
+    platform::ui::Frame FRM_DataToChange{this, "FRM_DataToChange"};
+    platform::ui::OptionButton OPT_DataToChange0{this, "OPT_DataToChange", 0};
+    platform::ui::OptionButton OPT_DataToChange1{this, "OPT_DataToChange", 1};
+    platform::ui::OptionButton OPT_DataToChange2{this, "OPT_DataToChange", 2};
+    platform::ui::CommandButton BTN_ResetCategory{this, "BTN_ResetCategory"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
@@ -80,6 +92,14 @@ private:
     void GRD_CostApply_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_CostApply_AfterEdit(platform::ui::EventArgs& e);
     void GRD_CostApply_Click();
+    void BTN_ResetCategory_Click();
+    void BTN_ChangeData_Click(int index);
+    void UpdateDataEditingFrame(int row);
+    int FindCategoryHeaderRow() const;
+    void ChangeCostData(bool reset, int16_t source, int16_t targetKind, int16_t targetIndex, int32_t category,
+                        const std::string& item);
+    // Writes a value into a cell and applies it as an edit by hand would.
+    void applyCell(int row, int col, const std::string& text);
 
     void FillCostApplyGrid();
     std::vector<std::string> LoadConnectedDatabaseList(int16_t listKind) const;

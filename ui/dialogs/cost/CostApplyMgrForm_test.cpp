@@ -284,4 +284,82 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     EXPECT_TRUE(script.done());
 }
 
+// Reset Category gives the category's defaults to the current object only.
+TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
+    Junctions[1]->SetCostMult(1, 50.0f);
+    Junctions[1]->ServiceStart = 2.0f;
+    Junctions[1]->ServiceUnits = "hours";
+    Junctions[2]->SetCostMult(1, 50.0f);
+    script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
+        form.CMB_ExpandCollapse.setListIndex(4);
+        form.CMB_ExpandCollapse.raise(Event::Click);
+        Grid& g = form.GRD_CostApply;
+        g.select(row(form, "JT17-1-M-1"), 2);
+        form.BTN_ResetCategory.user().click();
+        g.select(row(form, "JT17-1-S-S"), 2);
+        form.BTN_ResetCategory.user().click();
+        g.select(row(form, "JT17-1-CD-1"), 1);
+        form.BTN_ResetCategory.user().click();
+        form.BTN_OK.user().click();
+    });
+    CostApplyMgrForm form;
+    form.SetupForm(0, -1);
+    const CJctCommon& reset = *Junctions[1];
+    EXPECT_EQ(reset.CostMultUnits(), "Percent");
+    EXPECT_FLOAT_EQ(reset.GetCostMult(1), 100.0f);
+    EXPECT_FLOAT_EQ(reset.GetCostMult(9), 100.0f);
+    EXPECT_EQ(reset.ServiceUnits, "years");
+    EXPECT_FLOAT_EQ(reset.ServiceStart, -9999.0f);
+    EXPECT_TRUE(reset.IsAllCostDBsSelected(false));
+    EXPECT_FLOAT_EQ(Junctions[2]->GetCostMult(1), 50.0f);  // another object is left alone
+    EXPECT_TRUE(script.done());
+}
+
+// Use Current Data copies the current object's category to every junction after the question naming it; Reset to
+// Default on one database row resets the object's whole database category.
+TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
+    Junctions[1]->CostMultUnits("Decimal");
+    Junctions[1]->SetCostMult(2, 1.25f);
+    script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
+        form.CMB_ExpandCollapse.setListIndex(4);
+        form.CMB_ExpandCollapse.raise(Event::Click);
+        Grid& g = form.GRD_CostApply;
+        // The frame follows the row about to be edited.
+        ASSERT_TRUE(g.user().edit(row(form, "JT17-1-M-3"), 2, "100"));
+        EXPECT_EQ(form.OPT_DataToChange0.caption(), "Current Item -- Maintenance Multiplier");
+        EXPECT_EQ(form.OPT_DataToChange1.caption(), "Current Category -- Multipliers");
+        EXPECT_EQ(form.OPT_ApplyTo0.caption(), "This Object -- Junction J5");
+        EXPECT_EQ(form.OPT_ApplyTo1.caption(), "All Objects in Group -- Compressor/Fans");
+        form.OPT_DataToChange1.user().click();
+        form.OPT_ApplyTo2.user().click();
+        script.expectMessage("You are about to CHANGE the following data:\r\n\r\n   DATA: All Multipliers information\r\n"
+                             "   APPLY TO: All Junctions\r\n\r\nDo you want to continue?")
+            .answer(platform::vbYes);
+        form.BTN_ChangeData0.user().click();
+        // Reset to Default from a database row of the branch, for this object only.
+        const int box = row(form, BuildRowKey(code(JctTypeCode::Branch), 2, kCostDatabases, 1, ""));
+        g.select(box, 1);
+        EventArgs before;
+        before.row = box;
+        before.col = 1;
+        g.raise(Event::BeforeEdit, before);
+        form.OPT_DataToChange0.user().click();
+        form.OPT_ApplyTo0.user().click();
+        script.expectMessage("You are about to RESET the following data:\r\n\r\n   DATA: All Cost DBs information\r\n"
+                             "   APPLY TO: Junction J2\r\n\r\nDo you want to continue?")
+            .answer(platform::vbYes);
+        form.BTN_ChangeData1.user().click();
+        form.BTN_OK.user().click();
+    });
+    CostApplyMgrForm form;
+    form.SetupForm(0, -1);
+    const CJctCommon& branch = *Junctions[2];
+    EXPECT_EQ(branch.CostMultUnits(), "Decimal");
+    EXPECT_FLOAT_EQ(branch.GetCostMult(2), 1.25f);
+    EXPECT_TRUE(branch.IsAllCostDBsSelected(false));
+    EXPECT_FALSE(Junctions[1]->IsAllCostDBsSelected(false));
+    EXPECT_FALSE(Pipes[1].CostMultUnits == "Decimal");
+    EXPECT_TRUE(script.done());
+}
+
 }  // namespace costapplymgr
