@@ -19,6 +19,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "model/workspace/CGroup.h"
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
@@ -223,6 +224,9 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
                 savedPipe_ = std::make_unique<CPipe>();
                 savedPipe_->ThisIsATempObj = true;
                 savedPipe_->CopyMeFrom(*pipeAt(objectIndex), 2);
+            } else if (objectType == 37) {
+                if (const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get())
+                    savedRangeSetList_ = sets->CostDatabases(objectIndex);
             } else if (objectType == 1 && jctAt(objectIndex)) {
                 savedJct_ = std::make_shared<CJctCommon>();
                 savedJct_->ThisIsATempObj = true;
@@ -454,6 +458,19 @@ void CostApplyMgrForm::FillCostApplyGrid() {
             }
         }
     }
+    if (objectType_ == 37) {
+        pipeDatabases_ = LoadConnectedDatabaseList(2);
+        const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+        const int16_t k = objectIndex_;
+        groupRow("RS", "Pipe Range Set");
+        objectRow(BuildRowKey(kRangeSetKind, k, kNoCategory, kNoItemNumber, ""), sets ? sets->SetName(k) : std::string());
+        categoryRow(kRangeSetKind, k, kCostDatabases);
+        const std::vector<std::string> list = sets ? sets->CostDatabases(k) : std::vector<std::string>{};
+        const bool all = list.size() == 1 && list.front() == "%ALL%";
+        addDatabaseRows(kRangeSetKind, k, kCostDatabases, pipeDatabases_, all, [&list](const std::string& d) {
+            return std::any_of(list.begin(), list.end(), [&d](const std::string& e) { return TextBasics::equalsIgnoringCase(e, d); });
+        });
+    }
     g.setVisible(true);
 }
 
@@ -561,6 +578,25 @@ void CostApplyMgrForm::applyDatabaseChange(int row, int col, int16_t kind, int16
                                            const std::string& item) {
     Grid& g = GRD_CostApply;
     const bool energy = category == kEnergyDatabases;
+    if (kind == kRangeSetKind) {
+        PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+        if (!sets) return;
+        if (item == "A") {
+            sets->ClearCostDatabases(index);
+            sets->AddCostDatabase(index, "%ALL%");
+        } else if (item == "S") {
+            sets->ClearCostDatabases(index);
+            for (int r = row + 1; r < g.rows() && g.cellData(r, col) == kCheck; ++r)
+                if (g.cellCheck(r, col) == flexChecked) sets->AddCostDatabase(index, TextBasics::trimmed(g.textMatrix(r, col)));
+        } else if (item != "None") {
+            const std::vector<std::string> list = sets->CostDatabases(index);
+            if (!list.empty() && list.front() == "%ALL%") return;
+            const std::string name = TextBasics::trimmed(g.textMatrix(row, col));
+            if (g.cellCheck(row, col) == flexChecked) sets->AddCostDatabase(index, name);
+            else sets->RemoveCostDatabase(index, name);
+        }
+        return;
+    }
     CPipe* pipe = kind == kPipeKind ? pipeAt(index) : nullptr;
     CJctCommon* jct = kind > 0 ? jctAt(index) : nullptr;
     if (!pipe && !jct) return;
@@ -908,12 +944,18 @@ void CostApplyMgrForm::finish(bool keep) {
         if (all) Backup.ReleaseObjects(kindOfBackup);
         savedPipe_.reset();
         savedJct_.reset();
+        savedRangeSetList_.clear();
         if (auto* shell = Link<DialogLinks::Shell>::get()) {
             shell->ClearResultsAfterChange();
             shell->MarkModelChanged(true);
         }
     } else if (all) {
         Backup.RestoreObjects(kindOfBackup);
+    } else if (objectType_ == 37) {
+        if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
+            sets->ClearCostDatabases(objectIndex_);
+            for (const std::string& name : savedRangeSetList_) sets->AddCostDatabase(objectIndex_, name);
+        }
     } else if (objectType_ == 2 && savedPipe_ && pipeAt(objectIndex_)) {
         pipeAt(objectIndex_)->CopyMeFrom(*savedPipe_, 2);
     } else if (objectType_ == 1 && savedJct_ && jctAt(objectIndex_)) {

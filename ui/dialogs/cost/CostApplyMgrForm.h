@@ -72,7 +72,7 @@ public:
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
     // Opens the manager: type 0 with index -1 all pipes and junctions, 2 one pipe, 1 one junction (index 0 the
-    // scratch object of a dialog). Returns when the window closes.
+    // scratch object of a dialog), 37 one pipe size range set (index from 1). Returns when the window closes.
     void SetupForm(int32_t objectType, int16_t objectIndex);
 
     // The row of a key, -1 when none.
@@ -121,5 +121,6 @@ private:
     std::unique_ptr<CPipe> savedPipe_;
     std::shared_ptr<CJctCommon> savedJct_;
     std::vector<std::string> pipeDatabases_, jctDatabases_, energyDatabases_;
+    std::vector<std::string> savedRangeSetList_;
     bool closing_ = false;
 };

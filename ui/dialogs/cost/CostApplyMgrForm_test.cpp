@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
@@ -12,6 +14,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "model/workspace/CGroup.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -359,6 +362,61 @@ TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
     EXPECT_TRUE(branch.IsAllCostDBsSelected(false));
     EXPECT_FALSE(Junctions[1]->IsAllCostDBsSelected(false));
     EXPECT_FALSE(Pipes[1].CostMultUnits == "Decimal");
+    EXPECT_TRUE(script.done());
+}
+
+// One range set "Mains" whose database list the manager edits through the range-set interface.
+class OneRangeSet : public PipeSizeRangeSets {
+public:
+    std::vector<std::string> list{"Power", "Costs"};
+    int16_t FindPipeSizeRangeIndex(const std::string& name) const override { return name == "Mains" ? 1 : 0; }
+    bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,
+                               const std::string&) const override {
+        return false;
+    }
+    bool IsContinuous(int16_t) const override { return false; }
+    int16_t Geometry(int16_t) const override { return 0; }
+    int16_t NumMembers(int16_t) const override { return 0; }
+    std::string Material(int16_t) const override { return "Steel"; }
+    std::vector<std::string> CostDatabases(int16_t) const override { return list; }
+    void UniquePipeIndex(int16_t, int16_t, int16_t) override {}
+    PipeSizeRangeMember Member(int16_t, int16_t) const override { return {}; }
+    std::string SetName(int16_t set) const override { return set == 1 ? "Mains" : ""; }
+    void ClearCostDatabases(int16_t) override { list.clear(); }
+    void AddCostDatabase(int16_t, const std::string& d) override {
+        if (std::find(list.begin(), list.end(), d) == list.end()) list.push_back(d);
+    }
+    void RemoveCostDatabase(int16_t, const std::string& d) override {
+        list.erase(std::remove(list.begin(), list.end(), d), list.end());
+    }
+};
+
+// A range set shows its database rows only; Cancel gives its list back in the saved order.
+TEST_F(CostApplyMgrTest, ARangeSetsDatabasesAreEditedAndCancelGivesThemBack) {
+    OneRangeSet sets;
+    Link<PipeSizeRangeSets>::Scoped link(&sets);
+    for (bool cancel : {false, true}) {
+        sets.list = {"Power", "Costs"};
+        script.onModal<CostApplyMgrForm>([this, &sets, cancel](CostApplyMgrForm& form) {
+            Grid& g = form.GRD_CostApply;
+            EXPECT_EQ(g.textMatrix(0, 0), "Pipe Range Set");
+            EXPECT_EQ(g.textMatrix(1, 0), "Mains");
+            EXPECT_LT(form.FindRow("RS-1-M"), 0);
+            const int box = row(form, "RS-1-CD-1");  // "Costs", the only pipe database
+            EXPECT_EQ(g.cellCheck(box, 1), flexChecked);
+            EXPECT_TRUE(g.user().toggleCheck(box, 1));
+            EXPECT_EQ(sets.list, (std::vector<std::string>{"Power"}));
+            g.user().click(row(form, "RS-1-CD-A"), 1);
+            EXPECT_EQ(sets.list, (std::vector<std::string>{"%ALL%"}));
+            if (cancel) form.BTN_Cancel.user().click();
+            else form.BTN_OK.user().click();
+        });
+        CostApplyMgrForm form;
+        form.SetupForm(37, 1);
+        const std::vector<std::string> expected =
+            cancel ? std::vector<std::string>{"Power", "Costs"} : std::vector<std::string>{"%ALL%"};
+        EXPECT_EQ(sets.list, expected);
+    }
     EXPECT_TRUE(script.done());
 }
 
