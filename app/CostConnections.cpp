@@ -9,6 +9,8 @@
 #include "design/cost/ModelCosts.h"
 #include "files/CostSettingsLink.h"
 #include "platform/ui/Grid.h"
+#include "ui/common/CostApplicationLink.h"
+#include "ui/dialogs/cost/CostApplyMgrForm.h"
 #include "ui/output/CostReportTable.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
@@ -90,6 +92,15 @@ public:
     void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(); }
 };
 
+// The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.
+class CostApplicationManager final : public CostApplication {
+public:
+    void SetupForm(int32_t objectType, int16_t objectIndex) override {
+        CostApplyMgrForm manager;
+        manager.SetupForm(objectType, objectIndex);
+    }
+};
+
 }  // namespace
 
 void ConnectCostLayer() {
@@ -98,6 +109,8 @@ void ConnectCostLayer() {
     Link<CostDatabaseReaders>::set(&costReaders);
     static CostSettingsConnection costSettings;
     Link<CostSettingsServices>::set(&costSettings);
+    static CostApplicationManager costApplication;
+    Link<CostApplication>::set(&costApplication);
     // the Output window's cost report and cost-source tables
     static CostReportGrid costReport;
     static PipeCostSourceGrid pipeCostSources;

@@ -210,7 +210,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         HourglassPointer hourglass;
         objectType_ = objectType;
         objectIndex_ = objectIndex;
-        if (objectType != 37 && NumPipes <= 0 && NumJcts <= 0 && objectIndex < 0) {
+        if (objectType != 37 && NumPipes <= 0 && NumJcts <= 0) {
             warn("There are no pipes or junctions to set costs.");
             Unload();
             return;
