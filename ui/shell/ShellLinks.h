@@ -40,6 +40,9 @@ public:
     void SetModelDataRefreshPending() override;
     platform::ui::CommandBar* MainCommandBar() override;
     int16_t PrimaryWindowActive() override;
+    // The Cost Application Manager over the dialog's working object, which the dialog has put into the scratch
+    // element 0.
+    void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) override;
 };
 
 class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {
