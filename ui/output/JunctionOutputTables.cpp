@@ -195,13 +195,24 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
         all.setRowHeight(all.rows() - 1, kDataRowHeight);
         all.setRowData(all.rows() - 1, rows[r].JctIndex);
         markScenarioRow(all, rows[r], settings.MultiScenario);
-        platform::ui::Grid* typeGrid = form.GRD_JunctionOutput(rows[r].JctType);
-        if (!typeGrid || rows[r].JctType == 0) continue;
-        typeGrid->AddItem(line);
-        typeGrid->setRowHeight(typeGrid->rows() - 1, kDataRowHeight);
-        typeGrid->setRowData(typeGrid->rows() - 1, rows[r].JctIndex);
-        markScenarioRow(*typeGrid, rows[r], settings.MultiScenario);
-        typesUsed.insert(rows[r].JctType);
+        if (rows[r].JctType != 0 && form.GRD_JunctionOutput(rows[r].JctType)) typesUsed.insert(rows[r].JctType);
+    }
+    // Each type's grid shows the core's table of that type: its rows in the all-junction table's order.
+    for (int16_t t : typesUsed) {
+        platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);
+        const OutputTextTable typeTable = BuildJunctionTypeTable(table.Text, rows, t, settings);
+        size_t next = 1;
+        for (const JunctionOutputRow& row : rows) {
+            if (row.JctType != t || next >= typeTable.Cells.size()) continue;
+            const std::vector<std::string>& cells = typeTable.Cells[next++];
+            std::string line = cells[0];
+            for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
+            grid.AddItem(line);
+            grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
+            grid.setRowData(grid.rows() - 1, row.JctIndex);
+            markScenarioRow(grid, row, settings.MultiScenario);
+        }
+        grid.setTextMatrix(0, 0, typeTable.Cell(0, 0));
     }
 
     for (size_t j = 0; j < columns.size(); ++j) {
@@ -230,8 +241,6 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
             grid.setFixedAlignment(col, kCentre);
             grid.setColData(col, all.colData(col));
         }
-        grid.setTextMatrix(
-            0, 0, JunctionTableCorner(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str()), settings));
         grid.setRowHeight(0, all.rowHeight(0));
     }
 }
