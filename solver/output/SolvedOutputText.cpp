@@ -17,6 +17,7 @@
 #include "model/pipes/Preferences.h"
 #include "solver/output/SolvedRunStatus.h"
 #include "solver/output/SolvedTableSources.h"
+#include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -672,8 +673,20 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
                                            const PipeTableSettings& settings) {
     if (!text_) return;
     if (!columns.empty() && rows.empty()) return;
-    if (!PipeTableColumns(columns).empty())
+    if (!PipeTableColumns(columns).empty()) {
         text_->PipeTables["Pipe Output Table"] = BuildPipeOutputTable(columns, rows, source, settings, measure()).Text;
+        // The internal results shown are those of the pipe shown in output with the lowest number, which a new
+        // Output window shows first.
+        const SetupNetwork& net = Network();
+        int16_t first = 0;
+        for (int16_t p = 1; p <= net.NumPipes(); ++p) {
+            const bool shown = static_cast<size_t>(p) >= Pipes.size() || Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (shown && (first == 0 || net.Pipe(p).Number < net.Pipe(first).Number)) first = p;
+        }
+        if (first != 0)
+            text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
+                OUTPUT::BuildInternalPipeText(first, OutputControl.Digits, OutputControl.WrapHeaders == 1, measure()).Text;
+    }
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
     if (!costs) return;
     if (costs->HasPipeConstraintSets()) {
