@@ -17,6 +17,7 @@
 #include "model/pipes/Preferences.h"
 #include "solver/output/SolvedRunStatus.h"
 #include "solver/output/SolvedTableSources.h"
+#include "solver/results/CompositionText.h"
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -687,14 +688,23 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
             text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
                 OUTPUT::BuildInternalPipeText(first, OutputControl.Digits, OutputControl.WrapHeaders == 1, measure()).Text;
     }
+    CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
-    if (!costs) return;
+    // The window's tabs: the constraint and cost-source tables first, then the composition.
+    const auto keepComposition = [&] {
+        if (composition.Text.Rows() > 0) text_->PipeTables["Composition"] = std::move(composition.Text);
+    };
+    if (!costs) {
+        keepComposition();
+        return;
+    }
     if (costs->HasPipeConstraintSets()) {
         OutputTextTable constraints = costs->PipeConstraintTable(settings.PipeOrder);
         if (filled(constraints)) text_->PipeTables["Pipe Constraints"] = std::move(constraints);
     }
     OutputTextTable sources = costs->PipeCostTable(settings.PipeOrder);
     if (filled(sources)) text_->PipeTables["Database Sources"] = std::move(sources);
+    keepComposition();
 }
 
 ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
@@ -814,6 +824,13 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
             if (type > 0) text_->JunctionTables[tab.Key] = BuildJunctionTypeTable(all, rows, static_cast<int16_t>(type), settings);
         }
         text_->JunctionTables["All Junction Table"] = all;
+    }
+    // The composition of a mixture: its tab is among the junction tabs while there are species to show.
+    CompositionText composition = BuildJunctionCompositionText(columns, rows, source, settings);
+    if (composition.Text.Rows() > 0) {
+        text_->JunctionTables["Composition"] = std::move(composition.Text);
+        if (std::find(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), "Composition") == text_->JunctionTabs.end())
+            text_->JunctionTabs.push_back("Composition");
     }
     // Constraint and cost-source tables with nothing to show lose their tabs.
     const auto keepIfFilled = [&](const std::string& key, OutputTextTable table) {
