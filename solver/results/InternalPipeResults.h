@@ -8,27 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "files/InternalResultColumns.h"
 #include "foundation/Link.h"
 #include "solver/results/OutputTextTable.h"
 
 class COutputParam;
 
 namespace OUTPUT {
-
-inline constexpr int16_t kNumInternalParams = 28;
-inline constexpr int16_t kInternalReynoldsNumber = 16;
-inline constexpr int16_t kInternalMassFlow = 18;
-
-// Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.
-extern std::vector<int16_t> InternalColumnOrder;
-extern int16_t NumInternalColumns;
-
-// The internal parameter that follows a pipe output parameter id; 0 for an id without internal column.
-int16_t InternalParameterOfPipeParameter(int16_t pipeParamId);
-
-// Derives the column order and the units and display orders of the internal parameters from the pipe table's
-// chosen parameters. Internal parameters that are not placed keep their previous units and display order.
-void SetupInternalResultColumns();
 
 // What the per-point records do not hold: the pipe's mass flow in a unit and its solution status (0 solved).
 // Without a registered one the solved run's values are read.
