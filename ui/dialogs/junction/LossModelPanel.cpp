@@ -1,0 +1,210 @@
+#include "ui/dialogs/junction/LossModelPanel.h"
+
+#include "ui/common/Junction.h"
+#include "ui/dialogs/junction/JunctionForm.h"
+
+#include "model/valves/ValveLossType.h"
+#include "model/valves/ValveTables.h"
+#include "units/controls/UnitLists.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+
+#include "platform/Prompt.h"
+
+#include <algorithm>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr int32_t kFlashYellow = 0xC0FFFF;
+constexpr int kMultiplierColumns = 10;
+
+bool selectByText(ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(combo.list(i), text)) {
+            combo.setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
+std::string cellText(float value) {
+    return value > CRawDataSet::kPresentAbove ? CommonNumbers::textOfSingle(value) : std::string();
+}
+
+float cellValue(const Grid& grid, int row, int col) {
+    const std::string text = TextBasics::trimmed(grid.textMatrix(row, col));
+    return text.empty() ? CRawDataSet::kNoResult : CommonNumbers::ParseSingle(text);
+}
+
+}  // namespace
+
+LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
+    : LBL_Loss(&frame, "LBL_Loss"),
+      TXT_Loss(&frame, "TXT_Loss"),
+      BTN_Constants(&frame, "BTN_Constants"),
+      TIM_ButtonFlash(&frame, "TIM_ButtonFlash"),
+      TAB_Curve(&frame, "TAB_Curve", 3),
+      GRD_LossMultiplier(&frame, "GRD_LossMultiplier"),
+      CMB_MultiplierDiameterUnits(&frame, "CMB_MultiplierDiameterUnits"),
+      BTN_ScaleMultiplier(&frame, "BTN_ScaleMultiplier"),
+      GRD_Constants(&frame, "GRD_Constants"),
+      TXT_MaxAxisValue(&frame, "TXT_MaxAxisValue"),
+      BTN_UpdateGraph(&frame, "BTN_UpdateGraph"),
+      FRM_BaseAreaType(&frame, "FRM_BaseAreaType"),
+      CMB_BaseAreaType(&frame, "CMB_BaseAreaType"),
+      TXT_UserBaseArea(&frame, "TXT_UserBaseArea"),
+      CMB_UserBaseAreaUnits(&frame, "CMB_UserBaseAreaUnits"),
+      LBL_BaseArea(&frame, "LBL_BaseArea"),
+      frame_(frame) {
+    for (Control* c : std::initializer_list<Control*>{&LBL_Loss, &TXT_Loss, &BTN_Constants, &TAB_Curve,
+                                                       &FRM_BaseAreaType, &LBL_BaseArea})
+        c->setContainer(&frame.FRM_TabFolder[page]);
+    BTN_Constants.setCaption("&Enter Curve Data...");
+    TAB_Curve.setTabCaption(0, "  Loss &Multipliers  ");
+    TAB_Curve.setTabCaption(1, "  &Graph  ");
+    TAB_Curve.setTabCaption(2, "  Parameter&s and Constants   ");
+    BTN_ScaleMultiplier.setCaption("Calculate Multipliers");
+    BTN_UpdateGraph.setCaption("Update G&raph");
+    FRM_BaseAreaType.setCaption("Loss Factor Basis Area");
+    for (Control* c : std::initializer_list<Control*>{&CMB_BaseAreaType, &TXT_UserBaseArea, &CMB_UserBaseAreaUnits})
+        c->setContainer(&FRM_BaseAreaType);
+    Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
+    GRD_LossMultiplier.setCols(kMultiplierColumns);
+    GRD_LossMultiplier.setFixedCols(1);
+    GRD_LossMultiplier.setFixedRows(1);
+    GRD_LossMultiplier.setRows(MaxDataPointsInTables + 1);
+    Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+    TIM_ButtonFlash.setEnabled(false);
+    TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
+    BTN_Constants.on(Event::LostFocus, [this](EventArgs&) { SetButtonFlash(false); });
+    CMB_BaseAreaType.on(Event::Click, [this](EventArgs&) { CMB_BaseAreaType_Click(); });
+    GRD_LossMultiplier.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col < 1; });
+    GRD_LossMultiplier.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_LossMultiplier_ValidateEdit(e); });
+    BTN_ScaleMultiplier.on(Event::Click, [this](EventArgs&) { BTN_ScaleMultiplier_Click(); });
+}
+
+void LossModelPanel::SetButtonFlash(bool start) {
+    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    flashCount_ = 0;
+    if (!start || TIM_ButtonFlash.isRunning()) {
+        TIM_ButtonFlash.setEnabled(false);
+        BTN_Constants.setBackColor(vbButtonFace);
+        return;
+    }
+    TIM_ButtonFlash.setInterval(250);
+    TIM_ButtonFlash.setEnabled(true);
+}
+
+void LossModelPanel::TIM_ButtonFlash_Timer() {
+    if (PanelLoading() || !BTN_Constants.visible() || !BTN_Constants.enabled()) return;
+    if (flashCount_ >= ButtonFlashPrefs.NumFlashes) {
+        flashCount_ = 0;
+        TIM_ButtonFlash.setEnabled(false);
+        BTN_Constants.setBackColor(vbButtonFace);
+        return;
+    }
+    if (BTN_Constants.backColor() == vbButtonFace) {
+        ++flashCount_;
+        BTN_Constants.setBackColor(kFlashYellow);
+    } else {
+        BTN_Constants.setBackColor(vbButtonFace);
+    }
+}
+
+void LossModelPanel::ShowCurveTabs(bool visible, bool curveTabs) {
+    TAB_Curve.setVisible(visible);
+    TAB_Curve.setTabVisible(1, curveTabs);
+    TAB_Curve.setTabVisible(2, curveTabs);
+    TAB_Curve.setTab(0);
+}
+
+void LossModelPanel::ShowLossMultipliers(ValveLossMultiplierTable& table) {
+    const CRawDataSet* set = table.LossMultipliers.get();
+    const int points = set ? set->NumDataPoints() : 0;
+    GRD_LossMultiplier.setRows(std::max<int>(MaxDataPointsInTables, points) + 1);
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
+        for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));
+    CMB_MultiplierDiameterUnits.setListIndex(-1);
+    if (!set) return;
+    if (CommonStrings::IsStringDefined(set->XUnits)) selectByText(CMB_MultiplierDiameterUnits, set->XUnits);
+    for (int i = 1; i <= points; ++i) {
+        GRD_LossMultiplier.setTextMatrix(i, 1, cellText(set->XValue(i)));
+        for (int y = 1; y <= std::min<int>(8, set->NumYGroups()) && y + 1 < GRD_LossMultiplier.cols(); ++y)
+            GRD_LossMultiplier.setTextMatrix(i, y + 1, cellText(set->YValue(i, y)));
+    }
+}
+
+void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
+    table.ClearAllLossMultipliers(false);
+    table.LossMultipliers->XUnits =
+        CMB_MultiplierDiameterUnits.listIndex() < 0 ? std::string("None") : CMB_MultiplierDiameterUnits.text();
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
+        const std::string diameter = TextBasics::trimmed(GRD_LossMultiplier.textMatrix(r, 1));
+        if (diameter.empty() || !CommonNumbers::isNumericText(diameter)) continue;
+        float y[8];
+        for (int c = 0; c < 8; ++c)
+            y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+        table.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7]);
+    }
+    table.SetLossMultDiamUnitFactor();
+}
+
+void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
+    const std::string text = TextBasics::trimmed(GRD_LossMultiplier.editText());
+    if (text.empty() || CommonNumbers::isNumericText(text)) return;
+    MsgBox(std::string("Only real numbers are allowed.") + " Please enter a new value.", vbExclamation);
+    e.cancel = true;
+}
+
+void LossModelPanel::BTN_ScaleMultiplier_Click() {
+    Junction::CalcLossMultipliers(GRD_LossMultiplier, "loss", 2, 3);
+}
+
+void LossModelPanel::ShowBaseArea(ValveLossType& type) {
+    CMB_BaseAreaType.setListIndex(-1);
+    for (int i = 0; i < CMB_BaseAreaType.listCount(); ++i)
+        if (CMB_BaseAreaType.itemData(i) == type.BaseAreaType()) CMB_BaseAreaType.setListIndex(i);
+    CMB_BaseAreaType_Click();
+    TXT_UserBaseArea.setText("");
+    const int16_t kind = type.BaseAreaType();
+    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(type.BaseAreaUnits()) &&
+        selectByText(CMB_UserBaseAreaUnits, type.BaseAreaUnits()))
+        TXT_UserBaseArea.setText(CommonNumbers::textOfSingle(type.BaseAreaValue()));
+}
+
+void LossModelPanel::CMB_BaseAreaType_Click() {
+    const int at = CMB_BaseAreaType.listIndex();
+    const int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+    const bool user = kind == 2 || kind == 3;
+    CMB_UserBaseAreaUnits.Clear();
+    if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
+    if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
+    TXT_UserBaseArea.setEnabled(user);
+    CMB_UserBaseAreaUnits.setEnabled(user);
+    if (!user) TXT_UserBaseArea.setText("");
+    if (user && !PanelLoading() && TXT_UserBaseArea.visible()) TXT_UserBaseArea.SetFocus();
+    Junction::UpdateBaseAreaLabel(frame_);
+}
+
+void LossModelPanel::CollectBaseArea(ValveLossType& type) {
+    const int at = CMB_BaseAreaType.listIndex();
+    const int16_t kind = static_cast<int16_t>(at >= 0 ? CMB_BaseAreaType.itemData(at) : 0);
+    type.BaseAreaType(kind);
+    const std::string text = TextBasics::trimmed(TXT_UserBaseArea.text());
+    if ((kind == 2 || kind == 3) && !text.empty()) {
+        type.BaseAreaValue(CommonNumbers::ParseSingle(text));
+        type.BaseAreaUnits(CMB_UserBaseAreaUnits.text());
+    } else {
+        type.BaseAreaValue(0);
+        type.BaseAreaUnits("None");
+    }
+}
