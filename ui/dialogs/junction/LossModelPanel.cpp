@@ -77,6 +77,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     for (Control* c : std::initializer_list<Control*>{&CMB_BaseAreaType, &TXT_UserBaseArea, &CMB_UserBaseAreaUnits})
         c->setContainer(&FRM_BaseAreaType);
     Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
+    GRD_LossMultiplier.setEditable(true);
     GRD_LossMultiplier.setCols(kMultiplierColumns);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);

@@ -189,6 +189,7 @@ ValveForm::ValveForm()
     LBL_OpenPctOptionalData.setBackColor(kOptionalGreen);
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
+    GRD_PctOpen.setEditable(true);
     GRD_PctOpen.setCols(5);
     GRD_PctOpen.setFixedCols(1);
     GRD_PctOpen.setFixedRows(1);
