@@ -1,6 +1,7 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
 #include "ui/common/Junction.h"
+#include "ui/dialogs/valve/OpenPctGrid.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
 #include "model/junctions/JunctionList.h"
@@ -47,11 +48,6 @@ constexpr int kOpenPct = 6;
 float numberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
-}
-
-float gridNumber(const Grid& grid, int row, int col) {
-    const std::string text = TextBasics::trimmed(grid.textMatrix(row, col));
-    return CommonNumbers::isNumericText(text) ? CommonNumbers::ParseSingle(text) : CRawDataSet::kNoResult;
 }
 
 }  // namespace
@@ -447,75 +443,16 @@ void ValveForm::ShowInformation(const std::string& text) { MsgBox(text, vbInform
 // --- the open-percentage table ---
 
 void ValveForm::SetupPctOpenGrid() {
-    const int needed = valve().OpenPctInfo ? valve().OpenPctInfo->NumDataPoints() : 0;
-    const int rows = std::max<int>({MaxDataPointsInTables, needed, GRD_PctOpen.rows() - 1}) + 1;
-    if (GRD_PctOpen.rows() != rows) GRD_PctOpen.setRows(rows);
-    GRD_PctOpen.setTextMatrix(0, 0, "");
-    static const char* const kHeads[] = {"Open Pct.", "Cv", "Flow Area", "Xt"};
-    for (int c = 1; c <= 4; ++c) GRD_PctOpen.setTextMatrix(0, c, kHeads[c - 1]);
-    for (int r = 1; r < rows; ++r) GRD_PctOpen.setTextMatrix(r, 0, std::to_string(r));
-    GRD_PctOpen.setCellBackColor(1, 3, rows - 1, 3, kOptionalGreen);
+    OpenPctGrid::Setup(GRD_PctOpen, valve().OpenPctInfo ? valve().OpenPctInfo->NumDataPoints() : 0);
 }
 
 void ValveForm::GRD_PctOpen_ValidateEdit(EventArgs& e) {
-    const std::string text = TextBasics::trimmed(GRD_PctOpen.editText());
-    if (text.empty()) return;
-    if (!CommonNumbers::isNumericText(text)) {
-        MsgBox(std::string("Only real numbers are allowed.") + " Please enter a new value.", vbExclamation);
-        e.cancel = true;
-        return;
-    }
-    TXT_CheckOpenPct.setText(text);
-    bool failed = false;
-    switch (e.col) {
-    case 1: failed = CommonControls::ValidateNumericTextRange(TXT_CheckOpenPct, "Open Percentage", 0, 0, 100, 0); break;
-    case 2: failed = CommonControls::ValidateNumericTextRange(TXT_CheckOpenPct, "Cv", 0, 0, 0, 2); break;
-    case 3: failed = CommonControls::ValidateNumericTextRange(TXT_CheckOpenPct, "Flow Area", 0, 0, 0, 2); break;
-    case 4: failed = CommonControls::ValidateNumericTextRange(TXT_CheckOpenPct, "Xt", 0, 1, 1, 0); break;
-    default: break;
-    }
-    if (failed) e.cancel = true;
+    if (!OpenPctGrid::CheckCell(GRD_PctOpen, TXT_CheckOpenPct, e.col)) e.cancel = true;
 }
 
-void ValveForm::BTN_AutofillGrid_Click() {
-    const int step = CommonNumbers::ParseInteger(CMB_AutofillGrid.text());
-    if (step <= 0 || step > 100) {
-        MsgBox(step <= 0 ? "Increment values must be greater than zero." : "Increment values cannot be greater than 100.",
-               vbExclamation);
-        if (CMB_AutofillGrid.visible() && CMB_AutofillGrid.enabled()) CMB_AutofillGrid.SetFocus();
-        return;
-    }
-    bool existing = false;
-    for (int r = 1; r < GRD_PctOpen.rows() && !existing; ++r) existing = !GRD_PctOpen.textMatrix(r, 1).empty();
-    if (existing && MsgBox("Overwrite existing percentage data?", vbOKCancel) == vbCancel) return;
-    std::vector<int> values;
-    for (int v = 0; v <= 100; v += step) values.push_back(v);
-    if (values.back() != 100) values.push_back(100);
-    // The table grows to hold the whole fill rather than cutting it at the preferred row count.
-    if (static_cast<int>(values.size()) + 1 > GRD_PctOpen.rows()) {
-        GRD_PctOpen.setRows(static_cast<int>(values.size()) + 1);
-        SetupPctOpenGrid();
-    }
-    for (int r = 1; r < GRD_PctOpen.rows(); ++r) GRD_PctOpen.setTextMatrix(r, 1, "");
-    for (size_t i = 0; i < values.size(); ++i)
-        GRD_PctOpen.setTextMatrix(static_cast<int>(i) + 1, 1, std::to_string(values[i]));
-    GRD_PctOpen.setTextMatrix(1, 2, "0");
-    GRD_PctOpen.setTextMatrix(1, 3, "0");
-    CMB_AutofillGrid.setText("10");
-    GRD_PctOpen.setCurrentRow(2);
-    GRD_PctOpen.setCurrentCol(2);
-}
+void ValveForm::BTN_AutofillGrid_Click() { OpenPctGrid::Autofill(GRD_PctOpen, CMB_AutofillGrid); }
 
-void ValveForm::TableToOpenPct(CRawDataSet& set) {
-    ValveTables::ResetTable(set, 3);
-    set.SetYUnits(2, CMB_FlowAreaUnits.listIndex() < 0 ? std::string("None") : CMB_FlowAreaUnits.text());
-    for (int r = 1; r < GRD_PctOpen.rows(); ++r) {
-        const std::string pct = TextBasics::trimmed(GRD_PctOpen.textMatrix(r, 1));
-        if (pct.empty() || !CommonNumbers::isNumericText(pct)) continue;
-        ValveTables::InsertRow(set, CommonNumbers::ParseSingle(pct),
-                               {gridNumber(GRD_PctOpen, r, 2), gridNumber(GRD_PctOpen, r, 3), gridNumber(GRD_PctOpen, r, 4)});
-    }
-}
+void ValveForm::TableToOpenPct(CRawDataSet& set) { OpenPctGrid::Collect(GRD_PctOpen, CMB_FlowAreaUnits, set); }
 
 void ValveForm::TXT_PctOpen_LostFocus() {
     if (!OPT_Loss[kOpenPct].value()) return;
@@ -625,23 +562,7 @@ void ValveForm::ShowJctData() {
     }
     ShowLossMultipliers(v);
     ShowBaseArea(v);
-    // The open-percentage table.
-    SetupPctOpenGrid();
-    for (int r = 1; r < GRD_PctOpen.rows(); ++r)
-        for (int c = 1; c <= 4; ++c) GRD_PctOpen.setTextMatrix(r, c, "");
-    CMB_FlowAreaUnits.setListIndex(-1);
-    if (const CRawDataSet* set = v.OpenPctInfo.get()) {
-        if (set->NumYGroups() >= 2 && CommonStrings::IsStringDefined(set->YUnits(2)))
-            SelectText(CMB_FlowAreaUnits, set->YUnits(2));
-        for (int i = 1; i <= set->NumDataPoints(); ++i) {
-            auto shown = [](float value) {
-                return value > CRawDataSet::kPresentAbove ? CommonNumbers::textOfSingle(value) : std::string();
-            };
-            GRD_PctOpen.setTextMatrix(i, 1, shown(set->XValue(i)));
-            for (int y = 1; y <= std::min<int>(3, set->NumYGroups()); ++y)
-                GRD_PctOpen.setTextMatrix(i, y + 1, shown(set->YValue(i, y)));
-        }
-    }
+    OpenPctGrid::Show(GRD_PctOpen, CMB_FlowAreaUnits, v.OpenPctInfo.get());
     // Under the open-percentage model the shown Cv and Xt come from the table at the opening.
     if (OPT_Loss[kOpenPct].value() && !TXT_PctOpen.text().empty()) TXT_PctOpen_LostFocus();
     ShowTransientData();
