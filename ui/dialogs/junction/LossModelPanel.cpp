@@ -2,6 +2,8 @@
 
 #include "ui/common/Junction.h"
 #include "ui/dialogs/junction/JunctionForm.h"
+#include "ui/curvefit/CurveFitCallers.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "model/valves/ValveLossType.h"
 #include "model/valves/ValveTables.h"
@@ -17,6 +19,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace platform;
 using namespace platform::ui;
@@ -90,6 +93,130 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     GRD_LossMultiplier.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col < 1; });
     GRD_LossMultiplier.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_LossMultiplier_ValidateEdit(e); });
     BTN_ScaleMultiplier.on(Event::Click, [this](EventArgs&) { BTN_ScaleMultiplier_Click(); });
+    GRD_Constants.setEditable(true);
+    GRD_Constants.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col != 1; });
+    GRD_Constants.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Constants_ValidateEdit(e); });
+    GRD_Constants.on(Event::AfterEdit, [this](EventArgs& e) { GRD_Constants_AfterEdit(e); });
+    TXT_MaxAxisValue.on(Event::Change, [this](EventArgs&) {
+        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+        BTN_UpdateGraph.setEnabled(true);
+    });
+    BTN_UpdateGraph.on(Event::Click, [this](EventArgs&) {
+        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+        ShowCurve(0);
+    });
+}
+
+namespace {
+
+// The curve-fit dialog's view of a junction dialog with the loss panel: the working curve copied in and out.
+class PanelCurveCaller : public CurveFitJunctionDialog {
+public:
+    PanelCurveCaller(Form& owner, ValveLossType& type, std::unique_ptr<CRawDataSet>& temp,
+                     std::function<bool(int)> option)
+        : owner_(owner), type_(type), temp_(temp), option_(std::move(option)) {
+        loss_.FlowType = type.FlowType;
+        loss_.FlowUnits = type.FlowUnits;
+        loss_.PressureType = type.PressureType;
+        loss_.PressureUnits = type.PressureUnits;
+        loss_.CurveFitType = type.CurveFitType;
+        loss_.NumCurveFitConsts = type.NumCurveFitConsts();
+        for (int16_t i = 0; i < 5; ++i) loss_.CurveFitConstant[static_cast<size_t>(i)] = type.CurveFitConstant(i);
+        loss_.MaxGraphX = type.MaxGraphX;
+    }
+    Form& OwnerForm() override { return owner_; }
+    std::string JctTypeName() const override { return type_.JctTypeName; }
+    int16_t JctType() const override { return type_.TypeCode(); }
+    bool LossOptionSelected(int index) const override { return option_(index); }
+    std::unique_ptr<CRawDataSet>& TempRawDataObj() override { return temp_; }
+    std::unique_ptr<CRawDataSet>& TempHeatRawDataObj() override { return noHeat_; }
+    CurveFitLossCurve& LossCurve() override { return loss_; }
+    CurveFitHeatRateCurve& HeatRateCurve() override { return heat_; }
+    void WriteBack() {
+        type_.FlowType = loss_.FlowType;
+        type_.FlowUnits = loss_.FlowUnits;
+        type_.PressureType = loss_.PressureType;
+        type_.PressureUnits = loss_.PressureUnits;
+        type_.CurveFitType = loss_.CurveFitType;
+        type_.NumCurveFitConsts(loss_.NumCurveFitConsts);
+        for (int16_t i = 0; i < 5; ++i) type_.CurveFitConstant(i, loss_.CurveFitConstant[static_cast<size_t>(i)]);
+        type_.MaxGraphX = loss_.MaxGraphX;
+    }
+
+private:
+    Form& owner_;
+    ValveLossType& type_;
+    std::unique_ptr<CRawDataSet>& temp_;
+    std::function<bool(int)> option_;
+    std::unique_ptr<CRawDataSet> noHeat_;
+    CurveFitLossCurve loss_;
+    CurveFitHeatRateCurve heat_;
+};
+
+}  // namespace
+
+void LossModelPanel::EditCurveData() {
+    SetButtonFlash(false);
+    if (!PanelLoading()) Junction::ClearCustomComponentChoice(frame_.CMB_CustomList);
+    PanelCurveCaller caller(frame_, PanelLossType(), TempRawData, [this](int index) { return PanelLossOption(index); });
+    CurveFitConfigurationForm curveFit;
+    if (PanelPressureRatioCurve())
+        curveFit.ShowSpecialValveData(caller);
+    else
+        curveFit.ShowJctData(caller);
+    if (curveFit.Cancelled) {
+        // A set made for this visit that never received a point is not kept.
+        if (TempRawData && TempRawData->NumDataPoints() == 0 && !CommonStrings::IsStringDefined(TempRawData->RefKey))
+            TempRawData.reset();
+        curveFit.Unload();
+        return;
+    }
+    curveFit.XferJctDataFromForm(caller);
+    caller.WriteBack();
+    Junction::SetLossConstantsControls(frame_, 1);
+    ShowCurve(0);
+    curveFit.Unload();
+    AfterCurveAccepted();
+}
+
+void LossModelPanel::ShowCurve(int16_t part) {
+    ValveLossType& type = PanelLossType();
+    Junction::ComponentCurve curve;
+    curve.CurveFitType = type.CurveFitType;
+    for (int16_t i = 0; i < type.NumCurveFitConsts() && i < 5; ++i) curve.Constants.push_back(type.CurveFitConstant(i));
+    curve.FlowType = type.FlowType;
+    curve.FlowUnits = type.FlowUnits;
+    curve.PressureType = type.PressureType;
+    curve.PressureUnits = type.PressureUnits;
+    curve.Data = TempRawData.get();
+    curve.DataIsTemporary = TempRawData != nullptr;
+    curve.MaxGraphX = type.MaxGraphX;
+    // The shown units are the preferred ones while the curve has none; the stored curve keeps its own.
+    Junction::ShowComponentCurve(frame_, curve, part);
+    BTN_UpdateGraph.setEnabled(false);
+}
+
+void LossModelPanel::GRD_Constants_ValidateEdit(EventArgs& e) {
+    // Every constant row is checked by its kind, wherever the curve puts it.
+    if (GRD_Constants.rowData(e.row) < 100) return;
+    const std::string text = TextBasics::trimmed(GRD_Constants.editText());
+    if (text.empty() || CommonNumbers::isNumericText(text)) return;
+    MsgBox(std::string("Only real numbers are allowed for constants.") + " Please enter a new constant.",
+           vbExclamation);
+    e.cancel = true;
+}
+
+void LossModelPanel::GRD_Constants_AfterEdit(EventArgs& e) {
+    const int32_t kind = GRD_Constants.rowData(e.row);
+    if (kind < 100) return;
+    ValveLossType& type = PanelLossType();
+    if (type.MaxGraphX <= 0) type.MaxGraphX = 50;
+    const int16_t index = static_cast<int16_t>(kind - 100);
+    if (index >= type.NumCurveFitConsts()) type.NumCurveFitConsts(static_cast<int16_t>(index + 1));
+    type.CurveFitConstant(index, CommonNumbers::ParseSingle(GRD_Constants.textMatrix(e.row, 1)));
+    ShowCurve(2);
+    TXT_MaxAxisValue.setText(CommonNumbers::textOfSingle(type.MaxGraphX));
+    BTN_UpdateGraph.setEnabled(false);
 }
 
 void LossModelPanel::SetButtonFlash(bool start) {

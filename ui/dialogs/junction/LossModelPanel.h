@@ -13,8 +13,10 @@
 #include "platform/ui/Timer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class CRawDataSet;
 class JunctionForm;
 class ValveLossType;
 class ValveLossMultiplierTable;
@@ -48,6 +50,11 @@ public:
 
     // Shows or hides the curve tabs: the multiplier tab alone, or with the graph and the constants.
     void ShowCurveTabs(bool visible, bool curveTabs);
+    // Draws the curve of the dialog's type object: 0 all, 1 the constants grid, 2 the graph.
+    void ShowCurve(int16_t part);
+
+    // X-Y curve data entered in the curve-fit dialog and not yet stored.
+    std::unique_ptr<CRawDataSet> TempRawData;
 
 protected:
     // The multiplier table: every stored row (the grid grows past the preferred row count), blanks for unset
@@ -59,12 +66,24 @@ protected:
     void CollectBaseArea(ValveLossType& type);
     // Whether the dialog is filling its controls (no flashing then).
     virtual bool PanelLoading() const = 0;
+    // The working junction's loss type, whose curve the panel edits.
+    virtual ValveLossType& PanelLossType() = 0;
+    // Whether the dialog's loss option of that index is selected.
+    virtual bool PanelLossOption(int index) const = 0;
+    // Whether the curve is the flow parameter method's pressure-ratio curve.
+    virtual bool PanelPressureRatioCurve() const { return false; }
+    // After the curve-fit dialog was accepted.
+    virtual void AfterCurveAccepted() {}
+    // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
+    void EditCurveData();
 
 private:
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();
     void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
     void BTN_ScaleMultiplier_Click();
+    void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
+    void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
     JunctionForm& frame_;
     int flashCount_ = 0;
 };

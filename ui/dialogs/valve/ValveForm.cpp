@@ -133,10 +133,7 @@ ValveForm::ValveForm()
                vbExclamation);
     });
     TXT_PctOpen.on(Event::LostFocus, [this](EventArgs&) { TXT_PctOpen_LostFocus(); });
-    BTN_Constants.on(Event::Click, [this](EventArgs&) {
-        SetButtonFlash(false);
-        if (!Loading()) Junction::ClearCustomComponentChoice(CMB_CustomList);
-    });
+    BTN_Constants.on(Event::Click, [this](EventArgs&) { EditCurveData(); });
     BTN_CVGuide.on(Event::Click, [this](EventArgs&) { BTN_CVGuide_Click(); });
     BTN_CVInfo.on(Event::Click, [this](EventArgs&) {
         ShowInformation(
@@ -207,6 +204,16 @@ ValveForm::ValveForm()
 
 CJctValve& ValveForm::valve() const { return dynamic_cast<CJctValve&>(TypeObject()); }
 
+ValveLossType& ValveForm::PanelLossType() { return valve(); }
+
+bool ValveForm::PanelLossOption(int index) const {
+    return OPT_Loss.exists(index) && const_cast<ValveForm*>(this)->OPT_Loss[index].value();
+}
+
+bool ValveForm::PanelPressureRatioCurve() const {
+    return const_cast<ValveForm*>(this)->CHK_Special.value() == vbChecked && PanelLossOption(kCvModel);
+}
+
 JctExtendedTimeBlock& ValveForm::TransientBlock() { return valve(); }
 
 std::string ValveForm::TransientValueHeader(bool relative) {
@@ -252,6 +259,7 @@ void ValveForm::OPT_Loss_Click(int index) {
         ShowCurveTabs(true, true);
         Junction::SetLossConstantsControls(*this, 1);
         Junction::SetupLossMultiplierGrid(*this, false, "", true, false);
+        ShowCurve(0);
     } else if (cvControls) {
         if (!Loading()) v.CurveFitType = 1;
         Junction::SetLossConstantsControls(*this, 0);
@@ -296,6 +304,7 @@ void ValveForm::OPT_Loss_Click(int index) {
             Junction::SetLossConstantsControls(*this, 1);
             ShowCurveTabs(true, true);
             Junction::SetupLossMultiplierGrid(*this, false, "", true, false);
+            ShowCurve(0);
             if (!Loading() && BTN_Constants.visible() && BTN_Constants.enabled()) {
                 BTN_Constants.SetFocus();
                 SetButtonFlash(true);

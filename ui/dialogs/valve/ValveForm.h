@@ -85,6 +85,9 @@ protected:
     void AfterTabChange() override;
 
     bool PanelLoading() const override { return Loading(); }
+    ValveLossType& PanelLossType() override;
+    bool PanelLossOption(int index) const override;
+    bool PanelPressureRatioCurve() const override;
     int CostOptionShown() const override;
 
     JctExtendedTimeBlock& TransientBlock() override;

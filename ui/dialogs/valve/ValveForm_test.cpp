@@ -1,5 +1,7 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "model/valves/CJctControlValve.h"
@@ -389,6 +391,65 @@ TEST_F(ValveFormTest, TheConstraintListSelectsAllOnInvertAndMarksTheTab) {
     attach(*jct, {8, -9});
     auto empty = open<ValveForm>(2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(empty->BTN_SelectConstraint[i].enabled());
+}
+
+TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 1;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 3);
+    v().CurveFitConstant(1, 4);
+    const std::string before = record(*jct);
+    auto form = open<ValveForm>(1);
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
+    form->BTN_Constants.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(form->TempRawData);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(record(*jct), before);
+}
+
+TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
+    v().LossType = ValveLossModel::VariableK;
+    v().CurveFitType = -2;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 1);
+    v().CurveFitConstant(1, 2);
+    v().MaxGraphX = -1;
+    auto form = open<ValveForm>(1);
+    const Grid& g = form->GRD_Constants;
+    int row = -1;
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.rowData(r) == 101) row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(form->GRD_Constants.user().edit(row, 1, "2.5"));
+    EXPECT_EQ(form->TXT_MaxAxisValue.text(), "50");
+    script.expectMessage("Only real numbers are allowed for constants. Please enter a new constant.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_Constants.user().edit(row, 1, "abc"));
+    EXPECT_TRUE(script.done());
+    form->GRD_Constants.user().editorKey(vbKeyEscape);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().CurveFitConstant(1), 2.5f);
+    EXPECT_EQ(v().MaxGraphX, 50.0f);
+}
+
+TEST_F(ValveFormTest, TheDatabaseNameGoesWithALossEditAndStaysWithAnOptimizationEdit) {
+    for (bool lossEdit : {true, false}) {
+        jct = place(8, 4, 1);
+        attach(*jct, {6, -7});
+        jct->InitialPressureType = 1;
+        jct->CustomName = "Gate 4in";
+        v().LossValueUser(0.2f);
+        auto form = open<ValveForm>(1);
+        if (lossEdit) {
+            form->TXT_Loss.user().type("0.3");
+        } else {
+            form->TAB_Specs.user().choose(3);
+            form->OPT_IncludeCost[1].user().click();
+        }
+        form->BTN_OK.user().click();
+        EXPECT_EQ(jct->CustomName, lossEdit ? "None" : "Gate 4in") << lossEdit;
+    }
 }
 
 }  // namespace
