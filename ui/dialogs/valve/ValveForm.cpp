@@ -5,6 +5,7 @@
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
@@ -611,6 +612,16 @@ bool ValveForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     if (TXT_UserBaseArea.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+    rawDataChoice_ = 0;
+    if (TempRawData) {
+        const CJctCommon* model = ModelJunction();
+        COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", rawDataChoice_,
+                                         model ? model->Number() : int16_t{0});
+        if (rawDataChoice_ == COMPDATA::kRawDataDeclined) {
+            rawDataChoice_ = 0;
+            failed = true;
+        }
+    }
     return !failed;
 }
 
@@ -696,6 +707,16 @@ void ValveForm::CollectJctData() {
     CollectConstraints(v);
     CollectOptimizeFlag();
     CollectTransientData();
+    // The curve's X-Y points entered in the curve-fit dialog go into the shared raw data sets.
+    const CJctCommon* stored = ModelJunction();
+    if (!TempRawData || rawDataChoice_ < 1) {
+        if (stored && FormJctObj->RawDataFileName != stored->RawDataFileName &&
+            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
+            rawDataChoice_ = 4;
+    } else {
+        COMPDATA::ApplyRawDataSetChange(*TempRawData, rawDataChoice_);
+        FormJctObj->RawDataFileName = TempRawData->RefKey;
+    }
     DetachChangedCustomData();
 }
 

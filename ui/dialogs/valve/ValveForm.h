@@ -112,4 +112,6 @@ private:
     // The open-percentage table as the grid holds it now.
     void TableToOpenPct(CRawDataSet& set);
     bool HandbookSelected() const;
+    // The answer to the shared raw data question of this OK (0 none, 1 new set, 2 and 3 overwrite, 4 renamed).
+    int16_t rawDataChoice_ = 0;
 };

@@ -8,6 +8,8 @@
 #include "model/valves/CJctValve.h"
 
 #include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 
 #include "platform/ui/Timer.h"
@@ -450,6 +452,25 @@ TEST_F(ValveFormTest, TheDatabaseNameGoesWithALossEditAndStaysWithAnOptimization
         form->BTN_OK.user().click();
         EXPECT_EQ(jct->CustomName, lossEdit ? "None" : "Gate 4in") << lossEdit;
     }
+}
+
+TEST_F(ValveFormTest, CurvePointsEnteredInTheDialogBecomeASharedSetOnOk) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->TempRawData = std::make_unique<CRawDataSet>();
+    form->TempRawData->AddXYData(10, 1, 1, 0);
+    form->TempRawData->AddXYData(20, 4, 1, 0);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
+    const int32_t index = RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(RawDataManager->RawDataSet(index)->NumDataPoints(), 2);
+    EXPECT_EQ(RawDataManager->RawDataSet(index)->YValue(2, 1), 4.0f);
+    RawDataManager = std::move(saved);
 }
 
 }  // namespace
