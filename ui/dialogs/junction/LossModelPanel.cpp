@@ -15,6 +15,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
 
@@ -66,6 +67,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
       TXT_UserBaseArea(&frame, "TXT_UserBaseArea"),
       CMB_UserBaseAreaUnits(&frame, "CMB_UserBaseAreaUnits"),
       LBL_BaseArea(&frame, "LBL_BaseArea"),
+      TXT_Check(&frame, "TXT_Check"),
       frame_(frame) {
     for (Control* c : std::initializer_list<Control*>{&LBL_Loss, &TXT_Loss, &BTN_Constants, &TAB_Curve,
                                                        &FRM_BaseAreaType, &LBL_BaseArea})
@@ -80,6 +82,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     for (Control* c : std::initializer_list<Control*>{&CMB_BaseAreaType, &TXT_UserBaseArea, &CMB_UserBaseAreaUnits})
         c->setContainer(&FRM_BaseAreaType);
     Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
+    TXT_Check.setVisible(false);
     GRD_LossMultiplier.setEditable(true);
     GRD_LossMultiplier.setCols(kMultiplierColumns);
     GRD_LossMultiplier.setFixedCols(1);
@@ -281,6 +284,13 @@ void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
         float y[8];
         for (int c = 0; c < 8; ++c)
             y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+        // Only the Cv model has FL and diameter factors; the others keep them neutral.
+        if (!PanelLossOption(0)) {
+            y[4] = 1;
+            y[5] = 1;
+            y[6] = 1;
+            y[7] = 0;
+        }
         table.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7]);
     }
     table.SetLossMultDiamUnitFactor();
@@ -288,9 +298,32 @@ void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
 
 void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
     const std::string text = TextBasics::trimmed(GRD_LossMultiplier.editText());
-    if (text.empty() || CommonNumbers::isNumericText(text)) return;
-    MsgBox(std::string("Only real numbers are allowed.") + " Please enter a new value.", vbExclamation);
-    e.cancel = true;
+    if (text.empty()) return;
+    if (!CommonNumbers::isNumericText(text)) {
+        MsgBox(std::string("Only real numbers are allowed.") + " Please enter a new value.", vbExclamation);
+        e.cancel = true;
+        return;
+    }
+    TextBox& check = TXT_Check;
+    check.setText(text);
+    const std::string header = GRD_LossMultiplier.textMatrix(0, e.col);
+    bool failed = false;
+    switch (e.col) {
+    case 1: failed = CommonControls::ValidateNumericTextRange(check, "Diameter", 0, 0, 0, 2); break;
+    case 2:
+    case 4:
+    case 6:
+    case 8: failed = CommonControls::ValidateNumericTextRange(check, "Multiplier", 0, 0, 0, 2); break;
+    case 3:
+        if (PanelLossOption(0) || PanelLossOption(1))
+            failed = CommonControls::ValidateNumericTextRange(check, header, 0, 0, 0, 2);
+        break;
+    case 5:
+    case 9: failed = CommonControls::ValidateNumericTextRange(check, header, 0, 1, 0, 2); break;
+    case 7: failed = CommonControls::ValidateNumericTextRange(check, header, 0, 1, 1, 0); break;
+    default: break;
+    }
+    if (failed) e.cancel = true;
 }
 
 void LossModelPanel::BTN_ScaleMultiplier_Click() {

@@ -42,6 +42,7 @@ public:
     platform::ui::TextBox TXT_UserBaseArea;
     platform::ui::ComboBox CMB_UserBaseAreaUnits;
     platform::ui::Label LBL_BaseArea;
+    platform::ui::TextBox TXT_Check;
 
     // Starts the flashing of the curve button, or stops it and gives the button its face back; nothing when the
     // preference asks for no flashes.

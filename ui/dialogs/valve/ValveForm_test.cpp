@@ -90,12 +90,9 @@ TEST_F(ValveFormTest, OkWithoutAnEditKeepsEveryModelByteForByte) {
              t.v().LossValueUser(1.2f);
              t.v().ClearAllLossMultipliers(false);
              t.v().LossMultipliers->XUnits = "inches";
-             t.v().AddLossMultiplier(2, 1, 1.2f, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                                     CRawDataSet::kNoResult, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                                     CRawDataSet::kNoResult);
-             t.v().AddLossMultiplier(4, 0.5f, 0.6f, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                                     CRawDataSet::kNoResult, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                                     CRawDataSet::kNoResult);
+             // As this dialog stores a constant-K table: neutral FL and diameter factors.
+             t.v().AddLossMultiplier(2, 1, 1.2f, CRawDataSet::kNoResult, CRawDataSet::kNoResult, 1, 1, 1, 0);
+             t.v().AddLossMultiplier(4, 0.5f, 0.6f, 1, 2, 1, 1, 1, 0);
              t.v().AddConstraint("Max dP");
              t.v().OptimizeFlag = 3;
          }},
@@ -345,8 +342,7 @@ TEST_F(ValveFormTest, AStoredTableLongerThanTheGridKeepsEveryPoint) {
     v().ClearAllLossMultipliers(false);
     for (int i = 1; i <= 8; ++i)
         v().AddLossMultiplier(static_cast<float>(i), 1, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                              CRawDataSet::kNoResult, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
-                              CRawDataSet::kNoResult, CRawDataSet::kNoResult);
+                              CRawDataSet::kNoResult, 1, 1, 1, 0);
     const std::string before = record(*jct);
     auto form = open<ValveForm>(1);
     form->BTN_OK.user().click();
@@ -471,6 +467,35 @@ TEST_F(ValveFormTest, CurvePointsEnteredInTheDialogBecomeASharedSetOnOk) {
     EXPECT_EQ(RawDataManager->RawDataSet(index)->NumDataPoints(), 2);
     EXPECT_EQ(RawDataManager->RawDataSet(index)->YValue(2, 1), 4.0f);
     RawDataManager = std::move(saved);
+}
+
+TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutralFactors) {
+    v().LossType = ValveLossModel::Cv;
+    v().LossValueUser(100);
+    auto form = open<ValveForm>(1);
+    script.expectMessage("A Diameter less than 0 is not allowed. Please enter a new Diameter.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(1, 1, "-1"));
+    EXPECT_TRUE(script.done());
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(1, 1, "0"));
+    script.expectMessage("A FL greater than 1 is not allowed. Please enter a new FL.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(1, 7, "1.5"));
+    EXPECT_TRUE(script.done());
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(2, 1, "3"));
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(2, 2, "2"));
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("1.5");
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().LossMultipliers);
+    ASSERT_EQ(v().LossMultipliers->NumDataPoints(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 5), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 6), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 7), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 8), 0.0f);
+    }
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 2.0f);
 }
 
 }  // namespace
