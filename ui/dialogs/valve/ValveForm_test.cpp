@@ -498,4 +498,25 @@ TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutra
     EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 2.0f);
 }
 
+TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStoresNone) {
+    auto form = open<ValveForm>(1);
+    form->CMB_BaseAreaType.user().choose("User Specified Diameter");
+    EXPECT_TRUE(form->TXT_UserBaseArea.enabled());
+    EXPECT_TRUE(form->TXT_UserBaseArea.hasFocus());
+    form->CMB_UserBaseAreaUnits.user().choose("inches");
+    form->TXT_UserBaseArea.user().type("3");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().BaseAreaType(), 3);
+    EXPECT_EQ(v().BaseAreaValue(), 3.0f);
+    EXPECT_EQ(v().BaseAreaUnits(), "inches");
+    auto again = open<ValveForm>(1);
+    EXPECT_EQ(again->TXT_UserBaseArea.text(), "3");
+    again->CMB_BaseAreaType.user().choose("Default - Upstream Pipe");
+    EXPECT_FALSE(again->TXT_UserBaseArea.enabled());
+    again->BTN_OK.user().click();
+    EXPECT_EQ(v().BaseAreaType(), 0);
+    EXPECT_EQ(v().BaseAreaValue(), 0.0f);
+    EXPECT_EQ(v().BaseAreaUnits(), "None");
+}
+
 }  // namespace
