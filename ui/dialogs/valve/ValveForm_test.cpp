@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "model/pipes/CAddLossMgr.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 
@@ -517,6 +518,39 @@ TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStore
     EXPECT_EQ(v().BaseAreaType(), 0);
     EXPECT_EQ(v().BaseAreaValue(), 0.0f);
     EXPECT_EQ(v().BaseAreaUnits(), "None");
+}
+
+TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeepsItsK) {
+    auto saved = std::move(AddLossMgr);
+    AddLossMgr = std::make_unique<CAddLossMgr>();
+    // A constant K of 0.5 (loss model 1), then a second handbook valve.
+    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200020,1,2,Gate,Full Bore,2,75,Gate 75,Crane TP-410,1,0.5", 1), 0);
+    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200030,1,2,Ball,None,0,0,Ball,Crane TP-410,1,0.1", 1), 0);
+    v().LossValueUser(3);
+    auto form = open<ValveForm>(1);
+    form->OPT_ValveSource[0].user().click();
+    EXPECT_EQ(form->CMB_GenericValves.listCount(), 2);
+    EXPECT_EQ(form->CMB_GenericValves.listIndex(), 0);
+    EXPECT_EQ(form->TXT_Loss.text(), "0.5");
+    EXPECT_TRUE(form->OPT_Loss[1].value());
+    for (int i : {0, 2, 3, 6}) EXPECT_FALSE(form->OPT_Loss[i].enabled()) << i;
+    script.expectMessage("Handbook losses cannot be modified.").answer(vbOK);
+    form->TXT_Loss.user().typeMore("9");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_Loss.text(), "0.5");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().ValveSource, ValveLossSource::Handbook);
+    EXPECT_EQ(v().AddLossID, 200020);
+    EXPECT_EQ(v().AddLossIndex, 1);
+    auto again = open<ValveForm>(1);
+    EXPECT_TRUE(again->OPT_ValveSource[0].value());
+    again->OPT_ValveSource[1].user().click();
+    EXPECT_EQ(again->TXT_Loss.text(), "0.5");
+    for (int i : {0, 1, 2, 3, 6}) EXPECT_TRUE(again->OPT_Loss[i].enabled()) << i;
+    again->BTN_OK.user().click();
+    EXPECT_EQ(v().ValveSource, ValveLossSource::UserSpecified);
+    EXPECT_EQ(v().LossValueUser(), 0.5f);
+    AddLossMgr = std::move(saved);
 }
 
 }  // namespace
