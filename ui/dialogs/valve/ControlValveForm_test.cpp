@@ -235,4 +235,31 @@ TEST_F(ControlValveFormTest, CancelAfterEditsChangesNothing) {
     EXPECT_EQ(record(*jct), before);
 }
 
+TEST_F(ControlValveFormTest, TheDatabaseNameFollowsWhatADatabaseEntryHolds) {
+    const struct {
+        const char* edit;
+        bool keeps;
+    } cases[] = {{"set point", true}, {"cost", true}, {"valve type", false}, {"loss", false}};
+    for (const auto& c : cases) {
+        fresh();
+        prv();
+        jct->CustomName = "PRV 3in";
+        auto form = open<ControlValveForm>(1);
+        const std::string edit = c.edit;
+        if (edit == "set point") {
+            form->TXT_Control.user().type("60");
+        } else if (edit == "cost") {
+            form->TAB_Specs.user().choose(3);
+            form->OPT_IncludeCost[2].user().click();
+        } else if (edit == "valve type") {
+            form->OPT_ValveType[1].user().click();
+        } else {
+            form->TXT_Loss.user().type("130");
+        }
+        form->BTN_OK.user().click();
+        EXPECT_FALSE(form->visible()) << c.edit;
+        EXPECT_EQ(jct->CustomName, c.keeps ? "PRV 3in" : "None") << c.edit;
+    }
+}
+
 }  // namespace controlvalvetests
