@@ -76,7 +76,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     TAB_Curve.setTabCaption(0, "  Loss &Multipliers  ");
     TAB_Curve.setTabCaption(1, "  &Graph  ");
     TAB_Curve.setTabCaption(2, "  Parameter&s and Constants   ");
-    BTN_ScaleMultiplier.setCaption("Calculate Multipliers");
+    BTN_ScaleMultiplier.setCaption("&Calculate Multipliers");
     BTN_UpdateGraph.setCaption("Update G&raph");
     FRM_BaseAreaType.setCaption("Loss Factor Basis Area");
     for (Control* c : std::initializer_list<Control*>{&CMB_BaseAreaType, &TXT_UserBaseArea, &CMB_UserBaseAreaUnits})
@@ -327,7 +327,13 @@ void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
 }
 
 void LossModelPanel::BTN_ScaleMultiplier_Click() {
-    Junction::CalcLossMultipliers(GRD_LossMultiplier, "loss", 2, 3);
+    Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 2, 3);
+    Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 4, 5);
+    // The FL and diameter pairs belong to the Cv model only.
+    if (PanelLossOption(0) && GRD_LossMultiplier.cols() >= 10) {
+        Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 6, 7);
+        Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 8, 9);
+    }
 }
 
 void LossModelPanel::ShowBaseArea(ValveLossType& type) {

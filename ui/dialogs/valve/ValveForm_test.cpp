@@ -10,6 +10,7 @@
 
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 
@@ -551,6 +552,26 @@ TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeep
     EXPECT_EQ(v().ValveSource, ValveLossSource::UserSpecified);
     EXPECT_EQ(v().LossValueUser(), 0.5f);
     AddLossMgr = std::move(saved);
+}
+
+TEST_F(ValveFormTest, CalculateMultipliersDividesByTheFirstBaseRowWithAValue) {
+    auto form = open<ValveForm>(1);
+    // Two rows read "1"; the first has no value, so the second is the base.
+    const char* cells[][3] = {{"2", "1", ""}, {"4", "1", "2"}, {"6", "", "3"}, {"8", "", "1"}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (*cells[r][c]) {
+                EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(r + 1, c + 1, cells[r][c]));
+            }
+        }
+    }
+    // The CdA pair has no base row: it is told and left alone.
+    script.expectMessage("No base diameter found. Cannot calculate multipliers.").answer(vbOK);
+    form->BTN_ScaleMultiplier.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(CommonNumbers::ParseSingle(form->GRD_LossMultiplier.textMatrix(3, 2)), 1.5f);
+    EXPECT_EQ(CommonNumbers::ParseSingle(form->GRD_LossMultiplier.textMatrix(4, 2)), 0.5f);
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(1, 2), "1");
 }
 
 }  // namespace
