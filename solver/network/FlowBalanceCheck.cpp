@@ -80,6 +80,7 @@ double MatrixImbalanceRatio(const SetupNetwork& net) {
 
 FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
     FlowImbalance worst;
+    double networkLargest = -1.0;  // found on the first junction that needs it
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         const SetupJct& j = net.Jct(J);
         if (j.LegsAtJctSigned.empty() || exchangesWithOutside(net, J)) continue;
@@ -91,7 +92,15 @@ FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
             largest = std::max(largest, std::fabs(flow));
         }
         const double band = FlowBalanceBand(largest);
-        if (std::fabs(sum) <= band || std::fabs(sum) <= band + FlowResolution(net, j)) continue;
+        if (std::fabs(sum) <= band) continue;
+        // What the pressures cannot resolve is excused only while it is lost in the network's own flows: a
+        // leftover beyond the band of its largest flow (a loop of pipes with next to no friction, whose flows
+        // no pressure sets) is no answer, however little its pressures can say.
+        if (networkLargest < 0.0) {
+            networkLargest = 0.0;
+            for (int32_t L = 1; L <= net.NumLegs(); ++L) networkLargest = std::max(networkLargest, std::fabs(net.Leg(L).FlowLeg));
+        }
+        if (std::fabs(sum) <= band + std::min(FlowResolution(net, j), FlowBalanceBand(networkLargest))) continue;
         if (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow)) {
             worst.Junction = J;
             worst.NetInflow = sum;

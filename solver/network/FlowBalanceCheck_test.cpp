@@ -150,8 +150,9 @@ TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
 
 // What the rungs leave over at E is less than what one unit in the last place of E's pressure moves the flows
 // of E's legs by: no pressure the solve can hold balances E more closely, so the answer is no failure. A leftover
-// a hundred times what that unit moves, put on the line C-E between two such junctions, is beyond any rounding
-// the solve carries and is still found.
+// of thirty times what that unit moves, put on the line C-E between two such junctions, is beyond the rounding a
+// settled solve carries and is still found, though it is less than ten times the flow tolerance of the
+// network's largest flow.
 TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOneIsFound) {
     build(1.0, 1.000001);
     ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
@@ -173,10 +174,12 @@ TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOne
 
     CLegObject& rung = net().Leg(net().Pipe(9).PipeInWhichLeg);
     const double solved = rung.FlowLeg;
-    rung.FlowLeg += 100.0 * oneUnitMoves;
+    const double added = 30.0 * oneUnitMoves;
+    ASSERT_LT(added, 10.0 * NetSolve().FlowRelTolSolver * pipeFlow(1));
+    rung.FlowLeg += added;
     const FlowImbalance off = FindFlowImbalance(net());
     EXPECT_TRUE(off.Junction == c || off.Junction == e) << off.Junction;
-    EXPECT_NEAR(std::fabs(off.NetInflow), 100.0 * oneUnitMoves, 0.01 * oneUnitMoves);
+    EXPECT_NEAR(std::fabs(off.NetInflow), added, 0.01 * oneUnitMoves);
     rung.FlowLeg = solved;
 }
 
