@@ -97,6 +97,7 @@
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
+#include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "app/PreferenceWindowSurroundings.h"
@@ -220,6 +221,12 @@ void ConnectPreferenceWindows() {
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
+// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog.
+void ConnectWorkspaceWindowParts() {
+    static IconPictures::Resources iconPictures;
+    Link<Junction::IconResources>::set(&iconPictures);
+}
+
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
     static WorkspaceDialogServices dialogServices;
@@ -421,6 +428,7 @@ void ConnectLayers() {
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
+    ConnectWorkspaceWindowParts();
     ConnectCostLayer();
     ConnectCostReportParameters();
     ConnectShell();
