@@ -99,6 +99,7 @@ void MDI_Form::initialize() {
     ShowTooltipsOnToolbox = -1;
     ShowTooltipsOnJunctions = -1;
     DockableMainMenu = -1;
+    setupStatusBar();
     SHELL::RenewAutoSave();
 }
 

@@ -58,10 +58,28 @@ public:
     int16_t MenuIndex = 0;
     int16_t PrimaryWindowActive = 0;
     int16_t QuitFlag = 0;
-    std::array<int16_t, 7> CheckList_Status{};
-    int16_t ModelReady = 0;
-    int32_t AnalysisType = 0;
+    // The check list's items 0 to 6 (-1 done, 0 open): setting one shows its picture on its status bar panel and
+    // recomputes the readiness.
+    int16_t CheckList_Status(int16_t item) const;
+    void CheckList_Status(int16_t item, int16_t value);
+    // -1 when the model may run; setting it shows the ready or not-ready picture on panel 1.
+    int16_t ModelReady() const { return modelReady_; }
+    void ModelReady(int16_t value);
+    // An open item stops the model, but item 5 (transient control) only in time simulation.
+    void UpdateModelReady();
+    // -1 when only undefined objects (item 3) stop the run.
+    int16_t OnlyObjectsIncomplete() const;
+    // The program-wide analysis type (0 time simulation, 1 steady only); setting it follows with the transient
+    // tools, panel 8, item 5 and the readiness.
+    int32_t AnalysisType() const;
+    void AnalysisType(int32_t value);
     int32_t vqkAccess = 0;
+    // The object counts on panels 10 and 11 and the visibility of the check list panels, by the preferences.
+    void UpdateStatusBarObjectInfo();
+    void SBR_StatusBar_PanelDblClick(int panel);
+    // The status bar's pictures: an open and a done one per check list item (2i + 1, 2i + 2), not ready and ready
+    // (15, 16), pipes and junctions in the model (17, 19) and selected (18, 20).
+    platform::ui::ImageList IML_StatusBar{this, "IML_StatusBar"};
     int16_t ToolbarsTextStyle = 0;
     int16_t ShowTooltipsOnToolbars = -1;
     int16_t ShowTooltipsOnToolbox = -1;
@@ -102,6 +120,9 @@ private:
     void load();
     // -1 keeps the program (QueryUnload's cancel).
     int16_t queryUnload(int unloadMode);
+    void setupStatusBar();
+    std::array<int16_t, 7> checkListStatus_{};
+    int16_t modelReady_ = 0;
     bool initializing_ = true;
     bool unloading_ = false;
     bool comboUpdating_ = false;

@@ -12,7 +12,13 @@
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "fluids/FluidCatalogue.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "files/CScenario.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -21,8 +27,6 @@
 namespace SHELL {
 
 namespace {
-
-constexpr size_t kCheckListItems = 7;
 
 std::string programFolderWithSeparator() { return platform::system::programFolder() + "/"; }
 
@@ -44,6 +48,19 @@ bool mainMinimised() {
 
 }  // namespace
 
+int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0); }
+
+void DialogServices::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
+void DialogServices::MarkModelChanged(bool defined) {
+    ClearResultsAfterChange();
+    DIALOG::ModelSavedFlag = 0;
+    if (MDI_Form* main = MainWindow(); main && !defined) main->CheckList_Status(3, 0);
+}
+
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
 platform::ui::CommonDialog* DialogServices::CMDialog() {
@@ -51,16 +68,20 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
+bool ApplicationShell::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    return cancelled == -1;
+}
+
 bool ApplicationShell::CheckListStatus(int item) const {
     MDI_Form* main = MainWindow();
-    return main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems &&
-           main->CheckList_Status[static_cast<size_t>(item)] != 0;
+    return main != nullptr && main->CheckList_Status(static_cast<int16_t>(item)) != 0;
 }
 
 void ApplicationShell::SetCheckListStatus(int item, bool done) {
     MDI_Form* main = MainWindow();
-    if (main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems)
-        main->CheckList_Status[static_cast<size_t>(item)] = done ? int16_t{-1} : int16_t{0};
+    if (main != nullptr) main->CheckList_Status(static_cast<int16_t>(item), done ? int16_t{-1} : int16_t{0});
 }
 
 void ApplicationShell::UpdateChecklistStatus(bool, bool done) { SetCheckListStatus(3, done); }
@@ -149,6 +170,11 @@ void ModelDataWindowMain::SetToolVisible(int32_t toolId, bool visible) {
     PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
 }
 
+void OutputWindowMain::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
 void ModelDataWindowMain::SetupAllToolbarCombos() {
     if (MDI_Form* main = MainWindow()) main->SetupAllToolbarCombos();
 }
@@ -215,7 +241,31 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     return true;
 }
 
-bool BatchShell::ModelReady() { return Readiness == nullptr || Readiness->ModelReady(); }
+void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr || checking_) return;
+    checking_ = true;
+    // One undefined object opens the item; a defined one completes it only when all others are defined too.
+    if (mode != 0 && !flag) main->CheckList_Status(3, 0);
+    else WORKMOD::AreAllObjectsDefined(-1);
+    checking_ = false;
+}
+
+bool BatchShell::ModelReady() {
+    // The batch's listing names what each object lacks; the decision is the main window's rule.
+    const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
+    std::array<int16_t, kCheckListItems> statuses{};
+    if (const CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        statuses = scenario->CheckListStatus;
+    statuses[2] = FLUID::IsSystemPropertiesComplete() ? int16_t{-1} : int16_t{0};
+    statuses[3] = NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
+    // has always run such models.
+    statuses[5] = -1;
+    if (MDI_Form* main = MainWindow())
+        for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
+    return ModelReadyFor(statuses, ::AnalysisType) == -1 && listedNothing;
+}
 
 std::string BatchShell::ModelName() { return DIALOG::ModelName; }
 
