@@ -15,6 +15,7 @@
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
+#include "ui/shell/CommandTable.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -81,9 +82,12 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     // Every minute counts towards the automatic save while the general preference has it on.
     TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {
         if (IOFILES::GeneralPreferences.AutoSaveEnabled == 0) return;
-        if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->MinuteElapsed();
+        if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->Increment();
     });
     TIM_AutoSave.setInterval(kAutoSaveInterval);
+    DesignLayoutVersion = SHELL::kBuiltInLayoutVersion;
+    ownCommands_ = std::make_unique<SHELL::MainCommands>(*this);
+    Commands = ownCommands_.get();
     initialize();
 }
 

@@ -22,6 +22,14 @@ public:
     virtual void RunCommand(int32_t toolId) = 0;
 };
 
+// The procedures of the main window by the names the command table gives them.
+class CommandProcedures {
+public:
+    virtual ~CommandProcedures() = default;
+    // The second argument is the align target of the align commands (0 for every other procedure).
+    virtual void RunProcedure(const std::string& procedure, int32_t argument, int32_t second) = 0;
+};
+
 // Tool ids the main window itself refers to.
 namespace MainTools {
 inline constexpr int32_t kRunModel = 1305;
@@ -37,7 +45,7 @@ inline constexpr int32_t kShowDataFirst = 1240;
 inline constexpr int32_t kAlignPipesAndJunctions = 1650;
 }  // namespace MainTools
 
-class MDI_Form : public platform::ui::Form {
+class MDI_Form : public platform::ui::Form, public CommandProcedures {
 public:
     MDI_Form();
     ~MDI_Form() override;
@@ -49,8 +57,7 @@ public:
     // The custom-fluid equations' evaluator, whose one variable "T" is the temperature being evaluated.
     platform::ExpressionEvaluator& VSAwk();
 
-    // The layout version the window was designed with: the tag of tool 1907 on "MenuHelp" of the layout the
-    // program builds in (0 until a built-in layout exists).
+    // The layout version the window was designed with: the tag of tool 1907 on "MenuHelp" of the built-in layout.
     int32_t DesignLayoutVersion = 0;
     // The window's icon: the number of its resource picture.
     std::string Icon;
@@ -92,8 +99,33 @@ public:
     // True while the window's own QueryUnload runs (the shutdown inside it unloads everything else).
     bool Unloading() const { return unloading_; }
 
-    // The command table; null runs no command (the tool states still follow).
+    // The command table; the main window's own runs the procedures below. Null runs no command (the tool states
+    // still follow).
     CommandTable* Commands = nullptr;
+
+    // The procedures of the command table; a name without a procedure yet runs nothing.
+    void RunProcedure(const std::string& procedure, int32_t argument, int32_t second) override;
+    // The procedures last run, with their arguments, for those written by the next command families to compare.
+    std::string LastProcedure;
+
+    // File menu.
+    void MNU_FileNew();
+    void MNU_FilePrevious(int16_t entry);
+    void MNU_FileOpenProject();
+    void MNU_FileImport();
+    void MNU_FileSave();
+    void MNU_FileSaveAs();
+    void MNU_FileSaveOutput();
+    void MNU_FileSaveOutputAs();
+    void MNU_FileSaveGraph();
+    void MNU_FileSaveGraphData();
+    void MNU_FilePrint();
+    void MNU_FileBatch();
+    void MNU_FileExportPicture();
+    void MNU_FileLoadBackgroundPicture();
+    void MNU_FileSuperfile();
+    void MNU_FileExit();
+    void MNU_FileCreatePDF();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);
@@ -121,6 +153,9 @@ private:
     // -1 keeps the program (QueryUnload's cancel).
     int16_t queryUnload(int unloadMode);
     void setupStatusBar();
+    // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
+    bool offerToSaveBeforeReplacing();
+    std::unique_ptr<CommandTable> ownCommands_;
     std::array<int16_t, 7> checkListStatus_{};
     int16_t modelReady_ = 0;
     bool initializing_ = true;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "foundation/Link.h"
 
@@ -42,6 +43,16 @@ public:
     virtual int VisualReportLabels() const { return 0; }
     virtual void RedrawWorkspace() {}
     virtual void ResetOutputDisplays() {}
+    // The workspace's background picture (empty for none); setting it loads or removes the picture.
+    virtual std::string BackgroundPicturePath() const { return {}; }
+    virtual void SetBackgroundPicturePath(const std::string& path) { (void)path; }
+    // The active window's drawing saved as a picture under the name asked for (a vector picture beside it);
+    // false when the window draws nothing.
+    virtual bool SavePicture(int16_t windowCode, const std::string& fileName) {
+        (void)windowCode;
+        (void)fileName;
+        return false;
+    }
 };
 using PrimaryWindowStatesLink = Link<PrimaryWindowStates>;
 // The installed states, or the empty window's.
