@@ -48,6 +48,8 @@ const std::map<std::string, Procedure>& procedures() {
         {"MNU_FileSuperfile", [](MDI_Form& m, int32_t) { m.MNU_FileSuperfile(); }},
         {"MNU_FileExit", [](MDI_Form& m, int32_t) { m.MNU_FileExit(); }},
         {"MNU_FileCreatePDF", [](MDI_Form& m, int32_t) { m.MNU_FileCreatePDF(); }},
+        {"MNU_OptionsToolbarStyles", [](MDI_Form& m, int32_t) { m.MNU_OptionsToolbarStyles(); }},
+        {"MNU_ViewChecklist", [](MDI_Form& m, int32_t) { m.MNU_ViewChecklist(); }},
         {"MenuHook", [](MDI_Form& m, int32_t) { m.MenuHook(); }},
         {"MNU_Dev2021", [](MDI_Form&, int32_t) { PRIMARY::ShowAllTools(); }},
     };

@@ -92,6 +92,12 @@ public:
     int16_t ShowTooltipsOnToolbox = -1;
     int16_t ShowTooltipsOnJunctions = -1;
     int16_t DockableMainMenu = -1;
+    // Setting one of these after the window was made applies it at once.
+    void SetToolbarsTextStyle(int16_t style);
+    void SetShowTooltipsOnToolbars(int16_t on);
+    void SetShowTooltipsOnToolbox(int16_t on);
+    void SetShowTooltipsOnJunctions(int16_t on);
+    void SetDockableMainMenu(int16_t on);
     int32_t HelpDocumentTool = 0;
     int32_t AlignTarget = MainTools::kAlignPipesAndJunctions;
     bool Initializing() const { return initializing_; }
@@ -126,6 +132,10 @@ public:
     void MNU_FileSuperfile();
     void MNU_FileExit();
     void MNU_FileCreatePDF();
+    // The check list window, modal.
+    void MNU_ViewChecklist();
+    // The toolbar style and tooltips window, modal.
+    void MNU_OptionsToolbarStyles();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);

@@ -43,6 +43,10 @@ public:
     virtual int VisualReportLabels() const { return 0; }
     virtual void RedrawWorkspace() {}
     virtual void ResetOutputDisplays() {}
+    // The tooltips of the toolbox icons (the junction types offered and the drawing tools) and of the junction
+    // icons on the workspace, set or cleared.
+    virtual void SetToolboxTooltips(bool on) { (void)on; }
+    virtual void SetJunctionTooltips(bool on) { (void)on; }
     // The workspace's background picture (empty for none); setting it loads or removes the picture.
     virtual std::string BackgroundPicturePath() const { return {}; }
     virtual void SetBackgroundPicturePath(const std::string& path) { (void)path; }

@@ -430,11 +430,11 @@ IOFILES::MainWindowStyle PrimaryWindows::Style() const {
 void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
     MDI_Form* main = MainWindow();
     if (main == nullptr) return;
-    main->ShowTooltipsOnJunctions = style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbars = style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbox = style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0};
-    main->ToolbarsTextStyle = style.ToolbarsTextStyle;
-    main->DockableMainMenu = style.DockableMainMenu ? int16_t{-1} : int16_t{0};
+    main->SetShowTooltipsOnJunctions(style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbars(style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbox(style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0});
+    main->SetToolbarsTextStyle(style.ToolbarsTextStyle >= 0 && style.ToolbarsTextStyle <= 3 ? style.ToolbarsTextStyle : int16_t{0});
+    main->SetDockableMainMenu(style.DockableMainMenu ? int16_t{-1} : int16_t{0});
 }
 
 IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {
