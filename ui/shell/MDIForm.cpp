@@ -78,6 +78,7 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     ABR_Main.on(platform::ui::Event::ComboSelChange, [this](platform::ui::EventArgs& args) { ABR_Main_ComboSelChange(args.item); });
     ABR_Main.on(platform::ui::Event::Reset, [this](platform::ui::EventArgs& args) { ABR_Main_Reset(args.text); });
     ABR_Main.on(platform::ui::Event::PreCustomizeMenu, [this](platform::ui::EventArgs&) { ABR_Main_PreCustomizeMenu(); });
+    on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { ShowCurrentScenario(); });
     on(platform::ui::Event::Terminate, [](platform::ui::EventArgs&) { SHELL::ReleaseAutoSave(); });
     // Every minute counts towards the automatic save while the general preference has it on.
     TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {

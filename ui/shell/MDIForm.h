@@ -84,6 +84,9 @@ public:
     // The object counts on panels 10 and 11 and the visibility of the check list panels, by the preferences.
     void UpdateStatusBarObjectInfo();
     void SBR_StatusBar_PanelDblClick(int panel);
+    // Panel 9: "Scenario: " and the current scenario's path name, shortened from the left to fit the panel, which
+    // takes the width the other panels leave.
+    void ShowCurrentScenario();
     // The status bar's pictures: an open and a done one per check list item (2i + 1, 2i + 2), not ready and ready
     // (15, 16), pipes and junctions in the model (17, 19) and selected (18, 20).
     platform::ui::ImageList IML_StatusBar{this, "IML_StatusBar"};

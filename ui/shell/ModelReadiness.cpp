@@ -1,5 +1,8 @@
 // The check list items, the model's readiness, the analysis type and the status bar that shows them.
+#include <algorithm>
 #include <string>
+
+#include "files/CScenarioManager.h"
 
 #include "files/SettingsRecords.h"
 #include "files/settings/GeneralPreferences.h"
@@ -58,6 +61,9 @@ constexpr int kScenarioPanel = 9;
 constexpr int kPipesPanel = 10;
 constexpr int kJunctionsPanel = 11;
 constexpr int kTransientPanel = 8;
+// The scenario panel keeps at least this width; its text is measured at this average character width (twips).
+constexpr int kMinimumScenarioPanelWidth = 1440;
+constexpr int kTwipsPerCharacter = 90;
 
 // Pictures of IML_StatusBar.
 constexpr int kNotReadyPicture = 15;
@@ -155,6 +161,21 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
                              (useSelection ? "Selected Junctions on Workspace = " : "Junctions in Model = ") + std::to_string(jcts));
     SBR_StatusBar.setText(kPipesPanel, "  " + std::to_string(pipes));
     SBR_StatusBar.setText(kJunctionsPanel, "  " + std::to_string(jcts));
+}
+
+void MDI_Form::ShowCurrentScenario() {
+    if (SBR_StatusBar.count() < kJunctionsPanel) return;
+    int others = 0;
+    for (int panel = 1; panel <= SBR_StatusBar.count(); ++panel)
+        if (panel != kScenarioPanel && SBR_StatusBar.panel(panel).visible) others += SBR_StatusBar.panel(panel).width;
+    const int panelWidth = std::max(kMinimumScenarioPanelWidth, width() - others);
+    if (SBR_StatusBar.panel(kScenarioPanel).width != panelWidth) SBR_StatusBar.setWidth(kScenarioPanel, panelWidth);
+    const std::string prefix = "Scenario: ";
+    std::string path = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    const size_t fits = static_cast<size_t>(panelWidth / kTwipsPerCharacter);
+    if (prefix.size() + path.size() > fits && fits > prefix.size() + 3)
+        path = "..." + path.substr(path.size() - (fits - prefix.size() - 3));
+    SBR_StatusBar.setText(kScenarioPanel, prefix + path);
 }
 
 void MDI_Form::SBR_StatusBar_PanelDblClick(int panel) {

@@ -130,8 +130,10 @@ void SetBandToolGroupStart(const std::string& bandName, int32_t toolId, int16_t 
     if (bandName.empty()) return;
     platform::ui::CommandBar* bar = barWith(toolId);
     if (bar == nullptr || bar->findBand(bandName) == nullptr) return;
-    // This bar keeps one separator flag per tool, so the tool begins its group wherever it stands.
-    if (bar->tool(toolId).separator != (groupStart != 0)) bar->setSeparator(toolId, groupStart != 0);
+    // This bar keeps one separator flag per tool, so the tool begins its group wherever it stands. The bar is laid
+    // out again only for a change.
+    if (bar->tool(toolId).separator == (groupStart != 0)) return;
+    bar->setSeparator(toolId, groupStart != 0);
     bar->RecalcLayout();
 }
 

@@ -285,7 +285,10 @@ int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) { return enabled
 void UpdateMenusForWindow(int16_t windowCode) {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr || SHELL::RunInProgress != 0) return;
-    for (int32_t id = 1801; id <= 1805; ++id) SetToolCheck(id, 0);
+    // The window's own entry is checked again by its additions: left as it is, so an update that changes nothing
+    // writes nothing.
+    for (int32_t id = 1801; id <= 1805; ++id)
+        if (id != 1800 + windowCode) SetToolCheck(id, 0);
     for (int32_t id = 1230; id <= 1235; ++id) SetToolCheck(id, 0);
     platform::ui::CommandBar& bar = main->ABR_Main;
     forEachUpdatedId([&](int32_t id) {

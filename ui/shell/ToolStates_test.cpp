@@ -2,6 +2,7 @@
 // status bar that shows it.
 #include <gtest/gtest.h>
 
+#include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
@@ -291,6 +292,24 @@ TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
     IOFILES::GeneralPreferences.ShowStatusBar = false;
     main->UpdateStatusBarObjectInfo();
     EXPECT_FALSE(main->SBR_StatusBar.visible());
+}
+
+TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLeft) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
+    const std::string path = ScenarioManager->CurrentPathName();
+    ASSERT_GT(path.size(), 20u);
+    main->setWidth(40000);
+    main->ShowCurrentScenario();
+    EXPECT_EQ(main->SBR_StatusBar.panel(9).text, "Scenario: " + path);
+    main->setWidth(1000);
+    main->ShowCurrentScenario();
+    const std::string& shortened = main->SBR_StatusBar.panel(9).text;
+    EXPECT_EQ(main->SBR_StatusBar.panel(9).width, 1440);
+    EXPECT_LE(shortened.size(), 1440u / 90u);
+    EXPECT_EQ(shortened.rfind("Scenario: ...", 0), 0u) << shortened;
+    EXPECT_EQ(path.substr(path.size() - (shortened.size() - 13)), shortened.substr(13));
+    ScenarioManager.reset();
 }
 
 }  // namespace
