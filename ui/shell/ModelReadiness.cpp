@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "fluids/FluidCatalogue.h"
+#include "model/junctions/JunctionServices.h"
 
 #include "files/SettingsRecords.h"
 #include "files/settings/GeneralPreferences.h"
@@ -47,6 +50,23 @@ int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& sta
 
 bool IsTransientControlComplete() {
     return TransientControl.TimeStep > 0 && TransientControl.StartTime < TransientControl.StopTime;
+}
+
+std::array<int16_t, kCheckListItems> ModelChecklistStatuses() {
+    std::array<int16_t, kCheckListItems> statuses{};
+    if (const CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        statuses = scenario->CheckListStatus;
+    statuses[2] = FLUID::IsSystemPropertiesComplete() ? int16_t{-1} : int16_t{0};
+    statuses[kObjectsItem] = NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    return statuses;
+}
+
+void ShowModelChecklist() {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return;
+    const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
+    for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
+    main->AnalysisType(::AnalysisType);
 }
 
 }  // namespace SHELL

@@ -21,6 +21,11 @@ int16_t ModelReadyFor(const std::array<int16_t, kCheckListItems>& statuses, int3
 int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& statuses, int32_t analysisType);
 // A positive time step and a start before the stop.
 bool IsTransientControlComplete();
+// The check list of the model in memory: the items the current scenario stored, with the system properties
+// (item 2) and the objects (item 3, a model without pipes counts as incomplete) checked afresh.
+std::array<int16_t, kCheckListItems> ModelChecklistStatuses();
+// After a model was opened: the main window takes that check list and the model's analysis type.
+void ShowModelChecklist();
 
 // What the Workspace, Graph Results and Visual Report windows tell the shell of themselves; each window installs
 // it when it exists. Without one every answer is the empty window's.

@@ -254,11 +254,7 @@ void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
 bool BatchShell::ModelReady() {
     // The batch's listing names what each object lacks; the decision is the main window's rule.
     const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
-    std::array<int16_t, kCheckListItems> statuses{};
-    if (const CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
-        statuses = scenario->CheckListStatus;
-    statuses[2] = FLUID::IsSystemPropertiesComplete() ? int16_t{-1} : int16_t{0};
-    statuses[3] = NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
     // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
     // has always run such models.
     statuses[5] = -1;

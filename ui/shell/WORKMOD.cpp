@@ -189,6 +189,8 @@ bool OpenProjectFile(const std::string& path) {
     InitializeProjectObjects();
     const bool read = DIALOG::RefreshAfterLoad() == 0;
     DIALOG::ModelSavedFlag = -1;
+    // The status bar and the tools tell at once whether the model opened can run.
+    if (read) SHELL::ShowModelChecklist();
     return read;
 }
 
