@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class CJctCommon;
+
 namespace platform::ui {
 class CommonDialog;
 class Control;
@@ -40,6 +42,13 @@ public:
     // A model object changed: results are cleared, the model counts as unsaved, and an undefined object unticks
     // "Define All Pipes and Junctions" in the check list.
     virtual void MarkModelChanged(bool defined) { (void)defined; }
+    // The cost application manager over a dialog for an object (type 1 a junction) held in the scratch object;
+    // what the user sets there stays in it.
+    virtual void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) {
+        (void)over;
+        (void)objectType;
+        (void)scratch;
+    }
     // The Output window's current summary row for a junction type (empty when none is shown).
     virtual int32_t CurrentSummaryRow(int16_t jctType) {
         (void)jctType;

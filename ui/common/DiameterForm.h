@@ -18,6 +18,8 @@ public:
     void FillMaterialList();
     void FillSizeList();
     void FillTypeList();
+    // The hydraulic diameter of the shown geometry from its two dimensions, in the diameter's unit.
+    void CalculateHydraulicDiameter();
 
     platform::ui::Label LBL_Material{this, "LBL_Material"};
     platform::ui::ComboBox CMB_Material{this, "CMB_Material"};
@@ -46,5 +48,7 @@ private:
     void CMB_Material_Click();
     void CMB_Size_Click();
     void CMB_Type_Click();
+    void CMB_Geometry_Click();
+    int16_t SelectedGeometry() const;
     void Form_KeyDown(platform::ui::EventArgs& e);
 };

@@ -2,6 +2,7 @@
 
 #include "ui/common/DataFileLines.h"
 
+#include "files/settings/OptionSections.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -197,6 +198,8 @@ int IconSizePercentToIndex(int percent) {
 }
 
 int32_t GetHighlightBackColor() { return 0xFFFF00; }
+
+bool IsPreferenceFlagOff() { return !IOFILES::HighlightPrefs.Highlight; }
 
 std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order) {
     static const char* const kFlow[] = {"Q", "m'", "V", "Re"};

@@ -72,6 +72,8 @@ bool IsJunctionSelected(int16_t jctIndex);
 int IconSizePercentToIndex(int percent);
 // Red 0, green 255, blue 255.
 int32_t GetHighlightBackColor();
+// True when the main window's "Highlight in Pipe and Jct Windows" option is off.
+bool IsPreferenceFlagOff();
 
 // The equation form of a curve: for a polynomial (fit type 1) "dH = a + bQ + cQ^2 ..." up to the order (0 to 4)
 // in the flow symbol of the flow option (0 "Q", 1 "m'", 2 "V", 3 "Re") and the symbol of the pressure option

@@ -7,6 +7,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/Preferences.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/PreferenceGroups.h"
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
@@ -104,6 +106,30 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     EXPECT_EQ(dialog.GRA_Curve.LeftTitle, "dH (feet)");
     EXPECT_EQ(Junction::GetCurveTitle(5, 1, 0, "psid", "gpm"), "Cv vs. Delta Pressure (psid)");
     EXPECT_EQ(Junction::GetCurveTitle(5, 2, 0, "psid", "gpm"), "Cv vs. ");
+}
+
+TEST(JunctionGraphDefaults, ALiveGraphTakesThePreferredPaletteAndBackground) {
+    const GraphPreferencesRecord saved = GraphPreferences;
+    GraphPreferences.Palette = 3;
+    GraphPreferences.BackgroundColor = 7;
+    CurveDialog dialog;
+    dialog.Load();
+    Junction::ApplyCurveGraphDefaults(dialog.GRA_Curve);
+    EXPECT_EQ(dialog.GRA_Curve.Palette, 3);
+    EXPECT_EQ(dialog.GRA_Curve.Background, 7);
+    // Drawn once with the new look, then left cleared for the dialog's own data.
+    EXPECT_EQ(dialog.GRA_Curve.DrawMode(), 1);
+    dialog.Unload();
+    GraphPreferences = saved;
+}
+
+TEST(JunctionHighlightOption, IsTheMainWindowsHighlightSwitch) {
+    const HighlightRecord saved = IOFILES::HighlightPrefs;
+    IOFILES::HighlightPrefs.Highlight = true;
+    EXPECT_FALSE(Junction::IsPreferenceFlagOff());
+    IOFILES::HighlightPrefs.Highlight = false;
+    EXPECT_TRUE(Junction::IsPreferenceFlagOff());
+    IOFILES::HighlightPrefs = saved;
 }
 
 }  // namespace jcv

@@ -1,5 +1,6 @@
 // The loss-model controls of the junction dialogs and the Nominal Diameter window.
 #include "ui/common/DiameterForm.h"
+#include "model/pipes/NewObjectPreferences.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/JctTestSupport.h"
@@ -201,6 +202,88 @@ TEST_F(DiameterPicking, TheChosenDiameterGoesIntoTheCellInTheTablesUnit) {
     NumPipeMaterials = 0;
     script.expectMessage("There are no materials in the pipe material database from which to choose.");
     Junction::InsertDiameterFromMaterial(dialog);
+}
+
+TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
+    working(8);
+    Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);
+    ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_MultiplierDiameterUnits, "inches"));
+    dialog.GRD_LossMultiplier.select(1, 1);
+    NewObjectPrefs.UseLastPipe = -1;
+    NewObjectPrefs.LastMaterial = "steel";
+    NewObjectPrefs.LastSize = "3 in";
+    NewObjectPrefs.LastType = "40";
+    script.onModal<DiameterForm>([](DiameterForm& f) {
+        EXPECT_EQ(f.CMB_Material.text(), "steel");
+        EXPECT_EQ(f.CMB_Size.text(), "3 in");
+        EXPECT_EQ(f.CMB_Type.text(), "40");
+        f.BTN_OK.user().click();
+    });
+    Junction::InsertDiameterFromMaterial(dialog);
+    EXPECT_EQ(dialog.GRD_LossMultiplier.textMatrix(1, 1), "3.068");
+    // A last pipe the catalog does not hold, or the switch off, falls back to steel.
+    for (const auto& [use, size] : {std::pair<int16_t, const char*>{-1, "9 in"}, {0, "3 in"}}) {
+        NewObjectPrefs.UseLastPipe = use;
+        NewObjectPrefs.LastSize = size;
+        script.onModal<DiameterForm>([](DiameterForm& f) {
+            EXPECT_EQ(f.CMB_Material.text(), "Steel");
+            f.BTN_Cancel.user().click();
+        });
+        Junction::InsertDiameterFromMaterial(dialog);
+    }
+    NewObjectPrefs = NewObjectPreferences{};
+}
+
+TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {
+    DiameterForm f;
+    f.Load();
+    script.expectMessage("Could not find pipe material in user database:");
+    f.CMB_Material.setListIndex(0);
+    // The geometry handler as the pipe dialog's: captions, units and what may be typed.
+    const struct {
+        int16_t code;
+        const char* first;
+        const char* second;
+        const char* d1;
+        const char* u1;
+        const char* d2;
+        const char* u2;
+        const char* diameter;  // inches
+    } cases[] = {
+        // 2 W H / (W + H) = 2 * 4 * 6 / 10
+        {4, "Duct Width:", "Duct Height:", "4", "inches", "6", "inches", "4.8"},
+        // outer ID - inner OD
+        {1, "&Outer Pipe ID:", "Inn&er Pipe OD:", "3", "inches", "1", "inches", "2"},
+        // 4 A / P = 4 * 2 in2 / 4 in
+        {2, "Flo&w Area:", "W&etted Perimeter:", "2", "inches2", "4", "inches", "2"},
+    };
+    for (const auto& c : cases) {
+        f.CMB_Geometry.Clear();
+        f.CMB_Geometry.AddItem("geometry");
+        f.CMB_Geometry.setItemData(0, c.code);
+        f.CMB_Geometry.setListIndex(0);
+        EXPECT_EQ(f.LBL_InnerDiameter.caption(), "Hydraulic &Diameter:") << c.code;
+        EXPECT_EQ(f.LBL_NonCylinder1.caption(), c.first) << c.code;
+        EXPECT_EQ(f.LBL_NonCylinder2.caption(), c.second) << c.code;
+        Units::FillDiameterUnitsList(f.CMB_InnerDiameterUnits);
+        ASSERT_TRUE(Junction::SelectListedUnit(f.CMB_InnerDiameterUnits, "inches"));
+        f.TXT_NonCylinder1.setText(c.d1);
+        ASSERT_TRUE(Junction::SelectListedUnit(f.CMB_NonCylinder1Units, c.u1)) << c.u1;
+        f.TXT_NonCylinder2.setText(c.d2);
+        ASSERT_TRUE(Junction::SelectListedUnit(f.CMB_NonCylinder2Units, c.u2));
+        f.CalculateHydraulicDiameter();
+        EXPECT_EQ(f.TXT_InnerDiameter.text(), c.diameter) << c.code;
+    }
+    // An annulus whose inner pipe does not fit is told and shows no diameter.
+    f.CMB_Geometry.setItemData(0, 1);
+    f.CMB_Geometry.setListIndex(-1);
+    f.CMB_Geometry.setListIndex(0);
+    f.TXT_NonCylinder1.setText("1");
+    f.TXT_NonCylinder2.setText("2");
+    script.expectMessage("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.");
+    f.CalculateHydraulicDiameter();
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "");
+    f.Unload();
 }
 
 TEST_F(DiameterPicking, TheCatalogCascade) {

@@ -7,6 +7,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/NewObjectPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
@@ -252,12 +253,19 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog) {
     };
     auto* upstream = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0);
     const CPipe* pipe = upstream ? pipeByNumber(CommonNumbers::ParseInteger(upstream->caption())) : nullptr;
+    bool lastPipe = false;
     if (pipe) {
         if (select(picker.CMB_Material, pipe->Material) && select(picker.CMB_Size, pipe->Size))
             select(picker.CMB_Type, pipe->MaterialType);
-    } else if (!select(picker.CMB_Material, "Steel") && picker.CMB_Material.listCount() > 1) {
-        picker.CMB_Material.setListIndex(1);
+    } else if (NewObjectPrefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(NewObjectPrefs.LastMaterial)) {
+        // Without an upstream pipe the pipe entered last is the likeliest size.
+        if (select(picker.CMB_Material, NewObjectPrefs.LastMaterial) && select(picker.CMB_Size, NewObjectPrefs.LastSize)) {
+            picker.CMB_Type.setListIndex(-1);
+            lastPipe = select(picker.CMB_Type, NewObjectPrefs.LastType);
+        }
     }
+    if (!pipe && !lastPipe && !select(picker.CMB_Material, "Steel") && picker.CMB_Material.listCount() > 1)
+        picker.CMB_Material.setListIndex(1);
     picker.ShowDiameter(&form);
     if (!picker.Cancelled) {
         std::string text = picker.TXT_InnerDiameter.text();

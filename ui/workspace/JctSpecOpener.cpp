@@ -2,6 +2,11 @@
 
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
+#include "ui/dialogs/junction/BranchForm.h"
+#include "ui/dialogs/junction/DeadendForm.h"
+#include "ui/dialogs/junction/FlowJctForm.h"
+#include "ui/dialogs/junction/PressureJctForm.h"
+#include "ui/dialogs/junction/TankForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -107,6 +112,11 @@ std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex) {
 
 std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     switch (jctType) {
+    case 1: return std::make_unique<BranchForm>();
+    case 2: return std::make_unique<TankForm>();
+    case 3: return std::make_unique<FlowJctForm>();
+    case 4: return std::make_unique<PressureJctForm>();
+    case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
     default: return nullptr;
     }

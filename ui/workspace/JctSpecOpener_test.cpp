@@ -2,6 +2,7 @@
 
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
+#include "ui/dialogs/junction/DeadendForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -154,6 +155,19 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(workspace.pipe, 0);
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {
+    add(11, 1);
+    workspace.jct = 1;
+    script.onModal<DeadendForm>([](DeadendForm& f) {
+        EXPECT_EQ(f.CurrentJctIndex, 1);
+        f.BTN_Cancel.user().click();
+    });
+    bool cancelled = false;
+    WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(script.done());
 }
 
 TEST(JctDialogPlacement, CandidatesAroundTheIconAndCorrections) {

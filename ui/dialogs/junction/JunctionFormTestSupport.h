@@ -1,0 +1,111 @@
+// Test support of the junction dialog tests: the boundary junction types registered, junctions placed in the
+// junction list with pipes, and recording fakes of the main window and the workspace.
+#pragma once
+
+#include "model/junctions/BoundaryTestSupport.h"
+#include "ui/common/DialogLinks.h"
+
+#include "files/settings/OptionSections.h"
+#include "foundation/AppGlobals.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FakeDialogShell : public DialogLinks::Shell {
+public:
+    int16_t clearAnswer = 0;
+    int questions = 0;
+    int costApplications = 0;
+    int16_t ConfirmClearResults() override {
+        ++questions;
+        return clearAnswer;
+    }
+    void ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon& scratch) override {
+        ++costApplications;
+        EXPECT_EQ(objectType, 1);
+        scratch.ServiceStart = 5;
+    }
+};
+
+class FakeDialogWorkspace : public DialogLinks::Workspace {
+public:
+    // What the Find window answers: false cancels it.
+    bool jumpChosen = false;
+    int16_t jumpJct = 0, jumpPipe = 0;
+    int finds = 0;
+    int16_t parentIndex = 0;
+    std::vector<std::string> calls;
+    bool ShowJump(platform::ui::Form&, int16_t& jctIndex, int16_t& pipeIndex) override {
+        ++finds;
+        jctIndex = jumpJct;
+        pipeIndex = jumpPipe;
+        return jumpChosen;
+    }
+    int16_t ParentJunctionIndex(int16_t) override { return parentIndex; }
+    void SelectSingleObject(int16_t jctIndex) override { calls.push_back("select " + std::to_string(jctIndex)); }
+    void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) override {
+        calls.push_back("model data " + std::to_string(jctIndex) + " " + std::to_string(pipeIndex));
+    }
+    void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control&) override {
+        calls.push_back("popup " + std::to_string(pipeIndex));
+    }
+    int16_t PipeIndexByNumber(int16_t number) override { return pipesByNumber ? pipesByNumber(number) : 0; }
+    std::function<int16_t(int16_t)> pipesByNumber;
+};
+
+class JunctionFormTest : public BoundaryTest {
+protected:
+    JunctionFormTest() : shellLink_(&shell), workspaceLink_(&workspace) {
+        IOFILES::HighlightPrefs = HighlightRecord{};
+        IOFILES::HighlightPrefs.Highlight = false;
+        workspace.pipesByNumber = [this](int16_t number) { return pipes.GetPipeIndexByNumber(number); };
+    }
+    ~JunctionFormTest() override { IOFILES::HighlightPrefs = HighlightRecord{}; }
+
+    // A junction placed at `index`, the list counting `count` junctions.
+    std::shared_ptr<CJctCommon> place(int16_t jctType, int16_t number, int16_t index) {
+        auto jct = placed(jctType, number, index);
+        // Apart on the workspace, so that each finds only its own pipes.
+        jct->ImageLeft(2000.0f * index);
+        jct->ImageTop(0.0f);
+        NumJcts = std::max<int16_t>(NumJcts, index);
+        return jct;
+    }
+    // Connects pipes by signed number (negative: the pipe leaves the junction), their ends on the junction.
+    void attach(CJctCommon& jct, const std::vector<int16_t>& numbers) {
+        connect(jct, numbers);
+        for (int16_t n : numbers) {
+            FakePipes::Pipe& pipe = pipes.at(pipes.GetPipeIndexByNumber(static_cast<int16_t>(n < 0 ? -n : n)));
+            (n > 0 ? pipe.x2 : pipe.x1) = jct.ImageLeft();
+            (n > 0 ? pipe.y2 : pipe.y1) = jct.ImageTop();
+            (n > 0 ? pipe.downLabel : pipe.upLabel) = jct.Number();
+            (n > 0 ? pipe.downIndex : pipe.upIndex) = jct.JctIndex();
+        }
+        // The model as the workspace keeps it: connections checked.
+        jct.SetConnectedPipes(true);
+    }
+    // Opens the form as the opener does: usage, junction, load, then show.
+    template <class FormT>
+    std::unique_ptr<FormT> open(int16_t jctIndex, int32_t usage = 0) {
+        auto form = std::make_unique<FormT>();
+        form->FormUsage(usage);
+        form->CurrentJctIndex = jctIndex;
+        form->Load();
+        form->Show();
+        return form;
+    }
+    static std::string record(const CJctCommon& jct) { return const_cast<CJctCommon&>(jct).BuildData(false); }
+
+    platform::ui::TestScript script;
+    FakeDialogShell shell;
+    FakeDialogWorkspace workspace;
+
+private:
+    Link<DialogLinks::Shell>::Scoped shellLink_;
+    Link<DialogLinks::Workspace>::Scoped workspaceLink_;
+};

@@ -1,0 +1,41 @@
+// The main window's side of the database windows.
+#include "ui/shell/DatabaseWindowShell.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/settings/GeneralPreferences.h"
+#include "foundation/NumberText.h"
+#include "foundation/Link.h"
+#include "solver/run/RunServices.h"
+#include "ui/shell/ClearResults.h"
+
+namespace SHELL {
+
+bool DatabaseWindowShell::HasOutputResults() const { return OutputControl.OutputExists != 0; }
+
+bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0) != -1; }
+
+void DatabaseWindowShell::ClearResultsAfterChange() {
+    if (OutputControl.OutputExists == 0) return;
+    // Closing the Database Manager clears the archives too and brings the object states up to date.
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->ClearOutput();
+}
+
+void DatabaseWindowShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+
+std::string DatabaseWindowShell::ModelFilePath() const {
+    return CommonStrings::IsStringDefined(DIALOG::ModelFilePath) ? DIALOG::ModelFilePath : std::string("Untitled");
+}
+
+bool DatabaseWindowShell::ModelHasUnsavedChanges() const { return DIALOG::ModelSavedFlag == 0; }
+
+bool DatabaseWindowShell::SaveModel() {
+    int16_t cancelled = 0;
+    DIALOG::SaveModel(cancelled);
+    return cancelled != -1 && DIALOG::ModelSavedFlag == -1;
+}
+
+}  // namespace SHELL
