@@ -1,6 +1,8 @@
 // Which tools of the command bar are shown and enabled in which primary window for the state of the model: the two
 // decision tables, the window's own additions, the lock tool, and the switches of every tool at once.
+#include <array>
 #include <initializer_list>
+#include <iterator>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -199,9 +201,23 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     return 1;
 }
 
+// The row of each id (below 2001), found once: the update asks about more than a thousand ids.
+const VisibleRow* visibleRowOf(int32_t id) {
+    static const std::array<int16_t, 2001> rows = [] {
+        std::array<int16_t, 2001> table{};
+        table.fill(-1);
+        for (size_t r = 0; r < std::size(kVisibleRows); ++r)
+            for (int32_t tool = kVisibleRows[r].first; tool <= kVisibleRows[r].last && tool <= 2000; ++tool)
+                if (table[static_cast<size_t>(tool)] < 0) table[static_cast<size_t>(tool)] = static_cast<int16_t>(r);
+        return table;
+    }();
+    if (id < 0 || id > 2000 || rows[static_cast<size_t>(id)] < 0) return nullptr;
+    return &kVisibleRows[static_cast<size_t>(rows[static_cast<size_t>(id)])];
+}
+
 int16_t visibleState(int16_t w, int32_t id) {
-    for (const VisibleRow& row : kVisibleRows) {
-        if (id < row.first || id > row.last) continue;
+    if (const VisibleRow* found = visibleRowOf(id)) {
+        const VisibleRow& row = *found;
         bool shown = inWindows(row.windows, w);
         if (row.rule == Shown::JunctionType) shown = shown && junctionTypeOffered(id);
         if (row.rule == Shown::KbaseMode) shown = shown && SHELL::KbaseValidationMode != 0;
