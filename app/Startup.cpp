@@ -5,10 +5,10 @@
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
 #include "design/cost/CostOutputParams.h"
+#include "design/cost/SolvedCostValues.h"
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
-#include "ui/output/CostReportTable.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -97,6 +97,7 @@
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
+#include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "app/PreferenceWindowSurroundings.h"
@@ -220,6 +221,12 @@ void ConnectPreferenceWindows() {
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
+// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog.
+void ConnectWorkspaceWindowParts() {
+    static IconPictures::Resources iconPictures;
+    Link<Junction::IconResources>::set(&iconPictures);
+}
+
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
     static WorkspaceDialogServices dialogServices;
@@ -398,9 +405,6 @@ void ConnectLayers() {
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
     Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
-    // output built without the Output window (the batch) reaches the cost report and the constraint and
-    // cost-source tables through the same subsystems' grids, read back as text
-    Link<SOLVMOD::OutputCostTexts>::set(&SOLVMOD::GridCostTexts::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses
@@ -421,11 +425,19 @@ void ConnectLayers() {
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
+    ConnectWorkspaceWindowParts();
     ConnectCostLayer();
+    ConnectCostEvaluation();
     ConnectCostReportParameters();
     ConnectShell();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
+}
+
+void ConnectCostEvaluation() {
+    // compressor power and valve Cv from the steady solution or the scenario's extended-time results
+    static Optimization::SolvedCostValues solvedCostValues;
+    Link<Optimization::CostSolvedValues>::set(&solvedCostValues);
 }
 
 void ConnectShell() {
