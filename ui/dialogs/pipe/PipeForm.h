@@ -236,6 +236,8 @@ private:
     // Rebuilds the summary from the loss string; with writeTotal the box takes the summed K.
     void FillLossSummary(bool writeTotal);
     void TXT_TotalLosses_KeyDown(platform::ui::EventArgs& e);
+    // Opens the fittings and losses dialog on the pipe's fittings and takes back its text and total K.
+    void BTN_Losses_Click();
     void TXT_TotalLosses_LostFocus();
     void UpdateFittingsTabIcon();
 
