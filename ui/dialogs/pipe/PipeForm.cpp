@@ -121,6 +121,33 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     LBL_HeatTransferModel.setCaption("Heat Transfer &Model:");
     CMB_HeatTransferModel.on(Event::Click, [this](EventArgs&) { CMB_HeatTransferModel_Click(); });
     CMB_TAmbUnits.on(Event::Click, [this](EventArgs&) { CMB_TAmbUnits_Click(); });
+    for (Control* c : std::initializer_list<Control*>{
+             &GRD_HeatTransfer, &LBL_NumInsulations, &CMB_NumInsulations, &LBL_InternalInsulation, &LBL_Thickness,
+             &CMB_ThicknessUnits, &LBL_Conductivity, &CMB_ConductivityUnits, &LBL_ConvectionCoefficient,
+             &CMB_ConvectionCoefficientUnits, &BTN_LoadDefaultheatTransferData})
+        c->setContainer(&FRM_TabFolder[2]);
+    LBL_NumInsulations.setCaption("&Number of Insulation Layers:");
+    LBL_Thickness.setCaption("Thic&kness Units:");
+    LBL_Conductivity.setCaption("Conductivity &Units:");
+    BTN_LoadDefaultheatTransferData.setCaption("Load D&efault");
+    CMB_NumInsulations.on(Event::Click, [this](EventArgs&) {
+        wallLayersChanged_ = true;
+        CMB_NumInsulations_Click();
+    });
+    for (ComboBox* units : {&CMB_ThicknessUnits, &CMB_ConductivityUnits, &CMB_ConvectionCoefficientUnits})
+        units->on(Event::Click, [this](EventArgs&) {
+            if (loading_ || showingLayers_) return;
+            wallLayersChanged_ = true;
+            UpdateWallLayerCaptions();
+        });
+    BTN_LoadDefaultheatTransferData.on(Event::Click, [this](EventArgs&) {
+        wallLayersChanged_ = true;
+        SetupHeatTransferGrid();
+    });
+    GRD_HeatTransfer.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_HeatTransfer_BeforeEdit(e); });
+    GRD_HeatTransfer.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_HeatTransfer_ValidateEdit(e); });
+    GRD_HeatTransfer.on(Event::AfterEdit, [this](EventArgs& e) { GRD_HeatTransfer_AfterEdit(e); });
+    ShowWallLayerControls(false);
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})

@@ -10,6 +10,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -115,6 +116,21 @@ public:
     platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
     platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
     platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
+    // The wall layers of the convective model, from the fluid outward.
+    platform::ui::Grid GRD_HeatTransfer{this, "GRD_HeatTransfer"};
+    platform::ui::Label LBL_NumInsulations{this, "LBL_NumInsulations"};
+    platform::ui::ComboBox CMB_NumInsulations{this, "CMB_NumInsulations"};
+    platform::ui::Label LBL_InternalInsulation{this, "LBL_InternalInsulation"};
+    platform::ui::Label LBL_Thickness{this, "LBL_Thickness"};
+    platform::ui::ComboBox CMB_ThicknessUnits{this, "CMB_ThicknessUnits"};
+    platform::ui::Label LBL_Conductivity{this, "LBL_Conductivity"};
+    platform::ui::ComboBox CMB_ConductivityUnits{this, "CMB_ConductivityUnits"};
+    platform::ui::Label LBL_ConvectionCoefficient{this, "LBL_ConvectionCoefficient"};
+    platform::ui::ComboBox CMB_ConvectionCoefficientUnits{this, "CMB_ConvectionCoefficientUnits"};
+    platform::ui::CommandButton BTN_LoadDefaultheatTransferData{this, "BTN_LoadDefaultheatTransferData"};
+    bool IsWallLayerCellEditable(int row, int col) const;
+    bool IsWallLayerCellList(int row, int col) const;
+    int CountInsulationLayers() const;
 
     // --- design alerts tab ---
     platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
@@ -230,6 +246,23 @@ private:
     void CMB_HeatTransferModel_Click();
     void CMB_TAmbUnits_Click();
     bool HasInternalInsulation() const;
+    // Wall-layer grid.
+    void SetupHeatTransferGrid();
+    void ShowWallLayers();
+    void CollectWallLayers();
+    void ShowWallLayerControls(bool on);
+    void FillWallLayerUnitLists();
+    void UpdateWallLayerCaptions();
+    void UpdateInsulationLayerCount();
+    void CMB_NumInsulations_Click();
+    void GRD_HeatTransfer_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_ValidateEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_AfterEdit(platform::ui::EventArgs& e);
+    void HighlightWallLayerGrid();
+    // Set by any change of the grid or its units: without one, OK keeps the layers exactly as stored.
+    bool wallLayersChanged_ = false;
+    bool showingLayers_ = false;
+    std::string editedSourceBefore_;
     int previousHeatModel_ = -1;
 
     // Fittings and losses tab.
