@@ -102,6 +102,12 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     OPT_FrictionDatabase[0].setCaption("&Unspecified");
     for (int i : OPT_FrictionDatabase.indexes()) OPT_FrictionDatabase[i].setContainer(&FRM_FrictionDatabase);
     CMB_FrictionDatabase.setContainer(&FRM_FrictionDatabase);
+    BTN_LoadDefaultFrictionDataSet.setContainer(&FRM_FrictionDatabase);
+    BTN_LoadDefaultFrictionDataSet.setCaption("Load Defa&ult");
+    for (int i : OPT_FrictionDatabase.indexes())
+        OPT_FrictionDatabase[i].on(Event::Click, [this, i](EventArgs&) { OPT_FrictionDatabase_Click(i); });
+    CMB_FrictionDatabase.on(Event::Click, [this](EventArgs&) { CMB_FrictionDatabase_Click(); });
+    BTN_LoadDefaultFrictionDataSet.on(Event::Click, [this](EventArgs&) { BTN_LoadDefaultFrictionDataSet_Click(); });
     TXT_Length.setContainer(&FRM_Length);
     CMB_Length.setContainer(&FRM_Length);
 

@@ -30,6 +30,8 @@ inline PipeDialogPreferences PipeDialogPrefs;
 // Number of the pipe last stored by OK (0 once the project's objects are initialised).
 inline int16_t PreviousPipeNumber = 0;
 
+class CPipeType;
+
 class PipeForm : public platform::ui::Form {
 public:
     PipeForm();
@@ -97,6 +99,7 @@ public:
     platform::ui::Frame FRM_FrictionDatabase{this, "FRM_FrictionDatabase"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_FrictionDatabase{this, "OPT_FrictionDatabase", {0, 1}};
     platform::ui::ComboBox CMB_FrictionDatabase{this, "CMB_FrictionDatabase"};
+    platform::ui::CommandButton BTN_LoadDefaultFrictionDataSet{this, "BTN_LoadDefaultFrictionDataSet"};
     platform::ui::Frame FRM_Length{this, "FRM_Length"};
     platform::ui::TextBox TXT_Length{this, "TXT_Length"};
     platform::ui::ComboBox CMB_Length{this, "CMB_Length"};
@@ -232,6 +235,12 @@ private:
     void CMB_InnerDiameterUnits_Click();
     void CMB_NonCylinderUnits_Click(int which);
     void CMB_FrictionType_Click();
+    // Friction data sets of the selected catalog type.
+    const CPipeType* SelectedCatalogType() const;
+    void FillFrictionDataSetList();
+    void OPT_FrictionDatabase_Click(int index);
+    void CMB_FrictionDatabase_Click();
+    void BTN_LoadDefaultFrictionDataSet_Click();
     void CHK_Scaling_Click();
     void TXT_InnerDiameter_LostFocus();
     void TXT_Friction_LostFocus();
