@@ -180,12 +180,26 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         c->setContainer(&FRM_TabFolder[4]);
     for (int i : OPT_SpecialCondition.indexes()) OPT_SpecialCondition[i].setContainer(&FRM_SpecialCondition);
     for (Control* c : std::initializer_list<Control*>{&FRM_SizeDefaults, &CMB_PipeThickness, &LIN_Sample,
-                                                       &FRM_ColorDefaults, &LBL_PipeColor, &FRM_SpecialLosses,
+                                                       &FRM_ColorDefaults, &FRM_SpecialLosses,
                                                        &CHK_UseStaticDownstream, &LBL_AngleDownstream,
                                                        &TXT_AngleDownstream})
         c->setContainer(&FRM_TabFolder[4]);
     for (int i : OPT_SizeDefaults.indexes()) OPT_SizeDefaults[i].setContainer(&FRM_SizeDefaults);
     for (int i : OPT_ColorDefaults.indexes()) OPT_ColorDefaults[i].setContainer(&FRM_ColorDefaults);
+    FRM_PipeLineColor.setContainer(&FRM_TabFolder[4]);
+    LBL_PipeColor.setContainer(&FRM_PipeLineColor);
+    BTN_SetColors.setContainer(&FRM_PipeLineColor);
+    FRM_PipeLineColor.setCaption("Pipe Line C&olor:");
+    BTN_SetColors.setCaption("&Set Color...");
+    for (int i : OPT_SizeDefaults.indexes())
+        OPT_SizeDefaults[i].on(Event::Click, [this, i](EventArgs&) { OPT_SizeDefaults_Click(i); });
+    for (int i : OPT_ColorDefaults.indexes())
+        OPT_ColorDefaults[i].on(Event::Click, [this, i](EventArgs&) { OPT_ColorDefaults_Click(i); });
+    CMB_PipeThickness.on(Event::Click, [this](EventArgs&) {
+        if (CMB_PipeThickness.listIndex() >= 0) LIN_Sample.borderWidth = CMB_PipeThickness.listIndex() + 1;
+    });
+    BTN_SetColors.on(Event::Click, [this](EventArgs&) { BTN_SetColors_Click(); });
+    LBL_PipeColor.on(Event::DblClick, [this](EventArgs&) { BTN_SetColors_Click(); });
     for (int i : OPT_UpstreamSpecialLoss.indexes()) OPT_UpstreamSpecialLoss[i].setContainer(&FRM_SpecialLosses);
     TXT_AngleUpstream.setContainer(&FRM_SpecialLosses);
     LBL_AngleUpstream.setContainer(&FRM_SpecialLosses);

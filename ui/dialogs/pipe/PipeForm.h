@@ -7,6 +7,7 @@
 #include "ui/common/JunctionDialog.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -163,7 +164,10 @@ public:
     platform::ui::Line LIN_Sample{this, "LIN_Sample"};
     platform::ui::Frame FRM_ColorDefaults{this, "FRM_ColorDefaults"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ColorDefaults{this, "OPT_ColorDefaults", {0, 1}};
+    platform::ui::Frame FRM_PipeLineColor{this, "FRM_PipeLineColor"};
     platform::ui::Label LBL_PipeColor{this, "LBL_PipeColor"};
+    platform::ui::CommandButton BTN_SetColors{this, "BTN_SetColors"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
     platform::ui::Frame FRM_SpecialLosses{this, "FRM_SpecialLosses"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_UpstreamSpecialLoss{this, "OPT_UpstreamSpecialLoss",
                                                                                   {0, 1, 2}};
@@ -303,6 +307,9 @@ private:
     // Optional tab.
     void ShowOptionalData();
     void CollectOptionalData();
+    void OPT_SizeDefaults_Click(int index);
+    void OPT_ColorDefaults_Click(int index);
+    void BTN_SetColors_Click();
 
     int32_t formUsage_ = 0;
     bool entriesValid_ = false;
