@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/common/OptimizerLinks.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
@@ -154,6 +155,58 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     GRD_HeatTransfer.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_HeatTransfer_ValidateEdit(e); });
     GRD_HeatTransfer.on(Event::AfterEdit, [this](EventArgs& e) { GRD_HeatTransfer_AfterEdit(e); });
     ShowWallLayerControls(false);
+
+    // Optimization tab.
+    for (Control* c : std::initializer_list<Control*>{&FRM_Optimize, &FRM_Cost, &CHK_ZeroInitialCost, &FRM_Linking,
+                                                       &LBL_SizeRange, &LST_SizeRanges, &LBL_Constraints,
+                                                       &LST_Constraints, &BTN_OptSummary, &BTN_SetPipeCost,
+                                                       &LBL_CostDBDesc, &LST_CostsInfo})
+        c->setContainer(&FRM_TabFolder[5]);
+    for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setContainer(&FRM_Optimize);
+    for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setContainer(&FRM_Cost);
+    for (int i : OPT_Linking.indexes()) OPT_Linking[i].setContainer(&FRM_Linking);
+    CMB_LinkToPipe.setContainer(&FRM_Linking);
+    CMB_LinkDependentToPipe.setContainer(&FRM_Linking);
+    FRM_Optimize.setCaption("Optimization");
+    OPT_Optimize[0].setCaption("Do Not Optimiz&e");
+    OPT_Optimize[1].setCaption("Opt&imize");
+    OPT_IncludeCost[0].setCaption("Do Not Inclu&de Cost");
+    OPT_IncludeCost[1].setCaption("Include Cost in Cost &Report Only");
+    OPT_IncludeCost[2].setCaption("&Include Cost in Cost Report and Objective");
+    CHK_ZeroInitialCost.setCaption("This is an existing pipe, zero first &costs for specified size and type");
+    FRM_Linking.setCaption("Linking");
+    OPT_Linking[0].setCaption("&No Link");
+    OPT_Linking[1].setCaption("&Use as a Link Basis Pipe");
+    OPT_Linking[2].setCaption("Lin&k to Pipe:");
+    OPT_Linking[3].setCaption("&Link to Pipe as Dependent Design Case:");
+    LBL_SizeRange.setCaption("Size &Range:");
+    LBL_Constraints.setCaption("&Constraint Sets:");
+    LST_Constraints.setMultiSelect(1);
+    BTN_OptSummary.setCaption("Opt. Summar&y...");
+    BTN_SetPipeCost.setCaption("Cost Applicatio&n...");
+    LBL_CostDBDesc.setCaption("Cost Inf&ormation:");
+    for (int i : OPT_Optimize.indexes())
+        OPT_Optimize[i].on(Event::Click, [this](EventArgs&) {
+            if (loading_) return;
+            optimizationChanged_ = true;
+            ApplyOptimizationChoice();
+        });
+    for (int i : OPT_IncludeCost.indexes())
+        OPT_IncludeCost[i].on(Event::Click, [this](EventArgs&) {
+            if (loading_) return;
+            optimizationChanged_ = true;
+            ApplyCostControlsEnabled();
+        });
+    for (int i : OPT_Linking.indexes())
+        OPT_Linking[i].on(Event::Click, [this, i](EventArgs&) { OPT_Linking_Click(i); });
+    for (Control* c : std::initializer_list<Control*>{&CHK_ZeroInitialCost, &CMB_LinkToPipe, &CMB_LinkDependentToPipe,
+                                                       &LST_SizeRanges, &LST_Constraints})
+        c->on(Event::Click, [this](EventArgs&) {
+            if (!loading_) optimizationChanged_ = true;
+        });
+    BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
+    });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
@@ -378,6 +431,7 @@ void PipeForm::ShowPipeData() {
     }
     ShowHeatTransferData();
     ShowOptionalData();
+    ShowOptimizationData();
     ShowDesignAlerts();
     std::string placeholder;
     TXT_Notes.setText(CommonStrings::DecodeLineBreaks(w.Notes, placeholder));
@@ -549,6 +603,7 @@ void PipeForm::CollectPipeData() {
     }
     CollectHeatTransferData();
     CollectOptionalData();
+    if (optimizationChanged_) CollectOptimizationData();
     CollectDesignAlerts();
     std::string placeholder;
     w.Notes = CommonStrings::EncodeLineBreaks(TXT_Notes.text(), placeholder);

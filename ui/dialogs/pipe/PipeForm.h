@@ -179,6 +179,25 @@ public:
     platform::ui::TextBox TXT_InitialFlow{this, "TXT_InitialFlow"};
     platform::ui::ComboBox CMB_InitialFlowUnits{this, "CMB_InitialFlowUnits"};
 
+    // --- optimization tab ---
+    platform::ui::Frame FRM_Optimize{this, "FRM_Optimize"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Optimize{this, "OPT_Optimize", {0, 1}};
+    platform::ui::Frame FRM_Cost{this, "FRM_Cost"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_IncludeCost{this, "OPT_IncludeCost", {0, 1, 2}};
+    platform::ui::CheckBox CHK_ZeroInitialCost{this, "CHK_ZeroInitialCost"};
+    platform::ui::Frame FRM_Linking{this, "FRM_Linking"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Linking{this, "OPT_Linking", {0, 1, 2, 3}};
+    platform::ui::ComboBox CMB_LinkToPipe{this, "CMB_LinkToPipe"};
+    platform::ui::ComboBox CMB_LinkDependentToPipe{this, "CMB_LinkDependentToPipe"};
+    platform::ui::Label LBL_SizeRange{this, "LBL_SizeRange"};
+    platform::ui::ListBox LST_SizeRanges{this, "LST_SizeRanges"};
+    platform::ui::Label LBL_Constraints{this, "LBL_Constraints"};
+    platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
+    platform::ui::CommandButton BTN_OptSummary{this, "BTN_OptSummary"};
+    platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
+    platform::ui::Label LBL_CostDBDesc{this, "LBL_CostDBDesc"};
+    platform::ui::ListBox LST_CostsInfo{this, "LST_CostsInfo"};
+
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
     platform::ui::CommandButton BTN_ClearText{this, "BTN_ClearText"};
@@ -303,6 +322,15 @@ private:
     void CollectDesignAlerts();
     void UpdateDesignAlertsTabIcon();
     std::vector<DesignAlert> alerts_;
+
+    // Optimization tab.
+    void ShowOptimizationData();
+    void CollectOptimizationData();
+    void ApplyOptimizationChoice();
+    void ApplyCostControlsEnabled();
+    void OPT_Linking_Click(int index);
+    // Set by any change of the tab: without one, OK keeps the pipe's optimization fields as stored.
+    bool optimizationChanged_ = false;
 
     // Optional tab.
     void ShowOptionalData();
