@@ -76,6 +76,26 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         grid.on(Event::ValidateEdit, [this, c](EventArgs& e) { GRD_AddLoss_ValidateEdit(c, e); });
         grid.on(Event::AfterEdit, [this, c](EventArgs& e) { AfterQuantityEdit(c, e.row); });
     }
+    for (ComboBox* types : {&CMB_ValveTypes, &CMB_OtherTypes}) {
+        const int c = types == &CMB_ValveTypes ? 2 : 6;
+        types->on(Event::Click, [this, types, c](EventArgs&) {
+            if (types->listIndex() >= 0) ShowLossType(c, types->itemData(types->listIndex()));
+        });
+    }
+    CHK_Bend[1].setCaption("C&rane");
+    CHK_Bend[0].setCaption("&User");
+    CHK_Valve[1].setCaption("C&rane");
+    CHK_Valve[2].setCaption("&Idelchik");
+    CHK_Valve[3].setCaption("&Miller");
+    CHK_Valve[0].setCaption("&User");
+    for (int i : CHK_Bend.indexes()) {
+        CHK_Bend[i].setValue(true);
+        CHK_Bend[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(1); });
+    }
+    for (int i : CHK_Valve.indexes()) {
+        CHK_Valve[i].setValue(true);
+        CHK_Valve[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(2); });
+    }
     OPT_AreaChangeType[1].setCaption("Contraction to S&maller Area");
     OPT_AreaChangeType[2].setCaption("Expansion to &Pipe Area");
     OPT_AreaChangeType[3].setCaption("&Contraction to Pipe Area");
@@ -224,6 +244,23 @@ void AddLossPipeForm::FillLossCatalogControls() {
             }
         }
     }
+    for (ComboBox* types : {&CMB_ValveTypes, &CMB_OtherTypes}) {
+        const CAddLossCategory* category = mgr.AddLossCategory(types == &CMB_ValveTypes ? 2 : 6);
+        types->Clear();
+        types->AddItem("All Types");
+        types->setItemData(0, 0);
+        if (category && category->NumTypes() > 0) {
+            for (int t = 1; t <= category->NumTypes(); ++t) {
+                types->AddItem(category->TypeName(t));
+                types->setItemData(types->newIndex(), t);
+            }
+        } else {
+            types->AddItem("User Type");
+            types->setItemData(types->newIndex(), 0);
+        }
+        types->setListIndex(0);
+        ShowLossType(types == &CMB_ValveTypes ? 2 : 6, 0);
+    }
     for (int t = 1; t <= 4; ++t) OPT_AreaChangeType[t].setValue(false);
     OPT_AreaChangeType[1].setValue(true);
     OPT_AreaChangeType_Click(1);
@@ -365,6 +402,37 @@ void AddLossPipeForm::AfterQuantityEdit(int category, int row) {
     }
     CountUsedRows(category);
     LBL_TotalLossFactor.setCaption(KText(GetTotalLossFactor()));
+}
+
+void AddLossPipeForm::ShowLossType(int category, int type) {
+    Grid& grid = GRD_AddLoss[category];
+    const std::vector<std::string>& keys = rowKeys_[category];
+    const std::string own = "t" + std::to_string(type);
+    for (int r = 1; r < grid.rows() && r < static_cast<int>(keys.size()); ++r) {
+        const std::string& key = keys[static_cast<std::size_t>(r)];
+        if (key.empty() || key[0] != 't' || key.find('s') != std::string::npos) continue;  // type rows only
+        const bool open = type == 0 || key == own;
+        grid.setIsCollapsed(r, open ? flexOutlineExpanded : flexOutlineCollapsed);
+        if (open && type != 0) grid.setTopRow(r);
+    }
+}
+
+void AddLossPipeForm::ApplySourceFilter(int category) {
+    std::string letters;
+    if (category == 1) {
+        for (int s : {0, 1})
+            if (CHK_Bend[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
+    } else if (category == 2) {
+        for (int s : {0, 1, 2, 3})
+            if (CHK_Valve[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
+    } else {
+        return;
+    }
+    Grid& grid = GRD_AddLoss[category];
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (ItemPositionOfRow(category, r) == 0) continue;
+        grid.setRowHidden(r, letters.find(grid.cellDataText(r, kColType)) == std::string::npos);
+    }
 }
 
 int AddLossPipeForm::SelectedAreaChangeType() {

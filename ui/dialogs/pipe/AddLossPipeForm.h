@@ -38,6 +38,13 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LBL_ItemLoss{this, "LBL_ItemLoss", {1, 2, 3, 4, 5, 6}};
     platform::ui::ControlArray<platform::ui::Label> LBL_LossK{this, "LBL_LossK", {0, 1, 2, 3, 4, 5, 6}};
 
+    // Type lists of valves and others: "All Types" first.
+    platform::ui::ComboBox CMB_ValveTypes{this, "CMB_ValveTypes"};
+    platform::ui::ComboBox CMB_OtherTypes{this, "CMB_OtherTypes"};
+    // Source check boxes per category; index = source number (0 User, 1 Crane, 2 Idelchik, 3 Miller, 4 Other).
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Bend{this, "CHK_Bend", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Valve{this, "CHK_Valve", {0, 1, 2, 3}};
+
     // Area changes.
     platform::ui::Frame FRA_AreaChangeType{this, "FRA_AreaChangeType"};
     platform::ui::Frame FRA_Shape{this, "FRA_Shape"};
@@ -95,6 +102,8 @@ private:
     void BTN_DeleteSummary_Click();
     void BTN_Clear_Click();
     int SelectedAreaChangeType();
+    void ShowLossType(int category, int type);
+    void ApplySourceFilter(int category);
 
     // Per grid row of categories 1 to 7: "t<type>", "t<type>s<sub-type>" or "i<catalog position>".
     std::array<std::vector<std::string>, 8> rowKeys_;

@@ -182,6 +182,26 @@ TEST_F(AddLossPipeFormTest, CategoryTotalsStayTheSumOfKTimesQuantityThroughEdits
     }
 }
 
+TEST_F(AddLossPipeFormTest, TheSourceBoxesHideTheirItemsAndAValveTypeCollapsesTheOthers) {
+    open("");
+    Grid& bends = form.GRD_AddLoss[1];
+    const int row = rowOfItem(bends, "90 deg.");
+    form.TAB_Losses.user().choose(1);
+    form.CHK_Bend[0].user().click();  // user items off
+    EXPECT_TRUE(bends.rowHidden(row));
+    form.CHK_Bend[0].user().click();
+    EXPECT_FALSE(bends.rowHidden(row));
+    form.TAB_Losses.user().choose(2);
+    ASSERT_EQ(form.CMB_ValveTypes.list(0), "All Types");
+    EXPECT_EQ(form.CMB_ValveTypes.list(1), "Gate");
+    const Grid& valves = form.GRD_AddLoss[2];
+    ASSERT_EQ(valves.textMatrix(1, 0), "Gate");
+    form.CMB_ValveTypes.user().choose("Gate");
+    EXPECT_EQ(valves.isCollapsed(1), flexOutlineExpanded);
+    // The bends' type list is not a valve list: choosing a valve type leaves the bend rows alone.
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);
+}
+
 TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
     open("100001:1");
     form.TAB_Losses.user().choose(0);
