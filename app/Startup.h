@@ -11,5 +11,8 @@ void ConnectLayers();
 void ConnectShell();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
+// What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
+// sizing optimizer and is connected with it.
+void ConnectCostEvaluation();
 
 }  // namespace StartUp

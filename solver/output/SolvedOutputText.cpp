@@ -615,10 +615,11 @@ void SolvedOutputTextBuild::ShowCostReport(GeneralOutputLists& lists, int16_t co
     if (!text_) return;
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
     if (costLevel <= 1 || !costs) return;
-    OutputTextTable table = costs->CostReport(pipes, jcts);
-    if (!filled(table)) return;
+    OutputCostReport report = costs->CostReport(pipes, jcts);
+    for (std::string& line : report.SummaryLines) lists.GeneralOutput.push_back(std::move(line));
+    if (!filled(report.Table)) return;
     lists.addGeneralTab(OutputLanguage::text(2, "Cost Report"), "Cost Report");
-    text_->GeneralTables["Cost Report"] = std::move(table);
+    text_->GeneralTables["Cost Report"] = std::move(report.Table);
 }
 
 namespace {

@@ -107,13 +107,19 @@ struct SolvedOutputSettings {
     std::vector<std::string> InputWarnings;
 };
 
+// The cost report as text, and the lines it adds to the General list (shown even when the table has nothing).
+struct OutputCostReport {
+    OutputTextTable Table;
+    std::vector<std::string> SummaryLines;
+};
+
 // The cost report and the constraint and cost-source tables as text, from the cost and optimization subsystems.
 // Without one the output has none of these tables. The order lists hold pipe (junction) indexes in ascending
 // number. A table of fewer than two rows or columns has nothing to show.
 class OutputCostTexts {
 public:
     virtual ~OutputCostTexts() = default;
-    virtual OutputTextTable CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
+    virtual OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
     virtual bool HasPipeConstraintSets() const = 0;
     virtual OutputTextTable PipeConstraintTable(const std::vector<int32_t>& order) = 0;
     virtual OutputTextTable PipeCostTable(const std::vector<int32_t>& order) = 0;
@@ -204,7 +210,8 @@ protected:
         if (text_) text_->Lists = lists;
     }
     virtual void ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values);
-    // Above cost level 1 the cost report; adds its tab to the lists when it has anything to report.
+    // Above cost level 1 the cost report; adds its summary lines to the General list, and its tab to the lists
+    // when it has anything to report.
     virtual void ShowCostReport(GeneralOutputLists& lists, int16_t costLevel, const std::vector<int32_t>& pipeOrder,
                                 const std::vector<int32_t>& jctOrder);
     virtual void ShowComponentSummary(SummaryMember member, const std::vector<COutputParam*>& columns,

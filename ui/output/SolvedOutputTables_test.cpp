@@ -285,12 +285,13 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
 // A cost subsystem that reports one line per pipe and junction in the order it is given.
 class NumberedCosts : public CostReportTable {
 public:
-    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
-                        const std::vector<int32_t>& jcts) override {
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
+                                            const std::vector<int32_t>& jcts) override {
         pipeOrder = pipes;
         jctOrder = jcts;
         grid.setCols(2);
         for (size_t i = 0; i < pipes.size() + jcts.size(); ++i) grid.AddItem("item\t$100");
+        return {"", "Total of All Model Costs = 300  dollars"};
     }
     std::vector<int32_t> pipeOrder, jctOrder;
 };
@@ -310,6 +311,11 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
     EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
     EXPECT_EQ(form.GRD_CostReport.rows(), 4);
+    // The report's summary lines end the window's General list.
+    const std::string general = joined(form.LST_GeneralOutput);
+    const std::string summary = "\n\nTotal of All Model Costs = 300  dollars\n";
+    ASSERT_GE(general.size(), summary.size());
+    EXPECT_EQ(general.substr(general.size() - summary.size()), summary);
 
     // Without a cost level the report is neither filled nor given a tab.
     costs.jctOrder.clear();
