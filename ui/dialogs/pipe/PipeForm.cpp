@@ -204,6 +204,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         c->on(Event::Click, [this](EventArgs&) {
             if (!loading_) optimizationChanged_ = true;
         });
+    BTN_SetPipeCost.on(Event::Click, [this](EventArgs&) { BTN_SetPipeCost_Click(); });
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
         if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
     });

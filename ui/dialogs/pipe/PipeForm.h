@@ -329,6 +329,8 @@ private:
     void ApplyOptimizationChoice();
     void ApplyCostControlsEnabled();
     void OPT_Linking_Click(int index);
+    // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
+    void BTN_SetPipeCost_Click();
     // Set by any change of the tab: without one, OK keeps the pipe's optimization fields as stored.
     bool optimizationChanged_ = false;
 

@@ -2,6 +2,7 @@
 
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/CostApplicationLink.h"
 #include "ui/common/OptimizerLinks.h"
 
 #include "platform/ui/TestScript.h"
@@ -123,6 +124,28 @@ TEST_F(PipeFormOptimizationTest, ANonMonetaryObjectiveGreysTheCostControlsAndASi
     objective.category = 10;
     open();
     EXPECT_TRUE(form->BTN_SetPipeCost.enabled());
+}
+
+struct FakeCostApplication : CostApplication {
+    std::vector<std::string> calls;
+    void SetupForm(int32_t objectType, int16_t objectIndex) override {
+        calls.push_back(std::to_string(objectType) + "," + std::to_string(objectIndex) + "," + Pipes[0].Name() + "," +
+                        std::to_string(Pipes[0].OptimizeFlag));
+    }
+};
+
+TEST_F(PipeFormOptimizationTest, CostApplicationOpensOnAScratchCopyHoldingTheTabsChoices) {
+    FakeCostApplication manager;
+    Link<CostApplication>::Scoped scope{&manager};
+    Pipes[1].Name("Feed");
+    open();
+    form->OPT_Optimize[0].user().click();
+    form->OPT_IncludeCost[1].user().click();
+    form->BTN_SetPipeCost.user().click();
+    ASSERT_EQ(manager.calls.size(), 1u);
+    EXPECT_EQ(manager.calls[0], "2,0,Feed,2");
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(Pipes[1].OptimizeFlag, 0);
 }
 
 }  // namespace optimizationtests

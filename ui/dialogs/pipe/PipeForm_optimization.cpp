@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PIPEMod.h"
+#include "ui/common/CostApplicationLink.h"
 #include "ui/common/OptimizerLinks.h"
 
 #include "platform/Prompt.h"
@@ -223,4 +224,18 @@ void PipeForm::CollectOptimizationData() {
         w.LinkData = link == 1 ? -1 : link == 2 ? leadingPipeNumber(CMB_LinkToPipe.text()) : 0;
         w.ZeroCostIfOptIsInitial = CHK_ZeroInitialCost.value();
     }
+}
+
+void PipeForm::BTN_SetPipeCost_Click() {
+    CostApplication* manager = Link<CostApplication>::get();
+    if (!manager || Pipes.empty()) return;
+    CPipe& scratch = Pipes[0];
+    if (CurrentPipeIndex > 0) {
+        scratch = CPipe();
+        CollectOptimizationData();
+        optimizationChanged_ = true;
+        scratch.CopyMeFrom(*FormPipeObj, 2);
+    }
+    manager->SetupForm(2, 0);
+    FormPipeObj->CopyMeFrom(scratch, 2);
 }
