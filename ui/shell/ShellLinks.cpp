@@ -15,7 +15,13 @@
 #include "ui/common/CostApplicationLink.h"
 #include "ui/common/MessageWindows.h"
 #include "ui/common/ModelChange.h"
+#include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "fluids/FluidCatalogue.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "files/CScenario.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -24,8 +30,6 @@
 namespace SHELL {
 
 namespace {
-
-constexpr size_t kCheckListItems = 7;
 
 std::string programFolderWithSeparator() { return platform::system::programFolder() + "/"; }
 
@@ -47,6 +51,13 @@ bool mainMinimised() {
 
 }  // namespace
 
+int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0); }
+
+void DialogServices::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
 void DialogServices::ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon&) {
@@ -58,7 +69,11 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
-void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged(!defined); }
+void DialogServices::MarkModelChanged(bool defined) {
+    ClearResultsAfterChange();
+    DIALOG::ModelSavedFlag = 0;
+    if (MDI_Form* main = MainWindow(); main && !defined) main->CheckList_Status(3, 0);
+}
 
 void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
 
@@ -76,16 +91,20 @@ int16_t DialogServices::PrimaryWindowActive() {
     return main != nullptr ? main->PrimaryWindowActive : int16_t{0};
 }
 
+bool ApplicationShell::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    return cancelled == -1;
+}
+
 bool ApplicationShell::CheckListStatus(int item) const {
     MDI_Form* main = MainWindow();
-    return main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems &&
-           main->CheckList_Status[static_cast<size_t>(item)] != 0;
+    return main != nullptr && main->CheckList_Status(static_cast<int16_t>(item)) != 0;
 }
 
 void ApplicationShell::SetCheckListStatus(int item, bool done) {
     MDI_Form* main = MainWindow();
-    if (main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems)
-        main->CheckList_Status[static_cast<size_t>(item)] = done ? int16_t{-1} : int16_t{0};
+    if (main != nullptr) main->CheckList_Status(static_cast<int16_t>(item), done ? int16_t{-1} : int16_t{0});
 }
 
 void ApplicationShell::UpdateChecklistStatus(bool, bool done) { SetCheckListStatus(3, done); }
@@ -97,7 +116,7 @@ int ApplicationShell::PrimaryWindowActive() const {
 
 void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
 
-void ApplicationShell::MarkModelChanged() { COMPDATA::MarkModelChanged(false); }
+void ApplicationShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
 
 int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
 
@@ -181,6 +200,11 @@ void ModelDataWindowMain::SetToolVisible(int32_t toolId, bool visible) {
     PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
 }
 
+void OutputWindowMain::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
 void ModelDataWindowMain::SetupAllToolbarCombos() {
     if (MDI_Form* main = MainWindow()) main->SetupAllToolbarCombos();
 }
@@ -247,7 +271,27 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     return true;
 }
 
-bool BatchShell::ModelReady() { return Readiness == nullptr || Readiness->ModelReady(); }
+void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr || checking_) return;
+    checking_ = true;
+    // One undefined object opens the item; a defined one completes it only when all others are defined too.
+    if (mode != 0 && !flag) main->CheckList_Status(3, 0);
+    else WORKMOD::AreAllObjectsDefined(-1);
+    checking_ = false;
+}
+
+bool BatchShell::ModelReady() {
+    // The batch's listing names what each object lacks; the decision is the main window's rule.
+    const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
+    std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
+    // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
+    // has always run such models.
+    statuses[5] = -1;
+    if (MDI_Form* main = MainWindow())
+        for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
+    return ModelReadyFor(statuses, ::AnalysisType) == -1 && listedNothing;
+}
 
 std::string BatchShell::ModelName() { return DIALOG::ModelName; }
 
@@ -412,11 +456,11 @@ IOFILES::MainWindowStyle PrimaryWindows::Style() const {
 void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
     MDI_Form* main = MainWindow();
     if (main == nullptr) return;
-    main->ShowTooltipsOnJunctions = style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbars = style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbox = style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0};
-    main->ToolbarsTextStyle = style.ToolbarsTextStyle;
-    main->DockableMainMenu = style.DockableMainMenu ? int16_t{-1} : int16_t{0};
+    main->SetShowTooltipsOnJunctions(style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbars(style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbox(style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0});
+    main->SetToolbarsTextStyle(style.ToolbarsTextStyle >= 0 && style.ToolbarsTextStyle <= 3 ? style.ToolbarsTextStyle : int16_t{0});
+    main->SetDockableMainMenu(style.DockableMainMenu ? int16_t{-1} : int16_t{0});
 }
 
 IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {
