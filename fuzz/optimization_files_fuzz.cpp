@@ -1,5 +1,5 @@
-// Optimization control-format files and constraint-set sections: the first byte picks the reader, the rest is
-// the file. What a constraint-set section reads is written back and read again.
+// Optimization control-format files, constraint-set sections, range-set sections and component-list sections:
+// the first byte picks the reader, the rest is the file. What a section reads is written back and read again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,28 +8,21 @@
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationPreferencesFile.h"
+#include "design/optimizer/PipeSizeRanges.h"
 #include "files/OptimizationParameters.h"
 #include "platform/Prompt.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
-        return true;
-    }();
-    (void)quiet;
-    if (size == 0) return 0;
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::istringstream file(text);
-    if ((data[0] & 1) == 0) {
-        OptimizationControlRecord record;
-        Optimization::InitOptimizationParameters(record, false, (data[0] & 2) != 0);
-        Optimization::ReadOptimizationPreferences(record, file);
-        std::ostringstream written;
-        Optimization::WriteOptimizationPreferences(written, record);
-        return 0;
-    }
-    static const int16_t kSetTypes[] = {-1, 0, 9, 17};
-    const int16_t setType = kSetTypes[(data[0] >> 1) & 3];
+namespace {
+
+void preferences(std::istream& file, bool goalSeek) {
+    OptimizationControlRecord record;
+    Optimization::InitOptimizationParameters(record, false, goalSeek);
+    Optimization::ReadOptimizationPreferences(record, file);
+    std::ostringstream written;
+    Optimization::WriteOptimizationPreferences(written, record);
+}
+
+void constraintSets(std::istream& file, int16_t setType) {
     Optimization::CConstraintManager manager;
     manager.InitializeConstraintTypes(setType);
     int16_t error = 0;
@@ -41,5 +34,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reread.InitializeConstraintTypes(setType);
     std::istringstream again(written.str());
     reread.ReadConstraintSetsFromFile(again, error);
+}
+
+void rangeSetsAndLists(std::istream& file, int which) {
+    Optimization::ClearOptimizationSets();
+    switch (which) {
+        case 0: Optimization::ReadPipeSizeRangesSection(file); break;
+        case 1: Optimization::ReadControlValveListsSection(file); break;
+        case 2: Optimization::ReadCompressorListsSection(file); break;
+        default: Optimization::ReadJunctionListsSection(file); break;
+    }
+    std::ostringstream written;
+    Optimization::WritePipeSizeRangesSection(written, 1, Optimization::NumPipeSizeRanges(), 0, 0);
+    Optimization::WriteControlValveListsSection(written);
+    Optimization::WriteCompressorListsSection(written);
+    Optimization::WriteJunctionListsSection(written);
+    Optimization::ClearOptimizationSets();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
+        Optimization::InitializeConstraintManagers();
+        return true;
+    }();
+    (void)ready;
+    if (size == 0) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::istringstream file(text);
+    static const int16_t kSetTypes[] = {-1, 0, 9, 17};
+    const int detail = (data[0] >> 2) & 3;
+    switch (data[0] & 3) {
+        case 0: preferences(file, detail != 0); break;
+        case 1: constraintSets(file, kSetTypes[detail]); break;
+        default: rangeSetsAndLists(file, detail); break;
+    }
     return 0;
 }
