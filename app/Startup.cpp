@@ -11,6 +11,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "design/optimizer/OptimizationLinks.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -392,7 +393,13 @@ void ConnectLayers() {
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
     ConnectCostLayer();
+    ConnectOptimizationLayer();
     ConnectShell();
+}
+
+void ConnectOptimizationLayer() {
+    // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
+    Optimization::ConnectOptimizationData();
 }
 
 void ConnectShell() {

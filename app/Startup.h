@@ -11,5 +11,7 @@ void ConnectLayers();
 void ConnectShell();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
+// The optimization and goal-seek data's part of ConnectLayers.
+void ConnectOptimizationLayer();
 
 }  // namespace StartUp
