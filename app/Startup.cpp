@@ -4,6 +4,7 @@
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
+#include "design/cost/CostOutputParams.h"
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
@@ -97,6 +98,10 @@
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
+#include "ui/workspace/IconPictures.h"
+#include "ui/databases/DatabaseVerificationForm.h"
+#include "ui/shell/DatabaseWindowShell.h"
+#include "app/PreferenceWindowSurroundings.h"
 
 #include <filesystem>
 
@@ -187,10 +192,42 @@ void ConnectScenarioLoading() {
     Link<ScenarioSettingsPreferences>::set(&scenarioPreferences);
 }
 
+// The output preference defaults take the cost report's columns from the objective in force.
+void ConnectCostReportParameters() {
+    static Optimization::CostOutputParamsSetUp costOutputParams;
+    Link<CostReportParameters>::set(&costOutputParams);
+}
+
+// The database windows reach the main window's results and change mark; a scenario load shows the junctions whose
+// database components changed or vanished in the verification window (in a batch, in the batch log).
+void ConnectDatabaseWindows() {
+    static SHELL::DatabaseWindowShell databaseWindowShell;
+    static DatabaseLoadCheckWindows loadCheckWindows;
+    Link<DatabaseWindowSurroundings>::set(&databaseWindowShell);
+    Link<ScenarioLoadCheckWindows>::set(&loadCheckWindows);
+}
+
+// The Output Control, Parameter and Unit Preferences and Model Data Control windows keep their user defaults
+// in the settings file and take their preferences from the connected database that supplies them.
+void ConnectPreferenceWindows() {
+    static OutputControlWindowSurroundings outputControl;
+    static ParameterPreferenceWindowSurroundings parameterPreferences;
+    static ModelDataControlWindowSurroundings modelDataControl;
+    Link<OutputControlSurroundings>::set(&outputControl);
+    Link<ParameterPreferenceSurroundings>::set(&parameterPreferences);
+    Link<ModelDataControlSurroundings>::set(&modelDataControl);
+}
+
 }  // namespace
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
+// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog.
+void ConnectWorkspaceWindowParts() {
+    static IconPictures::Resources iconPictures;
+    Link<Junction::IconResources>::set(&iconPictures);
+}
+
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
     static WorkspaceDialogServices dialogServices;
@@ -392,9 +429,13 @@ void ConnectLayers() {
     // and the model compressors read their ideal power and pipe states from the solved network
     Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
     ConnectWorkspaceModel();
+    ConnectWorkspaceWindowParts();
     ConnectCostLayer();
+    ConnectCostReportParameters();
     ConnectOptimizationLayer();
     ConnectShell();
+    ConnectDatabaseWindows();
+    ConnectPreferenceWindows();
 }
 
 void ConnectOptimizationLayer() {

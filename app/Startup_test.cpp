@@ -44,6 +44,12 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/run/IterationWindow.h"
 #include "design/cost/ConnectedCostDatabases.h"
+#include "design/cost/CostOutputParams.h"
+#include "app/PreferenceWindowSurroundings.h"
+#include "ui/databases/DatabaseVerificationForm.h"
+#include "ui/shell/DatabaseWindowShell.h"
+#include "files/PreferenceValues.h"
+#include "files/SettingsRecords.h"
 #include "model/junctions/JunctionLinks.h"
 #include "ui/output/CostReportTable.h"
 #include "ui/output/JunctionOutputTables.h"
@@ -194,6 +200,52 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     ASSERT_NE(Link<PipeModelDataDigits>::get(), nullptr);
     EXPECT_EQ(Link<PipeModelDataDigits>::get()->OutputDigits(), 6);
     OutputControl.Digits = savedDigits;
+}
+
+TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
+    LinksRestored restored;
+    Link<CostReportParameters>::Scoped costReport{Link<CostReportParameters>::get()};
+    Link<ScenarioLoadCheckWindows>::Scoped loadChecks{Link<ScenarioLoadCheckWindows>::get()};
+    Link<DatabaseWindowSurroundings>::Scoped databaseWindows{Link<DatabaseWindowSurroundings>::get()};
+    Link<OutputControlSurroundings>::Scoped outputControl{Link<OutputControlSurroundings>::get()};
+    Link<ParameterPreferenceSurroundings>::Scoped parameterPreferences{Link<ParameterPreferenceSurroundings>::get()};
+    Link<ModelDataControlSurroundings>::Scoped modelDataControl{Link<ModelDataControlSurroundings>::get()};
+    const OptimizationControlRecord savedControl = OptimizationControl;
+    StartUp::ConnectLayers();
+    EXPECT_NE(dynamic_cast<Optimization::CostOutputParamsSetUp*>(Link<CostReportParameters>::get()), nullptr);
+
+    OptimizationControl.ObjectiveCategory = 11;
+    OptimizationControl.NumObjectiveCostTypes = 1;
+    OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
+    OutputControlRecord record;
+    COMPDATA::LoadOutputPrefDefaults(record);
+    EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 11}));
+    EXPECT_EQ(record.HighlightOptimized, -1);
+    EXPECT_EQ(CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
+
+    OptimizationControl.ObjectiveCategory = 10;
+    COMPDATA::LoadOutputPrefDefaults(record);
+    EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+    OptimizationControl = savedControl;
+}
+
+TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
+    LinksRestored restored;
+    Link<CostReportParameters>::Scoped costReport{Link<CostReportParameters>::get()};
+    Link<ScenarioLoadCheckWindows>::Scoped loadChecks{Link<ScenarioLoadCheckWindows>::get()};
+    Link<DatabaseWindowSurroundings>::Scoped databaseWindows{Link<DatabaseWindowSurroundings>::get()};
+    Link<OutputControlSurroundings>::Scoped outputControl{Link<OutputControlSurroundings>::get()};
+    Link<ParameterPreferenceSurroundings>::Scoped parameterPreferences{Link<ParameterPreferenceSurroundings>::get()};
+    Link<ModelDataControlSurroundings>::Scoped modelDataControl{Link<ModelDataControlSurroundings>::get()};
+    StartUp::ConnectLayers();
+    // A scenario load shows the junctions whose database components changed in the verification window.
+    EXPECT_NE(dynamic_cast<DatabaseLoadCheckWindows*>(Link<ScenarioLoadCheckWindows>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SHELL::DatabaseWindowShell*>(Link<DatabaseWindowSurroundings>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::OutputControlWindowSurroundings*>(Link<OutputControlSurroundings>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::ParameterPreferenceWindowSurroundings*>(Link<ParameterPreferenceSurroundings>::get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
+              nullptr);
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {

@@ -577,7 +577,7 @@ void CScenario::UpdateCurrentScenarioDBConnections(bool forceFullBuild) {
         for (size_t p = 0; p < ParentDBConnects.size(); ++p) {
             if (ParentDBConnects[p].Description != connection->Description) continue;
             matched[p] = true;
-            same = ParentDBConnects[p].BuildDBString() == connection->BuildDBString();
+            same = CDatabaseObject::IsSameConnection(connection->BuildDBString(), ParentDBConnects[p].BuildDBString());
             break;
         }
         if (!same) values.push_back(connection->BuildDBString());
@@ -662,7 +662,8 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
         for (const auto& connection : ScenarioDBConnects) {
             const bool triedBefore = std::any_of(
                 UnconnectedDBConnects.begin(), UnconnectedDBConnects.end(), [&](const CDatabaseObject& c) {
-                    return c.Description == connection.Description && c.BuildDBString() == connection.BuildDBString();
+                    return c.Description == connection.Description &&
+                           CDatabaseObject::IsSameConnection(connection.BuildDBString(), c.BuildDBString());
                 });
             if (!triedBefore) wanted.push_back(connection);
         }
@@ -672,7 +673,8 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
             if (!same) break;
             auto match = std::find_if(wanted.begin(), wanted.end(),
                                       [&](const CDatabaseObject& c) { return c.Description == connection.Description; });
-            same = match != wanted.end() && match->BuildDBString() == connection.BuildDBString();
+            same = match != wanted.end() &&
+                   CDatabaseObject::IsSameConnection(match->BuildDBString(), connection.BuildDBString());
         }
         if (same) {
             if (wanted.size() == ScenarioDBConnects.size()) UnconnectedDBConnects.clear();

@@ -1,9 +1,11 @@
 // The database connection object and its one-line connection record.
 #include "files/DatabaseObject.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
+#include "files/ScenarioDifferences.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
@@ -308,6 +310,38 @@ std::string CDatabaseObject::BuildDBString() const {
         for (int16_t i = 1; i <= NumScaleTableFlags(); ++i) text += "," + std::to_string(scaleTableFlags_[i]);
     }
     return text;
+}
+
+std::string CDatabaseObject::BuildScenarioData(int16_t action, int32_t position, const std::string& scenarioText,
+                                               int32_t parentPosition, const std::string& parentText,
+                                               const std::string& scenarioName) {
+    using namespace ScenarioDifferences;
+    // A difference writes an unchanged group of section pairs as an empty count, not as "-" and the count:
+    // otherwise a connection equal to its parent's would never read as unchanged, and every child scenario
+    // would store every connection of its parent again. Rebuilding reads an empty count as the parent's.
+    const int16_t walkAction = action == kDifference ? kCompare : action;
+    RecordWalk walk(walkAction, 0, scenarioText, parentText, scenarioName);
+    walk.scenarioPosition = std::max<int32_t>(position, 1);
+    walk.parentPosition = std::max<int32_t>(parentPosition, 1);
+    walk.countedList(1, 2);
+    for (int16_t slot = 3; slot <= 8; ++slot) walk.field(slot);  // description .. parent file name
+    // Only a cost database carries multipliers and scale-table flags; either side's category decides, so
+    // that a category changed in the child still compares the parent's multipliers.
+    auto isCost = [](const RecordWalk::SideField& field) {
+        return field.status == READMOD::kFieldRead && CommonNumbers::ParseInteger(field.value) == DatabaseCategory::Cost;
+    };
+    if (isCost(walk.scenarioFields[4]) || isCost(walk.parentFields[4])) {
+        walk.countedList(9, 1);
+        walk.countedList(11, 1);
+    }
+    // Every merged field was appended after a comma: the record itself begins after the first.
+    std::string& line = walk.result.line;
+    return line.empty() ? line : line.substr(1);
+}
+
+bool CDatabaseObject::IsSameConnection(const std::string& scenarioText, const std::string& parentText) {
+    return CommonStrings::IsRestOnlyCommas(
+        BuildScenarioData(ScenarioDifferences::kDifference, 1, scenarioText, 1, parentText, std::string()), 1);
 }
 
 float CDatabaseObject::UserCostMultiplier(int16_t index) const {

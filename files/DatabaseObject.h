@@ -103,6 +103,14 @@ public:
     // Fills the connection from its record; with a file name the sections present in that file are marked.
     void ParseDBInfo(const std::string& record, const std::string& fileName = {});
     std::string BuildDBString() const;
+    // One connection record against its parent scenario's record for the same database, field by field:
+    // action 2 gives the difference (nothing but commas when the two are the same), actions 1 and 4 rebuild
+    // a full record from a difference and the parent's. Positions are 1-based; the separator is the comma.
+    static std::string BuildScenarioData(int16_t action, int32_t position, const std::string& scenarioText,
+                                         int32_t parentPosition, const std::string& parentText,
+                                         const std::string& scenarioName);
+    // True when the connection text equals the parent's in every field the scenario difference compares.
+    static bool IsSameConnection(const std::string& scenarioText, const std::string& parentText);
     float UserCostMultiplier(int16_t index) const;
     void UserCostMultiplier(int16_t index, float value);
     // True when the setting is 1 and the section is exclusive: the caller clears it in every other database.

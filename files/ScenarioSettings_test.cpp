@@ -516,6 +516,21 @@ TEST_F(SettingsBlocks, DatabaseConnectionDifferences) {
     ASSERT_EQ(a.ScenarioDBConnects.size(), 2u);
     a.UpdateCurrentScenarioDBConnections(false);
     EXPECT_EQ(a.DBConnectLines.Count, 0);
+    // A child lists only the connection that differs from its parent's, never the equal one beside it.
+    CDatabaseObject moreValves = valves, dearerCosts = costs;
+    moreValves.DBField(3, 2);
+    dearerCosts.UserCostMultiplier(3, 1.5f);
+    for (const auto& changed : {std::vector<CDatabaseObject>{moreValves, costs},
+                                std::vector<CDatabaseObject>{valves, dearerCosts}}) {
+        a.ScenarioDBConnects = changed;
+        a.UpdateCurrentScenarioDBConnections(false);
+        const std::string& expected = changed[0] == valves ? changed[1].BuildDBString() : changed[0].BuildDBString();
+        EXPECT_EQ(keysOf(a.DBConnectLines), (std::vector<std::string>{"Number of Databases", "Database1"}));
+        EXPECT_EQ(*a.DBConnectLines.find("Database1"), expected);
+        a.BuildScenarioUDTs(true);
+        ASSERT_EQ(a.ScenarioDBConnects.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(a.ScenarioDBConnects[i].BuildDBString(), changed[i].BuildDBString());
+    }
     a.ScenarioDBConnects = {valves};
     a.UpdateCurrentScenarioDBConnections(false);
     EXPECT_EQ(keysOf(a.DBConnectLines), (std::vector<std::string>{"Number of Databases", "Database1"}));

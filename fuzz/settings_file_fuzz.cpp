@@ -1,5 +1,5 @@
-// The settings file's section readers, the preference group readers and the control file reader, each given
-// the input as its whole file.
+// The settings file's section readers, the preference group readers, the output control format file reader
+// and the control file reader, each given the input as its whole file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/OutputPreferenceFiles.h"
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
@@ -134,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         IOFILES::ReadGoalSeekPreferences(goalSeek);
         OutputControlRecord output;
         IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, output);
+        // An output control format file the user recalls is any file with the section.
+        OutputControlRecord recalled;
+        IOFILES::ReadOutputPreferencesFile(IOFILES::SettingsFilePath, recalled);
         VisualReportControlRecord visualReport;
         IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, visualReport);
     }

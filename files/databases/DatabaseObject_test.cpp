@@ -94,6 +94,38 @@ TEST(ConnectionRecord, CostRecordKeepsTenMultipliersAndTwoFlags) {
     EXPECT_EQ(back.Description, "Plant, east");
 }
 
+TEST(ConnectionRecord, ScenarioDifferenceOfAChildAgainstItsParent) {
+    const std::string parent = "2,1,1,3,1,Plant Data,1,4,None,PLANT.DAT,None";
+    const std::string cost = "1,12,1,Costs,2,4,Plant Data,COSTS.KZQ,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0";
+    const struct {
+        std::string child;
+        std::string parent;
+        std::string difference;
+        bool same;
+    } cases[] = {
+        {parent, parent, ",,,,,,,,,,", true},  // an equal group of pairs leaves its count empty too
+        {"2,1,1,3,2,Plant Data,1,4,None,PLANT.DAT,None", parent, "2,1,1,3,2,,,,,,", false},
+        {"3,1,1,3,1,20,2,Plant Data,1,4,None,PLANT.DAT,None", parent, "3,1,1,3,1,20,2,,,,,,", false},
+        {"0,Plant Data,1,4,None,PLANT.DAT,None", parent, "0,,,,,,", false},
+        {"2,1,1,3,1,Plant Data,1,4,None,PLANT2.DAT,None", parent, ",,,,,,,,,PLANT2.DAT,", false},
+        {cost, cost, ",,,,,,,,,,,,,,,,,,,,,,", true},
+        {"1,12,1,Costs,2,4,Plant Data,COSTS.KZQ,None,10,1,1,1.5,1,1,1,1,1,1,1,2,0,0", cost,
+         ",,,,,,,,,10,1,1,1.5,1,1,1,1,1,1,1,,,", false},
+        {"1,12,1,Costs,2,4,Plant Data,COSTS.KZQ,None,10,1,1,1,1,1,1,1,1,1,1,2,0,1", cost,
+         ",,,,,,,,,,,,,,,,,,,,2,0,1", false},
+    };
+    for (const auto& c : cases) {
+        const std::string difference = CDatabaseObject::BuildScenarioData(2, 1, c.child, 1, c.parent, "Child");
+        EXPECT_EQ(difference, c.difference) << c.child;
+        EXPECT_EQ(CDatabaseObject::IsSameConnection(c.child, c.parent), c.same) << c.child;
+        // The difference and the parent's record give the child's record back.
+        EXPECT_EQ(CDatabaseObject::BuildScenarioData(1, 1, difference, 1, c.parent, "Child"), c.child) << c.child;
+    }
+    // A difference that marks the inherited group with "-" and its count rebuilds the parent's pairs too.
+    EXPECT_EQ(CDatabaseObject::BuildScenarioData(1, 1, "-2,,,,,,,,,PLANT2.DAT,", 1, parent, "Child"),
+              "2,1,1,3,1,Plant Data,1,4,None,PLANT2.DAT,None");
+}
+
 TEST(ConnectionRecord, TemporaryFlagsAndExclusiveSections) {
     CDatabaseObject db;
     db.DBField(4, -1);

@@ -53,6 +53,21 @@ public:
     virtual void UndoMoveOrRotation(int16_t kind) = 0;
     virtual void ShowJunctionForm(bool calledFromOutside, int16_t formUsage) = 0;
     virtual void PositionPopupDisplay(int16_t jctIndex, float x, float y) = 0;
+
+    // The Workspace window's drawing surface at work (inert without an implementation): its press and release
+    // handlers (points in workspace units), the drop of a moved selection at the release point, and the annotation
+    // manager's double-click at a point (true when it opened an annotation).
+    virtual void WorkspaceMouseDown(int16_t button, int16_t shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void WorkspaceMouseUp(int16_t button, int16_t shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void DropMovedSelection(int16_t shift, float x, float y) { (void)shift, (void)x, (void)y; }
+    virtual bool AnnotationDoubleClick(float x, float y) {
+        (void)x, (void)y;
+        return false;
+    }
 };
 
 using WorkspaceActionsLink = Link<WorkspaceActions>;

@@ -1,6 +1,8 @@
 // The printer object: an implicit print job on a print control with no margins.
 #include "platform/print/SystemPrinter.h"
 
+#include <utility>
+
 namespace platform::print {
 
 SystemPrinter::SystemPrinter() {
@@ -27,6 +29,7 @@ void SystemPrinter::CurrentY(double twips) { control_.CurrentY(twips); }
 
 void SystemPrinter::Print(const std::string& text, bool lineBreak) {
     ensureJob();
+    jobText_.push_back(text);
     if (lineBreak)
         control_.Paragraph(text);
     else
@@ -52,6 +55,8 @@ bool SystemPrinter::EndDoc() {
     if (!control_.Building()) return false;
     control_.EndDoc();
     bool printed = control_.PrintDoc();
+    lastJob_ = {std::move(jobText_), control_.PageCount(), printed};
+    jobText_.clear();
     control_.KillDoc();
     control_.CurrentX(0);
     control_.CurrentY(0);

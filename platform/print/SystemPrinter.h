@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/print/PrintControl.h"
 
@@ -44,15 +45,29 @@ public:
     void NewPage();
     // Ends the job and prints it; false (nothing printed) when there was no output or printing failed.
     bool EndDoc();
-    void KillDoc() { control_.KillDoc(); }
+    void KillDoc() {
+        control_.KillDoc();
+        jobText_.clear();
+    }
     int Page() const { return control_.PageCount(); }
 
     // The document being built, for inspection.
     const PrintControl& control() const { return control_; }
 
+    // What the last job ended by EndDoc held: its texts in the order printed, its pages, and whether it printed.
+    // A printed job leaves no document behind, so this is what a caller can look back at.
+    struct PrintedJob {
+        std::vector<std::string> Texts;
+        int Pages = 0;
+        bool Printed = false;
+    };
+    const PrintedJob& LastJob() const { return lastJob_; }
+
 private:
     void ensureJob();
     PrintControl control_;
+    std::vector<std::string> jobText_;
+    PrintedJob lastJob_;
 };
 
 // The one printer object of the program.

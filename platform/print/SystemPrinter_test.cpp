@@ -43,6 +43,15 @@ TEST(SystemPrinter, OutputStartsAJobAndEndDocPrintsIt) {
     ASSERT_TRUE(printer.EndDoc());
     EXPECT_EQ(printer.Page(), 0);
     EXPECT_TRUE(fs::exists(spool / "Document.pdf"));
+    // The job printed is kept for a look back; the next job starts empty.
+    EXPECT_EQ(printer.LastJob().Texts, (std::vector<std::string>{"Fluid property table"}));
+    EXPECT_EQ(printer.LastJob().Pages, 2);
+    EXPECT_TRUE(printer.LastJob().Printed);
+    printer.Print("Second job");
+    printer.KillDoc();
+    printer.Print("Third job");
+    ASSERT_TRUE(printer.EndDoc());
+    EXPECT_EQ(printer.LastJob().Texts, (std::vector<std::string>{"Third job"}));
 }
 
 TEST(SystemPrinter, APrinterThatWentAwayGivesWayToTheDefault) {

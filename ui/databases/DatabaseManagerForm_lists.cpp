@@ -13,6 +13,7 @@
 #include "files/settings/SettingsFile.h"
 #include "files/settings/StartupSettings.h"
 #include "files/settings/ToolboxPreferences.h"
+#include "model/workspace/WorkspaceSnapping.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
@@ -248,7 +249,13 @@ void DatabaseManagerForm::TransferDB() {
             case DatabaseSection::VisualPreferences:
                 IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, VisualReportControl);
                 break;
-            case DatabaseSection::WorkspacePreferences: IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst); break;
+            case DatabaseSection::WorkspacePreferences: {
+                // The workspace takes on what the new supplier changed, the grid among it.
+                const WorkspacePreferences previous = WorkspacePrefs;
+                IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
+                WORKMOD::SnapAllToGrid(false, previous);
+                break;
+            }
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ParameterPreferences: IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst); break;
             case DatabaseSection::UnitPreferences: IOFILES::ReadUnitPreferences(IOFILES::kDatabaseFirst); break;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/DatabaseObject.h"
@@ -14,6 +16,9 @@
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "ui/databases/ShowDBForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/Preferences.h"
 
 using namespace platform::ui;
 
@@ -82,6 +87,42 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
     EXPECT_EQ(shell.clears, 1);
     EXPECT_EQ(shell.changes, 1);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
+    write(plant, "Plant Data\n\n[Fluid List]\nNumber= 0\n\n[WORKSPACE PREFERENCES]\nGridSize= 2\nGridOn= -1\n");
+    CUSTOM::ResetToDefaultDatabases();
+    const WorkspacePreferences savedPreferences = WorkspacePrefs;
+    WorkspacePrefs = WorkspacePreferences{};
+    auto junction = std::make_shared<CJctCommon>();
+    junction->SetLoadFlagForObj(true);
+    junction->JctIndex(1);
+    junction->Number(1);
+    junction->ImageLeft(1000);
+    junction->ImageTop(1100);
+    junction->SetLoadFlagForObj(false);
+    Junctions.assign({std::make_shared<CJctCommon>(), junction});
+    NumJcts = 1;
+    const float half = junction->JctIconSize() / 2;
+
+    open();
+    connect(plant);
+    toggleSection(plant, "Workspace Preferences");
+    StartUp::ConnectedPreferenceDatabases preferenceDatabases;
+    Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
+    script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbYes);
+    form.Unload();
+    EXPECT_EQ(WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    // The icon's centre lies on the 480-unit grid.
+    const float centreX = junction->ImageLeft() + half, centreY = junction->ImageTop() + half;
+    EXPECT_FLOAT_EQ(centreX - 480.0f * std::round(centreX / 480.0f), 0.0f);
+    EXPECT_FLOAT_EQ(centreY - 480.0f * std::round(centreY / 480.0f), 0.0f);
+    EXPECT_NE(junction->ImageLeft(), 1000.0f);
+    EXPECT_TRUE(script.done());
+    Junctions.assign(1, std::make_shared<CJctCommon>());
+    NumJcts = 0;
+    WorkspacePrefs = savedPreferences;
 }
 
 TEST_F(Manager, SectionAbsentFromTheFileIsNotListed) {

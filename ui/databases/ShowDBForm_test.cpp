@@ -7,6 +7,8 @@
 
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "platform/print/PrintSystem.h"
+#include "platform/print/SystemPrinter.h"
 
 using namespace platform::ui;
 
@@ -39,6 +41,30 @@ TEST_F(Content, ContentWindowShowsEmptyWithoutASectionAndTheChosenSectionsLines)
     EXPECT_EQ(content.LST_DBSections.selCount(), content.LST_DBSections.listCount());
     content.BTN_Close.user().click();
     EXPECT_FALSE(content.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(Content, PrintPrintsEveryLineShown) {
+    platform::print::ScopedPrintSystem printers({{"Desk", {}}}, temp.path().string());
+    ShowDBForm content;
+    content.Load();
+    content.Show();
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& f) {
+        f.LST_Databases.user().choose("Plant Data");
+        f.BTN_Select.user().click();
+    });
+    content.BTN_Select.user().click();
+    content.LST_DBSections.user().choose("Output Control");
+    content.BTN_Show.user().click();
+    std::vector<std::string> shown;
+    for (int i = 0; i < content.LST_DBItems.listCount(); ++i) shown.push_back(content.LST_DBItems.list(i));
+    ASSERT_GT(shown.size(), 2u);
+    content.BTN_Print.user().click();
+    const auto& job = platform::print::Printer().LastJob();
+    EXPECT_TRUE(job.Printed);
+    EXPECT_EQ(job.Texts, shown);
+    EXPECT_EQ(job.Pages, 1);
+    content.BTN_Close.user().click();
     EXPECT_TRUE(script.done());
 }
 

@@ -480,6 +480,7 @@ void InputPreferenceForm::ApplyScenarioFormat() const {
     ModelDataPrefs.MDChangeColor = highlightColor_;
     ModelDataPrefs.MDDisplayType = OPT_DisplayType[1].value() ? 1 : 0;
     ModelDataPrefs.MDChangeType = static_cast<int16_t>(std::max(0, CMB_DataChangeType.listIndex()));
+    MODELDATA::ShareChangeMarking();
 }
 
 void InputPreferenceForm::addColor() {

@@ -11,6 +11,7 @@
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/SectionReader.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/CommonFiles.h"
 #include "platform/LineReading.h"
 #include "foundation/TextBasics.h"
@@ -92,6 +93,7 @@ void LoadMDDefaults() {
     ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
     TemplatePipe.SetMDDefaults();
     if (TemplateJct) TemplateJct->SetMDDefaults();
+    MODELDATA::ShareChangeMarking();
 }
 
 }  // namespace COMPDATA
@@ -120,7 +122,19 @@ void WriteModelDataPreferences(std::ostream& file) {
 
 namespace IOFILES {
 
+namespace {
+std::string readValues(int16_t stopAtMissing);
+}  // namespace
+
 std::string ReadModelDataPreferenceValues(int16_t stopAtMissing) {
+    const std::string message = readValues(stopAtMissing);
+    MODELDATA::ShareChangeMarking();
+    return message;
+}
+
+namespace {
+
+std::string readValues(int16_t stopAtMissing) {
     std::string message;
     std::string value;
     if (findKey("Pipe Parameters", value, message, stopAtMissing)) {
@@ -162,6 +176,8 @@ std::string ReadModelDataPreferenceValues(int16_t stopAtMissing) {
     }
     return message;
 }
+
+}  // namespace
 
 }  // namespace IOFILES
 
@@ -220,6 +236,11 @@ bool ReadControlFormatFile(const std::string& path) {
     READMOD::LoadFileSection(file, kModelDataPreferencesHeading, count);
     IOFILES::ReadModelDataPreferenceValues(0);
     return true;
+}
+
+void ShareChangeMarking() {
+    CommonControls::State().mdChangeType = ModelDataPrefs.MDChangeType;
+    CommonControls::State().mdChangeColor = ModelDataPrefs.MDChangeColor;
 }
 
 }  // namespace MODELDATA

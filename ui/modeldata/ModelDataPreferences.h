@@ -48,6 +48,8 @@ bool WriteModelDataPreferences();
 }  // namespace IOFILES
 
 namespace MODELDATA {
+// The grid helpers of the other windows mark changed cells as the model data preferences say.
+void ShareChangeMarking();
 // A control-format file: the caption line (program title and version) followed by " Model Data Preferences",
 // the heading and the key lines. False with the error text when the file can't be written.
 bool WriteControlFormatFile(const std::string& path, const std::string& programCaption, std::string& errorText);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/SectionReader.h"
+#include "foundation/controls/CommonControls.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -115,7 +116,12 @@ TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     EXPECT_EQ(colours(), (std::vector<int32_t>{1, 65280}));
     EXPECT_EQ(ModelDataPrefs.MDChangeType, 3);
     EXPECT_EQ(ModelDataPrefs.MDChangeColor, 255);
+    // The other windows' grid helpers mark changed cells as the group says.
+    EXPECT_EQ(CommonControls::State().mdChangeType, 3);
+    EXPECT_EQ(CommonControls::State().mdChangeColor, 255);
     EXPECT_EQ(written(), text);
+    COMPDATA::LoadMDDefaults();
+    EXPECT_EQ(CommonControls::State().mdChangeType, 1);
 }
 
 TEST_F(ModelDataPreferencesTest, ColourLineKeepsOnlyTheValuesItReallyHolds) {

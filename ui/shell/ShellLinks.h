@@ -24,6 +24,8 @@
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
+#include "ui/workspace/ObjectSpecOpener.h"
+#include "model/workspace/WorkspaceActions.h"
 
 namespace SHELL {
 
@@ -86,9 +88,15 @@ public:
     // The workspace's undo, its object dialogs and its drawing come with the workspace.
     void SetUndoState(int16_t, int16_t) override {}
     void UpdateEditMenus() override {}
-    void ShowObjectSpecifications(bool, int16_t) override {}
-    void UpdateWorkspaceGraphics() override {}
-    void HidePipeHandles() override {}
+    void ShowObjectSpecifications(bool isPipe, int16_t index) override {
+        WORKMOD::OpenObjectSpecifications(isPipe, index, 0);
+    }
+    void UpdateWorkspaceGraphics() override {
+        if (auto* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    }
+    void HidePipeHandles() override {
+        if (auto* actions = Link<WorkspaceActions>::get()) actions->HidePipeHandles();
+    }
     platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;

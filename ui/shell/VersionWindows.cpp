@@ -4,6 +4,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/SupportForm.h"
 #include "ui/databases/DatabaseManagerForm.h"
+#include "ui/databases/ShowDBForm.h"
 
 #include <memory>
 
@@ -19,10 +20,11 @@ bool showUnbuiltDatabaseWindow() {
 
 }  // namespace
 
-bool ShowDatabaseManager() {
-    auto form = std::make_unique<DatabaseManagerForm>();
+// The hourglass while the window loads its lists, then the window modal over the main window.
+template <class DatabaseWindow>
+bool showDatabaseWindow() {
+    auto form = std::make_unique<DatabaseWindow>();
     {
-        // The hourglass while the window loads its lists.
         platform::ui::HourglassPointer hourglass;
         form->Load();
     }
@@ -34,8 +36,10 @@ bool ShowDatabaseManager() {
     if (form->isLoaded()) form->Unload();
     return true;
 }
+
+bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(); }
 bool ShowCostDatabaseWindow() { return showUnbuiltDatabaseWindow(); }
-bool ShowDatabaseReview() { return showUnbuiltDatabaseWindow(); }
+bool ShowDatabaseReview() { return showDatabaseWindow<ShowDBForm>(); }
 bool ShowSupportWindow() {
     SupportForm form;
     try {

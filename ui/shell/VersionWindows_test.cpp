@@ -12,11 +12,15 @@ namespace {
 class ShellWindows : public ShellFixture {};
 
 TEST_F(ShellWindows, DatabaseWindowsNotBuiltYetShowNothingAndGiveThePointerBack) {
-    for (bool (*opener)() : {&Version::ShowCostDatabaseWindow, &Version::ShowDatabaseReview}) {
-        EXPECT_FALSE(opener());
-        EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
-    }
+    EXPECT_FALSE(Version::ShowCostDatabaseWindow());
+    EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(ShellWindows, TheDatabaseContentBrowserOpensAndClosesWithoutAnyoneToAnswerIt) {
+    EXPECT_TRUE(Version::ShowDatabaseReview());
+    EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
+    for (platform::ui::Form* form : platform::ui::loadedForms()) EXPECT_NE(form->name(), "ShowDBForm");
 }
 
 TEST_F(ShellWindows, TheDatabaseManagerOpensAndClosesWithoutAnyoneToAnswerIt) {

@@ -24,6 +24,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
@@ -107,6 +108,8 @@ void InitializeProjectObjects() {
     }
     Trace("Calling Read_INI_File(1)");
     IOFILES::Read_INI_File(1);
+    // The graph helpers draw enabled graphs on the background the graph preferences give.
+    CommonControls::State().graphBackgroundColor = GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
     Trace("Calling ArrangeWorkspaceToolbox");
     Trace("Calling RebuildIndexes");

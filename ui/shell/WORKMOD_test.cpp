@@ -1,9 +1,13 @@
 #include "ui/shell/WORKMOD.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "files/CScenarioManager.h"
+#include "files/settings/PreferenceGroups.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
 
@@ -48,6 +52,16 @@ TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
     EXPECT_EQ(main.CheckList_Status[3], -1);
     // The status display is as it was.
     EXPECT_TRUE(main.ABR_Main.tool(1211).checked);
+}
+
+TEST_F(ProjectLifeCycle, TheGraphHelpersTakeTheBackgroundOfTheGraphPreferences) {
+    std::ofstream(SHELL::INIFile, std::ios::app) << "[GRAPH PREFERENCES]\r\nBackgroundColor=3\r\n \r\n";
+    const int16_t saved = CommonControls::State().graphBackgroundColor;
+    WORKMOD::InitializeProjectObjects();
+    EXPECT_EQ(GraphPreferences.BackgroundColor, 3);
+    EXPECT_EQ(CommonControls::State().graphBackgroundColor, 3);
+    CommonControls::State().graphBackgroundColor = saved;
+    GraphPreferences = GraphPreferencesRecord{};
 }
 
 TEST_F(ProjectLifeCycle, UserDefaultsWithoutASettingsFileAreRefused) {

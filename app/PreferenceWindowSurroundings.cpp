@@ -1,0 +1,281 @@
+// The preference windows' surroundings: the settings file, the connected databases and the program's results.
+#include "app/PreferenceWindowSurroundings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "app/ModelRunShell.h"
+#include "design/cost/CostReport.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/databases/Databases.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/OutputPreferenceFiles.h"
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "files/settings/PreferenceGroups.h"
+#include "fluids/dialogs/SystemPropertiesFormLinks.h"
+#include "foundation/Link.h"
+#include "foundation/SectionReader.h"
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/run/RunServices.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/shell/DatabaseWindowShell.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace StartUp {
+
+namespace {
+
+constexpr int16_t kPipeKind = 2;
+constexpr int16_t kOutputChecklistItem = 1;
+
+bool settingsFileUsable() {
+    int16_t failed = 0;
+    WORKMOD::CheckUserDefaultsFile(failed);
+    return failed == 0;
+}
+
+void markModelChanged() { DIALOG::ModelSavedFlag = 0; }
+
+void showHelpTopic(int32_t contextId) {
+    if (auto* shell = Link<SystemPropertiesFormLinks::ApplicationShell>::get()) shell->ShowHelpTopic(contextId);
+}
+
+// The first connected database that supplies the section: its flag (0 none, 1 in use, 2 held unused).
+int16_t preferenceDatabase(int16_t section, int16_t& index, std::string& description) {
+    int16_t kind = 0;
+    OUTPUT::FindPreferenceDatabase(section, kind, index);
+    if (kind != 0 && Databases.IsPosition(index)) description = Databases(index).Description;
+    return kind;
+}
+
+void setDatabaseFlag(int16_t index, int16_t section, int16_t flag) {
+    if (Databases.IsPosition(index)) Databases(index).DBField(section, flag);
+}
+
+// Loads the database's section of that heading into the section table; false when it has none.
+bool loadDatabaseSection(int16_t index, int16_t section) {
+    if (!Databases.IsPosition(index)) return false;
+    std::ifstream file(Databases(index).CheckDBFileName(), std::ios::binary);
+    if (!file) return false;
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, CDatabaseObject::GetDBSectionHeader(section), count);
+    return count > 0;
+}
+
+// Output generated again from the results in hand, or, without results, nothing left that could pass for them.
+void rebuildOutput() {
+    SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get();
+    if (OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput();
+    else SHELL::DatabaseWindowShell().ClearResultsAfterChange();
+}
+
+}  // namespace
+
+// --- Output Control ---
+
+int16_t OutputControlWindowSurroundings::CurrentScenarioNumber() {
+    return ScenarioManager && ScenarioManager->CurrentNumber() > 0 ? ScenarioManager->CurrentNumber() : int16_t{1};
+}
+
+namespace {
+
+// The Output window keeps the filters of the unshown parameter lists: inlet, outlet, average, other.
+std::array<int16_t*, 4> unusedFilterFields(int16_t kind) {
+    OutputForm& output = ModelRunShell::Instance().Window();
+    if (kind == 0) return {&output.PipeInletParams, &output.PipeOutletParams, &output.PipeAvgParams, &output.PipeOtherParams};
+    return {&output.JctInletParams, &output.JctOutletParams, &output.JctAvgParams, &output.JctOtherParams};
+}
+
+}  // namespace
+
+std::array<bool, 4> OutputControlWindowSurroundings::UnusedParameterFilters(int16_t kind) {
+    std::array<bool, 4> shown{};
+    const std::array<int16_t*, 4> fields = unusedFilterFields(kind);
+    for (size_t i = 0; i < fields.size(); ++i) shown[i] = *fields[i] != 0;
+    return shown;
+}
+
+void OutputControlWindowSurroundings::SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) {
+    const std::array<int16_t*, 4> fields = unusedFilterFields(kind);
+    for (size_t i = 0; i < fields.size(); ++i) *fields[i] = shown[i] ? int16_t{1} : int16_t{0};
+}
+
+void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complete) {
+    if (auto* shell = Link<SystemPropertiesFormLinks::ApplicationShell>::get())
+        shell->SetCheckListStatus(kOutputChecklistItem, complete);
+}
+
+void OutputControlWindowSurroundings::RebuildOutput() { rebuildOutput(); }
+
+void OutputControlWindowSurroundings::ClearResultsAfterChange() { SHELL::DatabaseWindowShell().ClearResultsAfterChange(); }
+
+void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+
+std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurroundings::OutputObjects(int16_t kind) {
+    std::vector<OutputObject> objects;
+    if (kind == kPipeKind) {
+        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
+            const CPipe& pipe = Pipes[static_cast<size_t>(i)];
+            objects.push_back({i, pipe.NumberAndName(true, 1, false), pipe.ShowInOutput, pipe.Number()});
+        }
+    } else {
+        for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+            if (const CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
+                objects.push_back({i, jct->NumberAndName(true, 1, false), jct->ShowInOutput, jct->Number()});
+    }
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const OutputObject& a, const OutputObject& b) { return a.Number < b.Number; });
+    return objects;
+}
+
+void OutputControlWindowSurroundings::SetShowInOutput(int16_t kind, int32_t index, bool on) {
+    if (index < 1) return;
+    if (kind == kPipeKind) {
+        if (index <= NumPipes && static_cast<size_t>(index) < Pipes.size()) Pipes[static_cast<size_t>(index)].ShowInOutput = on;
+    } else if (index <= NumJcts && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)]) {
+        Junctions[static_cast<size_t>(index)]->ShowInOutput = on;
+    }
+}
+
+void OutputControlWindowSurroundings::SetModelDataTitleLine(const std::string& line) {
+    auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData));
+    if (window != nullptr && window->LST_GeneralInput.listCount() > 0) window->LST_GeneralInput.setList(0, line);
+}
+
+void OutputControlWindowSurroundings::SetCostTableUnits() { Optimization::SetCostTableUnits(); }
+
+void OutputControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
+
+void OutputControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindowsCalculator(); }
+
+int16_t OutputControlWindowSurroundings::PreferenceDatabase(int16_t& index) {
+    std::string description;
+    return preferenceDatabase(DatabaseSection::OutputPreferences, index, description);
+}
+
+std::string OutputControlWindowSurroundings::DatabaseDescription(int16_t index) {
+    return Databases.IsPosition(index) ? Databases(index).Description : std::string();
+}
+
+void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, int16_t flag) {
+    setDatabaseFlag(index, DatabaseSection::OutputPreferences, flag);
+}
+
+bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(int16_t index) {
+    if (!Databases.IsPosition(index)) return false;
+    return IOFILES::ReadOutputPreferencesFile(Databases(index).CheckDBFileName(), OutputControl);
+}
+
+bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
+
+void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences() { IOFILES::WriteOutputPreferences(); }
+
+void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences() {
+    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, OutputControl);
+}
+
+void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::string& path) {
+    if (!IOFILES::WriteOutputPreferencesFile(path))
+        platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + path +
+                             " could not be written.",
+                         platform::vbExclamation, Version::AppTitle);
+}
+
+bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const std::string& path) {
+    return IOFILES::ReadOutputPreferencesFile(path, OutputControl);
+}
+
+bool OutputControlWindowSurroundings::SelectScenarios() {
+    SelectScenarioForm form;
+    form.Show(platform::ui::vbModal, platform::ui::activeForm());
+    const bool cancelled = form.Cancelled;
+    form.Unload();
+    return !cancelled;
+}
+
+// --- Parameter and Unit Preferences ---
+
+void ParameterPreferenceWindowSurroundings::ScanModelUnits(ModelUnitScan& scan) { ParameterUnitChecks::ScanModelUnits(scan); }
+
+bool ParameterPreferenceWindowSurroundings::OutputExists() { return OutputControl.OutputExists != 0; }
+
+void ParameterPreferenceWindowSurroundings::RebuildOutput() { rebuildOutput(); }
+
+void ParameterPreferenceWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+
+void ParameterPreferenceWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
+
+void ParameterPreferenceWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindowsCalculator(); }
+
+int16_t ParameterPreferenceWindowSurroundings::PreferenceDatabase(int16_t section, int16_t& index,
+                                                                  std::string& description) {
+    return preferenceDatabase(section, index, description);
+}
+
+void ParameterPreferenceWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) {
+    setDatabaseFlag(index, section, flag);
+}
+
+void ParameterPreferenceWindowSurroundings::LoadDatabasePreferences(int16_t index, int16_t section) {
+    if (!loadDatabaseSection(index, section)) return;
+    std::string error;
+    if (section == DatabaseSection::ParameterPreferences) IOFILES::ReadParameterPreferenceValues(error);
+    else if (section == DatabaseSection::UnitPreferences) IOFILES::ReadUnitSystemPreference(error);
+}
+
+bool ParameterPreferenceWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
+
+void ParameterPreferenceWindowSurroundings::ReadUserDefaultPreferences() {
+    IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
+}
+
+void ParameterPreferenceWindowSurroundings::WriteUserDefaultPreferences() {
+    IOFILES::WriteParameterPreferences();
+    IOFILES::WriteUnitPreferences();
+    IOFILES::WriteHighlightPreferences();
+}
+
+// --- Model Data Control ---
+
+bool ModelDataControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
+
+void ModelDataControlWindowSurroundings::ReadUserDefaultModelDataPreferences() {
+    IOFILES::ReadModelDataPreferences(IOFILES::kSettingsFileOnly);
+}
+
+void ModelDataControlWindowSurroundings::WriteUserDefaultModelDataPreferences() { IOFILES::WriteModelDataPreferences(); }
+
+int16_t ModelDataControlWindowSurroundings::PreferenceDatabase(int16_t& index, std::string& description) {
+    return preferenceDatabase(DatabaseSection::ModelDataPreferences, index, description);
+}
+
+std::string ModelDataControlWindowSurroundings::DatabaseFileName(int16_t index) {
+    if (!Databases.IsPosition(index)) return {};
+    const std::string path = Databases(index).CheckDBFileName();
+    std::ifstream file(path, std::ios::binary);
+    return file ? path : std::string();
+}
+
+void ModelDataControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, int16_t flag) {
+    setDatabaseFlag(index, DatabaseSection::ModelDataPreferences, flag);
+}
+
+void ModelDataControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+
+void ModelDataControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
+
+void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindowsCalculator(); }
+
+std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::AppTitleWithVersion; }
+
+}  // namespace StartUp

@@ -1,0 +1,183 @@
+// The Output Control, Parameter and Unit Preferences and Model Data Control windows driven as a user: their
+// user defaults are refused without a settings file, stored in it by Set as Default and recalled from it.
+#include "app/PreferenceWindowSurroundings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ModelRunShell.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "files/SettingsRecords.h"
+#include "files/databases/Databases.h"
+#include "files/settings/SettingsTestFixture.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/Preferences.h"
+#include "platform/ui/TestScript.h"
+#include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/shell/ShellGlobals.h"
+#include "units/Units.h"
+
+namespace preference_windows_test {
+
+class PreferenceWindowsTest : public settings_test::SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        SHELL::INIFile = IOFILES::SettingsFilePath;
+        Units::BuildUnitFamilies();
+        ParameterPrefs = ParameterPreferences{};
+        for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+            ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+        OUTPUT::BuildOutputParameterCatalogue();
+        OutputControl = OutputControlRecord{};
+        ModelDataPrefs = ModelDataPreferences{};
+    }
+    void TearDown() override {
+        OutputControl = savedOutput_;
+        ParameterPrefs = savedParameters_;
+        ModelDataPrefs = savedModelData_;
+        TemplatePipe.ParseMDParams(savedColumns_);
+        SHELL::INIFile = savedIniFile_;
+        DIALOG::ModelSavedFlag = savedModelSaved_;
+        OUTPUT::BuildOutputParameterCatalogue();
+        SettingsFixture::TearDown();
+    }
+    std::string missingFileMessage() const {
+        return IOFILES::SettingsFilePath +
+               " file not found. Defaults must first be Set before they can be recalled as User defaults.";
+    }
+
+    StartUp::OutputControlWindowSurroundings outputControl;
+    StartUp::ParameterPreferenceWindowSurroundings parameterPreferences;
+    StartUp::ModelDataControlWindowSurroundings modelDataControl;
+    Link<OutputControlSurroundings>::Scoped outputLink{&outputControl};
+    Link<ParameterPreferenceSurroundings>::Scoped parameterLink{&parameterPreferences};
+    Link<ModelDataControlSurroundings>::Scoped modelDataLink{&modelDataControl};
+    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&ParameterPrefs};
+    platform::ui::TestScript script;
+
+private:
+    OutputControlRecord savedOutput_ = OutputControl;
+    ParameterPreferences savedParameters_ = ParameterPrefs;
+    ModelDataPreferences savedModelData_ = ModelDataPrefs;
+    std::string savedColumns_ = TemplatePipe.BuildMDParams();
+    std::string savedIniFile_ = SHELL::INIFile;
+    int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
+};
+
+TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
+    const std::string format = (temp.path() / "compact.dat").string();
+    OutputPreferenceForm form;
+    form.Show();
+    form.SetApplicationDefaults();
+    form.CMB_Digits.setText("6");
+    script.expectMessage(missingFileMessage());
+    form.BTN_UserDefault[0].user().click();
+    EXPECT_EQ(form.CMB_Digits.text(), "6");
+
+    script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+    form.BTN_SaveAsDefaults[0].user().click();
+    const std::string settings = settingsText();
+    EXPECT_NE(settings.find("[OUTPUT PREFERENCES]\r\nPipe Data Order= "), std::string::npos);
+    EXPECT_NE(settings.find("\r\nDigits= 6\r\n"), std::string::npos);
+    EXPECT_EQ(OutputControl.Digits, 4) << "saving leaves the scenario's record as it was";
+
+    form.CMB_Digits.setText("3");
+    form.BTN_UserDefault[0].user().click();
+    EXPECT_EQ(form.CMB_Digits.text(), "6");
+
+    form.CMB_Digits.setText("7");
+    script.expectFileDialog("Save Output Preferences As").choose(format);
+    form.BTN_SaveAsDefaults[1].user().click();
+    const std::string written = testsupport::readWholeFile(format);
+    EXPECT_EQ(written.rfind(Version::AppTitleWithVersion + " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n", 0), 0u);
+    form.CMB_Digits.setText("3");
+    script.expectFileDialog("Recall Output Preferences").choose(format);
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_Digits.text(), "7");
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseChosenInTheWindow) {
+    const std::string path = (temp.path() / "plant.dat").string();
+    std::ofstream(path, std::ios::binary) << "Plant Data\r\n\r\n[OUTPUT PREFERENCES]\r\nDigits= 5\r\n \r\n";
+    CDatabaseObject plant;
+    plant.ParseDBInfo("0,Plant Data,1,4,None,plant.dat,None");
+    plant.FileName = path;
+    plant.DBField(DatabaseSection::OutputPreferences, SectionFlag::Inactive);
+    Databases.Clear();
+    const int16_t position = Databases.Add(plant);
+    OutputPreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.CHK_DB.enabled());
+    EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant Data");
+    EXPECT_NE(form.CHK_DB.value(), platform::ui::vbChecked) << "held but not in use";
+    form.CHK_DB.user().click();
+    // The Output window keeps the filters of the unshown lists.
+    OutputForm& output = StartUp::ModelRunShell::Instance().Window();
+    const int16_t savedAverage = output.JctAvgParams;
+    EXPECT_EQ(form.CHK_ShowUnusedJct[2].value() == platform::ui::vbChecked, savedAverage != 0);
+    form.CHK_ShowUnusedJct[2].setValue(savedAverage != 0 ? platform::ui::vbUnchecked : platform::ui::vbChecked);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(output.JctAvgParams, savedAverage != 0 ? 0 : 1);
+    output.JctAvgParams = savedAverage;
+    EXPECT_EQ(OutputControl.Digits, 5);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    Databases.Clear();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSettingsFile) {
+    ParameterPreferenceForm form;
+    form.Show();
+    form.TXT_DesignFactorPipe.setText("4");
+    script.expectMessage(missingFileMessage());
+    form.BTN_UserDefaults.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
+
+    script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+    form.BTN_SetAsDefault.user().click();
+    const std::string settings = settingsText();
+    EXPECT_NE(settings.find("[PARAMETER PREFERENCES]"), std::string::npos);
+    EXPECT_NE(settings.find("[UNIT PREFERENCES]"), std::string::npos);
+    EXPECT_NE(settings.find("[Highlight]"), std::string::npos);
+
+    form.TXT_DesignFactorPipe.setText("2");
+    ParameterPrefs.PipeDesign = 1;
+    form.BTN_UserDefaults.user().click();
+    EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
+    InputPreferenceForm form;
+    form.Load();
+    form.setVisible(true);
+    form.LoadScenarioFormat();
+    script.expectMessage(missingFileMessage());
+    form.BTN_UserDefault[0].user().click();
+
+    script.expectColorDialog().choose(777);
+    form.BTN_AddColor.user().click();
+    script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
+    form.BTN_SaveAsDefaults[0].user().click();
+    EXPECT_NE(settingsText().find("[MODEL DATA PREFERENCES]"), std::string::npos);
+
+    form.BTN_AppDefaults.user().click();
+    ASSERT_GT(form.GRD_ScenarioColors.rows(), 1);
+    EXPECT_NE(form.GRD_ScenarioColors.rowData(form.GRD_ScenarioColors.rows() - 1), 777);
+    form.BTN_UserDefault[0].user().click();
+    EXPECT_EQ(form.GRD_ScenarioColors.rowData(form.GRD_ScenarioColors.rows() - 1), 777);
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace preference_windows_test

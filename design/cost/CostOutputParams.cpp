@@ -1,0 +1,90 @@
+// The cost report's columns for an objective.
+#include "design/cost/CostOutputParams.h"
+
+#include <array>
+
+#include "design/cost/CostVocabulary.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+
+namespace Optimization {
+
+namespace {
+
+constexpr int32_t kMonetaryCategory = 10;
+constexpr int32_t kCommonColumnsGroup = 0;
+
+// The quantity column an engineering cost type 11 to 14 reports in: total flow volume, inner surface area,
+// pipe weight, pipe and fluid weight.
+int16_t quantityColumnId(int32_t costType) {
+    return costType >= 11 && costType <= 14 ? static_cast<int16_t>(costType + 9) : int16_t{-1};
+}
+
+}  // namespace
+
+void SetCostOutputDisplayOrder(int32_t category, int32_t costType) {
+    const int16_t target = quantityColumnId(costType);
+    for (int16_t row = 1; row <= CostReportOutputParams.size(); ++row) {
+        COutputParam& p = *CostReportOutputParams.param(row);
+        if (category == kMonetaryCategory) {
+            if (p.OutputGroup > 0 && p.OutputGroup != kMonetaryCategory) p.DisplayOrder = -1;
+            else if (p.DisplayOrder < 0) p.DisplayOrder = 0;
+        } else if (p.DisplayOrder >= 0 && p.OutputGroup == category && p.ID != target) {
+            p.DisplayOrder = -1;
+        } else if (p.ID == target && p.DisplayOrder < 0) {
+            p.DisplayOrder = 0;
+        } else if (p.OutputGroup > 0 && p.OutputGroup != category) {
+            p.DisplayOrder = -1;
+        }
+    }
+}
+
+void BuildCostOutputParams(OutputControlRecord& record, int32_t category, int32_t costType) {
+    if (category == kCurrentObjective) {
+        category = OptimizationControl.ObjectiveCategory;
+        costType = OptimizationControl.ObjectiveCostTypes[1];
+    }
+    if (category <= 0) {
+        category = kMonetaryCategory;
+        costType = 0;
+    }
+    SetCostOutputDisplayOrder(category, costType);
+
+    const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
+    const int16_t rows = CostReportOutputParams.size();
+    std::array<int16_t, 15> columns{};  // columns 1..14: the catalogue row shown there, 0 none
+    for (int16_t row = 1; row <= rows; ++row) {
+        COutputParam& p = *CostReportOutputParams.param(row);
+        const bool offered = p.DisplayOrder >= 0 && (p.OutputGroup == category || p.OutputGroup == kCommonColumnsGroup);
+        if (!offered) continue;
+        if (p.AppDefault > 0 && p.AppDefault < static_cast<int16_t>(columns.size())) {
+            columns[static_cast<size_t>(p.AppDefault)] = row;  // a later parameter takes the column over
+            p.DisplayOrder = p.AppDefault;
+            if (p.UsesUnits != 0 && p.UnitType >= 0) p.Units = Units::GetDefaultUnit(p.UnitType, unitSystem);
+        } else {
+            p.DisplayOrder = 0;
+            p.Units = "None";
+        }
+    }
+    std::vector<int16_t> shown;
+    for (size_t column = 1; column < columns.size(); ++column)
+        if (columns[column] != 0) shown.push_back(columns[column]);
+    record.CostReportParams.assign(shown);
+
+    record.ShowOptimizedOnly = 0;
+    record.HighlightOptimized = -1;
+    record.DontShowZeroCost = -1;
+    record.GroupPipeCosts = 0;
+    record.ShowSubtotalsOnly = 0;
+    record.UnitStyle = 0;
+    record.SubtotalNumDecimal = 0;
+    record.ItemsNumDecimal = 0;
+}
+
+void CostOutputParamsSetUp::BuildCostOutputParams(OutputControlRecord& record) {
+    Optimization::BuildCostOutputParams(record, kCurrentObjective, 0);
+}
+
+}  // namespace Optimization

@@ -1,0 +1,93 @@
+// The output control group written out.
+#include "files/settings/OutputPreferenceFiles.h"
+
+#include <fstream>
+#include <type_traits>
+
+#include "files/DatabaseObject.h"
+#include "files/OutputPreferenceKeys.h"
+#include "files/PreferenceValues.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/CommonFiles.h"
+#include "foundation/SectionReader.h"
+#include "foundation/Version.h"
+#include "platform/LineReading.h"
+
+namespace {
+
+using namespace OutputPreferenceKeys;
+
+std::string outputHeading() { return CDatabaseObject::GetDBSectionHeader(DatabaseSection::OutputPreferences); }
+
+template <class T>
+std::string joined(const std::vector<T>& items) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += ",";
+        if constexpr (std::is_same_v<T, std::string>) text += items[i];
+        else text += std::to_string(items[i]);
+    }
+    return text;
+}
+
+void addTable(std::vector<std::string>& lines, const OutputTable& table, const OutputControlRecord& record) {
+    const std::vector<int16_t> ids = (record.*(table.list)).ids();
+    std::vector<std::string> units;
+    for (int16_t id : ids) {
+        const COutputParam* param = table.catalogue->param(id);
+        units.push_back(param ? param->Units : std::string("None"));
+    }
+    lines.push_back(std::string(table.orderKey) + "= " + joined(ids));
+    lines.push_back(std::string(table.unitsKey) + "= " + joined(units));
+}
+
+}  // namespace
+
+namespace DIALOG {
+
+std::vector<std::string> WriteOutputPreferenceLines(const OutputControlRecord& record) {
+    std::vector<std::string> lines;
+    for (const OutputTable& table : kTablesBeforeCost) addTable(lines, table, record);
+    for (const SwitchKey& key : kCostSwitches) lines.push_back(std::string(key.key) + "= " + std::to_string(record.*(key.field)));
+    addTable(lines, kHeatTransferTable, record);
+    std::vector<int16_t> general(record.GeneralSection.begin() + 1, record.GeneralSection.end());
+    lines.push_back("General Section Options= " + joined(general));
+    for (const SwitchKey& key : kFormatSwitches)
+        lines.push_back(std::string(key.key) + "= " + std::to_string(record.*(key.field)));
+    lines.push_back("Analysis Title= " + record.AnalysisTitle);
+    return lines;
+}
+
+void WriteOutputPreferences(std::ostream& file) {
+    for (const std::string& line : WriteOutputPreferenceLines(OutputControl)) file << line << "\r\n";
+}
+
+}  // namespace DIALOG
+
+namespace IOFILES {
+
+bool WriteOutputPreferences() {
+    return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(OutputControl), true,
+                                  SettingsWriteFailure::Message);
+}
+
+bool WriteOutputPreferencesFile(const std::string& path) {
+    std::string text = Version::AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
+    for (const std::string& line : DIALOG::WriteOutputPreferenceLines(OutputControl)) text += line + "\r\n";
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file.flush());
+}
+
+bool ReadOutputPreferencesFile(const std::string& path, OutputControlRecord& record) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, outputHeading(), count);
+    if (count <= 0) return false;
+    std::string error;
+    ReadOutputControlSection(OutputDefaultsFlag::BuiltInOrder, record, error);
+    return true;
+}
+
+}  // namespace IOFILES

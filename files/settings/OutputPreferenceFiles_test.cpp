@@ -1,0 +1,124 @@
+#include "files/settings/OutputPreferenceFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/OutputParamCatalogue.h"
+#include "files/PreferenceValues.h"
+#include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsTestFixture.h"
+#include "platform/Locale.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+
+namespace settings_test {
+namespace {
+
+class OutputPreferenceFiles : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        Units::BuildUnitFamilies();
+        for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+            preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
+        OUTPUT::BuildOutputParameterCatalogue();
+        saved_ = OutputControl;
+    }
+    void TearDown() override {
+        OutputControl = saved_;
+        OUTPUT::BuildOutputParameterCatalogue();
+        SettingsFixture::TearDown();
+    }
+
+    // Every field a format holds changed from the built-in defaults.
+    static OutputControlRecord everyFieldChanged() {
+        OutputControlRecord record;
+        COMPDATA::LoadOutputPrefDefaults(record);
+        record.PipeTableParams.assign({3, 1});
+        PipeOutputParams.param(3)->Units = "psia";
+        PipeOutputParams.param(1)->Units = "lbm/sec";
+        // Two offered valve summary parameters in the reverse of their built-in order.
+        const std::vector<int16_t> valves = IOFILES::BuiltInOutputOrder(ValveOutputParams);
+        record.ValveSummaryParams.assign({valves.at(1), valves.at(0)});
+        ValveOutputParams.param(valves.at(1))->Units = "feet";
+        record.ShowOptimizedOnly = -1, record.GroupPipeCosts = -1, record.UnitStyle = 2, record.ItemsNumDecimal = 3;
+        for (size_t i = 1; i < record.GeneralSection.size(); ++i) record.GeneralSection[i] = i % 2 ? int16_t{0} : int16_t{-1};
+        record.Digits = 6, record.WrapHeaders = 0, record.MagnitudeLimit = 8, record.SaveModelAfterTransfer = -1;
+        record.AnalysisTitle = "Compressor station, 2 lines";
+        return record;
+    }
+    static void expectFormatFieldsEqual(const OutputControlRecord& read, const OutputControlRecord& written) {
+        EXPECT_EQ(read.PipeTableParams, written.PipeTableParams);
+        EXPECT_EQ(read.ValveSummaryParams, written.ValveSummaryParams);
+        EXPECT_EQ(read.JctTableParams, written.JctTableParams);
+        EXPECT_EQ(read.CostReportParams, written.CostReportParams);
+        EXPECT_EQ(read.PipeHeatTransferParams, written.PipeHeatTransferParams);
+        EXPECT_EQ(read.GeneralSection, written.GeneralSection);
+        EXPECT_EQ(read.ShowOptimizedOnly, written.ShowOptimizedOnly);
+        EXPECT_EQ(read.GroupPipeCosts, written.GroupPipeCosts);
+        EXPECT_EQ(read.UnitStyle, written.UnitStyle);
+        EXPECT_EQ(read.ItemsNumDecimal, written.ItemsNumDecimal);
+        EXPECT_EQ(read.Digits, written.Digits);
+        EXPECT_EQ(read.WrapHeaders, written.WrapHeaders);
+        EXPECT_EQ(read.MagnitudeLimit, written.MagnitudeLimit);
+        EXPECT_EQ(read.SaveModelAfterTransfer, written.SaveModelAfterTransfer);
+        EXPECT_EQ(read.AnalysisTitle, written.AnalysisTitle);
+        EXPECT_EQ(PipeOutputParams.param(3)->Units, "psia");
+        EXPECT_EQ(PipeOutputParams.param(1)->Units, "lbm/sec");
+        EXPECT_EQ(ValveOutputParams.param(written.ValveSummaryParams.ids().front())->Units, "feet");
+    }
+
+    ParameterUnitPreferences preferences;
+    Link<ParameterUnitPreferences>::Scoped preferencesLink{&preferences};
+
+private:
+    OutputControlRecord saved_;
+};
+
+TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
+    platform::ScopedLocale comma({',', '.'});
+    writeSettings("TITLE\r\n[General Preferences]\r\nAutoSave= 0\r\n \r\n");
+    const OutputControlRecord written = everyFieldChanged();
+    OutputControl = written;
+    ASSERT_TRUE(IOFILES::WriteOutputPreferences());
+    const std::string text = settingsText();
+    EXPECT_NE(text.find("[General Preferences]\r\nAutoSave= 0\r\n"), std::string::npos) << "other sections stay";
+    EXPECT_NE(text.find("[OUTPUT PREFERENCES]\r\nPipe Data Order= 3,1\r\nPipe Data Units= psia,lbm/sec\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nGeneral Section Options= 0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nAnalysis Title= Compressor station, 2 lines\r\n \r\n"), std::string::npos);
+
+    OUTPUT::BuildOutputParameterCatalogue();
+    OutputControlRecord read;
+    ASSERT_TRUE(IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, read));
+    expectFormatFieldsEqual(read, written);
+}
+
+TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSectionIsRefused) {
+    const std::string format = (temp.path() / "format.dat").string();
+    const OutputControlRecord written = everyFieldChanged();
+    OutputControl = written;
+    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
+    EXPECT_EQ(testsupport::readWholeFile(format).rfind(Version::AppTitleWithVersion +
+                                                           " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n",
+                                                       0),
+              0u);
+
+    OUTPUT::BuildOutputParameterCatalogue();
+    OutputControlRecord read;
+    COMPDATA::LoadOutputPrefDefaults(read);
+    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));
+    expectFormatFieldsEqual(read, written);
+
+    const std::string old = (temp.path() / "old.dat").string();
+    std::ofstream(old, std::ios::binary) << "Digits= 9\r\n";
+    OutputControlRecord untouched;
+    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile(old, untouched));
+    EXPECT_EQ(untouched, OutputControlRecord{});
+    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile((temp.path() / "none.dat").string(), untouched));
+    EXPECT_FALSE(IOFILES::WriteOutputPreferencesFile((temp.path() / "no folder" / "x.dat").string()));
+}
+
+}  // namespace
+}  // namespace settings_test

@@ -1,0 +1,88 @@
+// The database windows over the main window: the Database Manager driven as a user clears the results and marks
+// the model changed when it closes, and the question before clearing is asked as the general preferences say.
+#include "ui/shell/DatabaseWindowShell.h"
+
+#include <gtest/gtest.h>
+
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/settings/GeneralPreferences.h"
+#include "solver/run/RunFakes.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/databases/DatabaseManagerTestSupport.h"
+
+namespace database_window_shell_test {
+
+class DatabaseWindowShellTest : public manager_test::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        OutputControl.OutputExists = -1;
+        DIALOG::ModelSavedFlag = -1;
+        IOFILES::GeneralPreferences.ConfirmClear = 0;
+    }
+    void TearDown() override {
+        OutputControl.OutputExists = savedOutputExists_;
+        DIALOG::ModelSavedFlag = savedModelSaved_;
+        IOFILES::GeneralPreferences.ConfirmClear = savedConfirmClear_;
+        ManagerFixture::TearDown();
+    }
+
+    SHELL::DatabaseWindowShell mainWindow;
+    Link<DatabaseWindowSurroundings>::Scoped mainWindowLink{&mainWindow};
+    SOLVMOD::testing::RecordingRunShell run;
+    Link<SOLVMOD::RunShell>::Scoped runLink{&run};
+
+private:
+    int16_t savedOutputExists_ = OutputControl.OutputExists;
+    int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
+    int16_t savedConfirmClear_ = IOFILES::GeneralPreferences.ConfirmClear;
+};
+
+TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAndMarksTheModelChanged) {
+    open();
+    connect(plant);
+    form.BTN_Close.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(run.cleared, 1);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResults) {
+    open();
+    form.BTN_Close.user().click();
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(run.cleared, 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPreference) {
+    EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "the preference says not to ask";
+    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
+        EXPECT_EQ(question.caption(), "Confirmation");
+        EXPECT_EQ(question.LBL_GeneralOptions.caption(),
+                  "This action will clear all output and optimization results and delete the output file for the "
+                  "current scenario and its children. Do you want to continue the action?");
+        EXPECT_FALSE(question.BTN_Help.visible());
+        question.BTN_Cancel.user().click();
+    });
+    EXPECT_FALSE(mainWindow.ConfirmClearResults());
+    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, -1);
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
+        EXPECT_EQ(question.CHK_RememberSelection.caption(), "Always Clear the Results Without Asking In the Future");
+        question.CHK_RememberSelection.user().click();
+        question.BTN_OK.user().click();
+    });
+    EXPECT_TRUE(mainWindow.ConfirmClearResults());
+    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, 0) << "never asked again";
+    OutputControl.OutputExists = 0;
+    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "no results, no question";
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace database_window_shell_test

@@ -1,0 +1,122 @@
+#include "ui/workspace/IconForm.h"
+
+#include "ui/common/Junction.h"
+
+#include "files/settings/ToolboxPreferences.h"
+#include "foundation/Version.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionPreferences.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include "foundation/controls/CommonControls.h"
+#include "platform/Prompt.h"
+
+#include <cmath>
+
+using namespace platform::ui;
+
+namespace {
+constexpr int kColumns = 10;
+}
+
+IconForm::IconForm() : Form("IconForm", "Change Icon") {
+    LBL_JctType.setCaption("Junction Type:");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("&Cancel");
+    BTN_UserDefault.setCaption("&User Default");
+    BTN_SaveAsDefaults.setCaption("&Set As Default");
+    BTN_AppDefaults.setCaption(Version::AppTitle + " &Default");
+    on(Event::Load, [this](EventArgs&) { Cancelled = false; });
+    on(Event::Activate, [this](EventArgs&) { BTN_OK.SetFocus(); });
+    on(Event::QueryUnload, [this](EventArgs& e) {
+        if (e.mode == vbFormControlMenu) {
+            Cancelled = true;
+            e.cancel = true;
+            Hide();
+        }
+    });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { Hide(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) {
+        Cancelled = true;
+        Hide();
+    });
+    GRD_Icon.on(Event::Click, [this](EventArgs&) { GRD_Icon_Click(); });
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) {
+        selectCell(std::max<int>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].DefaultIconIndex));
+    });
+    BTN_UserDefault.on(Event::Click, [this](EventArgs&) {
+        selectCell(std::max<int>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex));
+    });
+    BTN_SaveAsDefaults.on(Event::Click, [this](EventArgs&) {
+        const int n = GRD_Icon.currentCol() + kColumns * GRD_Icon.currentRow() + 1;
+        if (n > numIcons_ || jctType_ < 1 || jctType_ > 27) {
+            platform::Beep();
+            return;
+        }
+        JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+        ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+    });
+}
+
+void IconForm::JunctionType(int16_t jctType) {
+    jctType_ = jctType;
+    LBL_JunctionType.setCaption(COMPDATA::GetJunctionTypeName(jctType));
+}
+
+void IconForm::LoadIcons() {
+    if (jctType_ == 0) return;
+    const int side = static_cast<int>(std::lround(1.25f * WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false)));
+    GRD_Icon.setFixedRows(0);
+    GRD_Icon.setFixedCols(0);
+    GRD_Icon.setRows(1);
+    GRD_Icon.setCols(kColumns);
+    GRD_Icon.setRowHeight(0, side);
+    for (int c = 0; c < kColumns; ++c) GRD_Icon.setColWidth(c, side);
+    keys_.assign(1, std::string());
+    int n = 1;
+    for (; n <= 100; ++n) {
+        const int16_t key = Junction::GetJctIconKey(jctType_, static_cast<int16_t>(n), 0, "s");
+        const std::string picture = [&]() {
+            if (auto* resources = Link<Junction::IconResources>::get()) return resources->IconPicture(key);
+            return std::string();
+        }();
+        if (picture.empty()) break;
+        const int row = (n - 1) / kColumns, col = (n - 1) % kColumns;
+        if (row >= GRD_Icon.rows()) {
+            GRD_Icon.setRows(row + 1);
+            GRD_Icon.setRowHeight(row, side);
+        }
+        keys_.push_back(std::to_string(key));
+        GRD_Icon.setCellPicture(row, col, picture, flexAlignCenterCenter);
+    }
+    numIcons_ = n - 1;
+    CommonControls::FitGridToContents(GRD_Icon, true, 10000, 10000, false, false);
+    BTN_OK.setTop(GRD_Icon.top() + GRD_Icon.height() + 350);
+    BTN_AppDefaults.setTop(BTN_OK.top());
+    BTN_Cancel.setTop(BTN_OK.top() + BTN_OK.height() + 105);
+    BTN_UserDefault.setTop(BTN_Cancel.top());
+    BTN_SaveAsDefaults.setTop(BTN_Cancel.top());
+    setHeight(BTN_Cancel.top() + BTN_Cancel.height() + 500);
+    selectCell(Junction::GetIconChoiceNumber(iconChoice_));
+}
+
+void IconForm::selectCell(int n) {
+    const int row = (n - 1) / kColumns, col = (n - 1) % kColumns;
+    if (row >= GRD_Icon.rows()) {
+        platform::Beep();
+        return;
+    }
+    GRD_Icon.select(row, col);
+    GRD_Icon_Click();
+}
+
+void IconForm::GRD_Icon_Click() {
+    const int n = GRD_Icon.currentCol() + kColumns * GRD_Icon.currentRow() + 1;
+    if (n > numIcons_) {
+        platform::Beep();
+        return;
+    }
+    IMG_Icon.setPicture(GRD_Icon.cell(GRD_Icon.currentRow(), GRD_Icon.currentCol()).picture);
+    iconChoice_ = keys_[static_cast<size_t>(n)];
+    if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
+}

@@ -1,0 +1,28 @@
+// The junction icon pictures: our own drawings, made by code for each icon key (type, variant, rotation) in two
+// sets, and one toolbox picture per junction type. A picture is named by a text ("icon:17010", "toolbox:17");
+// Drawing turns a name into its drawing, 480 twips square.
+#pragma once
+
+#include "ui/common/Junction.h"
+
+#include "platform/canvas/DisplayList.h"
+
+#include <cstdint>
+#include <string>
+
+namespace IconPictures {
+
+// How many variants a junction type's icon comes in (0 for a type without pictures).
+int16_t VariantCount(int16_t jctType);
+std::string IconPictureKey(int16_t key);
+std::string ToolboxPictureKey(int16_t jctType);
+platform::canvas::DisplayList Drawing(const std::string& picture);
+
+// The program's pictures for the junction icon loaders.
+class Resources : public Junction::IconResources {
+public:
+    std::string IconPicture(int16_t key) override;
+    std::string ToolboxPicture(int16_t jctType) override { return ToolboxPictureKey(jctType); }
+};
+
+}  // namespace IconPictures

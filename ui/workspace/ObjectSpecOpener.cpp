@@ -1,0 +1,138 @@
+#include "ui/workspace/ObjectSpecOpener.h"
+
+#include "ui/common/DialogLinks.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/workspace/JctSpecOpener.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "model/workspace/WorkspaceModule.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+#include <memory>
+
+namespace WORKMOD {
+
+void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int32_t formUsage) {
+    DialogLinks::Workspace& workspace = DialogLinks::workspace();
+    WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
+    const bool workspaceActive = !shell || shell->WorkspaceIsActive();
+    while (workspace.WorkspaceJctIndex() + workspace.WorkspacePipeIndex() > 0) {
+        platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+        if (workspace.WorkspaceJctIndex() > 0) {
+            if (workspaceActive) SelectSingleObject(workspace.WorkspaceJctIndex(), 0);
+            bool cancelled = false;
+            ShowJctSpecForm(workspaceActive ? 0 : 1, cancelled, formUsage, 0);
+            if (cancelled) {
+                workspace.SetWorkspaceJctIndex(0);
+                workspace.SetWorkspacePipeIndex(0);
+            }
+            continue;
+        }
+        const int16_t pipeIndex = workspace.WorkspacePipeIndex();
+        if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) {
+            workspace.SetWorkspacePipeIndex(0);
+            continue;
+        }
+        auto dialog = std::make_unique<PipeForm>();
+        dialog->FormUsage(formUsage);
+        dialog->CurrentPipeIndex = pipeIndex;
+        if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);
+        workspace.SetOpeningSpecWindow(true);
+        dialog->Load();
+        // 0 0 asks for the dialog's own place, as -1 -1 does.
+        const bool ownPlace = formPositionLeft == 0 && formPositionTop == 0;
+        dialog->PositionForm(ownPlace ? -1.0f : formPositionLeft, ownPlace ? -1.0f : formPositionTop);
+        workspace.SetOpeningSpecWindow(false);
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+        dialog->Show(platform::ui::vbModal, platform::ui::mainForm());
+        if (dialog->Cancelled) {
+            workspace.SetWorkspaceJctIndex(0);
+            workspace.SetWorkspacePipeIndex(0);
+        } else {
+            workspace.SetWorkspacePipeIndex(0);
+            if (dialog->JumpToJctIndex > 0) workspace.SetWorkspaceJctIndex(dialog->JumpToJctIndex);
+        }
+        if (dialog->isLoaded()) dialog->Unload();
+    }
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+}
+
+namespace {
+
+// Keeps the two object indexes and the opening flag; everything else goes to the services it stands in front of.
+class IndexKeepingWorkspace : public DialogLinks::Workspace {
+public:
+    explicit IndexKeepingWorkspace(DialogLinks::Workspace& outer) : outer_(outer) {}
+    int16_t WorkspaceJctIndex() override { return jct_; }
+    void SetWorkspaceJctIndex(int16_t jctIndex) override { jct_ = jctIndex; }
+    int16_t WorkspacePipeIndex() override { return pipe_; }
+    void SetWorkspacePipeIndex(int16_t pipeIndex) override { pipe_ = pipeIndex; }
+    void SetOpeningSpecWindow(bool opening) override { outer_.SetOpeningSpecWindow(opening); }
+    bool GetView(View& view) override { return outer_.GetView(view); }
+    std::string CurrentJunctionTypeName() override { return outer_.CurrentJunctionTypeName(); }
+    void OpenObjectDialog(bool isPipe, int16_t index) override { outer_.OpenObjectDialog(isPipe, index); }
+    void FindObject(bool isPipe, int16_t number) override { outer_.FindObject(isPipe, number); }
+    void SelectObject(bool isPipe, int16_t index, bool selected) override { outer_.SelectObject(isPipe, index, selected); }
+    int16_t ParentJunctionIndex(int16_t jctNumber) override { return outer_.ParentJunctionIndex(jctNumber); }
+    bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
+        return outer_.ShowJump(dialog, jctIndex, pipeIndex);
+    }
+    void SelectSingleObject(int16_t jctIndex) override { outer_.SelectSingleObject(jctIndex); }
+    void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) override {
+        outer_.SetModelDataJumpTarget(jctIndex, pipeIndex);
+    }
+    void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override {
+        outer_.ShowPipePopupData(pipeIndex, near);
+    }
+    void HidePipePopupData() override { outer_.HidePipePopupData(); }
+    int DefaultIconSizePercent() override { return outer_.DefaultIconSizePercent(); }
+    void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override {
+        outer_.ShowDataPopup(isPipe, index, xTwips, yTwips);
+    }
+    void UpdateJctModelStatus(int16_t jctIndex) override { outer_.UpdateJctModelStatus(jctIndex); }
+    void JctLabelsChanged(int16_t jctIndex) override { outer_.JctLabelsChanged(jctIndex); }
+    void UpdateStatusIfShown() override { outer_.UpdateStatusIfShown(); }
+    bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture,
+                       std::string& iconChoice, std::string& picture) override {
+        return outer_.ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
+    }
+    int16_t PipeIndexByNumber(int16_t number) override { return outer_.PipeIndexByNumber(number); }
+
+private:
+    DialogLinks::Workspace& outer_;
+    int16_t jct_ = 0, pipe_ = 0;
+};
+
+}  // namespace
+
+void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft, float formPositionTop,
+                                   int32_t formUsage) {
+    DialogLinks::Workspace& workspace = DialogLinks::workspace();
+    workspace.SetWorkspaceJctIndex(jctIndex);
+    workspace.SetWorkspacePipeIndex(pipeIndex);
+    if (workspace.WorkspaceJctIndex() == jctIndex && workspace.WorkspacePipeIndex() == pipeIndex) {
+        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+        jctIndex = workspace.WorkspaceJctIndex();
+        pipeIndex = workspace.WorkspacePipeIndex();
+        return;
+    }
+    IndexKeepingWorkspace keeper(workspace);
+    keeper.SetWorkspaceJctIndex(jctIndex);
+    keeper.SetWorkspacePipeIndex(pipeIndex);
+    {
+        Link<DialogLinks::Workspace>::Scoped scope(&keeper);
+        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+    }
+    jctIndex = keeper.WorkspaceJctIndex();
+    pipeIndex = keeper.WorkspacePipeIndex();
+}
+
+void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage) {
+    if (index < 1) return;
+    int16_t jct = isPipe ? int16_t{0} : index, pipe = isPipe ? index : int16_t{0};
+    ShowObjectSpecificationsFrom(jct, pipe, -1, -1, formUsage);
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,481 @@
+// The Workspace window: its controls and state, the last view, the background picture and the icon pictures.
+#include "ui/workspace/WorkspaceForm.h"
+
+#include "ui/common/Junction.h"
+#include "ui/workspace/IconPictures.h"
+#include "ui/workspace/ObjectSpecOpener.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionPreferences.h"
+
+#include "platform/Prompt.h"
+#include "platform/canvas/Image.h"
+#include "platform/ui/Screen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace platform::ui;
+
+namespace {
+
+WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
+
+CJctCommon* jctAt(int16_t index) { return JunctionAt(index); }
+
+void redrawAll() {
+    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(15000, 12000) {
+    PIC_Workspace.setBackColor(vbWhite);
+    for (int i : IMG_Junction.indexes()) IMG_Junction[i].setVisible(false);
+    IMG_Junction[0].setContainer(&PIC_Workspace);
+    LBL_Objects[0].setVisible(false);
+    LBL_Objects[0].setContainer(&PIC_Workspace);
+    for (int i : IMG_Handle.indexes()) {
+        IMG_Handle[i].setContainer(&PIC_Workspace);
+        IMG_Handle[i].Move(0, 0, 90, 90);
+        IMG_Handle[i].setVisible(false);
+    }
+    const float iconSide = JctPreferences.ToolboxImageWidth;
+    for (int i : IMG_Toolbox.indexes()) {
+        IMG_Toolbox[i].setContainer(&PIC_ToolboxBckgrnd);
+        IMG_Toolbox[i].Move(0, 0, roundToInt(iconSide), roundToInt(iconSide));
+        IMG_Toolbox[i].setPicture(IconPictures::ToolboxPictureKey(static_cast<int16_t>(i)));
+    }
+    for (auto* tool : {&IMG_Toolbox_PipeTool, &IMG_Toolbox_SelectionTool, &IMG_Toolbox_ZoomSelect, &IMG_Toolbox_Annotation}) {
+        (*tool)[0].setContainer(&PIC_ToolboxBckgrnd);
+        (*tool)[1].setContainer(&PIC_ToolboxBckgrnd);
+        (*tool)[1].setVisible(false);
+    }
+    for (int i : {0, 1}) {
+        IMG_Toolbox_PipeTool[i].setToolTipText("Pipe Drawing Tool");
+        IMG_Toolbox_SelectionTool[i].setToolTipText("Selection Drawing Tool");
+        IMG_Toolbox_Annotation[i].setToolTipText("Annotation Tool");
+    }
+    IMG_Toolbox_ZoomSelect[0].setToolTipText("Zoom Select Tool");
+    IMG_Toolbox_ZoomSelect[1].setToolTipText("Select Zoom Tool");
+    IMG_Shortcuts.setToolTipText("Shows Workspace Keyboard Shortcuts");
+    IMG_Shortcuts.setContainer(&PIC_ToolboxBckgrnd);
+    LBL_Toolbox.setContainer(&PIC_ToolboxBckgrnd);
+    LBL_Toolbox.setVisible(false);
+    LIN_ToolboxTrim.setContainer(&PIC_ToolboxBckgrnd);
+    HSC_Workspace.setVisible(false);
+    VSC_Workspace.setVisible(false);
+    for (auto* hidden : {&IMG_HandPan, &IMG_FingerJct, &IMG_FingerPipe}) hidden->setVisible(false);
+    IMG_FingerJct.setPicture("cursor:finger-junction");
+    IMG_FingerPipe.setPicture("cursor:finger-pipe");
+    IMG_HandPan.setPicture("cursor:hand-pan");
+
+    FRM_RenumberTools.setContainer(&PIC_ToolboxBckgrnd);
+    FRM_RenumberTools.setVisible(false);
+    FRM_RenumberTools.setWidth(3600);
+    FRM_ObjectRenumber.setCaption("Objects to Renumber");
+    OPT_ObjectRenumber[0].setCaption("Junctions Only");
+    OPT_ObjectRenumber[1].setCaption("Pipes Only");
+    OPT_ObjectRenumber[2].setCaption("Pipes (Set Upstream Jct to Same Number)");
+    OPT_ObjectRenumber[3].setCaption("Pipes (Set Downstream Jct to Same Number)");
+    OPT_ObjectRenumber[0].setValue(true);
+    FRM_NumberConflicts.setCaption("Number Conflicts");
+    OPT_RenumberConflict[0].setCaption("Automatically Renumber Other Pipe/Junction");
+    OPT_RenumberConflict[1].setCaption("Use Next Available Number");
+    OPT_RenumberConflict[0].setValue(true);
+    LBL_NextNumber.setCaption("Next Number:");
+    LBL_RenumberIncrement.setCaption("Increment Size:");
+    LBL_RenumberInstructions.setCaption("To renumber pipes and junctions:");
+    BTN_CloseWizard.setCaption("Close Renumber Wizard");
+    for (Control* c : std::initializer_list<Control*>{&FRM_ObjectRenumber, &FRM_NumberConflicts, &LBL_NextNumber,
+                                                      &TXT_NextNumber, &LBL_RenumberIncrement, &TXT_RenumberIncrement,
+                                                      &LBL_RenumberInstructions, &BTN_CloseWizard})
+        c->setContainer(&FRM_RenumberTools);
+
+    // The load event's widths: twice the first junction image plus two pixels, and the wizard's frame.
+    toolboxWidthSmall_ = 2 * IMG_Toolbox[1].width() + 2 * screen().twipsPerPixelX();
+    toolboxWidthLarge_ = FRM_RenumberTools.width();
+    PIC_ToolboxBckgrnd.setWidth(toolboxWidthSmall_);
+    for (int i : IMG_Toolbox.indexes())
+        if (Version::IsJctTypeAvailable(static_cast<int16_t>(i)))
+            IMG_Toolbox[i].setToolTipText(COMPDATA::GetJunctionTypeName(static_cast<int16_t>(i)));
+
+    popup_.setVisible(false);
+    wireToolbox();
+    wireSurfaceObjects();
+    wireWizard();
+    on(Event::KeyDown, [this](EventArgs& e) { formKeyDown(e); });
+    on(Event::KeyPress, [this](EventArgs& e) { formKeyPress(e); });
+    setKeyPreview(true);
+    HSC_Workspace.on(Event::Change, [this](EventArgs&) { scrollBarChanged(true); });
+    VSC_Workspace.on(Event::Change, [this](EventArgs&) { scrollBarChanged(false); });
+    for (ScrollBar* bar : {&HSC_Workspace, &VSC_Workspace})
+        bar->on(Event::GotFocus, [this](EventArgs&) {
+            if (mode_ == 9) ToolboxState(0);
+        });
+    VSC_ToolboxScroll.on(Event::Change, [this](EventArgs&) { PIC_ToolboxBckgrnd.setTop(-VSC_ToolboxScroll.value()); });
+    on(Event::Deactivate, [this](EventArgs&) {
+        UndoFlag = 0;
+        RedoFlag = 0;
+        if (auto* a = actions()) a->UpdateEditMenus();
+        switchAllToolsOff();
+        // A drag cut off here ends: its outlines stop and the surface paints itself again.
+        if (mode_ != 9) mode_ = 0;
+        Surface.AutoRedraw(true);
+    });
+    on(Event::Activate, [](EventArgs&) {
+        if (SpecDialogChanged) redrawAll();
+    });
+    on(Event::Resize, [](EventArgs&) {
+        if (auto* a = actions()) a->SizeWorkspace();
+        redrawAll();
+    });
+    on(Event::QueryUnload, [this](EventArgs& e) {
+        // The window lives as long as the program: the user's close only minimises it.
+        if (e.mode == vbFormControlMenu) {
+            e.cancel = true;
+            setWindowState(vbMinimized);
+        }
+    });
+}
+
+WorkspaceForm::~WorkspaceForm() = default;
+
+float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceView.Zoom; }
+
+float WorkspaceForm::BackgroundPictureWidth() const {
+    const float scaling = WorkspacePrefs.BackgroundPictureScaling > 0 ? WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    return backgroundWidth_ * scaling;
+}
+
+float WorkspaceForm::BackgroundPictureHeight() const {
+    const float scaling = WorkspacePrefs.BackgroundPictureScaling > 0 ? WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    return backgroundHeight_ * scaling;
+}
+
+// --- scrolling and the last view ---
+
+void WorkspaceForm::scrollBarChanged(bool horizontal) {
+    SaveLastWorkspaceView(true);
+    ScrollBar& bar = horizontal ? HSC_Workspace : VSC_Workspace;
+    const bool onePipe = WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0;
+    WorkspaceActions* a = actions();
+    if (onePipe && a) a->HidePipeHandles();
+    const float origin = static_cast<float>(bar.value()) / WORKMOD::ScrollScale;
+    if (horizontal) {
+        WORKMOD::WorkspaceView.ScaleLeft = origin;
+        Surface.ScaleLeft(origin);
+    } else {
+        WORKMOD::WorkspaceView.ScaleTop = origin;
+        Surface.ScaleTop(origin);
+    }
+    if (onePipe && a) a->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+    if (ReadyToUpdate) redrawAll();
+    bar.setTag(std::to_string(bar.value()));
+}
+
+void WorkspaceForm::SaveLastWorkspaceView(bool useScrollTag) {
+    if (!SaveLastViewFlag) return;
+    if (useScrollTag) {
+        lastHSC_ = HSC_Workspace.tag().empty() ? 0.0f : std::strtof(HSC_Workspace.tag().c_str(), nullptr);
+        lastVSC_ = VSC_Workspace.tag().empty() ? 0.0f : std::strtof(VSC_Workspace.tag().c_str(), nullptr);
+    } else {
+        lastHSC_ = static_cast<float>(HSC_Workspace.value());
+        lastVSC_ = static_cast<float>(VSC_Workspace.value());
+    }
+    lastZoom_ = Zoom();
+    lastHPages_ = HPages;
+    lastVPages_ = VPages;
+}
+
+void WorkspaceForm::RestoreLastWorkspaceView() {
+    const float hsc = lastHSC_, vsc = lastVSC_, zoom = lastZoom_, hPages = lastHPages_, vPages = lastVPages_;
+    SaveLastWorkspaceView(false);
+    if (zoom < 0) return;
+    ReadyToUpdate = false;
+    SaveLastViewFlag = false;
+    const bool zoomDiffers = zoom != Zoom();
+    HPages = hPages;
+    VPages = vPages;
+    auto place = [](ScrollBar& bar, float value) {
+        const int v = roundToInt(value);
+        if (v >= bar.min() && v <= bar.max()) bar.setValue(v);
+    };
+    place(HSC_Workspace, hsc);
+    place(VSC_Workspace, vsc);
+    ReadyToUpdate = true;
+    if (zoomDiffers) WORKMOD::SetWorkspaceZoom(WORKMOD::ZoomPercent(lastZoom_), WORKMOD::ZoomPercent(zoom));
+    else if (auto* a = actions()) a->SizeWorkspace();
+    SaveLastViewFlag = true;
+}
+
+void WorkspaceForm::SetLastWorkspaceViewParameters(float lastHSC, float lastVSC, float lastZoom, float lastHPages,
+                                                   float lastVPages) {
+    lastHSC_ = lastHSC;
+    lastVSC_ = lastVSC;
+    lastZoom_ = lastZoom;
+    lastHPages_ = lastHPages;
+    lastVPages_ = lastVPages;
+}
+
+void WorkspaceForm::GetWorkspaceViewParemeters(float& lastHSC, float& lastVSC, float& lastZoom, float& lastHPages,
+                                               float& lastVPages) const {
+    lastHSC = lastHSC_;
+    lastVSC = lastVSC_;
+    lastZoom = lastZoom_;
+    lastHPages = lastHPages_;
+    lastVPages = lastVPages_;
+}
+
+// --- background picture ---
+
+void WorkspaceForm::BackgroundPicturePath(const std::string& path) {
+    const std::string old = backgroundPath_;
+    backgroundPath_ = path;
+    std::error_code error;
+    const bool exists = !path.empty() && std::filesystem::exists(path, error);
+    auto removePicture = [this]() {
+        const bool had = backgroundExists_;
+        backgroundExists_ = false;
+        backgroundWidth_ = backgroundHeight_ = 0;
+        Surface.Picture(nullptr);
+        if (auto* a = actions()) a->SetToolCaption(1018, "&Load Background Picture...");
+        if (had) redrawAll();
+    };
+    if (!exists) {
+        removePicture();
+        return;
+    }
+    if (backgroundExists_ && TextBasics::equalsIgnoringCase(path, old)) return;
+    const platform::canvas::PictureLoad loaded = platform::canvas::LoadPicture(path);
+    if (!loaded.image) {
+        platform::Beep();
+        platform::MsgBox("The following error occurred when loading the " + path + " picture file. \n\n" + loaded.error +
+                             "\n\nPicture was noit loaded.",
+                         platform::vbExclamation);
+        backgroundPath_.clear();
+        removePicture();
+        return;
+    }
+    backgroundExists_ = true;
+    Surface.Picture(loaded.image);
+    backgroundWidth_ = static_cast<float>(loaded.image->widthTwips());
+    backgroundHeight_ = static_cast<float>(loaded.image->heightTwips());
+    if (auto* a = actions()) a->SetToolCaption(1018, "Un&load Background Picture");
+    redrawAll();
+}
+
+// --- icon pictures ---
+
+void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j || j->ImageIndex < 1 || !IMG_Junction.exists(j->ImageIndex)) return;
+    const float size = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
+    const float zoom = Zoom();
+    Image& image = IMG_Junction[j->ImageIndex];
+    image.Move(roundToInt((j->ImageLeft() - WORKMOD::WorkspaceView.ScaleLeft) * zoom),
+               roundToInt((j->ImageTop() - WORKMOD::WorkspaceView.ScaleTop) * zoom), roundToInt(size), roundToInt(size));
+}
+
+void WorkspaceForm::RefreshJctIcon(CJctCommon& jct) { RefreshJctIcon(jct.JctIndex()); }
+
+void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j) return;
+    const int16_t c = element > 0 ? element : static_cast<int16_t>(WORKMOD::NumJctImages + 1);
+    bool gets = c <= WORKMOD::MaxJctIcons;
+    if (!showMessage) gets = gets && j->ShowOnWorkspace == 5;
+    else if (!gets) {
+        platform::Beep();
+        platform::MsgBox("Cannot show junction as an icon because the maximum number of icons is " +
+                             std::to_string(WORKMOD::MaxJctIcons) + ".\nYou can change which junctions are shown as icons from the View Menu.",
+                         platform::vbInformation);
+    }
+    if (!gets) {
+        j->ImageIndex = 0;
+        if (j->ShowOnWorkspace == 5) j->ShowOnWorkspace = 8;
+        return;
+    }
+    if (element <= 0) ++WORKMOD::NumJctImages;
+    j->ImageIndex = c;
+    if (!IMG_Junction.exists(c)) IMG_Junction.load(c);
+    Image& image = IMG_Junction[c];
+    image.ZOrder(0);
+    image.setTag(std::to_string(j->Number()));
+    RefreshJctIcon(jctIndex);
+    image.setVisible(true);
+    UpdateJctIcon(jctIndex, 0);
+    image.setEnabled(true);
+}
+
+void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j) return;
+    if (WorkspacePrefs.IconSource == 2) IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    const int16_t k = j->ImageIndex;
+    if (k < 1 || !IMG_Junction.exists(k)) return;
+    const int16_t last = WORKMOD::NumJctImages;
+    if (k != last && IMG_Junction.exists(last)) {
+        Image& freed = IMG_Junction[k];
+        Image& moved = IMG_Junction[last];
+        freed.setVisible(false);
+        freed.setTag(moved.tag());
+        freed.setPicture(moved.picture());
+        const int16_t other = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(std::atoi(moved.tag().c_str())));
+        j->ImageIndex = 0;
+        if (CJctCommon* o = jctAt(other)) {
+            o->ImageIndex = k;
+            RefreshJctIcon(other);
+        }
+        freed.setVisible(true);
+    }
+    j->ImageIndex = 0;
+    if (IMG_Junction.exists(last) && last > 0) IMG_Junction.unload(last);
+    --WORKMOD::NumJctImages;
+}
+
+void WorkspaceForm::UpdateJctIcon(int16_t jctIndex, int16_t step) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j || j->ShowOnWorkspace != 5 || j->ImageIndex < 1) return;
+    int16_t r = static_cast<int16_t>(j->IconRotation + step);
+    if (r >= 4) r = static_cast<int16_t>(r - 4);
+    if (r < 0) r = static_cast<int16_t>(r + 4);
+    j->IconRotation = r;
+    LoadJctIconPicture(*j);
+}
+
+void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
+    if (j.ImageIndex < 1 || !IMG_Junction.exists(j.ImageIndex)) return;
+    Image& image = IMG_Junction[j.ImageIndex];
+    int16_t iconIndex = j.IconIndex, rotation = j.IconRotation;
+    if (WorkspacePrefs.IconSource == 2) {
+        int16_t key = Junction::GetJctIconKey(j.JctType, iconIndex, rotation, "s");
+        const int16_t position = IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
+        if (IconManager.NeedsReload) {
+            IconManager.NeedsReload = false;
+            ReloadAllJctIcons();
+            return;
+        }
+        image.setPicture(IconManager.HiddenPicture(IconManager.ImageIndex(position)));
+    } else {
+        Junction::LoadJctIconPicture(image, WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
+    }
+    j.IconRotation = rotation;
+}
+
+void WorkspaceForm::SetJunctionImagesVisible(bool visible) {
+    for (int16_t i = 1; i <= WORKMOD::NumJctImages; ++i)
+        if (IMG_Junction.exists(i)) IMG_Junction[i].setVisible(visible);
+}
+
+bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
+    if (WORKMOD::SmallGraphicResourcePlatform && WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
+        WorkspacePrefs.IconSource = 2;
+    return true;
+}
+
+void WorkspaceForm::ReloadAllJctIcons() {
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = jctAt(j);
+        if (!jct || jct->ImageIndex < 1) continue;
+        LoadJctIconPicture(*jct);
+        RefreshJctIcon(j);
+    }
+}
+
+bool WorkspaceForm::IconsInManager() const { return WorkspacePrefs.IconSource == 2; }
+
+void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation, bool forcedLook) {
+    IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
+}
+
+void WorkspaceForm::RenameTag(int16_t oldTag, int16_t newTag) {
+    IconManager.ChangeJctTag(oldTag, newTag);
+    for (int16_t i = 1; i <= WORKMOD::NumJctImages; ++i)
+        if (IMG_Junction.exists(i) && IMG_Junction[i].tag() == std::to_string(oldTag)) IMG_Junction[i].setTag(std::to_string(newTag));
+}
+
+// --- the picture a front end shows ---
+
+platform::canvas::DisplayList WorkspaceForm::WorkspacePicture() const {
+    platform::canvas::DisplayList picture = Surface.snapshot();
+    for (int i : IMG_Junction.indexes()) {
+        if (i == 0) continue;
+        const Image& image = const_cast<WorkspaceForm*>(this)->IMG_Junction[i];
+        if (!image.visible()) continue;
+        auto drawing = std::make_shared<platform::canvas::DisplayList>(IconPictures::Drawing(image.picture()));
+        platform::canvas::Primitive placed;
+        placed.kind = platform::canvas::PrimitiveKind::Picture;
+        placed.points = {{static_cast<double>(image.left()), static_cast<double>(image.top())},
+                         {static_cast<double>(image.left() + image.width()), static_cast<double>(image.top() + image.height())}};
+        placed.picture = drawing;
+        picture.items.push_back(std::move(placed));
+    }
+    return picture;
+}
+
+// --- the dialogs' view of the window ---
+
+void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
+    if (isPipe) {
+        WorkspaceJctIndexValue = 0;
+        WorkspacePipeIndexValue = index;
+    } else {
+        WorkspacePipeIndexValue = 0;
+        WorkspaceJctIndexValue = index;
+    }
+    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
+}
+
+void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }
+
+int WorkspaceForm::DefaultIconSizePercent() { return WorkspacePrefs.IconSizePercent; }
+
+bool WorkspaceForm::GetView(View& view) {
+    const Screen& s = screen();
+    view.zoom = Zoom();
+    view.pictureLeft = static_cast<float>(PIC_Workspace.left());
+    view.pictureTop = static_cast<float>(PIC_Workspace.top());
+    view.scaleLeft = WORKMOD::WorkspaceView.ScaleLeft;
+    view.scaleTop = WORKMOD::WorkspaceView.ScaleTop;
+    view.clientLeftPixels = left() / s.twipsPerPixelX();
+    view.clientTopPixels = top() / s.twipsPerPixelY();
+    view.baseIconWidth = static_cast<float>(IMG_Toolbox[1].width());
+    return true;
+}
+
+void WorkspaceForm::ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) {
+    if (pipeIndex < 1 || pipeIndex > NumPipes) return;
+    ShowPipePopupData(Pipes[static_cast<size_t>(pipeIndex)].Number());
+    popup_.Move(near.left() + near.width(), near.top());
+    popup_.Show();
+}
+
+void WorkspaceForm::HidePipePopupData() {
+    if (popup_.visible()) popup_.Hide();
+}
+
+void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
+    if (isPipe) {
+        if (index < 1 || index > NumPipes) return;
+        ShowPipePopupData(Pipes[static_cast<size_t>(index)].Number());
+    } else {
+        const CJctCommon* j = jctAt(index);
+        if (!j) return;
+        ShowJctPopupData(j->Number());
+    }
+    popup_.Move(static_cast<int>(xTwips), static_cast<int>(yTwips));
+    popup_.Show(vbModal, mainForm());
+}

@@ -1,0 +1,614 @@
+// The Workspace window's mouse modes: moves over the drawing surface, the outlines of a moved selection and of
+// panning, and what presses, moves, releases and drops on junction icons, labels and handles do. The surface's
+// own press and release go to the workspace at work.
+#include "ui/workspace/WorkspaceForm.h"
+
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include "platform/Clock.h"
+#include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace platform::ui;
+
+namespace {
+
+WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
+void redrawAll() {
+    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+double doubleClickSeconds() { return screen().metrics().doubleClickMilliseconds / 1000.0; }
+
+}  // namespace
+
+void WorkspaceForm::wireSurfaceObjects() {
+    PIC_Workspace.on(Event::MouseDown, [this](EventArgs& e) {
+        ReleaseArmed = true;
+        FirstMove = false;
+        DragCancel = false;
+        if (auto* a = actions()) a->WorkspaceMouseDown(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
+    });
+    PIC_Workspace.on(Event::MouseMove, [this](EventArgs& e) { surfaceMouseMove(e); });
+    PIC_Workspace.on(Event::MouseUp, [this](EventArgs& e) {
+        if (auto* a = actions()) a->WorkspaceMouseUp(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
+        ReleaseArmed = false;
+    });
+    PIC_Workspace.on(Event::DblClick, [this](EventArgs&) { surfaceDblClick(); });
+    PIC_Workspace.on(Event::DragDrop, [this](EventArgs& e) { surfaceDragDrop(e); });
+
+    IMG_Junction.on(Event::MouseDown, [this](EventArgs& e) { iconMouseDown(e); });
+    IMG_Junction.on(Event::MouseMove, [this](EventArgs& e) { iconMouseMove(e); });
+    IMG_Junction.on(Event::MouseUp, [this](EventArgs& e) { iconMouseUp(e); });
+    IMG_Junction.on(Event::DblClick, [this](EventArgs& e) { iconDblClick(e.index); });
+    IMG_Junction.on(Event::DragDrop, [this](EventArgs& e) { iconDragDrop(e); });
+
+    LBL_Objects.on(Event::MouseDown, [this](EventArgs& e) { labelMouseDown(e); });
+    LBL_Objects.on(Event::MouseMove, [this](EventArgs& e) {
+        if (mode_ == 9) {
+            ToolboxState(0);
+            return;
+        }
+        if (PopupFlag) return;
+        Label& label = LBL_Objects[e.index];
+        EventArgs moved = e;
+        moved.x = e.x / Zoom() + static_cast<float>(label.left());
+        moved.y = e.y / Zoom() + static_cast<float>(label.top());
+        surfaceMouseMove(moved);
+    });
+    LBL_Objects.on(Event::MouseUp, [this](EventArgs& e) { labelMouseUp(e); });
+    LBL_Objects.on(Event::DblClick, [this](EventArgs& e) { labelDblClick(e.index); });
+    LBL_Objects.on(Event::DragDrop, [this](EventArgs& e) { labelDragDrop(e); });
+
+    IMG_Handle.on(Event::MouseDown, [this](EventArgs& e) { handleMouseDown(e); });
+    IMG_Handle.on(Event::MouseMove, [this](EventArgs& e) { handleMouseMove(e); });
+    IMG_Handle.on(Event::MouseUp, [this](EventArgs& e) { handleMouseUp(e); });
+
+    on(Event::MouseMove, [this](EventArgs&) {
+        if (mode_ == 9) ToolboxState(0);
+    });
+    on(Event::MouseDown, [](EventArgs& e) {
+        if (e.button != vbRightButton || !WorkspacePrefs.Popup) return;
+        auto* shell = Link<WorkspaceWindowShell>::get();
+        if (shell && shell->WorkspaceIsActive()) shell->ShowPopupBand(e.x, e.y);
+    });
+}
+
+void WorkspaceForm::ResetDoubleClickGuard() {
+    LastPipePressTime = -4;
+    LastPipePressTimePlus2 = -3;
+}
+
+void WorkspaceForm::xorSegment(float x1, float y1, float x2, float y2, bool dotted) {
+    const int mode = Surface.DrawMode(), style = Surface.DrawStyle();
+    const auto colour = Surface.ForeColor();
+    Surface.DrawMode(7);
+    Surface.DrawStyle(dotted ? 2 : 0);
+    Surface.DrawWidth(1);
+    Surface.ForeColor(platform::canvas::vbWhite);
+    Surface.Line(x1, y1, x2, y2);
+    Surface.ForeColor(colour);
+    Surface.DrawStyle(style);
+    Surface.DrawMode(mode);
+}
+
+void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
+    if (mode_ == 9) {
+        ToolboxState(0);
+        return;
+    }
+    if (allToolsOff()) LBL_Toolbox.setVisible(false);
+    if (!(e.button & vbLeftButton)) return;
+    switch (mode_) {
+    case 1:
+    case 2: {
+        float x = e.x, y = e.y;
+        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::NumSelectedPipes == 1 ? WORKMOD::SelectedPipes[1] : int16_t{0});
+        ShowPipeDrawing(e.shift, x, y, pipe);
+        FirstMove = false;
+        break;
+    }
+    case 3:
+        if (FirstMove) Surface.AutoRedraw(false);
+        DrawSelectionMove(e.x, e.y, FirstMove);
+        FirstMove = false;
+        break;
+    case 4:
+    case 6:
+    case 8: {
+        // The rubber band: the previous box is erased by drawing it again in exclusive-or.
+        auto box = [this](float x2, float y2) {
+            xorSegment(AnchorX, AnchorY, x2, AnchorY, true);
+            xorSegment(x2, AnchorY, x2, y2, true);
+            xorSegment(x2, y2, AnchorX, y2, true);
+            xorSegment(AnchorX, y2, AnchorX, AnchorY, true);
+        };
+        if (boxDrawn_) box(boxCornerX_, boxCornerY_);
+        box(e.x, e.y);
+        boxCornerX_ = e.x;
+        boxCornerY_ = e.y;
+        boxDrawn_ = true;
+        break;
+    }
+    case 10:
+        if (FirstMove) Surface.AutoRedraw(false);
+        DrawPanMove(e.x, e.y, FirstMove);
+        FirstMove = false;
+        break;
+    case 0:
+    case 5:
+        if (platform::Timer() - LastPipePressTime < doubleClickSeconds() / 2 || NumPipes == 0) mode_ = 0;
+        break;
+    default: break;
+    }
+}
+
+void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right, float& top, float& bottom,
+                                     bool selectedOnly) const {
+    float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
+    const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (!jct || (selectedOnly && !jct->Selected)) continue;
+        minX = std::min(minX, jct->ImageLeft());
+        maxX = std::max(maxX, jct->ImageLeft() + side);
+        minY = std::min(minY, jct->ImageTop());
+        maxY = std::max(maxY, jct->ImageTop() + side);
+    }
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (selectedOnly && !pipe.Selected) continue;
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+            minX = std::min(minX, pipe.Xwksp(v));
+            maxX = std::max(maxX, pipe.Xwksp(v));
+            minY = std::min(minY, pipe.Ywksp(v));
+            maxY = std::max(maxY, pipe.Ywksp(v));
+        }
+    }
+    left = x - minX;
+    right = maxX - x;
+    top = y - minY;
+    bottom = maxY - y;
+}
+
+void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
+    const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (!jct || (selectedOnly && !jct->Selected)) continue;
+        const float l = jct->ImageLeft() + dx, t = jct->ImageTop() + dy;
+        xorSegment(l, t, l + side, t, true);
+        xorSegment(l + side, t, l + side, t + side, true);
+        xorSegment(l + side, t + side, l, t + side, true);
+        xorSegment(l, t + side, l, t, true);
+    }
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (selectedOnly && !pipe.Selected) continue;
+        for (int16_t v = 2; v <= pipe.NumVerticies(); ++v)
+            xorSegment(pipe.Xwksp(static_cast<int16_t>(v - 1)) + dx, pipe.Ywksp(static_cast<int16_t>(v - 1)) + dy,
+                       pipe.Xwksp(v) + dx, pipe.Ywksp(v) + dy, true);
+    }
+}
+
+void WorkspaceForm::endDragWithRedraw() {
+    Surface.AutoRedraw(true);
+    mode_ = 0;
+    redrawAll();
+}
+
+void WorkspaceForm::DrawSelectionMove(float x, float y, bool first) {
+    if (WORKMOD::LockToolState == 1) {
+        Surface.AutoRedraw(true);
+        redrawAll();
+        platform::Beep();
+        mode_ = 0;
+        return;
+    }
+    if (first) GetObjectExtents(AnchorX, AnchorY, extentLeft_, extentRight_, extentTop_, extentBottom_, true);
+    if (x - extentLeft_ < 0) x = extentLeft_;
+    if (x + extentRight_ > WORKMOD::MaxWorkspaceWidth) x = WORKMOD::MaxWorkspaceWidth - extentRight_;
+    if (y - extentTop_ < 0) y = extentTop_;
+    if (y + extentBottom_ > WORKMOD::MaxWorkspaceHeight) y = WORKMOD::MaxWorkspaceHeight - extentBottom_;
+    const float dx = x - AnchorX, dy = y - AnchorY;
+    if (!first) drawMovedOutlines(lastOffsetX_, lastOffsetY_, true);
+    if (!DragCancel) drawMovedOutlines(dx, dy, true);
+    lastOffsetX_ = dx;
+    lastOffsetY_ = dy;
+    if (DragCancel) endDragWithRedraw();
+}
+
+void WorkspaceForm::DrawPanMove(float x, float y, bool first) {
+    if (first) GetObjectExtents(AnchorX, AnchorY, extentLeft_, extentRight_, extentTop_, extentBottom_, false);
+    const float factor = WORKMOD::ScrollScale;
+    if (HSC_Workspace.visible()) {
+        const float value = static_cast<float>(HSC_Workspace.value()) + (AnchorX - x) * factor;
+        if (value > static_cast<float>(HSC_Workspace.max())) x = AnchorX - (static_cast<float>(HSC_Workspace.max()) - static_cast<float>(HSC_Workspace.value())) / factor;
+        else if (value < 0) x = AnchorX - (static_cast<float>(HSC_Workspace.min()) - static_cast<float>(HSC_Workspace.value())) / factor;
+    }
+    if (VSC_Workspace.visible()) {
+        const float value = static_cast<float>(VSC_Workspace.value()) + (AnchorY - y) * factor;
+        if (value > static_cast<float>(VSC_Workspace.max())) y = AnchorY - (static_cast<float>(VSC_Workspace.max()) - static_cast<float>(VSC_Workspace.value())) / factor;
+        else if (value < 0) y = AnchorY - (static_cast<float>(VSC_Workspace.min()) - static_cast<float>(VSC_Workspace.value())) / factor;
+    }
+    const float dx = x - AnchorX, dy = y - AnchorY;
+    if (!first) drawMovedOutlines(lastPanX_, lastPanY_, false);
+    if (!DragCancel) drawMovedOutlines(dx, dy, false);
+    lastPanX_ = dx;
+    lastPanY_ = dy;
+    if (DragCancel) endDragWithRedraw();
+}
+
+// --- junction icons ---
+
+int16_t WorkspaceForm::jctOfIcon(int index) const {
+    auto& self = const_cast<WorkspaceForm&>(*this);
+    if (!self.IMG_Junction.exists(index)) return 0;
+    return WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(std::atoi(self.IMG_Junction[index].tag().c_str())));
+}
+
+void WorkspaceForm::iconMouseDown(EventArgs& e) {
+    if (mode_ == 9) {
+        if (e.button == vbLeftButton) {
+            if (renumberOption() == 0) RenumberJct(jctOfIcon(e.index));
+            else {
+                platform::Beep();
+                platform::MsgBox("Only pipes can be selected. Please click on a pipe or change the object type in the Renumber Wizard area.",
+                                 platform::vbExclamation);
+            }
+        }
+        return;
+    }
+    DragCancel = false;
+    if (annotationTool_ != 0) {
+        ToolboxAnnotationButtonState(0);
+        return;
+    }
+    const int16_t j = jctOfIcon(e.index);
+    CJctCommon* jct = JunctionAt(j);
+    if (!jct) return;
+    const float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
+    if (e.button == vbRightButton) {
+        popupForObject(false, j, e.shift, j, x, y);
+        mode_ = 0;
+        return;
+    }
+    if (e.button != vbLeftButton || PopupFlag) return;
+    FirstMove = true;
+    if (mode_ == 0 || mode_ == 5) {
+        if (e.shift & vbShiftMask) {
+            if (!jct->Selected) {
+                WORKMOD::AddJctToSelection(j);
+                mode_ = 5;
+            } else {
+                WORKMOD::DeselectJct(j);
+                mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
+            }
+            WORKMOD::UpdateSelectionToolStates(1, j, false);
+            redrawAll();
+        } else {
+            if (!jct->Selected) WORKMOD::SelectSingleObject(j, 0);
+            AnchorX = x;
+            AnchorY = y;
+            WORKMOD::UpdateSelectionToolStates(1, j, false);
+            mode_ = 3;
+        }
+    } else if (mode_ == 1) {
+        float px = x, py = y;
+        if (WorkspacePrefs.AutoAdjust) {
+            px = jct->ImageCenterX();
+            py = jct->ImageCenterY();
+        }
+        EventArgs press = e;
+        press.x = px;
+        press.y = py;
+        PIC_Workspace.raise(Event::MouseDown, press);
+    } else if (mode_ == 4 || mode_ == 8) {
+        EventArgs press = e;
+        press.x = x;
+        press.y = y;
+        PIC_Workspace.raise(Event::MouseDown, press);
+    }
+}
+
+void WorkspaceForm::iconMouseMove(EventArgs& e) {
+    if (mode_ == 9) {
+        ToolboxState(0);
+        return;
+    }
+    if (PopupFlag || !(e.button & vbLeftButton)) return;
+    const CJctCommon* jct = JunctionAt(jctOfIcon(e.index));
+    if (!jct) return;
+    EventArgs moved = e;
+    moved.x = e.x / Zoom() + jct->ImageLeft();
+    moved.y = e.y / Zoom() + jct->ImageTop();
+    if (mode_ == 1 || mode_ == 2 || mode_ == 3 || mode_ == 4 || mode_ == 8) surfaceMouseMove(moved);
+}
+
+void WorkspaceForm::finishMenus(int shift) {
+    if (auto* a = actions()) a->UpdateEditMenus();
+    const bool ctrl = (shift & vbCtrlMask) != 0;
+    if (mode_ == 1 && (pipeTool_ == 2 || ctrl)) return;
+    if (mode_ == 4 && (selectionTool_ == 2 || ctrl)) return;
+    if (mode_ == 1 && pipeTool_ != 0) {
+        ToolboxPipeButtonState(0);
+        return;
+    }
+    mode_ = 0;
+}
+
+void WorkspaceForm::iconMouseUp(EventArgs& e) {
+    if (mode_ == 9) return;
+    if (DragCancel) {
+        DragCancel = false;
+        endDragWithRedraw();
+        return;
+    }
+    if (e.button == vbRightButton) {
+        PopupFlag = false;
+        if (popup_.visible()) popup_.Hide();
+        return;
+    }
+    if (e.button != vbLeftButton || PopupFlag) return;
+    const CJctCommon* jct = JunctionAt(jctOfIcon(e.index));
+    if (!jct) return;
+    float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
+    if (mode_ == 1 || mode_ == 2) {
+        const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
+        if (WorkspacePrefs.AutoAdjust)
+            for (int16_t j = 1; j <= NumJcts; ++j) {
+                CJctCommon* under = JunctionAt(j);
+                if (under && x >= under->ImageLeft() && x <= under->ImageLeft() + side && y >= under->ImageTop() &&
+                    y <= under->ImageTop() + side) {
+                    x = under->ImageCenterX();
+                    y = under->ImageCenterY();
+                    break;
+                }
+            }
+        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::NumSelectedPipes == 1 ? WORKMOD::SelectedPipes[1] : int16_t{0});
+        FinishPipePoint(e.shift, x, y, pipe);
+        return;
+    }
+    if (mode_ == 4 || mode_ == 8) {
+        EventArgs release = e;
+        release.x = x;
+        release.y = y;
+        PIC_Workspace.raise(Event::MouseUp, release);
+    } else if (mode_ == 3) {
+        if (!(x == AnchorX && y == AnchorY))
+            if (auto* a = actions()) a->DropMovedSelection(static_cast<int16_t>(e.shift), x, y);
+        Surface.AutoRedraw(true);
+        redrawAll();
+    } else {
+        redrawAll();
+    }
+    finishMenus(e.shift);
+}
+
+void WorkspaceForm::iconDragDrop(EventArgs& e) {
+    if (mode_ == 9 || !e.source) return;
+    const int16_t target = jctOfIcon(e.index);
+    const CJctCommon* jct = JunctionAt(target);
+    if (!jct) return;
+    const float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
+    if (e.source->name() == "IMG_Toolbox") {
+        morphJunction(static_cast<int16_t>(e.source->index()), target, x, y);
+        return;
+    }
+    if (e.source->name() == "LBL_Objects") {
+        Label& label = LBL_Objects[e.source->index()];
+        (void)label;
+        MoveObjectLabel(jct->ImageLeft() + (e.x / Zoom() - labelGrabX_), jct->ImageTop() + (e.y / Zoom() - labelGrabY_));
+        WORKMOD::DeselectAllObjects(0);
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    }
+}
+
+// --- drops on the surface ---
+
+void WorkspaceForm::surfaceDragDrop(EventArgs& e) {
+    if (mode_ == 9 || !e.source) return;
+    if (e.source->name() == "IMG_Toolbox") {
+        const auto jctType = static_cast<int16_t>(e.source->index());
+        if (DialogLinks::shell().ConfirmClearResults() < 0) {
+            splitFlag_ = morphFlag_ = false;
+            return;
+        }
+        dropJunctionImage(jctType, e.x, e.y);
+        morphFlag_ = false;
+        return;
+    }
+    if (e.source->name() == "LBL_Objects") {
+        MoveObjectLabel(e.x - labelGrabX_, e.y - labelGrabY_);
+        WORKMOD::DeselectAllObjects(0);
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    }
+}
+
+// --- labels ---
+
+void WorkspaceForm::labelMouseDown(EventArgs& e) {
+    if (mode_ == 9) return;
+    Label& label = LBL_Objects[e.index];
+    if (mode_ != 0) {
+        EventArgs press = e;
+        press.x = e.x / Zoom() + static_cast<float>(label.left());
+        press.y = e.y / Zoom() + static_cast<float>(label.top());
+        PIC_Workspace.raise(Event::MouseDown, press);
+        return;
+    }
+    const bool shift = (e.shift & vbShiftMask) != 0;
+    const bool taken = WorkspacePrefs.UseShiftForLabels ? shift : !shift;
+    EventArgs press = e;
+    press.x = e.x / Zoom() + static_cast<float>(label.left());
+    press.y = e.y / Zoom() + static_cast<float>(label.top());
+    if (!taken) {
+        PIC_Workspace.raise(Event::MouseDown, press);
+        return;
+    }
+    const int16_t tag = static_cast<int16_t>(std::atoi(label.tag().c_str()));
+    if (e.button == vbRightButton) {
+        LabelRightPress = true;
+        PIC_Workspace.raise(Event::MouseDown, press);
+        LabelRightPress = false;
+        if (PopupFlag) return;
+        const int16_t index = tag < 0 ? WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag)) : WORKMOD::GetJctIndexByNumber(tag);
+        popupForObject(tag < 0, index, e.shift, -1, press.x * Zoom(), press.y * Zoom());
+        return;
+    }
+    if (e.shift & vbCtrlMask) {
+        PIC_Workspace.raise(Event::MouseDown, press);
+        return;
+    }
+    if (PopupFlag) return;
+    labelGrabX_ = e.x / Zoom();
+    labelGrabY_ = e.y / Zoom();
+    draggedLabelTag_ = tag;
+    if (tag < 0) WORKMOD::SelectSingleObject(static_cast<int16_t>(-WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag))), 0);
+    else if (tag > 0) WORKMOD::SelectSingleObject(WORKMOD::GetJctIndexByNumber(tag), 0);
+}
+
+void WorkspaceForm::labelMouseUp(EventArgs& e) {
+    if (mode_ == 9) {
+        const int16_t tag = static_cast<int16_t>(std::atoi(LBL_Objects[e.index].tag().c_str()));
+        if (tag > 0) {
+            if (renumberOption() == 0) RenumberJct(WORKMOD::GetJctIndexByNumber(tag));
+            else {
+                platform::Beep();
+                platform::MsgBox("Only pipes can be selected. Please click on a pipe or change the object type in the Renumber Wizard area.",
+                                 platform::vbExclamation);
+            }
+        } else if (tag < 0) {
+            if (renumberOption() == 0) {
+                platform::Beep();
+                platform::MsgBox("Only junctions are being renumbered. Please click on a junction or change the object type in the Renumber Wizard area.",
+                                 platform::vbExclamation);
+            } else {
+                RenumberPipe(WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag)));
+            }
+        }
+        return;
+    }
+    Label& label = LBL_Objects[e.index];
+    EventArgs release = e;
+    release.x = e.x / Zoom() + static_cast<float>(label.left());
+    release.y = e.y / Zoom() + static_cast<float>(label.top());
+    PIC_Workspace.raise(Event::MouseUp, release);
+}
+
+void WorkspaceForm::labelDragDrop(EventArgs& e) {
+    if (mode_ == 9 || !e.source) return;
+    Label& target = LBL_Objects[e.index];
+    if (e.source->name() == "IMG_Toolbox") {
+        AddJctFromToolbox(static_cast<int16_t>(e.source->index()), static_cast<float>(target.left()) + e.x / Zoom(),
+                          static_cast<float>(target.top()) + e.y / Zoom());
+        return;
+    }
+    if (e.source->name() != "LBL_Objects") return;
+    const float dropX = e.x / Zoom(), dropY = e.y / Zoom();
+    // A label dropped on itself without moving stays where it is.
+    if (!(e.source == &target && dropX == labelGrabX_ && dropY == labelGrabY_))
+        MoveObjectLabel(static_cast<float>(target.left()) + (dropX - labelGrabX_), static_cast<float>(target.top()) + (dropY - labelGrabY_));
+    else draggedLabelTag_ = 0;
+    WORKMOD::DeselectAllObjects(0);
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+}
+
+void WorkspaceForm::MoveObjectLabel(float left, float top) {
+    const int16_t tag = draggedLabelTag_;
+    draggedLabelTag_ = 0;
+    if (tag < 0) {
+        const int16_t p = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag));
+        if (p < 1) return;
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        const int16_t last = pipe.NumVerticies();
+        pipe.LabelX = left - (pipe.Xwksp(1) + pipe.Xwksp(last)) / 2;
+        pipe.LabelY = top - (pipe.Ywksp(1) + pipe.Ywksp(last)) / 2;
+        pipe.WSLabelDefaultLocation = false;
+        if (last > 2)
+            if (auto* a = actions()) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
+    } else if (tag > 0) {
+        const int16_t j = WORKMOD::GetJctIndexByNumber(tag);
+        CJctCommon* jct = JunctionAt(j);
+        if (!jct) return;
+        jct->LabelX = left - jct->ImageLeft();
+        jct->LabelY = top - jct->ImageTop();
+        jct->WSLabelDefaultLocation = false;
+    }
+}
+
+// --- the handles of the single selected pipe ---
+
+void WorkspaceForm::handleMouseDown(EventArgs& e) {
+    mode_ = 0;
+    DragCancel = false;
+    if (e.button != vbLeftButton || WORKMOD::NumSelectedPipes != 1) return;
+    const int16_t p = WORKMOD::SelectedPipes[1];
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    if (pipe.Locked) {
+        platform::Beep();
+        platform::MsgBox("This pipe is locked to the Workspace. To move the pipe first unlock it.", platform::vbInformation);
+        return;
+    }
+    FirstMove = true;
+    if (auto* a = actions()) a->HidePipeHandles();
+    handleGrabX_ = e.x;
+    handleGrabY_ = e.y;
+    Surface.AutoRedraw(false);
+    const int i = e.index;
+    const int16_t last = pipe.NumVerticies();
+    if (i == 0) {
+        PreviousNeighbour = 2;
+        NextNeighbour = 0;
+    } else if (i + 1 == last) {
+        PreviousNeighbour = static_cast<int16_t>(last - 1);
+        NextNeighbour = 0;
+    } else {
+        PreviousNeighbour = static_cast<int16_t>(i);
+        NextNeighbour = static_cast<int16_t>(i + 2);
+    }
+    DraggedVertex = static_cast<int16_t>(i + 1);
+    CurrentX = pipe.Xwksp(DraggedVertex);
+    CurrentY = pipe.Ywksp(DraggedVertex);
+    AnchorX = pipe.Xwksp(PreviousNeighbour);
+    AnchorY = pipe.Ywksp(PreviousNeighbour);
+    mode_ = 2;
+    ReleaseArmed = true;
+}
+
+void WorkspaceForm::handleMouseMove(EventArgs& e) {
+    if (!(e.button & vbLeftButton) || WORKMOD::NumSelectedPipes != 1 || mode_ <= 0) return;
+    Image& handle = IMG_Handle[e.index];
+    handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
+    float x = static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceView.ScaleLeft;
+    float y = static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceView.ScaleTop;
+    ShowPipeDrawing(e.shift, x, y, WORKMOD::SelectedPipes[1]);
+    FirstMove = false;
+}
+
+void WorkspaceForm::handleMouseUp(EventArgs& e) {
+    if (e.button != vbLeftButton || WORKMOD::NumSelectedPipes != 1 || mode_ != 2) return;
+    Image& handle = IMG_Handle[e.index];
+    handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
+    const int16_t p = WORKMOD::SelectedPipes[1];
+    FinishPipePoint(e.shift, static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceView.ScaleLeft,
+                    static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceView.ScaleTop, p);
+    mode_ = 0;
+    if (auto* a = actions()) a->ShowPipeHandles(p);
+}
+
+// --- keys ---
+
+void WorkspaceForm::formKeyDown(EventArgs& e) {
+    if (e.keyCode == vbKeyEscape) DragCancel = true;
+    if (e.keyCode == vbKeyReturn) formKeyPress(e);
+}

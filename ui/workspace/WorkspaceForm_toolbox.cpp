@@ -1,0 +1,436 @@
+// The Workspace window's toolbox: the four tools and their states, the tip label, and the junction images that
+// are dragged onto the workspace to add a junction, split a pipe or morph a junction into another type.
+#include "ui/workspace/WorkspaceForm.h"
+
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModelLinks.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include "files/settings/ToolboxPreferences.h"
+#include "foundation/Geometry.h"
+#include "foundation/TextBasics.h"
+
+#include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform::ui;
+
+namespace {
+
+WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
+void redrawAll() {
+    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+void markModelChanged() {
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+}
+
+enum Tool { kPipeTool = 0, kSelectionTool = 1, kAnnotationTool = 2, kZoomTool = 3 };
+
+std::string keyLine(const std::string& key) { return "     " + key; }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+}  // namespace
+
+void WorkspaceForm::wireToolbox() {
+    struct ToolImages {
+        int which;
+        ControlArray<Image>* images;
+    };
+    for (ToolImages tool : {ToolImages{kPipeTool, &IMG_Toolbox_PipeTool}, ToolImages{kSelectionTool, &IMG_Toolbox_SelectionTool},
+                            ToolImages{kAnnotationTool, &IMG_Toolbox_Annotation}, ToolImages{kZoomTool, &IMG_Toolbox_ZoomSelect}}) {
+        const int which = tool.which;
+        tool.images->on(Event::MouseDown, [this, which](EventArgs& e) { toolImageMouseDown(which, e); });
+        tool.images->on(Event::Click, [this, which](EventArgs& e) { toolImageClick(which, e.index); });
+        tool.images->on(Event::MouseMove, [this, which](EventArgs&) { showTipLabel(which); });
+        if (which == kPipeTool) tool.images->on(Event::DblClick, [this](EventArgs&) { ToolboxPipeButtonState(2); });
+        if (which == kSelectionTool)
+            tool.images->on(Event::DblClick, [this](EventArgs&) { ToolboxSelectionButtonState(2); });
+    }
+    IMG_Toolbox.on(Event::MouseDown, [this](EventArgs& e) { junctionImageMouseDown(e); });
+    IMG_Toolbox.on(Event::MouseMove, [this](EventArgs&) { showTipLabel(4); });
+    IMG_Toolbox.on(Event::MouseUp, [this](EventArgs&) { hideTipLabelWhenToolsOff(); });
+    LBL_Toolbox.on(Event::MouseMove, [this](EventArgs&) { hideTipLabelWhenToolsOff(); });
+    PIC_ToolboxBckgrnd.on(Event::MouseMove, [this](EventArgs&) {
+        if (mode_ == 9) ToolboxState(1);
+        else hideTipLabelWhenToolsOff();
+    });
+    PIC_ToolboxBckgrnd.on(Event::MouseDown, [](EventArgs& e) {
+        if (!(e.shift & vbShiftMask)) WORKMOD::DeselectAllObjects(0);
+    });
+    PIC_ToolboxBckgrnd.on(Event::DblClick, [this](EventArgs&) {
+        switchAllToolsOff();
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->ShowKeyboardHelp(-1, -1);
+    });
+    // A junction image dropped back on the toolbox only ends the drag.
+    PIC_ToolboxBckgrnd.on(Event::DragDrop, [this](EventArgs&) { morphFlag_ = splitFlag_ = false; });
+    IMG_Shortcuts.on(Event::Click, [this](EventArgs&) {
+        if (auto* shell = Link<WorkspaceWindowShell>::get())
+            shell->ShowKeyboardHelp(static_cast<float>(PIC_ToolboxBckgrnd.left() + PIC_ToolboxBckgrnd.width() + 5 * screen().twipsPerPixelX()),
+                                    static_cast<float>(PIC_ToolboxBckgrnd.top() + 5 * screen().twipsPerPixelY()));
+    });
+}
+
+bool WorkspaceForm::allToolsOff() const {
+    return pipeTool_ <= 0 && selectionTool_ <= 0 && annotationTool_ <= 0 && zoomTool_ <= 0;
+}
+
+void WorkspaceForm::setToolImages(ControlArray<Image>& images, bool on) {
+    images[0].setVisible(!on);
+    images[1].setVisible(on);
+}
+
+void WorkspaceForm::switchOtherToolsOff(int which) {
+    if (which != kPipeTool && pipeTool_ != 0) ToolboxPipeButtonState(0);
+    if (which != kSelectionTool && selectionTool_ != 0) ToolboxSelectionButtonState(0);
+    if (which != kAnnotationTool && annotationTool_ != 0) ToolboxAnnotationButtonState(0);
+    if (which != kZoomTool && zoomTool_ != 0) ToolboxZoomSelectButtonState(0);
+}
+
+void WorkspaceForm::switchAllToolsOff() {
+    switchOtherToolsOff(-1);
+    PIC_Workspace.setMousePointer(vbDefault);
+}
+
+void WorkspaceForm::clearSelectionAndUndo() {
+    if (WORKMOD::GetNumSelectedObjects() > 0) WORKMOD::DeselectAllObjects(0);
+    UndoFlag = 0;
+    RedoFlag = 0;
+    if (auto* a = actions()) a->UpdateEditMenus();
+}
+
+void WorkspaceForm::startTool(int16_t mode, int pointer) {
+    mode_ = mode;
+    clearSelectionAndUndo();
+    PIC_Workspace.setMousePointer(pointer);
+}
+
+void WorkspaceForm::ToolboxPipeButtonState(int16_t v) {
+    if (mode_ == 9) return;
+    // A pipe whose press came but whose release never will (the tool went off in between) does not stay half made.
+    if (v == 0 && mode_ == 1 && ReleaseArmed && NumPipes > 0 && Pipes[static_cast<size_t>(NumPipes)].NumVerticies() < 2) {
+        abandonNewPipe();
+        ReleaseArmed = false;
+    }
+    switchOtherToolsOff(kPipeTool);
+    pipeTool_ = v;
+    setToolImages(IMG_Toolbox_PipeTool, v != 0);
+    if (v == 0) {
+        mode_ = 0;
+        PIC_Workspace.setMousePointer(vbDefault);
+        LBL_Toolbox.setVisible(false);
+    } else {
+        startTool(1, vbCrosshair);
+    }
+}
+
+void WorkspaceForm::ToolboxSelectionButtonState(int16_t v) {
+    if (mode_ == 9) return;
+    switchOtherToolsOff(kSelectionTool);
+    selectionTool_ = v;
+    setToolImages(IMG_Toolbox_SelectionTool, v != 0);
+    if (v == 0) {
+        mode_ = 0;
+        PIC_Workspace.setMousePointer(vbDefault);
+        LBL_Toolbox.setVisible(false);
+    } else {
+        startTool(4, vbCrosshair);
+    }
+}
+
+void WorkspaceForm::ToolboxAnnotationButtonState(int16_t v) {
+    if (mode_ == 9) return;
+    switchOtherToolsOff(kAnnotationTool);
+    annotationTool_ = v;
+    if (v == 0) {
+        setToolImages(IMG_Toolbox_Annotation, false);
+        mode_ = 0;
+        PIC_Workspace.setMousePointer(vbDefault);
+        LBL_Toolbox.setVisible(false);
+    } else if (v == 1) {
+        setToolImages(IMG_Toolbox_Annotation, true);
+        startTool(6, vbSizeAll);
+    }
+}
+
+void WorkspaceForm::ToolboxZoomSelectButtonState(int16_t v) {
+    if (mode_ == 9) return;
+    switchOtherToolsOff(kZoomTool);
+    zoomTool_ = v;
+    if (v == 0) {
+        setToolImages(IMG_Toolbox_ZoomSelect, false);
+        mode_ = 0;
+        PIC_Workspace.setMousePointer(vbDefault);
+        LBL_Toolbox.setVisible(false);
+    } else if (v == 1) {
+        setToolImages(IMG_Toolbox_ZoomSelect, true);
+        startTool(8, vbCrosshair);
+    }
+}
+
+namespace {
+void setToolState(WorkspaceForm& form, int which, int16_t v) {
+    switch (which) {
+    case kPipeTool: form.ToolboxPipeButtonState(v); break;
+    case kSelectionTool: form.ToolboxSelectionButtonState(v); break;
+    case kAnnotationTool: form.ToolboxAnnotationButtonState(v); break;
+    default: form.ToolboxZoomSelectButtonState(v); break;
+    }
+}
+}  // namespace
+
+void WorkspaceForm::toolImageMouseDown(int which, EventArgs& e) {
+    DragCancel = false;
+    // The click that completes a Ctrl press must not undo its "Stay Active" state, whatever order the events
+    // come in: the press remembers it and the click leaves the state alone.
+    ctrlPressedTool_[which] = (e.shift & vbCtrlMask) != 0;
+    if (ctrlPressedTool_[which]) setToolState(*this, which, 2);
+    else setToolState(*this, which, e.index == 0 ? int16_t{1} : int16_t{0});
+}
+
+void WorkspaceForm::toolImageClick(int which, int index) {
+    if (ctrlPressedTool_[which]) {
+        ctrlPressedTool_[which] = false;
+        return;
+    }
+    const int16_t state = which == kPipeTool ? pipeTool_ : which == kSelectionTool ? selectionTool_
+                        : which == kAnnotationTool ? annotationTool_ : zoomTool_;
+    const int16_t wanted = index == 0 ? int16_t{1} : int16_t{0};
+    // The press already applied the click's rule; the click only repeats it when the press did not arrive.
+    if ((wanted == 1 && state == 0) || (wanted == 0 && state != 0)) setToolState(*this, which, wanted);
+}
+
+void WorkspaceForm::showTipLabel(int which) {
+    if (!allToolsOff()) return;
+    if (which == kAnnotationTool) {
+        LBL_Toolbox.setVisible(false);
+        return;
+    }
+    std::vector<std::string> lines;
+    switch (which) {
+    case 4: lines = {"Morph:", keyLine("CTRL"), "", "Split Pipe:", keyLine("SHIFT")}; break;
+    case kPipeTool: lines = {"Stay Active:", keyLine("CTRL"), "", "Right Angles:", keyLine("SHIFT")}; break;
+    case kSelectionTool:
+        lines = {"Stay Active:", keyLine("CTRL"), "", "Deselect:", keyLine("SHIFT"), "", "Toggle Selection:", keyLine("ALT")};
+        if (WorkspacePrefs.ReverseSelectBehavior)
+            for (const char* line : {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"})
+                lines.emplace_back(line);
+        break;
+    default: lines = {"Zoom to 100%:", keyLine("SHIFT")}; break;
+    }
+    if ((which == kSelectionTool || which == kZoomTool) && (HSC_Workspace.visible() || VSC_Workspace.visible()))
+        for (const char* line : {"", "--------------", "If No Tools Selected:", "", "  Workspace Pan:", "     CTRL +", "Mouse Down, and Drag"})
+            lines.emplace_back(line);
+    LBL_Toolbox.setCaption(joinLines(lines));
+    LBL_Toolbox.setVisible(ToolboxTools.ShowShortcutLabel);
+}
+
+void WorkspaceForm::hideTipLabelWhenToolsOff() {
+    if (allToolsOff()) LBL_Toolbox.setVisible(false);
+}
+
+// --- junction images ---
+
+void WorkspaceForm::junctionImageMouseDown(EventArgs& e) {
+    switchAllToolsOff();
+    DragCancel = false;
+    if (e.button != vbLeftButton) return;
+    clearSelectionAndUndo();
+    morphFlag_ = e.shift == vbCtrlMask;
+    splitFlag_ = e.shift == vbShiftMask;
+}
+
+bool WorkspaceForm::jctLimitAllows() const {
+    if (NumJcts < WORKMOD::kMaxWorkspaceObjects) return true;
+    platform::Beep();
+    platform::MsgBox("This process cannot be performed because it will result in more than the maximum junctions on the Workspace (Max = " +
+                         std::to_string(WORKMOD::kMaxWorkspaceObjects) + ").",
+                     platform::vbExclamation);
+    return false;
+}
+
+bool WorkspaceForm::pipeLimitAllows() const {
+    if (NumPipes < WORKMOD::kMaxWorkspaceObjects) return true;
+    platform::Beep();
+    platform::MsgBox("This process cannot be performed because it will result in more than the maximum pipes on the Workspace (Max = " +
+                         std::to_string(WORKMOD::kMaxWorkspaceObjects) + ").",
+                     platform::vbExclamation);
+    return false;
+}
+
+void WorkspaceForm::dropJunctionImage(int16_t jctType, float x, float y) {
+    if (mode_ == 9) return;
+    AddJctFromToolbox(jctType, x, y);
+}
+
+void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
+    if (!jctLimitAllows()) {
+        splitFlag_ = false;
+        return;
+    }
+    const int16_t number = WORKMOD::GetNextFreeJctNumber(-1);
+    auto jct = std::make_shared<CJctCommon>();
+    const auto index = static_cast<int16_t>(NumJcts + 1);
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(jctType);
+    jct->JctIndex(index);
+    jct->IconIndex = JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
+    if (jct->IconIndex < 1) jct->IconIndex = 1;
+    jct->SetLoadFlagForObj(false);
+    if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
+    Junctions[static_cast<size_t>(index)] = jct;
+    NumJcts = index;
+    jct->Number(number);
+
+    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
+    jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
+    WORKMOD::SeparateCoincidentJct(index, true, false);
+    WORKMOD::ClampJctToWorkspace(index);
+    AssignJctIconImage(index, false, 0);
+    jct->UpdateJctLabel(true);
+
+    bool split = false;
+    if (splitFlag_) {
+        const float side = WORKMOD::GetJctIconSize(index, WORKMOD::kWorkspaceWindow, false);
+        const float left = jct->ImageLeft(), top = jct->ImageTop();
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            int16_t segment = 1, endInside = 0;
+            if (!CommonNumbers::PipeCrossesRect(left, left + side, top, top + side, p, true, segment, endInside)) continue;
+            if (pipeLimitAllows()) {
+                SplitPipeAtJct(p, segment, endInside, index);
+                split = true;
+            }
+            break;
+        }
+    }
+    splitFlag_ = false;
+
+    markModelChanged();
+    if (WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
+    WorkspaceActions* a = actions();
+    if (a) a->SizeWorkspace();
+    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
+    if (a) a->UpdateModelStatus();
+    redrawAll();
+}
+
+void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t endInside, int16_t jctIndex) {
+    CJctCommon* jct = JunctionAt(jctIndex);
+    if (!jct || pipeIndex < 1 || pipeIndex > NumPipes) return;
+    const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
+    const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(-1);
+
+    CPipe& old = Pipes[static_cast<size_t>(pipeIndex)];
+    const float half = old.NumLengthSegments() > 0 ? old.LengthSegmentLength(1) / 2 : 0.0f;
+    old.ClearAllLengthSegments();
+    old.AddLengthSegment(half, 0);
+
+    const auto newIndex = static_cast<int16_t>(NumPipes + 1);
+    Pipes.emplace_back();
+    NumPipes = newIndex;
+    CPipe& added = Pipes.back();
+    CPipe& source = Pipes[static_cast<size_t>(pipeIndex)];
+    added.PipeIndex = newIndex;
+    added.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
+    added.CopyMeFrom(source, 3);
+    added.Locked = false;
+    added.Losses = 0;
+    added.PipeLossString.clear();
+    added.Number(number);
+
+    // The old pipe ends at the junction; the new one starts there and carries on along the old pipe's later vertices.
+    const int16_t s = segment;
+    while (source.NumVerticies() > s + 1) source.RemoveVertex(source.NumVerticies());
+    source.Xwksp(static_cast<int16_t>(s + 1), cx);
+    source.Ywksp(static_cast<int16_t>(s + 1), cy);
+    added.Xwksp(1, cx);
+    added.Ywksp(1, cy);
+    const int16_t lastRemoved = endInside != 0 ? static_cast<int16_t>(s + 1) : s;
+    for (int16_t v = lastRemoved; v >= 2; --v)
+        if (added.NumVerticies() > 2) added.RemoveVertex(v);
+    added.UpdateLabel(true);
+    if (auto* a = actions()) a->UpdateObjectLabels(static_cast<int16_t>(-newIndex), 1);
+}
+
+void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, float y) {
+    CJctCommon* old = JunctionAt(target);
+    if (!old) {
+        morphFlag_ = false;
+        return;
+    }
+    if (old->JctType == jctType || !morphFlag_) {
+        morphFlag_ = false;
+        AddJctFromToolbox(jctType, x, y);
+        return;
+    }
+    // The morph check: a junction whose number a parent scenario still holds keeps that number there.
+    int16_t answer = 1;
+    if (old->Locked) {
+        platform::Beep();
+        platform::MsgBox("This junction is locked to the Workspace. To morph the junction first unlock it.", platform::vbInformation);
+        morphFlag_ = false;
+        return;
+    }
+    if (auto* scenarios = Link<JctScenarios>::get(); scenarios && scenarios->IsTagUsedInParents(1, old->Number())) answer = 2;
+    const int16_t oldNumber = old->Number();
+    const std::string oldTypeName = COMPDATA::GetJunctionTypeName(old->JctType);
+    const std::string oldName = old->Name();
+    const float oldLeft = old->ImageLeft(), oldTop = old->ImageTop();
+    std::shared_ptr<CJctCommon> keep = Junctions[static_cast<size_t>(target)];
+    morphFlag_ = false;
+    AddJctFromToolbox(jctType, x, y);
+    const int16_t added = NumJcts;
+    CJctCommon* fresh = JunctionAt(added);
+    if (!fresh || added == target) return;
+    const int16_t newNumber = fresh->Number();
+    fresh->CopyMeFrom(*keep, 4);
+    fresh->Name(TextBasics::equalsIgnoringCase(oldName, oldTypeName) ? COMPDATA::GetJunctionTypeName(jctType) : oldName);
+    fresh->IconIndex = std::max<int16_t>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
+    fresh->IconRotation = 0;
+    fresh->CustomName = "None";
+
+    // The old junction goes; the array closes the gap with its last element.
+    ReleaseJctIconImage(target);
+    // The old junction leaves the model: its number is freed and the last junction takes its slot.
+    WORKMOD::JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
+    Junctions[static_cast<size_t>(target)] = Junctions[static_cast<size_t>(NumJcts)];
+    Junctions[static_cast<size_t>(target)]->JctIndex(target);
+    Junctions.resize(static_cast<size_t>(NumJcts));
+    --NumJcts;
+    WORKMOD::DeselectAllObjects(-1);
+    const int16_t now = WORKMOD::GetJctIndexByNumber(newNumber);
+    if (CJctCommon* moved = JunctionAt(now)) {
+        moved->ImageLeft(oldLeft);
+        moved->ImageTop(oldTop);
+        RefreshJctIcon(now);
+        if (answer == 1) {
+            moved->Number(oldNumber);
+            if (moved->ImageIndex > 0) IMG_Junction[moved->ImageIndex].setTag(std::to_string(oldNumber));
+        } else {
+            platform::MsgBox("The parent scenario for junction " + std::to_string(oldNumber) + " is still a " + oldTypeName +
+                                 " so the Workspace number for the new " + COMPDATA::GetJunctionTypeName(jctType) +
+                                 " has been modified to a non-duplicate value.",
+                             platform::vbInformation);
+        }
+        moved->UpdateJctLabel(true);
+    }
+    WORKMOD::UpdateAllPipeConnections();
+    redrawAll();
+}

@@ -1,0 +1,126 @@
+#include "ui/workspace/WorkspaceFormTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace platform::ui;
+using workspaceformtest::WorkspaceFormTest;
+using PipeDrawing = WorkspaceFormTest;
+
+class VertexDragging : public WorkspaceFormTest {
+protected:
+    // Selects the pipe and drags the handle of one vertex (0-based handle index) to a point.
+    void dragVertex(int16_t p, int handle, float x, float y, int shift = 0) {
+        WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
+        Image& h = form->IMG_Handle[handle];
+        h.Move(static_cast<int>(pipe(p).Xwksp(static_cast<int16_t>(handle + 1))), static_cast<int>(pipe(p).Ywksp(static_cast<int16_t>(handle + 1))));
+        const float dx = x - static_cast<float>(h.left()), dy = y - static_cast<float>(h.top());
+        press(h, 0, 0, shift);
+        moveTo(h, dx / 2, dy / 2, shift);
+        // The handle moved with the mouse: the release offset is measured from its new place.
+        release(h, dx / 2, dy / 2, shift);
+    }
+};
+
+TEST_F(PipeDrawing, AClickWithoutMovingCreatesNoPipeAndFreesItsNumber) {
+    form->ToolboxPipeButtonState(1);
+    press(form->PIC_Workspace, 2000, 2000);
+    EXPECT_EQ(NumPipes, 1);  // the pipe exists from the press on
+    release(form->PIC_Workspace, 2000, 2000);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(Pipes.size(), 1u);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), 1);
+    EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
+    EXPECT_EQ(form->WorkspaceMode(), 0);
+}
+
+TEST_F(PipeDrawing, ShiftKeepsASegmentHorizontalOrVertical) {
+    form->ToolboxPipeButtonState(2);
+    drag(1000, 1000, 3000, 1300, vbShiftMask);
+    drag(1000, 4000, 1100, 7000, vbShiftMask);
+    ASSERT_EQ(NumPipes, 2);
+    EXPECT_FLOAT_EQ(pipe(1).Ywksp(2), 1000);
+    EXPECT_FLOAT_EQ(pipe(1).Xwksp(2), 3000);
+    EXPECT_FLOAT_EQ(pipe(2).Xwksp(2), 1000);
+    EXPECT_FLOAT_EQ(pipe(2).Ywksp(2), 7000);
+}
+
+TEST_F(PipeDrawing, EscKeepsTheRubberBandUntilTheRelease) {
+    form->ToolboxPipeButtonState(1);
+    press(form->PIC_Workspace, 1000, 1000);
+    form->user().key(vbKeyEscape);
+    EXPECT_TRUE(form->DragCancel);
+    const size_t before = form->Surface.items().size();
+    moveTo(form->PIC_Workspace, 3000, 1000);
+    EXPECT_GT(form->Surface.items().size(), before);
+    release(form->PIC_Workspace, 3000, 1000);
+    EXPECT_EQ(NumPipes, 1);
+}
+
+TEST_F(VertexDragging, AMiddleVertexGoesToARightAngleCornerUnlessItsNeighboursStandOneAboveTheOther) {
+    const int16_t p = line(1, {{0, 0}, {1000, 500}, {2000, 2000}});
+    dragVertex(p, 1, 1000, 100, vbShiftMask);
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 2000);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 0);
+    EXPECT_EQ(form->UndoFlag, 7);
+
+    const int16_t q = line(2, {{5000, 0}, {6000, 1000}, {5000, 2000}});
+    dragVertex(q, 1, 6400, 1200, vbShiftMask);
+    EXPECT_FLOAT_EQ(pipe(q).Xwksp(2), 6400);
+    EXPECT_FLOAT_EQ(pipe(q).Ywksp(2), 1200);
+}
+
+TEST_F(VertexDragging, AVertexDroppedOnItsNeighbourIsMovedOffAndOneBeyondTheEdgeIsClamped) {
+    const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
+    dragVertex(p, 1, 1000, 1000);
+    EXPECT_GE(std::fabs(pipe(p).Xwksp(2) - 1000), WORKMOD::GetQuarterIconSize());
+    EXPECT_GE(std::fabs(pipe(p).Ywksp(2) - 1000), WORKMOD::GetQuarterIconSize());
+
+    const int16_t q = line(2, {{5000, 5000}, {8000, 5000}});
+    dragVertex(q, 1, -600, 7000);
+    EXPECT_FLOAT_EQ(pipe(q).Xwksp(2), 0);
+    EXPECT_FLOAT_EQ(pipe(q).Ywksp(2), 7000);
+}
+
+TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
+    const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
+    const std::string before = WORKMOD::BuildPipePositionRecord(p);
+    dragVertex(p, 1, 3000, 4000);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 4000);
+    EXPECT_EQ(form->UndoFlag, 7);
+    EXPECT_EQ(form->RedoFlag, 0);
+    EXPECT_EQ(form->UndoString, "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + before + "\r\nNumberOfAnnotations= 0");
+    EXPECT_NE(WORKMOD::BuildPipePositionRecord(p), before);
+}
+
+TEST_F(VertexDragging, ALockedPipeBeepsAndKeepsItsVertex) {
+    const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
+    pipe(p).Locked = true;
+    const int beeps = answers->beeps;
+    dragVertex(p, 1, 3000, 4000);
+    EXPECT_EQ(answers->beeps, beeps + 1);
+    EXPECT_EQ(answers->lastMessage(), "This pipe is locked to the Workspace. To move the pipe first unlock it.");
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 1000);
+    EXPECT_EQ(form->WorkspaceMode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PipeDrawing, APipeStartedWhenTheWindowLosesActivationIsNotLeftHalfMade) {
+    form->ToolboxPipeButtonState(1);
+    press(form->PIC_Workspace, 2000, 2000);
+    ASSERT_EQ(NumPipes, 1);
+    form->raise(Event::Deactivate);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(form->WorkspaceMode(), 0);
+    release(form->PIC_Workspace, 4000, 2000);
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), 1);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// What the Workspace window asks of the application shell: whether it is the active primary window, the
+// command bar's pop-up menu, the keyboard help, the main window's tools and the Output window's rows. The shell
+// installs it as Link<WorkspaceWindowShell>; without one the Workspace counts as active and the rest is inert.
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class WorkspaceWindowShell {
+public:
+    virtual ~WorkspaceWindowShell() = default;
+    virtual bool WorkspaceIsActive() { return true; }
+    // The command bar's band named "PopupBand" popped up at a point of the window.
+    virtual void ShowPopupBand(float x, float y) {
+        (void)x;
+        (void)y;
+    }
+    // The keyboard help; a negative corner puts it at its default place (screen twips).
+    virtual void ShowKeyboardHelp(float left, float top) {
+        (void)left;
+        (void)top;
+    }
+    // The main window's tools while the renumber wizard runs (off) and afterwards (on).
+    virtual void SetAllToolsEnabled(bool enabled) { (void)enabled; }
+    // The model changed: results follow, the model counts as unsaved, the check list is reset.
+    virtual void MarkModelChanged() {}
+    // The Output window's values of one object as "header = value units" lines (the grids as shown); empty when
+    // the Output window holds no row for it. part 0 output, 1 optimization rows.
+    virtual bool OutputExists() { return false; }
+    virtual std::vector<std::string> PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
+        (void)pipeIndex;
+        (void)part;
+        rowFound = false;
+        return {};
+    }
+    virtual std::vector<std::string> JctOutputLines(int16_t jctIndex) {
+        (void)jctIndex;
+        return {};
+    }
+    // The optimization mode code of the sizing optimizer (4 and above: pipes are sized).
+    virtual int16_t OptimizationModeCode() { return 0; }
+};

@@ -1,0 +1,268 @@
+#include "ui/workspace/WorkspaceFormTestSupport.h"
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Renderer.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using namespace platform::ui;
+using workspaceformtest::WorkspaceFormTest;
+using Window = WorkspaceFormTest;
+using Popups = WorkspaceFormTest;
+
+std::vector<std::string> printedTexts(const PopupDisplayForm& popup) {
+    std::vector<std::string> texts;
+    for (const auto& p : popup.printed()) texts.push_back(p.text);
+    return texts;
+}
+
+TEST_F(Window, TheLastViewRestoredTwiceReturnsToTheStart) {
+    for (ScrollBar* bar : {&form->HSC_Workspace, &form->VSC_Workspace}) bar->setMax(1000);
+    form->HSC_Workspace.setValue(100);
+    form->VSC_Workspace.setValue(200);
+    form->SetLastWorkspaceViewParameters(300, 400, 1, 2, 3);
+    form->RestoreLastWorkspaceView();
+    EXPECT_EQ(form->HSC_Workspace.value(), 300);
+    EXPECT_EQ(form->VSC_Workspace.value(), 400);
+    EXPECT_FLOAT_EQ(form->HPages, 2);
+    EXPECT_FLOAT_EQ(form->VPages, 3);
+    form->RestoreLastWorkspaceView();
+    EXPECT_EQ(form->HSC_Workspace.value(), 100);
+    EXPECT_EQ(form->VSC_Workspace.value(), 200);
+    EXPECT_FLOAT_EQ(form->HPages, 1);
+
+    // A stored position outside the bar's range leaves the bar; the pages still come back.
+    form->SetLastWorkspaceViewParameters(5000, 400, 1, 4, 4);
+    form->RestoreLastWorkspaceView();
+    EXPECT_EQ(form->HSC_Workspace.value(), 100);
+    EXPECT_EQ(form->VSC_Workspace.value(), 400);
+    EXPECT_FLOAT_EQ(form->HPages, 4);
+
+    form->ClearLastView();
+    form->SaveLastViewFlag = false;
+    form->RestoreLastWorkspaceView();
+    float h = 0, v = 0, z = 0, hp = 0, vp = 0;
+    form->GetWorkspaceViewParemeters(h, v, z, hp, vp);
+    EXPECT_FLOAT_EQ(z, -1) << "no last view: nothing is restored or stored";
+    EXPECT_EQ(form->HSC_Workspace.value(), 100);
+}
+
+TEST_F(Window, TheBackgroundPictureLoadsOnceAndAnUnreadableFileSaysSoOnce) {
+    testsupport::TempFolder folder;
+    platform::canvas::Canvas drawing(1500, 750);
+    drawing.Box(0, 0, 1500, 750, platform::canvas::RGB(200, 0, 0), true);
+    const std::string path = (folder / "Plant.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing.snapshot(), path).ok);
+
+    form->BackgroundPicturePath(path);
+    EXPECT_TRUE(form->BackgroundPictureExists());
+    EXPECT_FLOAT_EQ(form->BackgroundPictureWidth(), 1500);
+    WorkspacePrefs.BackgroundPictureScaling = 2;
+    EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 1500);
+    WorkspacePrefs.BackgroundPictureScaling = 0;
+    EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 750) << "a scaling of 0 or less is the picture's own size";
+    EXPECT_TRUE(surface.has("caption 1018 Un&load Background Picture"));
+
+    const size_t calls = surface.calls.size();
+    form->BackgroundPicturePath(path);
+    EXPECT_EQ(surface.calls.size(), calls) << "the same picture is not loaded again";
+
+    form->BackgroundPicturePath((folder / "missing.png").string());
+    EXPECT_FALSE(form->BackgroundPictureExists());
+    EXPECT_TRUE(answers->messages.empty());
+
+    const std::string text = folder.write("notes.png", "not a picture").string();
+    form->BackgroundPicturePath(text);
+    EXPECT_FALSE(form->BackgroundPictureExists());
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0].text.rfind("The following error occurred when loading the " + text + " picture file. ", 0), 0u);
+    EXPECT_NE(answers->messages[0].text.find("Picture was noit loaded."), std::string::npos);
+    EXPECT_EQ(form->BackgroundPicturePath(), "");
+}
+
+TEST_F(Window, AModelsWorkspaceRendersWithItsIconsWhereTheDisplayListPutsThem) {
+    testsupport::TempFolder folder;
+    icon(2, 1, 1500, 1500);
+    icon(8, 2, 4500, 1500);
+    form->Surface.Line(1740, 1740, 4740, 1740);
+    const platform::canvas::DisplayList picture = form->WorkspacePicture();
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& item : picture.items)
+        if (item.kind == platform::canvas::PrimitiveKind::Picture) corners.emplace_back(item.points[0].x, item.points[0].y);
+    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{1500, 1500}, {4500, 1500}}));
+    const std::string path = (folder / "workspace.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(picture, path).ok);
+    const platform::canvas::PictureLoad loaded = platform::canvas::LoadPicture(path);
+    ASSERT_TRUE(loaded.image);
+    // The icon's square is painted (pixels are twips / 15), the empty corner stays white.
+    const auto at = [&](int x, int y) { return loaded.image->pixel(x, y) & 0xFFFFFFu; };
+    EXPECT_NE(at(116, 116), 0xFFFFFFu);
+    EXPECT_EQ(at(2, 2), 0xFFFFFFu);
+}
+
+TEST_F(Popups, OutputPopupsTellHiddenMissingAndOptimizationParts) {
+    const int16_t p = line(3, {{0, 0}, {1000, 0}});
+    shell.output = true;
+    pipe(p).ShowInOutput = false;
+    form->ShowPipeOutputPopup(p, 2);
+    EXPECT_EQ(printedTexts(form->Popup()), (std::vector<std::string>{" Pipe 3", " Pipe Output Hidden"}));
+
+    pipe(p).ShowInOutput = true;
+    shell.optimizationMode = 2;
+    form->ShowPipeOutputPopup(p, 1);
+    EXPECT_EQ(printedTexts(form->Popup()), (std::vector<std::string>{" Pipe 3", " "}));
+
+    shell.optimizationMode = 4;
+    pipe(p).OptimizeFlag = 1;
+    form->ShowPipeOutputPopup(p, 2);
+    EXPECT_EQ(printedTexts(form->Popup()),
+              (std::vector<std::string>{" Pipe 3", " (Output Data)", " Mass Flow Rate = 3.5 lbm/sec", "  ", " (Optimization Data)",
+                                        " Inner Diameter = 2.067 inches"}));
+    shell.optimizationRowFound = false;
+    form->ShowPipeOutputPopup(p, 1);
+    EXPECT_EQ(printedTexts(form->Popup()), (std::vector<std::string>{" Pipe 3", " (Optimization Data)", " Pipe Not Found"}));
+    pipe(p).OptimizeFlag = 0;
+    form->ShowPipeOutputPopup(p, 1);
+    EXPECT_EQ(printedTexts(form->Popup()), (std::vector<std::string>{" Pipe 3", " (Optimization Data)", " Pipe Not Optimized"}));
+
+    shell.output = false;
+    form->ShowPipeOutputPopup(p, 0);
+    EXPECT_EQ(printedTexts(form->Popup()), (std::vector<std::string>{" Pipe 3", " No Output"}));
+}
+
+TEST_F(Popups, ATitleWiderThanItsLinesWidensTheWindow) {
+    const int16_t j = icon(2, 12345, 0, 0);
+    form->ShowJctOutputPopup(j);
+    PopupDisplayForm measure;
+    Font bold = measure.font();
+    bold.size = 9.75f;
+    bold.bold = bold.underline = true;
+    measure.setFont(bold);
+    EXPECT_EQ(form->Popup().width(), static_cast<int>(1.1 * measure.TextWidth("Junction 12345 ")));
+    EXPECT_EQ(printedTexts(form->Popup()).back(), " No Output");
+}
+
+TEST_F(Popups, UndefinedItemsAreBulletedUnderTheirHeading) {
+    const int16_t p = line(3, {{0, 0}, {1000, 0}});
+    form->ShowPipeUndefinedItems(p);
+    const std::vector<std::string> texts = printedTexts(form->Popup());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], " Pipe 3");
+    EXPECT_EQ(texts[1], "   (Undefined Items)");
+    EXPECT_EQ(texts[2].substr(0, 3), " \xB0 ");
+}
+
+TEST_F(Popups, ARightPressOnAnIconShowsThePopupUntilTheRelease) {
+    const int16_t j = icon(2, 4, 0, 0);
+    Image& image = form->IMG_Junction[jct(j).ImageIndex];
+    press(image, 10, 10, 0, vbRightButton);
+    EXPECT_TRUE(form->PopupFlag);
+    EXPECT_TRUE(form->Popup().visible());
+    EXPECT_EQ(printedTexts(form->Popup()).front(), " Junction 4");
+    EXPECT_TRUE(surface.has("place popup 1"));
+    press(image, 10, 10);
+    EXPECT_FALSE(jct(j).Selected) << "a left press does nothing while the pop-up is up";
+    release(image, 10, 10, 0, vbRightButton);
+    EXPECT_FALSE(form->PopupFlag);
+    EXPECT_FALSE(form->Popup().visible());
+
+    press(image, 10, 10, vbShiftMask, vbRightButton);
+    EXPECT_EQ(printedTexts(form->Popup())[1].substr(0, 5), "   (U");
+}
+
+}  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using AnnotationBoxes = WorkspaceFormTest;
+
+TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpens) {
+    CAnnotation& note = AnnotateMgr.CreateNew();
+    note.X1 = 1000;
+    note.Y1 = 1000;
+    note.X2 = 3000;
+    note.Y2 = 2000;
+    const int16_t number = AnnotateMgr.NumAnnotations();
+    platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
+    form->WireAnnotationControl(box, number);
+    box.dblClick();
+    ASSERT_EQ(WORKMOD::NumSelectedAnnotations, 1);
+    EXPECT_EQ(WORKMOD::SelectedAnnotations[1], number);
+    EXPECT_TRUE(AnnotateMgr.Annotation(number)->Selected);
+    EXPECT_TRUE(surface.has("edit annotation " + std::to_string(number)));
+
+    // With a pipe selected the double-click opens nothing.
+    surface.calls.clear();
+    line(1, {{0, 0}, {1000, 0}});
+    WORKMOD::AddPipeToSelection(1);
+    box.dblClick();
+    EXPECT_FALSE(surface.has("edit annotation " + std::to_string(number)));
+}
+
+TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
+    AnnotateMgr.CreateNew();
+    platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
+    form->WireAnnotationControl(box, 1);
+    box.dragDrop("IMG_Toolbox", 10, 10);
+    EXPECT_EQ(answers->lastMessage(), "You cannot drag a new junction on top of an annotation.");
+    box.dragDrop("LBL_Objects", 10, 10);
+    EXPECT_EQ(answers->lastMessage(), "You cannot drag a label on top of an annotation.");
+    EXPECT_EQ(NumJcts, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using DialogPopups = WorkspaceFormTest;
+
+TEST_F(DialogPopups, ADialogsPipeLabelShowsThePipesSummaryBesideItAndHidesIt) {
+    const int16_t p = line(8, {{0, 0}, {1000, 0}});
+    Label near(nullptr, "LBL_ConnectedPipe");
+    near.Move(2000, 1000, 500, 200);
+    form->ShowPipePopupData(p, near);
+    EXPECT_TRUE(form->Popup().visible());
+    EXPECT_EQ(printedTexts(form->Popup()).front(), " Pipe 8");
+    EXPECT_EQ(form->Popup().left(), 2500);
+    form->HidePipePopupData();
+    EXPECT_FALSE(form->Popup().visible());
+}
+
+}  // namespace
+
+namespace {
+
+using workspaceformtest::WorkspaceFormTest;
+using Scrolling = WorkspaceFormTest;
+
+TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
+    WORKMOD::SetWorkspaceScaleFactor(8);
+    form->HSC_Workspace.setVisible(true);
+    form->HSC_Workspace.setMax(30000);
+    form->HSC_Workspace.setValue(100);
+    form->HSC_Workspace.user().dragTo(300);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, 300 / WORKMOD::ScrollScale);
+    EXPECT_EQ(form->HSC_Workspace.tag(), "300");
+    float h = 0, v = 0, z = 0, hp = 0, vp = 0;
+    form->GetWorkspaceViewParemeters(h, v, z, hp, vp);
+    EXPECT_FLOAT_EQ(h, 100) << "the last view is the position before the change";
+    form->RestoreLastWorkspaceView();
+    EXPECT_EQ(form->HSC_Workspace.value(), 100);
+
+    form->ReadyToUpdate = false;
+    surface.calls.clear();
+    form->VSC_Workspace.setMax(1000);
+    form->VSC_Workspace.setValue(50);
+    EXPECT_FALSE(surface.has("redraw 0 0 0 status"));
+}
+
+}  // namespace
