@@ -787,7 +787,8 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
 // The batch builds its whole output without any window: with no output shell linked, the core writes the output
 // text file and the comma-separated export; they match the Output window's, line for line, for the bundled examples
 // (checked against their golden copies too) and for the steam line run for an extended time, whose companion
-// tables and saved-step times only an extended-time run has.
+// tables and saved-step times only an extended-time run has; with the default print choices and with every
+// section printed (internal results, heat transfer, time histories, per-type junction tables).
 TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrites) {
     const std::string steam = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
     std::string extended = steam;
@@ -830,15 +831,39 @@ TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrit
         written.printed = out.str();
         return written;
     };
-    for (const auto& [name, model] : models) {
-        SCOPED_TRACE(name);
+    // Every section printed: the heat transfer, time-history and per-type junction tables too, which the default
+    // print choices leave out. The print choices are the program's, so both builds read them.
+    struct PrintChoices {
+        OutputPrintFormat saved = ProgramPrintFormat();
+        ~PrintChoices() { ProgramPrintFormat() = saved; }
+    } restorePrintChoices;
+    const auto chooseEverySection = [] {
+        OutputPrintFormat& format = ProgramPrintFormat();
+        for (int j = 0; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, -1);
+        for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, -1);
+        for (int j = 0; j < format.NumPrintFormatJunction; ++j) format.PrintFormatJunctionUse(j, -1);
+    };
+    struct Case {
+        bool everySection;
+        std::string name, model;
+    };
+    std::vector<Case> cases;
+    for (const bool everySection : {false, true})
+        for (const auto& [name, model] : models) cases.push_back({everySection, name, model});
+    for (const Case& c : cases) {
+        const bool everySection = c.everySection;
+        const std::string& name = c.name;
+        const std::string& model = c.model;
+        SCOPED_TRACE(name + (everySection ? " with every section printed" : ""));
+        if (everySection) chooseEverySection();
+        const std::string prefix = everySection ? "every_" : "";
         Written core;
         {
             Link<SOLVMOD::RunShell>::Scoped noOutputShell{nullptr};
-            core = runIn("core_" + name, name, model);
+            core = runIn(prefix + "core_" + name, name, model);
         }
         ASSERT_EQ(Link<SOLVMOD::RunShell>::get(), &ModelRunShell::Instance());
-        const Written window = runIn("window_" + name, name, model);
+        const Written window = runIn(prefix + "window_" + name, name, model);
         EXPECT_FALSE(core.text.empty());
         EXPECT_EQ(masked(core.text), masked(window.text));
         EXPECT_FALSE(core.exported.empty());
@@ -847,6 +872,23 @@ TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrit
         EXPECT_THAT(summaryOf(core.printed, name), HasSubstr(name + ".svx: Calculations converged.\n"));
         EXPECT_THAT(summaryOf(core.printed, name), HasSubstr("\n  Total Inflow="));
         EXPECT_EQ(summaryOf(core.printed, name), summaryOf(window.printed, name));
+        if (everySection) {
+            // The sections the default choices leave out are there, alike in both.
+            for (const char* section : {"Internal Pipe Results Table (Currently Displayed Only)", "Pipe Heat Transfer Table",
+                                        "Assigned Flow Table"})
+                EXPECT_THAT(core.text, HasSubstr(std::string("*** ") + section + " ***"));
+            EXPECT_THAT(core.text, HasSubstr(name == "gas_network" ? "*** Compressor/Fan Table ***" : "*** Bend Table ***"));
+            // The internal results' columns follow the pipe table once the model is loaded: the length along the
+            // first pipe at each point, no marker in place of a value.
+            const size_t internal = core.text.find("*** Internal Pipe Results Table");
+            ASSERT_NE(internal, std::string::npos);
+            const std::string section = core.text.substr(internal, core.text.find("\n*** ", internal + 4) - internal);
+            EXPECT_THAT(section, HasSubstr("x \r\n"));
+            EXPECT_THAT(section, Not(HasSubstr("N/A")));
+            if (name == "extended") EXPECT_THAT(core.text, HasSubstr("*** Junction Transient Data ***"));
+            else EXPECT_THAT(core.text, Not(HasSubstr("*** Junction Transient Data ***")));
+            continue;
+        }
         if (name != "extended") {
             const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/app/" + name + "_1.dat";
             EXPECT_EQ(masked(core.text), masked(testsupport::readWholeFile(golden)));

@@ -1,10 +1,16 @@
 #include "app/CostConnections.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "design/cost/ConnectedCostDatabases.h"
+#include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostReport.h"
+#include "design/cost/ModelCosts.h"
+#include "files/CostSettingsLink.h"
 #include "platform/ui/Grid.h"
+#include "ui/common/CostApplicationLink.h"
+#include "ui/dialogs/cost/CostApplyMgrForm.h"
 #include "ui/output/CostReportTable.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
@@ -49,9 +55,11 @@ void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& tabl
 
 class CostReportGrid final : public SOLVMOD::CostReportTable {
 public:
-    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipeOrder,
-                        const std::vector<int32_t>& jctOrder) override {
-        showCostTable(grid, Optimization::FillCostReport(pipeOrder, jctOrder).table);
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipeOrder,
+                                            const std::vector<int32_t>& jctOrder) override {
+        Optimization::CostReport report = Optimization::FillCostReport(pipeOrder, jctOrder);
+        showCostTable(grid, report.table);
+        return std::move(report.summaryLines);
     }
 };
 
@@ -76,12 +84,33 @@ public:
     }
 };
 
+// The scenario loading, the scenario manager and the run window ask the cost code for the table unit and for an
+// energy cost kept in an older cost database.
+class CostSettingsConnection final : public CostSettingsServices {
+public:
+    void SetCostTableUnits() override { Optimization::SetCostTableUnits(); }
+    void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(); }
+};
+
+// The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.
+class CostApplicationManager final : public CostApplication {
+public:
+    void SetupForm(int32_t objectType, int16_t objectIndex) override {
+        CostApplyMgrForm manager;
+        manager.SetupForm(objectType, objectIndex);
+    }
+};
+
 }  // namespace
 
 void ConnectCostLayer() {
     static Optimization::ConnectedCostReaders costReaders;
     // the loading of the connected databases fills the global cost managers
     Link<CostDatabaseReaders>::set(&costReaders);
+    static CostSettingsConnection costSettings;
+    Link<CostSettingsServices>::set(&costSettings);
+    static CostApplicationManager costApplication;
+    Link<CostApplication>::set(&costApplication);
     // the Output window's cost report and cost-source tables
     static CostReportGrid costReport;
     static PipeCostSourceGrid pipeCostSources;
@@ -89,6 +118,9 @@ void ConnectCostLayer() {
     Link<SOLVMOD::CostReportTable>::set(&costReport);
     Link<SOLVMOD::PipeConstraintAndCostTables>::set(&pipeCostSources);
     Link<SOLVMOD::JunctionConstraintAndCostTables>::set(&junctionCostSources);
+    // output built without the Output window (the output text file, the batch) takes the same tables as text
+    static Optimization::CostOutputTexts costTexts;
+    Link<SOLVMOD::OutputCostTexts>::set(&costTexts);
 }
 
 }  // namespace StartUp

@@ -55,7 +55,7 @@ private:
     bool buildOutput(bool afterRun);
 
     OutputForm form_;
-    OutputPrintFormat format_;
+    OutputPrintFormat& format_ = ProgramPrintFormat();
     OutputWindowFiles files_{form_, format_};
     std::string programOutputFileName_;
     std::ostream* summary_ = nullptr;

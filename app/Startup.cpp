@@ -5,10 +5,10 @@
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
 #include "design/cost/CostOutputParams.h"
+#include "design/cost/SolvedCostValues.h"
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
-#include "ui/output/CostReportTable.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -406,9 +406,6 @@ void ConnectLayers() {
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
     Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
-    // output built without the Output window (the batch) reaches the cost report and the constraint and
-    // cost-source tables through the same subsystems' grids, read back as text
-    Link<SOLVMOD::OutputCostTexts>::set(&SOLVMOD::GridCostTexts::Instance());
     // Save Output writes that Output window's text
     Link<WindowTextFiles>::set(&OutputWindowText::Instance());
     // the results read the solved network's flow tolerances and junction losses
@@ -431,11 +428,18 @@ void ConnectLayers() {
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
     ConnectCostLayer();
+    ConnectCostEvaluation();
     ConnectCostReportParameters();
     ConnectOptimizationLayer();
     ConnectShell();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
+}
+
+void ConnectCostEvaluation() {
+    // compressor power and valve Cv from the steady solution or the scenario's extended-time results
+    static Optimization::SolvedCostValues solvedCostValues;
+    Link<Optimization::CostSolvedValues>::set(&solvedCostValues);
 }
 
 void ConnectOptimizationLayer() {

@@ -13,5 +13,8 @@ void ConnectShell();
 void ConnectWorkspaceModel();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
+// What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
+// sizing optimizer and is connected with it.
+void ConnectCostEvaluation();
 
 }  // namespace StartUp

@@ -52,6 +52,10 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionLinks.h"
 #include "ui/output/CostReportTable.h"
+#include "design/cost/CostOutputTexts.h"
+#include "design/cost/SolvedCostValues.h"
+#include "files/CostSettingsLink.h"
+#include "ui/common/CostApplicationLink.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/PipeOutputTables.h"
 #include "ui/run/IterateForm.h"
@@ -273,6 +277,10 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::CostOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::SolvedCostValues*>(Link<Optimization::CostSolvedValues>::get()), nullptr);
+    EXPECT_NE(Link<CostSettingsServices>::get(), nullptr);
+    EXPECT_NE(Link<CostApplication>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "files/CostSettingsLink.h"
 #include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
@@ -63,6 +64,8 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     BuildScenarioUDTs(true);
     ConnectScenarioDatabases(0);
     LoadSettingsIntoWorkingModel();
+    // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
+    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
     if (!DoObjcts) return {};
     int16_t nJ = 0, nP = 0;
     SetFullDataStrings(nJ, nP, false, 0, 0);
@@ -91,6 +94,7 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
     ScenarioSolverServices* services = solver();
     COMPDATA::UpdateAllConnections(true);
     if (services) services->SetConnectionData();
+    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));
     bool haveResults = false;
     if (!BatchMode && services) {

@@ -3,6 +3,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/InternalResultColumns.h"
 #include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
 #include "files/ScenarioLinks.h"
@@ -198,6 +199,8 @@ void CScenario::LoadSettingsIntoWorkingModel() const {
     SolutionControl = ScenarioSolutionControl;
     SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
     OutputControl = ScenarioOutputControl;
+    // The internal results' columns follow the pipe table of the output control now in force.
+    OUTPUT::SetupInternalResultColumns();
     DeltaOutputEntries = ScenarioJctDeltas;
     TransientControl = ScenarioTransientControl;
     VisualReportControl = ScenarioVRControl;

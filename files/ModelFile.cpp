@@ -427,6 +427,8 @@ int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
         file.seekg(start);
     }
     READMOD::ClearUnreadableFields();
+    // The read looks up dozens of sections, each by heading.
+    const READMOD::IndexedHeadings headings(file);
     // Any error the readers throw ends the read as a failure of the step it happened in.
     try {
         return readModelStream(file, failureStep);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "files/CostSettingsLink.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
@@ -232,6 +233,42 @@ TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAG
     const CScenario& copy = *manager().Scenario(manager().GetScenarioIndex("Base Scenario/Copy (*)"));
     EXPECT_EQ(copy.ScenarioPipeData(1, false), "1,P1,10,11,100");
     EXPECT_EQ(copy.ScenarioPipeData(2, false), "2,P2,11,10,200");
+}
+
+}  // namespace
+
+namespace {
+
+// Records the cost code's calls, with the cost level in the working model when the energy cost is taken.
+class FakeCostSettings : public CostSettingsServices {
+public:
+    std::vector<std::string> calls;
+    void SetCostTableUnits() override { calls.push_back("units"); }
+    void ReadEnergyCostFromDatabases() override {
+        calls.push_back("energy at level " + std::to_string(CostSettings.CostLevel));
+    }
+};
+
+// Loading a scenario takes an older database's energy cost once its cost settings are in the working model;
+// making it current chooses the cost table unit.
+TEST_F(SwitchingTest, MakingAScenarioCurrentReadsTheEnergyCostAndChoosesTheCostTableUnit) {
+    FakeCostSettings costs;
+    Link<CostSettingsServices>::Scoped link(&costs);
+    struct Restore {
+        CostSettingsRecord saved = CostSettings;
+        ~Restore() { CostSettings = saved; }
+    } restore;
+    CScenario& hot = *manager().Scenario(child);
+    hot.ScenarioCostSettings.CostLevel = 2;
+    hot.UpdateCurrentScenarioCostSettings(true);
+    CostSettings.CostLevel = 0;
+    ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
+    EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 2", "units"}));
+    // A load that fails is not made current: no unit is chosen.
+    costs.calls.clear();
+    objects.failAlways = "Setting Up Pipes";
+    EXPECT_EQ(manager().SetScenario("Base Scenario"), "Setting Up Pipes");
+    EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 0"}));
 }
 
 }  // namespace

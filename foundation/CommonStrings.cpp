@@ -373,4 +373,14 @@ std::string FitScenarioPathToStatusBar(std::string_view scenarioPath, std::strin
     return std::string(prefix) + path;
 }
 
+void SplitRpmText(std::string& text, std::string& rest) {
+    const size_t at = TextBasics::findIgnoringCase(text, "RPM=");
+    if (at == std::string::npos) {
+        rest.clear();
+        return;
+    }
+    rest = text.substr(at);
+    text = TextBasics::trimmed(text.substr(0, at));
+}
+
 }  // namespace CommonStrings

@@ -77,6 +77,10 @@ inline constexpr int kScenarioPanel = 9;
 std::string FitScenarioPathToStatusBar(std::string_view scenarioPath, std::string_view prefix,
                                        const StatusBarLayout& statusBar);
 
+// "Name RPM=1750" gives "Name" and "RPM=1750" ("RPM=" found without regard to case); a text without "RPM=" stays
+// and the rest is empty.
+void SplitRpmText(std::string& text, std::string& rest);
+
 // "RPM= 3600 - Impeller= 12 inches", behind the configuration's name and " (" when it has one.
 template <class CompressorConfiguration>
 std::string GetCompressorConfigText(const CompressorConfiguration& config) {

@@ -115,6 +115,15 @@ TEST(CommonStrings, CompressorConfigText) {
     EXPECT_EQ(CommonStrings::GetCompressorConfigText(config), "RPM= 3600 - Impeller= 12.5 inches");
     config.ConfigName = "Summer";
     EXPECT_EQ(CommonStrings::GetCompressorConfigText(config), "Summer (RPM= 3600 - Impeller= 12.5 inches)");
+    // A cost item's compressor name with a speed: the name, and the speed from "RPM=" (found in any case) on.
+    std::string text = "Booster  rpm= 1800 - Impeller= 10 inches", rest = "old";
+    CommonStrings::SplitRpmText(text, rest);
+    EXPECT_EQ(text, "Booster");
+    EXPECT_EQ(rest, "rpm= 1800 - Impeller= 10 inches");
+    text = "Booster";
+    CommonStrings::SplitRpmText(text, rest);
+    EXPECT_EQ(text, "Booster");
+    EXPECT_EQ(rest, "");
 }
 
 TEST(CommonStrings, FileErrorTexts) {

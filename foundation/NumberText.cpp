@@ -138,6 +138,55 @@ bool isNumericText(std::string_view text) {
     return i == work.size();
 }
 
+namespace {
+
+// A number of the written form with at most 15 significant digits and a power of ten within 22 of them: its
+// digits are an integer a double holds exactly, and so is the power of ten, so one multiplication or division
+// rounds the exact value once, as from_chars does (which costs a locale switch and a general conversion on
+// every field of a model file). Nothing for other texts, which from_chars reads.
+std::optional<double> exactlyRoundedShortNumber(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    int64_t digits = 0;
+    int32_t significant = 0, scale = 0;
+    bool fraction = false;
+    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (digits == 0 && text[i] == '0') {
+            if (fraction) --scale;
+            continue;
+        }
+        if (++significant > 15) return std::nullopt;
+        digits = digits * 10 + (text[i] - '0');
+        if (fraction) --scale;
+    }
+    if (i < text.size()) {
+        ++i;
+        const bool negativeExponent = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        int32_t exponent = 0;
+        for (; i < text.size(); ++i) {
+            if (exponent > 1000) return std::nullopt;
+            exponent = exponent * 10 + (text[i] - '0');
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    double value = static_cast<double>(digits);
+    if (digits != 0) {
+        if (scale < -22 || scale > 22) return std::nullopt;
+        value = scale < 0 ? value / kPowersOfTen[-scale] : value * kPowersOfTen[scale];
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> plainWrittenNumber(std::string_view text) {
     const size_t size = text.size();
     if (size == 0) return std::nullopt;
@@ -162,6 +211,7 @@ std::optional<double> plainWrittenNumber(std::string_view text) {
         if (i == exponentStart) return std::nullopt;
     }
     if (i != size) return std::nullopt;
+    if (const auto exact = exactlyRoundedShortNumber(text)) return exact;
     // The general readers hand from_chars this same text (with a lower-case exponent letter, which it reads alike).
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + size, value);

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +186,36 @@ TEST(NumberText, PlainWrittenNumberForm) {
     platform::ScopedLocale comma(platform::Separators{',', '.'});
     EXPECT_EQ(CommonNumbers::plainWrittenNumber("2.5"), std::nullopt);
     EXPECT_EQ(CommonNumbers::plainWrittenNumber("25"), std::nullopt);
+}
+
+// Every text of the written form reads as the correctly rounded double std::from_chars gives, sign of zero
+// included: short numbers, many digits, leading and trailing zeros, large and small powers, and numbers written
+// by the file writer's own formats.
+TEST(NumberText, PlainWrittenNumberReadsAsFromChars) {
+    platform::ScopedLocale point(platform::Separators{'.', ','});
+    std::vector<std::string> texts = {"0", "-0", "0.0", "-0.000", "007", "0.1", "0.3", "-2.675", "123456789012345",
+                                      "1234567890123456", "12345678901234567890", "0.000000000000000000000001234",
+                                      "9007199254740993", "1.7976931348623157E+308", "4.9E-324", "1e22", "1e23",
+                                      "1E-22", "1e-23", "123.456E-20", "99999999999999.9", "0.1e1", "5E+000",
+                                      "1.00000000000000000000001", "3.14159265358979", "-1.5E-5", "2.2250738585072014E-308"};
+    std::uint64_t state = 88172645463325252ull;  // xorshift64: numbers of every size and length, the same each run
+    for (int n = 0; n < 20000; ++n) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double value = std::ldexp(static_cast<double>(state >> 11), static_cast<int>(state % 120) - 100);
+        char buffer[64];
+        for (const char* format : {"%.15G", "%.6G", "%.17G", "%.9f", "%.3E"}) {
+            std::snprintf(buffer, sizeof buffer, format, (n % 2 ? -value : value));
+            texts.emplace_back(buffer);
+        }
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (error != std::errc() || end != text.data() + text.size()) continue;
+        const std::optional<double> read = CommonNumbers::plainWrittenNumber(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        ASSERT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << text << " read as " << *read;
+    }
 }
 
 TEST(NumberText, RemoveGroupingChars) {

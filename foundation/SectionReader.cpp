@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace READMOD {
@@ -55,6 +57,8 @@ public:
         return true;
     }
     bool failed() const { return file_.bad(); }
+    bool enciphered() const { return enciphered_; }
+    std::istream& file() const { return file_; }
     std::streamoff position() const { return position_; }
     bool seek(std::streamoff position) {
         file_.clear();
@@ -99,12 +103,109 @@ bool headingMatches(std::string_view line, std::string_view sought, bool substri
     return TextBasics::equalsIgnoringCase(TextBasics::trimmedView(line), sought);
 }
 
+// The bracketed heading lines of one file, with where each begins and where the line after it begins, and
+// where every line begins: built by the same line reading as the search, so its positions are the search's.
+class HeadingIndex {
+public:
+    // False when the pass met a line it could not read: the line-by-line search then serves every search.
+    bool build(std::istream& file) {
+        LineReader reader(file, 0, false);
+        if (!reader.seek(0)) return false;
+        std::string line;
+        try {
+            while (true) {
+                const std::streamoff begin = reader.position();
+                if (!reader.next(line)) break;
+                lineStarts_.push_back(begin);
+                const std::string_view text = TextBasics::trimmedView(line);
+                if (!text.empty() && text.front() == '[')
+                    headings_.push_back({std::string(text), begin, reader.position(), file.eof()});
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (reader.failed()) return false;
+        end_ = reader.position();
+        return true;
+    }
+
+    // The search of `sought` (upper-cased) from `start`, with the wrap of the line-by-line search; nothing when
+    // the index cannot answer it.
+    std::optional<int16_t> find(LineReader& reader, std::string_view sought) const {
+        if (sought.empty() || sought.front() != '[') return std::nullopt;
+        const std::streamoff start = reader.position();
+        if (start < end_ && !std::binary_search(lineStarts_.begin(), lineStarts_.end(), start)) return std::nullopt;
+        const Heading* hit = nullptr;
+        for (const Heading& h : headings_)
+            if (h.begin >= start && TextBasics::equalsIgnoringCase(h.text, sought)) {
+                hit = &h;
+                break;
+            }
+        if (hit == nullptr && start != 0)
+            for (const Heading& h : headings_)
+                if (TextBasics::equalsIgnoringCase(h.text, sought)) {
+                    hit = &h;
+                    break;
+                }
+        std::istream& file = reader.file();
+        if (hit == nullptr) {
+            // The line-by-line search ends having read to the end of the file.
+            if (!reader.seek(end_)) return kSectionReadError;
+            file.setstate(std::ios::eofbit | std::ios::failbit);
+            return kSectionNotFound;
+        }
+        if (!reader.seek(hit->after)) return kSectionReadError;
+        if (hit->lastWithoutEnd) file.setstate(std::ios::eofbit);
+        return kSectionFound;
+    }
+
+private:
+    struct Heading {
+        std::string text;  // trimmed
+        std::streamoff begin, after;
+        bool lastWithoutEnd;  // the file's last line, with no line end after it
+    };
+    std::vector<Heading> headings_;
+    std::vector<std::streamoff> lineStarts_;
+    std::streamoff end_ = 0;
+};
+
+struct IndexedFile {
+    std::istream* file = nullptr;
+    bool tried = false;
+    std::unique_ptr<HeadingIndex> index;  // null until tried, and when the pass failed
+};
+
+IndexedFile& indexedFile() {
+    static IndexedFile state;
+    return state;
+}
+
+// The index of the reader's file when one is kept for it, built on first use.
+const HeadingIndex* headingIndexFor(LineReader& reader) {
+    IndexedFile& indexed = indexedFile();
+    if (indexed.file == nullptr || indexed.file != &reader.file() || reader.enciphered()) return nullptr;
+    if (!indexed.tried) {
+        indexed.tried = true;
+        auto index = std::make_unique<HeadingIndex>();
+        if (index->build(reader.file())) indexed.index = std::move(index);
+        // The pass moved the file: it stands again where the search starts.
+        if (!reader.seek(reader.position())) return nullptr;
+    }
+    return indexed.index.get();
+}
+
 // The search itself, from the reader's position (where the file stands); leaves the file just after the
 // heading line.
 int16_t findHeading(LineReader& reader, std::string_view heading, bool substring) {
     if (TextBasics::trimmedView(heading).empty()) return kSectionEmptyHeading;
     const std::string sought = TextBasics::upperCased(heading);
     std::streamoff startPosition = reader.position();
+    if (!substring) {
+        if (const HeadingIndex* index = headingIndexFor(reader)) {
+            if (const std::optional<int16_t> answer = index->find(reader, sought)) return *answer;
+        }
+    }
     std::string line;
     while (true) {
         while (reader.next(line))
@@ -117,6 +218,22 @@ int16_t findHeading(LineReader& reader, std::string_view heading, bool substring
 }
 
 }  // namespace
+
+IndexedHeadings::IndexedHeadings(std::istream& file) : file_(&file) {
+    IndexedFile& indexed = indexedFile();
+    // A file an outer scope indexes is left to it. Another file takes the place of the outer one, whose
+    // searches go line by line from then on.
+    if (indexed.file == &file) {
+        file_ = nullptr;
+        return;
+    }
+    indexed = IndexedFile{};
+    indexed.file = &file;
+}
+
+IndexedHeadings::~IndexedHeadings() {
+    if (file_ != nullptr && indexedFile().file == file_) indexedFile() = IndexedFile{};
+}
 
 int16_t FindFileSection(std::istream& file, std::string_view heading, int16_t& status, bool substring, bool enciphered) {
     if (TextBasics::trimmedView(heading).empty()) return status = kSectionEmptyHeading;

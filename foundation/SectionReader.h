@@ -16,6 +16,24 @@ inline constexpr int16_t kSectionNotFound = 1;
 inline constexpr int16_t kSectionReadError = 2;
 inline constexpr int16_t kSectionEmptyHeading = 3;
 
+// While one lives, heading searches in its file answer from an index of the file's bracketed heading lines,
+// made by one pass on the first search, instead of reading the file line by line up to the heading each time:
+// a model file of many sections was read once per section. The answers, the positions the file is left at and
+// its end-of-file states are those of the line-by-line search, which still serves a search the index cannot
+// answer (a heading not in brackets, a search for part of a line, an enciphered file, a search from inside a
+// line) and every search after the index pass met a line it could not read. The file must not change while
+// one lives.
+class IndexedHeadings {
+public:
+    explicit IndexedHeadings(std::istream& file);
+    ~IndexedHeadings();
+    IndexedHeadings(const IndexedHeadings&) = delete;
+    IndexedHeadings& operator=(const IndexedHeadings&) = delete;
+
+private:
+    std::istream* file_;  // null when an outer scope indexes the same file
+};
+
 // Leaves the file just after the matching heading line; the search wraps to the beginning once.
 int16_t FindFileSection(std::istream& file, std::string_view heading, int16_t& status, bool substring = false,
                         bool enciphered = false);

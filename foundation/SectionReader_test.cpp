@@ -1,10 +1,12 @@
 #include "foundation/SectionReader.h"
 
 #include "foundation/ENCRYP.h"
+#include "platform/LineReading.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -290,3 +292,115 @@ TEST(SectionReader, ModelFileFixture) {
 }
 
 }  // namespace
+
+namespace indexedheadings {
+
+// One search as a caller makes it, and what it leaves: the status (or the count a section load found), where
+// the file stands once its state is cleared, and its end-of-file and failure states before that.
+struct SearchOutcome {
+    int32_t result;
+    std::streamoff position;
+    bool eof, fail;
+    bool operator==(const SearchOutcome&) const = default;
+};
+
+struct Search {
+    enum Kind { Find, FindPart, Load, SeekTo, ReadLine } kind;
+    const char* heading;
+    std::streamoff position = 0;  // for SeekTo
+};
+
+std::vector<SearchOutcome> runSearches(const std::string& text, const std::vector<Search>& searches, bool indexed) {
+    std::istringstream file(text);
+    std::optional<READMOD::IndexedHeadings> index;
+    if (indexed) index.emplace(file);
+    std::vector<SearchOutcome> outcomes;
+    for (const Search& s : searches) {
+        int32_t result = 0;
+        if (s.kind == Search::Find || s.kind == Search::FindPart) {
+            int16_t status = 0;
+            READMOD::FindFileSection(file, s.heading, status, s.kind == Search::FindPart);
+            result = status;
+        } else if (s.kind == Search::Load) {
+            int32_t count = 0;
+            READMOD::LoadFileSection(file, s.heading, count);
+            result = count;
+        } else if (s.kind == Search::SeekTo) {
+            file.clear();
+            file.seekg(s.position);
+        } else {
+            std::string line;
+            result = std::getline(file, line) ? static_cast<int32_t>(line.size()) : -1;
+        }
+        const bool eof = file.eof(), fail = file.fail();
+        file.clear();
+        outcomes.push_back({result, static_cast<std::streamoff>(file.tellg()), eof, fail});
+    }
+    return outcomes;
+}
+
+// The index answers every search as the line-by-line reading does: headings in and out of order, the wrap to
+// the start, missing headings, a heading on the last line without a line end, line ends of either kind, a
+// search started inside a line, part-of-line searches and headings not in brackets, which go line by line.
+TEST(IndexedHeadings, AnswerEverySearchAsTheLineByLineReading) {
+    const std::string crlf = kSettings;
+    const std::string lastWithoutEnd = "T\n[A]\nx=1\n[B]\ny=2\n  [c]  ";
+    const std::string noHeadings = "one\ntwo\n";
+    using S = Search;
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::vector<Search> searches;
+    } cases[] = {
+        {"in order and back", crlf,
+         {{S::Find, "[GENERAL]"}, {S::Load, "[SEARCH PATHS]"}, {S::Find, "[general]"}, {S::Load, "[FLUID DATA 7]"},
+          {S::Find, "[GENERAL]"}, {S::Find, "[NOT A HEADING]"}, {S::Find, "[MISSING]"}, {S::Find, "[GENERAL]"}}},
+        {"missing then found", crlf, {{S::Find, "[MISSING]"}, {S::Load, "[MISSING]"}, {S::Load, "[GENERAL]"}}},
+        {"last line without an end", lastWithoutEnd,
+         {{S::Find, "[C]"}, {S::ReadLine, ""}, {S::Find, "[B]"}, {S::Load, "[A]"}, {S::Load, "[c]"}, {S::Find, "[Z]"}}},
+        {"inside a line", lastWithoutEnd, {{S::SeekTo, "", 3}, {S::Find, "[A]"}, {S::SeekTo, "", 12}, {S::Find, "[A]"}}},
+        {"from the end", lastWithoutEnd, {{S::SeekTo, "", 26}, {S::Find, "[B]"}, {S::Find, "[B]"}}},
+        {"part of a line and no brackets", crlf,
+         {{S::FindPart, "FLUID"}, {S::Find, "Units= psia"}, {S::Find, " [GENERAL] "}, {S::FindPart, "[GEN"}}},
+        {"no headings", noHeadings, {{S::Find, "[A]"}, {S::Find, "two"}, {S::Load, "[A]"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SearchOutcome> lineByLine = runSearches(c.text, c.searches, false);
+        const std::vector<SearchOutcome> indexed = runSearches(c.text, c.searches, true);
+        ASSERT_EQ(lineByLine.size(), indexed.size());
+        for (size_t i = 0; i < lineByLine.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(indexed[i].result, lineByLine[i].result);
+            EXPECT_EQ(indexed[i].position, lineByLine[i].position);
+            EXPECT_EQ(indexed[i].eof, lineByLine[i].eof);
+            EXPECT_EQ(indexed[i].fail, lineByLine[i].fail);
+        }
+    }
+    // The first case's loads found what the file holds.
+    const std::vector<SearchOutcome> first = runSearches(crlf, cases[0].searches, true);
+    EXPECT_EQ(first[0].result, READMOD::kSectionFound);
+    // A=1, a = 2 and k = x = y: "=3" has no key, and a line opening with a blank ends no section.
+    EXPECT_EQ(first[1].result, 3);
+    EXPECT_EQ(first[6].result, READMOD::kSectionNotFound);
+}
+
+// A line too long to read ends the index pass; the searches then go line by line and refuse the file where
+// they meet it, as they did without the index.
+TEST(IndexedHeadings, ALineTooLongToReadIsMetAsWithoutTheIndex) {
+    const std::string text = "[A]\nx=1\n" + std::string(platform::kMaxLineLength + 10, 'z') + "\n[B]\n";
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        std::istringstream file(text);
+        std::optional<READMOD::IndexedHeadings> index;
+        if (indexed) index.emplace(file);
+        int16_t status = 0;
+        EXPECT_EQ(READMOD::FindFileSection(file, "[A]", status), READMOD::kSectionFound);
+        std::string line;
+        ASSERT_TRUE(std::getline(file, line));
+        EXPECT_EQ(line, "x=1");
+        EXPECT_THROW(READMOD::FindFileSection(file, "[B]", status), platform::LineTooLong);
+    }
+}
+
+}  // namespace indexedheadings

@@ -40,7 +40,7 @@ public:
 private:
     bool buildOutput(bool afterRun);
 
-    OutputPrintFormat format_;
+    OutputPrintFormat& format_ = ProgramPrintFormat();
     std::unique_ptr<SOLVMOD::SolvedOutputText> text_;
     std::string programOutputFileName_;
     std::ostream* summary_ = nullptr;

@@ -86,6 +86,9 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     settings.ValveSummaryColumns = OutputColumnsFor(OutputControl.ValveSummaryParams, ValveOutputParams);
     settings.HeatExchangerSummaryColumns = OutputColumnsFor(OutputControl.HeatExchSummaryParams, HeatExchOutputParams);
     settings.TankSummaryColumns = OutputColumnsFor(OutputControl.TankSummaryParams, TankOutputParams);
+    settings.PipeHeatTransferColumns =
+        OutputColumnsFor(OutputControl.PipeHeatTransferParams, PipeHeatTransferOutputParams);
+    settings.PipeOptimizationColumns = OutputColumnsFor(OutputControl.PipeOptimizationParams, OptPipeOutputParams);
     if (settings.ExtendedTime) {
         settings.PipeTransientColumns = OutputColumnsFor(OutputControl.PipeTransientParams, PipeTransientOutputParams);
         settings.JunctionTransientColumns = OutputColumnsFor(OutputControl.JctTransientParams, JctTransientOutputParams);

@@ -406,7 +406,8 @@ void WriteCostDatabase(std::ostream& file, const CostDatabaseHeader& header, con
     manager.PrintAllScaleTables(file);
 }
 
-bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std::string& errorText) {
+bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std::string& errorText,
+                            int16_t typeWhenMissing) {
     const std::vector<std::string> lines = linesOf(file);
     const auto keys = sectionKeys(lines, kGeneral);
     if (!keys) {
@@ -418,7 +419,7 @@ bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std:
         const auto found = keys->find(key);
         return found == keys->end() ? fallback : found->second;
     };
-    header.DatabaseType = CommonNumbers::ParseInteger(get("DATABASETYPE", "0"));
+    header.DatabaseType = CommonNumbers::ParseInteger(get("DATABASETYPE", std::to_string(typeWhenMissing)));
     if (header.DatabaseType != DatabaseCategory::Cost && header.DatabaseType != DatabaseCategory::EnergyCost) {
         errorText = "The file is not a cost database: its DatabaseType is " + get("DATABASETYPE", "missing") + ".";
         return false;

@@ -11,6 +11,7 @@
 #include "design/cost/ModelCosts.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/OptionSections.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
@@ -151,6 +152,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     const OutputControlRecord& options = OutputControl;
     const bool subtotalsOnly = options.ShowSubtotalsOnly != 0, hideZero = options.DontShowZeroCost != 0;
     const bool highlight = options.HighlightOptimized != 0, groupPipeCosts = options.GroupPipeCosts != 0;
+    const bool onlyOptimized = options.ShowOptimizedOnly != 0;
     const int16_t unitStyle = options.UnitStyle;
     const std::string itemFormat = BuildCostNumberFormat(options.ItemsNumDecimal);
     const std::string subtotalFormat = BuildCostNumberFormat(options.SubtotalNumDecimal);
@@ -311,6 +313,8 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
             else if (params[j] == 17) raw[j] = sumOf({10, 11, 13, 15});
         }
         const bool inObjective = level > 2;
+        // Showing only optimized costs lists the objects in the objective; the others count as unshown.
+        const bool listed = row.shown && (inObjective || !onlyOptimized);
         std::vector<double> shownValue(n, 0.0);
         double rowSum = 0.0;
         for (size_t j = 0; j < n; ++j) {
@@ -319,7 +323,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
             shownValue[j] = isEngineeringParam(id) ? ConvertEngineeringObjectiveToDisplay(costTypeOfParam(id), raw[j], unit)
                                                    : raw[j] * money;
             rowSum += raw[j];
-            if (row.shown) S[j] += shownValue[j];
+            if (listed) S[j] += shownValue[j];
             else {
                 U[j] += shownValue[j];
                 groupHasUnshown = true;
@@ -333,7 +337,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
                 if (counts) NotInObjTotal += raw[j];
             }
         }
-        if (!subtotalsOnly && row.shown && (rowSum > 0.0 || !hideZero)) {
+        if (!subtotalsOnly && listed && (rowSum > 0.0 || !hideZero)) {
             CostTableRow line = blankRow(label);
             if (M == 1) line.cells[0].text = inObjective ? "o" : "";
             for (size_t j = 0; j < n; ++j) {
@@ -602,6 +606,13 @@ void WriteCostDebugFile(bool write) {
         }
         out << k << ",J" << jct->Number() << ',' << number(sum) << amounts << '\n';
     }
+}
+
+bool WriteCostDebugFileForSolverCall(int32_t solverCalls) {
+    const int32_t call = solverCalls + 1;
+    if (call < IOFILES::INIControls.CostDebugStartIter || call > IOFILES::INIControls.CostDebugEndIter) return false;
+    WriteCostDebugFile(true);
+    return true;
 }
 
 }  // namespace Optimization

@@ -33,7 +33,9 @@ struct CostReport {
     std::vector<std::string> summaryLines;
 };
 
-// Orders hold pipe and junction indexes in output order.
+// Orders hold pipe and junction indexes in output order. With the output control's "Show Only Optimized Costs" only
+// objects in the objective get rows of their own; the others enter their group's "Unshown" row and subtotal, as
+// objects hidden from output do, so that every total stays that of the whole model.
 CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder);
 CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder);
 CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder);
@@ -49,5 +51,9 @@ std::string GetMagnitudeName(int16_t unitStyle);
 void WriteCostDebugFile(bool write);
 // Cleared when the optimizer is initialised, so that its first write starts a new file.
 extern bool CostDebugFileCreated;
+// The optimizer's trace step after each solver call (the call counter, from 0): writes the cost debug file when
+// the call's number lies within the settings file's "CostDebugStartIter" to "CostDebugEndIter" (by default
+// -1 and -1: never). True when it was written.
+bool WriteCostDebugFileForSolverCall(int32_t solverCalls);
 
 }  // namespace Optimization

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "design/cost/CCostItem.h"
+#include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/OptionSections.h"
 #include "foundation/AppGlobals.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JctType.h"
@@ -240,6 +243,79 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
+    ModelPathName.clear();
+}
+
+}  // namespace costreport
+
+namespace costreport {
+
+// Only objects in the objective get rows; P13 (report only) joins the unshown row, and the totals stay the model's.
+TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
+    OutputControl.GroupPipeCosts = 1;
+    OutputControl.ShowOptimizedOnly = 1;
+    Pipes[2].ShowInOutput = true;
+    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    const CostTable& t = report.table;
+    EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
+                                                   "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
+                                                   "P12", "P12 (Losses)", "Unshown Pipe(s)", "Branch Subtotal", "J4"}));
+    EXPECT_EQ(row(t, "P13"), nullptr);
+    EXPECT_EQ(texts(row(t, "Unshown Pipe(s)")), (std::vector<std::string>{"", "Unshown Pipe(s)", "", "1,000", "500", "500", "0", "2,000"}));
+    EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
+    // Without the option the shown report-only pipe has its own row.
+    OutputControl.ShowOptimizedOnly = 0;
+    const CostTable all = FillCostReport(pipeOrder_, jctOrder_).table;
+    EXPECT_EQ(texts(row(all, "P13")), (std::vector<std::string>{"", "P13", "Pipe", "1,000", "500", "500", "0", "2,000"}));
+    EXPECT_EQ(row(all, "Unshown Pipe(s)"), nullptr);
+}
+
+// Output built without the window takes the window's tables cell for cell, header first, with the summary lines.
+TEST_F(CostReportTest, TextOfTheReportAndSourceTablesIsTheWindowsTable) {
+    CostOutputTexts costTexts;
+    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    const SOLVMOD::OutputCostReport text = costTexts.CostReport(pipeOrder_, jctOrder_);
+    ASSERT_EQ(text.Table.Rows(), static_cast<int>(report.table.rows.size()) + 1);
+    EXPECT_EQ(text.Table.Cells[0], report.table.header);
+    for (size_t r = 0; r < report.table.rows.size(); ++r)
+        EXPECT_EQ(text.Table.Cells[r + 1], texts(&report.table.rows[r])) << r;
+    EXPECT_EQ(text.SummaryLines, report.summaryLines);
+    const SOLVMOD::OutputTextTable pipes = costTexts.PipeCostTable(pipeOrder_);
+    ASSERT_EQ(pipes.Rows(), 2);
+    EXPECT_EQ(pipes.Cells[1], (std::vector<std::string>{"12", "Pipe", "Costs", "Costs", "Costs", "", "", ""}));
+    EXPECT_EQ(costTexts.JunctionCostTable(jctOrder_).Cells[1],
+              (std::vector<std::string>{"4", "Branch", "Branch", "Costs", "", "", ""}));
+    EXPECT_FALSE(costTexts.HasPipeConstraintSets());
+    // A row shorter than the header reads as empty cells up to the header's width.
+    CostTable shortRow;
+    shortRow.header = {"A", "B", "C"};
+    shortRow.rows.emplace_back().cells = {{"1"}};
+    EXPECT_EQ(CostTableText(shortRow).Cells[1], (std::vector<std::string>{"1", "", ""}));
+}
+
+}  // namespace costreport
+
+namespace costreport {
+
+// The settings file's window of solver calls decides which calls write the file; by default none does.
+TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
+    testsupport::TempFolder folder("stravo-cost-debug-window");
+    ModelPathName = (folder / "model.svx").string();
+    OptimizationControl.Level = 3;
+    CostDebugFileCreated = false;
+    const INIControlsRecord saved = IOFILES::INIControls;
+    for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(calls));
+    EXPECT_FALSE(std::filesystem::exists(folder / "CostDebug.csv"));
+    IOFILES::INIControls.CostDebugStartIter = 2;
+    IOFILES::INIControls.CostDebugEndIter = 3;
+    std::vector<int32_t> written;
+    for (int32_t calls = 0; calls < 5; ++calls)
+        if (WriteCostDebugFileForSolverCall(calls)) written.push_back(calls);
+    EXPECT_EQ(written, (std::vector<int32_t>{1, 2}));  // the 2nd and 3rd solver calls
+    const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
+    EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);
+    IOFILES::INIControls = saved;
+    CostDebugFileCreated = false;
     ModelPathName.clear();
 }
 

@@ -338,15 +338,25 @@ double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, in
     return std::isfinite(A) ? A : 0.0;
 }
 
+// An item priced for one speed of a curve compressor names that configuration's description after the compressor's
+// name; it applies only while that configuration is the current one. Every other item applies.
 bool itemAppliesToConfiguration(const CJctCommon& jct, const CCostItem& item) {
     if (jct.JctType != kCompressor || item.IsKBaseCost) return true;
     const auto* compressor = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
     if (!compressor || compressor->CompressorType() != CompressorModel::Curve || compressor->CurrentConfig == 0)
         return true;
-    const std::string speed = TextBasics::trimmed(CommonStrings::GetListPart(2, item.RefersToName, 0));
-    if (!CommonStrings::IsStringDefined(speed) || TextBasics::equalsIgnoringCase(speed, "ALL")) return true;
+    std::string name = CommonStrings::GetListPart(2, item.RefersToName, 0), speed;
+    CommonStrings::SplitRpmText(name, speed);
+    if (speed.empty()) return true;
     const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig);
-    return config && speed == CommonStrings::GetCompressorConfigText(*config);
+    if (!config) return false;
+    const std::string description = CommonStrings::GetCompressorConfigText(*config);
+    if (speed == description) return true;
+    // A named configuration's description begins with its name, which the item's speed part never holds: the
+    // speed parts are compared instead, else such a configuration's items would never be priced.
+    std::string ownName = description, ownSpeed;
+    CommonStrings::SplitRpmText(ownName, ownSpeed);
+    return speed == ownSpeed;
 }
 
 double compressorPower(int16_t jctIndex, const CJctCommon& jct) {

@@ -459,3 +459,55 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
 }
 
 }  // namespace modelcosts
+
+namespace modelcosts {
+
+// Items written for one speed of a curve compressor name that speed after the compressor; only the current
+// configuration's items and those without a speed are priced.
+TEST_F(ModelCostTest, CurveCompressorItemsOfOtherConfigurationsAreNotPriced) {
+    CJctCommon& jct = addJct(code(JctTypeCode::CompressorFan), 1, 3);
+    CJctCompressor& compressor = compressorOf(jct);
+    compressor.ClearConfigs();
+    compressor.AddPumpConfig();
+    compressor.AddPumpConfig();
+    for (int16_t c = 1; c <= 2; ++c) {
+        CCompressorConfiguration& config = *compressor.CompConfig(c);
+        config.ConfigName.clear();
+        config.RPM = c == 1 ? 3600.0f : 1800.0f;
+        config.ImpellerDia = 12.5f;
+        config.ImpellerDiaUnits = "inches";
+    }
+    const auto item = [](float value, const std::string& refersTo) {
+        auto made = costItem(1, CostPer::Item, value, "None", RefersTo::Junction);
+        made->RefersToName = refersTo;
+        return made;
+    };
+    jct.AddCost(item(100, "Compressor/Fan, Booster RPM= 3600 - Impeller= 12.5 inches"), false);
+    jct.AddCost(item(200, "Compressor/Fan, Booster RPM= 1800 - Impeller= 12.5 inches"), false);
+    jct.AddCost(item(400, "Compressor/Fan, Booster"), false);
+    jct.AddCost(item(800, "Compressor/Fan, Booster Summer (RPM= 3600 - Impeller= 12.5 inches)"), false);
+    const auto material = [&] {
+        CalcModelCosts({1}, false, true);
+        return jct.GetCostForType(1);
+    };
+    struct Case {
+        int16_t model, current;
+        std::string name1;
+        double expected;
+    } cases[] = {
+        {CompressorModel::Curve, 0, "", 1500},        // no configuration chosen: every item
+        {CompressorModel::Curve, 1, "", 500},         // 3600 rpm and the item without a speed
+        {CompressorModel::Curve, 2, "", 600},         // 1800 rpm and the item without a speed
+        {CompressorModel::FixedPressureRise, 1, "", 1500},  // not a curve: every item
+        {CompressorModel::Curve, 1, "Summer", 1200},  // "Summer (RPM= 3600 ...)": the named item, and the plain one
+        {CompressorModel::Curve, 3, "", 400},         // no such configuration: speed items are left out
+    };
+    for (const Case& c : cases) {
+        compressor.CompressorType(c.model);
+        compressor.CurrentConfig = c.current;
+        compressor.CompConfig(1)->ConfigName = c.name1;
+        EXPECT_NEAR(material(), c.expected, 1e-6) << c.current << " " << c.name1;
+    }
+}
+
+}  // namespace modelcosts

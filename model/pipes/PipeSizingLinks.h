@@ -38,6 +38,22 @@ public:
     // Records on the set's member the position of the unique pipe its size and type joined.
     virtual void UniquePipeIndex(int16_t set, int16_t member, int16_t uniquePipe) = 0;
     virtual PipeSizeRangeMember Member(int16_t set, int16_t member) const = 0;
+    // The set's name as the lists show it.
+    virtual std::string SetName(int16_t set) const {
+        (void)set;
+        return {};
+    }
+    // The set's list of cost database descriptions, as the cost application edits it: emptied; a description
+    // appended unless the list holds it; one removed. Without them the list stays as it is.
+    virtual void ClearCostDatabases(int16_t set) { (void)set; }
+    virtual void AddCostDatabase(int16_t set, const std::string& description) {
+        (void)set;
+        (void)description;
+    }
+    virtual void RemoveCostDatabase(int16_t set, const std::string& description) {
+        (void)set;
+        (void)description;
+    }
 };
 
 // The result extraction's sizing-link text of a pipe (sizing mode 5 or 1 and its LinkData).

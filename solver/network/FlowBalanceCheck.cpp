@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace SOLVMOD {
@@ -20,6 +21,33 @@ bool exchangesWithOutside(const SetupNetwork& net, int32_t J) {
     if (j.Is(T::ReliefValve) && j.ValveType == 3) return true;
     if ((j.Is(T::Valve) || j.Is(T::Orifice)) && (j.ExitType || j.NumberOfPipes() == 1)) return true;
     return j.NumberOfPipes() == 1 && !j.Is(T::Branch);
+}
+
+// The flow a leg's loss rounding moves at a junction, summed over its legs whose flows follow from their end
+// pressures. A settled solve fixes a leg's loss only to a few units in the last place of its pressures: each end
+// pressure rounds when the pressure update adds its step (up to two units each, counted as four for the pair),
+// and the march that gives the leg its resistance rounds its pressure at every section it crosses (a unit a
+// section). A leg whose loss is only a few such units (a line of next to no flow in a meshed network) carries a
+// flow the pressures cannot fix more closely than this, and no further iteration can: what such legs leave over
+// at a junction is no imbalance. A leg of fixed flow, a choked leg and a leg without resistance add nothing, so a
+// frictionless loop's leftover is still found.
+double FlowResolution(const SetupNetwork& net, const SetupJct& j) {
+    double resolution = 0.0;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        if (L.LegType != 0 || !(L.ChokeStatus < 2 || L.CriticalPressureStatus == 1)) continue;
+        const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
+        if (first <= 0 || last <= 0) continue;
+        double units = 4.0;
+        for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+            const int32_t pipe = L.PipeIndex(i);
+            if (pipe > 0) units += SectionCountForLength(net.Pipe(pipe).LengthTotalFeet);
+        }
+        const double pFirst = net.Jct(first).OutputPressureStag, pLast = net.Jct(last).OutputPressureStag;
+        const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
+        resolution += UnchokedLegFlowSlope(L.RLeg, pFirst - pLast + L.dPAddLeg()) * units * unit;
+    }
+    return resolution;
 }
 
 }  // namespace
@@ -52,6 +80,7 @@ double MatrixImbalanceRatio(const SetupNetwork& net) {
 
 FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
     FlowImbalance worst;
+    double networkLargest = -1.0;  // found on the first junction that needs it
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         const SetupJct& j = net.Jct(J);
         if (j.LegsAtJctSigned.empty() || exchangesWithOutside(net, J)) continue;
@@ -62,8 +91,17 @@ FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
             sum += (signedLeg > 0 ? 1.0 : -1.0) * flow;
             largest = std::max(largest, std::fabs(flow));
         }
-        const double excess = std::fabs(sum) - FlowBalanceBand(largest);
-        if (excess > 0.0 && (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow))) {
+        const double band = FlowBalanceBand(largest);
+        if (std::fabs(sum) <= band) continue;
+        // What the pressures cannot resolve is excused only while it is lost in the network's own flows: a
+        // leftover beyond the band of its largest flow (a loop of pipes with next to no friction, whose flows
+        // no pressure sets) is no answer, however little its pressures can say.
+        if (networkLargest < 0.0) {
+            networkLargest = 0.0;
+            for (int32_t L = 1; L <= net.NumLegs(); ++L) networkLargest = std::max(networkLargest, std::fabs(net.Leg(L).FlowLeg));
+        }
+        if (std::fabs(sum) <= band + std::min(FlowResolution(net, j), FlowBalanceBand(networkLargest))) continue;
+        if (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow)) {
             worst.Junction = J;
             worst.NetInflow = sum;
         }

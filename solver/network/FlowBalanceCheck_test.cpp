@@ -103,3 +103,84 @@ TEST_F(FlowBalanceOfTheAnswer, MatrixImbalanceRatioMeasuresWhatThePressuresLeave
 }
 
 }  // namespace
+
+namespace tinylegbalance {
+
+// Two lines from one tank, T -> A -> outflow and T -> B -> outflow, joined by two rungs, A-C-B and A-E-B, whose
+// middles C and E are joined too. With equal outflows A and B stand at one pressure and no rung carries flow;
+// with outflows a few millionths apart the rungs carry a few ten-millionths of a lbm/s and C-E next to nothing,
+// so C and E meet only legs whose flows the pressures set through differences of a few units in their last
+// place.
+class TinyLegLadder : public nettest::Network {
+protected:
+    int16_t c = 0, e = 0;
+    void build(double W1, double W2) {
+        const double D = 0.5, L = 1000.0, f = 0.015;
+        tank(1, 100.0);
+        const int16_t a = branch(2), b = branch(3);
+        c = branch(4);
+        e = branch(5);
+        const int16_t outA = outflow(6, W1), outB = outflow(7, W2);
+        pipe(1, 1, a, D, L, f);
+        pipe(2, 1, b, D, L, f);
+        pipe(3, a, outA, D, L, f);
+        pipe(4, b, outB, D, L, f);
+        pipe(5, a, c, D, L, f);
+        pipe(6, c, b, D, L, f);
+        pipe(7, a, e, D, L, f);
+        pipe(8, e, b, D, L, f);
+        pipe(9, c, e, D, L, f);
+    }
+};
+
+TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
+    for (const double W2 : {1.0, 1.000001, 1.00001}) {
+        SCOPED_TRACE(W2);
+        nextModel();
+        build(1.0, W2);
+        ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+        // The flows out of the tank make up both outflows, and the rungs carry less than the outflows differ by.
+        EXPECT_NEAR(pipeFlow(1) + pipeFlow(2), 1.0 + W2, 1e-5);
+        for (int16_t rung : {5, 6, 7, 8, 9}) {
+            SCOPED_TRACE(rung);
+            EXPECT_LE(std::fabs(pipeFlow(rung)), std::max(W2 - 1.0, 1e-6));
+        }
+    }
+}
+
+// What the rungs leave over at E is less than what one unit in the last place of E's pressure moves the flows
+// of E's legs by: no pressure the solve can hold balances E more closely, so the answer is no failure. A leftover
+// of thirty times what that unit moves, put on the line C-E between two such junctions, is beyond the rounding a
+// settled solve carries and is still found, though it is less than ten times the flow tolerance of the
+// network's largest flow.
+TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOneIsFound) {
+    build(1.0, 1.000001);
+    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+    double leftover = 0.0;
+    for (int16_t signedLeg : net().Jct(e).LegsAtJctSigned)
+        leftover += (signedLeg > 0 ? 1.0 : -1.0) * net().Leg(std::abs(signedLeg)).FlowLeg;
+    ASSERT_GT(net().Jct(e).JctEqnNumber, 0);
+    const size_t eq = static_cast<size_t>(net().Jct(e).JctEqnNumber);
+    std::vector<double> atSolved, oneUnitUp;
+    BuildMassImbalance(net(), atSolved);
+    const double p = net().Jct(e).OutputPressureStag;
+    net().Jct(e).OutputPressureStag = std::nextafter(p, 2.0 * p);
+    BuildMassImbalance(net(), oneUnitUp);
+    net().Jct(e).OutputPressureStag = p;
+    const double oneUnitMoves = std::fabs(oneUnitUp[eq] - atSolved[eq]);
+    EXPECT_GT(std::fabs(leftover), 1e-3 * std::fabs(pipeFlow(7)));  // far beyond ten times the flow tolerance
+    EXPECT_LT(std::fabs(leftover), oneUnitMoves);
+    EXPECT_EQ(FindFlowImbalance(net()).Junction, 0);
+
+    CLegObject& rung = net().Leg(net().Pipe(9).PipeInWhichLeg);
+    const double solved = rung.FlowLeg;
+    const double added = 30.0 * oneUnitMoves;
+    ASSERT_LT(added, 10.0 * NetSolve().FlowRelTolSolver * pipeFlow(1));
+    rung.FlowLeg += added;
+    const FlowImbalance off = FindFlowImbalance(net());
+    EXPECT_TRUE(off.Junction == c || off.Junction == e) << off.Junction;
+    EXPECT_NEAR(std::fabs(off.NetInflow), added, 0.01 * oneUnitMoves);
+    rung.FlowLeg = solved;
+}
+
+}  // namespace tinylegbalance

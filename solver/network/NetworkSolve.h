@@ -65,7 +65,9 @@ struct FlowImbalance {
     double NetInflow = 0.0;  // lbm/s the legs and the junction's own flow leave in it
 };
 // The junction whose leg flows (with a branch's or separator's own flow) miss balance by the most beyond ten
-// times the flow tolerance; junctions at which flow enters or leaves the network by their own rule are skipped.
+// times the flow tolerance and beyond what the rounding of its legs' losses moves their flows by (that rounding
+// excused only up to the band of the network's largest flow); junctions at which flow enters or leaves the
+// network by their own rule are skipped.
 FlowImbalance FindFlowImbalance(const SetupNetwork& net);
 // The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
 // tolerance in use.

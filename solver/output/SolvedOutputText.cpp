@@ -16,6 +16,9 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "solver/output/SolvedRunStatus.h"
+#include "solver/output/SolvedTableSources.h"
+#include "solver/results/CompositionText.h"
+#include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -615,10 +618,11 @@ void SolvedOutputTextBuild::ShowCostReport(GeneralOutputLists& lists, int16_t co
     if (!text_) return;
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
     if (costLevel <= 1 || !costs) return;
-    OutputTextTable table = costs->CostReport(pipes, jcts);
-    if (!filled(table)) return;
+    OutputCostReport report = costs->CostReport(pipes, jcts);
+    for (std::string& line : report.SummaryLines) lists.GeneralOutput.push_back(std::move(line));
+    if (!filled(report.Table)) return;
     lists.addGeneralTab(OutputLanguage::text(2, "Cost Report"), "Cost Report");
-    text_->GeneralTables["Cost Report"] = std::move(table);
+    text_->GeneralTables["Cost Report"] = std::move(report.Table);
 }
 
 namespace {
@@ -671,16 +675,132 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
                                            const PipeTableSettings& settings) {
     if (!text_) return;
     if (!columns.empty() && rows.empty()) return;
-    if (!PipeTableColumns(columns).empty())
+    if (!PipeTableColumns(columns).empty()) {
         text_->PipeTables["Pipe Output Table"] = BuildPipeOutputTable(columns, rows, source, settings, measure()).Text;
+        // The internal results shown are those of the pipe shown in output with the lowest number, which a new
+        // Output window shows first.
+        const SetupNetwork& net = Network();
+        int16_t first = 0;
+        for (int16_t p = 1; p <= net.NumPipes(); ++p) {
+            const bool shown = static_cast<size_t>(p) >= Pipes.size() || Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (shown && (first == 0 || net.Pipe(p).Number < net.Pipe(first).Number)) first = p;
+        }
+        if (first != 0)
+            text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
+                OUTPUT::BuildInternalPipeText(first, OutputControl.Digits, OutputControl.WrapHeaders == 1, measure()).Text;
+    }
+    CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
-    if (!costs) return;
+    // The window's tabs: the constraint and cost-source tables first, then the composition.
+    const auto keepComposition = [&] {
+        if (composition.Text.Rows() > 0) text_->PipeTables["Composition"] = std::move(composition.Text);
+    };
+    if (!costs) {
+        keepComposition();
+        return;
+    }
     if (costs->HasPipeConstraintSets()) {
         OutputTextTable constraints = costs->PipeConstraintTable(settings.PipeOrder);
         if (filled(constraints)) text_->PipeTables["Pipe Constraints"] = std::move(constraints);
     }
     OutputTextTable sources = costs->PipeCostTable(settings.PipeOrder);
     if (filled(sources)) text_->PipeTables["Database Sources"] = std::move(sources);
+    keepComposition();
+}
+
+ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
+    ObjectTransientSettings transient;
+    transient.ExtendedTime = settings_.ExtendedTime;
+    transient.Digits = settings_.Units.Digits;
+    transient.WrapHeaders = OutputControl.WrapHeaders != 0;
+    transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
+    transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
+    return transient;
+}
+
+void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layout) {
+    const SolvedOutputSettings& run = settings_;
+    if (run.ExtendedTime && !(pipeRows_.empty() && !run.PipeColumns.empty())) {
+        const std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
+        const SolvedTransientSource source(rows_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
+        ShowPipeTransient(run.PipeTransientColumns, objects, layout, source, transientSettings());
+    }
+    if (!run.PipeHeatTransferColumns.empty())
+        ShowPipeHeatTransfer(run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), run.Units.Digits);
+    if (!run.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
+        std::vector<OptimizedPipe> copies;
+        const std::vector<PipeOptimizationTableRow> rows =
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(copies);
+        const ResultsFileOptimizedPipes files;
+        OptimizedPipeSettings optimization;
+        optimization.MultiScenario = multiScenario_;
+        optimization.Archive = &files;
+        optimization.Level = OptimizationControl.Level;
+        optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
+        optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
+        optimization.GoalSeekActive = GoalSeekActive;
+        ShowPipeOptimization(run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
+    }
+}
+
+void SolvedOutputTextBuild::ShowPipeTransient(const std::vector<COutputParam*>& columns,
+                                              const std::vector<TransientObject>& objects,
+                                              const SavedStepLayout& layout, const ObjectTransientSource& source,
+                                              const ObjectTransientSettings& settings) {
+    if (!text_) return;
+    ObjectTransientText table =
+        BuildObjectTransientText(ObjectTransientKind::Pipes, columns, objects, layout, source, settings, measure());
+    if (!table.RowObjects.empty()) text_->PipeTransient = std::move(table.Text);
+}
+
+void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
+                                                 const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
+    if (!text_) return;
+    PipeHeatTransferText table =
+        BuildPipeHeatTransferText(columns, pipes, digits, OutputControl.WrapHeaders == 1, measure());
+    if (!table.RowPipes.empty()) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table.Text);
+}
+
+void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*>& columns,
+                                                 const std::vector<PipeOptimizationTableRow>& rows,
+                                                 const OptimizedPipeSettings& settings, int16_t digits) {
+    if (!text_) return;
+    PipeOptimizationText table =
+        BuildPipeOptimizationText(columns, rows, settings, digits, OutputControl.WrapHeaders == 1, measure());
+    if (table.Text.Rows() > 0) text_->PipeTables["Pipe Optimized Output Table"] = std::move(table.Text);
+}
+
+void SolvedOutputTextBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& layout) {
+    const SolvedOutputSettings& run = settings_;
+    if (run.ExtendedTime && !jctRows_.empty() && !run.JunctionTransientColumns.empty()) {
+        const std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
+        const SolvedTransientSource source(rows_, ObjectTransientKind::Junctions, objects, run.Units.Digits);
+        ShowJunctionTransient(run.JunctionTransientColumns, objects, layout, source, transientSettings());
+        return;
+    }
+    HideJunctionTransient();
+}
+
+void SolvedOutputTextBuild::ShowJunctionTransient(const std::vector<COutputParam*>& columns,
+                                                  const std::vector<TransientObject>& objects,
+                                                  const SavedStepLayout& layout, const ObjectTransientSource& source,
+                                                  const ObjectTransientSettings& settings) {
+    if (!text_) return;
+    ObjectTransientText table =
+        BuildObjectTransientText(ObjectTransientKind::Junctions, columns, objects, layout, source, settings, measure());
+    if (table.RowObjects.empty()) return;
+    const std::string key = "Junction Transient Data";
+    text_->JunctionTables[key] = std::move(table.Text);
+    if (std::find(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), key) == text_->JunctionTabs.end())
+        text_->JunctionTabs.push_back(key);
+}
+
+void SolvedOutputTextBuild::HideJunctionTransient() {
+    if (!text_) return;
+    const std::string key = "Junction Transient Data";
+    text_->JunctionTables.erase(key);
+    text_->JunctionTabs.erase(std::remove(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), key),
+                             text_->JunctionTabs.end());
 }
 
 void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>& columns,
@@ -697,10 +817,21 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
             if (costs->HasJunctionConstraintSets(tab.Set)) sets.push_back(tab.Set);
     if (!tableColumns.empty()) {
         text_->JunctionTabs.clear();
-        for (const JunctionOutputTab& tab : JunctionOutputTabs(columns, rows, settings, costs != nullptr, sets))
+        const OutputTextTable all = BuildJunctionOutputTable(columns, rows, source, settings, measure()).Text;
+        for (const JunctionOutputTab& tab : JunctionOutputTabs(columns, rows, settings, costs != nullptr, sets)) {
             text_->JunctionTabs.push_back(tab.Key);
-        text_->JunctionTables["All Junction Table"] =
-            BuildJunctionOutputTable(columns, rows, source, settings, measure()).Text;
+            // A junction type's tab carries its type code: its table holds the rows of that type.
+            const int type = std::atoi(tab.Tag.c_str());
+            if (type > 0) text_->JunctionTables[tab.Key] = BuildJunctionTypeTable(all, rows, static_cast<int16_t>(type), settings);
+        }
+        text_->JunctionTables["All Junction Table"] = all;
+    }
+    // The composition of a mixture: its tab is among the junction tabs while there are species to show.
+    CompositionText composition = BuildJunctionCompositionText(columns, rows, source, settings);
+    if (composition.Text.Rows() > 0) {
+        text_->JunctionTables["Composition"] = std::move(composition.Text);
+        if (std::find(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), "Composition") == text_->JunctionTabs.end())
+            text_->JunctionTabs.push_back("Composition");
     }
     // Constraint and cost-source tables with nothing to show lose their tabs.
     const auto keepIfFilled = [&](const std::string& key, OutputTextTable table) {

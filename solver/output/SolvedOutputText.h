@@ -9,10 +9,13 @@
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/JunctionLossText.h"
 #include "solver/results/JunctionOutputTable.h"
+#include "solver/results/ObjectTransientText.h"
 #include "solver/results/OutputGeneration.h"
 #include "solver/results/OutputTextFile.h"
 #include "solver/results/OverallResults.h"
 #include "solver/results/PipeDesignAlerts.h"
+#include "solver/results/PipeHeatTransferText.h"
+#include "solver/results/PipeOptimizationText.h"
 #include "solver/results/PipeOutputTable.h"
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/results/SolutionBalanceText.h"
@@ -107,13 +110,19 @@ struct SolvedOutputSettings {
     std::vector<std::string> InputWarnings;
 };
 
+// The cost report as text, and the lines it adds to the General list (shown even when the table has nothing).
+struct OutputCostReport {
+    OutputTextTable Table;
+    std::vector<std::string> SummaryLines;
+};
+
 // The cost report and the constraint and cost-source tables as text, from the cost and optimization subsystems.
 // Without one the output has none of these tables. The order lists hold pipe (junction) indexes in ascending
 // number. A table of fewer than two rows or columns has nothing to show.
 class OutputCostTexts {
 public:
     virtual ~OutputCostTexts() = default;
-    virtual OutputTextTable CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
+    virtual OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
     virtual bool HasPipeConstraintSets() const = 0;
     virtual OutputTextTable PipeConstraintTable(const std::vector<int32_t>& order) = 0;
     virtual OutputTextTable PipeCostTable(const std::vector<int32_t>& order) = 0;
@@ -133,6 +142,9 @@ public:
     std::map<std::string, OutputTextTable> PipeTables;
     std::map<std::string, OutputTextTable> JunctionTables;
     std::vector<std::string> JunctionTabs;                  // the junction sections' keys in the order shown
+    // The pipes' time history of an extended-time run: it has no tab (the Output window keeps none for it), so the
+    // text file and the export leave it out as they do the window's.
+    OutputTextTable PipeTransient;
 
     void Clear();
 
@@ -204,7 +216,8 @@ protected:
         if (text_) text_->Lists = lists;
     }
     virtual void ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values);
-    // Above cost level 1 the cost report; adds its tab to the lists when it has anything to report.
+    // Above cost level 1 the cost report; adds its summary lines to the General list, and its tab to the lists
+    // when it has anything to report.
     virtual void ShowCostReport(GeneralOutputLists& lists, int16_t costLevel, const std::vector<int32_t>& pipeOrder,
                                 const std::vector<int32_t>& jctOrder);
     virtual void ShowComponentSummary(SummaryMember member, const std::vector<COutputParam*>& columns,
@@ -219,14 +232,30 @@ protected:
                                      const BalanceSummarySettings& settings);
     virtual void ShowPipeTables(const std::vector<COutputParam*>& columns, const std::vector<PipeOutputRow>& rows,
                                 const PipeTableSource& source, const PipeTableSettings& settings);
-    // The pipe tables that only the Output window shows (time history, heat transfer, sizing results).
-    virtual void ShowPipeExtras(int32_t, const SavedStepLayout&) {}
+    // The pipe tables beside the pipe output table: the time history of an extended-time run, heat transfer and
+    // sizing results, each decided here and shown by its Show… step.
+    virtual void ShowPipeExtras(int32_t step, const SavedStepLayout& layout);
+    virtual void ShowPipeTransient(const std::vector<COutputParam*>& columns, const std::vector<TransientObject>& objects,
+                                   const SavedStepLayout& layout, const ObjectTransientSource& source,
+                                   const ObjectTransientSettings& settings);
+    virtual void ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
+                                      const std::vector<PipeHeatTransferRow>& pipes, int16_t digits);
+    virtual void ShowPipeOptimization(const std::vector<COutputParam*>& columns,
+                                      const std::vector<PipeOptimizationTableRow>& rows,
+                                      const OptimizedPipeSettings& settings, int16_t digits);
     virtual void ShowDesignAlertCells(const std::vector<MarkedCell>&) {}
     virtual void ShowJunctionTables(const std::vector<COutputParam*>& columns,
                                     const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
                                     const JunctionTableSettings& settings);
-    // The junctions' time history, which only the Output window shows.
-    virtual void ShowJunctionExtras(int32_t, const SavedStepLayout&) {}
+    // The junctions' time history of an extended-time run, decided here and shown by ShowJunctionTransient; none
+    // (HideJunctionTransient) in a steady run, without junction rows or without its columns.
+    virtual void ShowJunctionExtras(int32_t step, const SavedStepLayout& layout);
+    virtual void ShowJunctionTransient(const std::vector<COutputParam*>& columns,
+                                       const std::vector<TransientObject>& objects, const SavedStepLayout& layout,
+                                       const ObjectTransientSource& source, const ObjectTransientSettings& settings);
+    virtual void HideJunctionTransient();
+    // The settings of both time-history tables.
+    ObjectTransientSettings transientSettings() const;
     virtual void ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions, const JunctionLossColumns& columns);
 
 private:

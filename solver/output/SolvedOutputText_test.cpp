@@ -1,5 +1,6 @@
 #include "solver/output/SolvedOutputText.h"
 
+#include "foundation/Link.h"
 #include "solver/results/OutputPrintFormat.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,59 @@ TEST(SolvedOutputText, SectionsInPrintOrderJunctionsInTabOrderAndOnlyTheTabsShow
     text.Clear();
     EXPECT_EQ(headings(OutputTextFileLines(parts)),
               (std::vector<std::string>{"Model Reference Information", "General", "Warnings"}));
+}
+
+
+// A cost subsystem with a report of the given table and two summary lines.
+class FakeCostTexts : public OutputCostTexts {
+public:
+    OutputTextTable table;
+    OutputCostReport CostReport(const std::vector<int32_t>&, const std::vector<int32_t>&) override {
+        return {table, {"", "Total of All Model Costs = 1,500  dollars"}};
+    }
+    bool HasPipeConstraintSets() const override { return false; }
+    OutputTextTable PipeConstraintTable(const std::vector<int32_t>&) override { return {}; }
+    OutputTextTable PipeCostTable(const std::vector<int32_t>&) override { return {}; }
+    bool HasJunctionConstraintSets(int16_t) const override { return false; }
+    OutputTextTable JunctionConstraintTable(int16_t, const std::vector<int32_t>&) override { return {}; }
+    OutputTextTable JunctionCostTable(const std::vector<int32_t>&) override { return {}; }
+};
+
+class CostReportBuild : public SolvedOutputTextBuild {
+public:
+    using SolvedOutputTextBuild::SolvedOutputTextBuild;
+    using SolvedOutputTextBuild::ShowCostReport;
+};
+
+// The report's summary lines end the General list whenever the report was asked for, even when its table has
+// nothing to show; its table and tab come only with content.
+TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
+    const OutputPrintFormat format;
+    FakeCostTexts costs;
+    Link<OutputCostTexts>::Scoped link(&costs);
+    struct Case {
+        int16_t level;
+        OutputTextTable table;
+        bool lines, tab;
+    } cases[] = {
+        {2, twoByTwo("Table Units:"), true, true},
+        {2, OutputTextTable{{{"Table Units:"}}}, true, false},
+        {1, twoByTwo("Table Units:"), false, false},
+    };
+    for (const Case& c : cases) {
+        SolvedOutputText text(format, "");
+        CostReportBuild build(&text, SolvedOutputSettings{}, nullptr, -1);
+        costs.table = c.table;
+        GeneralOutputLists lists;
+        lists.GeneralOutput = {"Title: plant"};
+        build.ShowCostReport(lists, c.level, {}, {});
+        const std::vector<std::string> expected =
+            c.lines ? std::vector<std::string>{"Title: plant", "", "Total of All Model Costs = 1,500  dollars"}
+                    : std::vector<std::string>{"Title: plant"};
+        EXPECT_EQ(lists.GeneralOutput, expected) << c.level;
+        EXPECT_EQ(text.GeneralTables.count("Cost Report"), c.tab ? 1u : 0u);
+        EXPECT_EQ(lists.GeneralTabs.size(), c.tab ? 1u : 0u);
+    }
 }
 
 }  // namespace solvedoutputtext_test

@@ -50,6 +50,17 @@ std::string JunctionTableCorner(const std::string& name, const JunctionTableSett
     return OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + name;
 }
 
+OutputTextTable BuildJunctionTypeTable(const OutputTextTable& all, const std::vector<JunctionOutputRow>& rows,
+                                       int16_t type, const JunctionTableSettings& settings) {
+    OutputTextTable table;
+    if (all.Cells.empty()) return table;
+    table.Cells.push_back(all.Cells[0]);
+    table.Cells[0][0] = JunctionTableCorner(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(type).c_str()), settings);
+    for (size_t r = 0; r < rows.size() && r + 1 < all.Cells.size(); ++r)
+        if (rows[r].JctType == type) table.Cells.push_back(all.Cells[r + 1]);
+    return table;
+}
+
 JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& order,
                                              const std::vector<JunctionOutputRow>& rows,
                                              const JunctionTableSource& source, const JunctionTableSettings& settings,

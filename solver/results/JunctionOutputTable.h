@@ -97,6 +97,12 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
                                              const OutputTextMeasure& measure,
                                              const std::vector<std::string>& keptHeadings = {});
 
+// The per-type table of junction type `type`: the all-junction table's headings and the rows of that type, under
+// the type's name as corner heading; only the heading row when no row has the type. The rows are those the
+// all-junction table was built over.
+OutputTextTable BuildJunctionTypeTable(const OutputTextTable& all, const std::vector<JunctionOutputRow>& rows,
+                                       int16_t type, const JunctionTableSettings& settings);
+
 // The current scenario's junctions shown in output, one row each in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows();
 

@@ -75,3 +75,9 @@ void OutputPrintFormat::ClearAllOutputPrintOptions() {
     PrintSectionNewPage = 0;
     PrintModelDataExtra = 0;
 }
+
+OutputPrintFormat& ProgramPrintFormat() {
+    // Deliberately outlives every run: the print choices are the user's, not a run's.
+    static OutputPrintFormat format;
+    return format;
+}

@@ -62,3 +62,7 @@ private:
 
     std::vector<PrintSection> general_, pipe_, junction_, special_;
 };
+
+// The program's print choices: one set, which the Output window's printing and text file and the batch's output
+// text read alike.
+OutputPrintFormat& ProgramPrintFormat();

@@ -320,6 +320,7 @@ AttemptEnd Driver::afterStepLoop() {
 }
 
 AttemptEnd Driver::optimizerTrial() {
+    StartTrialState();
     optimizer_->ApplyTrialDesign();
     net_.ResetRelaxation(true);
     net_.ResetChokeStatus();
@@ -512,6 +513,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
         if (GoalSeekActive) {
+            StartTrialState();
             if (pass == 1) {
                 trialAction_ = 1;
             } else {

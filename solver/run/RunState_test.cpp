@@ -20,7 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace SOLVMOD {
 namespace runstate_test {
@@ -206,6 +211,182 @@ TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
     EXPECT_FALSE(RunEndedQuietly);
     EXPECT_EQ(KeepIterationHistory.get(), 0);
     EXPECT_EQ(StepJunctionsOfRun().StepBeingSolved, 0);
+}
+
+// A trial's state is made anew: what the trial before left in the solve's own watch, failures, caches, progress
+// and derived losses is gone, while the set-up, the solution it starts from, the run's counts and history, the
+// driver's record and the report pass on.
+TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
+    RunState run;
+    Network().AddJct(4, SetupJctType::Branch);
+    Flow().Pipes.resize(3);
+    Flow().Pipes[2].OutputFlowPipe = 12.5;
+    Flow().Settings.MaximumLocalIterations = 7;
+    Flow().propertyCalls = 40;
+    Flow().SolverStatus = -2;
+    Flow().LocalIterationFailures.push_back({"Flow Rate", 2, 208, 1.0f, 0.1f});
+    Flow().LastSeenConcentrations = {0.0, 0.4};
+    NetSolve().Jcts.resize(2);
+    NetSolve().Jcts[1].OutputTemperatureStag = 530.0;
+    NetSolve().TotalIterations = 99;
+    NetSolve().IterationHistoryIndex = 6;
+    NetSolve().SavedSolutionMethod = 2;
+    NetSolve().PresRelaxSolver = 0.3;
+    NetSolve().NonProgressCount = 150;
+    NetSolve().BestFlowAbsChange = 0.01;
+    NetSolve().AbandonSolve = true;
+    NetSolve().FailureMessage = "the trial before failed";
+    NetSolve().MatrixErrorDetail = "singular";
+    NetSolve().StartupChokeDependentPasses = 3;
+    JunctionLosses().StoredPipeFlows = {{1.0}};
+    ConnectionRecord().KeptPipes.resize(3);
+    RunReport::RecordedMessages().push_back("Running Solver...");
+    AddSpecialStateMessage("a valve closed");
+    RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
+    RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
+
+    StartTrialState();
+
+    // Passes on.
+    EXPECT_EQ(Network().NumJcts(), 1);
+    ASSERT_EQ(Flow().Pipes.size(), 3u);
+    EXPECT_EQ(Flow().Pipes[2].OutputFlowPipe, 12.5);
+    EXPECT_EQ(Flow().Settings.MaximumLocalIterations, 7);
+    EXPECT_EQ(Flow().propertyCalls, 40);
+    ASSERT_EQ(NetSolve().Jcts.size(), 2u);
+    EXPECT_EQ(NetSolve().Jcts[1].OutputTemperatureStag, 530.0);
+    EXPECT_EQ(NetSolve().TotalIterations, 99);
+    EXPECT_EQ(NetSolve().IterationHistoryIndex, 6);
+    EXPECT_EQ(NetSolve().SavedSolutionMethod, 2);
+    EXPECT_EQ(NetSolve().PresRelaxSolver, 0.3);
+    EXPECT_EQ(JunctionLosses().StoredPipeFlows.size(), 1u);
+    EXPECT_EQ(ConnectionRecord().KeptPipes.size(), 3u);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
+    EXPECT_THAT(SpecialStateMessages.get(), Contains("a valve closed"));
+    // Starts fresh.
+    const NetworkSolveData fresh;
+    EXPECT_EQ(Flow().SolverStatus, 0);
+    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_TRUE(Flow().LastSeenConcentrations.empty());
+    EXPECT_EQ(NetSolve().NonProgressCount, 0);
+    EXPECT_EQ(NetSolve().BestFlowAbsChange, fresh.BestFlowAbsChange);
+    EXPECT_FALSE(NetSolve().AbandonSolve);
+    EXPECT_TRUE(NetSolve().FailureMessage.empty());
+    EXPECT_TRUE(NetSolve().MatrixErrorDetail.empty());
+    EXPECT_EQ(NetSolve().StartupChokeDependentPasses, 0);
+    EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
+    EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
+}
+
+// A solve whose answer is the trial's design plus whatever the trial before left in the solve's own state: the
+// local-iteration failures, the progress watch, the failure text and the mixture test's cache. Each solve leaves
+// some of each behind, as a real solve does.
+class LeakingNetwork : public ScriptedNetwork {
+public:
+    int design = 0;
+    std::vector<std::pair<int, double>> answers;  // design, answer
+
+    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+        const double leaked = static_cast<double>(Flow().LocalIterationFailures.size()) +
+                              NetSolve().NonProgressCount + (NetSolve().FailureMessage.empty() ? 0 : 100) +
+                              static_cast<double>(Flow().LastSeenConcentrations.size());
+        answers.emplace_back(design, design * 1000.0 + leaked);
+        Flow().LocalIterationFailures.push_back({"Flow Rate", 1, 208, 1.0f, 0.1f});
+        NetSolve().NonProgressCount += design;
+        NetSolve().FailureMessage = "left by design " + std::to_string(design);
+        Flow().LastSeenConcentrations.assign(static_cast<size_t>(design) + 1, 0.5);
+        ++NetSolve().TotalIterations;
+        return ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+    }
+};
+
+// The optimizer's designs, applied in the order given.
+class DesignOptimizer : public ScriptedOptimizer {
+public:
+    LeakingNetwork* net = nullptr;
+    std::deque<int> designs;
+    void ApplyTrialDesign() override {
+        ScriptedOptimizer::ApplyTrialDesign();
+        net->design = designs.front();
+        designs.pop_front();
+    }
+};
+
+// Goal seek's variables, applied in the order given.
+class DesignTrials : public ScriptedTrials {
+public:
+    LeakingNetwork* net = nullptr;
+    std::deque<int> designs;
+    void ApplyDesignVariables() override {
+        ScriptedTrials::ApplyDesignVariables();
+        net->design = designs.front();
+        designs.pop_front();
+    }
+};
+
+class TrialOrderRuns : public RunStateRuns {
+protected:
+    void SetUp() override {
+        RunStateRuns::SetUp();
+        leaking.settings = net.settings;
+    }
+    // The answer each design got, by design (the unchanged model's solve left out).
+    std::map<int, double> answersByDesign() const {
+        std::map<int, double> byDesign;
+        for (const auto& [design, answer] : leaking.answers)
+            if (design != 0) byDesign[design] = answer;
+        return byDesign;
+    }
+    LeakingNetwork leaking;
+    Link<NetworkSolver>::Scoped leakingLink{&leaking};
+};
+
+// Two optimizer trials give each design the same answer in either order: nothing one trial's solve left in the
+// state reaches the next; the run's count of iterations passes on through every trial.
+TEST_F(TrialOrderRuns, OptimizerTrialsGiveEachDesignTheSameAnswerInEitherOrder) {
+    leaking.settings.OptimizationType = 4;
+    leaking.settings.NumObjectiveCostTypes = 1;
+    leaking.settings.OptimizationMethod = 1;
+    std::map<int, double> first;
+    for (const std::deque<int>& order : {std::deque<int>{3, 5, 7}, std::deque<int>{7, 3, 5}}) {
+        DesignOptimizer optimizer;
+        optimizer.net = &leaking;
+        optimizer.designs = order;
+        optimizer.continuousActions = {1, 1, 1, 0};
+        Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
+        leaking.answers.clear();
+        leaking.design = 0;
+        ASSERT_EQ(RunModel().Status, 0);
+        const std::map<int, double> answers = answersByDesign();
+        EXPECT_EQ(answers, (std::map<int, double>{{3, 3000.0}, {5, 5000.0}, {7, 7000.0}}));
+        if (first.empty()) first = answers;
+        EXPECT_EQ(answers, first);
+        EXPECT_EQ(NetSolve().TotalIterations, 4);  // the first solve and three trials
+    }
+}
+
+// The same for goal-seek trials, the failed ones included: a failed trial's leftovers do not reach the trial
+// after it, whose answer is the one it gets after a good trial.
+TEST_F(TrialOrderRuns, GoalSeekTrialsGiveEachDesignTheSameAnswerInEitherOrder) {
+    leaking.settings.GoalSeekUsed = true;
+    std::map<int, double> first;
+    for (const std::deque<int>& order : {std::deque<int>{2, 4, 6}, std::deque<int>{6, 2, 4}}) {
+        DesignTrials trials;
+        trials.net = &leaking;
+        trials.designs = order;
+        trials.actions = {1, 1, 1, 0};
+        Link<RunTrials>::Scoped trialsLink{&trials};
+        leaking.answers.clear();
+        leaking.design = 0;
+        leaking.solveStatuses = {0, -1, 0, 0};  // the first trial fails
+        const int restoresBefore = leaking.restores;
+        ASSERT_EQ(RunModel().Status, 0);
+        EXPECT_EQ(leaking.restores, restoresBefore + 1);
+        const std::map<int, double> answers = answersByDesign();
+        EXPECT_EQ(answers, (std::map<int, double>{{2, 2000.0}, {4, 4000.0}, {6, 6000.0}}));
+        if (first.empty()) first = answers;
+        EXPECT_EQ(answers, first);
+    }
 }
 
 }  // namespace runstate_test

@@ -163,15 +163,7 @@ void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& u
         box.setText(CommonNumbers::textOfSingle(elevation));
 }
 
-void SplitRpmText(std::string& text, std::string& rest) {
-    const size_t at = TextBasics::findIgnoringCase(text, "RPM=");
-    if (at == std::string::npos) {
-        rest.clear();
-        return;
-    }
-    rest = text.substr(at);
-    text = TextBasics::trimmed(text.substr(0, at));
-}
+void SplitRpmText(std::string& text, std::string& rest) { CommonStrings::SplitRpmText(text, rest); }
 
 std::string TextBeforeTab(const std::string& text) {
     return TextBasics::trimmed(text.substr(0, text.find('\t')));

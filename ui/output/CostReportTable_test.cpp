@@ -13,13 +13,14 @@ using namespace SOLVMOD;
 // Fills a report of the size asked, noting the orders it was given.
 class FakeCosts : public CostReportTable {
 public:
-    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
-                        const std::vector<int32_t>& jcts) override {
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
+                                            const std::vector<int32_t>& jcts) override {
         ++calls;
         pipeOrder = pipes;
         jctOrder = jcts;
         grid.setCols(cols);
         for (int r = 1; r < rows; ++r) grid.AddItem("P" + std::to_string(r) + "\t$1,000");
+        return {"", "Total of All Model Costs = 2,000  dollars"};
     }
     int rows = 3, cols = 2, calls = 0;
     std::vector<int32_t> pipeOrder, jctOrder;
@@ -51,8 +52,14 @@ TEST(CostReport, TabOnlyAboveCostLevelOneAndWhenTheReportHasContent) {
         grid.setVisible(true);
         GeneralOutputLists lists;
         lists.addGeneralTab("General", "General");
+        lists.GeneralOutput = {"Solution converged"};
         EXPECT_EQ(WriteCostReport(grid, lists, c.level, {2, 1}, {3}), c.filled);
         EXPECT_EQ(costs.calls, c.calls);
+        // The summary lines follow the General list whenever the report was filled, even with nothing to show.
+        const std::vector<std::string> general =
+            c.calls ? std::vector<std::string>{"Solution converged", "", "Total of All Model Costs = 2,000  dollars"}
+                    : std::vector<std::string>{"Solution converged"};
+        EXPECT_EQ(lists.GeneralOutput, general);
         EXPECT_EQ(grid.visible(), c.filled);
         ASSERT_EQ(lists.GeneralTabs.size(), c.filled ? 2u : 1u);
         if (c.filled) {

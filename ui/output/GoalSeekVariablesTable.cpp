@@ -2,12 +2,8 @@
 #include "ui/output/GoalSeekVariablesTable.h"
 #include "ui/output/OutputGridLayout.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
-
-#include <algorithm>
 
 namespace SOLVMOD {
 
@@ -15,22 +11,18 @@ namespace {
 
 using OutputGridLayout::kDataRowHeight;
 using OutputGridLayout::kCentre;
-constexpr int kColumns = 6;
-constexpr int kLeft = 1;
-constexpr int kRight = 7;
 
 }  // namespace
 
 void WriteGoalSeekVariablesTable(OutputForm& form, const std::vector<GoalVariableEntry>& variables,
                                  const GoalVariablesSettings& settings) {
-    if (!settings.GoalSeekInUse) return;
+    const GoalSeekTableText table = BuildGoalSeekVariablesText(variables, settings);
+    if (table.Text.Rows() == 0) return;
     platform::ui::Grid& grid = form.GRD_VQKVariables;
-    const auto applied = static_cast<int>(
-        std::count_if(variables.begin(), variables.end(), [](const GoalVariableEntry& v) { return v.Apply; }));
-    grid.setRows(applied + 1);
-    grid.setCols(kColumns);
+    grid.setRows(table.Text.Rows());
+    grid.setCols(table.Text.Cols());
     if (settings.Build) grid.setVisible(false);
-    if (applied == 0) {
+    if (table.RowPositions.empty()) {
         grid.setHeight(kDataRowHeight);
         grid.setEnabled(false);
         return;
@@ -43,36 +35,22 @@ void WriteGoalSeekVariablesTable(OutputForm& form, const std::vector<GoalVariabl
             form.TBS_OutputGeneral.setTag(tab, "VQK Variables");
         }
     }
-
-    int row = 0;
-    for (size_t i = 1; i <= variables.size(); ++i) {
-        const GoalVariableEntry& v = variables[i - 1];
-        if (!v.Apply) continue;
-        ++row;
-        const std::string cells[kColumns] = {
-            std::to_string(i), v.JunctionTypeName, v.JunctionText, v.ParameterName,
-            CommonNumbers::FormatNumberSignificant(v.Value, v.Value, v.Value, settings.Digits),
-            CommonStrings::IsStringDefined(v.VariableUserUnits) ? v.VariableUserUnits : COMMON::GetNotApplicableText()};
-        for (int col = 0; col < kColumns; ++col) grid.setTextMatrix(row, col, cells[col]);
-        grid.setRowData(row, static_cast<int32_t>(i));
+    for (int row = 1; row < table.Text.Rows(); ++row) {
+        for (int col = 0; col < table.Text.Cols(); ++col) grid.setTextMatrix(row, col, table.Text.Cell(row, col));
+        grid.setRowData(row, table.RowPositions[static_cast<size_t>(row - 1)]);
         grid.setRowHeight(row, kDataRowHeight);
     }
-
+    // A rebuild heads the columns; a refresh keeps the headings shown.
     if (settings.Build) {
-        const char* const headers[kColumns] = {"", "Junction\r\nType", "Junction", "Parameter", "Value", "Units"};
-        const int alignments[kColumns] = {kCentre, kLeft, kLeft, kLeft, kRight, kLeft};
-        for (int col = 1; col < kColumns; ++col) grid.setTextMatrix(0, col, headers[col]);
-        for (int col = 0; col < kColumns; ++col) {
-            grid.setColAlignment(col, alignments[col]);
+        for (int col = 1; col < table.Text.Cols(); ++col) grid.setTextMatrix(0, col, table.Text.Cell(0, col));
+        for (int col = 0; col < table.Text.Cols(); ++col) {
+            grid.setColAlignment(col, table.Alignments[static_cast<size_t>(col)]);
             grid.setFixedAlignment(col, kCentre);
         }
     }
-    for (int col = 1; col < kColumns; ++col)
+    for (int col = 1; col < table.Text.Cols(); ++col)
         grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
-    const std::string variable = OutputLanguage::text(2, "Variable");
-    grid.setTextMatrix(0, 0, settings.StepTimeText.empty()
-                                 ? variable
-                                 : OutputLanguage::text(2, "Time") + ":\r\n" + settings.StepTimeText + "\r\n" + variable);
+    grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     grid.setRowHeight(0, settings.StepTimeText.empty() ? 425 : 625);
     grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)));
 }

@@ -1,30 +1,12 @@
-// The "VQK Variables" tab: each applied goal seek variable with the junction and parameter it adjusts and
-// the value the solution gave it.
+// The "VQK Variables" tab: the core's variables table (solver/results/GoalSeekText.h) laid out in its grid.
 #pragma once
 
+#include "solver/results/GoalSeekText.h"
 #include "ui/output/OutputForm.h"
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 namespace SOLVMOD {
-
-struct GoalVariableEntry {
-    bool Apply = false;
-    std::string JunctionTypeName;
-    std::string JunctionText;   // "J4  (Regulator)"
-    std::string ParameterName;
-    double Value = 0.0;         // in VariableUserUnits, at the shown step
-    std::string VariableUserUnits;
-};
-
-struct GoalVariablesSettings {
-    bool GoalSeekInUse = false;
-    bool Build = true;
-    int16_t Digits = 4;
-    std::string StepTimeText;  // empty in steady state
-};
 
 void WriteGoalSeekVariablesTable(OutputForm& form, const std::vector<GoalVariableEntry>& variables,
                                  const GoalVariablesSettings& settings);

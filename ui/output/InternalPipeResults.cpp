@@ -1,212 +1,21 @@
-// Internal pipe results table.
+// Internal pipe results table of the Output window.
 #include "ui/output/InternalPipeResults.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "files/OutputControl.h"
-#include "files/OutputParameters.h"
-#include "foundation/MagnitudeRange.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/NumberText.h"
-#include "foundation/OutputLanguage.h"
-#include "foundation/TextBasics.h"
-#include "model/pipes/CPipe.h"
-#include "solver/flow/FlowSolverData.h"
-#include "solver/results/PipeOutputValues.h"
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputGridLayout.h"
-#include "units/ParameterUnitPreferences.h"
-#include "units/Units.h"
-#include "units/UnitsConversion.h"
-#include "units/UnitsPressureTemperature.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace OUTPUT {
 
-std::vector<int16_t> InternalColumnOrder(kNumInternalParams + 1, 0);
-int16_t NumInternalColumns = 1;
-
 namespace {
 
-using SOLVMOD::PipeSectionRecord;
 namespace Layout = SOLVMOD::OutputGridLayout;
-
-constexpr int16_t kPipeLengthParam = 102;
 constexpr int kPointColumnWidth = 800;
 constexpr int kComboHeaderPad = 225;
-constexpr int16_t kNoSolutionLangGroup = 5;
-constexpr int16_t kOutputWindowRequester = 3;
-const std::string kBaseTemperature = "deg. R";
-const std::string kBasePressure = "psia";
-
-// The pipe parameter ids each internal parameter follows, by internal id.
-struct Family {
-    int16_t internalId;
-    std::vector<int16_t> pipeIds;
-};
-const std::vector<Family>& families() {
-    static const std::vector<Family> table = {
-        {1, {102}},           {2, {83, 84, 85}},   {3, {32, 33, 34}},   {4, {35, 36, 37}},   {5, {8, 9, 10}},
-        {6, {11, 12, 13}},    {7, {50, 51, 52}},   {8, {53, 54, 55}},   {9, {39, 40, 41}},   {10, {42, 43, 44}},
-        {11, {62, 63, 64}},   {12, {59, 60, 61}},  {13, {65, 66, 67}},  {14, {5, 6, 7}},     {15, {75, 76, 77}},
-        {16, {87, 88, 89}},   {17, {1, 2, 3}},     {18, {4}},           {19, {93, 94, 95}},  {20, {96, 97, 98}},
-        {21, {86}},           {22, {81}},          {23, {80}},          {24, {71, 72, 73}},  {25, {21}},
-        {26, {20}},           {27, {19}},          {28, {18}},
-    };
-    return table;
-}
-
-bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
-
-double scaled(float value, float factor) { return static_cast<double>(value) * static_cast<double>(factor); }
-
-double temperature(float value, const std::string& units) {
-    return defined(units) ? Units::ConvertTemperature(value, kBaseTemperature, units) : value;
-}
-
-double pressure(float value, const std::string& units) {
-    return defined(units) ? Units::ConvertPressure(value, kBasePressure, units) : value;
-}
-
-// A pressure change in a difference unit takes the plain factor; an absolute unit goes through the converter.
-double pressureChange(float value, const std::string& units) {
-    if (!defined(units)) return value;
-    if (Units::IsUnitInFamily(Units::PressureDifferentialUnits, units))
-        return scaled(value, Units::GetPressureDifferenceFactorFromPsid(units));
-    return Units::ConvertPressure(value, kBasePressure, units);
-}
-
-float factorOrOne(float (*factor)(const std::string&), const std::string& units) {
-    return defined(units) ? factor(units) : 1.0f;
-}
-
-double pointValue(const PipeSectionRecord& r, int16_t id, const std::string& u) {
-    switch (id) {
-    case 1: return scaled(r.Length, factorOrOne(Units::GetLengthFactorFromFeet, u));
-    case 2: return r.MachNumber;
-    case 3: return temperature(r.TemperatureStatic, u);
-    case 4: return temperature(r.TemperatureStagnation, u);
-    case 5: return pressure(r.PressureStatic, u);
-    case 6: return pressure(r.PressureStagnation, u);
-    case 7: return scaled(r.DensityStatic, factorOrOne(Units::GetDensityFactorFromLbmPerCubicFoot, u));
-    case 8: return scaled(r.DensityStagnation, factorOrOne(Units::GetDensityFactorFromLbmPerCubicFoot, u));
-    case 9: return scaled(r.EnthalpyStatic, factorOrOne(Units::GetEnthalpyFactorFromBtuPerLbm, u));
-    case 10: return scaled(r.EnthalpyStagnation, factorOrOne(Units::GetEnthalpyFactorFromBtuPerLbm, u));
-    case 11: return scaled(r.Conductivity, factorOrOne(Units::GetConductivityFactorFromBtuPerHrFtR, u));
-    case 12: return scaled(r.Viscosity, factorOrOne(Units::GetViscosityFactorFromLbmPerSecFt, u));
-    case 13: return scaled(r.SpecificHeat, factorOrOne(Units::GetSpecificHeatFactorFromBtuPerLbmR, u));
-    case 14: return scaled(r.Velocity, factorOrOne(Units::GetVelocityFactorFromFeetPerSec, u));
-    case 15: return scaled(r.SonicVelocity, factorOrOne(Units::GetVelocityFactorFromFeetPerSec, u));
-    case 16: return r.ReynoldsNumber;
-    case 17:
-        return scaled(r.VolumetricFlowRate, factorOrOne(Units::GetVolumetricFlowFactorFromCubicFeetPerSec, u));
-    case 19: return r.CompressibilityFactor;
-    case 20: return r.Gamma;
-    case 21: return r.FrictionFactor;
-    case 22:
-        return scaled(r.ConvectionCoefficientOverall, factorOrOne(Units::GetConvectionCoefficientFactorFromBase, u));
-    case 23:
-        return scaled(r.ConvectionCoefficientInternal, factorOrOne(Units::GetConvectionCoefficientFactorFromBase, u));
-    case 24: return temperature(r.WallTemperature, u);
-    case 25: return -pressureChange(r.PressureLossGravity, u);
-    case 26: return -pressureChange(r.PressureLossStaticAcceleration, u);
-    case 27: return -pressureChange(r.PressureLossStaticComponent, u);
-    case 28: return -pressureChange(r.PressureLossStaticFriction, u);
-    default: return 0.0;
-    }
-}
-
-// The solved run's own values, read when nobody registered others.
-class SolvedRunValues : public InternalPipeRunValues {
-public:
-    double MassFlow(int16_t pipe, const std::string& units) const override {
-        std::vector<double> values;
-        SOLVMOD::GetPipeOutputValues(nullptr, values, 4, units, pipe, 0, defined(units) ? 1 : 0, -1, 0,
-                                     kOutputWindowRequester);
-        return pipe >= 0 && static_cast<size_t>(pipe) < values.size() ? values[static_cast<size_t>(pipe)] : 0.0;
-    }
-    int16_t SolutionStatus(int16_t pipe) const override {
-        return pipe >= 0 && static_cast<size_t>(pipe) < Pipes.size() ? Pipes[static_cast<size_t>(pipe)].SolutionStatus
-                                                                        : 0;
-    }
-};
-
-const InternalPipeRunValues& runValues() {
-    static const SolvedRunValues solved;
-    const InternalPipeRunValues* registered = Link<InternalPipeRunValues>::get();
-    return registered ? *registered : solved;
-}
-
-}  // namespace
-
-int16_t InternalParameterOfPipeParameter(int16_t pipeParamId) {
-    for (const Family& family : families())
-        if (std::find(family.pipeIds.begin(), family.pipeIds.end(), pipeParamId) != family.pipeIds.end())
-            return family.internalId;
-    return 0;
-}
-
-void SetupInternalResultColumns() {
-    InternalColumnOrder.assign(kNumInternalParams + 1, 0);
-    NumInternalColumns = 1;
-    InternalColumnOrder[1] = 1;
-    if (COutputParam* length = PipeSectionOutputParams.param(1)) {
-        const COutputParam* pipeLength = PipeOutputParams.param(kPipeLengthParam);
-        if (pipeLength && IsPipeParameterShown(kPipeLengthParam))
-            length->Units = pipeLength->Units;
-        else
-            length->Units = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
-        length->DisplayOrder = 1;
-    }
-    for (int16_t pipeId : OutputControl.PipeTableParams.ids()) {
-        const int16_t k = InternalParameterOfPipeParameter(pipeId);
-        if (k == 0) continue;
-        const auto placed = InternalColumnOrder.begin() + 1;
-        if (std::find(placed, placed + NumInternalColumns, k) != placed + NumInternalColumns) continue;
-        ++NumInternalColumns;
-        InternalColumnOrder[static_cast<size_t>(NumInternalColumns)] = k;
-        COutputParam* internal = PipeSectionOutputParams.param(k);
-        const COutputParam* source = PipeOutputParams.param(pipeId);
-        if (!internal) continue;
-        if (source) internal->Units = source->Units;
-        internal->DisplayOrder = NumInternalColumns;
-    }
-}
-
-int32_t PipeLastPointIndex(int16_t pipe) {
-    const SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
-    if (pipe < 1 || static_cast<size_t>(pipe) >= flow.PipeSectionResults.size()) return -1;
-    const int32_t recorded = static_cast<int32_t>(flow.PipeSectionResults[static_cast<size_t>(pipe)].size()) - 1;
-    const int32_t counted = static_cast<size_t>(pipe) < flow.PipeSectionCount.size()
-                                ? flow.PipeSectionCount[static_cast<size_t>(pipe)]
-                                : recorded;
-    // The count never reaches past the records, whatever an unfinished run left behind.
-    return std::min(counted, recorded);
-}
-
-void GetInternalResultValues(std::vector<double>& values, int16_t internalId, const std::string& units, int16_t pipe,
-                             int32_t lastPoint) {
-    if (internalId < 1 || internalId > kNumInternalParams || lastPoint < 0) return;
-    if (values.size() < static_cast<size_t>(lastPoint) + 2) values.resize(static_cast<size_t>(lastPoint) + 2, 0.0);
-    if (internalId == kInternalMassFlow) {
-        const double flow = runValues().MassFlow(pipe, units);
-        std::fill(values.begin() + 1, values.begin() + lastPoint + 2, flow);
-        return;
-    }
-    const SOLVMOD::FlowSolverData& data = SOLVMOD::Flow();
-    if (pipe < 1 || static_cast<size_t>(pipe) >= data.PipeSectionResults.size()) return;
-    const auto& records = data.PipeSectionResults[static_cast<size_t>(pipe)];
-    const int32_t last = std::min<int32_t>(lastPoint, static_cast<int32_t>(records.size()) - 1);
-    for (int32_t p = 0; p <= last; ++p)
-        values[static_cast<size_t>(p) + 1] = pointValue(records[static_cast<size_t>(p)], internalId, units);
-}
-
-namespace {
-
-std::string reynoldsMask(int16_t digits) {
-    return "0." + std::string(static_cast<size_t>(std::max<int16_t>(digits - 1, 0)), '0') + "E+00";
-}
 
 }  // namespace
 
@@ -216,59 +25,35 @@ void FillPipeInternalGrid(OutputForm& form) {
     grid.setTag(OutputForm::GridTagPipeInternal());
     const bool wasVisible = grid.visible();
     grid.setVisible(false);
-    grid.setRows(1);
-    grid.setCols(1);
-    grid.setTextMatrix(0, 0, "");
-    grid.setCols(NumInternalColumns + 1);
-    for (int c = 1; c < grid.cols(); ++c) grid.setTextMatrix(0, c, "");
-
     const int chosen = combo.listIndex();
     const int16_t pipe =
         chosen >= 0 ? static_cast<int16_t>(std::abs(combo.itemData(chosen))) : static_cast<int16_t>(0);
-    const int32_t n = PipeLastPointIndex(pipe);
-    std::vector<std::string> rowTexts;
-    for (int32_t p = 0; p <= n; ++p) rowTexts.push_back(std::to_string(p + 1));
+    const bool wrap = OutputControl.WrapHeaders == 1;
+    const InternalPipeText table = BuildInternalPipeText(pipe, OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
 
-    const int16_t digits = OutputControl.Digits;
-    const bool solved = n < 0 || runValues().SolutionStatus(pipe) == 0;
-    std::vector<const COutputParam*> headers;
-    for (int j = 1; j <= NumInternalColumns; ++j) {
-        const int16_t k = InternalColumnOrder[static_cast<size_t>(j)];
-        const COutputParam* param = PipeSectionOutputParams.param(k);
-        headers.push_back(param);
-        const std::string units = param ? param->Units : std::string();
-        std::vector<double> values(static_cast<size_t>(n) + 2, SOLVMOD::OutputGridLayout::kSetThreshold * 6.0);
-        GetInternalResultValues(values, k, units, pipe, n);
-        const std::vector<double> set(values.begin() + 1, values.end());
-        double largest = 0.0, smallest = 0.0;
-        CommonNumbers::GetMagnitudeRange(set, largest, smallest);
-        for (int32_t p = 0; p <= n; ++p) {
-            const double v = values[static_cast<size_t>(p) + 1];
-            std::string text;
-            if (k == kInternalReynoldsNumber && v > Layout::kSetThreshold)
-                text = CommonNumbers::formatWithMask(v, reynoldsMask(digits));
-            else if (v > Layout::kSetThreshold)
-                text = CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits);
-            else if (!solved)
-                text = OutputLanguage::text(kNoSolutionLangGroup, "No Solution");
-            else
-                text = COMMON::GetOutputCellText(v);
-            rowTexts[static_cast<size_t>(p)] += "\t" + text;
-        }
+    grid.setRows(1);
+    grid.setCols(1);
+    grid.setTextMatrix(0, 0, "");
+    grid.setCols(table.Text.Cols());
+    for (int r = 1; r < table.Text.Rows(); ++r) {
+        const std::vector<std::string>& cells = table.Text.Cells[static_cast<size_t>(r)];
+        std::string line = cells[0];
+        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
+        grid.AddItem(line);
     }
-    for (const std::string& row : rowTexts) grid.AddItem(row);
-
     grid.setColAlignment(0, Layout::kCentreBottom);
     grid.setFixedAlignment(0, Layout::kCentreBottom);
-    grid.setTextMatrix(0, 0, "Point");
-    for (int j = 1; j <= NumInternalColumns; ++j) {
-        grid.setColAlignment(j, Layout::kRightBottom);
-        grid.setFixedAlignment(j, Layout::kCentreTop);
-        grid.setColData(j, InternalColumnOrder[static_cast<size_t>(j)]);
+    grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
+    for (size_t j = 0; j < table.ColumnIds.size(); ++j) {
+        const int col = static_cast<int>(j + 1);
+        grid.setColAlignment(col, Layout::kRightBottom);
+        grid.setFixedAlignment(col, Layout::kCentreTop);
+        grid.setColData(col, table.ColumnIds[j]);
+        grid.setTextMatrix(0, col, table.Text.Cell(0, col));
+        if (table.Columns[j] != nullptr) grid.setColWidth(col, table.ColumnWidths[j + 1]);
     }
-    SetOutputGridHeaders(grid, headers);
     grid.setColWidth(0, kPointColumnWidth);
-    const int headerHeight = OutputControl.WrapHeaders == 1 ? kWrappedHeaderRowHeight : kHeaderRowHeight;
+    const int headerHeight = wrap ? kWrappedHeaderRowHeight : kHeaderRowHeight;
     grid.setRowHeight(0, std::max(headerHeight, combo.height() + kComboHeaderPad));
     for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, Layout::kDataRowHeight);
     grid.setVisible(wasVisible);

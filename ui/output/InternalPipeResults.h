@@ -1,50 +1,12 @@
-// The internal results table of the Output window: the flow state at every computed point along the pipe
-// chosen in its combo box. Its columns follow the pipe table's parameters, one column for each
-// inlet/outlet/average family, in the order the families first appear there.
+// The internal results table of the Output window: the core's table (solver/results/InternalPipeResults.h) for
+// the pipe chosen in its combo box, laid out in its grid.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "foundation/Link.h"
+#include "solver/results/InternalPipeResults.h"
 
 class OutputForm;
 
 namespace OUTPUT {
-
-inline constexpr int16_t kNumInternalParams = 28;
-inline constexpr int16_t kInternalReynoldsNumber = 16;
-inline constexpr int16_t kInternalMassFlow = 18;
-
-// Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.
-extern std::vector<int16_t> InternalColumnOrder;
-extern int16_t NumInternalColumns;
-
-// The internal parameter that follows a pipe output parameter id; 0 for an id without internal column.
-int16_t InternalParameterOfPipeParameter(int16_t pipeParamId);
-
-// Derives the column order and the units and display orders of the internal parameters from the pipe table's
-// chosen parameters. Internal parameters that are not placed keep their previous units and display order.
-void SetupInternalResultColumns();
-
-// What the per-point records do not hold: the pipe's mass flow in a unit and its solution status (0 solved).
-// Without a registered one the solved run's values are read.
-class InternalPipeRunValues {
-public:
-    virtual ~InternalPipeRunValues() = default;
-    virtual double MassFlow(int16_t pipe, const std::string& units) const = 0;
-    virtual int16_t SolutionStatus(int16_t pipe) const = 0;
-};
-
-// The last computed point number of a pipe (points 0..last); -1 when the run recorded none.
-int32_t PipeLastPointIndex(int16_t pipe);
-
-// values(1 .. lastPoint + 1) := internal parameter internalId at points 0..lastPoint of the pipe, in units (an
-// empty unit text leaves the solver's base units). Pressure losses come with their sign reversed so that a loss
-// reads positive. An id outside 1..28 leaves values untouched.
-void GetInternalResultValues(std::vector<double>& values, int16_t internalId, const std::string& units, int16_t pipe,
-                             int32_t lastPoint);
 
 // Fills the form's internal grid for the pipe chosen in its combo box.
 void FillPipeInternalGrid(OutputForm& form);

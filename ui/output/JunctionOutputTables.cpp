@@ -4,6 +4,7 @@
 #include "foundation/Link.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/OutputGridLayout.h"
+#include "solver/results/CompositionText.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -31,15 +32,8 @@ using OutputGridLayout::kCentre;
 using OutputGridLayout::kCentreBottom;
 using OutputGridLayout::kRightBottom;
 using OutputGridLayout::kLabelPad;
-constexpr int16_t kMassConcentration = 31;
-constexpr int16_t kMoleConcentration = 32;
 
 constexpr int16_t kJunctionName = 40;
-
-std::string capitalised(std::string name) {
-    if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
-    return name;
-}
 
 // Several scenarios side by side: a row takes its scenario's colour, and a row of another junction than the
 // row above opens that junction's outline group under a thin line.
@@ -63,41 +57,15 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
                            const JunctionTableSettings& settings) {
     platform::ui::Grid& grid = form.GRD_JctComposition;
     grid.setVisible(false);
-    const auto species = static_cast<int>(settings.Components.size());
-    if (species < 2 || rows.empty()) return;
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> columns;
-    std::vector<int16_t> ids;
-    for (const COutputParam* param : order) {
-        if (param->ID == kJunctionName) {
-            headers.push_back(param->HeaderText());
-            columns.push_back(source.Texts(kJunctionName));
-            ids.push_back(kJunctionName);
-        } else if (param->ID == kMassConcentration || param->ID == kMoleConcentration) {
-            const double factor = Units::GetPercentFactorFromDecimal(param->Units);
-            for (int c = 1; c <= species; ++c) {
-                std::vector<double> values = source.ComponentValues(param->ID, c);
-                values.resize(rows.size(), COMMON::GetSentinelValue(3, false));
-                for (double& v : values)
-                    if (v > kSetThreshold) v *= factor;
-                headers.push_back(param->HeaderNoUnits() + "\r\n" + capitalised(settings.Components[static_cast<size_t>(c - 1)]) +
-                                  "\r\n(" + param->Units + ")");
-                columns.push_back(OUTPUT::FormatOutputColumn(values, settings.Digits));
-                ids.push_back(param->ID);
-            }
-        }
-    }
-    if (columns.empty()) return;
+    const CompositionText table = BuildJunctionCompositionText(order, rows, source, settings);
+    if (table.Text.Rows() == 0) return;
 
     grid.setRows(1);
-    grid.setCols(static_cast<int>(columns.size()) + 1);
+    grid.setCols(table.Text.Cols());
     for (size_t r = 0; r < rows.size(); ++r) {
-        std::string line = rows[r].Label;
-        for (size_t c = 0; c < columns.size(); ++c) {
-            std::string cell = r < columns[c].size() ? columns[c][r] : COMMON::GetNotApplicableText();
-            if (c == 0 && cell.empty()) cell = " ";
-            line += "\t" + cell;
-        }
+        const std::vector<std::string>& cells = table.Text.Cells[r + 1];
+        std::string line = cells[0];
+        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
         grid.AddItem(line);
         grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
         grid.setRowData(grid.rows() - 1, rows[r].JctIndex);
@@ -106,15 +74,15 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
     grid.setTag(OutputForm::GridTagJctComposition());
     if (form.TBS_OutputJunctions.findKey("Composition") < 1)
         form.TBS_OutputJunctions.setTag(form.TBS_OutputJunctions.Add(-1, "Composition", "Composition"), "-2");
-    grid.setTextMatrix(0, 0, JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings));
+    grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     grid.setRowHeight(0, 625);
     grid.setFixedAlignment(0, kCentre);
-    for (size_t c = 0; c < columns.size(); ++c) {
+    for (size_t c = 0; c < table.ColumnIds.size(); ++c) {
         const int col = static_cast<int>(c + 1);
-        grid.setTextMatrix(0, col, headers[c]);
+        grid.setTextMatrix(0, col, table.Text.Cell(0, col));
         grid.setFixedAlignment(col, kCentre);
-        grid.setColAlignment(col, ids[c] == kJunctionName ? kLeftBottom : kRightBottom);
-        grid.setColData(col, ids[c]);
+        grid.setColAlignment(col, table.ColumnIds[c] == kJunctionName ? kLeftBottom : kRightBottom);
+        grid.setColData(col, table.ColumnIds[c]);
         grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
     }
     grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
@@ -195,13 +163,24 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
         all.setRowHeight(all.rows() - 1, kDataRowHeight);
         all.setRowData(all.rows() - 1, rows[r].JctIndex);
         markScenarioRow(all, rows[r], settings.MultiScenario);
-        platform::ui::Grid* typeGrid = form.GRD_JunctionOutput(rows[r].JctType);
-        if (!typeGrid || rows[r].JctType == 0) continue;
-        typeGrid->AddItem(line);
-        typeGrid->setRowHeight(typeGrid->rows() - 1, kDataRowHeight);
-        typeGrid->setRowData(typeGrid->rows() - 1, rows[r].JctIndex);
-        markScenarioRow(*typeGrid, rows[r], settings.MultiScenario);
-        typesUsed.insert(rows[r].JctType);
+        if (rows[r].JctType != 0 && form.GRD_JunctionOutput(rows[r].JctType)) typesUsed.insert(rows[r].JctType);
+    }
+    // Each type's grid shows the core's table of that type: its rows in the all-junction table's order.
+    for (int16_t t : typesUsed) {
+        platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);
+        const OutputTextTable typeTable = BuildJunctionTypeTable(table.Text, rows, t, settings);
+        size_t next = 1;
+        for (const JunctionOutputRow& row : rows) {
+            if (row.JctType != t || next >= typeTable.Cells.size()) continue;
+            const std::vector<std::string>& cells = typeTable.Cells[next++];
+            std::string line = cells[0];
+            for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
+            grid.AddItem(line);
+            grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
+            grid.setRowData(grid.rows() - 1, row.JctIndex);
+            markScenarioRow(grid, row, settings.MultiScenario);
+        }
+        grid.setTextMatrix(0, 0, typeTable.Cell(0, 0));
     }
 
     for (size_t j = 0; j < columns.size(); ++j) {
@@ -230,8 +209,6 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
             grid.setFixedAlignment(col, kCentre);
             grid.setColData(col, all.colData(col));
         }
-        grid.setTextMatrix(
-            0, 0, JunctionTableCorner(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(t).c_str()), settings));
         grid.setRowHeight(0, all.rowHeight(0));
     }
 }

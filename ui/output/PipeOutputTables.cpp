@@ -1,6 +1,7 @@
 // Pipe output and composition tables.
 #include "ui/output/PipeOutputTables.h"
 #include "ui/output/OutputGridLayout.h"
+#include "solver/results/CompositionText.h"
 
 #include "files/OutputControl.h"
 #include "foundation/Link.h"
@@ -28,9 +29,6 @@ using OutputGridLayout::kCentre;
 using OutputGridLayout::kCentreBottom;
 using OutputGridLayout::kRightBottom;
 using OutputGridLayout::kLabelPad;
-constexpr int16_t kMassFlow = 4;
-constexpr int16_t kMassFraction = 56;
-constexpr int16_t kMoleFraction = 57;
 constexpr int16_t kPipeName = 114;
 
 // A grid of no more than one row or column has nothing to show: its tab goes again and the grid is hidden.
@@ -57,15 +55,6 @@ void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& 
     tabs.setTag(tabs.Add(-1, "Database Sources", OutputLanguage::text(2, "Database Sources")), "-5");
     tables->FillPipeCostTable(form.GRD_PipeDBSource, order);
     keepTabIfFilled(tabs, form.GRD_PipeDBSource, "Database Sources");
-}
-
-std::vector<std::string> formatColumn(const std::vector<double>& values, int16_t digits) {
-    return OUTPUT::FormatOutputColumn(values, digits);
-}
-
-std::string capitalised(std::string name) {
-    if (!name.empty()) name[0] = TextBasics::upperChar(name[0]);
-    return name;
 }
 
 }  // namespace
@@ -99,74 +88,28 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
                            const PipeTableSettings& settings) {
     platform::ui::Grid& grid = form.GRD_PipeComposition;
     grid.setVisible(false);
-    const auto n = static_cast<int>(settings.Components.size());
-    if (n < 2 || rows.empty()) return;
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> columns;
-    std::vector<int32_t> ids;
-    for (COutputParam* param : order) {
-        const int16_t id = param->ID;
-        auto componentHeader = [&](int c) {
-            return param->HeaderNoUnits() + "\r\n" + capitalised(settings.Components[static_cast<size_t>(c - 1)]) +
-                   "\r\n(" + param->Units + ")";
-        };
-        if (id == kPipeName) {
-            headers.push_back(param->HeaderText());
-            columns.push_back(source.Texts(id));
-            ids.push_back(id);
-        } else if (id == kMassFlow) {
-            const std::vector<double> total = source.Values(id, param->Units);
-            headers.push_back(param->HeaderNoUnits() + "\r\n" + OutputLanguage::text(2, "Total") + "\r\n(" +
-                              param->Units + ")");
-            columns.push_back(formatColumn(total, settings.Digits));
-            ids.push_back(id);
-            for (int c = 1; c <= n; ++c) {
-                const std::vector<double> fraction = source.ComponentValues(kMassFraction, c);
-                std::vector<double> flows(rows.size());
-                for (size_t r = 0; r < rows.size(); ++r) {
-                    const double t = r < total.size() ? total[r] : -0.9e30;
-                    const double f = r < fraction.size() ? fraction[r] : -0.9e30;
-                    flows[r] = t > kSetThreshold && f > kSetThreshold ? t * f : (f > kSetThreshold ? t : f);
-                }
-                headers.push_back(componentHeader(c));
-                columns.push_back(formatColumn(flows, settings.Digits));
-                ids.push_back(id);
-            }
-        } else if (id == kMassFraction || id == kMoleFraction) {
-            const double factor = Units::GetPercentFactorFromDecimal(param->Units);
-            for (int c = 1; c <= n; ++c) {
-                std::vector<double> values = source.ComponentValues(id, c);
-                for (double& v : values)
-                    if (v > kSetThreshold) v *= factor;
-                headers.push_back(componentHeader(c));
-                columns.push_back(formatColumn(values, settings.Digits));
-                ids.push_back(id);
-            }
-        }
-    }
-    if (columns.empty()) return;
+    const CompositionText table = BuildPipeCompositionText(order, rows, source, settings);
+    if (table.Text.Rows() == 0) return;
 
     std::vector<std::string> lines(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < columns.size(); ++c) {
-            std::string cell = r < columns[c].size() ? columns[c][r] : "";
-            if (c == 0 && cell.empty()) cell = " ";
-            lines[r] += (c == 0 ? "" : "\t") + cell;
-        }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string>& cells = table.Text.Cells[r + 1];
+        for (size_t c = 1; c < cells.size(); ++c) lines[r] += (c == 1 ? "" : "\t") + cells[c];
+    }
     grid.setRows(1);
-    grid.setCols(static_cast<int>(columns.size()) + 1);
+    grid.setCols(table.Text.Cols());
     AddPipeTableRows(grid, rows, lines, settings.MultiScenario);
     const int tab = form.TBS_OutputPipes.Add(-1, "Composition", "Composition");
     form.TBS_OutputPipes.setTag(tab, "-2");
-    grid.setTextMatrix(0, 0, OutputLanguage::text(2, "Pipe"));
+    grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     grid.setRowHeight(0, 625);
     grid.setFixedAlignment(0, kCentre);
-    for (size_t c = 0; c < columns.size(); ++c) {
+    for (size_t c = 0; c < table.ColumnIds.size(); ++c) {
         const int col = static_cast<int>(c + 1);
-        grid.setTextMatrix(0, col, headers[c]);
+        grid.setTextMatrix(0, col, table.Text.Cell(0, col));
         grid.setFixedAlignment(col, kCentreTop);
-        grid.setColAlignment(col, ids[c] == kPipeName ? kLeftBottom : kRightBottom);
-        grid.setColData(col, ids[c]);
+        grid.setColAlignment(col, table.ColumnIds[c] == kPipeName ? kLeftBottom : kRightBottom);
+        grid.setColData(col, table.ColumnIds[c]);
         grid.setColWidth(col, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, col, false)));
     }
     grid.setColWidth(0, static_cast<int>(OUTPUT::GetHeaderColumnWidth(grid, 0, false)) + (settings.MultiScenario ? 150 : 0));

@@ -37,171 +37,6 @@
 
 namespace SOLVMOD {
 
-namespace {
-
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-
-template <typename Number>
-std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
-    std::vector<int32_t> indexes(static_cast<size_t>(std::max(count, 0)));
-    std::iota(indexes.begin(), indexes.end(), 1);
-    std::stable_sort(indexes.begin(), indexes.end(), [&](int32_t a, int32_t b) { return numberOf(a) < numberOf(b); });
-    return indexes;
-}
-
-// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
-double at(const std::vector<double>& values, int32_t index) {
-    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
-                                                                      : notApplicable();
-}
-
-int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
-
-}  // namespace
-
-std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
-    const SetupNetwork& net = Network();
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
-    std::vector<PipeHeatTransferRow> rows;
-    for (int32_t p : indexesByNumber(std::min(net.NumPipes(), solverPipes), [&](int32_t i) { return net.Pipe(i).Number; })) {
-        const SolverPipe& solved = PipeAt(p);
-        PipeHeatTransferRow row;
-        row.Number = net.Pipe(p).Number;
-        row.PipeIndex = p;
-        row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-        if (static_cast<size_t>(p) < Pipes.size()) {
-            row.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
-            row.Name = Pipes[static_cast<size_t>(p)].Name();
-        }
-        row.Wall.HeatTransferModel = solved.HeatTransferModel;
-        row.Wall.SolutionStatus = solved.SolutionStatus;
-        row.Wall.NumSections = solved.PipeWallHT.NumSections();
-        for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
-        for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
-    const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
-    copies.clear();
-    copies.reserve(shown.size());
-    std::vector<PipeOptimizationTableRow> rows;
-    for (const SolvedShownRow& row : shown) {
-        if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
-        copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
-        const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
-        const std::string marker = closed ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
-        rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
-    }
-    return rows;
-}
-
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
-                                                                     std::vector<OptimizedPipe>& copies) {
-    const CMSOutput& list = RowLists().MSOptPipeOutput;
-    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
-    copies.clear();
-    copies.reserve(static_cast<size_t>(list.NumItems()));
-    std::vector<PipeOptimizationTableRow> rows;
-    for (int32_t r = 1; r <= list.NumItems(); ++r) {
-        const int16_t index = list.CurrentScenarioObjIndex(r);
-        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-        PipeOptimizationTableRow row;
-        row.Shown = {GetSummaryRowLabel(context, 12, static_cast<int16_t>(r), true, 0), index,
-                     entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
-        if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
-            copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
-            row.Values.Pipe = &copies.back();
-        }
-        row.Values.CurrentScenario = list.ScenIndex(r) == current;
-        row.Values.ScenIndex = list.ScenIndex(r);
-        row.Values.MSOutScenIndex = list.MSOutScenIndex(r);
-        row.Values.ObjTypeIndex = static_cast<int16_t>(list.ObjTypeIndex(r));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
-    const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
-    const int16_t fileIndex = entry < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[entry] : int16_t{0};
-    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
-                                 ? ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
-                                 : nullptr;
-    if (!file || !file->FileIsOpen) return notApplicable();
-    // Sizing results are a scenario's final design: saved step 0 of its file.
-    constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
-    return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
-}
-
-std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
-    const SetupNetwork& net = Network();
-    std::vector<TransientObject> objects;
-    if (kind == ObjectTransientKind::Pipes) {
-        for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
-            TransientObject object;
-            object.Index = static_cast<int16_t>(p);
-            object.Number = net.Pipe(p).Number;
-            object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-            if (static_cast<size_t>(p) < Pipes.size()) object.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
-            if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
-            objects.push_back(object);
-        }
-        return objects;
-    }
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
-        TransientObject object;
-        object.Index = static_cast<int16_t>(j);
-        object.Number = net.Jct(j).Number;
-        object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
-        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
-            object.ShowInOutput = Junctions[static_cast<size_t>(j)]->ShowInOutput;
-            object.SolutionStatus = Junctions[static_cast<size_t>(j)]->SolutionStatus;
-        }
-        objects.push_back(object);
-    }
-    return objects;
-}
-
-SolvedTransientSource::SolvedTransientSource(const OutputRowContext* context, const OutputForm& form,
-                                             ObjectTransientKind kind, std::vector<TransientObject> objects,
-                                             int16_t digits)
-    : context_(context), form_(form), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
-
-std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
-    std::vector<std::string> texts(objects_.size(), "N/A");
-    if (kind_ == ObjectTransientKind::Pipes) {
-        std::vector<int32_t> indexes;
-        for (const TransientObject& object : objects_) indexes.push_back(object.Index);
-        PipeTextSettings settings;
-        settings.Digits = digits_;
-        GetPipeTextColumns(SolvedPipeTextRows(indexes), texts, paramId, settings);
-        return texts;
-    }
-    // The words are the final state's on every time row.
-    std::vector<std::string> all;
-    GetJunctionStatusValues(context_, all, paramId, 0, -1);
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        const auto index = static_cast<size_t>(objects_[i].Index);
-        if (index >= 1 && index < all.size()) texts[i] = all[index];
-    }
-    return texts;
-}
-
-std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
-    std::vector<double> all;
-    if (kind_ == ObjectTransientKind::Pipes)
-        GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
-    else GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
-    std::vector<double> values;
-    for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
-    return values;
-}
-
-std::string SolvedTransientSource::TimeText(int32_t step) const { return form_.CurrentTimeText(step, false); }
-
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
     : SolvedOutputTextBuild(nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
 
@@ -263,43 +98,28 @@ void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns
     form_.FillPipeNumbers(form_.CMB_PipeInternal, entries);
 }
 
-ObjectTransientSettings SolvedOutputBuild::transientSettings() const {
-    ObjectTransientSettings transient;
-    transient.ExtendedTime = settings().ExtendedTime;
-    transient.Digits = settings().Units.Digits;
-    transient.WrapHeaders = OutputControl.WrapHeaders != 0;
-    transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
-    transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
-    return transient;
-}
-
-void SolvedOutputBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layout) {
-    const SolvedOutputSettings& run = settings();
+void SolvedOutputBuild::ShowPipeExtras(int32_t step, const SavedStepLayout& layout) {
     form_.GRD_TransientPipeOutput.setVisible(false);
-    if (run.ExtendedTime && !(pipeRows().empty() && !run.PipeColumns.empty())) {
-        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
-        const SolvedTransientSource source(rowContext(), form_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
-        FillObjectTransientTable(form_, ObjectTransientKind::Pipes, run.PipeTransientColumns, objects, layout, source,
-                                 transientSettings());
-    }
+    SolvedOutputTextBuild::ShowPipeExtras(step, layout);
     // The time history of the pipes is printed and exported, never shown behind a pipe tab.
     CommonControls::RemoveTabByKey(form_.TBS_OutputPipes, "Pipe Transient Results");
-    if (!run.PipeHeatTransferColumns.empty())
-        WritePipeHeatTransferTable(form_, run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), true, run.Units.Digits);
-    if (!run.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
-        std::vector<OptimizedPipe> copies;
-        const std::vector<PipeOptimizationTableRow> rows =
-            multiScenario() ? MultiScenarioOptimizedPipeRows(rowContext(), copies) : SolvedOptimizedPipeRows(copies);
-        const ResultsFileOptimizedPipes files;
-        OptimizedPipeSettings optimization;
-        optimization.MultiScenario = multiScenario();
-        optimization.Archive = &files;
-        optimization.Level = OptimizationControl.Level;
-        optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
-        optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
-        optimization.GoalSeekActive = GoalSeekActive;
-        WritePipeOptimizationTable(form_, run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
-    }
+}
+
+void SolvedOutputBuild::ShowPipeTransient(const std::vector<COutputParam*>& columns,
+                                          const std::vector<TransientObject>& objects, const SavedStepLayout& layout,
+                                          const ObjectTransientSource& source, const ObjectTransientSettings& settings) {
+    FillObjectTransientTable(form_, ObjectTransientKind::Pipes, columns, objects, layout, source, settings);
+}
+
+void SolvedOutputBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
+                                             const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
+    WritePipeHeatTransferTable(form_, columns, pipes, true, digits);
+}
+
+void SolvedOutputBuild::ShowPipeOptimization(const std::vector<COutputParam*>& columns,
+                                             const std::vector<PipeOptimizationTableRow>& rows,
+                                             const OptimizedPipeSettings& settings, int16_t digits) {
+    WritePipeOptimizationTable(form_, columns, rows, settings, digits);
 }
 
 void SolvedOutputBuild::ShowDesignAlertCells(const std::vector<MarkedCell>& cells) { form_.MarkDesignAlertCells(cells); }
@@ -310,18 +130,16 @@ void SolvedOutputBuild::ShowJunctionTables(const std::vector<COutputParam*>& col
     BuildJunctionOutputTables(form_, columns, rows, source, settings);
 }
 
-void SolvedOutputBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& layout) {
-    const SolvedOutputSettings& run = settings();
-    if (run.ExtendedTime && !junctionRows().empty() && !run.JunctionTransientColumns.empty()) {
-        std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
-        const SolvedTransientSource source(rowContext(), form_, ObjectTransientKind::Junctions, objects,
-                                           run.Units.Digits);
-        FillObjectTransientTable(form_, ObjectTransientKind::Junctions, run.JunctionTransientColumns, objects, layout,
-                                 source, transientSettings());
-    } else {
-        CommonControls::RemoveTabByKey(form_.TBS_OutputJunctions, "Junction Transient Data");
-        form_.GRD_JunctionTransient.setVisible(false);
-    }
+void SolvedOutputBuild::ShowJunctionTransient(const std::vector<COutputParam*>& columns,
+                                              const std::vector<TransientObject>& objects,
+                                              const SavedStepLayout& layout, const ObjectTransientSource& source,
+                                              const ObjectTransientSettings& settings) {
+    FillObjectTransientTable(form_, ObjectTransientKind::Junctions, columns, objects, layout, source, settings);
+}
+
+void SolvedOutputBuild::HideJunctionTransient() {
+    CommonControls::RemoveTabByKey(form_.TBS_OutputJunctions, "Junction Transient Data");
+    form_.GRD_JunctionTransient.setVisible(false);
 }
 
 void SolvedOutputBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/output/SolvedOutputText.h"
+#include "solver/output/SolvedTableSources.h"
 #include "solver/results/OutputGeneration.h"
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/results/GeneralOutputLists.h"
@@ -32,46 +33,8 @@ namespace SOLVMOD {
 
 class OutputRowContext;
 
-// The wall temperature profile of every pipe of the solved network, in ascending pipe number.
-std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
-// The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
-// refer into the copies, which the caller keeps.
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
-// Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
-// above, one per row whose pipe the current scenario has.
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
-                                                                     std::vector<OptimizedPipe>& copies);
-// The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
-// archives hold no texts for it here, so texts fall back to the current scenario's model.
-class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
-public:
-    double FileValue(const OptimizedPipeRow& row, int16_t paramId) const override;
-    bool ArchiveText(const OptimizedPipeRow&, int16_t, std::string&) const override { return false; }
-};
-// Every pipe (junction) of the solved network in ascending number, for the time-history tables.
-std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
-
-// Time-history cells of the solved network's objects: numbers at each saved step from the scenario's results
-// file, words of the final state; objects as SolvedTransientObjects lists them.
-class SolvedTransientSource : public ObjectTransientSource {
-public:
-    SolvedTransientSource(const OutputRowContext* context, const OutputForm& form, ObjectTransientKind kind,
-                          std::vector<TransientObject> objects, int16_t digits = 4);
-    std::vector<std::string> Texts(int16_t paramId) const override;
-    std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
-    std::string TimeText(int32_t step) const override;
-
-private:
-    const OutputRowContext* context_;
-    const OutputForm& form_;
-    ObjectTransientKind kind_;
-    std::vector<TransientObject> objects_;
-    int16_t digits_;
-};
-
 // The output build of a run of the current scenario into the form: the core's build, each part laid out in the
-// window's grids and lists, with the tables only the window shows (time history, heat transfer, sizing results)
-// and the design alerts marked. Menus and the window's state belong to the Output window and are not touched here.
+// window's grids and lists, with the design alerts marked. Menus and the window's state belong to the Output window and are not touched here.
 class SolvedOutputBuild : public SolvedOutputTextBuild {
 public:
     // rows: the row context of the extractors for this build (null for a steady build of one scenario).
@@ -97,15 +60,24 @@ protected:
     void ShowPipeTables(const std::vector<COutputParam*>& columns, const std::vector<PipeOutputRow>& rows,
                         const PipeTableSource& source, const PipeTableSettings& settings) override;
     void ShowPipeExtras(int32_t step, const SavedStepLayout& layout) override;
+    void ShowPipeTransient(const std::vector<COutputParam*>& columns, const std::vector<TransientObject>& objects,
+                           const SavedStepLayout& layout, const ObjectTransientSource& source,
+                           const ObjectTransientSettings& settings) override;
+    void ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns, const std::vector<PipeHeatTransferRow>& pipes,
+                              int16_t digits) override;
+    void ShowPipeOptimization(const std::vector<COutputParam*>& columns,
+                              const std::vector<PipeOptimizationTableRow>& rows, const OptimizedPipeSettings& settings,
+                              int16_t digits) override;
     void ShowDesignAlertCells(const std::vector<MarkedCell>& cells) override;
     void ShowJunctionTables(const std::vector<COutputParam*>& columns, const std::vector<JunctionOutputRow>& rows,
                             const JunctionTableSource& source, const JunctionTableSettings& settings) override;
-    void ShowJunctionExtras(int32_t step, const SavedStepLayout& layout) override;
+    void ShowJunctionTransient(const std::vector<COutputParam*>& columns, const std::vector<TransientObject>& objects,
+                               const SavedStepLayout& layout, const ObjectTransientSource& source,
+                               const ObjectTransientSettings& settings) override;
+    void HideJunctionTransient() override;
     void ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions, const JunctionLossColumns& columns) override;
 
 private:
-    ObjectTransientSettings transientSettings() const;
-
     OutputForm& form_;
 };
 

@@ -21,6 +21,7 @@
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedResults.h"
+#include "solver/results/OutputPrintFormat.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -31,6 +32,7 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "ui/output/CostReportTable.h"
+#include "ui/output/WindowSectionTexts.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -54,6 +56,16 @@ std::string gridText(const platform::ui::Grid& grid) {
         text += "\n";
     }
     return text;
+}
+
+// The core's table of a pipe section, built without the window from the same solved model and settings; no rows
+// when the core's output has no such section.
+OutputTextTable corePipeTable(const SolvedOutputSettings& settings, const std::string& section) {
+    const OutputPrintFormat format;
+    SolvedOutputText text(format, "");
+    if (!BuildSolvedOutputText(text, settings)) return {};
+    const auto found = text.PipeTables.find(section);
+    return found != text.PipeTables.end() ? found->second : OutputTextTable{};
 }
 
 std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
@@ -285,12 +297,13 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
 // A cost subsystem that reports one line per pipe and junction in the order it is given.
 class NumberedCosts : public CostReportTable {
 public:
-    void FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
-                        const std::vector<int32_t>& jcts) override {
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
+                                            const std::vector<int32_t>& jcts) override {
         pipeOrder = pipes;
         jctOrder = jcts;
         grid.setCols(2);
         for (size_t i = 0; i < pipes.size() + jcts.size(); ++i) grid.AddItem("item\t$100");
+        return {"", "Total of All Model Costs = 300  dollars"};
     }
     std::vector<int32_t> pipeOrder, jctOrder;
 };
@@ -310,6 +323,11 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
     EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
     EXPECT_EQ(form.GRD_CostReport.rows(), 4);
+    // The report's summary lines end the window's General list.
+    const std::string general = joined(form.LST_GeneralOutput);
+    const std::string summary = "\n\nTotal of All Model Costs = 300  dollars\n";
+    ASSERT_GE(general.size(), summary.size());
+    EXPECT_EQ(general.substr(general.size() - summary.size()), summary);
 
     // Without a cost level the report is neither filled nor given a tab.
     costs.jctOrder.clear();
@@ -372,6 +390,7 @@ TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
     EXPECT_EQ(grid.textMatrix(2, 1), "600.0");
     EXPECT_EQ(grid.textMatrix(2, 2), "560.0");
     EXPECT_GE(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
+    EXPECT_EQ(corePipeTable(settings, "Pipe Heat Transfer Table").Cells, DIALOG::textTableOf(grid).Cells);
 }
 
 TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
@@ -832,11 +851,15 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         const platform::ui::Grid& grid = shown.GRD_PipeOptOutput;
         EXPECT_EQ(grid.tag() == OutputForm::GridTagPipeOptimization(), c.table) << c.level;
+        // The core builds the same table without the window, and none where the window shows none.
+        const OutputTextTable core = corePipeTable(settings, "Pipe Optimized Output Table");
+        EXPECT_EQ(core.Rows() > 0, c.table) << c.level;
         if (!c.table) continue;
         ASSERT_EQ(grid.rows(), 2) << c.level;
         EXPECT_EQ(grid.textMatrix(1, 0), "2");
         EXPECT_EQ(grid.textMatrix(1, 1), c.cost);
         EXPECT_EQ(grid.textMatrix(1, 2), c.link);
+        EXPECT_EQ(core.Cells, DIALOG::textTableOf(grid).Cells) << c.level;
     }
 }
 
@@ -1224,6 +1247,14 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     EXPECT_EQ(jcts.textMatrix(5, 0), "3 (" + form.CurrentTimeText(0, false) + ")");
     const double p3 = resultstest::madeUpValue(1, 3, 3, 1);
     EXPECT_EQ(jcts.textMatrix(6, 1), cell(p3, resultstest::madeUpValue(1, 3, 1, 1), p3));
+
+    // The core builds both histories without the window, alike; the junctions' under its tab, among the others.
+    const OutputPrintFormat format;
+    SolvedOutputText core(format, "");
+    ASSERT_TRUE(BuildSolvedOutputText(core, settings, 3));
+    EXPECT_EQ(core.PipeTransient.Cells, DIALOG::textTableOf(pipes).Cells);
+    EXPECT_EQ(core.JunctionTables["Junction Transient Data"].Cells, DIALOG::textTableOf(jcts).Cells);
+    EXPECT_EQ(core.JunctionTabs, tabKeys(form.TBS_OutputJunctions));
 }
 
 TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTime) {

@@ -2,6 +2,7 @@
 // the auto-close timer and the summary of the solution control settings.
 #include "ui/run/IterateForm.h"
 
+#include "files/CostSettingsLink.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberFormat.h"
@@ -507,6 +508,8 @@ void IterateForm::ShowSolutionControlSummary() {
         if (settings.OptimizationType > 3) TXT_Opt_Iter.setText("1");
         TXT_Cost.setText("");
         TXT_BestCost.setText("");
+        if (settings.OptimizationType > 1)
+            if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
         const OptimizationSummary optimization = surroundings().Optimization();
         if (settings.OptimizationType > 2) {
             if (optimization.ObjectiveCategory == 10)

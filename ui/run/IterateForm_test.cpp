@@ -1,5 +1,7 @@
 #include "ui/run/IterateForm.h"
 
+#include "files/CostSettingsLink.h"
+
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberFormat.h"
@@ -632,3 +634,32 @@ TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
     SOLVMOD::ShowRelaxationCaption("Automatic: Flow rate relaxation lowered to 0.05");
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic: Flow rate relaxation lowered to 0.05");
 }
+
+namespace {
+
+class CountingCostSettings : public CostSettingsServices {
+public:
+    int units = 0;
+    void SetCostTableUnits() override { ++units; }
+    void ReadEnergyCostFromDatabases() override {}
+};
+
+// The summary chooses the cost table unit for a run that reports costs (optimization type above 1) without goal seek.
+TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts) {
+    CountingCostSettings costs;
+    Link<CostSettingsServices>::Scoped link(&costs);
+    struct Case {
+        int16_t type;
+        bool goalSeek;
+        int units;
+    } cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 1}, {5, false, 1}, {5, true, 0}};
+    for (const Case& c : cases) {
+        net.settings.OptimizationType = c.type;
+        net.settings.GoalSeekUsed = c.goalSeek;
+        costs.units = 0;
+        form.ShowSolutionControlSummary();
+        EXPECT_EQ(costs.units, c.units) << c.type << " " << c.goalSeek;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonDialogErrors.h"
+#include "ui/common/CostApplicationLink.h"
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
@@ -45,6 +46,10 @@ bool mainMinimised() {
 }  // namespace
 
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
+
+void DialogServices::ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon&) {
+    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(objectType, 0);
+}
 
 platform::ui::CommonDialog* DialogServices::CMDialog() {
     MDI_Form* main = MainWindow();

@@ -33,6 +33,9 @@ class DialogServices : public DialogLinks::Shell {
 public:
     void ShowWindowsCalculator() override;
     platform::ui::CommonDialog* CMDialog() override;
+    // The Cost Application Manager over the dialog's working object, which the dialog has put into the scratch
+    // element 0.
+    void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) override;
 };
 
 class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {

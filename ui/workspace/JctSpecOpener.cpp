@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/FlowJctForm.h"
 #include "ui/dialogs/junction/PressureJctForm.h"
 #include "ui/dialogs/junction/TankForm.h"
+#include "ui/dialogs/valve/ControlValveForm.h"
+#include "ui/dialogs/valve/ValveForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -116,6 +118,8 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 2: return std::make_unique<TankForm>();
     case 3: return std::make_unique<FlowJctForm>();
     case 4: return std::make_unique<PressureJctForm>();
+    case 8: return std::make_unique<ValveForm>();
+    case 9: return std::make_unique<ControlValveForm>();
     case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
     default: return nullptr;

@@ -113,7 +113,7 @@ TEST_F(JctSpecOpenerTest, PipeCountRulesByType) {
 
 TEST_F(JctSpecOpenerTest, ARefusedJunctionOpensNothingAndEndsTheLoop) {
     add(1, 26);
-    add(8, 2);
+    add(12, 2);
     for (const int16_t index : {1, 2}) {
         workspace.jct = index;
         DIALOG::ModelSavedFlag = -1;

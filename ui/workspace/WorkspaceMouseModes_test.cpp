@@ -3,6 +3,7 @@
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/dialogs/valve/ValveForm.h"
 
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
@@ -205,10 +206,14 @@ TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
     TestScript script;
     const int16_t j = icon(8, 1, 0, 0);
     WORKMOD::SelectSingleObject(j, 0);
-    // A type whose dialog the program does not have yet is refused by the junction opener with its message.
-    script.expectMessage("Junction type not available yet.");
+    int16_t opened = 0;
+    script.onModal<ValveForm>([&](ValveForm& f) {
+        opened = f.CurrentJctIndex;
+        f.BTN_Cancel.user().click();
+    });
     form->user().pressEnter();
     EXPECT_TRUE(script.done()) << "the junction opener was reached for the selected valve";
+    EXPECT_EQ(opened, j);
     EXPECT_EQ(form->WorkspaceJctIndexValue, 0);
 }
 

@@ -1,0 +1,92 @@
+#include "design/cost/SolvedCostValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "solver/results/CTransientOutput.h"
+#include "solver/results/TransientOutputTestSupport.h"
+#include "testsupport/TempFolder.h"
+#include "units/Units.h"
+
+namespace solvedcostvalues {
+
+using resultstest::FakeRun;
+using resultstest::madeUpValue;
+
+// An extended-time run of the results-file test model with the compressor's overall power and the valve's Cv
+// archived: junction 5 (array index 3) is the compressor, junction 2 (array index 2) the valve. Data sets at
+// steps 0, 3, 6 and 9 carry values that grow with the data set.
+class SolvedCostValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Units::BuildUnitFamilies();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder_ / "model.sfm").string();
+        TransientControl = TransientControlRecord{};
+        Junctions.assign(1, nullptr);
+        for (int16_t number : {1, 2, 5, 7}) {
+            auto jct = std::make_shared<CJctCommon>();
+            jct->Number(number);
+            Junctions.push_back(jct);
+        }
+        NumJcts = 4;
+    }
+    void TearDown() override {
+        TransientOutput.CloseFile(true);
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        AnalysisType = 1;
+    }
+    void writeRun(FakeRun& fake) {
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
+        fake.dataSet = 0;
+        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+        for (int32_t step = 0; step <= fake.run.TotalSteps; step += fake.run.Frequency) {
+            ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+            ++fake.dataSet;
+        }
+        ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+        TransientOutput.CloseFile(false);
+    }
+
+    testsupport::TempFolder folder_{"stravo-cost-solved"};
+    std::string savedModelPath_;
+};
+
+TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) {
+    FakeRun fake(true);
+    fake.archive[2] = {{7, 1}};
+    fake.archive[3] = {{7, 1}};
+    writeRun(fake);
+    Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
+    TransientOutput.OpenFile(false, 0, true);
+    ASSERT_EQ(TransientOutput.FileIsOpen, -1);
+    AnalysisType = 0;
+    const Optimization::SolvedCostValues solved;
+    // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.
+    EXPECT_FLOAT_EQ(solved.CompressorPower(3), static_cast<float>(madeUpValue(2, 7, 3, 3)));
+    EXPECT_FLOAT_EQ(solved.CompressorPowerAtStep(3, 6), static_cast<float>(madeUpValue(2, 7, 3, 2)));
+    EXPECT_FLOAT_EQ(solved.CompressorPowerAtStep(3, 0), static_cast<float>(madeUpValue(2, 7, 3, 0)));
+    EXPECT_FLOAT_EQ(solved.ValveCv(2), static_cast<float>(madeUpValue(3, 7, 2, 3)));
+    // A junction the file does not list, and one outside the model, have no value.
+    const double unset = COMMON::GetSentinelValue(0, true);
+    EXPECT_LE(solved.CompressorPower(4), unset);
+    EXPECT_LE(solved.ValveCv(9), unset);
+    // Without a results file there is nothing to read.
+    TransientOutput.CloseFile(true);
+    EXPECT_LE(solved.CompressorPower(3), unset);
+}
+
+}  // namespace solvedcostvalues

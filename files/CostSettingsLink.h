@@ -1,0 +1,13 @@
+// What the scenario loading, the scenario manager, the run window's summary and the output control ask of the
+// cost code, which lies above them. Without it the cost table unit stays as it was and no energy cost is taken
+// from the cost databases.
+#pragma once
+
+class CostSettingsServices {
+public:
+    virtual ~CostSettingsServices() = default;
+    // The unit of the cost tables, from the shown cost report parameters and the cost data type.
+    virtual void SetCostTableUnits() = 0;
+    // Takes, once, an energy cost written as one value in a connected cost database into the cost settings.
+    virtual void ReadEnergyCostFromDatabases() = 0;
+};

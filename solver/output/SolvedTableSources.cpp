@@ -1,0 +1,171 @@
+// Rows and cells of the solved model for the time-history and sizing tables.
+#include "solver/output/SolvedTableSources.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/output/SolvedOutputText.h"
+#include "solver/results/CTransientOutput.h"
+#include "solver/results/JunctionTextColumns.h"
+#include "solver/results/PipeTextColumns.h"
+#include "solver/results/TransientOutputSource.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputRowLists.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedPipeTextRows.h"
+#include "solver/results/ScenarioOutputList.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace SOLVMOD {
+
+namespace {
+
+double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+
+template <typename Number>
+std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
+    std::vector<int32_t> indexes(static_cast<size_t>(std::max(count, 0)));
+    std::iota(indexes.begin(), indexes.end(), 1);
+    std::stable_sort(indexes.begin(), indexes.end(), [&](int32_t a, int32_t b) { return numberOf(a) < numberOf(b); });
+    return indexes;
+}
+
+// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
+double at(const std::vector<double>& values, int32_t index) {
+    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
+                                                                      : notApplicable();
+}
+
+int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
+
+}  // namespace
+
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+    const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
+    copies.clear();
+    copies.reserve(shown.size());
+    std::vector<PipeOptimizationTableRow> rows;
+    for (const SolvedShownRow& row : shown) {
+        if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
+        copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
+        const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
+        const std::string marker = closed ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+        rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
+    }
+    return rows;
+}
+
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+                                                                     std::vector<OptimizedPipe>& copies) {
+    const CMSOutput& list = RowLists().MSOptPipeOutput;
+    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    copies.clear();
+    copies.reserve(static_cast<size_t>(list.NumItems()));
+    std::vector<PipeOptimizationTableRow> rows;
+    for (int32_t r = 1; r <= list.NumItems(); ++r) {
+        const int16_t index = list.CurrentScenarioObjIndex(r);
+        const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
+        PipeOptimizationTableRow row;
+        row.Shown = {GetSummaryRowLabel(context, 12, static_cast<int16_t>(r), true, 0), index,
+                     entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
+        if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
+            copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
+            row.Values.Pipe = &copies.back();
+        }
+        row.Values.CurrentScenario = list.ScenIndex(r) == current;
+        row.Values.ScenIndex = list.ScenIndex(r);
+        row.Values.MSOutScenIndex = list.MSOutScenIndex(r);
+        row.Values.ObjTypeIndex = static_cast<int16_t>(list.ObjTypeIndex(r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
+    const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
+    const int16_t fileIndex = entry < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[entry] : int16_t{0};
+    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
+                                 ? ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+                                 : nullptr;
+    if (!file || !file->FileIsOpen) return notApplicable();
+    // Sizing results are a scenario's final design: saved step 0 of its file.
+    constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
+    return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
+}
+
+std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
+    const SetupNetwork& net = Network();
+    std::vector<TransientObject> objects;
+    if (kind == ObjectTransientKind::Pipes) {
+        for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+            TransientObject object;
+            object.Index = static_cast<int16_t>(p);
+            object.Number = net.Pipe(p).Number;
+            object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+            if (static_cast<size_t>(p) < Pipes.size()) object.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
+            objects.push_back(object);
+        }
+        return objects;
+    }
+    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+        TransientObject object;
+        object.Index = static_cast<int16_t>(j);
+        object.Number = net.Jct(j).Number;
+        object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
+        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
+            object.ShowInOutput = Junctions[static_cast<size_t>(j)]->ShowInOutput;
+            object.SolutionStatus = Junctions[static_cast<size_t>(j)]->SolutionStatus;
+        }
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+SolvedTransientSource::SolvedTransientSource(const OutputRowContext* context, ObjectTransientKind kind,
+                                             std::vector<TransientObject> objects, int16_t digits)
+    : context_(context), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
+
+std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
+    std::vector<std::string> texts(objects_.size(), "N/A");
+    if (kind_ == ObjectTransientKind::Pipes) {
+        std::vector<int32_t> indexes;
+        for (const TransientObject& object : objects_) indexes.push_back(object.Index);
+        PipeTextSettings settings;
+        settings.Digits = digits_;
+        GetPipeTextColumns(SolvedPipeTextRows(indexes), texts, paramId, settings);
+        return texts;
+    }
+    // The words are the final state's on every time row.
+    std::vector<std::string> all;
+    GetJunctionStatusValues(context_, all, paramId, 0, -1);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const auto index = static_cast<size_t>(objects_[i].Index);
+        if (index >= 1 && index < all.size()) texts[i] = all[index];
+    }
+    return texts;
+}
+
+std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
+    std::vector<double> all;
+    if (kind_ == ObjectTransientKind::Pipes)
+        GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+    std::vector<double> values;
+    for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
+    return values;
+}
+
+std::string SolvedTransientSource::TimeText(int32_t step) const { return OutputStepTimeText(step, false); }
+
+}  // namespace SOLVMOD

@@ -1,0 +1,110 @@
+// Pipe heat transfer table as text.
+#include "solver/results/PipeHeatTransferText.h"
+
+#include "files/OutputControl.h"
+#include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "platform/Format.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/results/OutputTableHeadings.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace SOLVMOD {
+
+namespace {
+
+constexpr int16_t kNameParam = 1;
+constexpr int16_t kClosedByUser = 1;
+
+// A column's cells: results within the column's magnitude range; a marker of a pipe without a full solution
+// reads "No Solution", whatever kind it is.
+std::vector<std::string> formatTemperatures(const std::vector<double>& values,
+                                            const std::vector<const PipeHeatTransferRow*>& shown, int16_t digits) {
+    std::vector<std::string> cells = FormatOutputColumn(values, digits);
+    for (size_t r = 0; r < cells.size(); ++r)
+        if (values[r] <= kOutputMarkerThreshold && shown[r]->Wall.SolutionStatus != 0)
+            cells[r] = OutputLanguage::text(5, "No Solution");
+    return cells;
+}
+
+}  // namespace
+
+std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe) {
+    const std::string marker =
+        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+    return marker + platform::formatWithMask(pipe.Number, "###0");
+}
+
+PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>& order,
+                                               const std::vector<PipeHeatTransferRow>& pipes, int16_t digits,
+                                               bool wrapHeaders, const OutputTextMeasure& measure) {
+    PipeHeatTransferText table;
+    for (COutputParam* param : order) {
+        table.Columns.push_back(param);
+        param->GridColumn = static_cast<int16_t>(table.Columns.size());
+    }
+    if (table.Columns.empty()) return table;
+    std::vector<const PipeHeatTransferRow*> shown;
+    for (const PipeHeatTransferRow& pipe : pipes)
+        if (pipe.ShowInOutput) shown.push_back(&pipe);
+    const size_t cols = table.Columns.size() + 1;
+    std::vector<std::vector<std::string>>& cells = table.Text.Cells;
+    cells.assign(shown.size() + 1, std::vector<std::string>(cols));
+    for (size_t r = 0; r < shown.size(); ++r) {
+        cells[r + 1][0] = PipeHeatTransferRowLabel(*shown[r]);
+        table.RowPipes.push_back(shown[r]->PipeIndex);
+    }
+    for (size_t j = 0; j < table.Columns.size(); ++j) {
+        const COutputParam* param = table.Columns[j];
+        std::vector<std::string> column(shown.size());
+        if (param->TextOnlyOutput != 0) {
+            if (param->ID == kNameParam)
+                for (size_t r = 0; r < shown.size(); ++r) column[r] = shown[r]->Name;
+        } else {
+            std::vector<double> values;
+            for (const PipeHeatTransferRow* pipe : shown)
+                values.push_back(GetPipeHeatTransferValue(pipe->Wall, param->ID, param->Units));
+            column = formatTemperatures(values, shown, digits);
+        }
+        for (size_t r = 0; r < shown.size(); ++r) cells[r + 1][j + 1] = column[r];
+    }
+    table.ColumnWidths = HeadOutputTableColumns(table.Text, table.Columns, wrapHeaders, measure);
+    cells[0][0] = OutputLanguage::text(2, "Pipe");
+    table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
+    return table;
+}
+
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
+    const SetupNetwork& net = Network();
+    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    std::vector<int32_t> order(static_cast<size_t>(std::max(std::min(net.NumPipes(), solverPipes), 0)));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
+    std::vector<PipeHeatTransferRow> rows;
+    for (int32_t p : order) {
+        const SolverPipe& solved = PipeAt(p);
+        PipeHeatTransferRow row;
+        row.Number = net.Pipe(p).Number;
+        row.PipeIndex = p;
+        row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
+        if (static_cast<size_t>(p) < Pipes.size()) {
+            row.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            row.Name = Pipes[static_cast<size_t>(p)].Name();
+        }
+        row.Wall.HeatTransferModel = solved.HeatTransferModel;
+        row.Wall.SolutionStatus = solved.SolutionStatus;
+        row.Wall.NumSections = solved.PipeWallHT.NumSections();
+        for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
+        for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace SOLVMOD

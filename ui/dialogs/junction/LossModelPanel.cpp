@@ -1,0 +1,377 @@
+#include "ui/dialogs/junction/LossModelPanel.h"
+
+#include "ui/common/Junction.h"
+#include "ui/dialogs/junction/JunctionForm.h"
+#include "ui/curvefit/CurveFitCallers.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+#include "model/valves/ValveLossType.h"
+#include "model/valves/ValveTables.h"
+#include "units/controls/UnitLists.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+
+#include "platform/Prompt.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr int32_t kFlashYellow = 0xC0FFFF;
+constexpr int kMultiplierColumns = 10;
+
+bool selectByText(ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(combo.list(i), text)) {
+            combo.setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
+std::string cellText(float value) {
+    return value > CRawDataSet::kPresentAbove ? CommonNumbers::textOfSingle(value) : std::string();
+}
+
+float cellValue(const Grid& grid, int row, int col) {
+    const std::string text = TextBasics::trimmed(grid.textMatrix(row, col));
+    return text.empty() ? CRawDataSet::kNoResult : CommonNumbers::ParseSingle(text);
+}
+
+}  // namespace
+
+LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
+    : LBL_Loss(&frame, "LBL_Loss"),
+      TXT_Loss(&frame, "TXT_Loss"),
+      BTN_Constants(&frame, "BTN_Constants"),
+      TIM_ButtonFlash(&frame, "TIM_ButtonFlash"),
+      TAB_Curve(&frame, "TAB_Curve", 3),
+      GRD_LossMultiplier(&frame, "GRD_LossMultiplier"),
+      CMB_MultiplierDiameterUnits(&frame, "CMB_MultiplierDiameterUnits"),
+      BTN_ScaleMultiplier(&frame, "BTN_ScaleMultiplier"),
+      GRD_Constants(&frame, "GRD_Constants"),
+      TXT_MaxAxisValue(&frame, "TXT_MaxAxisValue"),
+      BTN_UpdateGraph(&frame, "BTN_UpdateGraph"),
+      FRM_BaseAreaType(&frame, "FRM_BaseAreaType"),
+      CMB_BaseAreaType(&frame, "CMB_BaseAreaType"),
+      TXT_UserBaseArea(&frame, "TXT_UserBaseArea"),
+      CMB_UserBaseAreaUnits(&frame, "CMB_UserBaseAreaUnits"),
+      LBL_BaseArea(&frame, "LBL_BaseArea"),
+      TXT_Check(&frame, "TXT_Check"),
+      frame_(frame) {
+    for (Control* c : std::initializer_list<Control*>{&LBL_Loss, &TXT_Loss, &BTN_Constants, &TAB_Curve,
+                                                       &FRM_BaseAreaType, &LBL_BaseArea})
+        c->setContainer(&frame.FRM_TabFolder[page]);
+    BTN_Constants.setCaption("&Enter Curve Data...");
+    TAB_Curve.setTabCaption(0, "  Loss &Multipliers  ");
+    TAB_Curve.setTabCaption(1, "  &Graph  ");
+    TAB_Curve.setTabCaption(2, "  Parameter&s and Constants   ");
+    BTN_ScaleMultiplier.setCaption("&Calculate Multipliers");
+    BTN_UpdateGraph.setCaption("Update G&raph");
+    FRM_BaseAreaType.setCaption("Loss Factor Basis Area");
+    for (Control* c : std::initializer_list<Control*>{&CMB_BaseAreaType, &TXT_UserBaseArea, &CMB_UserBaseAreaUnits})
+        c->setContainer(&FRM_BaseAreaType);
+    Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
+    TXT_Check.setVisible(false);
+    GRD_LossMultiplier.setEditable(true);
+    GRD_LossMultiplier.setCols(kMultiplierColumns);
+    GRD_LossMultiplier.setFixedCols(1);
+    GRD_LossMultiplier.setFixedRows(1);
+    GRD_LossMultiplier.setRows(MaxDataPointsInTables + 1);
+    Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+    TIM_ButtonFlash.setEnabled(false);
+    TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
+    BTN_Constants.on(Event::LostFocus, [this](EventArgs&) { SetButtonFlash(false); });
+    CMB_BaseAreaType.on(Event::Click, [this](EventArgs&) { CMB_BaseAreaType_Click(); });
+    GRD_LossMultiplier.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col < 1; });
+    GRD_LossMultiplier.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_LossMultiplier_ValidateEdit(e); });
+    BTN_ScaleMultiplier.on(Event::Click, [this](EventArgs&) { BTN_ScaleMultiplier_Click(); });
+    GRD_Constants.setEditable(true);
+    GRD_Constants.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col != 1; });
+    GRD_Constants.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Constants_ValidateEdit(e); });
+    GRD_Constants.on(Event::AfterEdit, [this](EventArgs& e) { GRD_Constants_AfterEdit(e); });
+    TXT_MaxAxisValue.on(Event::Change, [this](EventArgs&) {
+        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+        BTN_UpdateGraph.setEnabled(true);
+    });
+    BTN_UpdateGraph.on(Event::Click, [this](EventArgs&) {
+        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+        ShowCurve(0);
+    });
+}
+
+namespace {
+
+// The curve-fit dialog's view of a junction dialog with the loss panel: the working curve copied in and out.
+class PanelCurveCaller : public CurveFitJunctionDialog {
+public:
+    PanelCurveCaller(Form& owner, ValveLossType& type, std::unique_ptr<CRawDataSet>& temp,
+                     std::function<bool(int)> option)
+        : owner_(owner), type_(type), temp_(temp), option_(std::move(option)) {
+        loss_.FlowType = type.FlowType;
+        loss_.FlowUnits = type.FlowUnits;
+        loss_.PressureType = type.PressureType;
+        loss_.PressureUnits = type.PressureUnits;
+        loss_.CurveFitType = type.CurveFitType;
+        loss_.NumCurveFitConsts = type.NumCurveFitConsts();
+        for (int16_t i = 0; i < 5; ++i) loss_.CurveFitConstant[static_cast<size_t>(i)] = type.CurveFitConstant(i);
+        loss_.MaxGraphX = type.MaxGraphX;
+    }
+    Form& OwnerForm() override { return owner_; }
+    std::string JctTypeName() const override { return type_.JctTypeName; }
+    int16_t JctType() const override { return type_.TypeCode(); }
+    bool LossOptionSelected(int index) const override { return option_(index); }
+    std::unique_ptr<CRawDataSet>& TempRawDataObj() override { return temp_; }
+    std::unique_ptr<CRawDataSet>& TempHeatRawDataObj() override { return noHeat_; }
+    CurveFitLossCurve& LossCurve() override { return loss_; }
+    CurveFitHeatRateCurve& HeatRateCurve() override { return heat_; }
+    void WriteBack() {
+        type_.FlowType = loss_.FlowType;
+        type_.FlowUnits = loss_.FlowUnits;
+        type_.PressureType = loss_.PressureType;
+        type_.PressureUnits = loss_.PressureUnits;
+        type_.CurveFitType = loss_.CurveFitType;
+        type_.NumCurveFitConsts(loss_.NumCurveFitConsts);
+        for (int16_t i = 0; i < 5; ++i) type_.CurveFitConstant(i, loss_.CurveFitConstant[static_cast<size_t>(i)]);
+        type_.MaxGraphX = loss_.MaxGraphX;
+    }
+
+private:
+    Form& owner_;
+    ValveLossType& type_;
+    std::unique_ptr<CRawDataSet>& temp_;
+    std::function<bool(int)> option_;
+    std::unique_ptr<CRawDataSet> noHeat_;
+    CurveFitLossCurve loss_;
+    CurveFitHeatRateCurve heat_;
+};
+
+}  // namespace
+
+void LossModelPanel::EditCurveData() {
+    SetButtonFlash(false);
+    if (!PanelLoading()) Junction::ClearCustomComponentChoice(frame_.CMB_CustomList);
+    PanelCurveCaller caller(frame_, PanelLossType(), TempRawData, [this](int index) { return PanelLossOption(index); });
+    CurveFitConfigurationForm curveFit;
+    if (PanelPressureRatioCurve())
+        curveFit.ShowSpecialValveData(caller);
+    else
+        curveFit.ShowJctData(caller);
+    if (curveFit.Cancelled) {
+        // A set made for this visit that never received a point is not kept.
+        if (TempRawData && TempRawData->NumDataPoints() == 0 && !CommonStrings::IsStringDefined(TempRawData->RefKey))
+            TempRawData.reset();
+        curveFit.Unload();
+        return;
+    }
+    curveFit.XferJctDataFromForm(caller);
+    caller.WriteBack();
+    Junction::SetLossConstantsControls(frame_, 1);
+    ShowCurve(0);
+    curveFit.Unload();
+    AfterCurveAccepted();
+}
+
+void LossModelPanel::ShowCurve(int16_t part) {
+    ValveLossType& type = PanelLossType();
+    Junction::ComponentCurve curve;
+    curve.CurveFitType = type.CurveFitType;
+    for (int16_t i = 0; i < type.NumCurveFitConsts() && i < 5; ++i) curve.Constants.push_back(type.CurveFitConstant(i));
+    curve.FlowType = type.FlowType;
+    curve.FlowUnits = type.FlowUnits;
+    curve.PressureType = type.PressureType;
+    curve.PressureUnits = type.PressureUnits;
+    curve.Data = TempRawData.get();
+    curve.DataIsTemporary = TempRawData != nullptr;
+    curve.MaxGraphX = type.MaxGraphX;
+    // The shown units are the preferred ones while the curve has none; the stored curve keeps its own.
+    Junction::ShowComponentCurve(frame_, curve, part);
+    BTN_UpdateGraph.setEnabled(false);
+}
+
+void LossModelPanel::GRD_Constants_ValidateEdit(EventArgs& e) {
+    // Every constant row is checked by its kind, wherever the curve puts it.
+    if (GRD_Constants.rowData(e.row) < 100) return;
+    const std::string text = TextBasics::trimmed(GRD_Constants.editText());
+    if (text.empty() || CommonNumbers::isNumericText(text)) return;
+    MsgBox(std::string("Only real numbers are allowed for constants.") + " Please enter a new constant.",
+           vbExclamation);
+    e.cancel = true;
+}
+
+void LossModelPanel::GRD_Constants_AfterEdit(EventArgs& e) {
+    const int32_t kind = GRD_Constants.rowData(e.row);
+    if (kind < 100) return;
+    ValveLossType& type = PanelLossType();
+    if (type.MaxGraphX <= 0) type.MaxGraphX = 50;
+    const int16_t index = static_cast<int16_t>(kind - 100);
+    if (index >= type.NumCurveFitConsts()) type.NumCurveFitConsts(static_cast<int16_t>(index + 1));
+    type.CurveFitConstant(index, CommonNumbers::ParseSingle(GRD_Constants.textMatrix(e.row, 1)));
+    ShowCurve(2);
+    TXT_MaxAxisValue.setText(CommonNumbers::textOfSingle(type.MaxGraphX));
+    BTN_UpdateGraph.setEnabled(false);
+}
+
+void LossModelPanel::SetButtonFlash(bool start) {
+    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    flashCount_ = 0;
+    if (!start || TIM_ButtonFlash.isRunning()) {
+        TIM_ButtonFlash.setEnabled(false);
+        BTN_Constants.setBackColor(vbButtonFace);
+        return;
+    }
+    TIM_ButtonFlash.setInterval(250);
+    TIM_ButtonFlash.setEnabled(true);
+}
+
+void LossModelPanel::TIM_ButtonFlash_Timer() {
+    if (PanelLoading() || !BTN_Constants.visible() || !BTN_Constants.enabled()) return;
+    if (flashCount_ >= ButtonFlashPrefs.NumFlashes) {
+        flashCount_ = 0;
+        TIM_ButtonFlash.setEnabled(false);
+        BTN_Constants.setBackColor(vbButtonFace);
+        return;
+    }
+    if (BTN_Constants.backColor() == vbButtonFace) {
+        ++flashCount_;
+        BTN_Constants.setBackColor(kFlashYellow);
+    } else {
+        BTN_Constants.setBackColor(vbButtonFace);
+    }
+}
+
+void LossModelPanel::ShowCurveTabs(bool visible, bool curveTabs) {
+    TAB_Curve.setVisible(visible);
+    TAB_Curve.setTabVisible(1, curveTabs);
+    TAB_Curve.setTabVisible(2, curveTabs);
+    TAB_Curve.setTab(0);
+}
+
+void LossModelPanel::ShowLossMultipliers(ValveLossMultiplierTable& table) {
+    const CRawDataSet* set = table.LossMultipliers.get();
+    const int points = set ? set->NumDataPoints() : 0;
+    GRD_LossMultiplier.setRows(std::max<int>(MaxDataPointsInTables, points) + 1);
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
+        for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));
+    CMB_MultiplierDiameterUnits.setListIndex(-1);
+    if (!set) return;
+    if (CommonStrings::IsStringDefined(set->XUnits)) selectByText(CMB_MultiplierDiameterUnits, set->XUnits);
+    for (int i = 1; i <= points; ++i) {
+        GRD_LossMultiplier.setTextMatrix(i, 1, cellText(set->XValue(i)));
+        for (int y = 1; y <= std::min<int>(8, set->NumYGroups()) && y + 1 < GRD_LossMultiplier.cols(); ++y)
+            GRD_LossMultiplier.setTextMatrix(i, y + 1, cellText(set->YValue(i, y)));
+    }
+}
+
+void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
+    table.ClearAllLossMultipliers(false);
+    table.LossMultipliers->XUnits =
+        CMB_MultiplierDiameterUnits.listIndex() < 0 ? std::string("None") : CMB_MultiplierDiameterUnits.text();
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
+        const std::string diameter = TextBasics::trimmed(GRD_LossMultiplier.textMatrix(r, 1));
+        if (diameter.empty() || !CommonNumbers::isNumericText(diameter)) continue;
+        float y[8];
+        for (int c = 0; c < 8; ++c)
+            y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+        // Only the Cv model has FL and diameter factors; the others keep them neutral.
+        if (!PanelLossOption(0)) {
+            y[4] = 1;
+            y[5] = 1;
+            y[6] = 1;
+            y[7] = 0;
+        }
+        table.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7]);
+    }
+    table.SetLossMultDiamUnitFactor();
+}
+
+void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
+    const std::string text = TextBasics::trimmed(GRD_LossMultiplier.editText());
+    if (text.empty()) return;
+    if (!CommonNumbers::isNumericText(text)) {
+        MsgBox(std::string("Only real numbers are allowed.") + " Please enter a new value.", vbExclamation);
+        e.cancel = true;
+        return;
+    }
+    TextBox& check = TXT_Check;
+    check.setText(text);
+    const std::string header = GRD_LossMultiplier.textMatrix(0, e.col);
+    bool failed = false;
+    switch (e.col) {
+    case 1: failed = CommonControls::ValidateNumericTextRange(check, "Diameter", 0, 0, 0, 2); break;
+    case 2:
+    case 4:
+    case 6:
+    case 8: failed = CommonControls::ValidateNumericTextRange(check, "Multiplier", 0, 0, 0, 2); break;
+    case 3:
+        if (PanelLossOption(0) || PanelLossOption(1))
+            failed = CommonControls::ValidateNumericTextRange(check, header, 0, 0, 0, 2);
+        break;
+    case 5:
+    case 9: failed = CommonControls::ValidateNumericTextRange(check, header, 0, 1, 0, 2); break;
+    case 7: failed = CommonControls::ValidateNumericTextRange(check, header, 0, 1, 1, 0); break;
+    default: break;
+    }
+    if (failed) e.cancel = true;
+}
+
+void LossModelPanel::BTN_ScaleMultiplier_Click() {
+    Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 2, 3);
+    Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 4, 5);
+    // The FL and diameter pairs belong to the Cv model only.
+    if (PanelLossOption(0) && GRD_LossMultiplier.cols() >= 10) {
+        Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 6, 7);
+        Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 8, 9);
+    }
+}
+
+void LossModelPanel::ShowBaseArea(ValveLossType& type) {
+    CMB_BaseAreaType.setListIndex(-1);
+    for (int i = 0; i < CMB_BaseAreaType.listCount(); ++i)
+        if (CMB_BaseAreaType.itemData(i) == type.BaseAreaType()) CMB_BaseAreaType.setListIndex(i);
+    CMB_BaseAreaType_Click();
+    TXT_UserBaseArea.setText("");
+    const int16_t kind = type.BaseAreaType();
+    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(type.BaseAreaUnits()) &&
+        selectByText(CMB_UserBaseAreaUnits, type.BaseAreaUnits()))
+        TXT_UserBaseArea.setText(CommonNumbers::textOfSingle(type.BaseAreaValue()));
+}
+
+void LossModelPanel::CMB_BaseAreaType_Click() {
+    const int at = CMB_BaseAreaType.listIndex();
+    const int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+    const bool user = kind == 2 || kind == 3;
+    CMB_UserBaseAreaUnits.Clear();
+    if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
+    if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
+    TXT_UserBaseArea.setEnabled(user);
+    CMB_UserBaseAreaUnits.setEnabled(user);
+    if (!user) TXT_UserBaseArea.setText("");
+    if (user && !PanelLoading() && TXT_UserBaseArea.visible()) TXT_UserBaseArea.SetFocus();
+    Junction::UpdateBaseAreaLabel(frame_);
+}
+
+void LossModelPanel::CollectBaseArea(ValveLossType& type) {
+    const int at = CMB_BaseAreaType.listIndex();
+    const int16_t kind = static_cast<int16_t>(at >= 0 ? CMB_BaseAreaType.itemData(at) : 0);
+    type.BaseAreaType(kind);
+    const std::string text = TextBasics::trimmed(TXT_UserBaseArea.text());
+    if ((kind == 2 || kind == 3) && !text.empty()) {
+        type.BaseAreaValue(CommonNumbers::ParseSingle(text));
+        type.BaseAreaUnits(CMB_UserBaseAreaUnits.text());
+    } else {
+        type.BaseAreaValue(0);
+        type.BaseAreaUnits("None");
+    }
+}

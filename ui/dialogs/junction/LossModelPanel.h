@@ -1,0 +1,90 @@
+// The loss model panel that junction dialogs with a pressure-loss model share: the single loss value, the curve
+// button that flashes until it is used, the curve tabs (multipliers by diameter, graph, constants) and the basis
+// area. The dialog owns its option group of models; the panel keeps the controls and the steps of showing and
+// collecting the multiplier table and the basis area.
+#pragma once
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CRawDataSet;
+class JunctionForm;
+class ValveLossType;
+class ValveLossMultiplierTable;
+
+class LossModelPanel {
+public:
+    LossModelPanel(JunctionForm& frame, int page);
+    virtual ~LossModelPanel() = default;
+
+    platform::ui::Label LBL_Loss;
+    platform::ui::TextBox TXT_Loss;
+    platform::ui::CommandButton BTN_Constants;
+    platform::ui::Timer TIM_ButtonFlash;
+    platform::ui::TabDialog TAB_Curve;
+    platform::ui::Grid GRD_LossMultiplier;
+    platform::ui::ComboBox CMB_MultiplierDiameterUnits;
+    platform::ui::CommandButton BTN_ScaleMultiplier;
+    platform::ui::Grid GRD_Constants;
+    platform::ui::TextBox TXT_MaxAxisValue;
+    platform::ui::CommandButton BTN_UpdateGraph;
+    platform::ui::Frame FRM_BaseAreaType;
+    platform::ui::ComboBox CMB_BaseAreaType;
+    platform::ui::TextBox TXT_UserBaseArea;
+    platform::ui::ComboBox CMB_UserBaseAreaUnits;
+    platform::ui::Label LBL_BaseArea;
+    platform::ui::TextBox TXT_Check;
+
+    // Starts the flashing of the curve button, or stops it and gives the button its face back; nothing when the
+    // preference asks for no flashes.
+    void SetButtonFlash(bool start);
+    int FlashCount() const { return flashCount_; }
+
+    // Shows or hides the curve tabs: the multiplier tab alone, or with the graph and the constants.
+    void ShowCurveTabs(bool visible, bool curveTabs);
+    // Draws the curve of the dialog's type object: 0 all, 1 the constants grid, 2 the graph.
+    void ShowCurve(int16_t part);
+
+    // X-Y curve data entered in the curve-fit dialog and not yet stored.
+    std::unique_ptr<CRawDataSet> TempRawData;
+
+protected:
+    // The multiplier table: every stored row (the grid grows past the preferred row count), blanks for unset
+    // cells, the diameter unit selected.
+    void ShowLossMultipliers(ValveLossMultiplierTable& table);
+    // Rows without a diameter are dropped; blank cells are stored unset.
+    void CollectLossMultipliers(ValveLossMultiplierTable& table);
+    void ShowBaseArea(ValveLossType& type);
+    void CollectBaseArea(ValveLossType& type);
+    // Whether the dialog is filling its controls (no flashing then).
+    virtual bool PanelLoading() const = 0;
+    // The working junction's loss type, whose curve the panel edits.
+    virtual ValveLossType& PanelLossType() = 0;
+    // Whether the dialog's loss option of that index is selected.
+    virtual bool PanelLossOption(int index) const = 0;
+    // Whether the curve is the flow parameter method's pressure-ratio curve.
+    virtual bool PanelPressureRatioCurve() const { return false; }
+    // After the curve-fit dialog was accepted.
+    virtual void AfterCurveAccepted() {}
+    // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
+    void EditCurveData();
+
+private:
+    void TIM_ButtonFlash_Timer();
+    void CMB_BaseAreaType_Click();
+    void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
+    void BTN_ScaleMultiplier_Click();
+    void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
+    void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
+    JunctionForm& frame_;
+    int flashCount_ = 0;
+};

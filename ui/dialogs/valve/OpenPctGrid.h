@@ -1,0 +1,25 @@
+// The open-percentage table both valve dialogs carry: percent open against Cv, flow area (optional data) and
+// Xt. The grid grows to hold every stored point and every autofilled opening.
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+class CRawDataSet;
+
+namespace OpenPctGrid {
+
+// Headers, row numbers and the optional-data colour; at least the preferred row count and `points` rows.
+void Setup(platform::ui::Grid& grid, int points);
+// Empties the cells and shows the set's points (unset cells blank) and its flow area unit.
+void Show(platform::ui::Grid& grid, platform::ui::ComboBox& areaUnits, const CRawDataSet* set);
+// The grid as a set: every row whose percentage is a number, blank or wordy cells unset.
+void Collect(const platform::ui::Grid& grid, const platform::ui::ComboBox& areaUnits, CRawDataSet& set);
+// The cell check of an edit; false (told) refuses the entry.
+bool CheckCell(platform::ui::Grid& grid, platform::ui::TextBox& check, int col);
+// Fills the percentage column by the increment in the combo; false when refused or cancelled.
+bool Autofill(platform::ui::Grid& grid, platform::ui::ComboBox& increment);
+
+}  // namespace OpenPctGrid

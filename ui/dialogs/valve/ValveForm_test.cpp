@@ -1,0 +1,577 @@
+#include "ui/dialogs/valve/ValveForm.h"
+
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
+#include "ui/dialogs/junction/JunctionFormTestSupport.h"
+
+#include "model/pipes/CAddLossMgr.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
+
+#include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
+
+#include "platform/ui/Timer.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+class ValveFormTest : public JunctionFormTest {
+public:
+    ValveFormTest() : valveMaker_(code(JctTypeCode::Valve), &MakeJctValve) {
+        ValvePreferences = ValveParameterPreferences{};
+        flashes_ = ButtonFlashPrefs;
+        jct = place(8, 4, 1);
+        attach(*jct, {6, -7});
+        // As the frame stores it.
+        jct->InitialPressureType = 1;
+    }
+    ~ValveFormTest() override { ButtonFlashPrefs = flashes_; }
+    CJctValve& v() { return as<CJctValve>(*jct); }
+    void cvValve() {
+        v().LossType = ValveLossModel::Cv;
+        v().LossValueUser(150);
+        v().XTUser(0.7f);
+        v().FL = 0.9f;
+        v().FD = 0.5f;
+        v().ID(4);
+        v().IDUnits("inches");
+    }
+    void openPctValve(std::initializer_list<std::array<float, 4>> rows) {
+        v().LossType = ValveLossModel::CvFromOpenPctTable;
+        v().ClearAllOpenPctData(false);
+        v().OpenPctInfo->SetYUnits(2, "inches2");
+        for (const auto& r : rows) v().AddOpenPct(r[0], r[1], r[2], r[3]);
+    }
+    std::shared_ptr<CJctCommon> jct;
+
+private:
+    JctTypeFactory::Scoped valveMaker_;
+    ButtonFlashPreferences flashes_;
+};
+
+TEST_F(ValveFormTest, OkWithoutAnEditKeepsEveryModelByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(ValveFormTest&)> setup;
+    };
+    const Case cases[] = {
+        {"constant K", [](ValveFormTest& t) { t.v().LossValueUser(2.5f); }},
+        {"Cv", [](ValveFormTest& t) { t.cvValve(); }},
+        {"open pct",
+         [](ValveFormTest& t) {
+             t.openPctValve({{0, 0, 0, 0.5f}, {50, 80, 2, 0.6f}, {100, 200, 4, 0.7f}});
+             t.v().PctOpen = 50;
+             // What the dialog shows and stores: the table's Xt at the opening.
+             t.v().XTUser(0.6f);
+             t.v().LossValueUser(80);
+         }},
+        {"curve",
+         [](ValveFormTest& t) {
+             t.v().LossType = ValveLossModel::VariableK;
+             t.v().CurveFitType = -2;
+             t.v().NumCurveFitConsts(2);
+             t.v().CurveFitConstant(0, 1.5f);
+             t.v().CurveFitConstant(1, 0.25f);
+         }},
+        {"exit valve, CdA, multipliers, constraints",
+         [](ValveFormTest& t) {
+             t.v().ExitType = true;
+             t.v().BackPressureType = 1;
+             t.v().BackPressure = 14.7f;
+             t.v().BackPressureUnits = "psia";
+             t.v().BackTemperature = 70;
+             t.v().BackTemperatureUnits = "deg. F";
+             t.v().RestrictedArea(3);
+             t.v().RestrictedAreaUnits("inches2");
+             t.v().LossValueUser(1.2f);
+             t.v().ClearAllLossMultipliers(false);
+             t.v().LossMultipliers->XUnits = "inches";
+             // As this dialog stores a constant-K table: neutral FL and diameter factors.
+             t.v().AddLossMultiplier(2, 1, 1.2f, CRawDataSet::kNoResult, CRawDataSet::kNoResult, 1, 1, 1, 0);
+             t.v().AddLossMultiplier(4, 0.5f, 0.6f, 1, 2, 1, 1, 1, 0);
+             t.v().AddConstraint("Max dP");
+             t.v().OptimizeFlag = 3;
+         }},
+    };
+    for (const auto& c : cases) {
+        jct = place(8, 4, 1);
+        attach(*jct, {6, -7});
+        jct->InitialPressureType = 1;
+        c.setup(*this);
+        const std::string before = record(*jct);
+        auto form = open<ValveForm>(1);
+        form->BTN_OK.user().click();
+        EXPECT_FALSE(form->visible()) << c.name;
+        EXPECT_EQ(record(*jct), before) << c.name;
+    }
+}
+
+TEST_F(ValveFormTest, CancelChangesNothing) {
+    cvValve();
+    const std::string before = record(*jct);
+    auto form = open<ValveForm>(1);
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("9");
+    form->CHK_ExitValve.user().click();
+    form->BTN_Cancel.user().click();
+    EXPECT_TRUE(form->Cancelled);
+    EXPECT_EQ(record(*jct), before);
+}
+
+TEST_F(ValveFormTest, ChoosingCvEmptiesAZeroLossAndOpenPercentageLocksTheBoxesUntilConstantK) {
+    v().LossValueUser(0);
+    auto form = open<ValveForm>(1);
+    EXPECT_EQ(form->TXT_Loss.text(), "0");
+    EXPECT_EQ(form->LBL_Loss.caption(), "&K:");
+    form->OPT_Loss[0].user().click();
+    EXPECT_EQ(form->TXT_Loss.text(), "");
+    EXPECT_EQ(form->LBL_Loss.caption(), "C&v:");
+    EXPECT_TRUE(form->TXT_xt.visible());
+    EXPECT_FALSE(form->TXT_PctOpen.enabled());
+    EXPECT_FALSE(form->TXT_RestrictedArea.enabled());
+    form->TXT_Loss.user().type("7");
+    form->OPT_Loss[1].user().click();
+    EXPECT_EQ(form->TXT_Loss.text(), "7");
+    form->OPT_Loss[6].user().click();
+    EXPECT_TRUE(form->TXT_Loss.locked());
+    EXPECT_EQ(form->TXT_Loss.text(), "");
+    EXPECT_TRUE(form->TXT_PctOpen.enabled());
+    form->OPT_Loss[1].user().click();
+    EXPECT_FALSE(form->TXT_Loss.locked());
+    EXPECT_FALSE(form->TXT_xt.visible());
+    EXPECT_TRUE(form->TXT_RestrictedArea.enabled());
+    form->TXT_Loss.user().type("3");
+    EXPECT_EQ(form->TXT_Loss.text(), "3");
+}
+
+TEST_F(ValveFormTest, TheCurveFitTypeFollowsTheModelChosen) {
+    const struct {
+        int16_t stored;
+        int option;
+        int16_t expected;
+    } cases[] = {{2, 2, -2}, {-2, 3, 1}, {2, 3, 2}, {1, 3, 1}, {2, 0, 1}, {-2, 6, 1}};
+    for (const auto& c : cases) {
+        v().LossType = 1;
+        v().CurveFitType = c.stored;
+        auto form = open<ValveForm>(1);
+        form->OPT_Loss[c.option].user().click();
+        form->BTN_OK.user().click();
+        EXPECT_EQ(v().CurveFitType, c.expected) << c.stored << " " << c.option;
+        EXPECT_EQ(v().LossType, c.option);
+    }
+}
+
+TEST_F(ValveFormTest, TheCurveButtonFlashesAsOftenAsThePreferenceSays) {
+    for (int16_t flashes : {int16_t{0}, int16_t{3}}) {
+        ButtonFlashPrefs.NumFlashes = flashes;
+        auto form = open<ValveForm>(1);
+        form->OPT_Loss[2].user().click();
+        EXPECT_TRUE(form->BTN_Constants.visible());
+        int yellow = 0;
+        int32_t last = vbButtonFace;
+        for (int tick = 0; tick < 40; ++tick) {
+            virtualClock().advance(250);
+            const int32_t now = form->BTN_Constants.backColor();
+            if (now != last && now == 0xC0FFFF) ++yellow;
+            last = now;
+        }
+        EXPECT_EQ(yellow, flashes);
+        EXPECT_EQ(form->BTN_Constants.backColor(), vbButtonFace);
+        EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
+        form->BTN_Cancel.user().click();
+    }
+}
+
+TEST_F(ValveFormTest, RefusedEntriesAreToldWordForWord) {
+    struct Case {
+        int option;
+        const char* box;
+        const char* text;
+        const char* message;
+        const char* after;
+    };
+    const Case cases[] = {
+        {0, "TXT_Loss", "0", "A Valve Cv less than or equal to 0 is not allowed. Please enter a new Valve Cv.", "0"},
+        {0, "TXT_xt", "1.2", "A Valve Xt greater than 1 is not allowed. Please enter a new Valve Xt.", "1.2"},
+        {1, "TXT_Loss", "-1", "A Loss Factor less than 0 is not allowed. Please enter a new Loss Factor.", "1"},
+    };
+    for (const auto& c : cases) {
+        cvValve();
+        const std::string before = record(*jct);
+        auto form = open<ValveForm>(1);
+        form->OPT_Loss[c.option].user().click();
+        if (c.option == 0) form->TXT_Loss.user().type("150");
+        TextBox& box = std::string(c.box) == "TXT_xt" ? form->TXT_xt : form->TXT_Loss;
+        box.user().type(c.text);
+        script.expectMessage(c.message).answer(vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done()) << c.text;
+        EXPECT_TRUE(form->visible()) << c.text;
+        EXPECT_EQ(box.text(), c.after) << c.text;
+        EXPECT_EQ(record(*jct), before) << c.text;
+        form->BTN_Cancel.user().click();
+    }
+}
+
+TEST_F(ValveFormTest, AcceptedEdgeValuesAreStored) {
+    cvValve();
+    v().RestrictedArea(5);
+    auto form = open<ValveForm>(1);
+    form->TXT_xt.user().type("1");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(v().XTUser(), 1.0f);
+    // Under Cv the CdA keeps its number while its unit is dropped.
+    EXPECT_EQ(v().RestrictedArea(), 5.0f);
+    EXPECT_EQ(v().RestrictedAreaUnits(), "None");
+    auto again = open<ValveForm>(1);
+    again->OPT_Loss[1].user().click();
+    again->TXT_Loss.user().type("0");
+    again->BTN_OK.user().click();
+    EXPECT_FALSE(again->visible());
+    EXPECT_EQ(v().LossType, 1);
+    EXPECT_EQ(v().LossValueUser(), 0.0f);
+    EXPECT_EQ(v().RestrictedAreaUnits(), "None");
+    EXPECT_EQ(v().XTUser(), 0.0f);
+}
+
+TEST_F(ValveFormTest, AnExitValveShowsNoDownstreamPipeAndAnEmptyPressureStoresNoUnit) {
+    auto form = open<ValveForm>(1);
+    EXPECT_EQ(form->LBL_ConnectedPipe[1].caption(), "7");
+    form->CHK_ExitValve.user().click();
+    EXPECT_EQ(form->LBL_ConnectedPipe[1].caption(), "None");
+    EXPECT_FALSE(form->LBL_DownstreamPipe.enabled());
+    EXPECT_TRUE(form->TXT_BackPressure.enabled());
+    form->TXT_BackTemperature.user().type("80");
+    form->CMB_BackTemperatureUnits.user().choose("deg. F");
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(v().ExitType);
+    EXPECT_EQ(v().BackPressureType, 1);
+    EXPECT_EQ(v().BackPressureUnits, "None");
+    EXPECT_EQ(v().BackTemperature, 80.0f);
+    EXPECT_EQ(v().BackTemperatureUnits, "deg. F");
+}
+
+TEST_F(ValveFormTest, AutofillFillsThePercentagesAndGrowsForSmallIncrements) {
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    const struct {
+        const char* step;
+        std::vector<std::string> expected;
+    } cases[] = {{"30", {"0", "30", "60", "90", "100"}}, {"25", {"0", "25", "50", "75", "100"}}};
+    bool first = true;
+    for (const auto& c : cases) {
+        form->CMB_AutofillGrid.user().type(c.step);
+        if (!first) script.expectMessage("Overwrite existing percentage data?").answer(vbOK);
+        form->BTN_AutofillGrid.user().click();
+        EXPECT_TRUE(script.done());
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(form->GRD_PctOpen.textMatrix(static_cast<int>(i) + 1, 1), c.expected[i]) << c.step;
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(static_cast<int>(c.expected.size()) + 1, 1), "");
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(1, 2), "0");
+        EXPECT_EQ(form->CMB_AutofillGrid.text(), "10");
+        first = false;
+    }
+    for (const char* bad : {"0", "101"}) {
+        form->CMB_AutofillGrid.user().type(bad);
+        script.expectMessage(std::string(bad) == "0" ? "Increment values must be greater than zero."
+                                                     : "Increment values cannot be greater than 100.")
+            .answer(vbOK);
+        form->BTN_AutofillGrid.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 1), "25");
+    }
+    form->CMB_AutofillGrid.user().type("1");
+    script.expectMessage("Overwrite existing percentage data?").answer(vbCancel);
+    form->BTN_AutofillGrid.user().click();
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 1), "25");
+    form->CMB_AutofillGrid.user().type("1");
+    script.expectMessage("Overwrite existing percentage data?").answer(vbOK);
+    form->BTN_AutofillGrid.user().click();
+    ASSERT_GE(form->GRD_PctOpen.rows(), 102);
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(101, 1), "100");
+    form->OPT_Loss[6].value();
+    form->TAB_Specs.user().choose(0);
+    form->OPT_Loss[6].user().click();
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().OpenPctInfo);
+    EXPECT_EQ(v().OpenPctInfo->NumDataPoints(), 101);
+}
+
+TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
+    openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 2.0f}});
+    auto form = open<ValveForm>(1);
+    form->TXT_PctOpen.user().type("50");
+    form->TXT_PctOpen.user().tab();
+    EXPECT_EQ(form->TXT_Loss.text(), "100");
+    // Xt interpolates to 1.2, above 1: no Xt is shown.
+    EXPECT_EQ(form->TXT_xt.text(), "");
+    form->TAB_Specs.user().choose(2);
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 2, "300"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 4, "0.8"));
+    form->TAB_Specs.user().choose(0);
+    form->TXT_PctOpen.user().type("50");
+    form->TXT_PctOpen.user().tab();
+    EXPECT_EQ(form->TXT_Loss.text(), "150");
+    EXPECT_EQ(form->TXT_xt.text(), "0.6");
+}
+
+TEST_F(ValveFormTest, AnOpeningWithoutATableIsTold) {
+    v().LossType = ValveLossModel::CvFromOpenPctTable;
+    auto form = open<ValveForm>(1);
+    form->TXT_PctOpen.user().type("40");
+    script.expectMessage("You must enter a Cv vs. Percent Open profile on the Optional Tab.").answer(vbOK);
+    form->TXT_PctOpen.user().tab();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_PctOpen.text(), "");
+}
+
+TEST_F(ValveFormTest, AStoredTableLongerThanTheGridKeepsEveryPoint) {
+    MaxDataPointsInTables = 5;
+    v().LossType = ValveLossModel::CvFromOpenPctTable;
+    v().ClearAllOpenPctData(false);
+    for (int i = 0; i <= 10; ++i)
+        v().AddOpenPct(static_cast<float>(i * 10), static_cast<float>(i * 20), CRawDataSet::kNoResult, 0.5f);
+    v().PctOpen = 30;
+    v().LossValueUser(60);
+    v().XTUser(0.5f);
+    v().ClearAllLossMultipliers(false);
+    for (int i = 1; i <= 8; ++i)
+        v().AddLossMultiplier(static_cast<float>(i), 1, CRawDataSet::kNoResult, CRawDataSet::kNoResult,
+                              CRawDataSet::kNoResult, 1, 1, 1, 0);
+    const std::string before = record(*jct);
+    auto form = open<ValveForm>(1);
+    form->BTN_OK.user().click();
+    MaxDataPointsInTables = 100;
+    EXPECT_EQ(record(*jct), before);
+}
+
+TEST_F(ValveFormTest, AMultiplierRowWithoutDiameterIsNotStored) {
+    auto form = open<ValveForm>(1);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(1, 1, "2"));
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(1, 2, "1"));
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(2, 2, "3"));
+    form->CMB_MultiplierDiameterUnits.user().choose("inches");
+    script.expectMessage("Only real numbers are allowed. Please enter a new value.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(3, 1, "x"));
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().LossMultipliers);
+    ASSERT_EQ(v().LossMultipliers->NumDataPoints(), 1);
+    EXPECT_EQ(v().LossMultipliers->XValue(1), 2.0f);
+    EXPECT_EQ(v().LossMultipliers->YValue(1, 1), 1.0f);
+    EXPECT_FALSE(v().LossMultipliers->YValue(1, 2) > CRawDataSet::kPresentAbove);
+    EXPECT_EQ(v().LossMultipliers->XUnits, "inches");
+}
+
+TEST_F(ValveFormTest, TheConstraintListSelectsAllOnInvertAndMarksTheTab) {
+    v().AddConstraint("Max dP");
+    v().AddConstraint("Min flow");
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(3);
+    ASSERT_EQ(form->LST_Constraints.listCount(), 2);
+    form->BTN_SelectConstraint[1].user().click();
+    EXPECT_FALSE(form->HasConstraintSelection());
+    EXPECT_EQ(form->TAB_Specs.tab(3).picture, "");
+    form->BTN_SelectConstraint[2].user().click();
+    EXPECT_TRUE(form->LST_Constraints.selected(0));
+    EXPECT_TRUE(form->LST_Constraints.selected(1));
+    EXPECT_EQ(form->TAB_Specs.tab(3).picture, "IMG_Constraint");
+    form->LST_Constraints.user().choose(0);
+    form->BTN_OK.user().click();
+    ASSERT_EQ(v().NumConstraints(), 1);
+    EXPECT_EQ(v().ConstraintName(1), "Min flow");
+    jct = place(8, 5, 2);
+    attach(*jct, {8, -9});
+    auto empty = open<ValveForm>(2);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(empty->BTN_SelectConstraint[i].enabled());
+}
+
+TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 1;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 3);
+    v().CurveFitConstant(1, 4);
+    const std::string before = record(*jct);
+    auto form = open<ValveForm>(1);
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { f.BTN_Cancel.user().click(); });
+    form->BTN_Constants.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(form->TempRawData);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(record(*jct), before);
+}
+
+TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
+    v().LossType = ValveLossModel::VariableK;
+    v().CurveFitType = -2;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 1);
+    v().CurveFitConstant(1, 2);
+    v().MaxGraphX = -1;
+    auto form = open<ValveForm>(1);
+    const Grid& g = form->GRD_Constants;
+    int row = -1;
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.rowData(r) == 101) row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(form->GRD_Constants.user().edit(row, 1, "2.5"));
+    EXPECT_EQ(form->TXT_MaxAxisValue.text(), "50");
+    script.expectMessage("Only real numbers are allowed for constants. Please enter a new constant.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_Constants.user().edit(row, 1, "abc"));
+    EXPECT_TRUE(script.done());
+    form->GRD_Constants.user().editorKey(vbKeyEscape);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().CurveFitConstant(1), 2.5f);
+    EXPECT_EQ(v().MaxGraphX, 50.0f);
+}
+
+TEST_F(ValveFormTest, TheDatabaseNameGoesWithALossEditAndStaysWithAnOptimizationEdit) {
+    for (bool lossEdit : {true, false}) {
+        jct = place(8, 4, 1);
+        attach(*jct, {6, -7});
+        jct->InitialPressureType = 1;
+        jct->CustomName = "Gate 4in";
+        v().LossValueUser(0.2f);
+        auto form = open<ValveForm>(1);
+        if (lossEdit) {
+            form->TXT_Loss.user().type("0.3");
+        } else {
+            form->TAB_Specs.user().choose(3);
+            form->OPT_IncludeCost[1].user().click();
+        }
+        form->BTN_OK.user().click();
+        EXPECT_EQ(jct->CustomName, lossEdit ? "None" : "Gate 4in") << lossEdit;
+    }
+}
+
+TEST_F(ValveFormTest, CurvePointsEnteredInTheDialogBecomeASharedSetOnOk) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->TempRawData = std::make_unique<CRawDataSet>();
+    form->TempRawData->AddXYData(10, 1, 1, 0);
+    form->TempRawData->AddXYData(20, 4, 1, 0);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
+    const int32_t index = RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(RawDataManager->RawDataSet(index)->NumDataPoints(), 2);
+    EXPECT_EQ(RawDataManager->RawDataSet(index)->YValue(2, 1), 4.0f);
+    RawDataManager = std::move(saved);
+}
+
+TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutralFactors) {
+    v().LossType = ValveLossModel::Cv;
+    v().LossValueUser(100);
+    auto form = open<ValveForm>(1);
+    script.expectMessage("A Diameter less than 0 is not allowed. Please enter a new Diameter.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(1, 1, "-1"));
+    EXPECT_TRUE(script.done());
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(1, 1, "0"));
+    script.expectMessage("A FL greater than 1 is not allowed. Please enter a new FL.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(1, 7, "1.5"));
+    EXPECT_TRUE(script.done());
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(2, 1, "3"));
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(2, 2, "2"));
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("1.5");
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().LossMultipliers);
+    ASSERT_EQ(v().LossMultipliers->NumDataPoints(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 5), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 6), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 7), 1.0f);
+        EXPECT_EQ(v().LossMultipliers->YValue(i, 8), 0.0f);
+    }
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 2.0f);
+}
+
+TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStoresNone) {
+    auto form = open<ValveForm>(1);
+    form->CMB_BaseAreaType.user().choose("User Specified Diameter");
+    EXPECT_TRUE(form->TXT_UserBaseArea.enabled());
+    EXPECT_TRUE(form->TXT_UserBaseArea.hasFocus());
+    form->CMB_UserBaseAreaUnits.user().choose("inches");
+    form->TXT_UserBaseArea.user().type("3");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().BaseAreaType(), 3);
+    EXPECT_EQ(v().BaseAreaValue(), 3.0f);
+    EXPECT_EQ(v().BaseAreaUnits(), "inches");
+    auto again = open<ValveForm>(1);
+    EXPECT_EQ(again->TXT_UserBaseArea.text(), "3");
+    again->CMB_BaseAreaType.user().choose("Default - Upstream Pipe");
+    EXPECT_FALSE(again->TXT_UserBaseArea.enabled());
+    again->BTN_OK.user().click();
+    EXPECT_EQ(v().BaseAreaType(), 0);
+    EXPECT_EQ(v().BaseAreaValue(), 0.0f);
+    EXPECT_EQ(v().BaseAreaUnits(), "None");
+}
+
+TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeepsItsK) {
+    auto saved = std::move(AddLossMgr);
+    AddLossMgr = std::make_unique<CAddLossMgr>();
+    // A constant K of 0.5 (loss model 1), then a second handbook valve.
+    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200020,1,2,Gate,Full Bore,2,75,Gate 75,Crane TP-410,1,0.5", 1), 0);
+    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200030,1,2,Ball,None,0,0,Ball,Crane TP-410,1,0.1", 1), 0);
+    v().LossValueUser(3);
+    auto form = open<ValveForm>(1);
+    form->OPT_ValveSource[0].user().click();
+    EXPECT_EQ(form->CMB_GenericValves.listCount(), 2);
+    EXPECT_EQ(form->CMB_GenericValves.listIndex(), 0);
+    EXPECT_EQ(form->TXT_Loss.text(), "0.5");
+    EXPECT_TRUE(form->OPT_Loss[1].value());
+    for (int i : {0, 2, 3, 6}) EXPECT_FALSE(form->OPT_Loss[i].enabled()) << i;
+    script.expectMessage("Handbook losses cannot be modified.").answer(vbOK);
+    form->TXT_Loss.user().typeMore("9");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_Loss.text(), "0.5");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().ValveSource, ValveLossSource::Handbook);
+    EXPECT_EQ(v().AddLossID, 200020);
+    EXPECT_EQ(v().AddLossIndex, 1);
+    auto again = open<ValveForm>(1);
+    EXPECT_TRUE(again->OPT_ValveSource[0].value());
+    again->OPT_ValveSource[1].user().click();
+    EXPECT_EQ(again->TXT_Loss.text(), "0.5");
+    for (int i : {0, 1, 2, 3, 6}) EXPECT_TRUE(again->OPT_Loss[i].enabled()) << i;
+    again->BTN_OK.user().click();
+    EXPECT_EQ(v().ValveSource, ValveLossSource::UserSpecified);
+    EXPECT_EQ(v().LossValueUser(), 0.5f);
+    AddLossMgr = std::move(saved);
+}
+
+TEST_F(ValveFormTest, CalculateMultipliersDividesByTheFirstBaseRowWithAValue) {
+    auto form = open<ValveForm>(1);
+    // Two rows read "1"; the first has no value, so the second is the base.
+    const char* cells[][3] = {{"2", "1", ""}, {"4", "1", "2"}, {"6", "", "3"}, {"8", "", "1"}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (*cells[r][c]) {
+                EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(r + 1, c + 1, cells[r][c]));
+            }
+        }
+    }
+    // The CdA pair has no base row: it is told and left alone.
+    script.expectMessage("No base diameter found. Cannot calculate multipliers.").answer(vbOK);
+    form->BTN_ScaleMultiplier.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(CommonNumbers::ParseSingle(form->GRD_LossMultiplier.textMatrix(3, 2)), 1.5f);
+    EXPECT_EQ(CommonNumbers::ParseSingle(form->GRD_LossMultiplier.textMatrix(4, 2)), 0.5f);
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(1, 2), "1");
+}
+
+}  // namespace
