@@ -26,6 +26,7 @@
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/shell/ClearResults.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
@@ -116,7 +117,13 @@ void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complet
 
 void OutputControlWindowSurroundings::RebuildOutput() { rebuildOutput(); }
 
-void OutputControlWindowSurroundings::ClearResultsAfterChange() { SHELL::DatabaseWindowShell().ClearResultsAfterChange(); }
+void OutputControlWindowSurroundings::ClearResultsAfterChange() {
+    // Other output settings: the results go, the archives stay, the object states are brought up to date.
+    const bool hadOutput = OutputControl.OutputExists != 0;
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, -1);
+    if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get(); run && hadOutput) run->ClearOutput();
+}
 
 void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
 

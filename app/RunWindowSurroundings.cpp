@@ -2,6 +2,9 @@
 
 #include "app/ModelRunShell.h"
 #include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/shell/MDIForm.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/PreferenceGroups.h"
 #include "foundation/TextBasics.h"
@@ -75,9 +78,19 @@ void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& rec
     SolutionControl = working;
 }
 
-bool SolutionControlScenario::ClearResults(bool) {
+bool SolutionControlScenario::ClearResults(bool askFirst) {
+    int16_t cancelled = 0;
+    const int16_t ask = askFirst ? int16_t{-1} : int16_t{0};
+    GRAPHICS::ClearResultsAfterChange(0, -1, ask, cancelled, ask);
+    if (cancelled == -1) return false;
     ModelRunShell::Instance().ClearOutput();
     return true;
+}
+
+void SolutionControlScenario::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+
+void SolutionControlScenario::SetChecklistComplete(bool complete) {
+    if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status(0, complete ? int16_t{-1} : int16_t{0});
 }
 
 void SolutionControlScenario::RefreshModelDataGeneral() {

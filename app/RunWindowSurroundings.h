@@ -41,14 +41,15 @@ public:
     // The user's defaults are the settings file's "[Solution Preferences]"; false when the file cannot be read.
     bool ReadUserDefaults(SolutionControlRecord& record) override;
     void WriteUserDefaults(const SolutionControlRecord& record) override;
-    // Results of other settings must not pass for these: the Output window is emptied, without a question.
+    // Results of other settings must not pass for these: the shell's clearing (asking first when told to) and
+    // the Output window emptied; false when the user cancelled.
     bool ClearResults(bool askFirst) override;
     // The Model Data window's General list is refilled at once while that window is the active primary window;
     // otherwise the whole window is rebuilt when it is next activated.
     void RefreshModelDataGeneral() override;
-    // No change mark or check list without the main window.
-    void MarkModelChanged() override {}
-    void SetChecklistComplete(bool) override {}
+    void MarkModelChanged() override;
+    // Check list item 0 of the main window (none without one).
+    void SetChecklistComplete(bool complete) override;
 
     // The Model Data window once the main window has made it; null until then.
     InputForm* ModelDataWindow = nullptr;

@@ -489,6 +489,13 @@ void ConnectShell() {
     SolutionControlScenario::Instance().ModelDataWindow = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::ModelData)] = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Output)] = &ModelRunShell::Instance().Window();
+    ConnectShellReadiness();
+}
+
+void ConnectShellReadiness() {
+    // the check list's objects item, kept by the pipes and junctions as their definedness changes
+    static SHELL::ModelChecklistItems checklistItems;
+    Link<ModelChecklist>::set(&checklistItems);
 }
 
 }  // namespace StartUp

@@ -9,6 +9,8 @@ void ConnectLayers();
 // The application shell's part of ConnectLayers: its implementations of the lower layers' links and the primary
 // windows by code.
 void ConnectShell();
+// The shell's check list, called from ConnectShell.
+void ConnectShellReadiness();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
 // The optimization and goal-seek data's part of ConnectLayers.

@@ -151,7 +151,7 @@ bool LastReadLoadedCurrentScenario();
 
 void WarnFileReadUsingDefaults(const std::string& text);
 
-// Open, Save and Save As. The flags are -1 when the user cancelled (or the dialog failed).
+// Open, Save and Save As. The flags are -1 when the user cancelled, the dialog failed or the file could not be written.
 void ShowOpenDialog();
 // Loads ModelFilePath into the emptied model and refreshes; on failure an empty "Untitled" model. 0 or -1.
 int16_t RefreshAfterLoad();

@@ -103,8 +103,8 @@ void SaveModel(int16_t& flag) {
         ShowSaveAsDialog(flag);
         return;
     }
-    flag = 0;
-    WriteModelFile(nullptr, 0, true);
+    // A write that failed (its message shown) is no save: the caller must not go on as if the model were safe.
+    flag = WriteModelFile(nullptr, 0, true) ? int16_t{0} : int16_t{-1};
 }
 
 void ShowSaveAsDialog(int16_t& flag) {
@@ -133,8 +133,10 @@ void ShowSaveAsDialog(int16_t& flag) {
         // The write showed its message; the model keeps its old file, name and caption and stays unsaved.
         ModelFilePath = oldPath;
         ModelName = oldName;
+        flag = -1;
         return;
     }
+    flag = 0;
     s->AddToRecentFiles(ModelFilePath);
     SetWindowCaptions();
 }

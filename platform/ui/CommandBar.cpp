@@ -146,6 +146,19 @@ void CommandBar::setBandDocking(const std::string& b, const std::array<int, 6>& 
 void CommandBar::setBandFlags(const std::string& b, int flags) { bandAt(b).flags = flags; notify("Bands"); }
 void CommandBar::setBandType(const std::string& b, int type) { bandAt(b).type = type; notify("Bands"); }
 
+void CommandBar::setBandToolDisplay(const std::string& b, int id, int style, int captionPosition) {
+    Band& band = bandAt(b);
+    if (style == 0 && captionPosition == 0) band.toolDisplay.erase(id);
+    else band.toolDisplay[id] = {style, captionPosition};
+    notify("Tool", id);
+}
+
+std::array<int, 2> CommandBar::bandToolDisplay(const std::string& b, int id) const {
+    const Band& found = band(b);
+    const auto display = found.toolDisplay.find(id);
+    return display != found.toolDisplay.end() ? display->second : std::array<int, 2>{0, 0};
+}
+
 void CommandBar::setComboList(int id, std::vector<std::string> list) {
     Tool& t = toolAt(id);
     t.list = std::move(list);

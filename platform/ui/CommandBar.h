@@ -46,6 +46,8 @@ struct Band {
     std::array<int, 6> docking{};
     int flags = 0;
     std::vector<int> tools;
+    // The display style and caption position of a tool on this band (absent: 0 and 0, the default look).
+    std::map<int, std::array<int, 2>> toolDisplay;
 };
 
 class CommandBarUser;
@@ -83,6 +85,12 @@ public:
     void setBandDocking(const std::string& band, const std::array<int, 6>& docking);
     void setBandFlags(const std::string& band, int flags);
     void setBandType(const std::string& band, int type);
+    // How a tool looks on one band: a display style and a caption position (0 and 0: the default look).
+    void setBandToolDisplay(const std::string& band, int id, int style, int captionPosition);
+    std::array<int, 2> bandToolDisplay(const std::string& band, int id) const;
+    // Whether the bar shows its tools' tooltips.
+    bool showToolTips() const { return showToolTips_; }
+    void setShowToolTips(bool on) { showToolTips_ = on; notify("ShowToolTips"); }
 
     // Combo tools: the list, the chosen entry (silently: without ComboSelChange) and the text.
     void setComboList(int id, std::vector<std::string> list);
@@ -119,6 +127,7 @@ private:
 
     std::map<int, Tool> tools_;
     std::vector<Band> bands_;
+    bool showToolTips_ = true;
 };
 
 class CommandBarUser : public ControlUser {

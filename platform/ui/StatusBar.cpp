@@ -35,6 +35,7 @@ void StatusBar::setWidth(int panel, int twips) { at(panel).width = twips; notify
 void StatusBar::setBevel(int panel, int bevel) { at(panel).bevel = bevel; notify("Bevel", panel); }
 void StatusBar::setPanelVisible(int panel, bool on) { at(panel).visible = on; notify("Visible", panel); }
 void StatusBar::setPicture(int panel, std::string picture) { at(panel).picture = std::move(picture); notify("Picture", panel); }
+void StatusBar::setPanelToolTip(int panel, std::string text) { at(panel).toolTip = std::move(text); notify("ToolTip", panel); }
 
 ImageList::ImageList(Form* form, std::string name, int index) : Control(form, std::move(name), index) {
     setVisible(false);

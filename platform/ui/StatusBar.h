@@ -17,6 +17,7 @@ struct StatusPanel {
     int bevel = sbrInset;
     bool visible = true;
     std::string picture;
+    std::string toolTip;
 };
 
 // Panels count from 1; a panel number outside the bar is std::out_of_range.
@@ -36,6 +37,7 @@ public:
     void setBevel(int panel, int bevel);
     void setPanelVisible(int panel, bool on);
     void setPicture(int panel, std::string picture);
+    void setPanelToolTip(int panel, std::string text);
 
 private:
     StatusPanel& at(int panel);

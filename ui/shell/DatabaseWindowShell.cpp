@@ -8,43 +8,19 @@
 #include "foundation/NumberText.h"
 #include "foundation/Link.h"
 #include "solver/run/RunServices.h"
-#include "ui/common/GeneralOptionsForm.h"
+#include "ui/shell/ClearResults.h"
 
 namespace SHELL {
 
-namespace {
-
-constexpr const char* kClearQuestion =
-    "This action will clear all output and optimization results and delete the output file for the current "
-    "scenario and its children. Do you want to continue the action?";
-
-}  // namespace
-
 bool DatabaseWindowShell::HasOutputResults() const { return OutputControl.OutputExists != 0; }
 
-bool DatabaseWindowShell::ConfirmClearResults() {
-    if (OutputControl.OutputExists == 0 || IOFILES::GeneralPreferences.ConfirmClear == 0) return true;
-    GeneralOptionsForm form;
-    form.Load();
-    form.SetShowHelp(false);
-    form.SetShowRemember(true);
-    form.CHK_RememberSelection.setCaption("Always Clear the Results Without Asking In the Future");
-    form.NumOptions = 0;
-    form.LBL_GeneralOptions.setCaption(kClearQuestion);
-    form.setCaption("Confirmation");
-    form.SetShowSeparator(false);
-    form.ArrangeForm(false);
-    form.Show(platform::ui::vbModal);
-    const bool goOn = !form.CancelProp;
-    if (goOn) IOFILES::GeneralPreferences.ConfirmClear = form.RememberChecked ? int16_t{0} : int16_t{-1};
-    form.Unload();
-    return goOn;
-}
+bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0) != -1; }
 
 void DatabaseWindowShell::ClearResultsAfterChange() {
     if (OutputControl.OutputExists == 0) return;
-    OutputControl.OutputExists = 0;
-    if (ScenarioManager) ScenarioManager->ClearCurrentArchive(true, true);
+    // Closing the Database Manager clears the archives too and brings the object states up to date.
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->ClearOutput();
 }
 

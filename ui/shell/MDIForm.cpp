@@ -15,6 +15,7 @@
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
+#include "ui/shell/CommandTable.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -77,13 +78,17 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     ABR_Main.on(platform::ui::Event::ComboSelChange, [this](platform::ui::EventArgs& args) { ABR_Main_ComboSelChange(args.item); });
     ABR_Main.on(platform::ui::Event::Reset, [this](platform::ui::EventArgs& args) { ABR_Main_Reset(args.text); });
     ABR_Main.on(platform::ui::Event::PreCustomizeMenu, [this](platform::ui::EventArgs&) { ABR_Main_PreCustomizeMenu(); });
+    on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { ShowCurrentScenario(); });
     on(platform::ui::Event::Terminate, [](platform::ui::EventArgs&) { SHELL::ReleaseAutoSave(); });
     // Every minute counts towards the automatic save while the general preference has it on.
     TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {
         if (IOFILES::GeneralPreferences.AutoSaveEnabled == 0) return;
-        if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->MinuteElapsed();
+        if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->Increment();
     });
     TIM_AutoSave.setInterval(kAutoSaveInterval);
+    DesignLayoutVersion = SHELL::kBuiltInLayoutVersion;
+    ownCommands_ = std::make_unique<SHELL::MainCommands>(*this);
+    Commands = ownCommands_.get();
     initialize();
 }
 
@@ -99,6 +104,7 @@ void MDI_Form::initialize() {
     ShowTooltipsOnToolbox = -1;
     ShowTooltipsOnJunctions = -1;
     DockableMainMenu = -1;
+    setupStatusBar();
     SHELL::RenewAutoSave();
 }
 

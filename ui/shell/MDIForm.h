@@ -22,6 +22,14 @@ public:
     virtual void RunCommand(int32_t toolId) = 0;
 };
 
+// The procedures of the main window by the names the command table gives them.
+class CommandProcedures {
+public:
+    virtual ~CommandProcedures() = default;
+    // The second argument is the align target of the align commands (0 for every other procedure).
+    virtual void RunProcedure(const std::string& procedure, int32_t argument, int32_t second) = 0;
+};
+
 // Tool ids the main window itself refers to.
 namespace MainTools {
 inline constexpr int32_t kRunModel = 1305;
@@ -37,7 +45,7 @@ inline constexpr int32_t kShowDataFirst = 1240;
 inline constexpr int32_t kAlignPipesAndJunctions = 1650;
 }  // namespace MainTools
 
-class MDI_Form : public platform::ui::Form {
+class MDI_Form : public platform::ui::Form, public CommandProcedures {
 public:
     MDI_Form();
     ~MDI_Form() override;
@@ -49,8 +57,7 @@ public:
     // The custom-fluid equations' evaluator, whose one variable "T" is the temperature being evaluated.
     platform::ExpressionEvaluator& VSAwk();
 
-    // The layout version the window was designed with: the tag of tool 1907 on "MenuHelp" of the layout the
-    // program builds in (0 until a built-in layout exists).
+    // The layout version the window was designed with: the tag of tool 1907 on "MenuHelp" of the built-in layout.
     int32_t DesignLayoutVersion = 0;
     // The window's icon: the number of its resource picture.
     std::string Icon;
@@ -58,15 +65,42 @@ public:
     int16_t MenuIndex = 0;
     int16_t PrimaryWindowActive = 0;
     int16_t QuitFlag = 0;
-    std::array<int16_t, 7> CheckList_Status{};
-    int16_t ModelReady = 0;
-    int32_t AnalysisType = 0;
+    // The check list's items 0 to 6 (-1 done, 0 open): setting one shows its picture on its status bar panel and
+    // recomputes the readiness.
+    int16_t CheckList_Status(int16_t item) const;
+    void CheckList_Status(int16_t item, int16_t value);
+    // -1 when the model may run; setting it shows the ready or not-ready picture on panel 1.
+    int16_t ModelReady() const { return modelReady_; }
+    void ModelReady(int16_t value);
+    // An open item stops the model, but item 5 (transient control) only in time simulation.
+    void UpdateModelReady();
+    // -1 when only undefined objects (item 3) stop the run.
+    int16_t OnlyObjectsIncomplete() const;
+    // The program-wide analysis type (0 time simulation, 1 steady only); setting it follows with the transient
+    // tools, panel 8, item 5 and the readiness.
+    int32_t AnalysisType() const;
+    void AnalysisType(int32_t value);
     int32_t vqkAccess = 0;
+    // The object counts on panels 10 and 11 and the visibility of the check list panels, by the preferences.
+    void UpdateStatusBarObjectInfo();
+    void SBR_StatusBar_PanelDblClick(int panel);
+    // Panel 9: "Scenario: " and the current scenario's path name, shortened from the left to fit the panel, which
+    // takes the width the other panels leave.
+    void ShowCurrentScenario();
+    // The status bar's pictures: an open and a done one per check list item (2i + 1, 2i + 2), not ready and ready
+    // (15, 16), pipes and junctions in the model (17, 19) and selected (18, 20).
+    platform::ui::ImageList IML_StatusBar{this, "IML_StatusBar"};
     int16_t ToolbarsTextStyle = 0;
     int16_t ShowTooltipsOnToolbars = -1;
     int16_t ShowTooltipsOnToolbox = -1;
     int16_t ShowTooltipsOnJunctions = -1;
     int16_t DockableMainMenu = -1;
+    // Setting one of these after the window was made applies it at once.
+    void SetToolbarsTextStyle(int16_t style);
+    void SetShowTooltipsOnToolbars(int16_t on);
+    void SetShowTooltipsOnToolbox(int16_t on);
+    void SetShowTooltipsOnJunctions(int16_t on);
+    void SetDockableMainMenu(int16_t on);
     int32_t HelpDocumentTool = 0;
     int32_t AlignTarget = MainTools::kAlignPipesAndJunctions;
     bool Initializing() const { return initializing_; }
@@ -74,8 +108,37 @@ public:
     // True while the window's own QueryUnload runs (the shutdown inside it unloads everything else).
     bool Unloading() const { return unloading_; }
 
-    // The command table; null runs no command (the tool states still follow).
+    // The command table; the main window's own runs the procedures below. Null runs no command (the tool states
+    // still follow).
     CommandTable* Commands = nullptr;
+
+    // The procedures of the command table; a name without a procedure yet runs nothing.
+    void RunProcedure(const std::string& procedure, int32_t argument, int32_t second) override;
+    // The procedures last run, with their arguments, for those written by the next command families to compare.
+    std::string LastProcedure;
+
+    // File menu.
+    void MNU_FileNew();
+    void MNU_FilePrevious(int16_t entry);
+    void MNU_FileOpenProject();
+    void MNU_FileImport();
+    void MNU_FileSave();
+    void MNU_FileSaveAs();
+    void MNU_FileSaveOutput();
+    void MNU_FileSaveOutputAs();
+    void MNU_FileSaveGraph();
+    void MNU_FileSaveGraphData();
+    void MNU_FilePrint();
+    void MNU_FileBatch();
+    void MNU_FileExportPicture();
+    void MNU_FileLoadBackgroundPicture();
+    void MNU_FileSuperfile();
+    void MNU_FileExit();
+    void MNU_FileCreatePDF();
+    // The check list window, modal.
+    void MNU_ViewChecklist();
+    // The toolbar style and tooltips window, modal.
+    void MNU_OptionsToolbarStyles();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);
@@ -102,6 +165,12 @@ private:
     void load();
     // -1 keeps the program (QueryUnload's cancel).
     int16_t queryUnload(int unloadMode);
+    void setupStatusBar();
+    // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
+    bool offerToSaveBeforeReplacing();
+    std::unique_ptr<CommandTable> ownCommands_;
+    std::array<int16_t, 7> checkListStatus_{};
+    int16_t modelReady_ = 0;
     bool initializing_ = true;
     bool unloading_ = false;
     bool comboUpdating_ = false;

@@ -62,6 +62,11 @@ TEST_F(MainWindow, EveryCommandButRunModelRenumberAndShowAllToolsBringsTheToolsU
         main->PrimaryWindowActive = 3;
         main->MenuIndex = 0;
         main->ABR_Main.setChecked(1608, true);
+        // The update of the case before may have hidden or disabled the tool in the Output window.
+        if (main->ABR_Main.hasTool(c.tool)) {
+            main->ABR_Main.setToolVisible(c.tool, true);
+            main->ABR_Main.setToolEnabled(c.tool, true);
+        }
         if (main->ABR_Main.hasTool(c.tool)) main->ABR_Main.user().click(c.tool);
         else main->ABR_Main_Click(c.tool);
         EXPECT_EQ(commands.run.back(), c.tool);

@@ -5,6 +5,7 @@
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ShellGlobals.h"
 
 namespace PRIMARY {
 
@@ -24,8 +25,6 @@ int16_t asFlag(bool on) { return on ? int16_t{-1} : int16_t{0}; }
 
 // The toolbar band of each window code 1 to 5.
 constexpr const char* kWindowBands[] = {"", "Workspace", "ModelData", "Output", "GraphResults", "VisualReport"};
-
-int16_t lockState = 0;
 
 }  // namespace
 
@@ -131,8 +130,10 @@ void SetBandToolGroupStart(const std::string& bandName, int32_t toolId, int16_t 
     if (bandName.empty()) return;
     platform::ui::CommandBar* bar = barWith(toolId);
     if (bar == nullptr || bar->findBand(bandName) == nullptr) return;
-    // This bar keeps one separator flag per tool, so the tool begins its group wherever it stands.
-    if (bar->tool(toolId).separator != (groupStart != 0)) bar->setSeparator(toolId, groupStart != 0);
+    // This bar keeps one separator flag per tool, so the tool begins its group wherever it stands. The bar is laid
+    // out again only for a change.
+    if (bar->tool(toolId).separator == (groupStart != 0)) return;
+    bar->setSeparator(toolId, groupStart != 0);
     bar->RecalcLayout();
 }
 
@@ -182,13 +183,9 @@ int16_t FindBandIndexByName(const std::string& name) {
     return -1;
 }
 
-void UpdateMenusForWindow(int16_t windowCode) {
-    if (MDI_Form* main = SHELL::MainWindow()) main->MenuIndex = windowCode;
-}
-
 void UpdatePrimaryWindowTools() {
     MDI_Form* main = SHELL::MainWindow();
-    if (main == nullptr) return;
+    if (main == nullptr || SHELL::RunInProgress != 0) return;
     platform::ui::CommandBar& bar = main->ABR_Main;
     auto show = [&bar](const std::string& band, bool on) {
         if (const platform::ui::Band* found = bar.findBand(band); found && found->visible != on) bar.setBandVisible(band, on);
@@ -205,14 +202,6 @@ void SetPrimaryWindow(int16_t windowCode) {
     UpdateMenusForWindow(windowCode);
     UpdatePrimaryWindowTools();
 }
-
-void SetLockState(int16_t state) {
-    lockState = state == 1 ? int16_t{1} : int16_t{0};
-    constexpr int32_t kLockTool = 1608;
-    SetToolCheck(kLockTool, lockState == 1 ? int16_t{-1} : int16_t{0});
-}
-
-int16_t LockState() { return lockState; }
 
 int16_t GetLockToolState() {
     constexpr int32_t kLockTool = 1608;

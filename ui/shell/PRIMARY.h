@@ -51,16 +51,31 @@ void SetBarToolEnabled(platform::ui::CommandBar& bar, int32_t toolId, int16_t en
 // Position from 0 of the first band of that name (case ignored); -1 when none.
 int16_t FindBandIndexByName(const std::string& name);
 
-// Records the window code as the one the menus were set up for. The decision tables of the tools per window
-// come with the command table.
+// The tri-state answers of the two decision tables for a window and a tool: -1 show (enable), 0 hide (disable),
+// 1 leave the tool as it is.
+int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId);
+int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId);
+// Shows, hides, enables and disables the tools by the decision tables for the window, then the window's own
+// checks, separators and captions; records the code as the one the menus were set up for. Nothing while a run
+// is in progress.
 void UpdateMenusForWindow(int16_t windowCode);
 // Shows the active window's toolbar band and "Common" and "Optimization", hides the other window bands.
 void UpdatePrimaryWindowTools();
 // A different code becomes the active window, then the menus and bands follow; the same code does nothing.
 void SetPrimaryWindow(int16_t windowCode);
-// The Lock tool (1608) checked for 1, unchecked otherwise; the state is kept for the workspace.
+// The Lock tool (1608) checked for 1 while something is selected, unchecked otherwise; the state is kept for the
+// workspace.
 void SetLockState(int16_t state);
 int16_t LockState();
+// Every tool outside the Help, main and developer menus enabled or disabled; disabling keeps the File menu, Save,
+// Save As, Exit, the zoom, Find, Last View and the bookmark tools.
+void SetAllToolsEnabled(int16_t enabled);
+// Every tool of the common, window and optimization bands shown and enabled (outside the error-tolerant mode).
+void ShowAllTools();
+// The active window's band hidden while the scenario loader replaces the model: the window code, or 0 when
+// nothing was hidden; showing it again takes that code.
+int16_t HideActiveWindowBand();
+void ShowActiveWindowBand(int16_t windowCode);
 int16_t GetLockToolState();
 
 }  // namespace PRIMARY

@@ -13,7 +13,13 @@
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/CostApplicationLink.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "fluids/FluidCatalogue.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "files/CScenario.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -22,8 +28,6 @@
 namespace SHELL {
 
 namespace {
-
-constexpr size_t kCheckListItems = 7;
 
 std::string programFolderWithSeparator() { return platform::system::programFolder() + "/"; }
 
@@ -45,6 +49,19 @@ bool mainMinimised() {
 
 }  // namespace
 
+int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0); }
+
+void DialogServices::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
+void DialogServices::MarkModelChanged(bool defined) {
+    ClearResultsAfterChange();
+    DIALOG::ModelSavedFlag = 0;
+    if (MDI_Form* main = MainWindow(); main && !defined) main->CheckList_Status(3, 0);
+}
+
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
 void DialogServices::ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon&) {
@@ -56,16 +73,20 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
+bool ApplicationShell::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    return cancelled == -1;
+}
+
 bool ApplicationShell::CheckListStatus(int item) const {
     MDI_Form* main = MainWindow();
-    return main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems &&
-           main->CheckList_Status[static_cast<size_t>(item)] != 0;
+    return main != nullptr && main->CheckList_Status(static_cast<int16_t>(item)) != 0;
 }
 
 void ApplicationShell::SetCheckListStatus(int item, bool done) {
     MDI_Form* main = MainWindow();
-    if (main != nullptr && item >= 0 && static_cast<size_t>(item) < kCheckListItems)
-        main->CheckList_Status[static_cast<size_t>(item)] = done ? int16_t{-1} : int16_t{0};
+    if (main != nullptr) main->CheckList_Status(static_cast<int16_t>(item), done ? int16_t{-1} : int16_t{0});
 }
 
 void ApplicationShell::UpdateChecklistStatus(bool, bool done) { SetCheckListStatus(3, done); }
@@ -154,6 +175,11 @@ void ModelDataWindowMain::SetToolVisible(int32_t toolId, bool visible) {
     PRIMARY::SetToolVisible(toolId, visible ? int16_t{-1} : int16_t{0});
 }
 
+void OutputWindowMain::ClearResultsAfterChange() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
 void ModelDataWindowMain::SetupAllToolbarCombos() {
     if (MDI_Form* main = MainWindow()) main->SetupAllToolbarCombos();
 }
@@ -220,7 +246,27 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     return true;
 }
 
-bool BatchShell::ModelReady() { return Readiness == nullptr || Readiness->ModelReady(); }
+void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr || checking_) return;
+    checking_ = true;
+    // One undefined object opens the item; a defined one completes it only when all others are defined too.
+    if (mode != 0 && !flag) main->CheckList_Status(3, 0);
+    else WORKMOD::AreAllObjectsDefined(-1);
+    checking_ = false;
+}
+
+bool BatchShell::ModelReady() {
+    // The batch's listing names what each object lacks; the decision is the main window's rule.
+    const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
+    std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
+    // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
+    // has always run such models.
+    statuses[5] = -1;
+    if (MDI_Form* main = MainWindow())
+        for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
+    return ModelReadyFor(statuses, ::AnalysisType) == -1 && listedNothing;
+}
 
 std::string BatchShell::ModelName() { return DIALOG::ModelName; }
 
@@ -385,11 +431,11 @@ IOFILES::MainWindowStyle PrimaryWindows::Style() const {
 void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
     MDI_Form* main = MainWindow();
     if (main == nullptr) return;
-    main->ShowTooltipsOnJunctions = style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbars = style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0};
-    main->ShowTooltipsOnToolbox = style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0};
-    main->ToolbarsTextStyle = style.ToolbarsTextStyle;
-    main->DockableMainMenu = style.DockableMainMenu ? int16_t{-1} : int16_t{0};
+    main->SetShowTooltipsOnJunctions(style.ShowTooltipsOnJunctions ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbars(style.ShowTooltipsOnToolbars ? int16_t{-1} : int16_t{0});
+    main->SetShowTooltipsOnToolbox(style.ShowTooltipsOnToolbox ? int16_t{-1} : int16_t{0});
+    main->SetToolbarsTextStyle(style.ToolbarsTextStyle >= 0 && style.ToolbarsTextStyle <= 3 ? style.ToolbarsTextStyle : int16_t{0});
+    main->SetDockableMainMenu(style.DockableMainMenu ? int16_t{-1} : int16_t{0});
 }
 
 IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {

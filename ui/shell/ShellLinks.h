@@ -18,6 +18,7 @@
 #include "files/settings/RecentFiles.h"
 #include "files/settings/WindowLayout.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "foundation/controls/DialogShell.h"
 #include "solver/run/RunBatch.h"
 #include "ui/common/DialogLinks.h"
@@ -31,6 +32,9 @@ namespace SHELL {
 
 class DialogServices : public DialogLinks::Shell {
 public:
+    int16_t ConfirmClearResults() override;
+    void ClearResultsAfterChange() override;
+    void MarkModelChanged(bool defined) override;
     void ShowWindowsCalculator() override;
     platform::ui::CommonDialog* CMDialog() override;
     // The Cost Application Manager over the dialog's working object, which the dialog has put into the scratch
@@ -40,7 +44,8 @@ public:
 
 class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {
 public:
-    bool ClearResultsAfterChange() override { return false; }
+    // The results of other system properties are cleared, after the question.
+    bool ClearResultsAfterChange() override;
     bool CheckListStatus(int item) const override;
     void SetCheckListStatus(int item, bool done) override;
     void UpdateChecklistStatus(bool changed, bool done) override;
@@ -76,6 +81,7 @@ public:
     int16_t VqkAccess() const override;
     int ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,
                            const std::vector<std::string>& options, int preselected) override;
+    void ClearResultsAfterChange() override;
 };
 
 class ModelDataWindowMain : public ModelDataWindowShell {
@@ -123,6 +129,16 @@ public:
     std::string StatusText;
 };
 
+// The check list's item "Define All Pipes and Junctions" after an object's definedness changed (mode 1) or after
+// every object was checked (mode 0).
+class ModelChecklistItems : public ModelChecklist {
+public:
+    void UpdateChecklistStatus(int16_t mode, bool flag) override;
+
+private:
+    bool checking_ = false;
+};
+
 // The workspace's stored view and the visual report come with their windows.
 class ScenarioSurroundings : public ScenarioManagerSurroundings {
 public:
@@ -131,8 +147,8 @@ public:
     void SetShownAnnotSameAsScenario(const std::string&, const std::string&) override {}
 };
 
-// Batch runs open each model as the start-up opens one; the model's readiness is judged by the batch's own check
-// list until the status bar's readiness exists.
+// Batch runs open each model as the start-up opens one; a model is ready by the main window's rule over the
+// check list the model stored, with the system properties and the objects checked afresh.
 class BatchShell : public SOLVMOD::BatchShell {
 public:
     bool OpenStartupProject(const std::string& path) override;
@@ -145,7 +161,7 @@ public:
     void SwitchOffAutomaticOutput() override {}
     std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
     void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
-    // The readiness check of the program that runs the batch; null counts every model as ready.
+    // The batch's own listing of what an unready model lacks (for its log); null lists nothing.
     SOLVMOD::BatchShell* Readiness = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "units/Units.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/TipForm.h"
+#include "ui/shell/MDIForm.h"
 #include "ui/shell/StartForm.h"
 
 namespace SHELL {
@@ -48,16 +49,23 @@ void CAutoSave::StopAutoSave() {
     minutes_ = 0;
 }
 
-bool CAutoSave::MinuteElapsed() {
-    if (!running_ || interval_ <= 0) return false;
+void CAutoSave::NumMinuesToAutoSave(int16_t minutes) {
+    if (minutes >= 1 && minutes <= 59) {
+        interval_ = minutes;
+        return;
+    }
+    interval_ = 10;
+    IOFILES::GeneralPreferences.AutoSaveTime = 10;
+}
+
+bool CAutoSave::Increment() {
+    if (!running_) return false;
     if (++minutes_ < interval_) return false;
     minutes_ = 0;
-    // A model never saved has no file to save into; an unchanged one needs no save.
-    if (DIALOG::ModelSavedFlag != 0 || TextBasics::equalsIgnoringCase(TextBasics::trimmed(DIALOG::ModelName), UntitledName))
-        return false;
-    int16_t flag = 0;
-    DIALOG::SaveModel(flag);
-    return flag == 0;
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return false;
+    main->MNU_FileSave();
+    return true;
 }
 
 CAutoSave* AutoSave() { return autoSaveSlot().get(); }

@@ -22,14 +22,17 @@ namespace SHELL {
 std::unique_ptr<platform::MatrixLibFunctions>& MatrixLibrary();
 
 // The automatic saving: every minute of the main window's timer counts; after the preference's number of minutes
-// a titled model with unsaved changes is saved.
+// the main window's Save command runs (an untitled model asks for its name).
 class CAutoSave : public IOFILES::AutoSaveControl {
 public:
-    void SetInterval(int16_t minutes) override { interval_ = minutes; }
+    void SetInterval(int16_t minutes) override { NumMinuesToAutoSave(minutes); }
     void StartAutoSave() override;
     void StopAutoSave() override;
-    // One minute of the timer; true when the model was saved.
-    bool MinuteElapsed();
+    int16_t NumMinuesToAutoSave() const { return interval_; }
+    // 1 to 59 is stored; any other value stores 10 and sets the preference "AutoSaveTime" to 10 as well.
+    void NumMinuesToAutoSave(int16_t minutes);
+    // One tick of the timer; true when it ran the Save command.
+    bool Increment();
     bool Running() const { return running_; }
     int16_t Interval() const { return interval_; }
 

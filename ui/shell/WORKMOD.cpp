@@ -38,6 +38,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -51,7 +52,7 @@ namespace {
 using SHELL::Trace;
 
 constexpr int32_t kShowObjectStatusTool = 1211;
-constexpr size_t kDefinePipesJctsItem = 3;
+constexpr int16_t kDefinePipesJctsItem = 3;
 // Settings file and local user database: the path objects the backups copy.
 constexpr int16_t kSettingsPathObject = 5;
 constexpr int16_t kUserDataPathObject = 1;
@@ -126,7 +127,7 @@ void InitializeProjectObjects() {
     Trace("Calling SetToolCheck(TB_VIEW_SHOWOBJECTSTATUS)");
     PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
     Trace("Calling CheckList_Status(checkListDefinePipesJcts)");
-    if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status[kDefinePipesJctsItem] = 0;
+    if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status(kDefinePipesJctsItem, 0);
     Trace("Calling UpdateEditMenus");
     Trace("Setting SystemData");
     Trace("Leaving InitializeProjectObjects");
@@ -147,8 +148,10 @@ void SetupNewProject() {
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
     ModelDataRefreshNeeded = true;
-    if (MDI_Form* main = SHELL::MainWindow()) main->AnalysisType = 0;
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
+    // A new model is steady only: time simulation needs a transient control that a new model does not have, so
+    // it could never run. A model file keeps the type it stored.
+    if (CScenario* base = ScenarioManager->Scenario(1)) base->AnalysisType = 1;
     Trace("Calling InitializeParentDBConnects");
     if (CScenario* base = ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
     Trace("Calling SetScenario");
@@ -158,6 +161,14 @@ void SetupNewProject() {
         ScenarioManager->SetScenario(path);
     }
     Trace("Back from SetScenario");
+    if (MDI_Form* main = SHELL::MainWindow()) {
+        if (const CScenario* base = ScenarioManager->Scenario(1))
+            for (int16_t item = 0; item < SHELL::kCheckListItems; ++item)
+                main->CheckList_Status(item, base->CheckListStatus[static_cast<size_t>(item)]);
+        main->AnalysisType(1);
+    } else {
+        ::AnalysisType = 1;
+    }
     Trace("Calling UpdateWorkspaceGraphics");
     Trace("Calling ArrangeWorkspaceToolbox");
     Trace("Leaving SetupNewProject");
@@ -181,6 +192,8 @@ bool OpenProjectFile(const std::string& path) {
     InitializeProjectObjects();
     const bool read = DIALOG::RefreshAfterLoad() == 0;
     DIALOG::ModelSavedFlag = -1;
+    // The status bar and the tools tell at once whether the model opened can run.
+    if (read) SHELL::ShowModelChecklist();
     return read;
 }
 
@@ -227,12 +240,12 @@ int16_t AreAllObjectsDefined(int16_t updateFlag) {
     const int16_t statusShown = PRIMARY::IsToolChecked(kShowObjectStatusTool);
     PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
     MDI_Form* main = SHELL::MainWindow();
-    const int16_t itemBefore = main != nullptr && main->CheckList_Status[kDefinePipesJctsItem] != 0 ? int16_t{-1} : int16_t{0};
+    const int16_t itemBefore = main != nullptr ? main->CheckList_Status(kDefinePipesJctsItem) : int16_t{0};
     // Every object is asked (none stops the others): a model with no objects counts as defined here, where the
     // run's readiness check refuses it.
     const int16_t result = COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
     PRIMARY::SetToolCheck(kShowObjectStatusTool, statusShown);
-    if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status[kDefinePipesJctsItem] = result;
+    if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status(kDefinePipesJctsItem, result);
     return result;
 }
 

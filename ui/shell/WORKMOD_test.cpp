@@ -26,9 +26,9 @@ protected:
     }
 };
 
-TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveTimeSimulationAndTheBaseScenario) {
+TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
-    main.AnalysisType = 1;
+    ::AnalysisType = 0;
     DIALOG::ModelName = "Plant.svx";
     SHELL::LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects();
@@ -38,7 +38,11 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveTimeSimulati
     EXPECT_TRUE(SHELL::LastOutputFileName.empty());
     EXPECT_EQ(main.PrimaryWindowActive, 1);
     EXPECT_EQ(main.MenuIndex, 1);
-    EXPECT_EQ(main.AnalysisType, 0);
+    // Steady only, in the main window and the base scenario, so that the check list can be completed.
+    EXPECT_EQ(main.AnalysisType(), 1);
+    EXPECT_EQ(::AnalysisType, 1);
+    ASSERT_NE(ScenarioManager->Scenario(1), nullptr);
+    EXPECT_EQ(ScenarioManager->Scenario(1)->AnalysisType, 1);
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
     ASSERT_TRUE(ScenarioManager);
     EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
@@ -49,7 +53,7 @@ TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.ABR_Main.addTool(1211, "Show Object Status").checked = true;
     EXPECT_EQ(WORKMOD::AreAllObjectsDefined(-1), -1);
-    EXPECT_EQ(main.CheckList_Status[3], -1);
+    EXPECT_EQ(main.CheckList_Status(3), -1);
     // The status display is as it was.
     EXPECT_TRUE(main.ABR_Main.tool(1211).checked);
 }

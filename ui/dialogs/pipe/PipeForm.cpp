@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/common/OptimizerLinks.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
@@ -102,12 +103,19 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     OPT_FrictionDatabase[0].setCaption("&Unspecified");
     for (int i : OPT_FrictionDatabase.indexes()) OPT_FrictionDatabase[i].setContainer(&FRM_FrictionDatabase);
     CMB_FrictionDatabase.setContainer(&FRM_FrictionDatabase);
+    BTN_LoadDefaultFrictionDataSet.setContainer(&FRM_FrictionDatabase);
+    BTN_LoadDefaultFrictionDataSet.setCaption("Load Defa&ult");
+    for (int i : OPT_FrictionDatabase.indexes())
+        OPT_FrictionDatabase[i].on(Event::Click, [this, i](EventArgs&) { OPT_FrictionDatabase_Click(i); });
+    CMB_FrictionDatabase.on(Event::Click, [this](EventArgs&) { CMB_FrictionDatabase_Click(); });
+    BTN_LoadDefaultFrictionDataSet.on(Event::Click, [this](EventArgs&) { BTN_LoadDefaultFrictionDataSet_Click(); });
     TXT_Length.setContainer(&FRM_Length);
     CMB_Length.setContainer(&FRM_Length);
 
     for (Control* c : std::initializer_list<Control*>{&LST_Summary, &TXT_TotalLosses, &BTN_Losses})
         c->setContainer(&FRM_TabFolder[1]);
     BTN_Losses.setCaption("Fittings && &Losses...");
+    BTN_Losses.on(Event::Click, [this](EventArgs&) { BTN_Losses_Click(); });
     TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
     TXT_TotalLosses.on(Event::LostFocus,
                        [this](EventArgs&) { CheckOnLeave(TXT_TotalLosses, [this] { TXT_TotalLosses_LostFocus(); }); });
@@ -120,6 +128,86 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     LBL_HeatTransferModel.setCaption("Heat Transfer &Model:");
     CMB_HeatTransferModel.on(Event::Click, [this](EventArgs&) { CMB_HeatTransferModel_Click(); });
     CMB_TAmbUnits.on(Event::Click, [this](EventArgs&) { CMB_TAmbUnits_Click(); });
+    for (Control* c : std::initializer_list<Control*>{
+             &GRD_HeatTransfer, &LBL_NumInsulations, &CMB_NumInsulations, &LBL_InternalInsulation, &LBL_Thickness,
+             &CMB_ThicknessUnits, &LBL_Conductivity, &CMB_ConductivityUnits, &LBL_ConvectionCoefficient,
+             &CMB_ConvectionCoefficientUnits, &BTN_LoadDefaultheatTransferData})
+        c->setContainer(&FRM_TabFolder[2]);
+    LBL_NumInsulations.setCaption("&Number of Insulation Layers:");
+    LBL_Thickness.setCaption("Thic&kness Units:");
+    LBL_Conductivity.setCaption("Conductivity &Units:");
+    BTN_LoadDefaultheatTransferData.setCaption("Load D&efault");
+    CMB_NumInsulations.on(Event::Click, [this](EventArgs&) {
+        wallLayersChanged_ = true;
+        CMB_NumInsulations_Click();
+    });
+    for (ComboBox* units : {&CMB_ThicknessUnits, &CMB_ConductivityUnits, &CMB_ConvectionCoefficientUnits})
+        units->on(Event::Click, [this](EventArgs&) {
+            if (loading_ || showingLayers_) return;
+            wallLayersChanged_ = true;
+            UpdateWallLayerCaptions();
+        });
+    BTN_LoadDefaultheatTransferData.on(Event::Click, [this](EventArgs&) {
+        wallLayersChanged_ = true;
+        SetupHeatTransferGrid();
+    });
+    GRD_HeatTransfer.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_HeatTransfer_BeforeEdit(e); });
+    GRD_HeatTransfer.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_HeatTransfer_ValidateEdit(e); });
+    GRD_HeatTransfer.on(Event::AfterEdit, [this](EventArgs& e) { GRD_HeatTransfer_AfterEdit(e); });
+    ShowWallLayerControls(false);
+
+    // Optimization tab.
+    for (Control* c : std::initializer_list<Control*>{&FRM_Optimize, &FRM_Cost, &CHK_ZeroInitialCost, &FRM_Linking,
+                                                       &LBL_SizeRange, &LST_SizeRanges, &LBL_Constraints,
+                                                       &LST_Constraints, &BTN_OptSummary, &BTN_SetPipeCost,
+                                                       &LBL_CostDBDesc, &LST_CostsInfo})
+        c->setContainer(&FRM_TabFolder[5]);
+    for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setContainer(&FRM_Optimize);
+    for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setContainer(&FRM_Cost);
+    for (int i : OPT_Linking.indexes()) OPT_Linking[i].setContainer(&FRM_Linking);
+    CMB_LinkToPipe.setContainer(&FRM_Linking);
+    CMB_LinkDependentToPipe.setContainer(&FRM_Linking);
+    FRM_Optimize.setCaption("Optimization");
+    OPT_Optimize[0].setCaption("Do Not Optimiz&e");
+    OPT_Optimize[1].setCaption("Opt&imize");
+    OPT_IncludeCost[0].setCaption("Do Not Inclu&de Cost");
+    OPT_IncludeCost[1].setCaption("Include Cost in Cost &Report Only");
+    OPT_IncludeCost[2].setCaption("&Include Cost in Cost Report and Objective");
+    CHK_ZeroInitialCost.setCaption("This is an existing pipe, zero first &costs for specified size and type");
+    FRM_Linking.setCaption("Linking");
+    OPT_Linking[0].setCaption("&No Link");
+    OPT_Linking[1].setCaption("&Use as a Link Basis Pipe");
+    OPT_Linking[2].setCaption("Lin&k to Pipe:");
+    OPT_Linking[3].setCaption("&Link to Pipe as Dependent Design Case:");
+    LBL_SizeRange.setCaption("Size &Range:");
+    LBL_Constraints.setCaption("&Constraint Sets:");
+    LST_Constraints.setMultiSelect(1);
+    BTN_OptSummary.setCaption("Opt. Summar&y...");
+    BTN_SetPipeCost.setCaption("Cost Applicatio&n...");
+    LBL_CostDBDesc.setCaption("Cost Inf&ormation:");
+    for (int i : OPT_Optimize.indexes())
+        OPT_Optimize[i].on(Event::Click, [this](EventArgs&) {
+            if (loading_) return;
+            optimizationChanged_ = true;
+            ApplyOptimizationChoice();
+        });
+    for (int i : OPT_IncludeCost.indexes())
+        OPT_IncludeCost[i].on(Event::Click, [this](EventArgs&) {
+            if (loading_) return;
+            optimizationChanged_ = true;
+            ApplyCostControlsEnabled();
+        });
+    for (int i : OPT_Linking.indexes())
+        OPT_Linking[i].on(Event::Click, [this, i](EventArgs&) { OPT_Linking_Click(i); });
+    for (Control* c : std::initializer_list<Control*>{&CHK_ZeroInitialCost, &CMB_LinkToPipe, &CMB_LinkDependentToPipe,
+                                                       &LST_SizeRanges, &LST_Constraints})
+        c->on(Event::Click, [this](EventArgs&) {
+            if (!loading_) optimizationChanged_ = true;
+        });
+    BTN_SetPipeCost.on(Event::Click, [this](EventArgs&) { BTN_SetPipeCost_Click(); });
+    BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
+    });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
@@ -146,12 +234,26 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         c->setContainer(&FRM_TabFolder[4]);
     for (int i : OPT_SpecialCondition.indexes()) OPT_SpecialCondition[i].setContainer(&FRM_SpecialCondition);
     for (Control* c : std::initializer_list<Control*>{&FRM_SizeDefaults, &CMB_PipeThickness, &LIN_Sample,
-                                                       &FRM_ColorDefaults, &LBL_PipeColor, &FRM_SpecialLosses,
+                                                       &FRM_ColorDefaults, &FRM_SpecialLosses,
                                                        &CHK_UseStaticDownstream, &LBL_AngleDownstream,
                                                        &TXT_AngleDownstream})
         c->setContainer(&FRM_TabFolder[4]);
     for (int i : OPT_SizeDefaults.indexes()) OPT_SizeDefaults[i].setContainer(&FRM_SizeDefaults);
     for (int i : OPT_ColorDefaults.indexes()) OPT_ColorDefaults[i].setContainer(&FRM_ColorDefaults);
+    FRM_PipeLineColor.setContainer(&FRM_TabFolder[4]);
+    LBL_PipeColor.setContainer(&FRM_PipeLineColor);
+    BTN_SetColors.setContainer(&FRM_PipeLineColor);
+    FRM_PipeLineColor.setCaption("Pipe Line C&olor:");
+    BTN_SetColors.setCaption("&Set Color...");
+    for (int i : OPT_SizeDefaults.indexes())
+        OPT_SizeDefaults[i].on(Event::Click, [this, i](EventArgs&) { OPT_SizeDefaults_Click(i); });
+    for (int i : OPT_ColorDefaults.indexes())
+        OPT_ColorDefaults[i].on(Event::Click, [this, i](EventArgs&) { OPT_ColorDefaults_Click(i); });
+    CMB_PipeThickness.on(Event::Click, [this](EventArgs&) {
+        if (CMB_PipeThickness.listIndex() >= 0) LIN_Sample.borderWidth = CMB_PipeThickness.listIndex() + 1;
+    });
+    BTN_SetColors.on(Event::Click, [this](EventArgs&) { BTN_SetColors_Click(); });
+    LBL_PipeColor.on(Event::DblClick, [this](EventArgs&) { BTN_SetColors_Click(); });
     for (int i : OPT_UpstreamSpecialLoss.indexes()) OPT_UpstreamSpecialLoss[i].setContainer(&FRM_SpecialLosses);
     TXT_AngleUpstream.setContainer(&FRM_SpecialLosses);
     LBL_AngleUpstream.setContainer(&FRM_SpecialLosses);
@@ -330,6 +432,7 @@ void PipeForm::ShowPipeData() {
     }
     ShowHeatTransferData();
     ShowOptionalData();
+    ShowOptimizationData();
     ShowDesignAlerts();
     std::string placeholder;
     TXT_Notes.setText(CommonStrings::DecodeLineBreaks(w.Notes, placeholder));
@@ -501,6 +604,7 @@ void PipeForm::CollectPipeData() {
     }
     CollectHeatTransferData();
     CollectOptionalData();
+    if (optimizationChanged_) CollectOptimizationData();
     CollectDesignAlerts();
     std::string placeholder;
     w.Notes = CommonStrings::EncodeLineBreaks(TXT_Notes.text(), placeholder);

@@ -7,9 +7,11 @@
 #include "ui/common/JunctionDialog.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -28,6 +30,8 @@ inline PipeDialogPreferences PipeDialogPrefs;
 
 // Number of the pipe last stored by OK (0 once the project's objects are initialised).
 inline int16_t PreviousPipeNumber = 0;
+
+class CPipeType;
 
 class PipeForm : public platform::ui::Form {
 public:
@@ -96,6 +100,7 @@ public:
     platform::ui::Frame FRM_FrictionDatabase{this, "FRM_FrictionDatabase"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_FrictionDatabase{this, "OPT_FrictionDatabase", {0, 1}};
     platform::ui::ComboBox CMB_FrictionDatabase{this, "CMB_FrictionDatabase"};
+    platform::ui::CommandButton BTN_LoadDefaultFrictionDataSet{this, "BTN_LoadDefaultFrictionDataSet"};
     platform::ui::Frame FRM_Length{this, "FRM_Length"};
     platform::ui::TextBox TXT_Length{this, "TXT_Length"};
     platform::ui::ComboBox CMB_Length{this, "CMB_Length"};
@@ -115,6 +120,21 @@ public:
     platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
     platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
     platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
+    // The wall layers of the convective model, from the fluid outward.
+    platform::ui::Grid GRD_HeatTransfer{this, "GRD_HeatTransfer"};
+    platform::ui::Label LBL_NumInsulations{this, "LBL_NumInsulations"};
+    platform::ui::ComboBox CMB_NumInsulations{this, "CMB_NumInsulations"};
+    platform::ui::Label LBL_InternalInsulation{this, "LBL_InternalInsulation"};
+    platform::ui::Label LBL_Thickness{this, "LBL_Thickness"};
+    platform::ui::ComboBox CMB_ThicknessUnits{this, "CMB_ThicknessUnits"};
+    platform::ui::Label LBL_Conductivity{this, "LBL_Conductivity"};
+    platform::ui::ComboBox CMB_ConductivityUnits{this, "CMB_ConductivityUnits"};
+    platform::ui::Label LBL_ConvectionCoefficient{this, "LBL_ConvectionCoefficient"};
+    platform::ui::ComboBox CMB_ConvectionCoefficientUnits{this, "CMB_ConvectionCoefficientUnits"};
+    platform::ui::CommandButton BTN_LoadDefaultheatTransferData{this, "BTN_LoadDefaultheatTransferData"};
+    bool IsWallLayerCellEditable(int row, int col) const;
+    bool IsWallLayerCellList(int row, int col) const;
+    int CountInsulationLayers() const;
 
     // --- design alerts tab ---
     platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
@@ -144,7 +164,10 @@ public:
     platform::ui::Line LIN_Sample{this, "LIN_Sample"};
     platform::ui::Frame FRM_ColorDefaults{this, "FRM_ColorDefaults"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ColorDefaults{this, "OPT_ColorDefaults", {0, 1}};
+    platform::ui::Frame FRM_PipeLineColor{this, "FRM_PipeLineColor"};
     platform::ui::Label LBL_PipeColor{this, "LBL_PipeColor"};
+    platform::ui::CommandButton BTN_SetColors{this, "BTN_SetColors"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
     platform::ui::Frame FRM_SpecialLosses{this, "FRM_SpecialLosses"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_UpstreamSpecialLoss{this, "OPT_UpstreamSpecialLoss",
                                                                                   {0, 1, 2}};
@@ -155,6 +178,25 @@ public:
     platform::ui::TextBox TXT_AngleDownstream{this, "TXT_AngleDownstream"};
     platform::ui::TextBox TXT_InitialFlow{this, "TXT_InitialFlow"};
     platform::ui::ComboBox CMB_InitialFlowUnits{this, "CMB_InitialFlowUnits"};
+
+    // --- optimization tab ---
+    platform::ui::Frame FRM_Optimize{this, "FRM_Optimize"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Optimize{this, "OPT_Optimize", {0, 1}};
+    platform::ui::Frame FRM_Cost{this, "FRM_Cost"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_IncludeCost{this, "OPT_IncludeCost", {0, 1, 2}};
+    platform::ui::CheckBox CHK_ZeroInitialCost{this, "CHK_ZeroInitialCost"};
+    platform::ui::Frame FRM_Linking{this, "FRM_Linking"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Linking{this, "OPT_Linking", {0, 1, 2, 3}};
+    platform::ui::ComboBox CMB_LinkToPipe{this, "CMB_LinkToPipe"};
+    platform::ui::ComboBox CMB_LinkDependentToPipe{this, "CMB_LinkDependentToPipe"};
+    platform::ui::Label LBL_SizeRange{this, "LBL_SizeRange"};
+    platform::ui::ListBox LST_SizeRanges{this, "LST_SizeRanges"};
+    platform::ui::Label LBL_Constraints{this, "LBL_Constraints"};
+    platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
+    platform::ui::CommandButton BTN_OptSummary{this, "BTN_OptSummary"};
+    platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
+    platform::ui::Label LBL_CostDBDesc{this, "LBL_CostDBDesc"};
+    platform::ui::ListBox LST_CostsInfo{this, "LST_CostsInfo"};
 
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
@@ -216,6 +258,12 @@ private:
     void CMB_InnerDiameterUnits_Click();
     void CMB_NonCylinderUnits_Click(int which);
     void CMB_FrictionType_Click();
+    // Friction data sets of the selected catalog type.
+    const CPipeType* SelectedCatalogType() const;
+    void FillFrictionDataSetList();
+    void OPT_FrictionDatabase_Click(int index);
+    void CMB_FrictionDatabase_Click();
+    void BTN_LoadDefaultFrictionDataSet_Click();
     void CHK_Scaling_Click();
     void TXT_InnerDiameter_LostFocus();
     void TXT_Friction_LostFocus();
@@ -230,12 +278,31 @@ private:
     void CMB_HeatTransferModel_Click();
     void CMB_TAmbUnits_Click();
     bool HasInternalInsulation() const;
+    // Wall-layer grid.
+    void SetupHeatTransferGrid();
+    void ShowWallLayers();
+    void CollectWallLayers();
+    void ShowWallLayerControls(bool on);
+    void FillWallLayerUnitLists();
+    void UpdateWallLayerCaptions();
+    void UpdateInsulationLayerCount();
+    void CMB_NumInsulations_Click();
+    void GRD_HeatTransfer_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_ValidateEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_AfterEdit(platform::ui::EventArgs& e);
+    void HighlightWallLayerGrid();
+    // Set by any change of the grid or its units: without one, OK keeps the layers exactly as stored.
+    bool wallLayersChanged_ = false;
+    bool showingLayers_ = false;
+    std::string editedSourceBefore_;
     int previousHeatModel_ = -1;
 
     // Fittings and losses tab.
     // Rebuilds the summary from the loss string; with writeTotal the box takes the summed K.
     void FillLossSummary(bool writeTotal);
     void TXT_TotalLosses_KeyDown(platform::ui::EventArgs& e);
+    // Opens the fittings and losses dialog on the pipe's fittings and takes back its text and total K.
+    void BTN_Losses_Click();
     void TXT_TotalLosses_LostFocus();
     void UpdateFittingsTabIcon();
 
@@ -256,9 +323,23 @@ private:
     void UpdateDesignAlertsTabIcon();
     std::vector<DesignAlert> alerts_;
 
+    // Optimization tab.
+    void ShowOptimizationData();
+    void CollectOptimizationData();
+    void ApplyOptimizationChoice();
+    void ApplyCostControlsEnabled();
+    void OPT_Linking_Click(int index);
+    // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
+    void BTN_SetPipeCost_Click();
+    // Set by any change of the tab: without one, OK keeps the pipe's optimization fields as stored.
+    bool optimizationChanged_ = false;
+
     // Optional tab.
     void ShowOptionalData();
     void CollectOptionalData();
+    void OPT_SizeDefaults_Click(int index);
+    void OPT_ColorDefaults_Click(int index);
+    void BTN_SetColors_Click();
 
     int32_t formUsage_ = 0;
     bool entriesValid_ = false;

@@ -162,4 +162,50 @@ TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
     EXPECT_EQ(form->TXT_InnerDiameter.text(), "2");
 }
 
+TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefaultReturnsToTheTypesDefault) {
+    // Steel 1 inch STD: an absolute roughness set (the default) and a friction-factor set.
+    CPipeMaterial& steel = PipeMaterials[1];
+    CPipeType& std40 = steel.PipeSize(steel.GetSizeIndex("1 inch")).PipeType(1);
+    std40.AddFrictionModels("0,Steel,1 inch,STD,1.049,inches,0.133,inches,10,Commercial,2,Commercial,0,0.0018,inches,"
+                            "Smooth,4,0.02,None,1,,0",
+                            1);
+    ASSERT_EQ(std40.NumFrictionDataSets(), 2);
+    addPipe(1);
+    open(1);
+    form->CMB_Material.user().choose("Steel");
+    ASSERT_EQ(form->CMB_Type.text(), "STD");
+    form->OPT_FrictionDatabase[1].user().click();
+    ASSERT_EQ(form->CMB_FrictionDatabase.listCount(), 2);
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Commercial");
+    EXPECT_EQ(form->TXT_Friction.text(), "0.0018");  // inches, the preferred diameter unit
+    EXPECT_EQ(form->CMB_FrictionUnits.text(), "inches");
+    form->CMB_FrictionDatabase.user().choose("Smooth");
+    EXPECT_EQ(form->TXT_Friction.text(), "0.02");
+    EXPECT_EQ(form->CMB_FrictionType.listCount(), 1);
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].RoughnessDB(), "Smooth");
+    EXPECT_EQ(Pipes[1].RoughnessType(), 4);
+    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.02f);
+
+    const std::string before = Pipes[1].BuildData();
+    open(1);
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Smooth");
+    EXPECT_EQ(form->CMB_FrictionDatabase.listCount(), 2);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+
+    open(1);
+    form->BTN_LoadDefaultFrictionDataSet.user().click();
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Commercial");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].RoughnessDB(), "Commercial");
+    EXPECT_EQ(Pipes[1].RoughnessType(), 0);
+    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.0018f);
+    EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+}
+
 }  // namespace catalogtests

@@ -89,4 +89,140 @@ TEST_F(PipeFormHeatTest, InternalInsulationAndScalingAreRefusedTogether) {
     EXPECT_FLOAT_EQ(Pipes[1].ScalingFactor, 0.0f);
 }
 
+// A convective pipe: Dittus-Boelter inside, a steel wall, insulation in rows 3 and 5 (row 4 unticked) and an
+// external coefficient.
+CPipe& convective(CPipe& p) {
+    p.SetHeatTransferModel(2);
+    p.SetAmbientTemperature(70);
+    p.SetAmbientTemperatureUnits("deg. F");
+    p.SetU_Units("Btu/hr-ft2-R");
+    p.ConductivityUnits = "Btu/hr-ft-R";
+    p.SetThicknessUnits("inches");
+    CHTResistance& inner = p.HTResistance(1);
+    inner.Applied = true;
+    inner.ConductivitySourceType = 1;
+    inner.ConvectionCoeff = -1;
+    CHTResistance& wall = p.HTResistance(2);
+    wall.Applied = true;
+    wall.Conductivity = 26;
+    wall.Thickness(0.154f);
+    wall.ThicknessUnits("inches");
+    for (int16_t r : {3, 5}) {
+        CHTResistance& insulation = p.HTResistance(r);
+        insulation.Applied = true;
+        insulation.Conductivity = 0.03f;
+        insulation.Thickness(1.5f);
+        insulation.ThicknessUnits("inches");
+    }
+    CHTResistance& outer = p.HTResistance(6);
+    outer.Applied = true;
+    outer.ConvectionCoeff = 2;
+    return p;
+}
+
+TEST_F(PipeFormHeatTest, TheWallLayerGridShowsThePipesLayersAndRowsThreeAndFiveCountAsThree) {
+    CPipe& p = convective(pipe());
+    const std::string before = p.BuildData();
+    open();
+    const Grid& g = form->GRD_HeatTransfer;
+    ASSERT_TRUE(g.visible());
+    ASSERT_EQ(g.rows(), 7);
+    EXPECT_EQ(g.textMatrix(1, 2), "Correlation");
+    EXPECT_EQ(g.textMatrix(1, 6), "Dittus-Boelter");
+    EXPECT_EQ(g.textMatrix(2, 3), "26");
+    EXPECT_EQ(g.textMatrix(2, 4), "0.154");
+    EXPECT_EQ(g.textMatrix(6, 6), "2");
+    EXPECT_EQ(form->CMB_NumInsulations.text(), "3 External");
+    EXPECT_EQ(g.cellCheck(4, 1), flexUnchecked);
+    EXPECT_EQ(form->CountInsulationLayers(), 3);
+    EXPECT_EQ(g.textMatrix(0, 4), "Thickness\n(inches)");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+    // Written back from the grid (a unit chosen again), the layers read the same.
+    open();
+    form->TAB_Specs.user().choose(2);
+    form->CMB_ThicknessUnits.user().choose("inches");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].BuildData(), before);
+}
+
+TEST_F(PipeFormHeatTest, OneInternalOneExternalHidesRowFiveAndIsStoredAsTwoLayers) {
+    convective(pipe());
+    open();
+    form->TAB_Specs.user().choose(2);
+    form->CMB_NumInsulations.user().choose("1 Internal / 1 External");
+    const Grid& g = form->GRD_HeatTransfer;
+    EXPECT_TRUE(g.rowHidden(5));
+    EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (internal)");
+    EXPECT_EQ(g.textMatrix(4, 0), "Insulation #2 (external)");
+    EXPECT_TRUE(form->LBL_InternalInsulation.visible());
+    form->GRD_HeatTransfer.user().edit(4, 4, "2");
+    form->GRD_HeatTransfer.user().edit(4, 3, "0.04");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    const CPipe& p = Pipes[1];
+    EXPECT_TRUE(p.HTResistance(3).Applied);
+    EXPECT_TRUE(p.HTResistance(3).InternalResistanceFlag);
+    EXPECT_TRUE(p.HTResistance(4).Applied);
+    EXPECT_FALSE(p.HTResistance(4).InternalResistanceFlag);
+    EXPECT_FLOAT_EQ(p.HTResistance(4).Thickness(), 2.0f);
+    EXPECT_FLOAT_EQ(p.HTResistance(4).Conductivity, 0.04f);
+    EXPECT_FALSE(p.HTResistance(5).Applied);
+    EXPECT_FLOAT_EQ(p.HTResistance(2).Conductivity, 26.0f);
+    EXPECT_FLOAT_EQ(p.HTResistance(1).ConvectionCoeff, -1.0f);
+}
+
+TEST_F(PipeFormHeatTest, WallLayerNumbersAreCheckedAndAnEmptyThicknessIsStoredAsZero) {
+    convective(pipe());
+    open();
+    form->TAB_Specs.user().choose(2);
+    Grid& g = form->GRD_HeatTransfer;
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {{"abc", "Only real numbers allowed in this field."}, {"0", "Value must be greater than zero."},
+                   {"-1", "Value must be greater than zero."}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(g.user().edit(2, 4, c.text)) << c.text;
+        EXPECT_EQ(answers->lastMessage(), c.message);
+        g.finishEditing(true);
+    }
+    // Cells that never apply do not open.
+    EXPECT_FALSE(g.user().edit(1, 4, "1"));
+    EXPECT_FALSE(g.user().edit(2, 6, "1"));
+    EXPECT_TRUE(g.user().edit(2, 4, ""));
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_FLOAT_EQ(Pipes[1].HTResistance(2).Thickness(), 0.0f);
+}
+
+TEST_F(PipeFormHeatTest, ChoosingTheConvectiveModelAndLoadDefaultGiveTheDefaultLayers) {
+    pipe();
+    open();
+    form->TAB_Specs.user().choose(2);
+    EXPECT_FALSE(form->GRD_HeatTransfer.visible());
+    form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
+    Grid& g = form->GRD_HeatTransfer;
+    ASSERT_TRUE(g.visible());
+    auto expectDefaults = [&] {
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(g.cellCheck(r, 1), r <= 2 || r == 6 ? flexChecked : flexUnchecked) << r;
+            EXPECT_EQ(g.textMatrix(r, 5), "1") << r;
+        }
+        EXPECT_EQ(g.textMatrix(1, 2), "Correlation");
+        EXPECT_EQ(g.textMatrix(1, 6), "Dittus-Boelter");
+        EXPECT_EQ(g.textMatrix(2, 2), "User Specified");
+        EXPECT_EQ(form->CMB_NumInsulations.text(), "None");
+        EXPECT_TRUE(g.rowHidden(3) && g.rowHidden(4) && g.rowHidden(5));
+    };
+    expectDefaults();
+    g.user().edit(6, 6, "3");
+    g.user().chooseListItem(1, 2, "User Specified");
+    EXPECT_EQ(g.textMatrix(1, 6), "");
+    form->BTN_LoadDefaultheatTransferData.user().click();
+    expectDefaults();
+}
+
 }  // namespace heattests

@@ -1,5 +1,6 @@
 // The fittings and losses tab: the summary of the pipe's fittings text and the total K factor box.
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/dialogs/pipe/AddLossPipeForm.h"
 
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
@@ -151,4 +152,32 @@ void PipeForm::UpdateFittingsTabIcon() {
     const bool data = CommonNumbers::ParseSingle(TXT_TotalLosses.text()) > 0;
     TAB_Specs.setTabCaption(1, data ? "Fittings && Lo&sses  " : "  Fittings && Lo&sses  ");
     TAB_Specs.setTabPicture(1, data ? "IMG_Fittings" : "");
+}
+
+void PipeForm::BTN_Losses_Click() {
+    AddLossPipeForm dialog;
+    dialog.Load();
+    const float diameterFeet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
+                               Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
+    dialog.PipeDiameter = diameterFeet;
+    if (diameterFeet > 0) {
+        dialog.LBL_PipeDiameter.setCaption(TXT_InnerDiameter.text() + " " + CMB_InnerDiameterUnits.text());
+        dialog.LBL_BaseArea.setCaption(CommonNumbers::textOfNumber(3.14159265358979 / 4 * diameterFeet * diameterFeet) +
+                                       " feet2");
+    }
+    dialog.LBL_PipeNumber.setCaption(TXT_PipeNumber.text());
+    dialog.LBL_PipeName.setCaption(CMB_Name.text());
+    dialog.LBL_PipeSpec.setCaption(CMB_Material.text() == "(Unspecified)"
+                                       ? std::string("Unspecified")
+                                       : CMB_Material.text() + " " + CMB_Size.text() + " " + CMB_Type.text());
+    dialog.LossDataString = lossString_;
+    dialog.SetInitialInfo();
+    dialog.Show(vbModal, this);
+    if (dialog.Cancelled) return;
+    const std::string total = TextBasics::trimmed(dialog.LBL_TotalLossFactor.caption());
+    lossString_ = dialog.BuildLossDataString();
+    FormPipeObj->PipeLossString = lossString_;
+    FillLossSummary(false);
+    TXT_TotalLosses.setText(total);
+    UpdateFittingsTabIcon();
 }

@@ -1,5 +1,5 @@
 // The heat transfer tab: the model and its ambient row (fluid temperature, ambient temperature or heat flux) and
-// the heat transfer area ratio. The wall layers are kept as the pipe stores them.
+// the heat transfer area ratio. The wall layers of the convective model are in PipeForm_walllayers.cpp.
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "foundation/CommonStrings.h"
@@ -49,6 +49,12 @@ void PipeForm::CMB_HeatTransferModel_Click() {
             TXT_TAmb.setText("");
         }
     }
+    ShowWallLayerControls(model == 2);
+    if (model == 2 && previousHeatModel_ != 2 && !loading_) {
+        // A newly chosen convective model starts from the default layers.
+        SetupHeatTransferGrid();
+        wallLayersChanged_ = true;
+    }
     previousHeatModel_ = model;
     if (!loading_ && ambient && TXT_TAmb.isEffectivelyEnabled() && TXT_TAmb.isEffectivelyVisible())
         TXT_TAmb.SetFocus();
@@ -77,6 +83,8 @@ void PipeForm::ShowHeatTransferData() {
             TXT_TAmb.setText(CommonNumbers::textOfSingle(w.AmbientTemperature));
     }
     TXT_HTAreaRatio.setText(CommonNumbers::textOfSingle(w.HTAreaRatio));
+    wallLayersChanged_ = false;
+    if (model == 2) ShowWallLayers();
     const bool data = model != 0;
     TAB_Specs.setTabCaption(2, data ? "Heat Trans&fer  " : "  Heat Trans&fer  ");
     TAB_Specs.setTabPicture(2, data ? "IMG_Heat" : "");
@@ -89,6 +97,7 @@ void PipeForm::CollectHeatTransferData() {
     const std::string text = TXT_TAmb.text();
     const std::string unit = TextBasics::trimmed(CMB_TAmbUnits.text());
     w.SetHeatTransferModel(model);
+    if (model == 2 && wallLayersChanged_) CollectWallLayers();
     if (changed) w.Internal_hc = 0;
     switch (model) {
         case 3: {
@@ -115,7 +124,8 @@ void PipeForm::CollectHeatTransferData() {
 }
 
 bool PipeForm::HasInternalInsulation() const {
-    // The wall layers are not edited here, so the pipe's own insulation layer tells.
+    if (CMB_HeatTransferModel.listIndex() == 2 && GRD_HeatTransfer.rows() >= 7)
+        return GRD_HeatTransfer.cellCheck(3, 1) == platform::ui::flexChecked && GRD_HeatTransfer.rowData(3) != 0;
     const CHTResistance& layer = FormPipeObj->HTResistance(3);
     return CMB_HeatTransferModel.listIndex() >= 0 && layer.Applied && layer.InternalResistanceFlag;
 }

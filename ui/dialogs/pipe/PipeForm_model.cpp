@@ -199,11 +199,19 @@ void PipeForm::LoadPipeModelData() {
     OPT_FrictionDatabase[1].setEnabled(catalogType);
     CMB_FrictionDatabase.setEnabled(false);
     CMB_FrictionDatabase.Clear();
+    if (catalogType) FillFrictionDataSetList();
+    CMB_FrictionDatabase.setListIndex(-1);
     if (CommonStrings::IsStringDefined(w.RoughnessDB())) {
-        CMB_FrictionDatabase.AddItem(w.RoughnessDB());
-        CMB_FrictionDatabase.setItemData(0, 1);
-        CMB_FrictionDatabase.setListIndex(0);
+        // A set the connected databases no longer hold is kept as the pipe names it.
+        int found = CMB_FrictionDatabase.indexOf(w.RoughnessDB());
+        if (found < 0) {
+            CMB_FrictionDatabase.AddItem(w.RoughnessDB());
+            found = CMB_FrictionDatabase.newIndex();
+            CMB_FrictionDatabase.setItemData(found, 0);
+        }
+        CMB_FrictionDatabase.setListIndex(found);
         OPT_FrictionDatabase[1].setValue(true);
+        CMB_FrictionDatabase.setEnabled(true);
     }
     const int f = CommonControls::FindComboItemByData(CMB_FrictionType, w.RoughnessType());
     if (f >= 0) {
@@ -681,4 +689,91 @@ void PipeForm::TXT_Friction_LostFocus() {
     if (TXT_Friction.isEffectivelyEnabled() && TXT_Friction.isEffectivelyVisible()) TXT_Friction.SetFocus();
     TXT_Friction.selectAll();
     entriesValid_ = false;
+}
+
+// --- friction data sets ---
+
+const CPipeType* PipeForm::SelectedCatalogType() const {
+    const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
+    const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
+    const int16_t t = static_cast<int16_t>(selectedData(CMB_Type));
+    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return nullptr;
+    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (sz > material.NumSizes() || t > material.PipeSize(sz).NumTypes()) return nullptr;
+    return &material.PipeSize(sz).PipeType(t);
+}
+
+void PipeForm::FillFrictionDataSetList() {
+    const CPipeType* type = SelectedCatalogType();
+    if (!type) return;
+    const bool was = loading_;
+    loading_ = true;
+    CMB_FrictionDatabase.Clear();
+    for (int16_t i = 1; i <= type->NumFrictionDataSets(); ++i) {
+        CMB_FrictionDatabase.AddItem(type->FrictionDescription(i));
+        CMB_FrictionDatabase.setItemData(CMB_FrictionDatabase.newIndex(), i);
+    }
+    const int found = CMB_FrictionDatabase.indexOf(type->FrictionDataSetDefault());
+    CMB_FrictionDatabase.setListIndex(found >= 0 ? found : CMB_FrictionDatabase.listCount() > 0 ? 0 : -1);
+    loading_ = was;
+}
+
+void PipeForm::OPT_FrictionDatabase_Click(int index) {
+    if (loading_) return;
+    if (index == 0) {
+        CommonControls::SetTextBoxEnabled(TXT_Friction, true, true, false);
+        const std::string unit = CMB_FrictionUnits.text();
+        PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
+        CMB_FrictionType.setListIndex(0);
+        CMB_FrictionType_Click();
+        if (CommonStrings::IsStringDefined(unit)) {
+            const int u = CMB_FrictionUnits.indexOf(unit);
+            CMB_FrictionUnits.setListIndex(u);
+        }
+        CMB_FrictionDatabase.setEnabled(false);
+        return;
+    }
+    CMB_FrictionDatabase.setEnabled(true);
+    FillFrictionDataSetList();
+    CMB_FrictionDatabase_Click();
+}
+
+void PipeForm::CMB_FrictionDatabase_Click() {
+    if (loading_ || CMB_FrictionDatabase.listIndex() < 0) return;
+    const CPipeType* type = SelectedCatalogType();
+    const int16_t i = static_cast<int16_t>(CMB_FrictionDatabase.itemData(CMB_FrictionDatabase.listIndex()));
+    if (!type || i <= 0) return;
+    TXT_Friction.setText("");
+    const int16_t model = type->FrictionModel(i);
+    CMB_FrictionType.Clear();
+    CMB_FrictionType.AddItem(PIPEMod::GetFrictionModelName(model));
+    CMB_FrictionType.setItemData(0, model);
+    CMB_FrictionType.setListIndex(0);
+    CMB_FrictionType_Click();
+    CommonControls::SetTextBoxEnabled(TXT_Friction, false, false, false);
+    const float value = type->FrictionValue(i);
+    if (model != 0) {
+        if (value > 0) TXT_Friction.setText(numberText(value));
+        return;
+    }
+    const std::string unit =
+        Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::DiameterUnits)];
+    const float to = Units::GetLengthFactorToFeet(unit);
+    TXT_Friction.setText(numberText(static_cast<float>(
+        value * Units::GetLengthFactorToFeet(type->FrictionValueUnits(i)) / (to != 0 ? to : 1.0f))));
+    SelectStoredUnit(CMB_FrictionUnits, unit);
+}
+
+void PipeForm::BTN_LoadDefaultFrictionDataSet_Click() {
+    const CPipeType* type = SelectedCatalogType();
+    FormPipeObj->RoughnessDB("None");
+    if (!type || type->NumFrictionDataSets() == 0) {
+        OPT_FrictionDatabase[0].setValue(true);
+        OPT_FrictionDatabase[1].setEnabled(type != nullptr && type->NumFrictionDataSets() > 0);
+        OPT_FrictionDatabase_Click(0);
+        return;
+    }
+    OPT_FrictionDatabase[1].setEnabled(true);
+    if (!OPT_FrictionDatabase[1].value()) OPT_FrictionDatabase[1].setValue(true);
+    OPT_FrictionDatabase_Click(1);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/NumberText.h"
 #include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/Preferences.h"
 #include "ui/common/Junction.h"
 
 using namespace platform::ui;
@@ -34,6 +35,14 @@ void PipeForm::ShowOptionalData() {
     } else {
         OPT_ColorDefaults[1].setValue(true);
         LBL_PipeColor.setBackColor(w.PipeColor);
+    }
+    {
+        // Only the enabled state follows here; the stored size and colour stay shown.
+        const bool was = loading_;
+        loading_ = true;
+        OPT_SizeDefaults_Click(OPT_SizeDefaults[1].value() ? 1 : 0);
+        OPT_ColorDefaults_Click(OPT_ColorDefaults[1].value() ? 1 : 0);
+        loading_ = was;
     }
     // The static-pressure boundary options are offered only while they are switched on.
     const bool special = StaticPressureOption;
@@ -100,4 +109,27 @@ void PipeForm::CollectOptionalData() {
         if (CHK_UseStaticDownstream.value())
             w.StaticBoundaryAngleDownstream = CommonNumbers::ParseSingle(TXT_AngleDownstream.text());
     }
+}
+
+void PipeForm::OPT_SizeDefaults_Click(int index) {
+    const bool custom = index == 1;
+    CMB_PipeThickness.setEnabled(custom);
+    LIN_Sample.setEnabled(custom);
+    if (!custom || loading_) return;
+    const int at = WorkspacePrefs.PipeThickness - 1;
+    if (at >= 0 && at < CMB_PipeThickness.listCount()) CMB_PipeThickness.setListIndex(at);
+    LIN_Sample.borderWidth = WorkspacePrefs.PipeThickness;
+}
+
+void PipeForm::OPT_ColorDefaults_Click(int index) {
+    const bool custom = index == 1;
+    LBL_PipeColor.setEnabled(custom);
+    BTN_SetColors.setEnabled(custom);
+    if (custom && !loading_) LBL_PipeColor.setBackColor(WorkspacePrefs.PipeColor);
+}
+
+void PipeForm::BTN_SetColors_Click() {
+    CMDialog.Color = LBL_PipeColor.backColor();
+    if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
+    LBL_PipeColor.setBackColor(CMDialog.Color);
 }

@@ -168,6 +168,28 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_EQ(Pipes[1].PipeColor, 0x00FF00);
 }
 
+TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
+    fullPipe(7);
+    WorkspacePrefs.PipeColor = 0x808080;
+    open(1);
+    form->TAB_Specs.user().choose(4);
+    EXPECT_FALSE(form->BTN_SetColors.enabled());
+    form->OPT_ColorDefaults[1].user().click();
+    EXPECT_EQ(form->LBL_PipeColor.backColor(), 0x808080);  // the workspace's colour to start from
+    {
+        TestScript script;
+        script.expectColorDialog().cancel();
+        form->BTN_SetColors.user().click();
+        EXPECT_EQ(form->LBL_PipeColor.backColor(), 0x808080);
+        script.expectColorDialog().choose(0x0000FF);
+        form->LBL_PipeColor.user().doubleClick();
+    }
+    EXPECT_EQ(form->LBL_PipeColor.backColor(), 0x0000FF);
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].PipeColor, 0x0000FF);
+}
+
 TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
     addPipe(1);
     open(1);

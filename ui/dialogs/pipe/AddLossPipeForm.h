@@ -1,0 +1,117 @@
+// "Pipe Fittings & Losses": the modal dialog in which the fittings and minor losses of one pipe are listed, each
+// catalog item priced as a loss factor K at the pipe's inner diameter. The pipe dialog hands in the pipe's
+// fittings text and diameter, and on OK reads back the rebuilt text and the total K.
+#pragma once
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class AddLossPipeForm : public platform::ui::Form {
+public:
+    AddLossPipeForm();
+
+    // Inner diameter in feet at which catalog items are priced.
+    float PipeDiameter = 0;
+    // The fittings text loaded by the next SetInitialInfo.
+    std::string LossDataString;
+    // True after Cancel or the close box.
+    bool Cancelled = false;
+
+    void SetInitialInfo();
+    std::string BuildLossDataString();
+
+    platform::ui::TabDialog TAB_Losses{this, "TAB_Losses", 9};
+    // Grids of the catalog categories 1 to 7: columns "Type", "Quantity" and (not for flanges) "Total K".
+    platform::ui::ControlArray<platform::ui::Grid> GRD_AddLoss{this, "GRD_AddLoss", {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_TotalK{this, "LBL_TotalK", {0, 1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_ItemLoss{this, "LBL_ItemLoss", {1, 2, 3, 4, 5, 6}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_LossK{this, "LBL_LossK", {0, 1, 2, 3, 4, 5, 6}};
+
+    // Type lists of valves and others: "All Types" first.
+    platform::ui::ComboBox CMB_ValveTypes{this, "CMB_ValveTypes"};
+    platform::ui::ComboBox CMB_OtherTypes{this, "CMB_OtherTypes"};
+    // Source check boxes per category; index = source number (0 User, 1 Crane, 2 Idelchik, 3 Miller, 4 Other).
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Bend{this, "CHK_Bend", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Valve{this, "CHK_Valve", {0, 1, 2, 3}};
+
+    // Area changes.
+    platform::ui::Frame FRA_AreaChangeType{this, "FRA_AreaChangeType"};
+    platform::ui::Frame FRA_Shape{this, "FRA_Shape"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_AreaChangeType{this, "OPT_AreaChangeType", {1, 2, 3, 4}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Shape{this, "OPT_Shape", {0, 1}};
+    platform::ui::Label LBL_AreaChangeSource{this, "LBL_AreaChangeSource"};
+    platform::ui::ComboBox CMB_AreaChangeAngle{this, "CMB_AreaChangeAngle"};
+    platform::ui::ComboBox CMB_AreaChangeAreaRatio{this, "CMB_AreaChangeAreaRatio"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_AddLoss{this, "BTN_AddLoss", {0}};
+    platform::ui::ControlArray<platform::ui::ListBox> LST_PipeLosses{this, "LST_PipeLosses", {0}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_DeleteLoss{this, "BTN_DeleteLoss", {0}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_EditQuant{this, "LBL_EditQuant", {0}};
+    platform::ui::ControlArray<platform::ui::TextBox> TXT_EditQuant{this, "TXT_EditQuant", {0}};
+
+    // Summary tab.
+    platform::ui::ListBox LST_Summary{this, "LST_Summary"};
+    platform::ui::TextBox TXT_AdditionalLoss{this, "TXT_AdditionalLoss"};
+    platform::ui::Label LBL_TotalLossFactor{this, "LBL_TotalLossFactor"};
+    platform::ui::CommandButton BTN_DeleteSummary{this, "BTN_DeleteSummary"};
+    platform::ui::CommandButton BTN_Clear{this, "BTN_Clear"};
+    platform::ui::Frame FRA_PipeInfo{this, "FRA_PipeInfo"};
+    platform::ui::Label LBL_PipeNumber{this, "LBL_PipeNumber"};
+    platform::ui::Label LBL_PipeName{this, "LBL_PipeName"};
+    platform::ui::Label LBL_PipeSpec{this, "LBL_PipeSpec"};
+    platform::ui::Label LBL_PipeDiameter{this, "LBL_PipeDiameter"};
+    platform::ui::Label LBL_BaseArea{this, "LBL_BaseArea"};
+
+    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+
+    // The text of one number with two decimals and no grouping.
+    static std::string KText(double k);
+
+private:
+    void ClearAllLosses();
+    void FillLossCatalogControls();
+    void LoadLossDataString();
+    void RefreshLossSummary();
+    void FillLossSummaryList();
+    double GetTotalLossFactor() const;
+    void CountUsedRows(int category);
+    int32_t ItemPositionOfRow(int category, int row) const;
+    void GRD_AddLoss_BeforeEdit(int category, platform::ui::EventArgs& e);
+    void GRD_AddLoss_ValidateEdit(int category, platform::ui::EventArgs& e);
+    void AfterQuantityEdit(int category, int row);
+    void OPT_AreaChangeType_Click(int type);
+    void FillAreaRatios(int type);
+    void OPT_Shape_Click(int shape);
+    void ShowAreaChangeK();
+    void AddAreaChangeToPipe();
+    void LST_PipeLosses_Click();
+    void TXT_EditQuant_Change();
+    void BTN_DeleteLoss_Click();
+    void SumAreaChangeLosses();
+    void BTN_DeleteSummary_Click();
+    void BTN_Clear_Click();
+    int SelectedAreaChangeType();
+    void ShowLossType(int category, int type);
+    void ApplySourceFilter(int category);
+
+    // Per grid row of categories 1 to 7: "t<type>", "t<type>s<sub-type>" or "i<catalog position>".
+    std::array<std::vector<std::string>, 8> rowKeys_;
+    std::array<double, 8> categoryTotals_{};
+    std::array<int32_t, 8> usedRows_{};
+    // Items of the loaded text whose ID the catalog does not hold now (a database not connected): kept as
+    // "ID:quantity" per category so that OK writes them back.
+    std::array<std::vector<std::string>, 8> unknownItems_;
+    bool editingQuantity_ = false;
+    bool normalisingQuantity_ = false;
+};

@@ -1,0 +1,269 @@
+#include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "model/pipes/FittingsTestCatalog.h"
+#include "model/pipes/PIPEMod_fittingloss.h"
+#include "model/pipes/PipeTestSupport.h"
+
+#include "platform/ui/TestScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace addlosstests {
+
+// Two user elbows and a valve of constant K, and a flange.
+const std::vector<std::string> kRecords = {
+    "1,100001,0,1,Elbow,Standard,1,90,Elbow 90,Own test,1,0.75",
+    "1,100002,0,1,Elbow,Standard,1,45,Elbow 45,Own test,1,0.4",
+    "1,200001,0,2,Gate,None,0,0,Gate valve,Own test,1,0.2",
+    "1,700001,4,7,Flange,None,0,0,Weld neck,Own test,1,0",
+};
+
+int rowOfItem(const Grid& grid, const std::string& name) {
+    for (int r = 1; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 0).find(name) != std::string::npos) return r;
+    return -1;
+}
+
+class AddLossPipeFormTest : public ::testing::Test {
+protected:
+    AddLossPipeFormTest() : catalog(kRecords) {}
+    void open(const std::string& text) {
+        form.Load();
+        form.PipeDiameter = 2.0f / 12;
+        form.LossDataString = text;
+        form.SetInitialInfo();
+        form.Show();
+    }
+    ScopedFittingsCatalog catalog;
+    TestScript answers;
+    AddLossPipeForm form;
+};
+
+TEST_F(AddLossPipeFormTest, AnAreaChangeAndAnAdditionalKReadBackUnchanged) {
+    open("2:1:0:0.5 800:1:1.5:-1");
+    ASSERT_EQ(form.LST_PipeLosses[0].listCount(), 1);
+    const double k = PIPEMod::GetFittingLossByAngle(2, 0, 0.5f);
+    EXPECT_EQ(form.LST_PipeLosses[0].list(0),
+              "Expansion to Pipe Area, Abrupt, AR=0.5\t" + AddLossPipeForm::KText(k) + "\t1");
+    EXPECT_EQ(form.TXT_AdditionalLoss.text(), "1.50");
+    EXPECT_EQ(form.LBL_TotalLossFactor.caption(), AddLossPipeForm::KText(k + 1.5));
+    EXPECT_EQ(form.BuildLossDataString(), "2:1:0:0.5 800:1:1.5:-1");
+}
+
+TEST_F(AddLossPipeFormTest, CatalogItemsArePricedAndItemsOfAMissingDatabaseAreKept) {
+    open("100001:2 100999:3 700001:4");
+    const Grid& bends = form.GRD_AddLoss[1];
+    const int row = rowOfItem(bends, "90 deg.");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(bends.textMatrix(row, 1), "2");
+    EXPECT_EQ(bends.textMatrix(row, 2), "1.50");
+    EXPECT_EQ(form.LBL_TotalK[1].caption(), "1.50");
+    // The flange counts but adds nothing; the unknown elbow is listed and left out of every total.
+    EXPECT_EQ(form.LBL_TotalLossFactor.caption(), "1.50");
+    bool unknownListed = false;
+    for (int i = 0; i < form.LST_Summary.listCount(); ++i)
+        unknownListed |= form.LST_Summary.list(i) == "    ID 100999 (not in the fittings catalog)\tN/A\t3";
+    EXPECT_TRUE(unknownListed);
+    EXPECT_EQ(form.BuildLossDataString(), "100001:2 100999:3 700001:4");
+}
+
+TEST_F(AddLossPipeFormTest, QuantityEditsAreCheckedWordForWordAndZeroRemovesTheItem) {
+    open("");
+    Grid& bends = form.GRD_AddLoss[1];
+    const int row = rowOfItem(bends, "45 deg.");
+    ASSERT_GT(row, 0);
+    form.TAB_Losses.user().choose(1);
+    answers.expectMessage().answer(vbOK);
+    EXPECT_FALSE(bends.user().edit(row, 1, "abc"));
+    bends.finishEditing(true);
+    answers.expectMessage().answer(vbOK);
+    EXPECT_FALSE(bends.user().edit(row, 1, "-1"));
+    bends.finishEditing(true);
+    ASSERT_EQ(answers.messages().size(), 2u);
+    EXPECT_EQ(answers.messages()[0].text, "Only real numbers are allowed for the quantity. Please enter a new quantity.");
+    EXPECT_EQ(answers.messages()[1].text, "The quantity cannot be negative. Please enter a new quantity.");
+    EXPECT_TRUE(bends.user().edit(row, 1, "3"));
+    EXPECT_EQ(form.LBL_TotalK[1].caption(), "1.20");
+    EXPECT_EQ(form.BuildLossDataString(), "100002:3");
+    EXPECT_TRUE(bends.user().edit(row, 1, "0"));
+    EXPECT_EQ(bends.textMatrix(row, 1), "");
+    EXPECT_EQ(form.LBL_TotalK[1].caption(), "0.00");
+    EXPECT_EQ(form.BuildLossDataString(), "");
+    // Only the quantity of an item row opens for editing.
+    EXPECT_FALSE(bends.user().edit(row, 0, "x"));
+    EXPECT_FALSE(bends.user().edit(1, 1, "2"));
+}
+
+TEST_F(AddLossPipeFormTest, AreaChangeKFollowsTheFittingLossTableForTheFourKinds) {
+    open("");
+    form.TAB_Losses.user().choose(5);
+    struct Case {
+        int type;
+        bool conical;
+        const char* angle;
+        const char* ratio;
+    };
+    const Case cases[] = {{1, false, "", "0.50"}, {2, true, "30", "0.25"}, {3, false, "", "2.00"},
+                          {4, true, "45", "4.00"}};
+    for (const Case& c : cases) {
+        form.OPT_AreaChangeType[c.type].user().click();
+        form.OPT_Shape[c.conical ? 1 : 0].user().click();
+        if (c.conical) form.CMB_AreaChangeAngle.user().choose(c.angle);
+        form.CMB_AreaChangeAreaRatio.user().choose(c.ratio);
+        const float r = std::stof(c.ratio);
+        double k = PIPEMod::GetFittingLossByAngle(c.type, c.conical ? std::stoi(c.angle) : 180, r);
+        if (c.type >= 3) k /= static_cast<double>(r) * r;
+        EXPECT_EQ(form.LBL_LossK[0].caption(), AddLossPipeForm::KText(k)) << c.type;
+        form.BTN_AddLoss[0].user().click();
+    }
+    EXPECT_EQ(form.BuildLossDataString(), "1:1:0:0.5 2:1:30:0.25 3:1:0:2 4:1:45:4");
+}
+
+TEST_F(AddLossPipeFormTest, AreaChangeQuantityIsNormalisedBetweenOneAndNinetyNine) {
+    open("4:2:0:2");
+    ListBox& list = form.LST_PipeLosses[0];
+    form.TAB_Losses.user().choose(5);
+    list.user().choose(0);
+    EXPECT_EQ(form.TXT_EditQuant[0].text(), "2");
+    form.TXT_EditQuant[0].user().type("150");
+    EXPECT_EQ(form.TXT_EditQuant[0].text(), "99");
+    list.user().doubleClick(0);
+    EXPECT_EQ(form.TXT_EditQuant[0].text(), "99");
+    form.TXT_EditQuant[0].user().type("0");
+    EXPECT_EQ(form.TXT_EditQuant[0].text(), "1");
+    EXPECT_EQ(form.BuildLossDataString(), "4:1:0:2");
+    form.BTN_DeleteLoss[0].user().click();
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_FALSE(form.BTN_DeleteLoss[0].enabled());
+    EXPECT_EQ(form.BuildLossDataString(), "");
+}
+
+TEST_F(AddLossPipeFormTest, CategoryTotalsStayTheSumOfKTimesQuantityThroughEditsDeletionsAndClearAll) {
+    open("");
+    std::mt19937 random(71);
+    Grid& bends = form.GRD_AddLoss[1];
+    const int rows[] = {rowOfItem(bends, "90 deg."), rowOfItem(bends, "45 deg.")};
+    const double ks[] = {0.75, 0.4};
+    int quantities[] = {0, 0};
+    form.TAB_Losses.user().choose(1);
+    for (int step = 0; step < 40; ++step) {
+        const int which = static_cast<int>(random() % 2);
+        const int action = static_cast<int>(random() % 6);
+        if (action < 4) {
+            quantities[which] = static_cast<int>(random() % 5);
+            ASSERT_TRUE(bends.user().edit(rows[which], 1, std::to_string(quantities[which])));
+        } else if (action == 4) {
+            form.TAB_Losses.user().choose(0);
+            for (int i = 0; i < form.LST_Summary.listCount(); ++i)
+                if (form.LST_Summary.list(i).find(which == 0 ? "90 deg." : "45 deg.") != std::string::npos) {
+                    form.LST_Summary.user().choose(i);
+                    form.BTN_DeleteSummary.user().click();
+                    quantities[which] = 0;
+                    break;
+                }
+            form.TAB_Losses.user().choose(1);
+        } else {
+            form.TAB_Losses.user().choose(0);
+            if (form.LST_Summary.listCount() > 0) answers.expectMessage().answer(vbYes);
+            form.BTN_Clear.user().click();
+            quantities[0] = quantities[1] = 0;
+            form.TAB_Losses.user().choose(1);
+        }
+        const double expected = ks[0] * quantities[0] + ks[1] * quantities[1];
+        // Clear All shows "0.0", an edit two decimals: the number is what must agree.
+        ASSERT_NEAR(std::stod(form.LBL_TotalK[1].caption()), expected, 0.005) << "step " << step;
+    }
+}
+
+TEST_F(AddLossPipeFormTest, TheSourceBoxesHideTheirItemsAndAValveTypeCollapsesTheOthers) {
+    open("");
+    Grid& bends = form.GRD_AddLoss[1];
+    const int row = rowOfItem(bends, "90 deg.");
+    form.TAB_Losses.user().choose(1);
+    form.CHK_Bend[0].user().click();  // user items off
+    EXPECT_TRUE(bends.rowHidden(row));
+    form.CHK_Bend[0].user().click();
+    EXPECT_FALSE(bends.rowHidden(row));
+    form.TAB_Losses.user().choose(2);
+    ASSERT_EQ(form.CMB_ValveTypes.list(0), "All Types");
+    EXPECT_EQ(form.CMB_ValveTypes.list(1), "Gate");
+    const Grid& valves = form.GRD_AddLoss[2];
+    ASSERT_EQ(valves.textMatrix(1, 0), "Gate");
+    form.CMB_ValveTypes.user().choose("Gate");
+    EXPECT_EQ(valves.isCollapsed(1), flexOutlineExpanded);
+    // The bends' type list is not a valve list: choosing a valve type leaves the bend rows alone.
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);
+}
+
+TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
+    open("100001:1");
+    form.TAB_Losses.user().choose(0);
+    answers.expectMessage("Are you sure you want to clear all loss information?").answer(vbNo);
+    form.BTN_Clear.user().click();
+    EXPECT_EQ(form.BuildLossDataString(), "100001:1");
+    form.BTN_Cancel.user().click();
+    EXPECT_TRUE(form.Cancelled);
+    EXPECT_FALSE(form.visible());
+}
+
+// The pipe dialog's button opens the fittings dialog and takes back its text and total.
+class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
+protected:
+    PipeFormLossesButtonTest() : catalog(kRecords) { PipeDialogPrefs = PipeDialogPreferences{}; }
+    CPipe& pipe(const std::string& lossText, float losses) {
+        CPipe& p = addPipe(5);
+        p.LengthUnits("feet");
+        p.AddLengthSegment(100, 0);
+        p.ID(2.0f);
+        p.IDUnits("inches");
+        p.Losses = losses;
+        p.PipeLossString = lossText;
+        return p;
+    }
+    ScopedFittingsCatalog catalog;
+    TestScript script;
+};
+
+TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCancelKeepsThePipe) {
+    CPipe& p = pipe("100001:1 100999:2", 0.75f);
+    const std::string before = p.BuildData();
+    {
+        PipeForm form;
+        form.CurrentPipeIndex = 1;
+        form.Show();
+        form.TAB_Specs.user().choose(1);
+        script.onModal<AddLossPipeForm>([](AddLossPipeForm& d) {
+            d.TAB_Losses.user().choose(1);
+            d.GRD_AddLoss[1].user().edit(rowOfItem(d.GRD_AddLoss[1], "45 deg."), 1, "2");
+            d.BTN_Cancel.user().click();
+        });
+        form.BTN_Losses.user().click();
+        form.BTN_OK.user().click();
+        EXPECT_EQ(Pipes[1].BuildData(), before);
+    }
+    PipeForm form;
+    form.CurrentPipeIndex = 1;
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    script.onModal<AddLossPipeForm>([](AddLossPipeForm& d) {
+        EXPECT_EQ(d.LBL_PipeNumber.caption(), "5");
+        d.TAB_Losses.user().choose(1);
+        d.GRD_AddLoss[1].user().edit(rowOfItem(d.GRD_AddLoss[1], "45 deg."), 1, "2");
+        d.BTN_OK.user().click();
+    });
+    form.BTN_Losses.user().click();
+    EXPECT_EQ(form.TXT_TotalLosses.text(), "1.55");
+    form.BTN_OK.user().click();
+    ASSERT_FALSE(form.visible());
+    EXPECT_EQ(Pipes[1].PipeLossString, "100001:1 100002:2 100999:2");
+    EXPECT_FLOAT_EQ(Pipes[1].Losses, 1.55f);
+}
+
+}  // namespace addlosstests

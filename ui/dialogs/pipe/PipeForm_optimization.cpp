@@ -1,0 +1,241 @@
+// The optimization tab: whether and how the pipe takes part in cost calculation and size optimization, its link to
+// another pipe, its size range and constraint sets. Until the engineer changes a control here, OK keeps the pipe's
+// optimization fields exactly as stored (a dependent case whose option is switched off today stays one).
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "model/pipes/OptimizationObjectiveLink.h"
+#include "model/pipes/PIPEMod.h"
+#include "ui/common/CostApplicationLink.h"
+#include "ui/common/OptimizerLinks.h"
+
+#include "platform/Prompt.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+int checkedIndex(ControlArray<OptionButton>& options) {
+    for (int i : options.indexes())
+        if (options[i].value()) return i;
+    return -1;
+}
+
+bool monetaryObjective() {
+    const OptimizationObjective* objective = OptimizationObjectiveLink::get();
+    return !objective || objective->ObjectiveCategory() == 10;
+}
+
+bool dependentCasesEnabled() {
+    const OptimizerSets* sets = OptimizerSetsLink::get();
+    return sets && sets->DependentDesignCasesEnabled();
+}
+
+int16_t leadingPipeNumber(const std::string& text) {
+    return CommonNumbers::ParseInteger(text.substr(0, text.find(' ')));
+}
+
+// The entry of a pipe list whose item data is the pipe number; -1 when none.
+int entryOfPipe(const ComboBox& combo, int16_t number) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (combo.itemData(i) == number) return i;
+    return -1;
+}
+
+}  // namespace
+
+void PipeForm::ShowOptimizationData() {
+    const CPipe& w = *FormPipeObj;
+    const bool was = loading_;
+    loading_ = true;
+    const OptimizerSets* sets = OptimizerSetsLink::get();
+    LST_Constraints.Clear();
+    LST_SizeRanges.Clear();
+    if (sets) {
+        for (const std::string& name : sets->PipeConstraintSetNames()) LST_Constraints.AddItem(name);
+        for (const std::string& name : sets->PipeSizeRangeNames()) LST_SizeRanges.AddItem(name);
+    }
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        for (int16_t k = 1; k <= w.NumConstraints(); ++k)
+            if (w.ConstraintName(k) == LST_Constraints.list(i)) LST_Constraints.setSelected(i, true);
+    // Link bases are the optimized pipes used as a basis; any optimized pipe can carry a dependent design case.
+    CMB_LinkToPipe.Clear();
+    CMB_LinkDependentToPipe.Clear();
+    for (int16_t i = 1; i < static_cast<int16_t>(Pipes.size()); ++i) {
+        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        if (i == CurrentPipeIndex || p.OptimizeFlag != 5) continue;
+        const std::string text = std::to_string(p.Number()) + "   " + p.Name();
+        if (p.LinkData == -1) {
+            CMB_LinkToPipe.AddItem(text);
+            CMB_LinkToPipe.setItemData(CMB_LinkToPipe.newIndex(), p.Number());
+        }
+        CMB_LinkDependentToPipe.AddItem(text);
+        CMB_LinkDependentToPipe.setItemData(CMB_LinkDependentToPipe.newIndex(), p.Number());
+    }
+    for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setValue(false);
+    for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setValue(false);
+    for (int i : OPT_Linking.indexes()) OPT_Linking[i].setValue(false);
+    CHK_ZeroInitialCost.setValue(false);
+    auto selectRange = [&] {
+        const int r = LST_SizeRanges.indexOf(w.PipeSizeRangeName);
+        if (CommonStrings::IsStringDefined(w.PipeSizeRangeName) && r >= 0) LST_SizeRanges.setListIndex(r);
+    };
+    switch (w.OptimizeFlag) {
+        case 0:
+            OPT_Optimize[0].setValue(true);
+            OPT_IncludeCost[0].setValue(true);
+            break;
+        case 1: {
+            OPT_Optimize[1].setValue(true);
+            OPT_IncludeCost[0].setValue(true);
+            selectRange();
+            const int e = entryOfPipe(CMB_LinkDependentToPipe, w.LinkData);
+            if (e >= 0) {
+                OPT_Linking[3].setValue(true);
+                CMB_LinkDependentToPipe.setListIndex(e);
+            } else {
+                OPT_Linking[0].setValue(true);
+            }
+            break;
+        }
+        case 2:
+            OPT_Optimize[0].setValue(true);
+            OPT_IncludeCost[1].setValue(true);
+            break;
+        case 5: {
+            OPT_Optimize[1].setValue(true);
+            OPT_IncludeCost[2].setValue(true);
+            selectRange();
+            const int e = entryOfPipe(CMB_LinkToPipe, w.LinkData);
+            if (w.LinkData == -1) {
+                OPT_Linking[1].setValue(true);
+            } else if (w.LinkData > 0 && e >= 0) {
+                OPT_Linking[2].setValue(true);
+                CMB_LinkToPipe.setListIndex(e);
+            } else {
+                OPT_Linking[0].setValue(true);
+            }
+            CHK_ZeroInitialCost.setValue(w.ZeroCostIfOptIsInitial);
+            break;
+        }
+        default: break;
+    }
+    if (checkedIndex(OPT_Optimize) >= 0) ApplyOptimizationChoice();
+    loading_ = was;
+    optimizationChanged_ = false;
+}
+
+void PipeForm::ApplyOptimizationChoice() {
+    const int optimize = checkedIndex(OPT_Optimize);
+    auto setLinking = [&](bool on) {
+        for (int i : OPT_Linking.indexes()) OPT_Linking[i].setEnabled(on);
+        CMB_LinkToPipe.setEnabled(on);
+        CMB_LinkDependentToPipe.setEnabled(on);
+    };
+    auto onlyCost = [&](int which) {
+        for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setEnabled(i == which);
+        if (!OPT_IncludeCost[which].value()) OPT_IncludeCost[which].setValue(true);
+    };
+    if (optimize == 0) {
+        OPT_IncludeCost[0].setEnabled(true);
+        OPT_IncludeCost[1].setEnabled(true);
+        OPT_IncludeCost[2].setEnabled(false);
+        if (OPT_IncludeCost[2].value()) OPT_IncludeCost[1].setValue(true);
+        else if (!OPT_IncludeCost[1].value()) OPT_IncludeCost[0].setValue(true);
+        setLinking(false);
+    } else if (optimize == 1) {
+        setLinking(true);
+        if (!dependentCasesEnabled()) {
+            OPT_Linking[3].setEnabled(false);
+            CMB_LinkDependentToPipe.setEnabled(false);
+            if (OPT_Linking[3].value()) OPT_Linking[0].setValue(true);
+        }
+        const int link = checkedIndex(OPT_Linking);
+        if (link == 3) {
+            onlyCost(0);
+            CMB_LinkToPipe.setEnabled(false);
+        } else {
+            onlyCost(2);
+            if (link != 2) CMB_LinkToPipe.setEnabled(false);
+            CMB_LinkDependentToPipe.setEnabled(false);
+        }
+    }
+    ApplyCostControlsEnabled();
+    const int link = checkedIndex(OPT_Linking);
+    const bool ranges = optimize == 1 && link <= 1;
+    LBL_SizeRange.setEnabled(ranges);
+    LST_SizeRanges.setEnabled(ranges);
+    if (ranges && !loading_ && LST_SizeRanges.listCount() == 1 && LST_SizeRanges.listIndex() < 0)
+        LST_SizeRanges.setListIndex(0);
+}
+
+void PipeForm::ApplyCostControlsEnabled() {
+    const int optimize = checkedIndex(OPT_Optimize);
+    const int cost = checkedIndex(OPT_IncludeCost);
+    if (optimize < 0) return;
+    const bool costs = (optimize == 1 || cost > 0) && monetaryObjective();
+    for (Control* c : std::initializer_list<Control*>{&LBL_CostDBDesc, &LST_CostsInfo, &BTN_SetPipeCost})
+        c->setEnabled(costs);
+    if (optimize == 0) {
+        LBL_SizeRange.setEnabled(false);
+        LST_SizeRanges.setEnabled(false);
+        CHK_ZeroInitialCost.setEnabled(false);
+    } else {
+        LBL_SizeRange.setEnabled(true);
+        LST_SizeRanges.setEnabled(true);
+        CHK_ZeroInitialCost.setEnabled(cost != 0);
+    }
+}
+
+void PipeForm::OPT_Linking_Click(int index) {
+    if (loading_) return;
+    optimizationChanged_ = true;
+    if (index == 2 && CMB_LinkToPipe.listCount() > 0 && CMB_LinkToPipe.listIndex() < 0)
+        CMB_LinkToPipe.setListIndex(0);
+    if (index == 3 && CMB_LinkDependentToPipe.listCount() > 0 && CMB_LinkDependentToPipe.listIndex() < 0)
+        CMB_LinkDependentToPipe.setListIndex(0);
+    ApplyOptimizationChoice();
+}
+
+void PipeForm::CollectOptimizationData() {
+    CPipe& w = *FormPipeObj;
+    w.ClearConstraints();
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        if (LST_Constraints.selected(i)) w.AddConstraint(LST_Constraints.list(i));
+    w.PipeSizeRangeName = "None";
+    w.LinkData = 0;
+    w.ZeroCostIfOptIsInitial = false;
+    const int optimize = checkedIndex(OPT_Optimize);
+    const int cost = checkedIndex(OPT_IncludeCost);
+    const int link = checkedIndex(OPT_Linking);
+    const std::string range = LST_SizeRanges.listIndex() >= 0 ? LST_SizeRanges.list(LST_SizeRanges.listIndex())
+                                                              : std::string("None");
+    if (optimize == 0 && cost >= 0) {
+        w.OptimizeFlag = static_cast<int16_t>(cost == 0 ? 0 : cost == 1 ? 2 : 3);
+    } else if (optimize == 1 && link == 3) {
+        w.OptimizeFlag = 1;
+        w.PipeSizeRangeName = range;
+        w.LinkData = leadingPipeNumber(CMB_LinkDependentToPipe.text());
+    } else if (optimize == 1 && cost == 2) {
+        w.OptimizeFlag = 5;
+        w.PipeSizeRangeName = range;
+        w.LinkData = link == 1 ? -1 : link == 2 ? leadingPipeNumber(CMB_LinkToPipe.text()) : 0;
+        w.ZeroCostIfOptIsInitial = CHK_ZeroInitialCost.value();
+    }
+}
+
+void PipeForm::BTN_SetPipeCost_Click() {
+    CostApplication* manager = Link<CostApplication>::get();
+    if (!manager || Pipes.empty()) return;
+    CPipe& scratch = Pipes[0];
+    if (CurrentPipeIndex > 0) {
+        scratch = CPipe();
+        CollectOptimizationData();
+        optimizationChanged_ = true;
+        scratch.CopyMeFrom(*FormPipeObj, 2);
+    }
+    manager->SetupForm(2, 0);
+    FormPipeObj->CopyMeFrom(scratch, 2);
+}

@@ -1,0 +1,116 @@
+// The check list window.
+#include "ui/shell/CheckListForm.h"
+
+#include "foundation/controls/CommonControls.h"
+#include "foundation/controls/DialogShell.h"
+#include "platform/ui/Screen.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr const char* kItemCaptions[] = {"&Specify Solution Control",        "Specify &Output Control",
+                                         "Specify System &Properties",       "&Define All Pipes and Junctions",
+                                         "Specify Optimi&zation Control",    "Specify &Transient Control",
+                                         "S&pecify Cost Settings"};
+constexpr const char* kItemProcedures[] = {"MNU_AnalysisSolution",         "MNU_AnalysisOutput",  "MNU_AnalysisFluid",
+                                           "MNU_ViewUndefined",            "MNU_AnalysisOptimization",
+                                           "MNU_AnalysisTransientControl", "MNU_AnalysisOptimization"};
+constexpr int kRowHeight = 360;
+constexpr int32_t kShowObjectStatusTool = 1211;
+constexpr int32_t kHelpTopic = 506;
+
+}  // namespace
+
+CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
+    for (int16_t i = 0; i < SHELL::kCheckListItems; ++i) {
+        IMG_Check[i].Move(240, 180 + i * kRowHeight, 240, 240);
+        LBL_Check[i].setCaption(kItemCaptions[i]);
+        LBL_Check[i].Move(600, 180 + i * kRowHeight, 3135, 255);
+        BTN_Open[i].setCaption("...");
+        BTN_Open[i].Move(3840, 150 + i * kRowHeight, 375, 300);
+        IMG_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
+        LBL_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
+        BTN_Open[i].on(Event::Click, [this, i](EventArgs&) { OpenItem(i); });
+    }
+    IMG_CheckOn.setPicture("CheckOn");
+    IMG_CheckOff.setPicture("CheckOff");
+    IMG_CheckDisabled.setPicture("CheckDisabled");
+    for (Image* image : {&IMG_CheckOn, &IMG_CheckOff, &IMG_CheckDisabled}) image->setVisible(false);
+    LBL_NotDefined.setCaption(
+        "This model cannot be run until the open checklist items shown above are completed. See Help for more "
+        "information.");
+    LBL_NotDefined.setWordWrap(true);
+    BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
+    BTN_Help.setCaption("&Help");
+    setWidth(4500);
+    setHeight(kNormalHeight);
+    DialogShell::AttachDialogBehaviour(*this);
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) {
+        if (BTN_Close.enabled() && BTN_Close.visible()) BTN_Close.SetFocus();
+    });
+    BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) {
+        DIALOG::ShowHelpTopic(kHelpTopic);
+        if (BTN_Close.enabled() && BTN_Close.visible()) BTN_Close.SetFocus();
+    });
+}
+
+void CheckListForm::Form_Load() {
+    screen().setMousePointer(vbDefault);
+    // Transient control and cost settings are not asked of a model here.
+    for (int16_t hidden : {5, 6}) {
+        LBL_Check[hidden].setVisible(false);
+        IMG_Check[hidden].setVisible(false);
+        BTN_Open[hidden].setVisible(false);
+    }
+    IMG_Check[3].setTop(IMG_Check[6].top());
+    LBL_Check[3].setTop(LBL_Check[6].top());
+    BTN_Open[3].setTop(BTN_Open[6].top());
+    LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, 3975, 735);
+    setHeight(kNormalHeight);
+    CommonControls::CenterFormUpperThird(*this);
+    RefreshImages();
+}
+
+void CheckListForm::ModelNotReadyHeight() { setHeight(kNotReadyHeight); }
+
+void CheckListForm::RefreshImages() {
+    const MDI_Form* main = SHELL::MainWindow();
+    for (int16_t i = 0; i < SHELL::kCheckListItems; ++i) {
+        const bool done = main != nullptr && main->CheckList_Status(i) == -1;
+        const Image& shown = !IMG_Check[i].enabled() ? IMG_CheckDisabled : done ? IMG_CheckOn : IMG_CheckOff;
+        IMG_Check[i].setPicture(shown.picture());
+    }
+}
+
+void CheckListForm::OpenItem(int16_t item) {
+    if (item < 0 || item >= SHELL::kCheckListItems) return;
+    screen().setMousePointer(vbHourglass);
+    MDI_Form* main = SHELL::MainWindow();
+    if (main != nullptr) {
+        // The undefined objects are listed with their status shown on the workspace.
+        if (item == 3 && PRIMARY::IsToolChecked(kShowObjectStatusTool) == 0) WORKMOD::RefreshObjectStatus(0);
+        main->RunProcedure(kItemProcedures[item], 0, 0);
+    }
+    RefreshImages();
+    screen().setMousePointer(vbDefault);
+}
+
+void MDI_Form::MNU_ViewChecklist() {
+    CheckListForm form;
+    form.Load();
+    try {
+        form.Show(vbModal, this);
+    } catch (const ModalError&) {
+        // No one is there to read it.
+    }
+    if (form.isLoaded()) form.Unload();
+}

@@ -1,0 +1,80 @@
+// The check list window as Run Model and the Checklist command show it.
+#include "ui/shell/CheckListForm.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/TestScript.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+
+class CheckListWindow : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        main = &SHELL::CreateMainWindow();
+        main->ABR_Main.addTool(1211, "&Show Object Status");
+        main->Show();
+    }
+    MDI_Form* main = nullptr;
+    platform::ui::TestScript script;
+};
+
+TEST_F(CheckListWindow, ItemsFiveAndSixNeverShowAndItemThreeTakesTheirPlace) {
+    for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 3 || item == 5 ? 0 : -1);
+    CheckListForm form;
+    const int item6Top = form.IMG_Check[6].top();
+    form.Load();
+    for (int16_t hidden : {5, 6}) {
+        EXPECT_FALSE(form.LBL_Check[hidden].visible());
+        EXPECT_FALSE(form.BTN_Open[hidden].visible());
+        EXPECT_FALSE(form.IMG_Check[hidden].visible());
+    }
+    EXPECT_EQ(form.IMG_Check[3].top(), item6Top);
+    EXPECT_EQ(form.LBL_NotDefined.top(), item6Top + 465);
+    EXPECT_EQ(form.height(), 2400);
+    EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOn");
+    EXPECT_EQ(form.IMG_Check[3].picture(), "CheckOff");
+    form.ModelNotReadyHeight();
+    EXPECT_EQ(form.height(), 3400);
+    EXPECT_EQ(form.LBL_NotDefined.caption(),
+              "This model cannot be run until the open checklist items shown above are completed. See Help for more "
+              "information.");
+    form.Unload();
+}
+
+TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesFollowTheItems) {
+    CheckListForm form;
+    form.Show();
+    EXPECT_FALSE(main->ABR_Main.tool(1211).checked);
+    form.BTN_Open[3].user().click();
+    EXPECT_TRUE(main->ABR_Main.tool(1211).checked);
+    EXPECT_EQ(main->LastProcedure, "MNU_ViewUndefined(0)");
+    // While it is shown it stays on.
+    form.BTN_Open[3].user().click();
+    EXPECT_TRUE(main->ABR_Main.tool(1211).checked);
+    // Completing an item elsewhere shows on the next refresh without reopening the window.
+    EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOff");
+    main->CheckList_Status(0, -1);
+    form.BTN_Open[0].user().click();
+    EXPECT_EQ(main->LastProcedure, "MNU_AnalysisSolution(0)");
+    EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOn");
+    form.Unload();
+}
+
+TEST_F(CheckListWindow, TheChecklistCommandShowsTheWindowModally) {
+    int shown = 0;
+    script.onModal<CheckListForm>([&](CheckListForm& form) {
+        ++shown;
+        EXPECT_EQ(form.height(), 2400);
+        form.BTN_Close.user().click();
+    });
+    main->ABR_Main.addTool(1213, "C&hecklist...");
+    main->ABR_Main.user().click(1213);
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace shell_test

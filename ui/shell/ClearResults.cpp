@@ -1,0 +1,114 @@
+// Clearing the results after a change, with the question before it.
+#include "ui/shell/ClearResults.h"
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "files/ScenarioLinks.h"
+#include "files/settings/GeneralPreferences.h"
+#include "foundation/Link.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Form.h"
+#include "solver/run/RunServices.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/common/Junction.h"
+#include "ui/output/OutputForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellGlobals.h"
+
+namespace GRAPHICS {
+
+namespace {
+
+// The pipe cost types whose amounts a run fills.
+constexpr int16_t kPipeRunCostTypes[] = {2, 5};
+
+OutputForm* outputWindow() { return dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Output)); }
+
+void clearArchive(bool everything) {
+    if (!ScenarioManager || ScenarioManager->CurrentNumber() == 0) return;
+    ScenarioManager->ClearCurrentArchive(everything, everything);
+}
+
+}  // namespace
+
+int16_t ConfirmClearResults(int16_t askWithoutOutput) {
+    if ((OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::GeneralPreferences.ConfirmClear == 0) return 0;
+    GeneralOptionsForm form;
+    form.Load();
+    form.SetShowHelp(false);
+    form.SetShowRemember(true);
+    form.CHK_RememberSelection.setCaption("Always Clear the Results Without Asking In the Future");
+    form.NumOptions = 0;
+    form.LBL_GeneralOptions.setCaption(
+        "This action will clear all output and optimization results and delete the output file for the current "
+        "scenario and its children. Do you want to continue the action?");
+    form.setCaption("Confirmation");
+    form.SetShowSeparator(false);
+    form.ArrangeForm(false);
+    int16_t answer = 0;
+    try {
+        form.Show(platform::ui::vbModal);
+        if (form.CancelProp) answer = -1;
+        else IOFILES::GeneralPreferences.ConfirmClear = form.RememberChecked ? int16_t{0} : int16_t{-1};
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer: the change goes on, as its OK would let it.
+    }
+    if (form.isLoaded()) form.Unload();
+    return answer;
+}
+
+void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t askFirst, int16_t& cancelled,
+                             int16_t updateStatus) {
+    if (askFirst != 0) {
+        cancelled = ConfirmClearResults(0);
+        if (cancelled == -1) return;
+    }
+    SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
+    if (solver != nullptr) solver->ClearRunData();
+    SHELL::LinkDisplayState = 0;
+    SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
+    OutputForm* output = outputWindow();
+
+    if (OutputControl.OutputExists == 0 && OutputConverted == 0 && replacing == 0) {
+        if (windows.VisualReportLabels() > 0) windows.ClearVisualReport();
+        if (OutputFromArchive != 0 && clearArchives != 0) {
+            clearArchive(true);
+            OutputFromArchive = 0;
+        }
+        if (output != nullptr) output->ShowLabelDirections(-1);
+        return;
+    }
+
+    if (solver != nullptr) solver->ResetValveStates(true);
+    if (replacing == 0) {
+        windows.RedrawWorkspace();
+        Junction::LabelsChanged = true;
+    }
+    if (OutputControl.OutputExists == 0 && OutputConverted != 0) {
+        OutputConverted = 0;
+        return;
+    }
+    OutputConverted = 0;
+    OutputControl.OutputExists = 0;
+
+    if (clearArchives != 0) {
+        clearArchive(replacing == 0);
+        OutputFromArchive = 0;
+    }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+        for (int16_t type : kPipeRunCostTypes) Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
+    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
+        if (CJctCommon* jct = Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
+    if (output != nullptr) output->ClearOutputFormCtrls(0);
+    windows.ResetOutputDisplays();
+
+    if (updateStatus != 0) {
+        if (ScenarioSolverServices* status = Link<ScenarioSolverServices>::get()) status->UpdateModelStatus(true);
+        windows.RedrawWorkspace();
+    }
+}
+
+}  // namespace GRAPHICS

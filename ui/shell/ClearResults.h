@@ -1,0 +1,25 @@
+// The one clearing of results after a change: every change that makes the results stale comes here, asking
+// first when the caller wants it and the general preference "ConfirmClear" is on.
+#pragma once
+
+#include <cstdint>
+
+namespace GRAPHICS {
+
+// Set when the model file was of another version and converted on opening: the next clearing resets the object
+// states even though no output exists.
+inline int16_t OutputConverted = 0;
+// Set when the current results were taken from the current scenario's archive as the scenario was loaded.
+inline int16_t OutputFromArchive = 0;
+
+// -1 when the user cancelled the change, 0 when it may go on. Asks only while output exists (or askWithoutOutput
+// is set) and "ConfirmClear" is on; ticking the box switches the question off.
+int16_t ConfirmClearResults(int16_t askWithoutOutput);
+
+// replacing: the current scenario's results are being replaced (before a run); clearArchives: the archived
+// results go too; askFirst: ConfirmClearResults first, its answer in cancelled (-1: nothing was done);
+// updateStatus: the model status of every object recomputed and the workspace redrawn at the end.
+void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t askFirst, int16_t& cancelled,
+                             int16_t updateStatus);
+
+}  // namespace GRAPHICS

@@ -1,0 +1,170 @@
+// Clearing the results after a change: the question, its remember box, and what each kind of caller clears.
+#include "ui/shell/ClearResults.h"
+
+#include <gtest/gtest.h>
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+class ClearingWindows : public SHELL::PrimaryWindowStates {
+public:
+    int VisualReportLabels() const override { return labels; }
+    void ClearVisualReport() override { ++reportClears; }
+    void RedrawWorkspace() override { ++redraws; }
+    void ResetOutputDisplays() override { ++displayResets; }
+    int labels = 0, reportClears = 0, redraws = 0, displayResets = 0;
+};
+
+class ClearResults : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        OutputControl.OutputExists = -1;
+        GRAPHICS::OutputConverted = 0;
+        GRAPHICS::OutputFromArchive = 0;
+        IOFILES::GeneralPreferences.ConfirmClear = -1;
+    }
+    void TearDown() override {
+        OutputControl.OutputExists = 0;
+        GRAPHICS::OutputConverted = 0;
+        GRAPHICS::OutputFromArchive = 0;
+        ShellFixture::TearDown();
+    }
+    ClearingWindows windows;
+    Link<SHELL::PrimaryWindowStates>::Scoped windowsLink{&windows};
+    platform::ui::TestScript script;
+};
+
+TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
+    GeneralOptionsForm* asked = nullptr;
+    std::string explanation;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        asked = &form;
+        explanation = form.LBL_GeneralOptions.caption();
+        EXPECT_EQ(form.caption(), "Confirmation");
+        EXPECT_EQ(form.CHK_RememberSelection.caption(), "Always Clear the Results Without Asking In the Future");
+        EXPECT_FALSE(form.ShowHelp());
+        form.BTN_Cancel.user().click();
+    });
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(explanation,
+              "This action will clear all output and optimization results and delete the output file for the current "
+              "scenario and its children. Do you want to continue the action?");
+    EXPECT_EQ(cancelled, -1);
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(windows.redraws, 0);
+    EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, -1);
+}
+
+TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
+    int questions = 0;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        ++questions;
+        form.CHK_RememberSelection.user().click();
+        form.BTN_OK.user().click();
+    });
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, 0);
+    EXPECT_EQ(windows.displayResets, 1);
+    OutputControl.OutputExists = -1;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+}
+
+TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
+    OutputControl.OutputExists = 0;
+    GRAPHICS::OutputFromArchive = -1;
+    windows.labels = 2;
+    int questions = 0;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        ++questions;
+        form.BTN_OK.user().click();
+    });
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, 0, -1, cancelled, -1);
+    EXPECT_EQ(questions, 0) << "no output, no question";
+    EXPECT_EQ(GRAPHICS::OutputFromArchive, -1) << "the caller kept the archives";
+    EXPECT_EQ(windows.reportClears, 1);
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    EXPECT_EQ(GRAPHICS::OutputFromArchive, 0);
+    EXPECT_EQ(windows.redraws, 0);
+    EXPECT_EQ(windows.displayResets, 0);
+}
+
+TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
+    struct Case {
+        const char* caller;
+        int16_t replacing, clearArchives, updateStatus;
+        int redraws;
+        int16_t archiveAfter;
+    };
+    const Case cases[] = {
+        {"an edited object", 0, -1, 0, 1, 0},
+        {"the output preferences", 0, 0, -1, 2, -1},
+        {"before a run", -1, -1, 0, 0, 0},
+        {"a new model", 0, 0, 0, 1, -1},
+    };
+    IOFILES::GeneralPreferences.ConfirmClear = 0;
+    for (const Case& c : cases) {
+        OutputControl.OutputExists = -1;
+        GRAPHICS::OutputFromArchive = -1;
+        windows.redraws = 0;
+        windows.displayResets = 0;
+        int16_t cancelled = 0;
+        GRAPHICS::ClearResultsAfterChange(c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
+        EXPECT_EQ(cancelled, 0) << c.caller;
+        EXPECT_EQ(OutputControl.OutputExists, 0) << c.caller;
+        EXPECT_EQ(windows.displayResets, 1) << c.caller;
+        EXPECT_EQ(windows.redraws, c.redraws) << c.caller;
+        EXPECT_EQ(GRAPHICS::OutputFromArchive, c.archiveAfter) << c.caller;
+    }
+    // Before a run the results are replaced even when none exist.
+    OutputControl.OutputExists = 0;
+    windows.displayResets = 0;
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
+    EXPECT_EQ(windows.displayResets, 1);
+}
+
+TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmptyOutput) {
+    OutputControl.OutputExists = 0;
+    GRAPHICS::OutputConverted = -1;
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    EXPECT_EQ(GRAPHICS::OutputConverted, 0);
+    EXPECT_EQ(windows.redraws, 1);
+    EXPECT_EQ(windows.displayResets, 0);
+}
+
+TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
+    SHELL::DialogServices services;
+    // Each question is answered once: Cancel twice.
+    for (int i = 0; i < 2; ++i)
+        script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
+    EXPECT_EQ(services.ConfirmClearResults(), -1);
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    SHELL::ApplicationShell application;
+    EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    DIALOG::ModelSavedFlag = -1;
+    services.MarkModelChanged(true);
+    EXPECT_EQ(OutputControl.OutputExists, 0) << "a model change clears without asking";
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+}  // namespace
+}  // namespace shell_test

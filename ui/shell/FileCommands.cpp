@@ -1,0 +1,244 @@
+// The File menu's commands and the dispatch of the main window's procedures by name.
+#include <filesystem>
+#include <map>
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/settings/RecentFiles.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
+#include "platform/system/Folders.h"
+#include "platform/ui/Screen.h"
+#include "ui/dialogs/BatchManagerForm.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/common/CommonDialogErrors.h"
+#include "ui/filedialogs/Superfile.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace {
+
+using Procedure = void (*)(MDI_Form&, int32_t);
+
+// The procedures written so far; every other name of the command table runs nothing until its family exists.
+const std::map<std::string, Procedure>& procedures() {
+    static const std::map<std::string, Procedure> table = {
+        {"MNU_FileNew", [](MDI_Form& m, int32_t) { m.MNU_FileNew(); }},
+        {"MNU_FilePrevious", [](MDI_Form& m, int32_t n) { m.MNU_FilePrevious(static_cast<int16_t>(n)); }},
+        {"MNU_FileOpenProject", [](MDI_Form& m, int32_t) { m.MNU_FileOpenProject(); }},
+        {"MNU_FileImport", [](MDI_Form& m, int32_t) { m.MNU_FileImport(); }},
+        {"MNU_FileSave", [](MDI_Form& m, int32_t) { m.MNU_FileSave(); }},
+        {"MNU_FileSaveAs", [](MDI_Form& m, int32_t) { m.MNU_FileSaveAs(); }},
+        {"MNU_FileSaveOutput", [](MDI_Form& m, int32_t) { m.MNU_FileSaveOutput(); }},
+        {"MNU_FileSaveOutputAs", [](MDI_Form& m, int32_t) { m.MNU_FileSaveOutputAs(); }},
+        {"MNU_FileSaveGraph", [](MDI_Form& m, int32_t) { m.MNU_FileSaveGraph(); }},
+        {"MNU_FileSaveGraphData", [](MDI_Form& m, int32_t) { m.MNU_FileSaveGraphData(); }},
+        {"MNU_FilePrint", [](MDI_Form& m, int32_t) { m.MNU_FilePrint(); }},
+        {"MNU_FileBatch", [](MDI_Form& m, int32_t) { m.MNU_FileBatch(); }},
+        {"MNU_FileExportPicture", [](MDI_Form& m, int32_t) { m.MNU_FileExportPicture(); }},
+        {"MNU_FileLoadBackgroundPicture", [](MDI_Form& m, int32_t) { m.MNU_FileLoadBackgroundPicture(); }},
+        {"MNU_FileSuperfile", [](MDI_Form& m, int32_t) { m.MNU_FileSuperfile(); }},
+        {"MNU_FileExit", [](MDI_Form& m, int32_t) { m.MNU_FileExit(); }},
+        {"MNU_FileCreatePDF", [](MDI_Form& m, int32_t) { m.MNU_FileCreatePDF(); }},
+        {"MNU_OptionsToolbarStyles", [](MDI_Form& m, int32_t) { m.MNU_OptionsToolbarStyles(); }},
+        {"MNU_ViewChecklist", [](MDI_Form& m, int32_t) { m.MNU_ViewChecklist(); }},
+        {"MenuHook", [](MDI_Form& m, int32_t) { m.MenuHook(); }},
+        {"MNU_Dev2021", [](MDI_Form&, int32_t) { PRIMARY::ShowAllTools(); }},
+    };
+    return table;
+}
+
+class Hourglass {
+public:
+    Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vbHourglass); }
+    ~Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vbDefault); }
+};
+
+PrimaryWindow activeWindow(const MDI_Form& main) { return static_cast<PrimaryWindow>(main.PrimaryWindowActive); }
+
+// A file name from the main window's common dialog, or empty when cancelled or failed (the failure reported).
+std::string askFileName(MDI_Form& main, bool saving, int32_t flags, const std::string& title, const std::string& filter,
+                        const std::string& defaultExtension, const std::string& fileName, int32_t helpContext,
+                        const std::string& failureText) {
+    platform::ui::CommonDialog& dialog = main.CMDialog;
+    dialog.CancelError = true;
+    dialog.Flags = flags;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    dialog.FilterIndex = 2;
+    dialog.DefaultExt = defaultExtension;
+    dialog.FileName = fileName;
+    dialog.HelpContext = helpContext;
+    dialog.InitDir = platform::system::currentFolder();
+    try {
+        const bool chosen = saving ? dialog.ShowSave() : dialog.ShowOpen();
+        return chosen ? dialog.FileName : std::string();
+    } catch (const platform::ui::CommonDialogError& error) {
+        if (error.number() == platform::ui::cdlCancel) return {};
+        platform::Beep();
+        platform::MsgBox(failureText + "\r\n\r\n      " + WORKMOD::GetCommonDialogErrorText(error.number()),
+                         platform::vbExclamation, Version::AppTitle);
+        return {};
+    }
+}
+
+}  // namespace
+
+void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int32_t second) {
+    LastProcedure = procedure + "(" + std::to_string(argument) + (second != 0 ? ", " + std::to_string(second) : "") + ")";
+    const auto found = procedures().find(procedure);
+    if (found != procedures().end()) found->second(*this, argument);
+}
+
+bool MDI_Form::offerToSaveBeforeReplacing() {
+    if (DIALOG::ModelSavedFlag != 0) return true;
+    const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + DIALOG::ModelName + "'?",
+                                                           platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+    if (answer == platform::vbCancel) return false;
+    if (answer == platform::vbYes) {
+        int16_t flag = 0;
+        DIALOG::SaveModel(flag);
+        // A cancelled or failed save keeps the model: nothing of it may be lost.
+        return flag != -1;
+    }
+    if (ScenarioManager) {
+        if (CScenario* active = ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
+        ScenarioManager->DeleteAllUnSavedOutFiles();
+    }
+    return true;
+}
+
+void MDI_Form::MNU_FileNew() {
+    if (!offerToSaveBeforeReplacing()) return;
+    IOFILES::WriteRecentFiles();
+    WORKMOD::ClearAllModelObjects();
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, 0);
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+}
+
+void MDI_Form::MNU_FilePrevious(int16_t entry) {
+    if (entry < 1 || entry >= static_cast<int16_t>(IOFILES::RecentFiles.size())) return;
+    const std::string path = IOFILES::RecentFiles[static_cast<size_t>(entry)];
+    if (TextBasics::trimmed(path).empty()) return;
+    if (!offerToSaveBeforeReplacing()) return;
+    DIALOG::ModelFilePath = path;
+    DIALOG::ModelName = TextBasics::trimmed(path);
+    const std::filesystem::path folder = std::filesystem::path(DIALOG::ModelName).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::current_path(folder, error);
+    WORKMOD::OpenStartupProject();
+}
+
+void MDI_Form::MNU_FileOpenProject() { DIALOG::ShowOpenDialog(); }
+
+void MDI_Form::MNU_FileImport() { DIALOG::ImportGraphData(); }
+
+void MDI_Form::MNU_FileSave() {
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+}
+
+void MDI_Form::MNU_FileSaveAs() {
+    int16_t flag = 0;
+    DIALOG::ShowSaveAsDialog(flag);
+}
+
+void MDI_Form::MNU_FileSaveOutput() {
+    Hourglass hourglass;
+    DIALOG::SaveOutputToLastFile();
+}
+
+void MDI_Form::MNU_FileSaveOutputAs() {
+    Hourglass hourglass;
+    DIALOG::ShowOutputFileDialog();
+}
+
+void MDI_Form::MNU_FileSaveGraph() { DIALOG::ShowSaveGraphDialog(); }
+
+void MDI_Form::MNU_FileSaveGraphData() { DIALOG::ShowSaveGraphDataDialog(); }
+
+void MDI_Form::MNU_FilePrint() {
+    if (PrintWindowLink* print = Link<PrintWindowLink>::get()) print->SetPrintPrimaryWindow(activeWindow(*this));
+    switch (PrimaryWindowActive) {
+    case 1: DIALOG::PrintWorkspace(); break;
+    case 2: DIALOG::PrintModelData(); break;
+    case 3: DIALOG::PrintOutput(); break;
+    case 4: DIALOG::PrintGraph(); break;
+    case 5: DIALOG::PrintVisualReport(); break;
+    default: break;
+    }
+}
+
+void MDI_Form::MNU_FileBatch() {
+    BatchManagerForm form;
+    try {
+        form.Show(platform::ui::vbModal, this);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to fill in the batch.
+    }
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_FileExportPicture() {
+    SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
+    if (PrimaryWindowActive == 1 && NumPipes == 0 && NumJcts == 0 && windows.Annotations() == 0 &&
+        windows.BackgroundPicturePath().empty()) {
+        platform::Beep();
+        platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::AppTitle);
+        return;
+    }
+    const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "*.emf",
+                                         "*.emf", 562, "The following error occurred while saving to file:");
+    if (file.empty()) return;
+    Hourglass hourglass;
+    windows.SavePicture(PrimaryWindowActive, std::filesystem::path(file).filename().string());
+}
+
+void MDI_Form::MNU_FileLoadBackgroundPicture() {
+    DIALOG::ModelSavedFlag = 0;
+    SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
+    if (!windows.BackgroundPicturePath().empty()) {
+        windows.SetBackgroundPicturePath("");
+        return;
+    }
+    const std::string file = askFileName(
+        *this, false, 4118, "Load Picture",
+        "Pictures (*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf)|*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf|Bitmap (*.bmp)|*.bmp|"
+        "Enhanced Metafile(*.emf)|*.emf|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Run-length encoded (*.rle)|*.rle|"
+        "Metafile (*.wmf)|*.wmf|All (*.*)|*.*",
+        "*.*", "*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf", 577, "The following error occurred while opening the file:");
+    if (!file.empty()) windows.SetBackgroundPicturePath(file);
+}
+
+void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(); }
+
+void MDI_Form::MNU_FileExit() {
+    int16_t cancel = 0;
+    WORKMOD::PromptSaveChanges(0, cancel);
+}
+
+void MDI_Form::MNU_FileCreatePDF() {
+    PrintWindowLink* print = Link<PrintWindowLink>::get();
+    const std::string file = askFileName(*this, true, 2054, "Create Adobe PDF", "PDF Files (*.pdf)|*.pdf", "*.pdf", "*.pdf",
+                                         0, "The following error occurred while saving to file:");
+    if (file.empty() || print == nullptr) return;
+    Hourglass hourglass;
+    print->LoadPrintWindow();
+    print->SetExport(file, 1);
+    print->SetMainActivePrimaryWindow(activeWindow(*this));
+    print->SetPrintPrimaryWindow(activeWindow(*this));
+    DIALOG::SetPrintOptions(activeWindow(*this));
+    print->SetPdfProperties();
+    print->PrintPrimaryWindow(true);
+    print->UnloadPrintWindow();
+}

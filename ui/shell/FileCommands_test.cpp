@@ -1,0 +1,264 @@
+// The File menu driven as a user drives it (clicks, answers to the save question, the file dialogs), and the
+// automatic save: no command may lose the model.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/settings/RecentFiles.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/CommonDialog.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/shell/CommandTable.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+class PictureWorkspace : public SHELL::PrimaryWindowStates {
+public:
+    std::string BackgroundPicturePath() const override { return picture; }
+    void SetBackgroundPicturePath(const std::string& path) override { picture = path; }
+    bool SavePicture(int16_t window, const std::string& file) override {
+        saved.push_back(std::to_string(window) + " " + file);
+        return true;
+    }
+    std::string picture;
+    std::vector<std::string> saved;
+};
+
+class RecordingPrintWindow : public PrintWindowLink {
+public:
+    void LoadPrintWindow() override { steps.push_back("load"); }
+    void UnloadPrintWindow() override { steps.push_back("unload"); }
+    PrintWindowOptions& Options() override { return options; }
+    void SetMainActivePrimaryWindow(PrimaryWindow) override {}
+    void SetPrintPrimaryWindow(PrimaryWindow window) override { steps.push_back("window " + std::to_string(static_cast<int>(window))); }
+    PictureWindowPrintSettings PictureWindowSettings(PrimaryWindow) override { return {}; }
+    void SetExport(const std::string& fileName, int16_t sendTo) override {
+        steps.push_back("export " + fileName + " " + std::to_string(sendTo));
+    }
+    void SetPdfProperties() override { steps.push_back("pdf"); }
+    void PrintPrimaryWindow(bool showDialog) override {
+        steps.push_back(showDialog ? "print with dialog" : "print");
+        std::ofstream(exportFile, std::ios::binary) << "%PDF-1.4\n";
+    }
+    platform::ui::Font PrinterFont() override { return {}; }
+    void ApplyPrinterFont(const platform::ui::Font&) override {}
+    PrintWindowOptions options;
+    std::vector<std::string> steps;
+    std::string exportFile;
+};
+
+// Answers the file dialogs from a list (an empty entry cancels) and keeps what was asked.
+class ListedFileDialogs : public platform::ui::CancellingDialogs {
+public:
+    std::optional<platform::ui::FileAnswer> file(const platform::ui::FileRequest& request) override {
+        asked.push_back(request);
+        if (answers.empty()) return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.erase(answers.begin());
+        if (!answer) return std::nullopt;
+        return platform::ui::FileAnswer{*answer, 0};
+    }
+    std::vector<std::optional<std::string>> answers;
+    std::vector<platform::ui::FileRequest> asked;
+};
+
+class FileCommands : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        IOFILES::SetupGlobalPaths();
+        StartForm start;
+        start.SetInitialFileNames();
+        main = &SHELL::CreateMainWindow();
+        SHELL::BuildBuiltInLayout(main->ABR_Main);
+        WORKMOD::InitializeProjectObjects();
+        WORKMOD::SetupNewProject();
+        main->Show();
+    }
+    void TearDown() override {
+        platform::ui::setDialogs(previousDialogs_);
+        DIALOG::ModelFilePath.clear();
+        IOFILES::RecentFiles = {};
+        ShellFixture::TearDown();
+    }
+    // A titled model with unsaved changes in the work folder.
+    void changedModel(const std::string& name) {
+        DIALOG::ModelName = name;
+        DIALOG::ModelFilePath = (workFolder() / name).string();
+        DIALOG::ModelSavedFlag = 0;
+    }
+    void click(int32_t tool) { main->ABR_Main_Click(tool); }
+
+    MDI_Form* main = nullptr;
+    std::shared_ptr<ListedFileDialogs> files = std::make_shared<ListedFileDialogs>();
+    std::shared_ptr<platform::ui::DialogAnswerer> previousDialogs_ = platform::ui::setDialogs(files);
+    PictureWorkspace windows;
+    Link<SHELL::PrimaryWindowStates>::Scoped windowsLink{&windows};
+};
+
+TEST_F(FileCommands, NewOnAnUnchangedModelAsksNothing) {
+    DIALOG::ModelName = "Plant.svx";
+    DIALOG::ModelSavedFlag = -1;
+    click(1001);
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(main->AnalysisType(), 1);
+}
+
+TEST_F(FileCommands, CancelAtTheSaveQuestionKeepsTheModel) {
+    changedModel("Plant.svx");
+    answers->answerMessage(platform::vbCancel);
+    click(1001);
+    EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
+    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
+    changedModel("Plant.svx");
+    answers->answerMessage(platform::vbYes);
+    click(1001);
+    EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
+    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+
+    // A folder that does not exist: the write fails, is reported, and New stops with the model as it was.
+    DIALOG::ModelName = "Lost.svx";
+    DIALOG::ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
+    DIALOG::ModelSavedFlag = 0;
+    answers->messages.clear();
+    answers->answerMessage(platform::vbYes);
+    click(1001);
+    ASSERT_GE(answers->messages.size(), 2u);
+    EXPECT_EQ(DIALOG::ModelName, "Lost.svx");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+    EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
+}
+
+TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
+    changedModel("Plant.svx");
+    ASSERT_TRUE(ScenarioManager);
+    CScenario* base = ScenarioManager->Scenario(1);
+    ASSERT_NE(base, nullptr);
+    base->TransientOutputFileName("Plant_1.out");
+    base->ScenarioDataSavedFlag = false;
+    const std::string results = base->TransientOutputFileNameFullPath();
+    ASSERT_FALSE(results.empty());
+    std::ofstream(results, std::ios::binary) << "results";
+    answers->answerMessage(platform::vbNo);
+    click(1001);
+    EXPECT_FALSE(std::filesystem::exists(results));
+    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+}
+
+TEST_F(FileCommands, ARecentEntryOpensTheTrimmedName) {
+    DIALOG::ModelName = "Plant.svx";
+    DIALOG::ModelFilePath = (workFolder() / "Plant.svx").string();
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+    ASSERT_EQ(flag, 0);
+    WORKMOD::SetupNewProject();
+    IOFILES::RecentFiles[2] = "  " + (workFolder() / "Plant.svx").string() + " ";
+    click(1022);
+    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
+    main->PrimaryWindowActive = 1;
+    click(1017);
+    EXPECT_EQ(answers->lastMessage(), "Nothing to save!");
+    EXPECT_EQ(answers->beeps, 1);
+    // Only a background picture: the dialog comes.
+    windows.picture = "/pictures/site.bmp";
+    files->answers.push_back((workFolder() / "plan.emf").string());
+    click(1017);
+    EXPECT_EQ(main->CMDialog.DialogTitle, "Export As Picture");
+    EXPECT_EQ(main->CMDialog.Filter, "Enhanced Metafile (*.emf)|*.emf");
+    ASSERT_EQ(windows.saved.size(), 1u);
+    EXPECT_EQ(windows.saved[0], "1 plan.emf");
+}
+
+TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
+    DIALOG::ModelSavedFlag = -1;
+    const std::string picture = (workFolder() / "site.bmp").string();
+    std::ofstream(picture, std::ios::binary) << "BM";
+    files->answers.push_back(picture);
+    click(1018);
+    EXPECT_EQ(windows.picture, picture);
+    EXPECT_EQ(main->CMDialog.DialogTitle, "Load Picture");
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    // A picture already there goes without a dialog.
+    click(1018);
+    EXPECT_TRUE(windows.picture.empty());
+}
+
+TEST_F(FileCommands, CreatePdfPrintsTheActiveWindowIntoTheChosenFile) {
+    RecordingPrintWindow print;
+    Link<PrintWindowLink>::Scoped printLink(&print);
+    const std::string file = (workFolder() / "Plant.pdf").string();
+    print.exportFile = file;
+    main->PrimaryWindowActive = 3;
+    files->answers.push_back(file);
+    click(1027);
+    EXPECT_EQ(print.steps, (std::vector<std::string>{"load", "export " + file + " 1", "window 3", "pdf", "print with dialog",
+                                                     "unload"}));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    // Cancelled: nothing printed.
+    print.steps.clear();
+    files->answers.push_back(std::nullopt);
+    click(1027);
+    EXPECT_TRUE(print.steps.empty());
+}
+
+TEST_F(FileCommands, TheAutoSaveIntervalKeepsToOneToFiftyNineMinutes) {
+    SHELL::CAutoSave autoSave;
+    IOFILES::GeneralPreferences.AutoSaveTime = 10;
+    for (int16_t wrong : {0, 60, -5}) {
+        IOFILES::GeneralPreferences.AutoSaveTime = 33;
+        autoSave.NumMinuesToAutoSave(wrong);
+        EXPECT_EQ(autoSave.NumMinuesToAutoSave(), 10) << wrong;
+        EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveTime, 10) << wrong;
+    }
+    for (int16_t right : {1, 59}) {
+        autoSave.NumMinuesToAutoSave(right);
+        EXPECT_EQ(autoSave.NumMinuesToAutoSave(), right);
+    }
+}
+
+TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsName) {
+    ASSERT_NE(SHELL::AutoSave(), nullptr);
+    SHELL::CAutoSave& autoSave = *SHELL::AutoSave();
+    autoSave.NumMinuesToAutoSave(1);
+    autoSave.StartAutoSave();
+    changedModel("Plant.svx");
+    EXPECT_TRUE(autoSave.Increment());
+    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    std::filesystem::remove(workFolder() / "Plant.svx");
+    EXPECT_TRUE(autoSave.Increment());
+    EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
+    // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
+    WORKMOD::SetupNewProject();
+    DIALOG::ModelSavedFlag = 0;
+    autoSave.NumMinuesToAutoSave(2);
+    autoSave.StartAutoSave();
+    files->asked.clear();
+    int saves = 0;
+    for (int minute = 0; minute < 4; ++minute)
+        if (autoSave.Increment()) ++saves;
+    EXPECT_EQ(saves, 2);
+    ASSERT_EQ(files->asked.size(), 2u) << "the save dialog every second minute";
+    EXPECT_TRUE(files->asked[0].save);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+}
+
+}  // namespace
+}  // namespace shell_test
