@@ -12,6 +12,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "design/optimizer/OptimizationLinks.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -430,6 +431,7 @@ void ConnectLayers() {
     ConnectCostLayer();
     ConnectCostEvaluation();
     ConnectCostReportParameters();
+    ConnectOptimizationLayer();
     ConnectShell();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
@@ -445,6 +447,11 @@ void ConnectCostEvaluation() {
     // compressor power and valve Cv from the steady solution or the scenario's extended-time results
     static Optimization::SolvedCostValues solvedCostValues;
     Link<Optimization::CostSolvedValues>::set(&solvedCostValues);
+}
+
+void ConnectOptimizationLayer() {
+    // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
+    Optimization::ConnectOptimizationData();
 }
 
 void ConnectShell() {

@@ -237,8 +237,8 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     s.ScenarioCostSettings.EnergyCostPerUnits = "kW-hr";
     s.ScenarioOptControl.Level = 4;
     s.ScenarioOptControl.Method = 2;
-    s.ScenarioOptControl.GradientInfo[3].Value = 0.125;
-    s.ScenarioOptControl.GeneticInfo[2].Value = 7.5;
+    s.ScenarioOptControl.GradientInfo[5].Value = 0.125;
+    s.ScenarioOptControl.GeneticInfo[7].Value = 7.5;
     s.ScenarioVqkControl.Level = 1;
     s.ScenarioVqkControl.GradientInfo[5].Value = 3.5;
     s.VQKVaraiblesApplied().AddElement(4, -1);
@@ -384,11 +384,12 @@ TEST_F(SettingsBlocks, OptimizationAndGoalSeekRules) {
                                {"NumGradientInfo", "3"}, {"GradientInfo", "1.5,x,2.5"}});
     ScenarioRecordDefaults::SetOptimizationDefaults(record, false);
     s.ApplyScenarioOptControl(0, record, error);
-    EXPECT_EQ(record.GradientInfo[1].Value, 1.5);
-    EXPECT_EQ(record.GradientInfo[2].Value, 0.0);
-    EXPECT_EQ(record.GradientInfo[3].Value, 2.5);
+    // Entries 1 to 3 hold whole numbers; an unreadable field keeps the default.
+    EXPECT_EQ(record.GradientInfo[1].Value, 2.0);
+    EXPECT_EQ(record.GradientInfo[2].Value, 3.0);
+    EXPECT_EQ(record.GradientInfo[3].Value, 3.0);
     EXPECT_EQ(record.GeneticInfo[1].Value, 1.0);
-    EXPECT_EQ(record.GeneticInfo[3].Value, 0.0);
+    EXPECT_EQ(record.GeneticInfo[3].Value, 100.0);
 
     s.ScenarioOptControl.Level = 0;
     s.UpdateCurrentScenarioOptCtrl(true);

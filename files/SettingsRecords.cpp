@@ -1,6 +1,8 @@
 // Defaults of the working settings records, the database connection text and the solution control checks.
 #include "files/SettingsRecords.h"
 
+#include "files/OptimizationParameters.h"
+
 #include "foundation/Fields.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
@@ -93,19 +95,8 @@ namespace ScenarioRecordDefaults {
 void SetCostSettingsDefaults(CostSettingsRecord& record) { record = CostSettingsRecord{}; }
 
 void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekForm) {
-    record.GradientInfo.assign(kGradientParameterCount + 1, OptimizerParameter{});
-    record.GeneticInfo.assign(kGeneticParameterCount + 1, OptimizerParameter{});
-    for (int16_t i = 1; i <= kGradientParameterCount; ++i) record.GradientInfo[i].Number = i;
-    for (int16_t i = 1; i <= kGeneticParameterCount; ++i) record.GeneticInfo[i].Number = i;
-    record.GeneralStrategy = 0;
-    record.Method = 1;
-    if (goalSeekForm) return;
-    record.Level = 0;
-    record.MinMaxFlag = 0;
-    record.ObjectiveCategory = 10;
-    record.NumObjectiveCostTypes = 0;
-    record.ObjectiveCostTypes.fill(0);
-    record.DependentDesign = 0;
+    Optimization::InitOptimizationParameters(record, goalSeekForm, goalSeekForm);
+    if (!goalSeekForm) record.ObjectiveCostTypes.fill(0);
 }
 
 void SetVisualReportDefaults(VisualReportControlRecord& record) { record = VisualReportControlRecord{}; }

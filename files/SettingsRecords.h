@@ -135,7 +135,8 @@ struct CostSettingsRecord {
     bool operator==(const CostSettingsRecord&) const = default;
 };
 
-// One optimizer parameter: value kinds 0 and 2 hold integers, 1 and 3 reals.
+// One optimizer parameter: value kinds 0 and 2 hold integers, 1 and 3 reals. For kinds 0 and 1 the number is
+// the slot in the outside optimizer's parameter arrays, for 2 and 3 only the key of the help text.
 struct OptimizerParameter {
     int16_t Number = 0;
     int16_t ValueKind = 1;
@@ -219,6 +220,8 @@ extern TransientControlRecord TransientControl;
 extern CostSettingsRecord CostSettings;
 extern OptimizationControlRecord OptimizationControl;
 extern OptimizationControlRecord VqkControl;
+// Goal seek and control's name for its record: the same record.
+inline OptimizationControlRecord& GoalSeekControl = VqkControl;
 extern VisualReportControlRecord VisualReportControl;
 
 // The preferred pressure and flow rate types of the parameter preferences, which the settings layer
@@ -241,8 +244,8 @@ namespace ScenarioRecordDefaults {
 
 // Level 0, data type 10, no cost types, rates 0 "years", no maximum initial cost, energy source 1.
 void SetCostSettingsDefaults(CostSettingsRecord& record);
-// 24 gradient and 12 genetic entries, strategy 0, method 1; unless goalSeekForm also level 0, minimum,
-// category 10, no objective cost types and no dependent design.
+// The 24 gradient and 12 genetic entries with their defaults, strategy 0, method 1; unless goalSeekForm
+// also level 0, minimum, category 10, no objective cost types and no dependent design.
 void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekForm);
 void SetVisualReportDefaults(VisualReportControlRecord& record);
 

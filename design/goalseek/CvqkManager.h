@@ -1,0 +1,127 @@
+// Goal seek and control's model: junction inputs that may be varied (variables), results that must reach
+// given values (goals) and the goals' value tables over time, with the model file's "[VQK DATA]" section.
+// Objects are referred to by number (tag); positions are 1-based.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/CRawDataSet.h"
+
+namespace GoalSeek {
+
+// The unset marker of a bound.
+inline constexpr float kUnsetBound = -0.9e30f;
+inline constexpr int32_t kLargestID = 2147483647;
+
+// Goal object kinds beside the junction types 1..27 and pipes (0).
+inline constexpr int16_t kGroupSumGoal = -1;
+inline constexpr int16_t kGroupMaxMinGoal = -2;
+
+class CvqkVariable {
+public:
+    int32_t VariableID = 0;
+    int16_t ObjectType = 0;  // junction type
+    int16_t ObjectTag = 0;  // junction number
+    int16_t ParameterType = 0;
+    int16_t LinkTag = 0;  // 0, or the junction whose variable this one follows
+    float BoundLower = kUnsetBound, BoundUpper = kUnsetBound;
+    bool Apply = false;
+    int16_t ObjectIndex = 0, LinkIndex = 0, DesignVariableIndex = 0;
+
+    // ID, type, tag, parameter, link tag and both bounds.
+    std::string BuildData() const;
+    // A missing or unreadable field keeps the current value; the bounds start unset.
+    void ParseData(const std::string& record);
+};
+
+class CvqkGoal {
+public:
+    int32_t GoalID = 0;
+    bool Differential = false;
+    int16_t ObjectType = 0;
+    std::string Object1Tag, Object2Tag;
+    int16_t Object1Location = 0, Object2Location = 0;
+    int16_t ParameterType = 0;
+    int16_t GoalOperator = 2;  // 2 "=", 1 ">=", 3 "<="
+    float GoalValue = 0.0f;
+    std::string GoalValueUnits = "None";
+    std::string TransientTableName = "None";
+    float GoalWeighting = 1.0f;
+    bool Apply = false;
+    int16_t ObjectIndex1 = 0, ObjectIndex2 = 0;
+
+    std::string BuildData() const;
+    void ParseData(const std::string& record);
+    // No table named: the goal holds one value throughout.
+    bool GoalSteady() const { return steady_; }
+
+private:
+    bool steady_ = true;
+};
+
+class CvqkManager {
+public:
+    int16_t NumVariables() const { return static_cast<int16_t>(variables_.size()); }
+    int16_t NumGoals() const { return static_cast<int16_t>(goals_.size()); }
+    int16_t NumTransientTables() const { return static_cast<int16_t>(tables_.size()); }
+
+    // Nothing outside 1..count.
+    CvqkVariable* VariableObj(int16_t i);
+    CvqkGoal* GoalObj(int16_t i);
+    CRawDataSet* TransientTable(int16_t i);
+
+    // A new record at the end; its position, 0 when the list is full.
+    int16_t AddVariable();
+    int16_t AddGoal();
+    int16_t AddTransientTable();
+    // The last record takes the removed one's place.
+    void RemoveVariable(int16_t i);
+    void RemoveGoal(int16_t i);
+    void RemoveTransientTable(int16_t i);
+    // Empties the lists; the ID counters stay.
+    void ClearAllData();
+
+    // The next ID, advanced unless it is already the largest.
+    int32_t GetNextVaraibleIDToUse();
+    int32_t GetNextGoalIDToUse();
+    int16_t GetVariableIndexFromID(int32_t id) const;
+    int16_t GetGoalIndexFromID(int32_t id) const;
+
+    // Recount with recalc -1; otherwise the counts stored by the last solver set-up.
+    int16_t NumAppliedGoals(int16_t recalc) const;
+    int16_t NumAppliedVariables(int16_t recalc) const;
+    int16_t NumAppliedUniqueVariables(int16_t recalc) const;
+    void StoreAppliedCounts(int16_t goals, int16_t variables, int16_t uniqueVariables);
+
+    // The first applied variable on that junction with that parameter (and type); 0 when none.
+    int16_t ActiveVariableIndex(int16_t jctType, int16_t jctNumber, int16_t parameter) const;
+    int16_t GetVarIndexForJunction(int16_t jctNumber, int16_t parameter) const;
+
+    // Renumbers a pipe (kind 2) or junction (kind 1): goals' object tags, variables' junctions and the link
+    // tags that follow the junction.
+    void ChangeObjTag(int16_t objectKind, int16_t oldTag, int16_t newTag);
+
+    // The "[VQK DATA]" section, with the blank line before its heading.
+    void SaveAllData(std::ostream& file) const;
+    // From the section loaded by READMOD.LoadFileSection; replaces the lists. The error text names the last
+    // key not found.
+    void ReadAllData(std::string& errorText);
+
+    int32_t NextVariableID = 1;
+    int32_t NextGoalID = 1;
+
+private:
+    std::vector<std::unique_ptr<CvqkVariable>> variables_;
+    std::vector<std::unique_ptr<CvqkGoal>> goals_;
+    std::vector<std::unique_ptr<CRawDataSet>> tables_;
+    int16_t appliedGoals_ = 0, appliedVariables_ = 0, appliedUniqueVariables_ = 0;
+};
+
+// The model's manager, made with the model objects.
+extern std::unique_ptr<CvqkManager> VqkManager;
+
+}  // namespace GoalSeek

@@ -1,0 +1,31 @@
+// What the model layers reach of the optimization and goal-seek data: the general junctions' constraint sets,
+// the goal-seek references that follow renumbered objects, and the objective's category.
+#pragma once
+
+#include "model/junctions/JctRunData.h"
+#include "model/pipes/OptimizationObjectiveLink.h"
+#include "model/pipes/PipeModelLinks.h"
+
+namespace Optimization {
+
+class JunctionConstraintSets : public JctConstraintManager {
+public:
+    int16_t GetConstraintSetIndex(const std::string& name) const override;
+    bool IsRelevantConstraintSet(int16_t setIndex, int16_t jctType) const override;
+};
+
+// Renumbering reaches the model's goal-seek manager, when there is one.
+class GoalSeekReferences : public GoalSeekTags {
+public:
+    void ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) override;
+};
+
+class ControlRecordObjective : public OptimizationObjective {
+public:
+    int32_t ObjectiveCategory() const override;
+};
+
+// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above.
+void ConnectOptimizationData();
+
+}  // namespace Optimization

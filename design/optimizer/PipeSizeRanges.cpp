@@ -1,0 +1,338 @@
+// Range sets, component lists and their sections of the model file.
+#include "design/optimizer/PipeSizeRanges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/optimizer/CConstraintManager.h"
+#include "foundation/Fields.h"
+#include "foundation/NumberText.h"
+#include "foundation/NumericUtilities.h"
+#include "foundation/SectionReader.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JunctionCustomLossItem.h"
+#include "platform/LineReading.h"
+#include "platform/Prompt.h"
+
+namespace Optimization {
+
+std::vector<PipeSizeRangeSet> PipeSizeRanges;
+std::vector<ComponentList> ControlValveLists, CompressorLists, JunctionLists;
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+std::string blankSigned(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string fileFloat(float value) { return CommonNumbers::NumberToFileText(CommonNumbers::textOfSingle(value)); }
+std::string protectedName(const std::string& name) { return CommonStrings::ConvertCommasToDelimiter(name, {}, true); }
+std::string restoredName(const std::string& name) { return CommonStrings::ConvertDelimiterToCommas(name, true); }
+
+bool readLine(std::istream& file, std::string& line) {
+    bool tooLong = false;
+    if (!platform::readBoundedLine(file, line, tooLong)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+void skipLines(std::istream& file, int32_t count) {
+    std::string skipped;
+    for (int32_t i = 0; i < count; ++i)
+        if (!readLine(file, skipped)) return;
+}
+
+void warnDuplicate(const std::string& text) {
+    platform::Beep();
+    platform::MsgBox(text + " already exists.", platform::vbExclamation, Version::AppTitle);
+}
+
+// A field reader over one line.
+struct Fields {
+    std::string line;
+    int32_t start = 1;
+    int16_t status = 0;
+    std::string text() {
+        std::string value;
+        READMOD::ParseNextStringField(line, start, 0, value, status, true);
+        return value;
+    }
+    int16_t integer() {
+        int16_t value = 0;
+        READMOD::ParseNextIntegerField(line, start, 0, value, status);
+        return value;
+    }
+    float single() {
+        float value = 0.0f;
+        READMOD::ParseNextSingleField(line, start, 0, value, status);
+        return value;
+    }
+};
+
+PipeSizeRangeSet* rangeSet(int16_t set) {
+    if (set < 1 || set > NumPipeSizeRanges()) return nullptr;
+    return &PipeSizeRanges[static_cast<size_t>(set - 1)];
+}
+
+int16_t findList(const std::vector<ComponentList>& lists, const std::string& name) {
+    for (size_t i = lists.size(); i > 0; --i)
+        if (lists[i - 1].ListName == name) return static_cast<int16_t>(i);
+    return 0;
+}
+
+struct ListKind {
+    std::vector<ComponentList>& lists;
+    const char* heading;
+    const char* countKey;
+    const char* prefix;
+    const char* duplicateStart;
+    CConstraintManager& manager;
+    const char* setsHeading;
+    bool blankSignedSetCount;
+};
+
+ListKind controlValveKind() {
+    return {ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List", "Control Valve List: ",
+            ControlValveConstraintMgr, "[CONTROL VALVE CONSTRAINT SETS]", false};
+}
+ListKind compressorKind() {
+    return {CompressorLists, "[COMPRESSOR LISTS]", "Number Compressor Lists", "Compressor List", "Compressor List: ",
+            CompressorConstraintMgr, "[COMPRESSOR CONSTRAINT SETS]", true};
+}
+ListKind junctionKind() {
+    return {JunctionLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List", "Junction List: ", JctConstraintMgr,
+            "[JUNCTION CONSTRAINT SETS]", true};
+}
+
+void writeListsSection(std::ostream& file, const ListKind& kind) {
+    file << " " << kEol << kind.heading << kEol << kind.countKey << " =" << kind.lists.size() << kEol;
+    for (size_t i = 0; i < kind.lists.size(); ++i) {
+        const ComponentList& list = kind.lists[i];
+        const std::string number = std::to_string(i + 1);
+        file << kind.prefix << " " << number << "= " << protectedName(list.ListName) << "," << list.NumEntries() << kEol;
+        for (size_t e = 0; e < list.EntryNames.size(); ++e)
+            file << "   " << number << "," << protectedName(list.EntryNames[e]) << ", "
+                 << (e < list.EntryDBSource.size() ? list.EntryDBSource[e] : 0) << kEol;
+    }
+    const int16_t sets = kind.manager.NumConstraintSets();
+    file << " " << kEol << kind.setsHeading << kEol << "Number Constraint Sets ="
+         << (kind.blankSignedSetCount ? blankSigned(sets) : std::to_string(sets)) << kEol;
+    for (int16_t i = 1; i <= sets; ++i) kind.manager.WriteConstraintSet(i, file, i);
+}
+
+void readListsSection(std::istream& file, const ListKind& kind) {
+    int16_t count = 0;
+    int16_t status = 1;
+    READMOD::ReadKeyedIntegerLine(file, kind.countKey, count, status);
+    if (status != 0) return;
+    const std::string prefix = kind.prefix;
+    for (int16_t i = 1; i <= count; ++i) {
+        std::string line;
+        if (!readLine(file, line) || line.compare(0, prefix.size(), prefix) != 0) return;
+        const size_t equals = line.find('=');
+        Fields head{equals == std::string::npos ? std::string() : line.substr(equals + 1)};
+        const std::string name = restoredName(head.text());
+        const int16_t entries = head.integer();
+        if (findList(kind.lists, name) != 0) {
+            warnDuplicate(kind.duplicateStart + name);
+            skipLines(file, entries);
+            continue;
+        }
+        ComponentList& list = kind.lists.emplace_back();
+        list.ListName = name;
+        for (int16_t e = 1; e <= entries; ++e) {
+            if (!readLine(file, line)) break;
+            Fields entry{line};
+            if (entry.integer() != i) {
+                list.EntryNames.clear(), list.EntryComponentIndex.clear(), list.EntryDBSource.clear();
+                break;
+            }
+            const std::string entryName = restoredName(entry.text());
+            entry.integer();  // the library's own source number is taken below
+            const int16_t component = CUSTOM::FindCustomJunctionByName(entryName);
+            int16_t source = 0;
+            if (component > 0 && static_cast<size_t>(component) < CustomJcts.size() &&
+                CustomJcts[static_cast<size_t>(component)])
+                source = CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
+            list.EntryNames.push_back(entryName);
+            list.EntryComponentIndex.push_back(component > 0 ? component : 0);
+            list.EntryDBSource.push_back(component > 0 ? source : 0);
+        }
+    }
+}
+
+}  // namespace
+
+int16_t FindPipeSizeRangeIndex(const std::string& name) {
+    for (size_t i = PipeSizeRanges.size(); i > 0; --i)
+        if (PipeSizeRanges[i - 1].RangeName == name) return static_cast<int16_t>(i);
+    return 0;
+}
+
+bool PipeSizeRangeUsesAllDatabases(int16_t set) {
+    const PipeSizeRangeSet* s = rangeSet(set);
+    return s && s->CostDatabases.size() == 1 && s->CostDatabases[0] == kAllCostDatabases;
+}
+
+bool IsDatabaseInPipeSizeRange(int16_t set, const std::string& database) {
+    const PipeSizeRangeSet* s = rangeSet(set);
+    if (s == nullptr) return false;
+    return PipeSizeRangeUsesAllDatabases(set) ||
+           std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) != s->CostDatabases.end();
+}
+
+void AddDatabaseToPipeSizeRange(int16_t set, const std::string& database) {
+    PipeSizeRangeSet* s = rangeSet(set);
+    if (s == nullptr || s->CostDatabases.size() >= 32767) return;
+    if (std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) == s->CostDatabases.end())
+        s->CostDatabases.push_back(database);
+}
+
+void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database) {
+    PipeSizeRangeSet* s = rangeSet(set);
+    if (s == nullptr) return;
+    const auto found = std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database);
+    if (found == s->CostDatabases.end()) return;
+    *found = s->CostDatabases.back();
+    s->CostDatabases.pop_back();
+}
+
+void NotifyPipeSizeRangesChanged(int16_t /*count*/) {}
+
+void BuildDuctDimensionLists(const PipeSizeRangeSet& record) {
+    PipeSizeRangeSet* s = rangeSet(FindPipeSizeRangeIndex(record.RangeName));
+    if (s == nullptr || s->Geometry != kRectangularDuctGeometry) return;
+    constexpr double kRatio = 0.99999;
+    std::vector<float> widths, heights;
+    const auto addDistinct = [](std::vector<float>& list, float value) {
+        for (float listed : list)
+            if (CommonNumbers::IsWithinRatio(listed, value, kRatio)) return;
+        list.push_back(value);
+    };
+    for (const PipeSizeRangeEntry& entry : s->Sizes) {
+        addDistinct(widths, entry.Width);
+        addDistinct(heights, entry.Height);
+    }
+    std::sort(widths.begin(), widths.end());
+    std::sort(heights.begin(), heights.end());
+    s->UniqueWidths.clear(), s->UniqueHeights.clear();
+    for (float w : widths) {
+        PipeSizeRangeEntry& e = s->UniqueWidths.emplace_back();
+        e.Width = w, e.InnerDiameter = w;
+    }
+    for (float h : heights) {
+        PipeSizeRangeEntry& e = s->UniqueHeights.emplace_back();
+        e.Height = h, e.InnerDiameter = h;
+    }
+}
+
+int16_t FindControlValveList(const std::string& name) { return name == "None" ? 0 : findList(ControlValveLists, name); }
+int16_t FindCompressorList(const std::string& name) { return name == "None" ? 0 : findList(CompressorLists, name); }
+
+void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet) {
+    if (first > 0 && last > 0) {
+        last = std::min(last, NumPipeSizeRanges());
+        file << " " << kEol << "[PIPE SIZE RANGES]" << kEol << "Number Size Ranges ="
+             << std::max(0, last - first + 1) << kEol;
+        for (int16_t k = first; k <= last; ++k) {
+            const PipeSizeRangeSet& s = PipeSizeRanges[static_cast<size_t>(k - 1)];
+            const int32_t n = k - first + 1;
+            file << "Range " << n << "= " << protectedName(s.RangeName) << "," << blankSigned(s.IsContinuous) << ", "
+                 << protectedName(s.MaterialName) << "," << blankSigned(s.NumSizes()) << ",NA,NA,NA,"
+                 << s.CostDatabases.size();
+            for (const std::string& database : s.CostDatabases) file << "," << protectedName(database);
+            file << kEol;
+            for (const PipeSizeRangeEntry& e : s.Sizes)
+                file << "   " << blankSigned(n) << ", " << protectedName(e.SizeName) << ", " << protectedName(e.TypeName)
+                     << "," << fileFloat(e.InnerDiameter) << "," << fileFloat(e.Width) << "," << fileFloat(e.Height) << ","
+                     << s.Geometry << kEol;
+        }
+    }
+    if (firstSet > 0 && lastSet > 0) {
+        lastSet = std::min(lastSet, PipeConstraintMgr.NumConstraintSets());
+        file << " " << kEol << "[PIPE CONSTRAINT SETS]" << kEol << "Number Constraint Sets ="
+             << std::max(0, lastSet - firstSet + 1) << kEol;
+        for (int16_t i = firstSet; i <= lastSet; ++i)
+            PipeConstraintMgr.WriteConstraintSet(i, file, static_cast<int16_t>(i - firstSet + 1));
+    }
+}
+
+void WriteControlValveListsSection(std::ostream& file) { writeListsSection(file, controlValveKind()); }
+void WriteCompressorListsSection(std::ostream& file) { writeListsSection(file, compressorKind()); }
+void WriteJunctionListsSection(std::ostream& file) { writeListsSection(file, junctionKind()); }
+
+void ReadPipeSizeRangesSection(std::istream& file) {
+    int16_t count = 0;
+    int16_t status = 1;
+    READMOD::ReadKeyedIntegerLine(file, "Number Size Ranges", count, status);
+    if (status != 0) return;
+    for (int16_t i = 1; i <= count; ++i) {
+        std::string line;
+        if (!readLine(file, line) || line.compare(0, 5, "Range") != 0) return;
+        const size_t equals = line.find('=');
+        Fields head{equals == std::string::npos ? std::string() : line.substr(equals + 1)};
+        const std::string name = restoredName(head.text());
+        if (FindPipeSizeRangeIndex(name) != 0) {
+            warnDuplicate("Pipe Size Range: " + name);
+            head.integer();
+            head.text();
+            skipLines(file, head.integer());
+            continue;
+        }
+        if (PipeSizeRanges.size() >= 32767) return;
+        PipeSizeRanges.emplace_back().RangeName = name;
+        const int16_t index = NumPipeSizeRanges();
+        PipeSizeRangeSet& s = PipeSizeRanges.back();
+        s.IsContinuous = head.integer();
+        s.MaterialName = restoredName(head.text());
+        const int16_t sizes = head.integer();
+        std::string old[3];
+        for (std::string& o : old) o = restoredName(head.text());
+        const int16_t databases = head.integer();
+        if (head.status != READMOD::kFieldRead) {
+            AddDatabaseToPipeSizeRange(index, kAllCostDatabases);
+        } else {
+            for (int16_t d = 1; d <= databases && head.status == READMOD::kFieldRead; ++d) {
+                const std::string database = restoredName(head.text());
+                if (!database.empty()) AddDatabaseToPipeSizeRange(index, database);
+            }
+        }
+        // Older files named the databases in the three text fields.
+        if (s.CostDatabases.empty() && old[0] == "All Cost Databases") AddDatabaseToPipeSizeRange(index, kAllCostDatabases);
+        if (s.CostDatabases.empty())
+            for (int o = 0; o < 2; ++o)
+                if (!old[o].empty() && old[o] != "NA") AddDatabaseToPipeSizeRange(index, old[o]);
+        for (int16_t e = 1; e <= sizes; ++e) {
+            if (!readLine(file, line)) break;
+            Fields entry{line};
+            if (entry.integer() != i) {
+                s.Sizes.clear();
+                break;
+            }
+            PipeSizeRangeEntry& size = s.Sizes.emplace_back();
+            size.SizeName = restoredName(entry.text());
+            size.TypeName = restoredName(entry.text());
+            size.InnerDiameter = entry.single();
+            size.Width = entry.single();
+            size.Height = entry.single();
+            s.Geometry = entry.integer();
+        }
+        if (s.Geometry == kRectangularDuctGeometry) BuildDuctDimensionLists(s);
+    }
+    NotifyPipeSizeRangesChanged(NumPipeSizeRanges());
+}
+
+void ReadControlValveListsSection(std::istream& file) { readListsSection(file, controlValveKind()); }
+void ReadCompressorListsSection(std::istream& file) { readListsSection(file, compressorKind()); }
+void ReadJunctionListsSection(std::istream& file) { readListsSection(file, junctionKind()); }
+
+void ClearOptimizationSets() {
+    PipeSizeRanges.clear();
+    ControlValveLists.clear();
+    CompressorLists.clear();
+    JunctionLists.clear();
+    ClearConstraintSets();
+}
+
+}  // namespace Optimization
