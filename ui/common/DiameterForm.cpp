@@ -2,6 +2,7 @@
 
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
+#include "ui/common/NonCircularGeometry.h"
 
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
@@ -188,80 +189,24 @@ int16_t DiameterForm::SelectedGeometry() const {
 
 void DiameterForm::CMB_Geometry_Click() {
     const int16_t code = SelectedGeometry();
-    TXT_NonCylinder1.setText("");
-    TXT_NonCylinder2.setText("");
-    const bool first = code != 0;
-    const bool second = code == 1 || code == 2 || code == 4;
-    CommonControls::SetTextBoxEnabled(TXT_NonCylinder1, first, true, false);
-    CommonControls::SetTextBoxEnabled(TXT_NonCylinder2, second, true, false);
-    LBL_NonCylinder1.setEnabled(first);
-    CMB_NonCylinder1Units.setEnabled(first);
-    LBL_NonCylinder2.setEnabled(second);
-    CMB_NonCylinder2Units.setEnabled(second);
-    LBL_InnerDiameter.setCaption(code == 0 ? "Inner &Diameter:" : "Hydraulic &Diameter:");
-    switch (code) {
-    case 1:
-        LBL_NonCylinder1.setCaption("&Outer Pipe ID:");
-        LBL_NonCylinder2.setCaption("Inn&er Pipe OD:");
-        break;
-    case 2:
-        LBL_NonCylinder1.setCaption("Flo&w Area:");
-        LBL_NonCylinder2.setCaption("W&etted Perimeter:");
-        break;
-    case 3: LBL_NonCylinder1.setCaption("Coil Diameter:"); break;
-    case 4:
-        LBL_NonCylinder1.setCaption("Duct Width:");
-        LBL_NonCylinder2.setCaption("Duct Height:");
-        break;
-    default: break;
-    }
-    CMB_NonCylinder1Units.Clear();
-    if (code == 2)
-        Units::FillAreaUnitsList(CMB_NonCylinder1Units);
-    else
-        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+    NonCircularGeometry::ShowGeometry(GeometryControls(), code);
     CMB_NonCylinder2Units.Clear();
     Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
     CommonControls::SetTextBoxReadOnly(TXT_InnerDiameter, !(code == 0 || code == 3));
+}
+
+NonCircularGeometry::Controls DiameterForm::GeometryControls() {
+    return {LBL_InnerDiameter, LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units,
+            LBL_NonCylinder2,  TXT_NonCylinder2, CMB_NonCylinder2Units, CMB_InnerDiameterUnits};
 }
 
 void DiameterForm::CalculateHydraulicDiameter() {
     const int16_t code = SelectedGeometry();
     if (code == 0 || code == 3) return;
     TXT_InnerDiameter.setText("");
-    if (TXT_NonCylinder1.text().empty() || TXT_NonCylinder2.text().empty()) return;
-    if (code == 4) {
-        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Duct Width", 0, 1, 0, 2)) return;
-        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder2, "Duct Height", 0, 1, 0, 2)) return;
-    } else if (code == 1) {
-        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Outer Pipe ID", 0, 1, 0, 2)) return;
-        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder2, "Inner Pipe OD", 0, 1, 0, 2)) return;
-    } else if (code == 2) {
-        if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, "Flow Area", 0, 1, 0, 2)) return;
-    }
-    const double v1 = CommonNumbers::ParseSingle(TXT_NonCylinder1.text());
-    const double v2 = CommonNumbers::ParseSingle(TXT_NonCylinder2.text());
-    const double l2 = v2 * Units::GetLengthFactorToFeet(CMB_NonCylinder2Units.text());
-    double feet = 0;
-    if (code == 2) {
-        const double area = v1 * Units::GetAreaFactorToSquareFeet(CMB_NonCylinder1Units.text());
-        feet = l2 != 0 ? 4 * area / l2 : 0;
-    } else {
-        const double l1 = v1 * Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text());
-        if (code == 4) {
-            if (l1 + l2 <= 0) return;
-            feet = 2 * l1 * l2 / (l1 + l2);
-        } else {
-            if (l2 >= l1) {
-                platform::MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
-                                 platform::vbExclamation);
-                return;
-            }
-            feet = l1 - l2;
-        }
-    }
-    const float factor = Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
-    const double value = factor != 0 ? feet / factor : feet;
+    const std::optional<double> diameter = NonCircularGeometry::HydraulicDiameter(GeometryControls(), code);
+    if (!diameter) return;
+    const double value = *diameter;
     std::string text = platform::formatWithMask(value, value < 0.001 ? "0.000E+00" : "0.#####");
     // A whole number keeps no decimal point of its own, as the pipe dialog shows it.
     if (!text.empty() && (text.back() == '.' || text.back() == CommonNumbers::GetDecimalSeparator())) text.pop_back();

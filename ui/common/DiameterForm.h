@@ -3,6 +3,7 @@
 // ShowDiameter and, unless Cancelled, reads TXT_InnerDiameter in the unit of CMB_InnerDiameterUnits.
 #pragma once
 
+#include "ui/common/NonCircularGeometry.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -20,6 +21,7 @@ public:
     void FillTypeList();
     // The hydraulic diameter of the shown geometry from its two dimensions, in the diameter's unit.
     void CalculateHydraulicDiameter();
+    NonCircularGeometry::Controls GeometryControls();
 
     platform::ui::Label LBL_Material{this, "LBL_Material"};
     platform::ui::ComboBox CMB_Material{this, "CMB_Material"};

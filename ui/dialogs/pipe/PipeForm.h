@@ -3,6 +3,7 @@
 // pipe; Cancel leaves the model pipe as it was.
 #pragma once
 
+#include "ui/common/NonCircularGeometry.h"
 #include "model/pipes/CPipe.h"
 #include "ui/common/JunctionDialog.h"
 
@@ -210,6 +211,7 @@ public:
     int16_t GetSelectedGeometry() const;
     bool IsCatalogMaterialSelected() const;
     void CalculateHydraulicDiameter();
+    NonCircularGeometry::Controls GeometryControls();
     bool HighlightOn() const { return highlight_; }
     bool EntriesValid() const { return entriesValid_; }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The geometry choice that the pipe dialog and the Nominal Diameter window share: which of the two dimension boxes
+// a cross-section takes, their captions and units, and the hydraulic diameter worked out from them.
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace NonCircularGeometry {
+
+// The controls of one window's geometry frame; code 0 is a circular pipe, 1 an annulus, 2 a section given by its
+// flow area and wetted perimeter, 3 a coil, 4 a rectangular duct.
+struct Controls {
+    platform::ui::Label& innerLabel;
+    platform::ui::Label& label1;
+    platform::ui::TextBox& box1;
+    platform::ui::ComboBox& units1;
+    platform::ui::Label& label2;
+    platform::ui::TextBox& box2;
+    platform::ui::ComboBox& units2;
+    platform::ui::ComboBox& innerUnits;
+};
+
+// Empties both boxes, enables those the section takes and captions them; the first box's unit list is filled
+// afresh, as an area for code 2 and a length otherwise.
+void ShowGeometry(const Controls& c, int16_t code);
+
+// The hydraulic diameter in the inner diameter's units, or nothing when a box is empty or refused (its message
+// shown) or the annulus' inner pipe does not fit inside the outer one.
+std::optional<double> HydraulicDiameter(const Controls& c, int16_t code);
+
+}  // namespace NonCircularGeometry
