@@ -111,14 +111,7 @@ void BranchForm::ShowJctData() {
     const bool wasLoading = Loading();
     SetLoading(true);
     CJctBranch& b = branch();
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    ShowCustomName();
     TXT_Flow.setText("");
     TXT_BoundaryTemperature.setText("");
     if (CommonStrings::IsStringDefined(b.BoundaryFlowUnits) && SelectText(CMB_FlowUnits, b.BoundaryFlowUnits)) {

@@ -114,14 +114,7 @@ void FlowJctForm::ShowJctData() {
     const bool wasLoading = Loading();
     SetLoading(true);
     CJctFlowKnown& f = flow();
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    ShowCustomName();
     // A single pipe decides the direction: the junction at its outlet takes the flow out of the network.
     if (FormJctObj->NumberOfPipes() == 1) {
         const int16_t tag = FormJctObj->PipeNumber(1);

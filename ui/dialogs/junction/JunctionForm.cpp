@@ -596,6 +596,16 @@ void JunctionForm::ApplyCustomJct(int16_t component) {
 
 std::string JunctionForm::CustomSnapshot() const { return TypeObject().BuildJctTypeData(true); }
 
+void JunctionForm::ShowCustomName() {
+    customSnapshot_.clear();
+    if (!CommonStrings::IsStringDefined(FormJctObj->CustomName)) return;
+    if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
+        CMB_CustomList.AddItem(FormJctObj->CustomName);
+        SelectText(CMB_CustomList, FormJctObj->CustomName);
+    }
+    customSnapshot_ = CustomSnapshot();
+}
+
 void JunctionForm::DetachChangedCustomData() {
     if (!CommonStrings::IsStringDefined(FormJctObj->CustomName) || customSnapshot_.empty()) return;
     std::string now = CustomSnapshot();

@@ -163,6 +163,9 @@ protected:
     void SetLoading(bool on) { loading_ = on; }
     // The database type record of the working copy (custom fields only), to tell a later edit.
     std::string CustomSnapshot() const;
+    // Selects the junction's custom component in the list (adding a name the databases no longer hold) and takes
+    // the snapshot that later tells whether its data were edited away from the component's.
+    void ShowCustomName();
     // Drops the database name when the type data no longer match the snapshot taken at show.
     void DetachChangedCustomData();
     std::string customSnapshot_;

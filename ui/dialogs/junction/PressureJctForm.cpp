@@ -109,14 +109,7 @@ void PressureJctForm::ShowJctData() {
     SetLoading(true);
     CJctPressureKnown& p = pressure();
     Junction::FillJctNameCombo(*this);
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    ShowCustomName();
     if (CommonStrings::IsStringDefined(p.Fluidname)) SelectText(CMB_Fluid, p.Fluidname);
     ShowValue(TXT_Pressure, CMB_PressureUnits, p.Pressure, p.PressureUnits);
     ShowValue(TXT_Temperature, CMB_TemperatureUnits, p.Temperature, p.TemperatureUnits);

@@ -84,14 +84,7 @@ void TankForm::ShowJctData() {
     SetLoading(true);
     CJctTank& t = tank();
     Junction::FillJctNameCombo(*this);
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    ShowCustomName();
     FRM_Elevation.setCaption(SystemProperties.AccelerationSource == 1 ? std::string(kElevationCaption) + kCenterline
                                                                       : std::string(kElevationCaption));
     ShowValue(TXT_Pressure, CMB_PressureUnits, t.SurfacePressure, t.SurfacePressureUnits);

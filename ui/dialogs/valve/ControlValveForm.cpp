@@ -309,14 +309,7 @@ void ControlValveForm::ShowJctData() {
     const bool wasLoading = Loading();
     SetLoading(true);
     CJctControlValve& t = cv();
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    ShowCustomName();
     TXT_Control.setText("");
     TXT_ID.setText("");
     TXT_Xt.setText("");

@@ -497,15 +497,9 @@ void ValveForm::ShowJctData() {
     const bool wasLoading = Loading();
     SetLoading(true);
     CJctValve& v = valve();
-    customSnapshot_.clear();
-    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) {
-        v.ValveSource = ValveLossSource::UserSpecified;
-        if (!SelectText(CMB_CustomList, FormJctObj->CustomName)) {
-            CMB_CustomList.AddItem(FormJctObj->CustomName);
-            SelectText(CMB_CustomList, FormJctObj->CustomName);
-        }
-        customSnapshot_ = CustomSnapshot();
-    }
+    // a database valve's losses are its own data, never the handbook's
+    if (CommonStrings::IsStringDefined(FormJctObj->CustomName)) v.ValveSource = ValveLossSource::UserSpecified;
+    ShowCustomName();
     CHK_ExitValve.setValue(v.ExitType ? vbChecked : vbUnchecked);
     CHK_ExitValve_Click();
     for (TextBox* box : {&TXT_Loss, &TXT_PctOpen, &TXT_RestrictedArea, &TXT_xt, &TXT_FD, &TXT_FL, &TXT_ID,
