@@ -2,6 +2,7 @@
 // inner diameters (the dialogs read the pipe areas from the model's pipe list) and a junction between two of them.
 #pragma once
 
+#include "ui/common/Junction.h"
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "model/components/CJctGenComp.h"
