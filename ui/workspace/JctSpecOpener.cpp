@@ -12,6 +12,7 @@
 #include "ui/dialogs/component/GeneralComponentForm.h"
 #include "ui/dialogs/component/OrificeForm.h"
 #include "ui/dialogs/component/ScreenForm.h"
+#include "ui/dialogs/component/SprayForm.h"
 #include "ui/dialogs/component/VenturiForm.h"
 
 #include "files/ModelFile.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 12: return std::make_unique<OrificeForm>();
     case 13: return std::make_unique<VenturiForm>();
     case 14: return std::make_unique<ScreenForm>();
+    case 16: return std::make_unique<SprayForm>();
     case 20: return std::make_unique<GeneralComponentForm>();
     default: return nullptr;
     }
