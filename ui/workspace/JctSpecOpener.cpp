@@ -10,6 +10,7 @@
 #include "ui/dialogs/valve/ControlValveForm.h"
 #include "ui/dialogs/valve/ValveForm.h"
 #include "ui/dialogs/component/GeneralComponentForm.h"
+#include "ui/dialogs/component/HexForm.h"
 #include "ui/dialogs/component/OrificeForm.h"
 #include "ui/dialogs/component/ScreenForm.h"
 #include "ui/dialogs/component/SprayForm.h"
@@ -131,6 +132,7 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 12: return std::make_unique<OrificeForm>();
     case 13: return std::make_unique<VenturiForm>();
     case 14: return std::make_unique<ScreenForm>();
+    case 15: return std::make_unique<HexForm>();
     case 16: return std::make_unique<SprayForm>();
     case 20: return std::make_unique<GeneralComponentForm>();
     default: return nullptr;

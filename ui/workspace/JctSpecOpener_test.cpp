@@ -234,7 +234,7 @@ TEST_F(JctSpecOpenerTest, FromTheWorkspaceTheDialogStandsBesideTheIcon) {
 
 TEST(JctDialogCreation, TheComponentTypesHaveTheirDialogs) {
     const std::pair<int16_t, const char*> dialogs[] = {
-        {12, "OrificeForm"}, {13, "VenturiForm"}, {14, "ScreenForm"}, {16, "SprayForm"}, {20, "GeneralComponentForm"}};
+        {12, "OrificeForm"}, {13, "VenturiForm"}, {14, "ScreenForm"}, {15, "HexForm"}, {16, "SprayForm"}, {20, "GeneralComponentForm"}};
     for (const auto& [type, name] : dialogs) {
         auto dialog = WORKMOD::CreateJctDialog(type);
         ASSERT_NE(dialog, nullptr) << type;
