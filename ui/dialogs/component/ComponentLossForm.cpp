@@ -3,6 +3,7 @@
 #include "ui/common/Junction.h"
 
 #include "model/components/LossComponentType.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
@@ -183,6 +184,29 @@ void ComponentLossForm::CollectJctData() {
 void ComponentLossForm::KeepDialogDataAfterCustom() {
     customSnapshot_ = CustomSnapshot();
     CollectConstraints(lossType());
+    // The entry's curve table becomes the dialog's own copy, stored under a name of its own on OK.
+    if (auto copy = EntryRawDataCopy(entryApplied_)) {
+        TempRawData = std::move(copy);
+        FormJctObj->RawDataFileName = "None";
+    }
+}
+
+void ComponentLossForm::ApplyCustomJct(int16_t component) {
+    entryApplied_ = component;
+    JunctionForm::ApplyCustomJct(component);
+    entryApplied_ = 0;
+}
+
+std::unique_ptr<CRawDataSet> ComponentLossForm::EntryRawDataCopy(int16_t component) {
+    if (component < 1 || static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)])
+        return nullptr;
+    const std::shared_ptr<CRawDataSet> set = CustomJcts[static_cast<size_t>(component)]->RawDataSet(1);
+    if (!set) return nullptr;
+    auto copy = std::make_unique<CRawDataSet>();
+    int32_t position = 1;
+    copy->ParseDataSetData(set->BuildDataSetData(true), position, true);
+    copy->RefKey = "None";
+    return copy;
 }
 
 void ComponentLossForm::RefreshOptionalTabMark() {

@@ -9,6 +9,7 @@
 #include "ui/dialogs/junction/OptimizationPanel.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 class LossComponentType;
@@ -27,6 +28,9 @@ public:
     // The pipe areas (ft2) the last ratio update found: 0 for a missing pipe.
     float UpstreamPipeArea() const { return upstreamArea_; }
     float DownstreamPipeArea() const { return downstreamArea_; }
+
+    // A copy of the first raw data set of a database entry whose data are loaded, its key "None"; none without one.
+    static std::unique_ptr<CRawDataSet> EntryRawDataCopy(int16_t component);
 
     // The shared procedures under the names the component dialogs' other half uses.
     void InitFormJctObj() { InitFormJct(); }
@@ -50,6 +54,7 @@ protected:
     void ShowJctData() override;
     void CollectJctData() override;
     void KeepDialogDataAfterCustom() override;
+    void ApplyCustomJct(int16_t component) override;
     void AfterTabChange() override { RefreshOptionalTabMark(); }
     void RefreshOptionalTabMark() override;
 
@@ -83,6 +88,8 @@ protected:
     static std::string RatioText(float ratio);
     void ResetCustomChoice();
 
+    // The database entry being applied, while its data are loaded.
+    int16_t entryApplied_ = 0;
     bool entriesValid_ = true;
     int16_t rawDataChoice_ = 0;
     float upstreamArea_ = 0;

@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
+#include "model/junctions/CCustomJct.h"
+
 #include "foundation/CRawDataSet.h"
 
 #include <functional>
@@ -66,6 +68,47 @@ TEST_F(GeneralComponentFormTest, ClosedMarksTheOptionalTabAndATemplateSkipsTheNu
     global->TXT_JctNumber.setText("abc");
     global->BTN_OK.user().click();
     EXPECT_FALSE(global->visible());
+}
+
+TEST_F(GeneralComponentFormTest, ADatabaseEntryBringsACopyOfItsCurveTableAndAnEditDetachesIt) {
+    auto source = junction(20, 0, 0);
+    CJctGenComp& entryType = typeOf<CJctGenComp>(*source);
+    entryType.LossType = 1;
+    entryType.LossValueUser(4.5f);
+    CRawDataSet table;
+    table.ResetNumYGroups(1);
+    table.AddXYData(1, 10, 1, 0);
+    table.AddXYData(2, 40, 1, 0);
+    table.RefKey = "Damper curve";
+    table.XUnits = "lbm/sec";
+    table.SetYUnits(1, "psid");
+    auto entry = std::make_shared<CCustomJct>();
+    entry->JctType = 20;
+    entry->CustomName = "Damper";
+    entry->DBSourceNum = 0;
+    entry->DataLine = "Damper,16040007,2,1," + table.BuildDataSetData(true) + entryType.BuildJctTypeData(true);
+    CustomJcts.assign(1, nullptr);
+    CustomJcts.push_back(entry);
+
+    auto form = open<GeneralComponentForm>(1);
+    form->CMB_CustomList.user().choose("Damper");
+    EXPECT_EQ(form->TXT_Loss.text(), "4.5");
+    ASSERT_NE(form->TempRawData, nullptr);
+    EXPECT_EQ(form->TempRawData->RefKey, "None");
+    EXPECT_EQ(form->TempRawData->NumDataPoints(), 2);
+    EXPECT_FLOAT_EQ(form->TempRawData->YValue(2, 1), 40);
+    EXPECT_EQ(form->FormJctObj->RawDataFileName, "None");
+    form->TempRawData.reset();
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "Damper");
+
+    auto edited = open<GeneralComponentForm>(1);
+    EXPECT_EQ(edited->CMB_CustomList.text(), "Damper");
+    edited->TXT_Loss.user().type("5");
+    EXPECT_EQ(edited->CMB_CustomList.text(), "(None)");
+    edited->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "None");
+    CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(GeneralComponentFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/component/HexForm.h"
 
 #include "ui/common/Junction.h"
+#include "ui/dialogs/component/ComponentLossForm.h"
 #include "ui/curvefit/CurveFitCallers.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
@@ -644,6 +645,22 @@ void HexForm::AfterWriteBack(CJctCommon& target) {
     if (CommonStrings::IsStringDefined(written->HeatRateRawDataFileName)) {
         std::string key = written->HeatRateRawDataFileName;
         written->UpdateHeatRateRawDataRefs(key, target.Number());
+    }
+}
+
+void HexForm::ApplyCustomJct(int16_t component) {
+    CollectOptimizeFlag();
+    entryApplied_ = component;
+    JunctionForm::ApplyCustomJct(component);
+    entryApplied_ = 0;
+}
+
+// The heat-rate data stay the dialog's own; the entry's loss table becomes its copy.
+void HexForm::KeepDialogDataAfterCustom() {
+    customSnapshot_ = CustomSnapshot();
+    if (auto copy = ComponentLossForm::EntryRawDataCopy(entryApplied_)) {
+        TempRawData = std::move(copy);
+        FormJctObj->RawDataFileName = "None";
     }
 }
 

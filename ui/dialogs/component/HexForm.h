@@ -60,7 +60,8 @@ protected:
     void CollectJctData() override;
     bool CheckCollectedData(const CJctCommon* model) override;
     void AfterWriteBack(CJctCommon& target) override;
-    void KeepDialogDataAfterCustom() override { customSnapshot_ = CustomSnapshot(); }
+    void ApplyCustomJct(int16_t component) override;
+    void KeepDialogDataAfterCustom() override;
     void ShowConnectedPipes() override;
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;
@@ -86,6 +87,7 @@ private:
     int previousConfiguration_ = -1;
     int16_t rawDataChoice_ = 0;
     int16_t heatRawDataChoice_ = 0;
+    int16_t entryApplied_ = 0;
     bool entriesValid_ = true;
     int heatRateDraws_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/dialogs/component/SprayForm.h"
 
 #include "ui/common/Junction.h"
+#include "ui/dialogs/component/ComponentLossForm.h"
 #include "ui/dialogs/junction/PressureJctForm.h"
 
 #include "model/components/CJctSpray.h"
@@ -368,8 +369,18 @@ void SprayForm::CollectJctData() {
     DetachChangedCustomData();
 }
 
+void SprayForm::ApplyCustomJct(int16_t component) {
+    entryApplied_ = component;
+    JunctionForm::ApplyCustomJct(component);
+    entryApplied_ = 0;
+}
+
 void SprayForm::KeepDialogDataAfterCustom() {
     customSnapshot_ = CustomSnapshot();
+    if (auto copy = ComponentLossForm::EntryRawDataCopy(entryApplied_)) {
+        TempRawData = std::move(copy);
+        FormJctObj->RawDataFileName = "None";
+    }
     CollectConstraints(spray());
     CollectOptimizeFlag();
     CollectTransientData();

@@ -53,6 +53,7 @@ protected:
     void ShowJctData() override;
     bool ValidateForm() override;
     void CollectJctData() override;
+    void ApplyCustomJct(int16_t component) override;
     void KeepDialogDataAfterCustom() override;
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;
@@ -83,5 +84,6 @@ private:
     // The stored loss model no option shows (the sprinkler model); kept until an option is chosen.
     int16_t unshownLossType_ = -1;
     int16_t rawDataChoice_ = 0;
+    int16_t entryApplied_ = 0;
     bool entriesValid_ = true;
 };
