@@ -84,6 +84,12 @@ void ComponentLossForm::ResetCustomChoice() {
     if (!Loading()) Junction::ClearCustomComponentChoice(CMB_CustomList);
 }
 
+void ComponentLossForm::LoadForm() {
+    // A jump to another junction of the type starts without the last one's curve table.
+    TempRawData.reset();
+    JunctionForm::LoadForm();
+}
+
 void ComponentLossForm::FillUnitLists() {
     CMB_RestrictedAreaUnits.Clear();
     Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);

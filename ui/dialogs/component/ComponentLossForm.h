@@ -50,6 +50,7 @@ protected:
     LossComponentType& lossType() const;
     int LossIndex() const { return SelectedIndex(const_cast<ComponentLossForm*>(this)->OPT_Loss); }
 
+    void LoadForm() override;
     void FillUnitLists() override;
     void ShowJctData() override;
     void CollectJctData() override;

@@ -209,6 +209,13 @@ int HexForm::Configuration() const {
     return at >= 0 ? CMB_HeatExchangerType.itemData(at) : 0;
 }
 
+void HexForm::LoadForm() {
+    // A jump to another exchanger starts without the last one's curve tables.
+    TempRawData.reset();
+    TempHeatRawData.reset();
+    JunctionForm::LoadForm();
+}
+
 void HexForm::FillUnitLists() {
     Units::FillUnitsList(CMB_ThermalUnits[0], Units::HeatRateUnits);
     Units::FillAreaUnitsList(CMB_ThermalUnits[1]);

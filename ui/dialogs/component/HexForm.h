@@ -54,6 +54,7 @@ public:
     int HeatRateGraphDraws() const { return heatRateDraws_; }
 
 protected:
+    void LoadForm() override;
     void FillUnitLists() override;
     void ShowJctData() override;
     bool ValidateForm() override;

@@ -141,6 +141,8 @@ void SprayForm::AfterWorkingCopyLoaded() {
 }
 
 void SprayForm::LoadForm() {
+    // A jump to another spray starts without the last one's curve table.
+    TempRawData.reset();
     JunctionForm::LoadForm();
     TAB_Curve.setTab(1);
     PlacePipeGridCursor();

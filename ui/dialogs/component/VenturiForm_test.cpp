@@ -78,6 +78,21 @@ TEST_F(VenturiFormTest, TheUndefinedRatioIsHighlightedOnlyWithoutAnUpstreamPipe)
     alone->BTN_Cancel.user().click();
 }
 
+TEST_F(VenturiFormTest, F5StoresTheEntriesAndLoadsTheNextVenturiWithoutTheLastCurveTable) {
+    auto next = place(13, 9, 2);
+    typeOf<CJctVenturi>(*next).LossValueUser(0.9f);
+    auto form = open<VenturiForm>(1);
+    form->TXT_Loss.setText("0.95");
+    form->TempRawData = std::make_unique<CRawDataSet>();
+    form->TempRawData->RefKey = "Kept";
+    form->user().key(116);
+    EXPECT_FLOAT_EQ(v().LossValueUser(), 0.95f);
+    EXPECT_EQ(form->CurrentJctIndex, 2);
+    EXPECT_EQ(form->TXT_Loss.text(), "0.9");
+    EXPECT_EQ(form->TempRawData, nullptr);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(VenturiFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
     const std::function<void(CJctVenturi&)> variants[] = {
         [](CJctVenturi&) {},
