@@ -198,6 +198,17 @@ TEST_F(HexFormTest, TheHeatRateConstantsGrid) {
     EXPECT_FLOAT_EQ(h().HeatRateMaxGraphX, 50);
 }
 
+TEST_F(HexFormTest, AnEmptyPolynomialShowsNoneInTheConstantsGrid) {
+    heatRateCurve();
+    h().NumHeatRateCurveFitConsts = 0;
+    auto form = open<HexForm>(1);
+    Grid& grid = form->GRD_HeatRateConstants;
+    ASSERT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.textMatrix(4, 1), "None");
+    EXPECT_EQ(grid.rowData(4), 0);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(HexFormTest, TheFlashFollowsTheVisibleTabAndTheMaxXBoxRedrawsTheGraph) {
     heatRateCurve();
     h().HeatRateMaxGraphX = 20;

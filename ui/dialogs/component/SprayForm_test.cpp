@@ -140,6 +140,22 @@ TEST_F(SprayFormTest, ThePipeGridHoldsEachPipesFactors) {
     EXPECT_FLOAT_EQ(sp().K_Out(1), 2.5f);
 }
 
+TEST_F(SprayFormTest, ALeavingPipeReadsOutAndTheTemplateHasOneRowForAll) {
+    Junctions.assign(2, nullptr);
+    jct = place(16, 4, 1);
+    jct->ImageLeft(90000.0f);
+    modelPipe(8, 1.0f);
+    attach(*jct, {-8});
+    auto form = open<SprayForm>(1);
+    EXPECT_EQ(form->GRD_PipeData.textMatrix(1, 0), "8");
+    EXPECT_EQ(form->GRD_PipeData.textMatrix(1, 1), "Out");
+    form->BTN_Cancel.user().click();
+    auto global = open<SprayForm>(0, Junction::kUsageGlobalTemplate);
+    EXPECT_EQ(global->GRD_PipeData.rows(), 2);
+    EXPECT_EQ(global->GRD_PipeData.textMatrix(1, 0), "All");
+    global->BTN_Cancel.user().click();
+}
+
 TEST_F(SprayFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
     const std::function<void(CJctSpray&)> variants[] = {
         [](CJctSpray&) {},

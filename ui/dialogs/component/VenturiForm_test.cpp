@@ -93,6 +93,23 @@ TEST_F(VenturiFormTest, F5StoresTheEntriesAndLoadsTheNextVenturiWithoutTheLastCu
     form->BTN_Cancel.user().click();
 }
 
+TEST_F(VenturiFormTest, MultiplierRowsWithoutADiameterAreDroppedAndBlankCellsKeptUnset) {
+    auto form = open<VenturiForm>(1);
+    Grid& grid = form->GRD_LossMultiplier;
+    grid.setTextMatrix(1, 1, "2");
+    grid.setTextMatrix(1, 2, "1.5");
+    grid.setTextMatrix(2, 2, "3");
+    form->CMB_MultiplierDiameterUnits.user().choose("inches");
+    form->BTN_OK.user().click();
+    const auto table = v().LossMultipliers();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->NumDataPoints(), 1);
+    EXPECT_FLOAT_EQ(table->XValue(1), 2);
+    EXPECT_FLOAT_EQ(table->YValue(1, 1), 1.5f);
+    EXPECT_FLOAT_EQ(table->YValue(1, 2), -0.9e30f);
+    EXPECT_EQ(table->XUnits, "inches");
+}
+
 TEST_F(VenturiFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
     const std::function<void(CJctVenturi&)> variants[] = {
         [](CJctVenturi&) {},
