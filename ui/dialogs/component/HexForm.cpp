@@ -1,5 +1,6 @@
 #include "ui/dialogs/component/HexForm.h"
 
+#include "ui/common/GRAPHICS.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 #include "ui/curvefit/CurveFitCallers.h"
@@ -150,6 +151,8 @@ HexForm::HexForm() : JunctionForm(kHexLayout), LossModelPanel(*this, 0), TAB_Hea
     for (Control* c : std::initializer_list<Control*>{&LBL_HeatRateMaxAxis, &TXT_HeatRateMaxAxisValue,
                                                        &BTN_HeatRateUpdateGraph})
         TAB_HeatRateCurve.placeOnTab(*c, 0);
+    TAB_HeatRateCurve.placeOnTab(GRA_HeatRateCurve, 0);
+    TAB_HeatRateCurve.placeOnTab(IMG_HeatRateEquation, 1);
     TAB_HeatRateCurve.placeOnTab(GRD_HeatRateConstants, 1);
     // The pair behaves as the loss graph's: a typed maximum enables the update, which redraws the graph.
     TXT_HeatRateMaxAxisValue.on(Event::Change, [this](EventArgs&) {
@@ -366,8 +369,42 @@ void HexForm::ShowHeatRateCurve(int16_t part) {
     TXT_HeatRateMaxAxisValue.setText(h.HeatRateMaxGraphX > 0 ? CommonNumbers::textOfSingle(h.HeatRateMaxGraphX)
                                                              : std::string());
     SetLoading(wasLoading);
+    std::vector<float> constants;
+    bool present = false;
+    if (h.HeatRateCurveFitType == 1) {
+        for (int16_t i = 0; i < h.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(h.HeatRateCurveFitConstant(i));
+        present = Junction::AnyNonZero(static_cast<int32_t>(constants.size()), constants);
+    }
+    const CRawDataSet* points = h.HeatRateCurveFitType == 2 ? TempHeatRawData.get() : nullptr;
+    if (points) present = points->NumDataPoints() > 0;
+    if (part == 0 || part == 3)
+        Junction::ShowCurveEquation(h.HeatRateFlowType, 6, h.HeatRateCurveFitType,
+                                    static_cast<int16_t>(std::max<int>(0, h.NumHeatRateCurveFitConsts - 1)),
+                                    IMG_HeatRateEquation);
     if (part == 0 || part == 2) {
-        ++heatRateDraws_;
+        platform::graph::Graph& graph = GRA_HeatRateCurve;
+        graph.DataReset(1);
+        graph.DataReset(8);
+        graph.ColorData(1);
+        graph.AutoInc = false;
+        graph.GraphType = platform::graph::kGraphLine;
+        graph.BottomTitle = Junction::GetFlowParameterText(h.HeatRateFlowType, 1) + " (" + h.HeatRateFlowUnits + ")";
+        graph.LeftTitle = "Heat Rate (" + h.HeatRateCurveUnits + ")";
+        if (present) {
+            graph.NumPoints(MaxDataPointsInTables > 0 ? MaxDataPointsInTables + 1 : 50);
+            float maxX = h.HeatRateMaxGraphX;
+            if (points) {
+                GRAPHICS::PlotRawDataSet(graph, points, 1, false, 1, 1);
+            } else {
+                float minX = 0;
+                GRAPHICS::PlotCurveFitLine(graph, 1, static_cast<int16_t>(constants.size()), constants, maxX, minX,
+                                           graph.NumPoints(), false, 0);
+            }
+            graph.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
+        } else {
+            graph.NumPoints(1);
+        }
+        graph.DrawMode(2);
         BTN_HeatRateUpdateGraph.setEnabled(false);
     }
     if (part != 0 && part != 1) return;

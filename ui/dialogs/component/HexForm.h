@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 
+#include "platform/graph/Graph.h"
+
 #include <memory>
 
 class CJctHeatExch;
@@ -39,6 +41,8 @@ public:
     platform::ui::Label LBL_HeatRateMaxAxis{this, "LBL_HeatRateMaxAxis"};
     platform::ui::TextBox TXT_HeatRateMaxAxisValue{this, "TXT_HeatRateMaxAxisValue"};
     platform::ui::CommandButton BTN_HeatRateUpdateGraph{this, "BTN_HeatRateUpdateGraph"};
+    platform::graph::Graph GRA_HeatRateCurve{this, "GRA_HeatRateCurve"};
+    platform::ui::Image IMG_HeatRateEquation{this, "IMG_HeatRateEquation"};
     platform::ui::Grid GRD_HeatRateConstants{this, "GRD_HeatRateConstants"};
     platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
@@ -51,7 +55,6 @@ public:
     void ShowHeatRateCurve(int16_t part);
     // The button the flash applies to: the heat-rate curve's on the Thermal Data tab, the loss curve's elsewhere.
     platform::ui::CommandButton& FlashingButton();
-    int HeatRateGraphDraws() const { return heatRateDraws_; }
 
 protected:
     void LoadForm() override;
@@ -90,5 +93,4 @@ private:
     int16_t heatRawDataChoice_ = 0;
     int16_t entryApplied_ = 0;
     bool entriesValid_ = true;
-    int heatRateDraws_ = 0;
 };

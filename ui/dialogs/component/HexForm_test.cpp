@@ -180,9 +180,9 @@ TEST_F(HexFormTest, TheHeatRateConstantsGrid) {
     EXPECT_TRUE(grid.user().chooseListItem(0, 1, "Mass Flow Rate"));
     EXPECT_EQ(grid.textMatrix(1, 1), Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits]);
     // The same parameter again only redraws.
-    const int draws = form->HeatRateGraphDraws();
+    form->GRA_HeatRateCurve.BottomTitle = "";
     EXPECT_TRUE(grid.user().chooseListItem(0, 1, "Mass Flow Rate"));
-    EXPECT_GT(form->HeatRateGraphDraws(), draws);
+    EXPECT_EQ(form->GRA_HeatRateCurve.BottomTitle, "m'  (" + hexOf(*form->FormJctObj).HeatRateFlowUnits + ")");
     EXPECT_EQ(grid.rowData(4), 100);
     EXPECT_TRUE(grid.user().edit(4, 1, "7"));
     EXPECT_FLOAT_EQ(form->TXT_HeatRateMaxAxisValue.text().empty() ? 0 : std::stof(form->TXT_HeatRateMaxAxisValue.text()), 50);
@@ -220,9 +220,12 @@ TEST_F(HexFormTest, TheFlashFollowsTheVisibleTabAndTheMaxXBoxRedrawsTheGraph) {
     form->TAB_HeatRateCurve.user().choose(0);
     form->TXT_HeatRateMaxAxisValue.user().type("80");
     EXPECT_TRUE(form->BTN_HeatRateUpdateGraph.enabled());
-    const int draws = form->HeatRateGraphDraws();
     form->BTN_HeatRateUpdateGraph.user().click();
-    EXPECT_EQ(form->HeatRateGraphDraws(), draws + 1);
+    // The line of 1000 + 50 x is drawn out to the new maximum.
+    platform::graph::Graph& graph = form->GRA_HeatRateCurve;
+    graph.ThisPoint(graph.NumPoints());
+    EXPECT_NEAR(graph.XPosData(), 80, 1e-3);
+    EXPECT_NEAR(graph.GraphData(), 1000 + 50 * 80, 1e-2);
     EXPECT_FALSE(form->BTN_HeatRateUpdateGraph.enabled());
     form->BTN_OK.user().click();
     EXPECT_FLOAT_EQ(h().HeatRateMaxGraphX, 80);
