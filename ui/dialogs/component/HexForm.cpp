@@ -9,6 +9,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "model/pipes/Junction_correlations.h"
 #include "units/ParameterUnitPreferences.h"
@@ -676,9 +677,13 @@ void HexForm::CollectJctData() {
 bool HexForm::CheckCollectedData(const CJctCommon* model) {
     if (!model) return true;
     auto* stored = dynamic_cast<CJctHeatExch*>(model->SpecificJunctionType());
-    // A link to another partner (or none) leaves the old partner pointing nowhere: two exchangers must never claim
-    // one partner.
-    if (stored && stored->LinkThermalToHexNumber != hex().LinkThermalToHexNumber) stored->BreakThermalLink();
+    if (!stored) return true;
+    const int16_t before = stored->LinkThermalToHexNumber;
+    const int16_t after = hex().LinkThermalToHexNumber;
+    // The workspace draws the link between the two icons.
+    if ((before > 0) != (after > 0) || (before < 0) != (after < 0)) WorkspaceRedrawNeeded = true;
+    // Any other partner (or none) frees the old one first: two exchangers must never claim one partner.
+    if (before != after) stored->BreakThermalLink();
     return true;
 }
 

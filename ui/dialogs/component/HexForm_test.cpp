@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
+#include "model/pipes/PipeModelLinks.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
@@ -143,7 +144,9 @@ TEST_F(HexFormTest, WithTwoExchangersTheLinkListsTheOtherAndGreysTheSecondaryFlu
     EXPECT_EQ(form->CMB_HeatTransferSecondary.listCount(), 1);
     form->CHK_HeatTransferSecondary.user().click();
     EXPECT_EQ(form->CMB_HeatTransferSecondary.listIndex(), 0);
+    WorkspaceRedrawNeeded = false;
     form->BTN_OK.user().click();
+    EXPECT_TRUE(WorkspaceRedrawNeeded);
     EXPECT_EQ(h().LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*other).LinkThermalToHexNumber, 4);
     EXPECT_EQ(hexOf(*other).HexType, 2);
