@@ -242,6 +242,12 @@ bool ComponentLossForm::AskRawDataOption() {
     return false;
 }
 
+bool ComponentLossForm::AcceptChecks(bool failed) {
+    if (!failed && entriesValid_) return true;
+    rawDataChoice_ = 0;
+    return false;
+}
+
 // --- the flow area ---
 
 float ComponentLossForm::AreaSqFt(const TextBox& box, const ComboBox& units) {

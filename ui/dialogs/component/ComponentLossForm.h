@@ -78,6 +78,8 @@ protected:
     // --- shared checks ---
     // The raw data question of a curve table shared with other objects; false when the user returns to the dialog.
     bool AskRawDataOption();
+    // The result of the checks: a refused OK applies no raw data choice when the dialog is collected later.
+    bool AcceptChecks(bool failed);
     // The junction's number, initial pressure and temperature checks of the frame.
     void ValidateFrameEntries(bool& failed);
 

@@ -52,7 +52,7 @@ bool GeneralComponentForm::ValidateForm() {
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
     AskRawDataOption();
-    return !failed && entriesValid_;
+    return AcceptChecks(failed);
 }
 
 void GeneralComponentForm::ShowConnectedPipes() {

@@ -33,6 +33,21 @@ TEST_F(GeneralComponentFormTest, ANegativeKIsRefusedAndShownPositive) {
     form->BTN_Cancel.user().click();
 }
 
+TEST_F(GeneralComponentFormTest, ARefusedOkStoresNoCurveTableWhenTheStatusTabCollectsLater) {
+    auto form = open<GeneralComponentForm>(1);
+    form->TempRawData = std::make_unique<CRawDataSet>();
+    form->TempRawData->ResetNumYGroups(1);
+    form->TempRawData->AddXYData(1, 2, 1, 0);
+    form->TempRawData->RefKey = "Edited";
+    form->TXT_Loss.setText("-1");
+    script.expectMessage("A Loss Factor less than 0 is not allowed. Please enter a new Loss Factor.").answer(vbOK);
+    form->BTN_OK.user().click();
+    const std::string stored = form->FormJctObj->RawDataFileName;
+    form->TAB_Specs.user().choose(4);
+    EXPECT_EQ(form->FormJctObj->RawDataFileName, stored);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(GeneralComponentFormTest, TwoFailuresAreToldInOrderWithTheFocusOnTheLast) {
     auto form = open<GeneralComponentForm>(1);
     form->TXT_Loss.setText("-1");

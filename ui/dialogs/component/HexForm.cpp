@@ -612,6 +612,8 @@ bool HexForm::ValidateForm() {
             entriesValid_ = false;
         }
     }
+    // A refused OK applies neither choice when the dialog is collected later.
+    if (failed || !entriesValid_) rawDataChoice_ = heatRawDataChoice_ = 0;
     return !failed && entriesValid_;
 }
 

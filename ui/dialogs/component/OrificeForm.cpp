@@ -424,7 +424,7 @@ bool OrificeForm::ValidateForm() {
     if (TXT_UserBaseArea.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
     AskRawDataOption();
-    return !failed && entriesValid_;
+    return AcceptChecks(failed);
 }
 
 void OrificeForm::PaintHighlight(bool on) {

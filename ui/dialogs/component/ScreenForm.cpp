@@ -336,7 +336,7 @@ bool ScreenForm::ValidateForm() {
     if (TXT_UserBaseArea.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
     AskRawDataOption();
-    return !failed && entriesValid_;
+    return AcceptChecks(failed);
 }
 
 void ScreenForm::PaintHighlight(bool on) {

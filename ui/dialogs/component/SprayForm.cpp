@@ -306,6 +306,7 @@ bool SprayForm::ValidateForm() {
             entriesValid_ = false;
         }
     }
+    if (failed || !entriesValid_) rawDataChoice_ = 0;
     return !failed && entriesValid_;
 }
 

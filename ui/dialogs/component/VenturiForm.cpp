@@ -156,7 +156,7 @@ bool VenturiForm::ValidateForm() {
     if (TXT_UserBaseArea.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
     AskRawDataOption();
-    return !failed && entriesValid_;
+    return AcceptChecks(failed);
 }
 
 void VenturiForm::PaintHighlight(bool on) {
