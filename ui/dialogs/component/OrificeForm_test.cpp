@@ -15,8 +15,8 @@ using namespace platform::ui;
 namespace {
 
 // Idelchik, Handbook of Hydraulic Resistance (3rd ed.), diagram 4-9: a sharp-edged orifice of area ratio p to
-// the upstream pipe, discharging into a pipe of area ratio q (q = p for a straight pipe), referred to the
-// velocity head in the orifice... times 1/p^2 to refer it to the upstream pipe's.
+// the upstream pipe, discharging into a pipe of area ratio q (q = p for a straight pipe); the jet term
+// 0.707 (1 - p)^0.375 and the expansion term, divided by p^2 to refer the loss to the upstream pipe's velocity head.
 double sharpOrificeK(double p, double q) {
     const double upstream = std::fabs(p - q) < 1e-6 ? 1 - p : 1 - q;
     const double t = upstream + 0.707 * std::pow(1 - p, 0.375);
