@@ -293,6 +293,25 @@ TEST_F(DeadendFormTest, StatusTabListsTheUndefinedItems) {
     EXPECT_FALSE(form->FRM_TabFolder[0].enabled());
 }
 
+TEST_F(DeadendFormTest, TabChangesWhileTheOpenerPlacesTheDialogAreNotTheUsers) {
+    deadEnd->ElevationUnits("None");
+    auto form = openDeadEnd();
+    workspace.opening = true;
+    form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Undefined.listCount(), 0);
+    EXPECT_TRUE(form->FRM_TabFolder[0].enabled());
+    EXPECT_FALSE(form->FRM_TabFolder[3].enabled());
+    workspace.opening = false;
+    form->TAB_Specs.user().choose(0);
+    form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Undefined.list(0), " 1)   Elevation");
+}
+
+TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
+    auto form = openDeadEnd();
+    EXPECT_EQ(form->LST_CostsInfo.tabStops(), std::vector<int>{50});
+}
+
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
     workspace.parentIndex = 4;
     ParameterPrefs.ElevationSpecified = 2;

@@ -17,6 +17,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 
@@ -218,6 +219,8 @@ void JunctionForm::Form_Initialize() {
 void JunctionForm::Form_Load() {
     LoadForm();
     for (int t : FRM_TabFolder.indexes()) FRM_TabFolder[t].setEnabled(t == 0);
+    // One tab stop lines up the cost list's two columns.
+    if (const int stop = CostListTabStop(); stop > 0) LST_CostsInfo.setTabStops({stop});
     TAB_Specs.setTab(0);
 }
 
@@ -483,6 +486,11 @@ void JunctionForm::RefreshHighlight() {
 }
 
 void JunctionForm::TAB_Specs_Click(int previous) {
+    // While the opener loads and places the dialog, a tab change is its own doing, not the user's.
+    if (DialogLinks::workspace().IsOpeningSpecWindow()) {
+        platform::DoEvents();
+        return;
+    }
     if (FRM_TabFolder.exists(previous)) FRM_TabFolder[previous].setEnabled(false);
     const int now = TAB_Specs.currentTab();
     if (FRM_TabFolder.exists(now)) FRM_TabFolder[now].setEnabled(true);

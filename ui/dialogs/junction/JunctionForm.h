@@ -142,6 +142,8 @@ protected:
     virtual void RefreshOptionalTabMark() {}
     // After the frame's tab change work.
     virtual void AfterTabChange() { RefreshOptionalTabMark(); }
+    // The tab stop (dialog units) of the cost list's second column; 0 for none.
+    virtual int CostListTabStop() const { return 50; }
     // What the dialog writes into the working copy after a database entry was taken, so that it survives.
     virtual void KeepDialogDataAfterCustom() {}
 
