@@ -392,7 +392,7 @@ void JunctionForm::Form_QueryUnload(EventArgs& e) {
 
 void JunctionForm::BTN_Help_Click() {
     platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic_);
-    static const int16_t kFocusOK[] = {11, 5, 8, 9, 21, 10, 14, 13, 12, 20, 15};
+    static const int16_t kFocusOK[] = {11, 5, 8, 9, 21, 10, 14, 13, 12, 20, 15, 17};
     if (std::find(std::begin(kFocusOK), std::end(kFocusOK), jctType_) != std::end(kFocusOK) && BTN_OK.visible() &&
         BTN_OK.enabled())
         BTN_OK.SetFocus();
