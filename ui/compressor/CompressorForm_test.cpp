@@ -317,6 +317,8 @@ TEST_F(CompressorFormTest, CostOptionMapsToTheOptimizeFlagAndAnOptimizedFlagIsKe
         EXPECT_EQ(m.CompressorListName, "None");
         EXPECT_EQ(m.LinkData, 0);
     }
+    // The compressor's cost list sets its second column further right than the other junction dialogs'.
+    EXPECT_EQ(form->LST_CostsInfo.tabStops(), std::vector<int>{65});
 }
 
 TEST_F(CompressorFormTest, CancelAndTheCloseBoxLeaveTheModelJunctionUntouched) {

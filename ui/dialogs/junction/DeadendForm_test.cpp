@@ -375,6 +375,18 @@ TEST_F(DeadendFormTest, CostOptionMarksTheOptimizationTab) {
     }
 }
 
+TEST_F(DeadendFormTest, CostItemViewOfAScratchJunctionOfAnotherTypeKeepsTheDialogsType) {
+    auto scratch = std::shared_ptr<CJctCommon>(junction(4, 0, 0).release());
+    scratch->Elevation(33.0f);
+    scratch->ElevationUnits("feet");
+    Junctions[0] = scratch;
+    auto form = openDeadEnd(Junction::kUsageCostItem, 0);
+    EXPECT_EQ(form->FormJctObj->JctType, 11);
+    EXPECT_EQ(form->TXT_Elevation.text(), "");
+    form->BTN_Cancel.user().click();
+    EXPECT_TRUE(form->Cancelled);
+}
+
 TEST_F(DeadendFormTest, CostItemViewShowsTheScratchJunctionReadOnly) {
     auto scratch = std::shared_ptr<CJctCommon>(junction(11, 0, 0).release());
     scratch->Elevation(33.0f);

@@ -239,7 +239,8 @@ void JunctionForm::LoadForm() {
     } else {
         ClearConnectedPipes();
         const CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
-        if (scratch && formUsage_ == Junction::kUsageCostItem) {
+        // A scratch junction of another type would give the working copy a type object this dialog cannot show.
+        if (scratch && formUsage_ == Junction::kUsageCostItem && scratch->JctType == jctType_) {
             FormJctObj->CopyMeFrom(*scratch, 1);
         } else if (scratch) {
             FormJctObj->IconIndex = scratch->IconIndex;
