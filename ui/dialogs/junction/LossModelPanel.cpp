@@ -163,7 +163,9 @@ void LossModelPanel::EditCurveData() {
     if (!PanelLoading()) Junction::ClearCustomComponentChoice(frame_.CMB_CustomList);
     PanelCurveCaller caller(frame_, PanelLossType(), TempRawData, [this](int index) { return PanelLossOption(index); });
     CurveFitConfigurationForm curveFit;
-    if (PanelPressureRatioCurve())
+    if (PanelReliefCvCurve())
+        curveFit.ShowReliefValveData(caller);
+    else if (PanelPressureRatioCurve())
         curveFit.ShowSpecialValveData(caller);
     else
         curveFit.ShowJctData(caller);
