@@ -361,7 +361,7 @@ bool JunctionForm::AcceptForm() {
         target = Junctions[0].get();
     }
     if (target) {
-        target->CopyMeFrom(*FormJctObj, 2);
+        target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);

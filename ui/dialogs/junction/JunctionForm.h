@@ -125,6 +125,8 @@ protected:
         (void)model;
         return true;
     }
+    // The copy level at which OK writes the working copy back.
+    virtual int16_t WriteBackCopyLevel() const { return 2; }
     // After the working copy was written into the model or scratch junction.
     virtual void AfterWriteBack(CJctCommon& target) { (void)target; }
     // Whether OK in this usage runs the after-edit update.
