@@ -197,4 +197,18 @@ TEST_F(AreaChangeFormTest, UserTypeOkWithoutAnEditKeepsTheRecordAndCancelDropsEd
     EXPECT_EQ(record(*jct), before);
 }
 
+TEST_F(AreaChangeFormTest, AConicalTransitionKeepsItsAngleAndType) {
+    twoPipes(4, 2);
+    a().ACType = 0;
+    a().Angle = 30;
+    auto form = open<AreaChangeForm>(1);
+    EXPECT_EQ(CommonNumbers::ParseDouble(form->TXT_Angle.text()), 30.0);
+    EXPECT_NEAR(shown(*form), 0.8 * std::sin(15.0 * kPi / 180.0) * 0.75 / 0.0625, 1e-4);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(a().ACType, 0);
+    EXPECT_EQ(a().Angle, 30.0f);
+    EXPECT_EQ(a().Transition, 2);
+}
+
 }  // namespace areachangetests

@@ -79,13 +79,14 @@ protected:
     virtual void AfterCurveAccepted() {}
     // Checks a multiplier cell as it is left; a refused entry cancels the edit.
     virtual void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
+    // "Calculate Multipliers": the multiplier columns from the row whose multiplier reads 1.
+    virtual void BTN_ScaleMultiplier_Click();
     // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
     void EditCurveData();
 
 private:
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();
-    void BTN_ScaleMultiplier_Click();
     void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
     JunctionForm& frame_;

@@ -161,6 +161,10 @@ void CvLossValveForm::FillUnitLists() {
 void CvLossValveForm::LoadForm() {
     JunctionForm::LoadForm();
     if (FormUsage() == Junction::kUsageGoalSeek) BTN_Jump.setEnabled(false);
+    // Without multipliers the curve's graph is the more useful first view.
+    const CRawDataSet* table = valve().LossMultipliers.get();
+    const bool empty = !table || table->NumDataPoints() == 0;
+    TAB_Curve.setTab(empty && TAB_Curve.tab(1).visible ? 1 : 0);
 }
 
 // --- the loss model ---

@@ -76,6 +76,8 @@ void ReliefValveForm::SetCurveFitTypeForChoice(int index) {
     else CvLossValveForm::SetCurveFitTypeForChoice(index);
 }
 
+void ReliefValveForm::BTN_ScaleMultiplier_Click() { Junction::CalcLossMultipliers(GRD_LossMultiplier, "cost", 2, 3); }
+
 void ReliefValveForm::OPT_ValveType_Click(int index) {
     const std::string crack = TXT_Pressure.text();
     const std::string crackUnits = CMB_PressureUnits.text();

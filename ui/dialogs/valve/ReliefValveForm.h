@@ -32,6 +32,8 @@ protected:
     void SetCurveFitTypeForChoice(int index) override;
     bool PanelReliefCvCurve() const override;
     bool ChecksCdAColumns() const override { return false; }
+    // Only the loss multipliers are computed; the CdA multipliers are the user's.
+    void BTN_ScaleMultiplier_Click() override;
 
 private:
     CJctReliefValve& relief() const;

@@ -13,6 +13,7 @@
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
+#include "foundation/NumberText.h"
 
 #include "platform/ui/Timer.h"
 
@@ -94,6 +95,15 @@ TEST_F(CvValveFormTest, ReliefOkWithoutAnEditKeepsTheRecordAndCancelDropsEdits) 
              v.CrackPressureUnits = "psid";
              v.BackPressure = 14.7f;
              v.BackPressureUnits = "psia";
+             v.ValveState = 1;
+         }},
+        {"variable Cv",
+         [](CJctReliefValve& v) {
+             v.LossType = kReliefVariableCvLoss;
+             v.CurveFitType = 2;
+             v.NumCurveFitConsts(0);
+             v.CrackPressure = 5;
+             v.CrackPressureUnits = "psid";
              v.ValveState = 1;
          }},
         {"inline exit, multipliers and constraints",
@@ -371,6 +381,33 @@ TEST_F(CvValveFormTest, ReliefMultiplierCellsTakeAnyCdAPairButNoNegativeLoss) {
     for (int y = 1; y <= 8; ++y) EXPECT_EQ(t.YValue(1, y), expected[y - 1]) << y;
 }
 
+TEST_F(CvValveFormTest, ReliefCalculatesTheLossMultipliersOnlyAndShowsTheGraphFirstWithoutATable) {
+    auto jct = valve(21);
+    relief(*jct).LossType = ValveLossModel::ConstantK;
+    relief(*jct).LossValueUser(2);
+    relief(*jct).ClearAllLossMultipliers(false);
+    auto k = open<ReliefValveForm>(1);
+    EXPECT_EQ(k->TAB_Curve.currentTab(), 0);
+    k->BTN_Cancel.user().click();
+    relief(*jct).LossType = ValveLossModel::VariableK;
+    auto curve = open<ReliefValveForm>(1);
+    EXPECT_EQ(curve->TAB_Curve.currentTab(), 1);
+    curve->BTN_Cancel.user().click();
+    auto form = open<ReliefValveForm>(1);
+    form->OPT_Loss[1].user().click();
+    Grid& g = form->GRD_LossMultiplier;
+    const char* rows[][5] = {{"2", "", "4", "", "8"}, {"4", "1", "2", "", "2"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (*rows[r][c]) {
+                EXPECT_TRUE(g.user().edit(r + 1, c + 1, rows[r][c]));
+            }
+    form->BTN_ScaleMultiplier.user().click();
+    // K 4 over the base row's K 2.
+    EXPECT_EQ(CommonNumbers::ParseDouble(g.textMatrix(1, 2)), 2.0);
+    EXPECT_EQ(g.textMatrix(1, 4), "");
+}
+
 TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNothingStored) {
     auto saved = std::move(RawDataManager);
     RawDataManager = std::make_unique<CRawDataManager>();
@@ -423,6 +460,16 @@ TEST_F(CvValveFormTest, CheckOkWithoutAnEditKeepsTheRecord) {
              v.IDUnits("inches");
              v.DeltaPressure = 2;
              v.DeltaPressureUnits = "psid";
+         }},
+        {"variable K curve",
+         [](CJctCheckValve& v) {
+             v.LossType = ValveLossModel::VariableK;
+             v.CurveFitType = -2;
+             v.NumCurveFitConsts(2);
+             v.CurveFitConstant(0, 1.5f);
+             v.CurveFitConstant(1, 0.25f);
+             v.RestrictedArea(1);
+             v.RestrictedAreaUnits("inches2");
          }},
         {"constant K with CdA and basis area",
          [](CJctCheckValve& v) {
