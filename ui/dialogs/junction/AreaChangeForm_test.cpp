@@ -211,4 +211,17 @@ TEST_F(AreaChangeFormTest, AConicalTransitionKeepsItsAngleAndType) {
     EXPECT_EQ(a().Transition, 2);
 }
 
+TEST_F(AreaChangeFormTest, TheTemplateStoresTheUserTypeIntoTheScratchJunction) {
+    Junctions[0] = std::make_shared<CJctCommon>();
+    Junctions[0]->InitializeJctType(5);
+    auto form = open<AreaChangeForm>(0, Junction::kUsageGlobalTemplate);
+    EXPECT_EQ(form->LBL_AreaRatio.caption(), "Undefined");
+    form->OPT_Type[2].user().click();
+    form->TXT_Loss.user().type("1.2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(as<CJctAreaChange>(*Junctions[0]).ACType, 2);
+    EXPECT_EQ(as<CJctAreaChange>(*Junctions[0]).LossValueUser(), 1.2f);
+}
+
 }  // namespace areachangetests

@@ -236,4 +236,19 @@ TEST_F(ElbowFormTest, StoredZeroAngleOpensAsNinetyAndAnEmptyUserLossIsMinusOne) 
     EXPECT_EQ(e().R_D(), 0.0f);
 }
 
+TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
+    Junctions[0] = std::make_shared<CJctCommon>();
+    Junctions[0]->InitializeJctType(6);
+    auto form = open<ElbowForm>(0, Junction::kUsageGlobalTemplate);
+    form->OPT_Type[1].user().click();
+    // Without an upstream pipe no factor can be found.
+    EXPECT_EQ(form->TXT_Loss.text(), "");
+    form->OPT_Type[3].user().click();
+    form->TXT_Loss.user().type("0.9");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(as<CJctElbow>(*Junctions[0]).ElbowType(), 3);
+    EXPECT_EQ(as<CJctElbow>(*Junctions[0]).LossValueUser(), 0.9f);
+}
+
 }  // namespace elbowtests

@@ -603,4 +603,30 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
     RawDataManager = std::move(saved);
 }
 
+TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {
+    for (int16_t type : {int16_t{21}, int16_t{10}}) {
+        Junctions[0] = std::make_shared<CJctCommon>();
+        Junctions[0]->InitializeJctType(type);
+        std::unique_ptr<CvLossValveForm> form;
+        if (type == 21) form = open<ReliefValveForm>(0, Junction::kUsageGlobalTemplate);
+        else form = open<CheckValveForm>(0, Junction::kUsageGlobalTemplate);
+        EXPECT_EQ(form->LBL_ConnectedPipe[0].caption(), "None") << type;
+        form->OPT_Loss[1].user().click();
+        form->TXT_Loss.user().type("3");
+        form->BTN_OK.user().click();
+        EXPECT_FALSE(form->visible()) << type;
+        EXPECT_EQ(shell.questions, 0) << type;
+        EXPECT_EQ(as<CvLossValveType>(*Junctions[0]).LossValueUser(), 3.0f) << type;
+        auto jct = valve(type);
+        const std::string before = record(*jct);
+        std::unique_ptr<CvLossValveForm> view;
+        if (type == 21) view = open<ReliefValveForm>(1, Junction::kUsageReadOnly);
+        else view = open<CheckValveForm>(1, Junction::kUsageReadOnly);
+        EXPECT_FALSE(view->BTN_OK.visible()) << type;
+        EXPECT_EQ(view->BTN_Cancel.caption(), "Close") << type;
+        view->BTN_Cancel.user().click();
+        EXPECT_EQ(record(*jct), before) << type;
+    }
+}
+
 }  // namespace reliefcheck
