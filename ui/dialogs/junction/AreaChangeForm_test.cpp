@@ -177,6 +177,20 @@ TEST_F(AreaChangeFormTest, TheComputedLossIsLockedWithTwoMessages) {
     EXPECT_EQ(form->TXT_Loss.text(), before);
 }
 
+TEST_F(AreaChangeFormTest, TypingALossDropsTheDatabaseEntry) {
+    twoPipes(4, 2);
+    a().ACType = 2;
+    a().LossValueUser(1);
+    jct->CustomName = "Reducer";
+    auto form = open<AreaChangeForm>(1);
+    EXPECT_EQ(form->CMB_CustomList.text(), "Reducer");
+    form->TXT_Loss.user().type("2");
+    EXPECT_EQ(form->CMB_CustomList.text(), "(None)");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "None");
+    EXPECT_EQ(a().LossValueUser(), 2.0f);
+}
+
 TEST_F(AreaChangeFormTest, UserTypeOkWithoutAnEditKeepsTheRecordAndCancelDropsEdits) {
     twoPipes(4, 2);
     a().ACType = 2;

@@ -241,7 +241,8 @@ void TeeWyeForm::CollectJctData() {
             const int at = CMB_Pipes[list].listIndex();
             legs[list] = at >= 0 ? static_cast<int16_t>(CMB_Pipes[list].itemData(at)) : int16_t{0};
         }
-        t.SetPipeOrder(*FormJctObj, legs[0], legs[1], legs[2]);
+        // A leg without a pipe would make the junction lose its connections.
+        if (legs[0] != 0 && legs[1] != 0 && legs[2] != 0) t.SetPipeOrder(*FormJctObj, legs[0], legs[1], legs[2]);
     }
     t.LossType = static_cast<int16_t>(SelectedIndex(OPT_LossType));
     CollectOptimizeFlag();

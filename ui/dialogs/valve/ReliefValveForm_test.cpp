@@ -165,6 +165,18 @@ TEST_F(CvValveFormTest, ReliefInternalTypeEmptiesAndGreysTheExitPressure) {
     EXPECT_EQ(internal->TXT_BackPressure.text(), "");
 }
 
+TEST_F(CvValveFormTest, ReliefTypeEditedByHandDropsTheDatabaseEntryWhichLoadingKeeps) {
+    auto jct = valve(21);
+    jct->CustomName = "PRV 2in";
+    relief(*jct).ValveType = ReliefValveKind::AtExit;
+    auto form = open<ReliefValveForm>(1);
+    EXPECT_EQ(form->CMB_CustomList.text(), "PRV 2in");
+    form->OPT_ValveType[3].user().click();
+    EXPECT_EQ(form->CMB_CustomList.text(), "(None)");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->CustomName, "None");
+}
+
 TEST_F(CvValveFormTest, ReliefXtShowsUnderCvAndTheSameFieldAsCdAUnderConstantK) {
     auto jct = valve(21);
     relief(*jct).LossType = ValveLossModel::Cv;
