@@ -146,4 +146,15 @@ TEST_F(TeeWyeFormTest, TheTemplateHasNoPipesToOrder) {
     EXPECT_EQ(as<CJctTeeWye>(*Junctions[0]).TYType, 1);
 }
 
+TEST_F(TeeWyeFormTest, ATeeShortOfAPipeKeepsTheOnesItHas) {
+    auto two = place(7, 5, 2);
+    attach(*two, {9, -10});
+    auto form = open<TeeWyeForm>(2);
+    EXPECT_EQ(form->CMB_Pipes[2].listIndex(), -1);
+    form->BTN_OK.user().click();
+    ASSERT_EQ(two->NumberOfPipes(), 2);
+    EXPECT_EQ(two->PipeNumber(1), 9);
+    EXPECT_EQ(two->PipeNumber(2), -10);
+}
+
 }  // namespace teewyetests
