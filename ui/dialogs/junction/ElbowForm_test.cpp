@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "ui/common/Junction.h"
+
 #include "model/pipes/CPipe.h"
 
 #include "foundation/CRawDataSet.h"
@@ -203,6 +205,19 @@ TEST_F(ElbowFormTest, AnAnnularPipeForcesTheUserTypeAndTheStandardTypesFallBack)
     form->BTN_OK.user().click();
     EXPECT_EQ(e().ElbowType(), 3);
     EXPECT_EQ(e().LossValueUser(), 0.7f);
+}
+
+TEST_F(ElbowFormTest, F2LightsWhatTheChosenTypeNeeds) {
+    const int32_t lit = Junction::GetHighlightBackColor();
+    e().ElbowType(0);
+    auto form = open<ElbowForm>(1);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_R_D.backColor(), lit);
+    EXPECT_EQ(form->TXT_Loss.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_Elevation.backColor(), lit);
+    form->OPT_Type[3].user().click();
+    EXPECT_EQ(form->TXT_R_D.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_Loss.backColor(), lit);
 }
 
 TEST_F(ElbowFormTest, TypingIntoAComputedLossIsRefused) {

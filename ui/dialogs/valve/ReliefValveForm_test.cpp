@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "ui/common/Junction.h"
+
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/PipeModelLinks.h"
@@ -175,6 +177,23 @@ TEST_F(CvValveFormTest, ReliefTypeEditedByHandDropsTheDatabaseEntryWhichLoadingK
     EXPECT_EQ(form->CMB_CustomList.text(), "(None)");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->CustomName, "None");
+}
+
+TEST_F(CvValveFormTest, ReliefF2LightsTheExitPressureOfTheExitTypesOnly) {
+    const int32_t lit = Junction::GetHighlightBackColor();
+    auto jct = valve(21);
+    relief(*jct).LossType = ValveLossModel::Cv;
+    auto form = open<ReliefValveForm>(1);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_Pressure.backColor(), lit);
+    EXPECT_EQ(form->TXT_xt.backColor(), lit);
+    EXPECT_EQ(form->TXT_Loss.backColor(), lit);
+    EXPECT_EQ(form->TXT_BackPressure.backColor(), vbButtonFace);
+    form->OPT_ValveType[2].user().click();
+    EXPECT_EQ(form->TXT_BackPressure.backColor(), lit);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_BackPressure.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_Pressure.backColor(), vbWindowBackground);
 }
 
 TEST_F(CvValveFormTest, ReliefXtShowsUnderCvAndTheSameFieldAsCdAUnderConstantK) {
