@@ -588,6 +588,7 @@ void JunctionForm::ApplyCustomJct(int16_t component) {
     TypeObject().NumJctTypePipes = pipes;
     FormJctObj->CustomName = entry.CustomName;
     KeepDialogDataAfterCustom();
+    TakeCustomRawData(entry);
     entry.UnloadCustomData();
     ShowJctData();
     loading_ = wasLoading;

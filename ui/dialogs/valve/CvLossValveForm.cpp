@@ -4,6 +4,7 @@
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -392,6 +393,15 @@ void CvLossValveForm::AfterWriteBack(CJctCommon& target) {
     DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
     if (RawDataManager)
         RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, oldRawDataKey_, target.RawDataFileName);
+}
+
+void CvLossValveForm::TakeCustomRawData(const CCustomJct& entry) {
+    if (!entry.IsThereRawData(1)) return;
+    TempRawData = std::make_unique<CRawDataSet>();
+    FormJctObj->RawDataFileName = "None";
+    TempRawData->CopyMeFrom(*entry.RawDataSet(1));
+    TempRawData->RefKey = "None";
+    TempRawData->TempObjIndex = 0;
 }
 
 void CvLossValveForm::KeepDialogDataAfterCustom() {

@@ -81,6 +81,8 @@ protected:
     bool CheckCollectedData(const CJctCommon* model) override;
     void AfterWriteBack(CJctCommon& target) override;
     void KeepDialogDataAfterCustom() override;
+    // The entry's curve set becomes the working set, named by no shared set yet.
+    void TakeCustomRawData(const CCustomJct& entry) override;
 
     bool PanelLoading() const override { return Loading(); }
     ValveLossType& PanelLossType() override;

@@ -5,6 +5,7 @@
 
 #include "ui/common/Junction.h"
 
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/PipeModelLinks.h"
@@ -13,6 +14,7 @@
 #include "model/valves/CJctReliefValve.h"
 
 #include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
@@ -469,6 +471,48 @@ TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNot
     EXPECT_EQ(record(*jct), before);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     form->BTN_Cancel.user().click();
+    RawDataManager = std::move(saved);
+}
+
+TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    CJctReliefValve source;
+    // A library record read back never holds the variable Cv (the model reads it as Cv): a resistance curve.
+    source.LossType = ValveLossModel::ResistanceCurve;
+    source.CurveFitType = 2;
+    source.NumCurveFitConsts(0);
+    source.CrackPressure = 8;
+    source.CrackPressureUnits = "psid";
+    // As the dialog stores a valve without a special condition.
+    source.ValveState = 1;
+    CRawDataSet table;
+    table.RefKey = "PRVCurve";
+    table.ResetNumYGroups(1);
+    table.AddXYData(10, 40, 1, 0);
+    table.AddXYData(20, 90, 1, 0);
+    auto entry = std::make_shared<CCustomJct>();
+    entry->JctType = 21;
+    entry->CustomName = "PRV Curve";
+    // The library line: name, program version, data version, the raw data sets and the type's record.
+    entry->DataLine = "PRV Curve,16040007,2,1," + table.BuildDataSetData(true) + source.BuildJctTypeData(true);
+    CustomJcts.assign(1, nullptr);
+    CustomJcts.push_back(entry);
+    auto jct = valve(21);
+    auto form = open<ReliefValveForm>(1);
+    form->CMB_CustomList.user().choose("PRV Curve");
+    ASSERT_TRUE(form->TempRawData);
+    EXPECT_EQ(form->TempRawData->NumDataPoints(), 2);
+    EXPECT_TRUE(form->OPT_Loss[3].value());
+    EXPECT_EQ(form->TXT_Pressure.text(), "8");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->CustomName, "PRV Curve");
+    ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
+    const int32_t k = RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
+    CustomJcts.assign(1, nullptr);
     RawDataManager = std::move(saved);
 }
 
