@@ -1,6 +1,8 @@
 #include "ui/dialogs/valve/CheckValveForm.h"
 #include "ui/dialogs/valve/ReliefValveForm.h"
 
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "ui/common/Junction.h"
@@ -253,6 +255,28 @@ TEST_F(CvValveFormTest, ReliefVariableCvAsksForInterpolatedDataAndFlashesTheCurv
     EXPECT_EQ(relief(*jct).LossType, 5);
     EXPECT_EQ(relief(*jct).CurveFitType, 2);
     EXPECT_EQ(relief(*jct).LossValueUser(), 0.0f);
+}
+
+TEST_F(CvValveFormTest, ReliefVariableCvOpensTheCurveFitInItsCvMode) {
+    auto jct = valve(21);
+    relief(*jct).LossType = ValveLossModel::VariableK;
+    relief(*jct).CurveFitType = -2;
+    const std::string before = record(*jct);
+    for (int option : {5, 2}) {
+        auto form = open<ReliefValveForm>(1);
+        form->OPT_Loss[option].user().click();
+        std::string caption;
+        script.onModal<CurveFitConfigurationForm>([&caption](CurveFitConfigurationForm& f) {
+            caption = f.caption();
+            f.BTN_Cancel.user().click();
+        });
+        form->BTN_Constants.user().click();
+        EXPECT_TRUE(script.done()) << option;
+        EXPECT_EQ(caption.find(" Cv Curve Fit") != std::string::npos, option == 5) << caption;
+        EXPECT_FALSE(form->TempRawData) << option;
+        form->BTN_Cancel.user().click();
+    }
+    EXPECT_EQ(record(*jct), before);
 }
 
 TEST_F(CvValveFormTest, ThePressureKindOfTheCurveTakesItsPreferredUnit) {
