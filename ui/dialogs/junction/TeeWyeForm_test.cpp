@@ -157,4 +157,13 @@ TEST_F(TeeWyeFormTest, ATeeShortOfAPipeKeepsTheOnesItHas) {
     EXPECT_EQ(two->PipeNumber(2), -10);
 }
 
+TEST_F(TeeWyeFormTest, ALegLabelDoubleClickJumpsToItsPipe) {
+    auto form = open<TeeWyeForm>(1);
+    form->LBL_Pipes[1].user().doubleClick();
+    EXPECT_FALSE(form->isLoaded());
+    // Pipe 7 is the second pipe of the model's list.
+    EXPECT_EQ(form->JumpToPipeIndex, pipes.GetPipeIndexByNumber(7));
+    EXPECT_EQ(form->JumpToJctIndex, 0);
+}
+
 }  // namespace teewyetests
