@@ -15,6 +15,12 @@
 #include "ui/dialogs/junction/TeeWyeForm.h"
 #include "ui/dialogs/valve/CheckValveForm.h"
 #include "ui/dialogs/valve/ReliefValveForm.h"
+#include "ui/dialogs/component/GeneralComponentForm.h"
+#include "ui/dialogs/component/HexForm.h"
+#include "ui/dialogs/component/OrificeForm.h"
+#include "ui/dialogs/component/ScreenForm.h"
+#include "ui/dialogs/component/SprayForm.h"
+#include "ui/dialogs/component/VenturiForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -135,6 +141,13 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 10: return std::make_unique<CheckValveForm>();
     case 21: return std::make_unique<ReliefValveForm>();
     case 26: return std::make_unique<SeparatorJctForm>();
+    // The component dialogs.
+    case 12: return std::make_unique<OrificeForm>();
+    case 13: return std::make_unique<VenturiForm>();
+    case 14: return std::make_unique<ScreenForm>();
+    case 15: return std::make_unique<HexForm>();
+    case 16: return std::make_unique<SprayForm>();
+    case 20: return std::make_unique<GeneralComponentForm>();
     default: return nullptr;
     }
 }

@@ -138,7 +138,7 @@ CvLossValveForm::CvLossValveForm(const JunctionFormLayout& layout, std::initiali
 
 CvLossValveType& CvLossValveForm::valve() const { return dynamic_cast<CvLossValveType&>(TypeObject()); }
 
-ValveLossType& CvLossValveForm::PanelLossType() { return valve(); }
+ValveLossType* CvLossValveForm::PanelValveLoss() { return &valve(); }
 
 bool CvLossValveForm::PanelLossOption(int index) const {
     return OPT_Loss.exists(index) && const_cast<CvLossValveForm*>(this)->OPT_Loss[index].value();

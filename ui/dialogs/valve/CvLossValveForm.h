@@ -85,7 +85,7 @@ protected:
     void TakeCustomRawData(const CCustomJct& entry) override;
 
     bool PanelLoading() const override { return Loading(); }
-    ValveLossType& PanelLossType() override;
+    ValveLossType* PanelValveLoss() override;
     bool PanelLossOption(int index) const override;
     int CostOptionShown() const override;
     void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e) override;
