@@ -76,6 +76,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
+#include "ui/workspace/dialogs/FindForm.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -153,7 +154,8 @@ public:
 };
 
 // What the dialogs ask of the workspace's model: pipes by number, the parent scenario's junctions and the
-// selection. The window's members keep their inert answers until the Workspace window comes.
+// selection, and the Find window's Jump mode. The window's other members keep their inert answers until the
+// Workspace window comes.
 class WorkspaceDialogServices : public DialogLinks::Workspace {
 public:
     int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
@@ -176,6 +178,10 @@ public:
         }
     }
     void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
+    // A dialog's Jump button: the Find window in its Jump mode.
+    bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
+        return WORKMOD::ShowJumpWindow(dialog, jctIndex, pipeIndex);
+    }
 };
 
 // What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
