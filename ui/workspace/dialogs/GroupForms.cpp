@@ -532,3 +532,36 @@ void GroupSelectForm::select() {
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     Unload();
 }
+
+// --- the main window's commands ---
+
+void WORKMOD::ShowGroupManager() {
+    GroupManagerForm form;
+    form.Show(vbModal, mainForm());
+    if (form.isLoaded()) form.Unload();
+}
+
+void WORKMOD::ShowCreateGroup() {
+    if (NumPipes == 0 && NumJcts == 0) {
+        WorkspaceDialogs::Warn("There are no pipes or junctions for a group.");
+        return;
+    }
+    GroupManagerForm form;
+    form.Load();
+    form.DoCreateFromMenu();
+    if (!form.CancelledFlag) form.Show(vbModal, mainForm());
+    if (form.isLoaded()) form.Unload();
+}
+
+void WORKMOD::CreateGroupFromSelection() {
+    GroupManagerForm form;
+    form.Load();
+    form.DoCreateFromMenu();
+    if (form.isLoaded()) form.Unload();
+}
+
+void WORKMOD::ShowSelectGroup() {
+    GroupSelectForm form;
+    form.Show(vbModal, mainForm());
+    if (form.isLoaded()) form.Unload();
+}

@@ -102,3 +102,17 @@ private:
     void fillTree();
     void select();
 };
+
+namespace WORKMOD {
+
+// The main window's Group Manager command.
+void ShowGroupManager();
+// The main window's create-group command: refused without pipes and junctions, else a group of the objects
+// selected on the workspace, named by the user, then the Group Manager unless the name was cancelled.
+void ShowCreateGroup();
+// The duplicate-special window's Create Group: the same group made without showing the Group Manager.
+void CreateGroupFromSelection();
+// The main window's Select Group command.
+void ShowSelectGroup();
+
+}  // namespace WORKMOD

@@ -378,4 +378,42 @@ TEST_F(Groups, SelectGroupWithoutGroupsOnlyCloses) {
     EXPECT_TRUE(pipe(1).Selected);
 }
 
+TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup) {
+    WORKMOD::AddPipeToSelection(2);
+    TestScript script;
+    answerName(script, "Made");
+    script.onModal<GroupManagerForm>([](GroupManagerForm& f) {
+        EXPECT_EQ(f.CurrentGroup(), 1);
+        f.BTN_OK.user().click();
+    });
+    WORKMOD::ShowCreateGroup();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(GroupManager.NumGroups(), 1);
+    EXPECT_EQ(pipeTags(*GroupManager.Group(1)), (std::vector<int16_t>{20}));
+    // The duplicate-special window's group comes without the manager.
+    answerName(script, "Copy");
+    WORKMOD::CreateGroupFromSelection();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(GroupManager.NumGroups(), 2);
+    EXPECT_EQ(pipeTags(*GroupManager.Group(2)), (std::vector<int16_t>{20}));
+    // A cancelled name shows nothing.
+    script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
+    WORKMOD::ShowCreateGroup();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(GroupManager.NumGroups(), 2);
+}
+
+TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {
+    const int16_t pipes = NumPipes, jcts = NumJcts;
+    NumPipes = 0;
+    NumJcts = 0;
+    TestScript script;
+    script.expectMessage("There are no pipes or junctions for a group.").answer(platform::vbOK);
+    WORKMOD::ShowCreateGroup();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.beeps(), 1);
+    NumPipes = pipes;
+    NumJcts = jcts;
+}
+
 }  // namespace group_forms_test

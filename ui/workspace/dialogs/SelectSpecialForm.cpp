@@ -12,6 +12,7 @@
 #include "model/workspace/CBookmark.h"
 #include "model/workspace/CGroup.h"
 #include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
@@ -303,4 +304,28 @@ bool WORKMOD::SelectSpecialIndexes(int16_t objType, std::vector<int32_t>& indexe
     }
     form.Unload();
     return !cancelled;
+}
+
+void WORKMOD::ShowSelectSpecialWindow() {
+    SelectSpecialForm form;
+    form.Load();
+    form.AllowOnlyObjType(0);
+    for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
+        if (Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected) form.LST_ShowPipes.setSelected(i, true);
+    for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
+        if (Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected) form.LST_ShowJcts.setSelected(i, true);
+    form.UpdateCountLabels();
+    form.Show(vbModal, mainForm());
+    if (!form.Cancelled) {
+        // A list showing only the selected entries leaves the others deselected.
+        for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].Selected = false;
+        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->Selected = false;
+        for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
+            if (form.LST_ShowPipes.selected(i)) Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
+        for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
+            if (form.LST_ShowJcts.selected(i)) Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
+        BuildSelectionLists();
+        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    }
+    if (form.isLoaded()) form.Unload();
 }

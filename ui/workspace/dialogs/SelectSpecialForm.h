@@ -98,3 +98,11 @@ namespace WORKMOD {
 bool SelectSpecialIndexes(int16_t objType, std::vector<int32_t>& indexes, platform::ui::Form* owner);
 
 }  // namespace WORKMOD
+
+namespace WORKMOD {
+
+// The main window's Select Special command: the workspace's selected pipes and junctions marked in the window, and
+// unless it is cancelled, its choice made the workspace's selection and the workspace redrawn.
+void ShowSelectSpecialWindow();
+
+}  // namespace WORKMOD

@@ -173,4 +173,33 @@ TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
     EXPECT_TRUE(form.CMB_Units.visible());
 }
 
+TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddJctToSelection(3);
+    TestScript script;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        EXPECT_EQ(f.LBL_PipeCount.caption(), "Selected: 1 of 5");
+        EXPECT_EQ(f.LBL_JctCount.caption(), "Selected: 1 of 3");
+        f.LST_ShowPipes.user().choose(0);
+        f.LST_ShowPipes.user().choose(4);
+        f.BTN_SelectJcts[2].user().click();
+        f.BTN_OK.user().click();
+    });
+    WORKMOD::ShowSelectSpecialWindow();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(WORKMOD::NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::SelectedPipes[1], 5);
+    EXPECT_EQ(WORKMOD::NumSelectedJcts, 2);
+    EXPECT_FALSE(jct(3).Selected);
+    EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
+    // Cancel leaves the workspace selection.
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        f.BTN_SelectPipes[1].user().click();
+        f.BTN_Cancel.user().click();
+    });
+    WORKMOD::ShowSelectSpecialWindow();
+    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
+    EXPECT_TRUE(pipe(5).Selected);
+}
+
 }  // namespace select_special_test
