@@ -76,7 +76,9 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
+#include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
+#include "ui/workspace/dialogs/GroupForms.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -184,6 +186,12 @@ public:
     }
 };
 
+// The duplicate-special window's Create Group names its group in the Group Manager's name prompt.
+class GroupManagerGroups : public GroupFromSelection {
+public:
+    void CreateGroupFromSelection() override { WORKMOD::CreateGroupFromSelection(); }
+};
+
 // What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
 // model connections (a save records them back), compares the model's database fluids with the connected library,
 // and starts the scenario's control records from the user's preferences in the settings file. The junctions'
@@ -229,10 +237,13 @@ void ConnectPreferenceWindows() {
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
-// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog.
+// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog; the
+// duplicate-special window's groups are named in the Group Manager's prompt.
 void ConnectWorkspaceWindowParts() {
     static IconPictures::Resources iconPictures;
+    static GroupManagerGroups groupsFromSelection;
     Link<Junction::IconResources>::set(&iconPictures);
+    Link<GroupFromSelection>::set(&groupsFromSelection);
 }
 
 void ConnectWorkspaceModel() {

@@ -13,6 +13,8 @@ void ConnectShell();
 void ConnectShellReadiness();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
+// The workspace window parts' part: the junction icon pictures and the duplicate-special window's groups.
+void ConnectWorkspaceWindowParts();
 // The workspace edits' part: their shell services.
 void ConnectWorkspaceEditing();
 // The optimization and goal-seek data's part of ConnectLayers.

@@ -75,7 +75,11 @@
 #include "units/Units.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
+#include "fluids/dialogs/NameForm.h"
+#include "ui/common/Junction.h"
+#include "model/workspace/CGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +277,23 @@ TEST(Startup, DialogsJumpThroughTheFindWindow) {
     EXPECT_EQ(jctIndex, 4);
     EXPECT_TRUE(script.done());
     dialog.Unload();
+}
+
+// The duplicate-special window's Create Group asks for the group's name in the Group Manager's prompt.
+TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
+    Link<Junction::IconResources>::Scoped icons{Link<Junction::IconResources>::get()};
+    Link<GroupFromSelection>::Scoped groups{Link<GroupFromSelection>::get()};
+    StartUp::ConnectWorkspaceWindowParts();
+    ASSERT_NE(Link<GroupFromSelection>::get(), nullptr);
+    const int16_t before = GroupManager.NumGroups();
+    platform::ui::TestScript script;
+    script.onModal<NameForm>([](NameForm& prompt) {
+        EXPECT_EQ(prompt.caption(), "New Group");
+        prompt.BTN_Cancel.user().click();
+    });
+    Link<GroupFromSelection>::get()->CreateGroupFromSelection();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(GroupManager.NumGroups(), before);
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
