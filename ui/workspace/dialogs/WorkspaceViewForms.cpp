@@ -40,6 +40,13 @@ std::string markPrefix(int column) {
     return prefix;
 }
 
+// The close box acts as Cancel.
+void cancelOnCloseBox(Form& form) {
+    form.on(Event::QueryUnload, [&form](EventArgs& e) {
+        if (e.mode == vbFormControlMenu) form.Cancelled = true;
+    });
+}
+
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
 }  // namespace
@@ -86,6 +93,7 @@ WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Dis
     BTN_Help.setCaption("&Help");
 
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 559);
+    cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {
         HourglassPointer hourglass;
         for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setTabStops({9, 18, 27, 36, 56});
@@ -252,15 +260,15 @@ ZoomForm::ZoomForm() : Form("ZoomForm", "Custom Zoom") {
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
     LBL_ActiveForm.setVisible(false);
-    DialogShell::AttachDialogBehaviour(*this);
+    on(Event::Unload, [](EventArgs& e) {
+        if (!e.cancel) DialogShell::BringMainWindowToFront();
+    });
     on(Event::Load, [this](EventArgs&) {
         Cancelled = false;
         CommonControls::CenterFormUpperThird(*this);
     });
     on(Event::Activate, [this](EventArgs&) { FillZoomList(); });
-    on(Event::QueryUnload, [this](EventArgs& e) {
-        if (e.mode == vbFormControlMenu) Cancelled = true;
-    });
+    cancelOnCloseBox(*this);
     BTN_OK.on(Event::Click, [this](EventArgs&) {
         float v = CommonNumbers::ParseSingle(CMB_Zoom.text()) / 100.0f;
         v = std::clamp(v, 0.05f, 2.0f);
@@ -296,6 +304,7 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
     BTN_Help.Move(2790, 3240, 1215, 375);
     setHeight(4200);
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 547);
+    cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {
         InitPageGrid();
         CommonControls::CenterFormUpperThird(*this);
@@ -364,6 +373,7 @@ ScaleWSForm::ScaleWSForm() : Form("ScaleWSForm", "Scale/Flip Workspace") {
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 542);
+    cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {
         FillScaleList();
         OPT_Action[0].setValue(true);

@@ -259,6 +259,44 @@ TEST_F(ViewDialogs, DeclinedResultClearingActsAsCancel) {
     EXPECT_EQ(jct(1).ImageLeft(), left1);
 }
 
+TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
+    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    const float left = jct(1).ImageLeft();
+    {
+        ZoomForm form;
+        form.Show();
+        form.CMB_Zoom.user().type("150");
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        SizeForm form;
+        form.Show();
+        form.PIC_Size.user().mouseUp(vbLeftButton, 10, 10);
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        ScaleWSForm form;
+        form.Show();
+        form.CHK_Horiz.user().click();
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        WorkspaceDisplayForm form;
+        form.Show();
+        form.BTN_SelectJcts[0].user().click();
+        form.BTN_JShiftRight.user().click();
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 0.5f);
+    EXPECT_FALSE(dialogActions.has("pages 1 x 1"));
+    EXPECT_EQ(jct(1).ImageLeft(), left);
+    EXPECT_EQ(jct(1).ShowOnWorkspace, 5);
+}
+
 TEST(WorkspaceDialogSizes, PipeAndJunctionDialogsHaveTheirSizes) {
     EXPECT_EQ(WORKMOD::GetPipeDialogSize(), (std::pair<int, int>{11145, 8085}));
     EXPECT_EQ(WORKMOD::GetJctDialogSize(0), (std::pair<int, int>{9600, 7200}));
