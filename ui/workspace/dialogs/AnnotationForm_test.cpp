@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "files/settings/SettingsFile.h"
+#include "testsupport/TempFolder.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/Preferences.h"
 #include "platform/ui/TestScript.h"
@@ -12,6 +14,7 @@ namespace annotation_form_test {
 
 using namespace platform::ui;
 using workspacetest::kBase;
+using testsupport::readWholeFile;
 
 class AnnotationDialog : public dialogstest::DialogTest {
 protected:
@@ -286,6 +289,40 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     again.ObjIndex = 0;
     again.ShowManagerAnnotation({1, 2, 3});
     EXPECT_EQ(AnnotateMgr.Annotation(2)->BuildData(), before[1]);
+}
+
+TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
+    testsupport::TempFolder folder;
+    const std::string savedSettings = IOFILES::SettingsFilePath;
+    IOFILES::SettingsFilePath = folder.write("settings.ini", "[General]\r\n").string();
+    addAnnotation();
+    TestScript script;
+    script.onModal<AnnotationForm>([&script](AnnotationForm& f) {
+        // Nothing stored yet: the built-in defaults.
+        f.CMD_UseDefault.user().click();
+        EXPECT_EQ(f.CHK_ShowLine.value(), vbUnchecked);
+        f.TAB_Specs.user().choose(2);
+        f.CHK_ShowLine.user().click();
+        f.CMB_LineThick.user().choose("5");
+        script.expectMessage("Setting current annotation style as the default will erase all previous user default "
+                             "settings. Are you sure you want to change the annotation user defaults?")
+            .answer(platform::vbYes);
+        f.CMD_SetAsDefault.user().click();
+        EXPECT_TRUE(f.BTN_OK.hasFocus());
+        f.CHK_ShowLine.user().click();
+        f.CMD_UseDefault.user().click();
+        EXPECT_EQ(f.CHK_ShowLine.value(), vbChecked);
+        EXPECT_EQ(f.CMB_LineThick.text(), "5");
+        f.BTN_Cancel.user().click();
+    });
+    AnnotationForm form;
+    form.Load();
+    form.ObjIndex = 1;
+    form.ShowWorkspaceAnnotation();
+    EXPECT_TRUE(script.done());
+    EXPECT_NE(readWholeFile(IOFILES::SettingsFilePath).find("[Annotation Defaults]"), std::string::npos);
+    EXPECT_FALSE(AnnotateMgr.Annotation(1)->ShowLine);
+    IOFILES::SettingsFilePath = savedSettings;
 }
 
 }  // namespace annotation_form_test
