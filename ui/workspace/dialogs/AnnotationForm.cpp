@@ -535,3 +535,19 @@ void AnnotationForm::useDefault() {
     if (!record.empty()) style.ParseData(record);
     LoadAnnotationToDialog(style);
 }
+
+bool WORKMOD::EditAnnotationInDialog(int16_t annotationNumber) {
+    const CAnnotation* annotation = AnnotateMgr.Annotation(annotationNumber);
+    if (!annotation) return false;
+    AnnotationForm dialog;
+    dialog.Load();
+    dialog.ParentFormType = annotation->OwnerForm == 2 ? 2 : 1;
+    dialog.ObjIndex = annotationNumber;
+    dialog.AnchorX = annotation->X1, dialog.AnchorY = annotation->Y1;
+    dialog.StretchX = annotation->X2, dialog.StretchY = annotation->Y2;
+    if (dialog.ParentFormType == 2) dialog.ShowVisualReportAnnotation();
+    else dialog.ShowWorkspaceAnnotation();
+    const bool edited = !dialog.Cancelled;
+    if (dialog.isLoaded()) dialog.Unload();
+    return edited;
+}

@@ -114,3 +114,11 @@ private:
     platform::ui::Font font_;
     std::vector<int16_t> globalList_;
 };
+
+namespace WORKMOD {
+
+// An existing annotation edited in the dialog of its own window (the workspace's or the visual report's); false
+// when the user cancelled or there is no such annotation.
+bool EditAnnotationInDialog(int16_t annotationNumber);
+
+}  // namespace WORKMOD

@@ -291,6 +291,28 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     EXPECT_EQ(AnnotateMgr.Annotation(2)->BuildData(), before[1]);
 }
 
+TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
+    addAnnotation();
+    addAnnotation().OwnerForm = 2;
+    TestScript script;
+    script.onModal<AnnotationForm>([](AnnotationForm& f) {
+        EXPECT_EQ(f.caption(), "Visual Report Annotation");
+        f.TXT_Text.user().type("On the report");
+        f.BTN_OK.user().click();
+    });
+    script.onModal<AnnotationForm>([](AnnotationForm& f) {
+        EXPECT_EQ(f.caption(), "Workspace Annotation");
+        EXPECT_EQ(f.TXT_Text.text(), "Note");
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_TRUE(WORKMOD::EditAnnotationInDialog(2));
+    EXPECT_EQ(AnnotateMgr.Annotation(2)->Text, "On the report");
+    EXPECT_TRUE(dialogActions.has("report redraw"));
+    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(1));
+    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(9));
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
     testsupport::TempFolder folder;
     const std::string savedSettings = IOFILES::SettingsFilePath;
