@@ -402,7 +402,7 @@ int16_t GroupManagerForm::CreateNewGroup() {
 }
 
 void GroupManagerForm::DoCreateFromMenu() {
-    createdFromMenu_ = true;
+    CreatedFromMenu = true;
     if (CreateNewGroup() != -1) CancelledFlag = true;
 }
 

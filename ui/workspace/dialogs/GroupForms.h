@@ -47,8 +47,9 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
-    // True when DoCreateFromMenu made no group.
+    // True when DoCreateFromMenu made no group; CreatedFromMenu is set by DoCreateFromMenu.
     bool CancelledFlag = false;
+    bool CreatedFromMenu = false;
     int16_t CurrentGroup() const { return currentGroup_; }
 
     // A group of the objects selected on the workspace, its name asked for; the caller loads the window first and
@@ -78,7 +79,6 @@ private:
     bool askName(const std::string& caption, const std::string& start, std::string& name);
 
     bool updatingLists_ = false;
-    bool createdFromMenu_ = false;
     int16_t currentGroup_ = 0;
     CGroupManager backupGroups_;
 };
