@@ -1,0 +1,148 @@
+#include "ui/graphs/QuickGraphForm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/TestScript.h"
+#include "ui/graphs/GraphWindowLinks.h"
+#include "units/Units.h"
+
+namespace quickgraphtest {
+
+// An Output window grid: a heading row and rows of (time, value).
+class GridHolder : public platform::ui::Form {
+public:
+    GridHolder() : Form("GridHolder") {}
+    platform::ui::Grid GRD_Data{this, "GRD_Data"};
+    void fill(const std::vector<std::vector<std::string>>& rows) {
+        GRD_Data.setRows(static_cast<int>(rows.size()));
+        GRD_Data.setCols(static_cast<int>(rows[0].size()));
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                GRD_Data.setTextMatrix(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+    }
+};
+
+struct PlottedPoint {
+    double x, y;
+};
+
+std::vector<PlottedPoint> pointsOf(platform::graph::GraphControl& g) {
+    std::vector<PlottedPoint> points;
+    g.ThisSet(1);
+    for (int p = 1; p <= g.NumPoints(); ++p) {
+        g.ThisPoint(p);
+        points.push_back({g.XPosData(), g.GraphData()});
+    }
+    return points;
+}
+
+class QuickGraphTest : public ::testing::Test {
+protected:
+    QuickGraphTest() {
+        Units::BuildUnitFamilies();
+        holder.Load();
+    }
+    ~QuickGraphTest() override {
+        OutputControl = OutputControlRecord{};
+        TransientControl = TransientControlRecord{};
+    }
+    GridHolder holder;
+};
+
+TEST_F(QuickGraphTest, EndBeforeStartShowsNothing) {
+    platform::ui::TestScript script;
+    holder.fill({{"Time", "Flow"}, {"1", "5"}});
+    QuickGraphForm form;
+    form.Load();
+    form.ShowGridData(holder.GRD_Data, 2, 1, 0, 1, "Pipe 1");
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(form.caption(), "Graph Parameter");
+}
+
+TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
+    OutputControl.TimeFormat = "h:m:s";
+    OutputControl.TimeFormatIndex = 1;
+    TransientControl.TimeUnits = "minutes";
+    TransientControl.TimeStepUnits = "seconds";
+    TransientControl.StartTime = 0;
+    TransientControl.StopTime = 30;
+    TransientControl.TimeStep = 90;
+    holder.fill({{"Step (Time)", "Mass Flow, Inlet\r\n(lbm/sec)"}, {"0 (0:00:00)", "2.5"}, {"1 (0:01:30)", "3"},
+                 {"2 (1:00:00)", "4"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        EXPECT_EQ(form.caption(), "Quick Graph");
+        const std::vector<PlottedPoint> points = pointsOf(form.GRA_Curve);
+        ASSERT_EQ(points.size(), 3u);
+        EXPECT_NEAR(points[1].x, 1.5, 1e-5);  // 90 s in minutes
+        EXPECT_NEAR(points[2].x, 60.0, 1e-4);
+        EXPECT_NEAR(points[2].y, 4.0, 1e-6);
+        EXPECT_EQ(form.GRA_Curve.BottomTitle, "Time (minutes)");
+        EXPECT_EQ(form.GRA_Curve.LeftTitle, "Mass Flow\x15 Inlet (lbm/sec)");
+        EXPECT_EQ(form.GRA_Curve.GraphTitle, "Pipe 4");
+        form.BTN_CopyData.user().click();
+        form.BTN_Close.user().click();
+    });
+    QuickGraphConnection link;
+    link.ShowGridData(holder.GRD_Data, 1, 3, 0, 1, "Pipe 4");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(platform::system::clipboard().GetText(), "0\t2.5\r\n1.5\t3\r\n60\t4");
+}
+
+TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {
+    OutputControl.TimeFormat = "seconds";
+    OutputControl.TimeFormatIndex = 0;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+    // A clock format of a long run keeps the run's time unit.
+    OutputControl.TimeFormatIndex = 2;
+    TransientControl.TimeUnits = "hours";
+    TransientControl.TimeStepUnits = "seconds";
+    TransientControl.StopTime = 48;
+    TransientControl.TimeStep = 10;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "hours");
+    TransientControl.StopTime = 2;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+}
+
+TEST_F(QuickGraphTest, OneInternalResultsRowIsOnePoint) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        const std::vector<PlottedPoint> points = pointsOf(form.GRA_Curve);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_NEAR(points[0].x, 50.0, 1e-6);
+        EXPECT_NEAR(points[0].y, 98.5, 1e-5);
+        EXPECT_EQ(form.GRA_Curve.BottomTitle, "Length (feet)");
+        EXPECT_EQ(form.GRA_Curve.LeftTitle, "P Static (psia)");
+        form.BTN_Close.user().click();
+    });
+    QuickGraphConnection link;
+    link.ShowInternalResults(holder.GRD_Data, 2, 2, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        form.user().resize(4000, 3000);
+        EXPECT_EQ(form.width(), QuickGraphForm::kMinimumWidth);
+        EXPECT_EQ(form.height(), QuickGraphForm::kMinimumHeight);
+        form.user().resize(12000, 9000);
+        EXPECT_EQ(form.width(), 12000);
+        EXPECT_EQ(form.GRA_Curve.width(), form.scaleWidth() - form.GRA_Curve.left() / 2 - 200);
+        EXPECT_EQ(form.GRA_Curve.height(), form.scaleHeight() - form.GRA_Curve.top() - 200);
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 1, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace quickgraphtest
