@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
+
+#include "platform/print/PrintSystem.h"
+#include "testsupport/TempFolder.h"
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
@@ -143,6 +148,51 @@ TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
     form.Load();
     form.ShowInternalResults(holder.GRD_Data, 1, 1, 0, 2, "");
     EXPECT_TRUE(script.done());
+}
+
+// The text of the one PDF the printer spooled into the folder, read back with pdftotext; empty when the tool is
+// missing (the caller skips then).
+std::string printedText(const std::filesystem::path& folder) {
+    std::string pdfPath;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") pdfPath = entry.path().string();
+    EXPECT_FALSE(pdfPath.empty());
+    if (pdfPath.empty() || std::system("pdftotext -v > /dev/null 2>&1") != 0) return {};
+    const std::string textPath = pdfPath + ".txt";
+    EXPECT_EQ(std::system(("pdftotext '" + pdfPath + "' '" + textPath + "'").c_str()), 0);
+    return testsupport::readWholeFile(textPath);
+}
+
+TEST_F(QuickGraphTest, GraphIsWrittenAsPictureAndPrintedWithItsTitles) {
+    testsupport::TempFolder folder;
+    platform::print::ScopedPrintSystem printers({{"Desk", {}}}, (folder.path() / "spool").string());
+    std::filesystem::create_directories(folder.path() / "spool");
+    holder.fill({{"Point", "Length (feet)", "Velocity (feet/sec)"}, {"1", "0", "10"}, {"2", "80", "14"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([&](QuickGraphForm& form) {
+        form.GRA_Curve.ImageFile = (folder.path() / "graph.png").string();
+        form.GRA_Curve.DrawMode(platform::graph::kDrawWrite);
+        form.GRA_Curve.ImageFile = (folder.path() / "graph.wmf").string();
+        form.GRA_Curve.DrawMode(platform::graph::kDrawWrite);
+        form.BTN_Print.user().click();
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "Pipe 9 Velocity");
+    EXPECT_TRUE(script.done());
+
+    const std::string png = testsupport::readWholeFile(folder.path() / "graph.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The metafile is written as SVG beside the name asked.
+    const std::string svg = testsupport::readWholeFile(folder.path() / "graph.wmf.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    const std::string text = printedText(folder.path() / "spool");
+    if (text.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_NE(text.find("Pipe 9 Velocity"), std::string::npos);
+    EXPECT_NE(text.find("Length (feet)"), std::string::npos);
+    EXPECT_NE(text.find("Velocity (feet/sec)"), std::string::npos);
 }
 
 }  // namespace quickgraphtest
