@@ -241,4 +241,27 @@ TEST(GraphSets, BackupRestoresTheListAndShowDropsIt) {
     EXPECT_EQ(sets.NumGraphSets(), 1);
 }
 
+TEST(GraphSets, DamagedSectionsReadWithoutHarmAndSettleOnWriting) {
+    const std::string damaged[] = {
+        " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=32767\r\nRecentSet = x\r\n",
+        " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=-5\r\n",
+        " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=1\r\nGraph Set #1 Data = ,2,0,32767,1,-3,9\r\n"
+        "Graph Set #1 Template = \x15\x15=\x15\r\n",
+        " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=1\r\nGraph Set #1 Data = \x15\r\nGraph Set #1 Template =\r\n",
+        " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=abc\r\nGraph Set #1 Data = a,0,1,1,1,32767\r\n",
+    };
+    for (const std::string& text : damaged) {
+        CGraphSet first;
+        readSection(text, first);
+        CGraphSet second;
+        readSection(written(first), second);
+        EXPECT_EQ(written(second), written(first)) << text;
+        platform::graph::GraphControl graph;
+        for (int16_t i = 1; i <= second.NumGraphSets(); ++i) {
+            CGraphSet selection;
+            EXPECT_TRUE(second.LoadSet(second.GraphSetName(i), selection, graph));
+        }
+    }
+}
+
 }  // namespace graphsettest
