@@ -6,6 +6,8 @@
 
 #include "files/SettingsRecords.h"
 #include "platform/Prompt.h"
+#include "platform/canvas/PictureClipboard.h"
+#include "ui/graphs/GraphWindowLinks.h"
 #include "platform/system/Clipboard.h"
 #include "ui/output/OutputForm.h"
 
@@ -138,6 +140,20 @@ TEST_F(GraphWindowTest, HotHitShowsTheAxisTitlesAndValues) {
     ASSERT_FALSE(answers->messages.empty());
     EXPECT_EQ(answers->messages.back().title, "Graph Data");
     EXPECT_EQ(answers->lastMessage(), "Pressure Static (psia) = 0.25\nFlow Length (feet) = 150.5");
+}
+
+TEST_F(GraphWindowTest, CopyPutsTheResultsGraphPictureOnTheClipboard) {
+    GraphResultsConnection results(form);
+    GRAPHICS::CopyGraphToClipboard();
+    EXPECT_EQ(platform::canvas::clipboardPicture(), nullptr);
+    Link<GraphResultsWindow>::Scoped resultsLink(&results);
+    form.GRA_Data.GraphTitle = "Copied";
+    GRAPHICS::CopyGraphToClipboard();
+    ASSERT_NE(platform::canvas::clipboardPicture(), nullptr);
+    EXPECT_EQ(platform::canvas::clipboardPicture(), form.GRA_Data.Picture());
+    results.AddCurveName("Import Set 1");
+    EXPECT_EQ(form.CurveNames, std::vector<std::string>{"Import Set 1"});
+    platform::canvas::setClipboardPicture(nullptr);
 }
 
 TEST(GraphDataText, DifferentXGivesPairsEqualXSharesTheColumn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/PreferenceGroups.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/ui/TestScript.h"
 
 namespace formattingtest {
@@ -80,6 +81,8 @@ TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
     graph.ThisSet(1);
     EXPECT_EQ(graph.ColorData(), 9);
     EXPECT_EQ(graph.Background, 7);
+    EXPECT_EQ(CommonControls::State().graphBackgroundColor, 7);
+    CommonControls::State().graphBackgroundColor = 15;
 }
 
 TEST_F(FormattingTest, SwatchesFollowTheGraphPalette) {

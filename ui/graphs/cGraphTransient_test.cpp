@@ -172,6 +172,31 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     }
 }
 
+TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
+    pipeOf(1, 1, 2, 100, 10);
+    cGraphTransient g;
+    g.AddProfileFlowPath();
+    fillPath(*g.ProfileFlowPaths(1), {1}, {1, 2});
+    g.SetupGraph(kPressureStatic, "feet", "psia");
+    g.NumProfilePlots(1);
+    g.ProfileFlowPathIndexForPlot(1, 1);
+    g.SkipData = 2;
+    platform::graph::GraphControl graph;
+    graph.NumSets(1);
+    graph.NumPoints(6);
+    g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, true);
+    const std::vector<double> xs = xsOf(graph, 1), ys = ysOf(graph, 1);
+    for (size_t p = 0; p < 6; ++p) {
+        EXPECT_NEAR(xs[p], 20.0 * static_cast<double>(p), 1e-4) << p;
+        EXPECT_NEAR(ys[p], 100.0 - 2.0 * static_cast<double>(p), 1e-4) << p;
+    }
+    // A later plot without FirstPlot changes only the y values of the points shown.
+    SOLVMOD::Flow().PipeSectionResults[1][4].PressureStatic = 50.0f;
+    g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, false);
+    EXPECT_NEAR(ysOf(graph, 1)[2], 50.0, 1e-4);
+    EXPECT_NEAR(xsOf(graph, 1)[2], 40.0, 1e-4);
+}
+
 TEST_F(ProfileTest, DesignLimitsAreTwoMoreCurvesAlongTheFirstPath) {
     const int16_t first = pipeOf(1, 1, 2, 100, 2);
     pipeOf(2, 2, 3, 100, 2);
@@ -288,6 +313,17 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     for (size_t k = 10; k < 15; ++k) EXPECT_EQ(maxY[k], -1e9) << k;
     // The run's swing is seen: the maximum is not the last step's value.
     EXPECT_GT(maxY[0], minY[0]);
+
+    // At one saved step: the ends from the file, the inner sections from the current solution.
+    graph.NumSets(1);
+    g.NumProfilePlots(1);
+    g.ProfileFlowPathIndexForPlot(1, 1);
+    g.PlotProfile(graph, file, cGraphTransient::kAtStep, 0, 6, false, false, true);
+    const int16_t index = file.GetObjIndexFromTag(0, 1);
+    const std::vector<double> stepY = ysOf(graph, 1);
+    EXPECT_NEAR(stepY[0], file.GetSingleValue(0, index, kInletPressureId, 0, 6, "", true, 0), 1e-4);
+    EXPECT_NEAR(stepY[4], file.GetSingleValue(0, index, kOutletPressureId, 0, 6, "", true, 0), 1e-4);
+    EXPECT_NEAR(stepY[2], 98.0, 1e-4);
 
     file.CloseFile(true);
     DIALOG::ModelFilePath = savedPath;
