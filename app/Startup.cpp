@@ -13,6 +13,7 @@
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
 #include "ui/graphs/GraphForm.h"
+#include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
@@ -521,6 +522,9 @@ void ConnectGraphWindows() {
     // the Output window's grids plot a column in the quick graph
     static QuickGraphConnection quickGraph;
     Link<OutputQuickGraph>::set(&quickGraph);
+    // a graph's own customising dialog is the formatting window for that graph
+    static GraphFormattingCustomizer graphCustomizer;
+    Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
 }
 
 }  // namespace StartUp

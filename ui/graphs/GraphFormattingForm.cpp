@@ -173,6 +173,7 @@ void GraphFormattingForm::BTN_OK_Click() {
     graph_.Background = GRD_BackgroundColor.currentRow();
     CommonControls::State().graphBackgroundColor = static_cast<int16_t>(graph_.Background);
     graph_.DrawMode(platform::graph::kDrawDraw);
+    Accepted = true;
     Unload();
 }
 
@@ -216,4 +217,12 @@ void ShowGraphFormatting() {
     form.Load();
     form.Show(vbModal);
     if (form.isLoaded()) form.Unload();
+}
+
+bool GraphFormattingCustomizer::Customize(platform::graph::GraphControl& graph) {
+    GraphFormattingForm form(graph);
+    form.Load();
+    form.Show(vbModal);
+    if (form.isLoaded()) form.Unload();
+    return form.Accepted;
 }

@@ -37,6 +37,9 @@ public:
     platform::ui::CommandButton BTN_UserDefaults{this, "BTN_UserDefaults"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
+    // OK was pressed (the graph took the table's styles).
+    bool Accepted = false;
+
     // The swatch colours of the graph's current palette, indexes 0 to 127.
     const std::array<platform::canvas::Color, platform::graph::kPaletteSize>& ColorTable() const { return colors_; }
     // The thickness and colour index a curve row holds.
@@ -63,3 +66,9 @@ private:
 
 // Shows the window modally for the Graph Results graph; nothing without a Graph Results window.
 void ShowGraphFormatting();
+
+// A graph's own customising dialog, answered by this window for that graph.
+class GraphFormattingCustomizer : public platform::graph::GraphCustomizer {
+public:
+    bool Customize(platform::graph::GraphControl& graph) override;
+};

@@ -13,6 +13,7 @@
 #include "files/SettingsRecords.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
+#include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "units/Units.h"
 
@@ -147,6 +148,29 @@ TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
     QuickGraphForm form;
     form.Load();
     form.ShowInternalResults(holder.GRD_Data, 1, 1, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(QuickGraphTest, CustomizeOpensTheFormattingWindowOnTheQuickGraph) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
+    GraphFormattingCustomizer customizer;
+    Link<platform::graph::GraphCustomizer>::Scoped customizerLink(&customizer);
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([&script](QuickGraphForm& form) {
+        script.onModal<GraphFormattingForm>([](GraphFormattingForm& formatting) {
+            EXPECT_EQ(formatting.GRD_LineData.textMatrix(1, GraphFormattingForm::kThicknessColumn), "2");
+            formatting.GRD_LineData.user().click(1, 1);
+            formatting.IMG_LineThickness[3].user().click();
+            formatting.BTN_OK.user().click();
+        });
+        form.BTN_CustomGraph.user().click();
+        form.GRA_Curve.ThisSet(1);
+        EXPECT_EQ(form.GRA_Curve.ThickData(), 4);
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "");
     EXPECT_TRUE(script.done());
 }
 
