@@ -7,6 +7,7 @@
 #include "platform/graph/GraphControl.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/InternalPipeResults.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/results/TransientOutputSource.h"
 #include "ui/common/GRAPHICS.h"
@@ -71,6 +72,14 @@ bool solutionValue(int16_t pipe, int32_t section, int32_t code, double& value) {
     const auto* records = sectionRecords(pipe);
     if (!records || section < 0 || static_cast<size_t>(section) >= records->size()) return false;
     return sectionValue((*records)[static_cast<size_t>(section)], code, value);
+}
+
+// The last section point of a pipe: as the current solution recorded it, else the sections the run set up.
+int32_t lastSectionOf(int16_t pipe) {
+    const int32_t recorded = OUTPUT::PipeLastPointIndex(pipe);
+    if (recorded >= 0) return recorded;
+    const CPipe* p = pipeAt(pipe);
+    return p ? std::max<int32_t>(p->NumCompSections, 0) : 0;
 }
 
 bool isFileValue(float value) { return value > SOLVMOD::kOutputMarkerThreshold; }
@@ -213,7 +222,7 @@ const cFlowPath* cGraphTransient::pathOfPlot(int16_t plot) const {
 int32_t cGraphTransient::pointsOfPath(const cFlowPath& path) {
     int32_t points = 0;
     for (int16_t j = 1; j <= path.NumPipes(); ++j)
-        if (const CPipe* p = pipeAt(path.PipeIndex(j))) points += std::max<int32_t>(p->NumCompSections, 0) + 1;
+        if (pipeAt(path.PipeIndex(j))) points += lastSectionOf(path.PipeIndex(j)) + 1;
     return points;
 }
 
@@ -299,7 +308,7 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
                                 : p->DownstreamJctIndex == junction ? int16_t{2}
                                                                     : int16_t{0};
             const bool fromInlet = end != 2;
-            const int32_t n = std::max<int32_t>(p->NumCompSections, 0);
+            const int32_t n = lastSectionOf(pipe);
             const double length = p->LengthTotalFeet();
             const double span = factorX_ * length;
             const auto* records = sectionRecords(pipe);
@@ -326,8 +335,10 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
                 if (section == n) {
                     along = length;
                 } else if (section > 0) {
+                    // A point the march never reached (the lumped methods record the ends only) stays missing.
                     if (!records || static_cast<size_t>(section) >= records->size()) continue;
                     along = (*records)[static_cast<size_t>(section)].Length;
+                    if (along <= 0) continue;
                 }
                 x[k] = runningX + factorX_ * (fromInlet ? along : length - along);
             }
@@ -349,7 +360,7 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
             if (!p) continue;
             double limit = 0;
             const bool exists = p->DesignAlertExists(static_cast<int16_t>(parameter_), maxMin, limit);
-            for (int32_t s = 0; s <= std::max<int32_t>(p->NumCompSections, 0) && k < points; ++s, ++k) {
+            for (int32_t s = 0; s <= lastSectionOf(base->PipeIndex(j)) && k < points; ++s, ++k) {
                 if (!exists) continue;
                 y[k] = offsetY_ + factorY_ * limit;
                 if (FirstPlot) x[k] = xs[0][k];

@@ -172,6 +172,25 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     }
 }
 
+TEST_F(ProfileTest, PointsTheSolutionNeverReachedStayMissing) {
+    const int16_t index = pipeOf(1, 1, 2, 100, 10);
+    // As the lumped methods record a pipe: its two ends only.
+    auto& records = SOLVMOD::Flow().PipeSectionResults[static_cast<size_t>(index)];
+    for (size_t s = 1; s < 10; ++s) records[s] = SOLVMOD::PipeSectionRecord{};
+    cGraphTransient g;
+    g.AddProfileFlowPath();
+    fillPath(*g.ProfileFlowPaths(1), {1}, {1, 2});
+    g.SetupGraph(kPressureStatic, "feet", "psia");
+    platform::graph::GraphControl graph;
+    plotPaths(g, graph, 1, cGraphTransient::kSteadyState);
+    const std::vector<double> xs = xsOf(graph, 1), ys = ysOf(graph, 1);
+    ASSERT_EQ(xs.size(), 11u);
+    EXPECT_NEAR(ys[0], 100.0, 1e-4);
+    EXPECT_NEAR(xs[10], 100.0, 1e-4);
+    EXPECT_NEAR(ys[10], 90.0, 1e-4);
+    for (size_t s = 1; s < 10; ++s) EXPECT_EQ(xs[s], -1.0) << s;
+}
+
 TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
     pipeOf(1, 1, 2, 100, 10);
     cGraphTransient g;
