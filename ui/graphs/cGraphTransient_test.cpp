@@ -191,6 +191,22 @@ TEST_F(ProfileTest, PointsTheSolutionNeverReachedStayMissing) {
     for (size_t s = 1; s < 10; ++s) EXPECT_EQ(xs[s], -1.0) << s;
 }
 
+TEST_F(ProfileTest, WithoutAResultsFileTheRunProfilesAreEmpty) {
+    pipeOf(1, 1, 2, 100, 4);
+    cGraphTransient g;
+    g.AddProfileFlowPath();
+    fillPath(*g.ProfileFlowPaths(1), {1}, {1, 2});
+    g.SetupGraph(kPressureStatic, "feet", "psia");
+    for (int16_t type : {cGraphTransient::kMaximumAndMinimum, cGraphTransient::kMaximum, cGraphTransient::kAtStep}) {
+        platform::graph::GraphControl graph;
+        plotPaths(g, graph, 1, type);
+        const std::vector<double> xs = xsOf(graph, 1);
+        // Only the inner sections of the step profile come from the current solution.
+        for (size_t k : {size_t{0}, size_t{4}}) EXPECT_EQ(xs[k], -1.0) << type << " " << k;
+        EXPECT_EQ(xs[2] >= 0, type == cGraphTransient::kAtStep) << type;
+    }
+}
+
 TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
     pipeOf(1, 1, 2, 100, 10);
     cGraphTransient g;
