@@ -12,6 +12,10 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/graphs/GraphFormattingForm.h"
+#include "ui/graphs/GraphSetsFileSection.h"
+#include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
 
 #include "fluids/RawDataUnits.h"
@@ -450,6 +454,7 @@ void ConnectLayers() {
     ConnectCostReportParameters();
     ConnectOptimizationLayer();
     ConnectShell();
+    ConnectGraphWindows();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -520,6 +525,23 @@ void ConnectShellReadiness() {
     // the check list's objects item, kept by the pipes and junctions as their definedness changes
     static SHELL::ModelChecklistItems checklistItems;
     Link<ModelChecklist>::set(&checklistItems);
+}
+
+void ConnectGraphWindows() {
+    // the model's graph sets are read and written with the model file
+    static GraphSetsFileSection graphSetsSection;
+    Link<DIALOG::ModelGraphSections>::set(&graphSetsSection);
+    // the Graph Results window, fourth of the primary windows, whose graph the file dialogs' graph commands use
+    static GraphForm graphWindow;
+    static GraphResultsConnection graphResults(graphWindow);
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
+    Link<GraphResultsWindow>::set(&graphResults);
+    // the Output window's grids plot a column in the quick graph
+    static QuickGraphConnection quickGraph;
+    Link<OutputQuickGraph>::set(&quickGraph);
+    // a graph's own customising dialog is the formatting window for that graph
+    static GraphFormattingCustomizer graphCustomizer;
+    Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
 }
 
 }  // namespace StartUp

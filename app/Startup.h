@@ -22,5 +22,8 @@ void ConnectOptimizationLayer();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();
+// The Graph Results window and what works on its graph: the graph sets of the model file, the graph commands of
+// the file dialogs and the Output window's quick graph.
+void ConnectGraphWindows();
 
 }  // namespace StartUp
