@@ -62,6 +62,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
       CMB_MultiplierDiameterUnits(&frame, "CMB_MultiplierDiameterUnits"),
       BTN_ScaleMultiplier(&frame, "BTN_ScaleMultiplier"),
       GRD_Constants(&frame, "GRD_Constants"),
+      GRA_Curve(&frame, "GRA_Curve"),
       TXT_MaxAxisValue(&frame, "TXT_MaxAxisValue"),
       BTN_UpdateGraph(&frame, "BTN_UpdateGraph"),
       FRM_BaseAreaType(&frame, "FRM_BaseAreaType"),
@@ -114,6 +115,11 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     BTN_UpdateGraph.on(Event::Click, [this, takeMaxX](EventArgs&) {
         takeMaxX();
         ShowCurve(0);
+    });
+    TAB_Curve.placeOnTab(GRA_Curve, 1);
+    Junction::ApplyCurveGraphDefaults(GRA_Curve);
+    GRA_Curve.on(Event::DblClick, [this](EventArgs&) {
+        if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.raise(Event::Click);
     });
 }
 

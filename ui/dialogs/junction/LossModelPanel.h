@@ -4,6 +4,7 @@
 // collecting the multiplier table and the basis area.
 #pragma once
 
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
@@ -37,6 +38,7 @@ public:
     platform::ui::ComboBox CMB_MultiplierDiameterUnits;
     platform::ui::CommandButton BTN_ScaleMultiplier;
     platform::ui::Grid GRD_Constants;
+    platform::graph::Graph GRA_Curve;
     platform::ui::TextBox TXT_MaxAxisValue;
     platform::ui::CommandButton BTN_UpdateGraph;
     platform::ui::Frame FRM_BaseAreaType;

@@ -409,6 +409,41 @@ TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
     EXPECT_EQ(record(*jct), before);
 }
 
+TEST_F(ValveFormTest, TheGraphDrawsTheCurveAndADoubleClickRedrawsItToTheTypedMaximum) {
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 1;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 3);
+    v().CurveFitConstant(1, 4);
+    v().MaxGraphX = 10;
+    auto form = open<ValveForm>(1);
+    auto& graph = form->GRA_Curve;
+    // The fitted line dP = 3 + 4 Q, sampled from 0 to the maximum.
+    auto lastPoint = [&graph] {
+        graph.ThisSet(1);
+        graph.ThisPoint(graph.NumPoints());
+        return std::pair<double, double>{graph.XPosData(), graph.GraphData()};
+    };
+    ASSERT_EQ(graph.NumPoints(), MaxDataPointsInTables + 1);
+    EXPECT_NEAR(lastPoint().first, 10.0, 1e-4);
+    EXPECT_NEAR(lastPoint().second, 3.0 + 4.0 * 10.0, 1e-3);
+    EXPECT_FALSE(graph.BottomTitle.empty());
+    EXPECT_FALSE(form->BTN_UpdateGraph.enabled());
+
+    form->TAB_Curve.user().choose(1);
+    // Nothing to update yet: the double click leaves the graph alone.
+    graph.user().doubleClick();
+    EXPECT_NEAR(lastPoint().first, 10.0, 1e-4);
+    form->TXT_MaxAxisValue.user().type("20");
+    EXPECT_TRUE(form->BTN_UpdateGraph.enabled());
+    graph.user().doubleClick();
+    EXPECT_FALSE(form->BTN_UpdateGraph.enabled());
+    EXPECT_NEAR(lastPoint().first, 20.0, 1e-4);
+    EXPECT_NEAR(lastPoint().second, 3.0 + 4.0 * 20.0, 1e-3);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().MaxGraphX, 20.0f);
+}
+
 TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
     v().LossType = ValveLossModel::VariableK;
     v().CurveFitType = -2;
