@@ -535,6 +535,57 @@ TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutra
     EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 2.0f);
 }
 
+TEST_F(ValveFormTest, TheTableMenuCopiesClearsAndPastesTheMultipliers) {
+    v().LossType = ValveLossModel::Cv;
+    v().LossValueUser(100);
+    v().AddLossMultiplier(2, 1, 100, 1, 0.7f, 1, 0.9f, 1, 2);
+    v().AddLossMultiplier(3, 1.5f, 150, 1, 0.7f, 1, 0.9f, 1, 3);
+    auto form = open<ValveForm>(1);
+    const Grid& g = form->GRD_LossMultiplier;
+    ASSERT_EQ(g.textMatrix(2, 1), "3");
+    script.expectPopup("Junction").pick(4);
+    form->BTN_EditLossGrid.user().click();
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_TRUE(script.done());
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c < g.cols(); ++c) EXPECT_EQ(g.textMatrix(r, c), "") << r << "," << c;
+    // Laid out again for Cv: its value column and the valve columns.
+    EXPECT_EQ(g.cols(), 10);
+    EXPECT_EQ(g.textMatrix(0, 3), "Cv");
+    EXPECT_EQ(g.textMatrix(0, 4), "Xt Mult.");
+    // A menu closed without a choice changes nothing.
+    script.expectPopup("Junction").pick(0);
+    form->BTN_EditLossGrid.user().click();
+    form->GRD_LossMultiplier.select(1, 1);
+    script.expectPopup("Junction").pick(1);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(g.textMatrix(2, 1), "3");
+    EXPECT_EQ(g.textMatrix(2, 3), "150");
+    form->BTN_OK.user().click();
+    ASSERT_EQ(v().LossMultipliers->NumDataPoints(), 2);
+    EXPECT_EQ(v().LossMultipliers->XValue(2), 3.0f);
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 1.5f);
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 8), 3.0f);
+}
+
+TEST_F(ValveFormTest, ClearingTheTableUnderConstantKShowsTheKColumnWithoutValveColumns) {
+    v().LossType = ValveLossModel::ConstantK;
+    v().LossValueUser(2);
+    v().AddLossMultiplier(2, 1, 2, 1, 0, 1, 1, 1, 0);
+    auto form = open<ValveForm>(1);
+    form->OPT_Loss[1].user().click();
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(0, 3), "K");
+    EXPECT_EQ(form->GRD_LossMultiplier.cols(), 6);
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(1, 1), "");
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().LossMultipliers);
+    EXPECT_EQ(v().LossMultipliers->NumDataPoints(), 0);
+}
+
 TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStoresNone) {
     auto form = open<ValveForm>(1);
     form->CMB_BaseAreaType.user().choose("User Specified Diameter");
