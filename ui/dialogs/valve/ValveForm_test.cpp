@@ -1,5 +1,6 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
+#include "ui/common/OptimizerLinks.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
@@ -391,6 +392,26 @@ TEST_F(ValveFormTest, TheConstraintListSelectsAllOnInvertAndMarksTheTab) {
     attach(*jct, {8, -9});
     auto empty = open<ValveForm>(2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(empty->BTN_SelectConstraint[i].enabled());
+}
+
+// Records the summary window's openings and the dialog it was shown over.
+class RecordingOptimizationSummary : public OptimizationSummary {
+public:
+    void ShowOptimizationSummary(platform::ui::Form& over) override { shownOver.push_back(&over); }
+    std::vector<const platform::ui::Form*> shownOver;
+};
+
+TEST_F(ValveFormTest, TheSummaryButtonOpensTheOptimizerSummaryOverTheDialogWhenOneIsThere) {
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(3);
+    // Nothing registered: nothing happens.
+    form->BTN_OptSummary.user().click();
+    RecordingOptimizationSummary summary;
+    OptimizationSummaryLink::Scoped registered(&summary);
+    form->BTN_OptSummary.user().click();
+    ASSERT_EQ(summary.shownOver.size(), 1u);
+    EXPECT_EQ(summary.shownOver[0], form.get());
+    form->BTN_Cancel.user().click();
 }
 
 TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
