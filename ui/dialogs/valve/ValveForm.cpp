@@ -1,9 +1,11 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
+#include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/OpenPctGrid.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
+#include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CAddLoss.h"
@@ -16,6 +18,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
@@ -712,6 +715,28 @@ void ValveForm::CollectJctData() {
         FormJctObj->RawDataFileName = TempRawData->RefKey;
     }
     DetachChangedCustomData();
+}
+
+bool ValveForm::CheckCollectedData(const CJctCommon* model) {
+    oldRawDataKey_ = model ? model->RawDataFileName : std::string("None");
+    if (model && RawDataManager && CommonStrings::IsStringDefined(oldRawDataKey_) &&
+        !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, oldRawDataKey_)) {
+        const JctScenarios* scenarios = Link<JctScenarios>::get();
+        RawDataManager->RemoveRawDataReference(oldRawDataKey_, model->Number(),
+                                               scenarios ? scenarios->CurrentScenarioIndex() : 0);
+    }
+    return true;
+}
+
+void ValveForm::AfterWriteBack(CJctCommon& target) {
+    if (!ModelJunction()) return;
+    // A curve set dropped in the dialog leaves the junction without a reference: the scenario must record that too.
+    if (CommonStrings::IsStringUndefined(target.RawDataFileName) && CommonStrings::IsStringDefined(oldRawDataKey_))
+        rawDataChoice_ = 4;
+    if (rawDataChoice_ != 1 && rawDataChoice_ != 4) return;
+    DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
+    if (RawDataManager)
+        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, oldRawDataKey_, target.RawDataFileName);
 }
 
 void ValveForm::KeepDialogDataAfterCustom() {

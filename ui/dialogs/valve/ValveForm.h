@@ -79,6 +79,8 @@ protected:
     void ShowConnectedPipes() override;
     bool ValidateForm() override;
     void CollectJctData() override;
+    bool CheckCollectedData(const CJctCommon* model) override;
+    void AfterWriteBack(CJctCommon& target) override;
     void KeepDialogDataAfterCustom() override;
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;
@@ -114,4 +116,6 @@ private:
     bool HandbookSelected() const;
     // The answer to the shared raw data question of this OK (0 none, 1 new set, 2 and 3 overwrite, 4 renamed).
     int16_t rawDataChoice_ = 0;
+    // The curve set the model junction named before this OK.
+    std::string oldRawDataKey_ = "None";
 };

@@ -414,6 +414,47 @@ TEST_F(ValveFormTest, TheSummaryButtonOpensTheOptimizerSummaryOverTheDialogWhenO
     form->BTN_Cancel.user().click();
 }
 
+TEST_F(ValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->RawDataFileName = "None";
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->RawDataFileName, "None");
+    EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
+    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    // Another junction's reference to the set stays.
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
+    RawDataManager = std::move(saved);
+}
+
+TEST_F(ValveFormTest, OkWithAnUnchangedCurveSetKeepsItsReference) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->RawDataFileName, "RDS1");
+    EXPECT_TRUE(shell.scenarioJcts.empty());
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    RawDataManager = std::move(saved);
+}
+
 TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
     v().LossType = ValveLossModel::ResistanceCurve;
     v().CurveFitType = 1;
