@@ -183,6 +183,12 @@ ValveForm::ValveForm()
     LBL_AutofillGrid.setCaption("Open Pct Increment:");
     BTN_AutofillGrid.setCaption("&Autofill");
     LBL_OpenPctOptionalData.setCaption("Optional Data");
+    BTN_EditPctOpenGrid.setCaption("E&dit Table");
+    BTN_EditPctOpenGrid.setContainer(&FRM_OpenPct);
+    PIC_PctOpenButton.setContainer(&BTN_EditPctOpenGrid);
+    OpenPctGrid::SetupEditMenu(ABR_LocalPctOpen);
+    BTN_EditPctOpenGrid.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
+    PIC_PctOpenButton.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
     LBL_OpenPctOptionalData.setBackColor(kOptionalGreen);
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
@@ -454,6 +460,15 @@ void ValveForm::BTN_CVGuide_Click() {
 void ValveForm::ShowInformation(const std::string& text) { MsgBox(text, vbInformation); }
 
 // --- the open-percentage table ---
+
+void ValveForm::BTN_EditPctOpenGrid_Click() {
+    const int tool = OpenPctGrid::PopEditMenu(*this, ABR_LocalPctOpen, FRM_OpenPct, BTN_EditPctOpenGrid);
+    OpenPctGrid::RunEditTool(GRD_PctOpen, tool);
+    if (tool != 2) return;
+    // The working valve's table goes too, so that the opening looks up only what is entered from now on.
+    if (valve().OpenPctInfo) valve().OpenPctInfo->ClearAllXYData();
+    SetupPctOpenGrid();
+}
 
 void ValveForm::SetupPctOpenGrid() {
     OpenPctGrid::Setup(GRD_PctOpen, valve().OpenPctInfo ? valve().OpenPctInfo->NumDataPoints() : 0);

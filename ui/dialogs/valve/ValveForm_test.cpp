@@ -323,6 +323,37 @@ TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     EXPECT_EQ(form->TXT_xt.text(), "0.6");
 }
 
+TEST_F(ValveFormTest, ClearingTheOpenPercentageTableEmptiesItAndTheLookUp) {
+    openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 0.6f}});
+    const std::string before = record(*jct);
+    auto cancelled = open<ValveForm>(1);
+    cancelled->TAB_Specs.user().choose(2);
+    script.expectPopup("Junction").pick(2);
+    cancelled->BTN_EditPctOpenGrid.user().click();
+    cancelled->BTN_Cancel.user().click();
+    EXPECT_EQ(record(*jct), before);
+
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditPctOpenGrid.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 2), "");
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(0, 1), "Open Pct.");
+    // A new table: the opening reads it, not the cleared one (300 / 2 at 50 %, not 200 / 2).
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(1, 1, "0"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(1, 2, "0"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 1, "100"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 2, "300"));
+    form->TAB_Specs.user().choose(0);
+    form->TXT_PctOpen.user().type("50");
+    form->TXT_PctOpen.user().tab();
+    EXPECT_EQ(form->TXT_Loss.text(), "150");
+    form->BTN_OK.user().click();
+    ASSERT_EQ(v().OpenPctInfo->NumDataPoints(), 2);
+    EXPECT_EQ(v().OpenPctInfo->YValue(2, 1), 300.0f);
+}
+
 TEST_F(ValveFormTest, AnOpeningWithoutATableIsTold) {
     v().LossType = ValveLossModel::CvFromOpenPctTable;
     auto form = open<ValveForm>(1);
