@@ -1,0 +1,320 @@
+#include "ui/dialogs/cost/CostDatabaseForm.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "design/cost/CostDatabaseFile.h"
+#include "design/cost/CostVocabulary.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/Databases.h"
+#include "foundation/CRawDataSet.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+#include "ui/databases/DatabaseSelectionForm.h"
+
+using namespace platform::ui;
+
+namespace costdatabaseform {
+
+constexpr const char* kAskSave = "The Cost database has been modified. Do you want to save it?";
+constexpr const char* kNotValid = "This is not a valid cost database.";
+
+class CostDatabaseFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDatabases_ = Databases;
+        engineering_ = write("plant.dat", "Plant Engineering\n\n[Pipe Material List]\nNumber= 1\n"
+                                          "0,Steel,1 inch,STD,1.049,inches\n");
+        form.Show();
+    }
+    void TearDown() override { Databases = savedDatabases_; }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const std::string path = (folder_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // New, with the engineering database browsed for in the selection window.
+    void newDatabase(CostDatabaseForm& dialog, const std::string& description) {
+        chooseEngineeringDatabase(engineering_);
+        dialog.BTN_New.user().click();
+        dialog.TXT_Description.user().type(description);
+    }
+    void chooseEngineeringDatabase(const std::string& path) {
+        script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Browse.user().click(); });
+        script.expectFileDialog("Select Engineering Database").choose(path);
+    }
+    // Open Any; `then` queues what the dialog asks after the file is chosen.
+    void openAny(CostDatabaseForm& dialog, const std::string& path, const std::function<void()>& then = {}) {
+        script.expectFileDialog("Select Cost Database").choose(path);
+        if (then) then();
+        dialog.BTN_Open1.user().click();
+    }
+    std::string saveAs(CostDatabaseForm& dialog, const std::string& name) {
+        const std::string path = (folder_ / name).string();
+        script.expectFileDialog("Save Cost Database As").choose(path);
+        dialog.BTN_Save1.user().click();
+        return path;
+    }
+    std::string general(const std::string& keys) { return "Pipe costs\n\n[GENERAL]\n" + keys; }
+
+    TestScript script;
+    testsupport::TempFolder folder_{"stravo-cost-database-form"};
+    DatabaseList savedDatabases_;
+    std::string engineering_;
+    CostDatabaseForm form;
+};
+
+TEST_F(CostDatabaseFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
+    EXPECT_EQ(form.caption(), "Cost Database");
+    EXPECT_FALSE(form.TAB_Specs.visible());
+    EXPECT_TRUE(form.LBL_NoDBMessage.visible());
+    EXPECT_EQ(form.LBL_CostFilename.caption(), "None");
+    EXPECT_EQ(form.LBL_EngineeringDescription.caption(), "None");
+    const Grid& g = form.GRD_GlobalMultipliers;
+    EXPECT_EQ(g.textMatrix(0, 1), "Material\r\nMultiplier");
+    EXPECT_EQ(g.textMatrix(3, 0), "Fittings/Losses");
+    EXPECT_EQ(g.textMatrix(2, 3), "1");
+    EXPECT_TRUE(form.OPT_CostType0.value());
+    // Saving with nothing loaded stops at the description.
+    script.expectMessage("Please enter a description for the database");
+    form.BTN_Save0.user().click();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, NewTakesTheEngineeringDatabaseAndItsMaterials) {
+    newDatabase(form, "Plant costs");
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_TRUE(form.IsSaved());
+    EXPECT_TRUE(form.TAB_Specs.visible());
+    EXPECT_EQ(form.LBL_EngineeringFilename.caption(), engineering_);
+    EXPECT_EQ(form.LBL_EngineeringDescription.caption(), "Plant Engineering");
+    ASSERT_EQ(form.EngineeringMaterials().size(), 2u);
+    EXPECT_EQ(form.EngineeringMaterials()[1].Name(), "Steel");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, MultiplierEntriesAreCheckedAndSavedAndReadBack) {
+    newDatabase(form, "Plant costs");
+    Grid& g = form.GRD_GlobalMultipliers;
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {{"0", "Value must be greater than zero."}, {"-1", "Value must be greater than zero."},
+                   {"abc", "Only real numbers allowed in this field."}};
+    for (const auto& c : refused) {
+        script.expectMessage(c.message);
+        EXPECT_FALSE(g.user().edit(1, 1, c.text)) << c.text;
+        g.user().editorKey(vbKeyEscape);
+    }
+    EXPECT_TRUE(g.user().edit(1, 1, "1.5"));
+    EXPECT_TRUE(g.user().edit(3, 3, ""));
+    EXPECT_FALSE(form.IsSaved());
+    form.OPT_CostType1.user().click();
+    const std::string path = saveAs(form, "plant.kzq");
+    EXPECT_TRUE(form.IsSaved());
+    EXPECT_EQ(form.LBL_CostFilename.caption(), path);
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("CostType=12\n"), std::string::npos);
+    EXPECT_NE(text.str().find(Optimization::CCostManager::GetGlobalMultiplierHeader(1, false) + "=1.5\n"),
+              std::string::npos);
+    // The empty cell is written as 1.
+    EXPECT_NE(text.str().find(Optimization::CCostManager::GetGlobalMultiplierHeader(10, false) + "=1\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("EngDataDescription=Plant Engineering\n"), std::string::npos);
+
+    CostDatabaseForm reopened;
+    reopened.Show();
+    openAny(reopened, path);
+    EXPECT_EQ(reopened.GRD_GlobalMultipliers.textMatrix(1, 1), "1.5");
+    EXPECT_TRUE(reopened.OPT_CostType1.value());
+    EXPECT_EQ(reopened.TXT_Description.text(), "Plant costs");
+    EXPECT_FALSE(reopened.TXT_Description.enabled());
+    EXPECT_TRUE(reopened.IsSaved());
+    EXPECT_TRUE(script.done());
+}
+
+// Items and tables the dialog has no page for yet are read with the file and written back unchanged.
+TEST_F(CostDatabaseFormTest, ASaveKeepsEveryCostItemAndTableOfTheFile) {
+    Optimization::CCostManager original;
+    Optimization::NewCostItem fan;
+    fan.RefersToType = Optimization::RefersTo::Junction;
+    fan.RefersToName = "Compressor/Fan, ALL";
+    fan.Name = "Fan install";
+    fan.CostID = 10020611;
+    fan.CostValue = 250.0f;
+    original.AddJctCost(fan);
+    auto data = std::make_shared<CRawDataSet>();
+    data->ResetNumYGroups(1);
+    data->AddXYData(1.0f, 2.0f, 1, 0);
+    int32_t format = 1;
+    original.AddUpdateScaleTable("old.kzq", "Sizes", 1, format, data);
+    Optimization::CostDatabaseHeader header;
+    header.Description = "Fan costs";
+    header.EngDataFileName = engineering_;
+    header.EngDataDescription = "Plant Engineering";
+    std::ostringstream out;
+    Optimization::WriteCostDatabase(out, header, original, "old.kzq");
+    const std::string path = write("fans.kzq", out.str());
+
+    openAny(form, path);
+    form.GRD_GlobalMultipliers.user().edit(2, 2, "2");
+    form.BTN_Save0.user().click();
+    EXPECT_TRUE(form.IsSaved());
+    std::ifstream file(path, std::ios::binary);
+    Optimization::CCostManager read;
+    Optimization::CostDatabaseHeader readHeader;
+    std::string error;
+    ASSERT_TRUE(Optimization::ReadCostDatabase(file, path, read, readHeader, error)) << error;
+    ASSERT_EQ(read.NumberOfCostItems(), 1);
+    EXPECT_EQ(read.CostItem(1)->Name, "Fan install");
+    EXPECT_FLOAT_EQ(read.CostItem(1)->CostValue, 250.0f);
+    ASSERT_EQ(read.NumberOfScaleTables(), 1);
+    EXPECT_EQ(read.GetScaleTableName(1), "Sizes");
+    EXPECT_FLOAT_EQ(read.GetGlobalMultiplierValue(5, read.GetGlobalMultiplierIndex(path)), 2.0f);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, TheGeneralSectionDecidesWhatIsACostDatabase) {
+    const struct {
+        const char* keys;
+        bool accepted;
+        bool monetary;
+    } cases[] = {
+        {"", true, true},                                        // no type: taken for a cost database
+        {"DatabaseType=2\nCostType=11\n", true, true},           // any cost type but 12 is monetary
+        {"DatabaseType=2\nCostType=12\n", true, false},
+        {"DatabaseType=5\n", false, true},                       // an energy cost database
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        CostDatabaseForm dialog;
+        dialog.Show();
+        const std::string path = write("case" + std::to_string(++n) + ".kzq",
+                                       general(c.keys + ("EngDataFileName=" + engineering_ + "\n")));
+        openAny(dialog, path, [&] {
+            if (!c.accepted) script.expectMessage(kNotValid);
+        });
+        EXPECT_EQ(dialog.IsLoaded(), c.accepted) << c.keys;
+        if (c.accepted) {
+            EXPECT_EQ(dialog.OPT_CostType0.value(), c.monetary) << c.keys;
+        }
+        EXPECT_TRUE(script.done()) << c.keys;
+    }
+    const std::string noGeneral = write("none.kzq", "Just text\n");
+    openAny(form, noGeneral, [&] { script.expectMessage(kNotValid); });
+    EXPECT_FALSE(form.IsLoaded());
+}
+
+// A refused file leaves the database shown so far, with its unsaved edits, in place.
+TEST_F(CostDatabaseFormTest, ARefusedFileKeepsThePreviousDatabase) {
+    newDatabase(form, "Plant costs");
+    form.GRD_GlobalMultipliers.user().edit(1, 2, "3");
+    const std::string energy = write("energy.kzq", general("DatabaseType=5\n"));
+    script.expectMessage(kAskSave).answer(platform::vbNo);
+    openAny(form, energy, [&] { script.expectMessage(kNotValid); });
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_EQ(form.TXT_Description.text(), "Plant costs");
+    EXPECT_EQ(form.GRD_GlobalMultipliers.textMatrix(1, 2), "3");
+    EXPECT_FALSE(form.IsSaved());
+    EXPECT_TRUE(script.done());
+}
+
+// New asks about unsaved work, and a cancelled choice of engineering database leaves everything as it was.
+TEST_F(CostDatabaseFormTest, NewAsksBeforeReplacingAndACancelledChoiceChangesNothing) {
+    newDatabase(form, "Plant costs");
+    form.GRD_GlobalMultipliers.user().edit(1, 1, "4");
+    script.expectMessage(kAskSave).answer(platform::vbCancel);
+    form.BTN_New.user().click();
+    script.expectMessage(kAskSave).answer(platform::vbNo);
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Cancel.user().click(); });
+    form.BTN_New.user().click();
+    EXPECT_EQ(form.TXT_Description.text(), "Plant costs");
+    EXPECT_EQ(form.GRD_GlobalMultipliers.textMatrix(1, 1), "4");
+    EXPECT_FALSE(form.IsSaved());
+    // Still unsaved, so Close asks; Cancel from the close box keeps the dialog.
+    script.expectMessage(kAskSave).answer(platform::vbCancel);
+    EXPECT_FALSE(form.user().close());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+// Answering No and then cancelling the list of available databases does not count the edits as saved.
+TEST_F(CostDatabaseFormTest, ACancelledOpenAvailableKeepsTheEditsUnsaved) {
+    newDatabase(form, "Plant costs");
+    form.BTN_SetMultipliersToOne.user().click();
+    EXPECT_FALSE(form.IsSaved());
+    script.expectMessage(kAskSave).answer(platform::vbNo);
+    script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Cancel.user().click(); });
+    form.BTN_Open0.user().click();
+    EXPECT_FALSE(form.IsSaved());
+    script.expectMessage(kAskSave).answer(platform::vbNo);
+    form.BTN_Close.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsFoundByItsDescription) {
+    CDatabaseObject connected;
+    connected.FileName = engineering_;
+    connected.Description = "Plant Engineering";
+    connected.DBCategory = DatabaseCategory::Engineering;
+    Databases.Add(connected);
+    const std::string path = write("moved.kzq", general("EngDataFileName=" + (folder_ / "gone.dat").string() +
+                                                        "\nEngDataDescription=Plant Engineering\n"));
+    openAny(form, path);
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_EQ(form.EngineeringFileName(), engineering_);
+    EXPECT_EQ(form.LBL_EngineeringDescription.caption(), "Plant Engineering");
+    EXPECT_FALSE(form.IsSaved());
+    script.expectMessage(kAskSave).answer(platform::vbCancel);
+    form.BTN_Close.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, AnUnknownEngineeringDatabaseIsAskedForAndCancellingKeepsTheDialogAsItWas) {
+    const std::string path = write("lost.kzq", general("EngDataFileName=" + (folder_ / "gone.dat").string() +
+                                                       "\nEngDataDescription=Nowhere\n"));
+    openAny(form, path, [&] {
+        script.expectMessage("The parent engineering database cannot be found.\r\nFilename: " +
+                             (folder_ / "gone.dat").string() + "\r\nDescription: Nowhere\r\nPlease select");
+        script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Cancel.user().click(); });
+    });
+    EXPECT_FALSE(form.IsLoaded());
+    openAny(form, path, [&] {
+        script.expectMessage("The parent engineering database cannot be found.");
+        chooseEngineeringDatabase(engineering_);
+    });
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_EQ(form.EngineeringFileName(), engineering_);
+    EXPECT_FALSE(form.IsSaved());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, AKnowledgeBaseFileIsReadOnlyUntilNew) {
+    const std::string path = write("costs.kbc", general("DatabaseType=4\n"));
+    openAny(form, path);
+    ASSERT_TRUE(form.IsLoaded());
+    EXPECT_TRUE(form.IsReadOnly());
+    EXPECT_FALSE(form.BTN_Save0.enabled());
+    EXPECT_FALSE(form.BTN_Save1.enabled());
+    EXPECT_TRUE(form.LBL_ReadOnly.visible());
+    newDatabase(form, "Own costs");
+    EXPECT_FALSE(form.IsReadOnly());
+    EXPECT_TRUE(form.BTN_Save0.enabled());
+    EXPECT_FALSE(form.LBL_ReadOnly.visible());
+    openAny(form, path);
+    script.expectMessage("Any changes made to the read-only file will be discarded.");
+    form.BTN_Close.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace costdatabaseform
