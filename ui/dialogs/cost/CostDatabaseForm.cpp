@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "design/cost/CostDatabaseFile.h"
+#include "fluids/dialogs/NameForm.h"
+#include "foundation/CRawDataSet.h"
 #include "files/DatabaseObject.h"
 #include "files/databases/DatabaseLoad.h"
 #include "files/databases/Databases.h"
@@ -20,8 +22,10 @@
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/dialogs/cost/ScaleTableForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -36,6 +40,12 @@ constexpr const char* kNone = "None";
 // The multiplier key of each value cell: pipe materials, junctions, fittings by material, installation and
 // maintenance (key 7 has no cell).
 constexpr int16_t kMultiplierKeys[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
+constexpr int kTablesPage = 7;
+constexpr int kTableRows = 51;
+constexpr int32_t kCostFormat = 2;
+constexpr const char* kTableMessages[] = {"You did not enter a name for the table. Please enter a name.",
+                                          "Invalid name. Please enter a different name.",
+                                          "That name already exists. Please enter a different name."};
 
 void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::AppTitle); }
 
@@ -70,6 +80,17 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     GRD_GlobalMultipliers.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_GlobalMultipliers_ValidateEdit(e); });
     GRD_GlobalMultipliers.on(Event::AfterEdit, [this](EventArgs&) { DBSaved = false; });
     BTN_SetMultipliersToOne.on(Event::Click, [this](EventArgs&) { BTN_SetMultipliersToOne_Click(); });
+    TAB_Specs.on(Event::Click, [this](EventArgs&) { TAB_Specs_Click(); });
+    LVW_ScaleTables.on(Event::ItemClick, [this](EventArgs& e) { LVW_ScaleTables_ItemClick(e); });
+    CMB_ScaleTableUnits.on(Event::Click, [this](EventArgs&) { CMB_ScaleTableUnits_Click(); });
+    GRD_ScaleTable.on(Event::AfterEdit, [this](EventArgs&) {
+        DBSaved = false;
+        ScaleTableChanged = true;
+    });
+    BTN_NewTable.on(Event::Click, [this](EventArgs&) { BTN_NewTable_Click(); });
+    BTN_RenameTable.on(Event::Click, [this](EventArgs&) { BTN_RenameTable_Click(); });
+    BTN_DeleteTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteTable_Click(); });
+    BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
 }
 
 void CostDatabaseForm::Form_Load() {
@@ -85,6 +106,36 @@ void CostDatabaseForm::Form_Load() {
                        static_cast<Control*>(&LBL_EngineeringDescription), static_cast<Control*>(&LBL_GlobalMultipliers),
                        static_cast<Control*>(&GRD_GlobalMultipliers), static_cast<Control*>(&BTN_SetMultipliersToOne)})
         TAB_Specs.placeOnTab(*c, 0);
+    for (Control* c : {static_cast<Control*>(&LVW_ScaleTables), static_cast<Control*>(&GRD_ScaleTable),
+                       static_cast<Control*>(&CMB_ScaleTableUnits), static_cast<Control*>(&LBL_ScaleTableUnits),
+                       static_cast<Control*>(&BTN_NewTable), static_cast<Control*>(&BTN_RenameTable),
+                       static_cast<Control*>(&BTN_DeleteTable), static_cast<Control*>(&BTN_EditTableGrid)})
+        TAB_Specs.placeOnTab(*c, kTablesPage);
+    LVW_ScaleTables.clearColumns();
+    LVW_ScaleTables.addColumn("Table", 2800);
+    LVW_ScaleTables.addColumn("Type", 1250);
+    LVW_ScaleTables.addColumn("Format", 1250);
+    BTN_NewTable.setCaption("&New Table...");
+    BTN_RenameTable.setCaption("&Rename Table...");
+    BTN_DeleteTable.setCaption("&Delete Table");
+    BTN_EditTableGrid.setCaption("E&dit Table      ");
+    LBL_ScaleTableUnits.setCaption("Table Units:");
+    GRD_ScaleTable.setEditable(true);
+    ABR_Local.addBand("Table");
+    const struct {
+        int id;
+        const char* caption;
+        const char* description;
+    } tools[] = {{kPaste, "&Paste", "Paste clipboard contents into table"},
+                 {kClearAll, "Clear All Data", "Clear all data in table"},
+                 {kImport, "Import From File...", ""},
+                 {kCopy, "C&opy to Clipboard", "Copy table to clipboard"}};
+    for (const auto& tool : tools) {
+        ABR_Local.addTool(tool.id, tool.caption);
+        if (*tool.description) ABR_Local.setToolTip(tool.id, tool.description);
+        ABR_Local.addToolToBand("Table", tool.id);
+    }
+    setTablesShown(false);
     // Flanges, insulation and operational costs have no pages yet.
     for (int t : {4, 5, 6}) TAB_Specs.setTabVisible(t, false);
     TAB_Specs.setTab(0);
@@ -133,6 +184,9 @@ void CostDatabaseForm::setEditable(bool editable) {
     for (int t : {1, 2, 3}) TAB_Specs.setTabVisible(t, editable);
     GRD_GlobalMultipliers.setEditable(editable);
     BTN_SetMultipliersToOne.setEnabled(editable);
+    for (CommandButton* b : {&BTN_NewTable, &BTN_RenameTable, &BTN_DeleteTable}) b->setEnabled(editable);
+    BTN_EditTableGrid.setEnabled(editable);
+    GRD_ScaleTable.setEditable(editable);
 }
 
 void CostDatabaseForm::SetupMultipliersGrid() {
@@ -204,7 +258,7 @@ void CostDatabaseForm::BTN_SetMultipliersToOne_Click() {
 }
 
 bool CostDatabaseForm::askToSaveChanges() {
-    if (!DBLoaded || readOnly_ || DBSaved) return true;
+    if (!DBLoaded || readOnly_ || (DBSaved && !ScaleTableChanged)) return true;
     switch (MsgBox(kModifiedQuestion, platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle)) {
     case platform::vbCancel: return false;
     case platform::vbNo: return true;
@@ -262,6 +316,7 @@ void CostDatabaseForm::BTN_New_Click() {
     const std::string chosen = SelectEngineeringDatabase();
     if (chosen.empty()) return;
     CostMgr = Optimization::CCostManager();
+    ClearScaleTableInfo();
     SetAllMultipliersToOne();
     setEditable(true);
     ShowTabFolders(true);
@@ -333,6 +388,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         }
     }
     CostMgr = Optimization::CCostManager();
+    ClearScaleTableInfo();
     CostDBPath = path;
     LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
     TXT_Description.setText(header.Description);
@@ -359,6 +415,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         CostMgr.ReadAllAddLossCosts(path, file, false, false);
         CostMgr.ReadAllScaleTables(path, file, false, 0);
     }
+    FillScaleTableList();
     DBLoaded = true;
     DBSaved = !repaired;
     return true;
@@ -372,6 +429,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
             return;
         }
     }
+    if (ScaleTableChanged) StoreScaleTable();
     std::string description = TXT_Description.text();
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
@@ -464,4 +522,251 @@ void CostDatabaseForm::Form_QueryUnload(EventArgs& e) {
     RebuildIndexes();
     if (ResultsCleared)
         if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ClearResultsAfterChange();
+}
+
+// --- the Tables page ---
+
+void CostDatabaseForm::setTablesShown(bool on) {
+    for (Control* c : {static_cast<Control*>(&GRD_ScaleTable), static_cast<Control*>(&CMB_ScaleTableUnits),
+                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid)})
+        c->setVisible(on);
+}
+
+void CostDatabaseForm::ClearScaleTableInfo() {
+    LVW_ScaleTables.Clear();
+    Grid& g = GRD_ScaleTable;
+    for (int r = 1; r < g.rows(); ++r)
+        for (int c = 1; c < g.cols() && c <= 2; ++c) g.setTextMatrix(r, c, "");
+    CurrentScaleTable = 0;
+    ScaleTableChanged = false;
+    setTablesShown(false);
+}
+
+void CostDatabaseForm::FillScaleTableList() {
+    LVW_ScaleTables.Clear();
+    for (int16_t t = 1; t <= CostMgr.NumberOfScaleTables(); ++t) {
+        const int entry = LVW_ScaleTables.Add("T" + std::to_string(t), CostMgr.GetScaleTableName(t));
+        LVW_ScaleTables.setTag(entry, std::to_string(CostMgr.GetScaleTableType(t)));
+        LVW_ScaleTables.setSubItem(entry, 1, Optimization::CCostManager::TableTypeText(CostMgr.GetScaleTableType(t)));
+        LVW_ScaleTables.setSubItem(entry, 2,
+                                   Optimization::CCostManager::TableFormatText(CostMgr.GetScaleTableFormat(t)));
+    }
+    CurrentScaleTable = 0;
+    ScaleTableChanged = false;
+    setTablesShown(false);
+}
+
+void CostDatabaseForm::TAB_Specs_Click() {
+    if (TAB_Specs.currentTab() == kTablesPage && LVW_ScaleTables.count() > 0 && !GRD_ScaleTable.visible()) showTable(1);
+}
+
+void CostDatabaseForm::ShowScaleTableGrid(int32_t type, int32_t format) {
+    Grid& g = GRD_ScaleTable;
+    g.setRows(1);
+    g.setCols(3);
+    g.setRows(kTableRows);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setRowHeight(0, 425);
+    g.setColWidth(0, 750);
+    g.setColWidth(1, 1200);
+    g.setColWidth(2, format == kCostFormat ? 1700 : 1200);
+    g.setTextMatrix(0, 1, Optimization::CCostManager::TableTypeText(type));
+    g.setTextMatrix(0, 2, format == kCostFormat ? "Cost\r\n(" + CMB_MonetaryUnit.text() + ")"
+                                                : Optimization::CCostManager::TableFormatText(format));
+    for (int r = 1; r < kTableRows; ++r) {
+        g.setTextMatrix(r, 0, std::to_string(r));
+        g.setTextMatrix(r, 1, "");
+        g.setTextMatrix(r, 2, "");
+    }
+    CMB_ScaleTableUnits.Clear();
+    const int family = type == 1   ? Units::DiameterUnits
+                       : type == 3 ? Units::PowerUnits
+                       : type == 4 ? Units::ValveCvUnits
+                                   : Units::TimeLongUnits;
+    Units::FillUnitsList(CMB_ScaleTableUnits, family);
+}
+
+void CostDatabaseForm::showTable(int listIndex) {
+    if (ScaleTableChanged) StoreScaleTable();
+    if (listIndex < 1 || listIndex > LVW_ScaleTables.count()) return;
+    const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, TextBasics::trimmed(LVW_ScaleTables.item(listIndex).text));
+    const int16_t table = t > 0 ? t : static_cast<int16_t>(listIndex);
+    if (table > CostMgr.NumberOfScaleTables()) return;
+    LVW_ScaleTables.setSelected(listIndex, true);
+    ShowScaleTableGrid(CostMgr.GetScaleTableType(table), CostMgr.GetScaleTableFormat(table));
+    CurrentScaleTable = table;
+    Grid& g = GRD_ScaleTable;
+    if (const CRawDataSet* data = CostMgr.ScaleTableData(table)) {
+        for (int16_t p = 1; p <= data->NumDataPoints() && p < kTableRows; ++p) {
+            g.setTextMatrix(p, 1, CommonNumbers::textOfSingle(data->XValue(p)));
+            const float y = data->YValue(p, 1);
+            g.setTextMatrix(p, 2, y > CRawDataSet::kConvertAbove ? CommonNumbers::textOfSingle(y) : "");
+        }
+        selectListEntry(CMB_ScaleTableUnits, data->XUnits);
+    }
+    setTablesShown(true);
+    ScaleTableChanged = false;
+}
+
+void CostDatabaseForm::StoreScaleTable() {
+    if (CurrentScaleTable < 1 || CurrentScaleTable > CostMgr.NumberOfScaleTables()) {
+        ScaleTableChanged = false;
+        return;
+    }
+    const Grid& g = GRD_ScaleTable;
+    int lastValueColumn = 2;
+    for (int c = g.cols() - 1; c > 2 && lastValueColumn == 2; --c)
+        for (int r = 1; r < g.rows(); ++r)
+            if (CommonNumbers::isNumericText(TextBasics::trimmed(g.textMatrix(r, c)))) {
+                lastValueColumn = c;
+                break;
+            }
+    const int16_t columns = static_cast<int16_t>(lastValueColumn - 1);
+    auto data = std::make_shared<CRawDataSet>();
+    data->ResetNumYGroups(columns);
+    data->XUnits = CMB_ScaleTableUnits.text();
+    for (int16_t v = 1; v <= columns; ++v) data->SetYUnits(v, "Decimal");
+    const float unset = static_cast<float>(COMMON::GetSentinelValue(3, false));
+    for (int r = 1; r < g.rows(); ++r) {
+        const std::string x = TextBasics::trimmed(g.textMatrix(r, 1));
+        if (x.empty()) continue;
+        for (int16_t v = 1; v <= columns; ++v) {
+            const std::string y = TextBasics::trimmed(g.textMatrix(r, v + 1));
+            data->AddXYData(static_cast<float>(CommonNumbers::ParseDouble(x)),
+                            CommonNumbers::isNumericText(y) ? static_cast<float>(CommonNumbers::ParseDouble(y)) : unset,
+                            v, v == 1 ? 0 : -1);
+        }
+    }
+    int32_t format = CostMgr.GetScaleTableFormat(CurrentScaleTable);
+    CostMgr.AddUpdateScaleTable(CostMgr.GetScaleTableFileName(CurrentScaleTable),
+                                CostMgr.GetScaleTableName(CurrentScaleTable),
+                                CostMgr.GetScaleTableType(CurrentScaleTable), format, data);
+    DBSaved = false;
+    ScaleTableChanged = false;
+}
+
+void CostDatabaseForm::LVW_ScaleTables_ItemClick(EventArgs& e) { showTable(e.item); }
+
+void CostDatabaseForm::CMB_ScaleTableUnits_Click() {
+    if (CurrentScaleTable < 1) return;
+    GRD_ScaleTable.setTextMatrix(0, 1,
+                                 Optimization::CCostManager::TableTypeText(CostMgr.GetScaleTableType(CurrentScaleTable)) +
+                                     "\r\n(" + CMB_ScaleTableUnits.text() + ")");
+    ScaleTableChanged = true;
+}
+
+bool CostDatabaseForm::tableNameTaken(const std::string& name) const {
+    for (int16_t t = 1; t <= CostMgr.NumberOfScaleTables(); ++t)
+        if (TextBasics::equalsIgnoringCase(CostMgr.GetScaleTableName(t), name)) return true;
+    return false;
+}
+
+void CostDatabaseForm::BTN_NewTable_Click() {
+    if (!DBLoaded) return;
+    if (ScaleTableChanged) StoreScaleTable();
+    std::string name;
+    int32_t type = 1, format = 1;
+    for (;;) {
+        ScaleTableForm entry;
+        entry.Show(vbModal, this);
+        const bool cancelled = entry.Cancelled;
+        name = TextBasics::trimmed(entry.TXT_Name.text());
+        type = entry.TableType();
+        format = entry.TableFormat();
+        if (entry.isLoaded()) entry.Unload();
+        if (cancelled) return;
+        const char* problem = name.empty()                            ? kTableMessages[0]
+                              : !CommonStrings::IsStringDefined(name) ? kTableMessages[1]
+                              : tableNameTaken(name)                  ? kTableMessages[2]
+                                                                      : nullptr;
+        if (!problem) break;
+        MsgBox(problem, platform::vbExclamation, Version::AppTitle);
+    }
+    CostMgr.AddUpdateScaleTable(CostDBPath, name, type, format, std::make_shared<CRawDataSet>());
+    const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, name);
+    const int entry = LVW_ScaleTables.Add("T" + std::to_string(t), name);
+    LVW_ScaleTables.setTag(entry, std::to_string(type));
+    LVW_ScaleTables.setSubItem(entry, 1, Optimization::CCostManager::TableTypeText(type));
+    LVW_ScaleTables.setSubItem(entry, 2, Optimization::CCostManager::TableFormatText(format));
+    showTable(entry);
+    ScaleTableChanged = true;
+}
+
+void CostDatabaseForm::BTN_RenameTable_Click() {
+    const int entry = LVW_ScaleTables.selectedItem();
+    if (entry < 1) return;
+    const std::string old = LVW_ScaleTables.item(entry).text;
+    NameForm form;
+    form.setCaption("Rename Table");
+    form.LBL_Header.setCaption("New Table &Name:");
+    form.TXT_Name.setText(old);
+    form.Show(vbModal, this);
+    const bool cancelled = form.Cancelled;
+    const std::string name = TextBasics::trimmed(form.TXT_Name.text());
+    if (form.isLoaded()) form.Unload();
+    if (cancelled || name == old) return;
+    if (!CommonStrings::IsStringDefined(name)) {
+        MsgBox(kTableMessages[1], platform::vbExclamation, Version::AppTitle);
+        return;
+    }
+    // Two tables of one name would make every look-up by name find the first.
+    if (!TextBasics::equalsIgnoringCase(name, old) && tableNameTaken(name)) {
+        MsgBox(kTableMessages[2], platform::vbExclamation, Version::AppTitle);
+        return;
+    }
+    if (ScaleTableChanged) StoreScaleTable();
+    const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, old);
+    CostMgr.RenameScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, old, name);
+    LVW_ScaleTables.setText(entry, name);
+    DBSaved = false;
+}
+
+void CostDatabaseForm::BTN_DeleteTable_Click() {
+    const int entry = LVW_ScaleTables.selectedItem();
+    if (entry < 1) return;
+    const std::string name = LVW_ScaleTables.item(entry).text;
+    const std::string question =
+        CostMgr.TableIsUsed(name)
+            ? "Table '" + name + "' is currently used as a scale table for some junctions or materials." +
+                  " Delete table?"
+            : "Delete '" + name + "' table?";
+    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) != platform::vbOK) return;
+    const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, name);
+    CostMgr.DeleteScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, name);
+    // No item may keep scaling by a table that is gone.
+    for (int16_t i = 1; i <= CostMgr.NumberOfCostItems(); ++i)
+        if (const auto item = CostMgr.CostItem(i)) {
+            if (TextBasics::equalsIgnoringCase(item->SizeScaleTable, name)) item->SizeScaleTable = kNone;
+            if (TextBasics::equalsIgnoringCase(item->TimeScaleTable, name)) item->TimeScaleTable = kNone;
+        }
+    LVW_ScaleTables.Remove(entry);
+    CurrentScaleTable = 0;
+    ScaleTableChanged = false;
+    DBSaved = false;
+    if (LVW_ScaleTables.count() == 0)
+        setTablesShown(false);
+    else
+        showTable(1);
+}
+
+void CostDatabaseForm::BTN_EditTableGrid_Click() {
+    if (CurrentScaleTable < 1) return;
+    const int tool =
+        ABR_Local.PopupMenu("Table", BTN_EditTableGrid.left(), BTN_EditTableGrid.top() + BTN_EditTableGrid.height());
+    if (tool == 0) return;
+    HourglassPointer hourglass;
+    Grid& g = GRD_ScaleTable;
+    switch (tool) {
+    case kPaste: Junction::PasteClipboardIntoGrid(g); break;
+    case kClearAll:
+        ShowScaleTableGrid(CostMgr.GetScaleTableType(CurrentScaleTable), CostMgr.GetScaleTableFormat(CurrentScaleTable));
+        break;
+    case kImport: Junction::ImportGridDataFromFile(g, 2507); break;
+    case kCopy: Junction::CopyGridToClipboard(g); return;
+    default: return;
+    }
+    // What the tool put into the grid is the table's data from now on, so it must not be lost on leaving it.
+    ScaleTableChanged = true;
+    DBSaved = false;
 }

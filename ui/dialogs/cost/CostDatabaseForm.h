@@ -7,10 +7,12 @@
 #include "design/cost/CCostManager.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
@@ -38,6 +40,18 @@ public:
     platform::ui::Label LBL_GlobalMultipliers{this, "LBL_GlobalMultipliers"};
     platform::ui::Grid GRD_GlobalMultipliers{this, "GRD_GlobalMultipliers"};
     platform::ui::CommandButton BTN_SetMultipliersToOne{this, "BTN_SetMultipliersToOne"};
+    // Tables
+    platform::ui::ListView LVW_ScaleTables{this, "LVW_ScaleTables"};
+    platform::ui::Grid GRD_ScaleTable{this, "GRD_ScaleTable"};
+    platform::ui::ComboBox CMB_ScaleTableUnits{this, "CMB_ScaleTableUnits"};
+    platform::ui::Label LBL_ScaleTableUnits{this, "LBL_ScaleTableUnits"};
+    platform::ui::CommandButton BTN_NewTable{this, "BTN_NewTable"};
+    platform::ui::CommandButton BTN_RenameTable{this, "BTN_RenameTable"};
+    platform::ui::CommandButton BTN_DeleteTable{this, "BTN_DeleteTable"};
+    platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // The table menu's tools.
+    enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
     // Always
     platform::ui::CommandButton BTN_New{this, "BTN_New"};
     platform::ui::CommandButton BTN_Open0{this, "BTN_Open", 0};
@@ -55,6 +69,7 @@ public:
     bool IsSaved() const { return DBSaved; }
     bool IsLoaded() const { return DBLoaded; }
     bool IsReadOnly() const { return readOnly_; }
+    bool IsTableChanged() const { return ScaleTableChanged; }
 
 private:
     void Form_Load();
@@ -66,6 +81,13 @@ private:
     void GRD_GlobalMultipliers_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_GlobalMultipliers_ValidateEdit(platform::ui::EventArgs& e);
     void BTN_SetMultipliersToOne_Click();
+    void TAB_Specs_Click();
+    void LVW_ScaleTables_ItemClick(platform::ui::EventArgs& e);
+    void CMB_ScaleTableUnits_Click();
+    void BTN_NewTable_Click();
+    void BTN_RenameTable_Click();
+    void BTN_DeleteTable_Click();
+    void BTN_EditTableGrid_Click();
 
     // The save question of Close and New; false when the user keeps the dialog as it is.
     bool askToSaveChanges();
@@ -79,6 +101,13 @@ private:
     void SetAllMultipliersToOne();
     // The multiplier set of the file being written, from the grid.
     void storeGlobalMultipliers(const std::string& path);
+    void FillScaleTableList();
+    void ClearScaleTableInfo();
+    void ShowScaleTableGrid(int32_t type, int32_t format);
+    void showTable(int listIndex);
+    void StoreScaleTable();
+    void setTablesShown(bool on);
+    bool tableNameTaken(const std::string& name) const;
     // Reads the file into a fresh dialog state; false (state untouched) when it is not a cost database.
     bool readFile(const std::string& path);
 
@@ -90,4 +119,6 @@ private:
     std::vector<CPipeMaterial> EngMaterials;
     bool DBSaved = true, DBLoaded = false, ResultsCleared = false, SaveFailed = false;
     bool readOnly_ = false;
+    int16_t CurrentScaleTable = 0;
+    bool ScaleTableChanged = false;
 };

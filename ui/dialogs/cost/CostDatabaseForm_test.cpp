@@ -11,7 +11,11 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "foundation/CRawDataSet.h"
+#include "foundation/NumberText.h"
+#include "platform/system/Clipboard.h"
+#include "fluids/dialogs/NameForm.h"
 #include "platform/ui/TestScript.h"
+#include "ui/dialogs/cost/ScaleTableForm.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -314,6 +318,158 @@ TEST_F(CostDatabaseFormTest, AKnowledgeBaseFileIsReadOnlyUntilNew) {
     script.expectMessage("Any changes made to the read-only file will be discarded.");
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(script.done());
+}
+
+// A database with a fan cost that scales by the "Sizes" table, and a second table "Heights".
+class CostDatabaseTablesTest : public CostDatabaseFormTest {
+protected:
+    void SetUp() override {
+        CostDatabaseFormTest::SetUp();
+        Optimization::CCostManager original;
+        Optimization::NewCostItem fan;
+        fan.RefersToType = Optimization::RefersTo::Junction;
+        fan.RefersToName = "Compressor/Fan, ALL";
+        fan.Name = "Fan install";
+        fan.CostID = 10020611;
+        fan.CostValue = 250.0f;
+        fan.TableUsage = 1;
+        fan.SizeTable = "Sizes";
+        original.AddJctCost(fan);
+        for (const char* name : {"Sizes", "Heights"}) {
+            auto data = std::make_shared<CRawDataSet>();
+            data->ResetNumYGroups(1);
+            data->AddXYData(1.0f, 2.0f, 1, 0);
+            data->AddXYData(2.0f, static_cast<float>(COMMON::GetSentinelValue(3, false)), 1, 0);
+            int32_t format = 1;
+            original.AddUpdateScaleTable("old.kzq", name, 1, format, data);
+        }
+        Optimization::CostDatabaseHeader header;
+        header.Description = "Fan costs";
+        header.EngDataFileName = engineering_;
+        header.EngDataDescription = "Plant Engineering";
+        std::ostringstream out;
+        Optimization::WriteCostDatabase(out, header, original, "old.kzq");
+        path_ = write("fans.kzq", out.str());
+        openAny(form, path_);
+        form.TAB_Specs.user().choose(7);
+    }
+    Optimization::CCostManager saveAndRead() {
+        form.BTN_Save0.user().click();
+        EXPECT_TRUE(form.IsSaved());
+        std::ifstream file(path_, std::ios::binary);
+        Optimization::CCostManager read;
+        Optimization::CostDatabaseHeader header;
+        std::string error;
+        EXPECT_TRUE(Optimization::ReadCostDatabase(file, path_, read, header, error)) << error;
+        return read;
+    }
+    std::string path_;
+};
+
+TEST_F(CostDatabaseTablesTest, TheFirstTableShowsWithUnsetValuesAsEmptyCells) {
+    ASSERT_EQ(form.LVW_ScaleTables.count(), 2);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Sizes");
+    const Grid& g = form.GRD_ScaleTable;
+    ASSERT_TRUE(g.visible());
+    EXPECT_EQ(g.textMatrix(0, 1), "Diameter");
+    EXPECT_EQ(g.textMatrix(1, 1), "1");
+    EXPECT_EQ(g.textMatrix(1, 2), "2");
+    EXPECT_EQ(g.textMatrix(2, 2), "");
+}
+
+TEST_F(CostDatabaseTablesTest, EditsAreStoredOnSaveAndEmptyValuesStayUnset) {
+    form.GRD_ScaleTable.user().edit(1, 2, "");
+    form.GRD_ScaleTable.user().edit(3, 1, "4");
+    form.GRD_ScaleTable.user().edit(3, 2, "1.25");
+    EXPECT_FALSE(form.IsSaved());
+    const Optimization::CCostManager read = saveAndRead();
+    const CRawDataSet* data = read.ScaleTableData(read.GetScaleTableIndex(path_, "Sizes"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->NumDataPoints(), 3);
+    EXPECT_LT(data->YValue(1, 1), CRawDataSet::kConvertAbove);
+    EXPECT_LT(data->YValue(2, 1), CRawDataSet::kConvertAbove);
+    EXPECT_FLOAT_EQ(data->XValue(3), 4.0f);
+    EXPECT_FLOAT_EQ(data->YValue(3, 1), 1.25f);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseTablesTest, NewTableNamesAreCheckedUntilOneIsFree) {
+    const struct {
+        const char* name;
+        const char* message;
+    } entries[] = {{"", "You did not enter a name for the table. Please enter a name."},
+                   {"None", "Invalid name. Please enter a different name."},
+                   {"sizes", "That name already exists. Please enter a different name."},
+                   {"Lengths", nullptr}};
+    for (const auto& e : entries) {
+        script.onModal<ScaleTableForm>([e](ScaleTableForm& entry) {
+            entry.TXT_Name.setText(e.name);
+            entry.OPT_TableType2.user().click();
+            EXPECT_FALSE(entry.OPT_TableFormat2.enabled());
+            entry.BTN_OK.user().click();
+        });
+        if (e.message) script.expectMessage(e.message);
+    }
+    form.BTN_NewTable.user().click();
+    EXPECT_EQ(form.LVW_ScaleTables.count(), 3);
+    EXPECT_EQ(form.LVW_ScaleTables.item(3).text, "Lengths");
+    EXPECT_EQ(form.LVW_ScaleTables.item(3).subItems.at(0), "Time");
+    EXPECT_TRUE(form.IsTableChanged());
+}
+
+TEST_F(CostDatabaseTablesTest, RenameReachesTheCostItemsAndRefusesATakenName) {
+    script.onModal<NameForm>([](NameForm& entry) {
+        entry.TXT_Name.setText("Heights");
+        entry.BTN_OK.user().click();
+    });
+    script.expectMessage("That name already exists. Please enter a different name.");
+    form.BTN_RenameTable.user().click();
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Sizes");
+    script.onModal<NameForm>([](NameForm& entry) {
+        entry.TXT_Name.setText("Diameters");
+        entry.BTN_OK.user().click();
+    });
+    form.BTN_RenameTable.user().click();
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Diameters");
+    const Optimization::CCostManager read = saveAndRead();
+    ASSERT_EQ(read.NumberOfCostItems(), 1);
+    EXPECT_EQ(read.CostItem(1)->SizeScaleTable, "Diameters");
+    EXPECT_GT(read.GetScaleTableIndex(path_, "Diameters"), 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseTablesTest, DeletingTablesClearsTheItemsAndHidesTheGridAtTheEnd) {
+    script.expectMessage("Table 'Sizes' is currently used as a scale table for some junctions or materials. Delete "
+                         "table?")
+        .answer(platform::vbOK);
+    form.BTN_DeleteTable.user().click();
+    EXPECT_EQ(form.LVW_ScaleTables.count(), 1);
+    EXPECT_TRUE(form.GRD_ScaleTable.visible());
+    script.expectMessage("Delete 'Heights' table?").answer(platform::vbOK);
+    form.BTN_DeleteTable.user().click();
+    EXPECT_EQ(form.LVW_ScaleTables.count(), 0);
+    EXPECT_FALSE(form.GRD_ScaleTable.visible());
+    const Optimization::CCostManager read = saveAndRead();
+    EXPECT_EQ(read.NumberOfScaleTables(), 0);
+    ASSERT_EQ(read.NumberOfCostItems(), 1);
+    EXPECT_EQ(read.CostItem(1)->SizeScaleTable, "None");
+    EXPECT_TRUE(script.done());
+}
+
+// Pasted data is the table's: choosing another table keeps it.
+TEST_F(CostDatabaseTablesTest, PastedDataIsKeptWhenAnotherTableIsChosen) {
+    platform::system::clipboard().SetText("5\t0.5\r\n10\t0.75");
+    form.GRD_ScaleTable.select(1, 1);
+    script.expectPopup("Table").pick(CostDatabaseForm::kPaste);
+    form.BTN_EditTableGrid.user().click();
+    EXPECT_FALSE(form.IsSaved());
+    form.LVW_ScaleTables.user().click(2);
+    const CRawDataSet* data = form.Manager().ScaleTableData(form.Manager().GetScaleTableIndex(path_, "Sizes"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->NumDataPoints(), 2);
+    EXPECT_FLOAT_EQ(data->XValue(2), 10.0f);
+    EXPECT_FLOAT_EQ(data->YValue(2, 1), 0.75f);
     EXPECT_TRUE(script.done());
 }
 
