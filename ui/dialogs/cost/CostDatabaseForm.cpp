@@ -10,6 +10,7 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/DatabaseLoad.h"
 #include "files/databases/Databases.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Link.h"
@@ -20,6 +21,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
@@ -41,6 +43,7 @@ constexpr const char* kNone = "None";
 // maintenance (key 7 has no cell).
 constexpr int16_t kMultiplierKeys[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
 constexpr int kTablesPage = 7;
+constexpr int32_t kHelpTopic = 2507;
 constexpr int kTableRows = 51;
 constexpr int32_t kCostFormat = 2;
 constexpr const char* kTableMessages[] = {"You did not enter a name for the table. Please enter a name.",
@@ -70,6 +73,8 @@ void selectListEntry(ComboBox& combo, const std::string& text) {
 CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     BTN_New.on(Event::Click, [this](EventArgs&) { BTN_New_Click(); });
     BTN_Open0.on(Event::Click, [this](EventArgs&) { BTN_Open_Click(0); });
     BTN_Open1.on(Event::Click, [this](EventArgs&) { BTN_Open_Click(1); });
@@ -95,6 +100,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
 
 void CostDatabaseForm::Form_Load() {
     setCaption("Cost Database");
+    setKeyPreview(true);
     const char* tabs[9] = {"  &General  ",        "  Pipe &Materials  ", "  &Junctions  ",
                            "  Pipe Fittings && &Losses   ", "  &Flanges  ", "  &Insulation  ",
                            "   Ope&rational  ",   "  Ta&bles  ",        "  S&ummary  "};
@@ -168,6 +174,20 @@ void CostDatabaseForm::Form_Load() {
     ShowTabFolders(false);
     DBSaved = true;
     ResultsCleared = false;
+}
+
+void CostDatabaseForm::Form_KeyDown(EventArgs& e) {
+    if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+        e.keyCode = 0;
+        DialogLinks::shell().ShowWindowsCalculator();
+    } else if (e.keyCode == vbKeyF1) {
+        e.keyCode = 0;
+        BTN_Help_Click();
+    }
+}
+
+void CostDatabaseForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void CostDatabaseForm::ShowTabFolders(bool on) {

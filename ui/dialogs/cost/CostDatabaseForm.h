@@ -74,6 +74,8 @@ public:
 private:
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
+    void Form_KeyDown(platform::ui::EventArgs& e);
+    void BTN_Help_Click();
     void BTN_New_Click();
     void BTN_Open_Click(int index);
     void BTN_Save_Click(int index);

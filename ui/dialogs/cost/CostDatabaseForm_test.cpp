@@ -13,6 +13,8 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/HtmlHelp.h"
+#include "ui/common/DialogLinks.h"
 #include "fluids/dialogs/NameForm.h"
 #include "platform/ui/TestScript.h"
 #include "ui/dialogs/cost/ScaleTableForm.h"
@@ -142,6 +144,21 @@ TEST_F(CostDatabaseFormTest, MultiplierEntriesAreCheckedAndSavedAndReadBack) {
     EXPECT_FALSE(reopened.TXT_Description.enabled());
     EXPECT_TRUE(reopened.IsSaved());
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseFormTest, HelpAndTheCalculatorAnswerTheirKeys) {
+    struct Calculator : DialogLinks::Shell {
+        int shown = 0;
+        void ShowWindowsCalculator() override { ++shown; }
+    } calculator;
+    Link<DialogLinks::Shell>::Scoped shell(&calculator);
+    platform::system::clearHelpRequests();
+    form.BTN_Help.user().click();
+    form.user().key(vbKeyF1);
+    form.user().key(vbKeyK, vbCtrlMask);
+    ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+    for (const auto& request : platform::system::helpRequests()) EXPECT_EQ(request.data, 2507);
+    EXPECT_EQ(calculator.shown, 1);
 }
 
 // Items and tables the dialog has no page for yet are read with the file and written back unchanged.
