@@ -8,6 +8,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CRawDataSet.h"
 #include "files/DatabaseObject.h"
+#include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLoad.h"
 #include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
@@ -87,6 +88,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     BTN_SetMultipliersToOne.on(Event::Click, [this](EventArgs&) { BTN_SetMultipliersToOne_Click(); });
     TAB_Specs.on(Event::Click, [this](EventArgs&) { TAB_Specs_Click(); });
     LVW_ScaleTables.on(Event::ItemClick, [this](EventArgs& e) { LVW_ScaleTables_ItemClick(e); });
+    LVW_ScaleTables.on(Event::ColumnClick, [this](EventArgs& e) { LVW_ScaleTables_ColumnClick(e); });
     CMB_ScaleTableUnits.on(Event::Click, [this](EventArgs&) { CMB_ScaleTableUnits_Click(); });
     GRD_ScaleTable.on(Event::AfterEdit, [this](EventArgs&) {
         DBSaved = false;
@@ -524,6 +526,13 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
                                 DatabaseSection::AddLossCosts, DatabaseSection::CostScaleTables})
             connection.DBField(section, 1);
         Databases.Add(connection);
+        AvailableDatabaseEntry available;
+        available.Path = path;
+        available.Description = description;
+        available.Category = DatabaseCategory::Cost;
+        available.ParentFile = EngDBFileName;
+        available.ParentDescription = EngDBDescription;
+        CUSTOM::AddToUserDatabaseDirectory({available});
     }
     ResultsCleared = true;
 }
@@ -667,6 +676,14 @@ void CostDatabaseForm::StoreScaleTable() {
 }
 
 void CostDatabaseForm::LVW_ScaleTables_ItemClick(EventArgs& e) { showTable(e.item); }
+
+void CostDatabaseForm::LVW_ScaleTables_ColumnClick(EventArgs& e) {
+    // A second click on the same column turns the order round.
+    const int key = e.item - 1;  // headings count from 1, sort keys from the item text at 0
+    const bool again = key == sortedColumn_ && LVW_ScaleTables.sortOrder() == lvwAscending;
+    LVW_ScaleTables.sort(key, again ? lvwDescending : lvwAscending);
+    sortedColumn_ = key;
+}
 
 void CostDatabaseForm::CMB_ScaleTableUnits_Click() {
     if (CurrentScaleTable < 1) return;

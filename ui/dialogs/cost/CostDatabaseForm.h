@@ -85,6 +85,7 @@ private:
     void BTN_SetMultipliersToOne_Click();
     void TAB_Specs_Click();
     void LVW_ScaleTables_ItemClick(platform::ui::EventArgs& e);
+    void LVW_ScaleTables_ColumnClick(platform::ui::EventArgs& e);
     void CMB_ScaleTableUnits_Click();
     void BTN_NewTable_Click();
     void BTN_RenameTable_Click();
@@ -123,4 +124,5 @@ private:
     bool readOnly_ = false;
     int16_t CurrentScaleTable = 0;
     bool ScaleTableChanged = false;
+    int sortedColumn_ = -1;  // the sort key of the last heading clicked
 };

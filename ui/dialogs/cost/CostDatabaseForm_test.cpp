@@ -319,6 +319,36 @@ TEST_F(CostDatabaseFormTest, AnUnknownEngineeringDatabaseIsAskedForAndCancelling
     EXPECT_TRUE(script.done());
 }
 
+// The offer to connect comes only while the engineering database is connected and no database has the description.
+TEST_F(CostDatabaseFormTest, ASavedDatabaseCanBeConnectedBelowItsEngineeringDatabase) {
+    CDatabaseObject engineering;
+    engineering.FileName = engineering_;
+    engineering.Description = "Plant Engineering";
+    engineering.DBCategory = DatabaseCategory::Engineering;
+    Databases.Add(engineering);
+    const int16_t before = Databases.Count();
+    newDatabase(form, "Plant costs");
+    const std::string path = (folder_ / "plant.kzq").string();
+    script.expectFileDialog("Save Cost Database As").choose(path);
+    script.expectMessage("Do you want to make this cost database available and connected? (This can also be done "
+                         "using the Database Manager)")
+        .answer(platform::vbYes);
+    form.BTN_Save1.user().click();
+    ASSERT_EQ(Databases.Count(), before + 1);
+    const CDatabaseObject& added = Databases(Databases.Count());
+    EXPECT_EQ(added.FileName, path);
+    EXPECT_EQ(added.Description, "Plant costs");
+    EXPECT_EQ(added.DBCategory, DatabaseCategory::Cost);
+    EXPECT_EQ(added.DBParentDesc, "Plant Engineering");
+    EXPECT_EQ(added.DBParentFileName, engineering_);
+    EXPECT_TRUE(added.IsDBFieldConnected(DatabaseSection::PipeCosts));
+    // Connected now: saving again asks nothing.
+    form.GRD_GlobalMultipliers.user().edit(1, 1, "2");
+    form.BTN_Save0.user().click();
+    EXPECT_TRUE(form.IsSaved());
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(CostDatabaseFormTest, AKnowledgeBaseFileIsReadOnlyUntilNew) {
     const std::string path = write("costs.kbc", general("DatabaseType=4\n"));
     openAny(form, path);
@@ -472,6 +502,20 @@ TEST_F(CostDatabaseTablesTest, DeletingTablesClearsTheItemsAndHidesTheGridAtTheE
     ASSERT_EQ(read.NumberOfCostItems(), 1);
     EXPECT_EQ(read.CostItem(1)->SizeScaleTable, "None");
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseTablesTest, AClickOnAColumnHeadingSortsAndASecondTurnsTheOrderRound) {
+    form.LVW_ScaleTables.user().clickColumn(1);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Heights");
+    form.LVW_ScaleTables.user().clickColumn(1);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Sizes");
+    // A table is found by its name wherever the sort put it.
+    form.LVW_ScaleTables.user().click(2);
+    form.GRD_ScaleTable.user().edit(1, 2, "7");
+    const Optimization::CCostManager read = saveAndRead();
+    const CRawDataSet* heights = read.ScaleTableData(read.GetScaleTableIndex(path_, "Heights"));
+    ASSERT_NE(heights, nullptr);
+    EXPECT_FLOAT_EQ(heights->YValue(1, 1), 7.0f);
 }
 
 // Pasted data is the table's: choosing another table keeps it.
