@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "design/cost/CostDatabaseFile.h"
+#include "design/cost/CostVocabulary.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CRawDataSet.h"
 #include "files/DatabaseObject.h"
@@ -22,6 +24,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "platform/Prompt.h"
+#include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/DialogLinks.h"
@@ -44,6 +47,7 @@ constexpr const char* kNone = "None";
 // maintenance (key 7 has no cell).
 constexpr int16_t kMultiplierKeys[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
 constexpr int kTablesPage = 7;
+constexpr int kSummaryPage = 8;
 constexpr int32_t kHelpTopic = 2507;
 constexpr int kTableRows = 51;
 constexpr int32_t kCostFormat = 2;
@@ -94,6 +98,8 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
         DBSaved = false;
         ScaleTableChanged = true;
     });
+    BTN_CopySummary.on(Event::Click, [this](EventArgs&) { BTN_CopySummary_Click(); });
+    BTN_SaveSummary.on(Event::Click, [this](EventArgs&) { BTN_SaveSummary_Click(); });
     BTN_NewTable.on(Event::Click, [this](EventArgs&) { BTN_NewTable_Click(); });
     BTN_RenameTable.on(Event::Click, [this](EventArgs&) { BTN_RenameTable_Click(); });
     BTN_DeleteTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteTable_Click(); });
@@ -144,6 +150,11 @@ void CostDatabaseForm::Form_Load() {
         ABR_Local.addToolToBand("Table", tool.id);
     }
     setTablesShown(false);
+    for (Control* c : {static_cast<Control*>(&TVW_Summary), static_cast<Control*>(&BTN_CopySummary),
+                       static_cast<Control*>(&BTN_SaveSummary)})
+        TAB_Specs.placeOnTab(*c, kSummaryPage);
+    BTN_CopySummary.setToolTipText("Copies list to Clipboard");
+    BTN_SaveSummary.setToolTipText("Saves list to file");
     // Flanges, insulation and operational costs have no pages yet.
     for (int t : {4, 5, 6}) TAB_Specs.setTabVisible(t, false);
     TAB_Specs.setTab(0);
@@ -209,6 +220,8 @@ void CostDatabaseForm::setEditable(bool editable) {
     for (CommandButton* b : {&BTN_NewTable, &BTN_RenameTable, &BTN_DeleteTable}) b->setEnabled(editable);
     BTN_EditTableGrid.setEnabled(editable);
     GRD_ScaleTable.setEditable(editable);
+    BTN_CopySummary.setEnabled(editable);
+    BTN_SaveSummary.setEnabled(editable);
 }
 
 void CostDatabaseForm::SetupMultipliersGrid() {
@@ -339,6 +352,7 @@ void CostDatabaseForm::BTN_New_Click() {
     if (chosen.empty()) return;
     CostMgr = Optimization::CCostManager();
     ClearScaleTableInfo();
+    TVW_Summary.Clear();
     SetAllMultipliersToOne();
     setEditable(true);
     ShowTabFolders(true);
@@ -411,6 +425,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     }
     CostMgr = Optimization::CCostManager();
     ClearScaleTableInfo();
+    TVW_Summary.Clear();
     CostDBPath = path;
     LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
     TXT_Description.setText(header.Description);
@@ -586,6 +601,11 @@ void CostDatabaseForm::FillScaleTableList() {
 }
 
 void CostDatabaseForm::TAB_Specs_Click() {
+    if (TAB_Specs.currentTab() == kSummaryPage) {
+        if (ScaleTableChanged) StoreScaleTable();
+        FillSummaryTree();
+        return;
+    }
     if (TAB_Specs.currentTab() == kTablesPage && LVW_ScaleTables.count() > 0 && !GRD_ScaleTable.visible()) showTable(1);
 }
 
@@ -806,4 +826,134 @@ void CostDatabaseForm::BTN_EditTableGrid_Click() {
     // What the tool put into the grid is the table's data from now on, so it must not be lost on leaving it.
     ScaleTableChanged = true;
     DBSaved = false;
+}
+
+// --- the Summary page ---
+
+namespace {
+
+std::string valueText(float value) { return CommonNumbers::textOfSingle(value); }
+
+// The comma-separated parts of a reference, trimmed; at least three.
+std::vector<std::string> referenceParts(const std::string& reference) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = reference.find(',', start);
+        parts.push_back(TextBasics::trimmed(reference.substr(start, comma == std::string::npos ? comma : comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    while (parts.size() < 3) parts.emplace_back();
+    return parts;
+}
+
+std::string summaryText(const Optimization::CCostItem& item, int16_t refersTo) {
+    const std::string typeName = Optimization::GetCostTypeName(item.CostType, 0);
+    const std::string name = TextBasics::trimmed(item.Name);
+    std::string text = CommonStrings::IsStringDefined(name) ? name + " (" + typeName + ")= " : typeName + "= ";
+    const bool timeTable = CommonStrings::IsStringDefined(item.TimeScaleTable);
+    if (refersTo == Optimization::RefersTo::Pipe) {
+        text += valueText(item.CostValue) + " per " + item.DependentUnits;
+        if (item.CostType != 1 && item.CostType != 2) {
+            text += " per " + item.Dependent2Units;
+            if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+        }
+        return text;
+    }
+    if (item.CostType < 1 || item.CostType > 3) return text;
+    if (item.TableUsage == 2) {
+        text += "Multiplier: " + valueText(item.CostValue) + " (Cost table: " + item.SizeScaleTable + ")";
+    } else {
+        text += valueText(item.CostValue) +
+                (item.CostPer == Optimization::CostPer::Item ? std::string(" per item") : " per " + item.DependentUnits);
+        if (item.TableUsage == 1 && CommonStrings::IsStringDefined(item.SizeScaleTable))
+            text += " (Multiplier table: " + item.SizeScaleTable + ")";
+    }
+    if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+    return text;
+}
+
+}  // namespace
+
+void CostDatabaseForm::FillSummaryTree() {
+    TVW_Summary.Clear();
+    if (!DBLoaded) return;
+    HourglassPointer hourglass;
+    TVW_Summary.setVisible(false);
+    // A node under the parent, unless one with the key is there already; its key either way.
+    const auto node = [this](const std::string& parent, const std::string& key, const std::string& text,
+                             const std::string& icon) {
+        if (TVW_Summary.find(key) < 0) TVW_Summary.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
+        return key;
+    };
+    for (int16_t g = 1; g <= CostMgr.NumberOfCostGroups(); ++g) {
+        const Optimization::CCostGroup* group = CostMgr.CostGroup(g);
+        if (!group) continue;
+        const std::vector<std::string> parts = referenceParts(group->RefersToName);
+        std::string parent;
+        if (group->RefersToType == Optimization::RefersTo::Pipe) {
+            node("", "PipeCosts", "Pipe Costs", "12");
+            const std::string material = node("PipeCosts", "m" + parts[0], parts[0], "1");
+            const std::string size = node(material, material + "-s" + parts[1], parts[1], "4");
+            parent = node(size, size + "-t" + parts[2], parts[2], "7");
+        } else if (group->RefersToType == Optimization::RefersTo::Junction) {
+            node("", "JctCosts", "Junction Costs", "13");
+            const std::string type = node("JctCosts", "j" + parts[0], parts[0], "17");
+            parent = node(type, type + "-n" + parts[1], parts[1], "15");
+        } else {
+            // Fittings are named through the fittings catalog, which this dialog does not read.
+            continue;
+        }
+        for (int16_t i = 1; i <= group->NumberOfCostItems(); ++i)
+            if (const auto item = group->CostItem(i))
+                TVW_Summary.Add(parent, tvwChild, parent + "-c" + std::to_string(i),
+                                summaryText(*item, group->RefersToType), "11");
+    }
+    TVW_Summary.setVisible(true);
+}
+
+std::vector<std::string> CostDatabaseForm::SummaryLines() const {
+    std::vector<std::string> lines;
+    const std::function<void(int, int)> add = [&](int n, int depth) {
+        lines.push_back(std::string(static_cast<size_t>(depth) * 4, ' ') + TVW_Summary.node(n).text);
+        for (int child : TVW_Summary.children(n)) add(child, depth + 1);
+    };
+    for (int root : TVW_Summary.roots()) add(root, 0);
+    return lines;
+}
+
+void CostDatabaseForm::BTN_CopySummary_Click() {
+    HourglassPointer hourglass;
+    const std::vector<std::string> lines = SummaryLines();
+    if (lines.empty()) return;
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+    platform::system::clipboard().Clear();
+    platform::system::clipboard().SetText(text);
+}
+
+void CostDatabaseForm::BTN_SaveSummary_Click() {
+    CMDialog.DialogTitle = "Save Cost Database Summary As";
+    CMDialog.Filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
+    CMDialog.FilterIndex = 1;
+    CMDialog.DefaultExt = ".txt";
+    CMDialog.FileName = "*.txt";
+    CMDialog.HelpContext = kHelpTopic;
+    CMDialog.Flags = 2070;
+    if (!CMDialog.ShowSave()) return;
+    HourglassPointer hourglass;
+    const std::vector<std::string> lines = SummaryLines();
+    std::string failure;
+    const bool written = CommonFiles::RewriteFile(
+        CMDialog.FileName,
+        [&](std::ostream& out) {
+            for (const std::string& line : lines) out << line << "\r\n";
+            return static_cast<bool>(out);
+        },
+        &failure);
+    if (!written) {
+        platform::Beep();
+        warn("The following error occurred while saving to file:\r\n\r\n      " + failure);
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Tabs.h"
+#include "platform/ui/TreeView.h"
 #include "platform/ui/TextBox.h"
 
 #include <string>
@@ -52,6 +53,12 @@ public:
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // The table menu's tools.
     enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
+    // Summary
+    platform::ui::TreeView TVW_Summary{this, "TVW_Summary"};
+    platform::ui::CommandButton BTN_CopySummary{this, "BTN_CopySummary"};
+    platform::ui::CommandButton BTN_SaveSummary{this, "BTN_SaveSummary"};
+    // The summary tree as lines, each indented by its depth.
+    std::vector<std::string> SummaryLines() const;
     // Always
     platform::ui::CommandButton BTN_New{this, "BTN_New"};
     platform::ui::CommandButton BTN_Open0{this, "BTN_Open", 0};
@@ -104,6 +111,9 @@ private:
     void SetAllMultipliersToOne();
     // The multiplier set of the file being written, from the grid.
     void storeGlobalMultipliers(const std::string& path);
+    void FillSummaryTree();
+    void BTN_CopySummary_Click();
+    void BTN_SaveSummary_Click();
     void FillScaleTableList();
     void ClearScaleTableInfo();
     void ShowScaleTableGrid(int32_t type, int32_t format);

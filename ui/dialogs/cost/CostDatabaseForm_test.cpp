@@ -368,6 +368,45 @@ TEST_F(CostDatabaseFormTest, AKnowledgeBaseFileIsReadOnlyUntilNew) {
     EXPECT_TRUE(script.done());
 }
 
+// Pipe costs are read against the materials of the associated engineering database and survive a save.
+TEST_F(CostDatabaseFormTest, PipeCostsAreReadThroughTheEngineeringMaterialsAndKept) {
+    std::vector<CPipeMaterial> catalog(2);
+    catalog[1].Name("Steel");
+    catalog[1].PipeSize(catalog[1].AddNewSize("1 inch")).AddNewType("STD");
+    Optimization::CCostManager original;
+    Optimization::NewCostItem pipe;
+    pipe.RefersToType = Optimization::RefersTo::Pipe;
+    pipe.RefersToName = "Steel, 1 inch, STD";
+    pipe.Name = "Pipe material";
+    pipe.CostID = 10010301;
+    pipe.CostValue = 10.0f;
+    pipe.DependentUnits = "feet";
+    ASSERT_EQ(original.AddPipeMaterialCost(catalog, 1, pipe), 0);
+    Optimization::CostDatabaseHeader header;
+    header.Description = "Pipe costs";
+    header.EngDataFileName = engineering_;
+    header.EngDataDescription = "Plant Engineering";
+    std::ostringstream out;
+    Optimization::WriteCostDatabase(out, header, original, "old.kzq");
+    const std::string path = write("pipes.kzq", out.str());
+    openAny(form, path);
+    ASSERT_EQ(form.Manager().NumberOfCostItems(), 1);
+    form.TAB_Specs.user().choose(8);
+    EXPECT_EQ(form.SummaryLines(), (std::vector<std::string>{"Pipe Costs", "    Steel", "        1 inch", "            STD",
+                                                             "                Pipe material (Material)= 10 per feet"}));
+    form.TAB_Specs.user().choose(0);
+    form.BTN_SetMultipliersToOne.user().click();
+    form.BTN_Save0.user().click();
+    EXPECT_TRUE(form.IsSaved());
+    std::ifstream file(path, std::ios::binary);
+    Optimization::CCostManager read;
+    read.ReadAllPipeMaterialCosts(catalog, 1, path, file, false, DatabaseCategory::Cost);
+    ASSERT_EQ(read.NumberOfCostItems(), 1);
+    EXPECT_EQ(read.CostItem(1)->RefersToName, "Steel, 1 inch, STD");
+    EXPECT_FLOAT_EQ(read.CostItem(1)->CostValue, 10.0f);
+    EXPECT_TRUE(script.done());
+}
+
 // A database with a fan cost that scales by the "Sizes" table, and a second table "Heights".
 class CostDatabaseTablesTest : public CostDatabaseFormTest {
 protected:
@@ -382,6 +421,7 @@ protected:
         fan.CostValue = 250.0f;
         fan.TableUsage = 1;
         fan.SizeTable = "Sizes";
+        fan.DependentUnits = "hp";
         original.AddJctCost(fan);
         for (const char* name : {"Sizes", "Heights"}) {
             auto data = std::make_shared<CRawDataSet>();
@@ -516,6 +556,26 @@ TEST_F(CostDatabaseTablesTest, AClickOnAColumnHeadingSortsAndASecondTurnsTheOrde
     const CRawDataSet* heights = read.ScaleTableData(read.GetScaleTableIndex(path_, "Heights"));
     ASSERT_NE(heights, nullptr);
     EXPECT_FLOAT_EQ(heights->YValue(1, 1), 7.0f);
+}
+
+TEST_F(CostDatabaseTablesTest, TheSummaryListsTheItemsAndIsCopiedAndSaved) {
+    form.TAB_Specs.user().choose(8);
+    EXPECT_EQ(form.SummaryLines(), (std::vector<std::string>{"Junction Costs", "    Compressor/Fan", "        ALL",
+                                                             "            Fan install (Installation)= 250 per hp "
+                                                             "(Multiplier table: Sizes)"}));
+    platform::system::clipboard().SetText("old");
+    form.BTN_CopySummary.user().click();
+    EXPECT_EQ(platform::system::clipboard().GetText(),
+              "Junction Costs\r\n    Compressor/Fan\r\n        ALL\r\n            Fan install (Installation)= 250 per "
+              "hp (Multiplier table: Sizes)");
+    const std::string summary = (folder_ / "summary.txt").string();
+    script.expectFileDialog("Save Cost Database Summary As").choose(summary);
+    form.BTN_SaveSummary.user().click();
+    std::ifstream file(summary, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str().substr(0, 16), "Junction Costs\r\n");
+    EXPECT_TRUE(script.done());
 }
 
 // Pasted data is the table's: choosing another table keeps it.
