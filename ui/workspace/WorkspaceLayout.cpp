@@ -240,10 +240,11 @@ void WorkspaceAtWork::PlacePopup(float w, float h, float ax, float ay, float sw,
     } else {
         top = 0, left = 0;
     }
-    if (top < 0) top = 0;
-    if (left < 0) left = 0;
+    // Kept on the screen; one larger than the screen goes to its top-left corner.
     if (top + h > sh) top = sh - h;
     if (left + w > sw) left = sw - w;
+    if (top < 0) top = 0;
+    if (left < 0) left = 0;
 }
 
 void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
