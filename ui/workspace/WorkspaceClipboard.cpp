@@ -178,7 +178,7 @@ bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
     const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = AnnotateMgr.NumAnnotations();
-    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::DeselectAllObjects(0);
     WORKMOD::JctTagRegister.CleanUpDeletedTags(true);
     WORKMOD::PipeTagRegister.CleanUpDeletedTags(true);
     std::string text = platform::system::clipboard().GetText();

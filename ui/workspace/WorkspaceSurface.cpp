@@ -258,7 +258,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     switch (mode) {
     case 1:
         if (f.ToolboxPipeButtonState() == 1 && shift != kCtrl && WORKMOD::GetNumSelectedObjects() > 0)
-            WORKMOD::DeselectAllObjects(-1);
+            WORKMOD::DeselectAllObjects(0);
         if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, NumPipes);
         break;
     case 2:
