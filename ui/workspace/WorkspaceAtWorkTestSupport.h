@@ -6,6 +6,7 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 #include "ui/workspace/WorkspaceLabels.h"
 
+#include "model/junctions/JunctionAdapters.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/ui/Screen.h"
 
@@ -30,7 +31,7 @@ public:
 
 class AtWorkTest : public workspaceformtest::WorkspaceFormTest {
 protected:
-    AtWorkTest() : work(*form), workLink_(&work), toolShellLink_(&tools) {
+    AtWorkTest() : work(*form), workLink_(&work), toolShellLink_(&tools), endsLink_(&ends_) {
         WORKMOD::NumObjectLabels = 0;
         platform::ui::screen().setMetrics(platform::ui::ScreenMetrics{});
     }
@@ -58,6 +59,8 @@ protected:
 private:
     Link<WorkspaceActions>::Scoped workLink_;
     Link<WorkspaceWindowShell>::Scoped toolShellLink_;
+    JunctionEnds ends_;
+    Link<PipeEndJunctions>::Scoped endsLink_;
 };
 
 }  // namespace workspaceworktest

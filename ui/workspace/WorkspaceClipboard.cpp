@@ -96,7 +96,10 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             const std::string record = takeLine(text);
             const auto position = static_cast<int16_t>(NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
-            if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0)
+            const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
+            if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
+                throw std::runtime_error("A junction record without its type code");
+            if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw std::runtime_error("Unknown junction type");
             NumJcts = position;
             CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
@@ -108,7 +111,8 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
         }
         line = takeLine(text);
-        if (!startsWithNoCase(line, "NumberOfPipes")) return;
+        // Junctions without the pipe part that belongs to them are a malformed text.
+        if (!startsWithNoCase(line, "NumberOfPipes")) throw std::runtime_error("The pipe count line is missing");
         const int32_t pipeCount = countAfterHeading(line);
         if (pipeCount < 0) throw std::runtime_error("Negative pipe count");
         if (NumPipes + pipeCount > WORKMOD::MaxPipes) {
@@ -132,7 +136,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
         }
         line = takeLine(text);
-        if (!startsWithNoCase(line, "NumberOfAnnotations")) return;
+        if (!startsWithNoCase(line, "NumberOfAnnotations")) throw std::runtime_error("The annotation count line is missing");
         const int32_t annotationCount = countAfterHeading(line);
         for (int32_t i = 0; i < annotationCount; ++i) {
             if (text.empty()) throw std::runtime_error("The annotation records end early");
