@@ -364,10 +364,16 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
                 pipe->Ywksp(v, ys[static_cast<size_t>(v)]);
             }
         } else {
+            // The ends stay as the first and last vertex; the recorded inner points go in between, in order.
             pipe->RemoveAllVertices();
-            pipe->AddVertex(0, xs[1], ys[1], 0);
-            if (count > 1) pipe->AddVertex(1, xs[static_cast<size_t>(count)], ys[static_cast<size_t>(count)], 0);
-            for (int16_t v = 2; v < count; ++v) pipe->AddVertex(static_cast<int16_t>(v - 1), xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], 0);
+            while (pipe->NumVerticies() < 2) pipe->AddVertex(pipe->NumVerticies(), xs[1], ys[1], 0);
+            pipe->Xwksp(1, xs[1]);
+            pipe->Ywksp(1, ys[1]);
+            pipe->Xwksp(2, xs[static_cast<size_t>(count)]);
+            pipe->Ywksp(2, ys[static_cast<size_t>(count)]);
+            for (int16_t v = 2; v < count; ++v)
+                pipe->AddVertex(static_cast<int16_t>(v - 1), xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], 0);
+            if (count == 1 && pipe->NumVerticies() == 2) pipe->RemoveVertex(2);
         }
         pipe->UpdateLabel(true);
         UpdateObjectLabels(static_cast<int16_t>(-index), 1);
