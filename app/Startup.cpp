@@ -75,6 +75,7 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
@@ -436,6 +437,14 @@ void ConnectLayers() {
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
+    ConnectWorkspaceWindow();
+}
+
+void ConnectWorkspaceWindow() {
+    // the Workspace window reaches the main window: its tools, pop-up band, shortcuts, status bar and size; the
+    // window itself is made when the first model is opened (SHELL::OpenWorkspaceWindow)
+    static SHELL::WorkspaceWindowMain workspaceWindowMain;
+    Link<WorkspaceWindowShell>::set(&workspaceWindowMain);
 }
 
 void ConnectWorkspaceEditing() {

@@ -58,6 +58,8 @@ public:
     virtual void UpdateStatusBarObjectInfo() {}
     // The menus and tools of the Workspace as the active primary window.
     virtual void UpdateMenusForWorkspace() {}
+    // The Workspace became the active primary window: the main window's menus, tools and bands follow it.
+    virtual void WorkspaceActivated() {}
     // Goal seek and control is in use for the model (its symbols are drawn).
     virtual bool GoalSeekInUse() { return false; }
     // The main window's inner size and its status bar's height (twips); the window sizes itself from them.
