@@ -95,6 +95,12 @@ public:
     void CutSelection() override;
     void PasteFromClipboard() override;
 
+    // --- merge of another model file (WorkspaceMerge.cpp) ---
+    // Asks for the file, then merges it.
+    void MergeModelFile();
+    // Merges the base scenario's junctions and pipes of a model file; every outcome is a message.
+    void MergeModelFromFile(const std::string& path);
+
     // --- duplication (WorkspaceDuplicate.cpp) ---
     void DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) override;
     void PlaceDuplicates(bool onlyUnselected, bool& moved);
@@ -113,7 +119,9 @@ private:
     // The pastes' common part: objects appended from the clipboard's text, or false when nothing was pasted.
     bool pasteFromText(bool keepNumbers);
     void afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldPipes, int16_t oldAnnotations);
-    void drawBand(float x1, float y1, float x2, float y2);
+    // Takes back junctions and pipes appended behind the counts given, before the registers knew them: their
+    // labels and icon pictures go back to the window, the numbers of other objects stay as they are.
+    void discardAppended(int16_t oldJcts, int16_t oldPipes);
     void zoomBoxRelease(int16_t shift, float x, float y);
     void panRelease(float x, float y);
 

@@ -54,13 +54,6 @@ std::vector<std::string> rawDataNames(const CJctCommon& jct) {
     return names;
 }
 
-// Removes the junctions and pipes appended behind the counts given, the last first.
-void removeAppended(int16_t oldJcts, int16_t oldPipes) {
-    for (int16_t p = NumPipes; p > oldPipes; --p) WORKMOD::RemovePipe(p);
-    bool statusChanged = false;
-    for (int16_t j = NumJcts; j > oldJcts; --j) WORKMOD::DeleteJunction(j, statusChanged, false);
-}
-
 void showClipboardError(int16_t number, const std::string& description) {
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     platform::Beep();
@@ -75,6 +68,19 @@ void showClipboardError(int16_t number, const std::string& description) {
 }
 
 }  // namespace
+
+void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
+    for (int16_t p = NumPipes; p > oldPipes; --p) {
+        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-p));
+        Pipes.pop_back();
+        NumPipes = static_cast<int16_t>(p - 1);
+    }
+    for (int16_t j = NumJcts; j > oldJcts; --j) {
+        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, j);
+        form_.ReleaseJctIconImage(j);
+        COMPDATA::RemoveJunctionFromTypeArray(j, false);
+    }
+}
 
 void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     status = 0;
@@ -117,7 +123,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         if (pipeCount < 0) throw std::runtime_error("Negative pipe count");
         if (NumPipes + pipeCount > WORKMOD::MaxPipes) {
             // A refused paste adds nothing: the junctions read so far go again.
-            removeAppended(oldJcts, oldPipes);
+            discardAppended(oldJcts, oldPipes);
             refuse("pipes");
             return;
         }
@@ -172,7 +178,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         }
     } catch (const std::exception&) {
         for (int16_t n = AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
-        removeAppended(oldJcts, oldPipes);
+        discardAppended(oldJcts, oldPipes);
         status = -1;
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     }
