@@ -162,6 +162,10 @@ OpenWindow& openWindow() {
 
 WorkspaceForm* WorkspaceWindow() { return openWindow().form.get(); }
 
+void MergeIntoWorkspace() {
+    if (WorkspaceAtWork* work = openWindow().work.get()) work->MergeModelFile();
+}
+
 void OpenWorkspaceWindow() {
     OpenWindow& w = openWindow();
     if (!MainWindow()) return;

@@ -40,5 +40,7 @@ void OpenWorkspaceWindow();
 void ReleaseWorkspaceWindow();
 // The window; null before the first model is opened.
 WorkspaceForm* WorkspaceWindow();
+// File > Merge: another model file's base scenario merged into the model on the window.
+void MergeIntoWorkspace();
 
 }  // namespace SHELL
