@@ -15,6 +15,8 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Clock.h"
 
+#include <cmath>
+
 WorkspaceWindowShell* WorkspaceAtWork::shell() const { return Link<WorkspaceWindowShell>::get(); }
 
 double WorkspaceAtWork::now() const { return Clock ? Clock() : platform::Timer(); }
@@ -114,11 +116,37 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     }
 }
 
+void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    auto& handles = form_.IMG_Handle;
+    const float h = static_cast<float>(handles[0].width()) / 2;
+    const float o = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * WORKMOD::kTwipsPerPixel / 2 : 0.0f;
+    auto place = [&](int index, float x, float y) {
+        if (!handles.exists(index)) return;
+        handles[index].Move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        handles[index].setMousePointer(platform::ui::vbSizeAll);
+        handles[index].setVisible(true);
+        handles[index].ZOrder(0);
+    };
+    if (a->ShowTextBox || a->ShowText) {
+        place(0, a->TrueX1() - o - h, a->TrueY1() - o - h);
+        place(1, a->TrueX2() + o - h, a->TrueY1() - o - h);
+        place(2, a->TrueX2() + o - h, a->TrueY2() + o - h);
+        place(3, a->TrueX1() - o - h, a->TrueY2() + o - h);
+    }
+    if (a->ShowLine) {
+        place(4, a->TrueLineX1() - h, a->TrueLineY1() - h);
+        place(5, a->TrueLineX2() - h, a->TrueLineY2() - h);
+    }
+    AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
+}
+
 void WorkspaceAtWork::showSelectionHandles() {
     const int16_t pipes = WORKMOD::NumSelectedPipes, jcts = WORKMOD::NumSelectedJcts, annotations = WORKMOD::NumSelectedAnnotations;
     if (pipes == 1 && jcts == 0 && annotations == 0) ShowPipeHandles(WORKMOD::SelectedPipes[1]);
     else if (annotations == 1 && pipes == 0 && jcts == 0)
-        AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, WORKMOD::SelectedAnnotations[1]);
+        ShowAnnotationHandles(WORKMOD::SelectedAnnotations[1]);
     else HidePipeHandles();
 }
 

@@ -69,6 +69,8 @@ public:
     void ReleaseJctLabel(int16_t jctIndex) override;
     void ReleaseJctIconImage(int16_t jctIndex) override;
     bool AnnotationDoubleClick(float x, float y) override;
+    // The corner handles (0 to 3) and line-end handles (4, 5) of one annotation, which becomes selected.
+    void ShowAnnotationHandles(int16_t annotationNumber);
     // Locked and special-condition tools for one object (1 junction, 2 pipe, 4 annotation); index 0 clears both.
     void SetMenuAndToolbar(int16_t objType, int16_t index, bool reset);
 

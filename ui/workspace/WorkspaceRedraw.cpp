@@ -302,7 +302,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             ShowPipeHandles(WORKMOD::SelectedPipes.at(1));
         } else if (annotations == 1 && pipes == 0 && jcts == 0) {
             trace("Calling SelectAnnotation");
-            AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, WORKMOD::SelectedAnnotations.at(1));
+            ShowAnnotationHandles(WORKMOD::SelectedAnnotations.at(1));
         } else if (handleShown) {
             trace("Calling HidePipeHandles");
             HidePipeHandles();

@@ -304,10 +304,12 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         break;
     case 7: {
         f.Surface.AutoRedraw(true);
+        // The annotation pressed is the one selected by the press.
+        movingAnnotation_ = WORKMOD::NumSelectedAnnotations >= 1 ? WORKMOD::SelectedAnnotations[1] : int16_t{0};
         if (movingAnnotation_ > 0) {
             AnnotateMgr.MoveAnnotation(movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
             fullRedraw();
-            AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, movingAnnotation_);
+            ShowAnnotationHandles(movingAnnotation_);
             if (CAnnotation* a = AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;
         }
         WORKMOD::RedoFlag = 0;
