@@ -38,7 +38,12 @@ public:
     void UpdateObjectLabels(int16_t object, int16_t mode) override;
     void UpdatePipeLabelPosition(int16_t pipeIndex) override;
     void UpdateJctLabelPosition(int16_t jctIndex) override;
-    void DrawAnnotations() override;
+    void DrawAnnotations() override { DrawAnnotations(0, false); }
+    // number 0: every annotation; a box and its text in the annotation's drawing control, its line on the picture
+    // (WorkspaceAnnotations.cpp).
+    void DrawAnnotations(int16_t annotationNumber, bool objectIsBeingDeselected);
+    // The outline of a dragged corner (handles 0 to 3) or line end (4, 5); with reset the drag is stored.
+    void StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY, bool resetXYValues);
 
     // --- layout (WorkspaceLayout.cpp) ---
     void SizeWorkspace() override;

@@ -283,7 +283,8 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done with junction outlines");
 
-    if (full || objType == 4) DrawAnnotations();
+    if (full) DrawAnnotations(0, false);
+    else if (objType == 4) DrawAnnotations(objIndex, objectIsBeingDeselected);
     trace("Done with annotations");
     if (full) f.SetJunctionImagesVisible(true);
     trace("Done with ChangeWorkspaceJctVisible");
@@ -398,11 +399,3 @@ void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectL
 
 void WorkspaceAtWork::UpdateJctLabelPosition(int16_t jctIndex) { UpdateObjectLabels(jctIndex, 1); }
 
-void WorkspaceAtWork::DrawAnnotations() {
-    // The annotations' own drawing controls show them; their boxes follow the annotations' current places.
-    for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
-        CAnnotation* a = AnnotateMgr.Annotation(n);
-        if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow) continue;
-        AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, n);
-    }
-}
