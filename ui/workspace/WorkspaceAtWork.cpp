@@ -87,6 +87,31 @@ void WorkspaceAtWork::ShowJunctionForm(bool calledFromOutside, int16_t formUsage
     WORKMOD::ShowJctSpecForm(calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
 }
 
+void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
+    form_.AssignJctIconImage(jctIndex, showMessage, 0);
+}
+
+void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
+    WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, object,
+                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));
+}
+
+void WorkspaceAtWork::StoreLastView() { form_.SaveLastWorkspaceView(false); }
+
+void WorkspaceAtWork::SetSaveLastViewFlag(bool on) { form_.SaveLastViewFlag = on; }
+
+void WorkspaceAtWork::WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) {
+    across = form_.HPages;
+    down = form_.VPages;
+    acrossMax = form_.HPageMax;
+    downMax = form_.VPageMax;
+}
+
+void WorkspaceAtWork::SetWorkspacePages(float across, float down) {
+    form_.HPages = across;
+    form_.VPages = down;
+}
+
 void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool reset) {
     using WORKMOD::kToolLock;
     using WORKMOD::kToolSpecialConditions;

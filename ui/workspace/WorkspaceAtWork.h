@@ -76,6 +76,13 @@ public:
     bool AnnotationDoubleClick(float x, float y) override;
     // The corner handles (0 to 3) and line-end handles (4, 5) of one annotation, which becomes selected.
     void ShowAnnotationHandles(int16_t annotationNumber);
+    // The small dialogs' questions of the window: icon pictures, label controls, the last view and the pages.
+    void AssignJctIconImage(int16_t jctIndex, bool showMessage) override;
+    void UpdateObjectLabelControl(int16_t object) override;
+    void StoreLastView() override;
+    void SetSaveLastViewFlag(bool on) override;
+    void WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) override;
+    void SetWorkspacePages(float across, float down) override;
     // Locked and special-condition tools for one object (1 junction, 2 pipe, 4 annotation); index 0 clears both.
     void SetMenuAndToolbar(int16_t objType, int16_t index, bool reset);
 
