@@ -97,6 +97,7 @@ public:
     int16_t WorkspacePipeIndex() override { return window_.WorkspacePipeIndex(); }
     void SetWorkspacePipeIndex(int16_t pipeIndex) override { window_.SetWorkspacePipeIndex(pipeIndex); }
     void SetOpeningSpecWindow(bool opening) override { window_.SetOpeningSpecWindow(opening); }
+    bool IsOpeningSpecWindow() override { return window_.IsOpeningSpecWindow(); }
     bool GetView(View& view) override { return window_.GetView(view); }
     void OpenObjectDialog(bool isPipe, int16_t index) override { window_.OpenObjectDialog(isPipe, index); }
     void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override {
