@@ -79,8 +79,11 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "files/CScenario.h"
@@ -458,6 +461,24 @@ void ConnectLayers() {
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
+    ConnectWorkspaceWindow();
+}
+
+namespace {
+class WorkspaceAnnotationEditing : public WorkspaceAnnotationDialog {
+public:
+    bool EditAnnotation(int16_t annotationNumber) override { return WORKMOD::EditAnnotationInDialog(annotationNumber); }
+};
+}  // namespace
+
+void ConnectWorkspaceWindow() {
+    // the Workspace window reaches the main window: its tools, pop-up band, shortcuts, status bar and size; the
+    // window itself is made when the first model is opened (SHELL::OpenWorkspaceWindow)
+    static SHELL::WorkspaceWindowMain workspaceWindowMain;
+    Link<WorkspaceWindowShell>::set(&workspaceWindowMain);
+    // an annotation made or double-clicked on the workspace opens in the annotation dialog
+    static WorkspaceAnnotationEditing annotationEditing;
+    Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
 }
 
 void ConnectWorkspaceEditing() {
