@@ -2,10 +2,12 @@
 #include "ui/graphs/GraphDataForm.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -16,6 +18,8 @@
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/HourglassPointer.h"
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/PipeOutputValues.h"
 #include "ui/common/GRAPHICS.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "ui/output/OutputColumns.h"
@@ -239,6 +243,34 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     }
     CHK_AnimateTime[2].setCaption("Show Animation &Time in Title");
     CHK_DesignAlerts[2].setCaption("C&ross-Plot Design Alert");
+    FRM_ComponentsSelectedSolutions.setContainer(&FRM_TabFolder[3]);
+    FRM_FilterParamsSelectedSolutions.setContainer(&FRM_TabFolder[3]);
+    FRM_FilterParamsSelectedSolutions.setCaption("Parameter Filter");
+    LST_ComponentsSelectedSolutions.setContainer(&FRM_ComponentsSelectedSolutions);
+    LST_ComponentsSelectedSolutions.setMultiSelect(vbMultiSelectSimple);
+    LST_ComponentsSelectedSolutions.setHorizontalExtent(1200);
+    LBL_ParametersSelectedSolutions.setCaption("G&raph Parameters:");
+    LST_ParametersSelectedSolutions.setContainer(&FRM_TabFolder[3]);
+    LST_ParametersSelectedSolutions.setMultiSelect(vbMultiSelectSimple);
+    CMB_XUnits[3].setContainer(&FRM_TabFolder[3]);
+    CMB_YUnits[3].setContainer(&FRM_TabFolder[3]);
+    OPT_ComponentsSelectedSolutions[0].setCaption("&Pipes");
+    OPT_ComponentsSelectedSolutions[1].setCaption("&Junctions");
+    OPT_FilterParamsSelectedSolutions[0].setCaption("O&utput Control Parameters");
+    OPT_FilterParamsSelectedSolutions[1].setCaption("All Available Para&meters");
+    for (int i = 0; i <= 1; ++i) {
+        OPT_ComponentsSelectedSolutions[i].setContainer(&FRM_ComponentsSelectedSolutions);
+        OPT_ComponentsSelectedSolutions[i].on(Event::Click, [this, i](EventArgs&) { OPT_ComponentsSelectedSolutions_Click(i); });
+        OPT_FilterParamsSelectedSolutions[i].setContainer(&FRM_FilterParamsSelectedSolutions);
+        OPT_FilterParamsSelectedSolutions[i].on(Event::Click, [this](EventArgs&) { FillSelectedSolutionParameterList(); });
+    }
+    for (int i = 0; i <= 4; ++i) {
+        BTN_SelectListSelected[i].setCaption(pathButtons[i]);
+        BTN_SelectListSelected[i].setContainer(&FRM_ComponentsSelectedSolutions);
+        BTN_SelectListSelected[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectListSelected_Click(i); });
+    }
+    LST_ComponentsSelectedSolutions.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
+    LST_ParametersSelectedSolutions.on(Event::Click, [this](EventArgs&) { LST_ParametersSelectedSolutions_Click(); });
     for (int t = 0; t <= 1; ++t) {
         LBL_XUnits[t].setCaption("Mass Flow Rate Units:");
         LBL_YUnits[t].setCaption("Pressure Loss Units:");
@@ -348,6 +380,10 @@ void GraphDataForm::Form_Activate() {
 
 void GraphDataForm::ShowGraphTypes(int16_t graphType) {
     CurrentGraphType = graphType;
+    if (graphType == 3) {
+        OPT_ComponentsSelectedSolutions[0].setValue(false);
+        OPT_ComponentsSelectedSolutions[0].setValue(true);
+    }
     if (graphType == 2) {
         const std::string noted = CMB_XUnits[2].text();
         CMB_XUnits[2].Clear();
@@ -513,6 +549,8 @@ void GraphDataForm::BTN_Show_Click() {
     try {
         if (CurrentGraphType == 2) {
             ShowProfileGraph(error, false);
+        } else if (CurrentGraphType == 3) {
+            ShowSelectedSolutionsGraph(error);
         } else {
             warn("This graph type cannot be created in this version. Cannot produce graph.");
             error = true;
@@ -543,6 +581,199 @@ void GraphDataForm::BTN_Show_Click() {
 void GraphDataForm::BTN_Cancel_Click() {
     GraphSets.RestoreGraphSets();
     Hide();
+}
+
+// --- selected solutions ---
+
+namespace {
+
+// Parameters no graph can show: the concentration fractions and the name.
+bool unplottable(bool junctions, int16_t id) {
+    return junctions ? (id == 31 || id == 32 || id == 40) : (id == 56 || id == 57 || id == 114);
+}
+const OutputParamCatalogue& catalogueOf(bool junctions) { return junctions ? JctOutputParams : PipeOutputParams; }
+// Output values below this mark are unset.
+constexpr double kUnsetThreshold = -0.15e30;
+
+}  // namespace
+
+bool GraphDataForm::selectedJunctions() const {
+    return const_cast<GraphDataForm*>(this)->OPT_ComponentsSelectedSolutions[1].value();
+}
+
+void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
+    if (!OPT_ComponentsSelectedSolutions[index].value()) return;
+    LST_ComponentsSelectedSolutions.Clear();
+    CMB_XUnits[3].Clear();
+    CMB_YUnits[3].Clear();
+    const bool junctions = index == 1;
+    std::vector<std::pair<int16_t, int16_t>> objects;  // number, array index
+    if (junctions) {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (const CJctCommon* jct = JunctionAt(j)) objects.push_back({jct->Number(), j});
+    } else {
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+            objects.push_back({Pipes[static_cast<size_t>(p)].Number(), p});
+    }
+    std::sort(objects.begin(), objects.end());
+    for (const auto& [number, at] : objects) {
+        const std::string& name = junctions ? JunctionAt(at)->Name() : Pipes[static_cast<size_t>(at)].Name();
+        LST_ComponentsSelectedSolutions.AddItem(std::to_string(number) + "\t" + name);
+        LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.newIndex(), at);
+    }
+    const std::string axis = junctions ? "Junction Number" : "Pipe Number";
+    CMB_XUnits[3].AddItem(axis);
+    CMB_XUnits[3].setListIndex(0);
+    FillSelectedSolutionParameterList();
+    SetSelectionState(-1);
+}
+
+void GraphDataForm::FillSelectedSolutionParameterList() {
+    LST_ParametersSelectedSolutions.Clear();
+    parameterSelection_.clear();
+    if (!OPT_FilterParamsSelectedSolutions[0].value() && !OPT_FilterParamsSelectedSolutions[1].value()) {
+        OPT_FilterParamsSelectedSolutions[0].setValue(true);
+        return;
+    }
+    const bool all = OPT_FilterParamsSelectedSolutions[1].value();
+    const bool junctions = selectedJunctions();
+    const OutputParamCatalogue& catalogue = catalogueOf(junctions);
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        const COutputParam* p = catalogue.param(id);
+        if (!p || p->DisplayOrder < 0 || (!all && p->DisplayOrder == 0) || unplottable(junctions, id)) continue;
+        LST_ParametersSelectedSolutions.AddItem(p->OutputCtrlName);
+        LST_ParametersSelectedSolutions.setItemData(LST_ParametersSelectedSolutions.newIndex(), id);
+    }
+}
+
+void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
+    Labels.YTitlePending = Labels.LegendPending = Labels.TitlePending = true;
+    ListBox& list = LST_ParametersSelectedSolutions;
+    if (list.selCount() == 0) {
+        parameterSelection_.clear();
+        CMB_YUnits[3].Clear();
+        return;
+    }
+    const bool junctions = selectedJunctions();
+    const OutputParamCatalogue& catalogue = catalogueOf(junctions);
+    // The entry the user just selected is the one kept; the list raises Click before it moves its current entry.
+    int current = list.listIndex();
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i) && (static_cast<size_t>(i) >= parameterSelection_.size() || !parameterSelection_[static_cast<size_t>(i)])) {
+            current = i;
+            break;
+        }
+    // Parameters plotted together share one axis, so they must share a unit family.
+    if (list.selCount() > 1 && current >= 0) {
+        const COutputParam* chosen = catalogue.param(static_cast<int16_t>(list.itemData(current)));
+        for (int i = 0; i < list.listCount(); ++i) {
+            if (i == current || !list.selected(i)) continue;
+            const COutputParam* other = catalogue.param(static_cast<int16_t>(list.itemData(i)));
+            if (chosen && other && other->UnitType != chosen->UnitType) list.setSelected(i, false);
+        }
+    }
+    const std::string noted = CMB_YUnits[3].text();
+    if (current >= 0) {
+        const int16_t id = static_cast<int16_t>(list.itemData(current));
+        const COutputParam* p = catalogue.param(id);
+        CMB_YUnits[3].Clear();
+        if (junctions) OUTPUT::FillJunctionUnitsCombo(CMB_YUnits[3], id, p ? p->Units : "");
+        else OUTPUT::FillPipeUnitsCombo(CMB_YUnits[3], id, p ? p->Units : "");
+        if (!noted.empty() && CMB_YUnits[3].indexOf(noted) >= 0) CMB_YUnits[3].setListIndex(CMB_YUnits[3].indexOf(noted));
+    }
+    parameterSelection_.assign(static_cast<size_t>(list.listCount()), false);
+    for (int i = 0; i < list.listCount(); ++i) parameterSelection_[static_cast<size_t>(i)] = list.selected(i);
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) {
+            LBL_YUnits[3].setCaption(list.list(i) + " Units");
+            break;
+        }
+    SetSelectionState(-1);
+}
+
+void GraphDataForm::BTN_SelectListSelected_Click(int index) {
+    ListBox& list = LST_ComponentsSelectedSolutions;
+    if (index <= 2) {
+        std::vector<bool> before;
+        for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
+        for (int i = 0; i < list.listCount(); ++i)
+            list.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
+    }
+    SetSelectionState(-1);
+}
+
+void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
+    error = false;
+    const bool junctions = selectedJunctions();
+    ListBox& objects = LST_ComponentsSelectedSolutions;
+    ListBox& parameters = LST_ParametersSelectedSolutions;
+    if (objects.selCount() == 0) {
+        warn(junctions ? "At least two junctions must be selected. Cannot produce graph."
+                       : "At least two pipe must be selected. Cannot produce graph.");
+        error = true;
+        return;
+    }
+    if (parameters.selCount() == 0) {
+        warn("No parameters are specified. Cannot produce graph.");
+        error = true;
+        return;
+    }
+    const int m = objects.selCount();
+    GraphLabelChoices c = choices();
+    c.SelectedSolutionJunctions = junctions;
+    for (int i = 0; i < parameters.listCount(); ++i)
+        if (parameters.selected(i)) {
+            if (c.SelectedParameterTexts.empty()) c.FirstParameterName = parameters.list(i);
+            c.SelectedParameterTexts.push_back(parameters.list(i));
+        }
+    const GraphLabelState pending = Labels;
+    GraphLabels::BuildGraphTitles(Labels, c);
+    GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
+    Labels.TitlePending = pending.TitlePending;
+    Labels.XTitlePending = pending.XTitlePending;
+    Labels.YTitlePending = pending.YTitlePending;
+    Labels.LegendPending = pending.LegendPending;
+    if (error) return;
+    double highest = 0, lowest = 1e31;
+    const std::string units = CMB_YUnits[3].text();
+    int series = 0;
+    for (int i = 0; i < parameters.listCount(); ++i) {
+        if (!parameters.selected(i)) continue;
+        ++series;
+        const int16_t id = static_cast<int16_t>(parameters.itemData(i));
+        std::vector<double> values;
+        if (junctions) SOLVMOD::GetJunctionOutputValues(nullptr, values, id, units, 0, 1, -1, 0, 0);
+        else SOLVMOD::GetPipeOutputValues(nullptr, values, id, units, 0, 0, 1, -1, 0, 0);
+        graph_.NumSets(series);
+        graph_.ThisSet(series);
+        graph_.NumPoints(m);
+        int point = 0;
+        for (int k = 0; k < objects.listCount(); ++k) {
+            if (!objects.selected(k)) continue;
+            const size_t at = static_cast<size_t>(objects.itemData(k));
+            const std::string& text = objects.list(k);
+            const int number = std::atoi(text.substr(0, text.find('\t')).c_str());
+            const double value = at < values.size() ? values[at] : kUnsetThreshold;
+            if (value > kUnsetThreshold) {
+                ++point;
+                highest = std::max(highest, value);
+                lowest = std::min(lowest, value);
+                graph_.ThisPoint(point);
+                graph_.LabelText(std::to_string(number));
+                graph_.GraphData(value);  // last: with AutoInc the graph moves on to the next point
+            } else if (graph_.NumPoints() < 2) {
+                platform::MsgBox("No meaningful data to graph.", platform::vbExclamation, Version::ProductName);
+                error = true;
+                return;
+            } else {
+                graph_.NumPoints(graph_.NumPoints() - 1);
+            }
+        }
+    }
+    if (graph_.YAxisStyle >= 1) {
+        graph_.YAxisMax = highest;
+        graph_.YAxisMin = lowest < 0 ? lowest : 0;
+    }
 }
 
 // --- graph sets ---
@@ -606,6 +837,25 @@ void GraphDataForm::StoreSelectionInSet() {
         FormGraphSet.ProfileType = steadyOnly() ? 0 : chosenParameterOption();
         FormGraphSet.ShowTimeInTitle = steadyOnly() ? false : CHK_AnimateTime[2].value() == vbChecked;
     }
+    if (CurrentGraphType == 3) {
+        FormGraphSet.ComponentsSelectedSolutions = selectedJunctions() ? 1 : 0;
+        FormGraphSet.FilterParamsSelectedSolutions = OPT_FilterParamsSelectedSolutions[1].value() ? 1 : 0;
+        FormGraphSet.ObjectType = FormGraphSet.ComponentsSelectedSolutions;
+        std::vector<int16_t> objects, parameters;
+        for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i)
+            if (LST_ComponentsSelectedSolutions.selected(i))
+                objects.push_back(static_cast<int16_t>(LST_ComponentsSelectedSolutions.itemData(i)));
+        for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i)
+            if (LST_ParametersSelectedSolutions.selected(i))
+                parameters.push_back(static_cast<int16_t>(LST_ParametersSelectedSolutions.itemData(i)));
+        FormGraphSet.NumSelectedPipes(0);
+        FormGraphSet.NumSelectedPipes(static_cast<int16_t>(objects.size()));
+        for (size_t i = 0; i < objects.size(); ++i) FormGraphSet.SelectedPipes(static_cast<int16_t>(i + 1), objects[i]);
+        FormGraphSet.NumSelectedParameters(0);
+        FormGraphSet.NumSelectedParameters(static_cast<int16_t>(parameters.size()));
+        for (size_t i = 0; i < parameters.size(); ++i)
+            FormGraphSet.SelectedParameters(static_cast<int16_t>(i + 1), parameters[i]);
+    }
     FormGraphSet.XUnits = CMB_XUnits[CurrentGraphType].text();
     FormGraphSet.YUnits = CMB_YUnits[CurrentGraphType].text();
     FormGraphSet.ShowLegend = CHK_ShowLegend.value() == vbChecked;
@@ -638,6 +888,20 @@ void GraphDataForm::ApplySetToSelection() {
             CHK_AnimateTime[2].setValue(FormGraphSet.ShowTimeInTitle ? vbChecked : vbUnchecked);
         }
         CHK_DesignAlerts[2].setValue(FormGraphSet.CrossPlot ? vbChecked : vbUnchecked);
+    }
+    if (CurrentGraphType == 3) {
+        OPT_ComponentsSelectedSolutions[FormGraphSet.ComponentsSelectedSolutions == 1 ? 1 : 0].setValue(true);
+        OPT_FilterParamsSelectedSolutions[FormGraphSet.FilterParamsSelectedSolutions == 1 ? 1 : 0].setValue(true);
+        FillSelectedSolutionParameterList();
+        for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
+        for (int16_t k = 1; k <= FormGraphSet.NumSelectedPipes(); ++k) {
+            const int at = CommonControls::FindListIndexByData(LST_ComponentsSelectedSolutions, FormGraphSet.SelectedPipes(k));
+            if (at >= 0) LST_ComponentsSelectedSolutions.setSelected(at, true);
+        }
+        for (int16_t k = 1; k <= FormGraphSet.NumSelectedParameters(); ++k) {
+            const int at = CommonControls::FindListIndexByData(LST_ParametersSelectedSolutions, FormGraphSet.SelectedParameters(k));
+            if (at >= 0) LST_ParametersSelectedSolutions.setSelected(at, true);
+        }
     }
     for (auto [combo, text] : {std::pair{&CMB_XUnits[CurrentGraphType], FormGraphSet.XUnits},
                                std::pair{&CMB_YUnits[CurrentGraphType], FormGraphSet.YUnits}}) {

@@ -71,6 +71,18 @@ public:
         this, "OPT_ParameterProfile", {0, 1, 2, 4, 5}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_AnimateTime{this, "CHK_AnimateTime", {2}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_DesignAlerts{this, "CHK_DesignAlerts", {2}};
+    // Selected-solutions tab.
+    platform::ui::Frame FRM_ComponentsSelectedSolutions{this, "FRM_ComponentsSelectedSolutions"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_ComponentsSelectedSolutions{
+        this, "OPT_ComponentsSelectedSolutions", {0, 1}};
+    platform::ui::ListBox LST_ComponentsSelectedSolutions{this, "LST_ComponentsSelectedSolutions"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectListSelected{
+        this, "BTN_SelectListSelected", {0, 1, 2, 3, 4}};
+    platform::ui::Frame FRM_FilterParamsSelectedSolutions{this, "FRM_FilterParamsSelectedSolutions"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_FilterParamsSelectedSolutions{
+        this, "OPT_FilterParamsSelectedSolutions", {0, 1}};
+    platform::ui::Label LBL_ParametersSelectedSolutions{this, "LBL_ParametersSelectedSolutions"};
+    platform::ui::ListBox LST_ParametersSelectedSolutions{this, "LST_ParametersSelectedSolutions"};
     platform::ui::ControlArray<platform::ui::ComboBox> CMB_XUnits{this, "CMB_XUnits", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::ComboBox> CMB_YUnits{this, "CMB_YUnits", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::Label> LBL_XUnits{this, "LBL_XUnits", {0, 1, 2, 3}};
@@ -93,6 +105,9 @@ public:
     void SetSelectionState(int16_t state);
     // Builds the profile graph; with countOnly only checks the selection and sets up the plots.
     void ShowProfileGraph(bool& error, bool countOnly);
+    // Plots the chosen parameters at the chosen pipes or junctions of the last solution.
+    void ShowSelectedSolutionsGraph(bool& error);
+    void FillSelectedSolutionParameterList();
     void StoreSelectionInSet();
     void ApplySetToSelection();
     void FillGraphSetList();
@@ -105,6 +120,9 @@ public:
     void LST_ParametersProfile_Click();
     void OPT_ParameterProfile_Click(int index);
     void BTN_SelectListProfile_Click(int index);
+    void OPT_ComponentsSelectedSolutions_Click(int index);
+    void LST_ParametersSelectedSolutions_Click();
+    void BTN_SelectListSelected_Click(int index);
     void BTN_SaveSetAs_Click();
     void BTN_SaveSet_Click();
     void BTN_LoadSet_Click();
@@ -118,8 +136,10 @@ private:
     int16_t chosenParameterOption() const;
     // The name window until a new, non-empty name or Cancel; false when cancelled.
     bool askSetName(std::string& name);
+    bool selectedJunctions() const;
     std::vector<int16_t> selectedPipeNumbers() const;
     platform::graph::GraphControl& graph_;
+    std::vector<bool> parameterSelection_;
 };
 
 // Shows the Select Graph Data window for the Graph Results graph, loading it on first use.

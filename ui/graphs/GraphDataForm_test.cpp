@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
@@ -56,6 +57,10 @@ protected:
         p.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(to);
         p.OutputFlowPipe = flow;
         p.NumCompSections = sections;
+        auto& solved = SOLVMOD::Flow().Pipes;
+        if (solved.size() <= static_cast<size_t>(index)) solved.resize(static_cast<size_t>(index) + 1);
+        solved[static_cast<size_t>(index)].Number = number;
+        solved[static_cast<size_t>(index)].OutputFlowPipe = flow;
         auto& all = SOLVMOD::Flow().PipeSectionResults;
         if (all.size() <= static_cast<size_t>(index)) all.resize(static_cast<size_t>(index) + 1);
         auto& records = all[static_cast<size_t>(index)];
@@ -366,6 +371,137 @@ TEST_F(ProfileWindow, DeleteNeedsASelection) {
     form.BTN_DeleteSet.user().click();
     EXPECT_EQ(GraphSets.NumGraphSets(), 0);
     EXPECT_EQ(form.LST_GraphSets.listCount(), 0);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// Pipe output ids used here: mass flow rate and a cost that only optimised pipes have.
+constexpr int16_t kMassFlowId = 4;
+constexpr int16_t kPipeCostId = 121;
+
+class SolutionsWindow : public GraphDataTest {
+protected:
+    SolutionsWindow() {
+        jcts({1, 2, 3});
+        jcts({4}, kCompressorType);
+        pipeOf(30, 2, 3, 5.0);
+        pipeOf(10, 1, 2, 3.0);
+        pipeOf(20, 3, 4, -2.0);
+    }
+    void openOnSolutions(GraphDataForm& form) {
+        form.Show();
+        form.TAB_Specs.user().choose(3);
+        ASSERT_EQ(form.CurrentGraphType, 3);
+    }
+    static int rowOf(const platform::ui::ListBox& list, int32_t data) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.itemData(i) == data) return i;
+        return -1;
+    }
+    platform::graph::GraphControl graph;
+};
+
+TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    EXPECT_EQ(form.CMB_XUnits[3].text(), "Pipe Number");
+    ASSERT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 3);
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.list(0).substr(0, 3), "10\t");
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const int flowRow = rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId);
+    ASSERT_GE(flowRow, 0);
+    form.LST_ComponentsSelectedSolutions.user().choose(0);  // pipe 10
+    form.LST_ComponentsSelectedSolutions.user().choose(2);  // pipe 30
+    form.LST_ParametersSelectedSolutions.user().choose(flowRow);
+    form.CMB_YUnits[3].user().choose("lbm/sec");
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    ASSERT_EQ(graph.NumPoints(), 2);
+    graph.ThisPoint(1);
+    EXPECT_NEAR(graph.GraphData(), 3.0, 1e-9);
+    EXPECT_EQ(graph.LabelText(), "10");
+    graph.ThisPoint(2);
+    EXPECT_NEAR(graph.GraphData(), 5.0, 1e-9);
+    EXPECT_EQ(graph.LabelText(), "30");
+}
+
+TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const auto& list = form.LST_ParametersSelectedSolutions;
+    for (int16_t id : {56, 57, 114}) EXPECT_EQ(rowOf(list, id), -1) << id;
+    int offered = 0;
+    for (int16_t id = 1; id <= PipeOutputParams.size(); ++id)
+        offered += PipeOutputParams.param(id)->DisplayOrder >= 0 && id != 56 && id != 57 && id != 114;
+    EXPECT_EQ(list.listCount(), offered);
+    // Only the Output window's columns under the first filter.
+    form.OPT_FilterParamsSelectedSolutions[0].user().click();
+    for (int i = 0; i < list.listCount(); ++i)
+        EXPECT_GT(PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)))->DisplayOrder, 0);
+    // Mass flow and a pressure share no axis: the later choice stays.
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    int pressureRow = -1;
+    for (int i = 0; i < list.listCount() && pressureRow < 0; ++i) {
+        const COutputParam* p = PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)));
+        if (p->UnitType != PipeOutputParams.param(kMassFlowId)->UnitType && p->UnitType >= 0) pressureRow = i;
+    }
+    ASSERT_GE(pressureRow, 0);
+    form.LST_ParametersSelectedSolutions.user().choose(rowOf(list, kMassFlowId));
+    form.LST_ParametersSelectedSolutions.user().choose(pressureRow);
+    EXPECT_FALSE(list.selected(rowOf(list, kMassFlowId)));
+    EXPECT_TRUE(list.selected(pressureRow));
+    // Junctions bring junction parameters and an empty unit combo.
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    EXPECT_EQ(form.CMB_XUnits[3].text(), "Junction Number");
+    EXPECT_EQ(form.CMB_YUnits[3].listCount(), 0);
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 4);
+    for (int i = 0; i < list.listCount(); ++i)
+        EXPECT_EQ(list.list(i), JctOutputParams.param(static_cast<int16_t>(list.itemData(i)))->OutputCtrlName);
+}
+
+TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "At least two pipe must be selected. Cannot produce graph.");
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const int costRow = rowOf(form.LST_ParametersSelectedSolutions, kPipeCostId);
+    ASSERT_GE(costRow, 0);
+    form.BTN_SelectListSelected[0].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No parameters are specified. Cannot produce graph.");
+    form.LST_ParametersSelectedSolutions.user().choose(costRow);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No meaningful data to graph.");
+    EXPECT_TRUE(form.visible());
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SolutionsWindow, SavedSelectionComesBackWithTheSet) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    form.LST_ComponentsSelectedSolutions.user().choose(1);
+    form.LST_ParametersSelectedSolutions.user().choose(rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId));
+    TestScript script;
+    answerSetName(script, "Set Number1", "Flows");
+    form.BTN_SaveSetAs.user().click();
+    form.BTN_SelectListSelected[1].user().click();
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    form.LST_GraphSets.user().choose("Flows");
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.OPT_ComponentsSelectedSolutions[0].value());
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(1));
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.selCount(), 1);
+    EXPECT_TRUE(form.LST_ParametersSelectedSolutions.selected(rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId)));
 }
 
 }  // namespace graphdatatest
