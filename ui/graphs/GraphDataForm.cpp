@@ -9,11 +9,13 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/workspace/CGroup.h"
 #include "platform/Prompt.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/HourglassPointer.h"
@@ -302,7 +304,12 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     CHK_ShowLegend.on(Event::Click, [this](EventArgs&) { Labels.LegendPending = true; });
     LST_PipesProfile.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
     LST_ParametersProfile.on(Event::Click, [this](EventArgs&) { LST_ParametersProfile_Click(); });
-    OPT_ProfilePath[0].on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
+    for (int i = 0; i <= 1; ++i) OPT_ProfilePath[i].on(Event::Click, [this, i](EventArgs&) { OPT_ProfilePath_Click(i); });
+    GRD_PipesProfile.setContainer(&FRM_ComponentsProfile);
+    GRD_PipesProfile.setEditable(true);
+    GRD_PipesProfile.setVisible(false);
+    GRD_PipesProfile.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_PipesProfile_BeforeEdit(e.row, e.col); });
+    GRD_PipesProfile.on(Event::AfterEdit, [this](EventArgs& e) { GRD_PipesProfile_AfterEdit(e.row, e.col); });
     BTN_SaveSetAs.on(Event::Click, [this](EventArgs&) { BTN_SaveSetAs_Click(); });
     BTN_SaveSet.on(Event::Click, [this](EventArgs&) { BTN_SaveSet_Click(); });
     BTN_LoadSet.on(Event::Click, [this](EventArgs&) { BTN_LoadSet_Click(); });
@@ -333,6 +340,7 @@ void GraphDataForm::Form_Load() {
         LST_PipesProfile.AddItem(Pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
         LST_PipesProfile.setItemData(LST_PipesProfile.newIndex(), i);
     }
+    SetupGroupPathGrid();
     GRAPHICS::BuildProfileParameterTable();
     LST_ParametersProfile.Clear();
     for (int16_t r = 0; r < GRAPHICS::NumProfileParameters; ++r) {
@@ -374,6 +382,7 @@ void GraphDataForm::Form_Load() {
 
 void GraphDataForm::Form_Activate() {
     SelectionState = 0;
+    if (GroupManager.Changed()) SetupGroupPathGrid();
     FillGraphSetList();
     GraphSets.BackupGraphSets();
 }
@@ -483,7 +492,32 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
         warn(text);
         error = true;
     };
-    if (OPT_ProfilePath[1].value()) return refuse("No groups were selected for plotting." + suffix);
+    if (OPT_ProfilePath[1].value()) {
+        std::vector<int16_t> checked;
+        for (int r = 1; r < GRD_PipesProfile.rows(); ++r)
+            if (GRD_PipesProfile.cellCheck(r, 0) == flexChecked) checked.push_back(static_cast<int16_t>(r));
+        if (checked.empty()) return refuse("No groups were selected for plotting." + suffix);
+        const int row = LST_ParametersProfile.listIndex();
+        if (row < 0) return refuse("No parameters are specified." + suffix);
+        HourglassPointer hourglass;
+        Labels.PlotMaxDesignAlert = Labels.PlotMinDesignAlert = false;
+        TransientGraph.SetupGraph(LST_ParametersProfile.itemData(row), CMB_XUnits[2].text(), CMB_YUnits[2].text());
+        const int16_t option = chosenParameterOption();
+        const int16_t perPath = option == 0 ? 2 : 1;
+        TransientGraph.NumStaticPlots = 0;
+        TransientGraph.NumProfilePlots(static_cast<int16_t>(perPath * checked.size()));
+        for (int16_t r = 1; r <= TransientGraph.NumProfileFlowPaths(); ++r) TransientGraph.ProfileFlowPaths(r)->Selected = false;
+        for (size_t k = 0; k < checked.size(); ++k) {
+            TransientGraph.ProfileFlowPaths(checked[k])->Selected = true;
+            for (int16_t j = 0; j < perPath; ++j)
+                TransientGraph.ProfileFlowPathIndexForPlot(static_cast<int16_t>(perPath * k + 1 + j), checked[k]);
+        }
+        TransientGraph.NumProfilePoints = TransientGraph.GetMaxPointsInAnyProfileFlowPath();
+        TransientGraph.SetupProfileOffsets();
+        if (countOnly) return;
+        plotProfiles(error, option);
+        return;
+    }
     const std::vector<int16_t> pipes = selectedPipeNumbers();
     if (pipes.empty()) return refuse("At least one pipe must be selected." + suffix);
     const int row = LST_ParametersProfile.listIndex();
@@ -516,7 +550,12 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
     }
     TransientGraph.NumProfilePoints = points;
     if (countOnly) return;
+    plotProfiles(error, option);
+}
+
+void GraphDataForm::plotProfiles(bool& error, int16_t option) {
     const int16_t plots = TransientGraph.NumProfilePlots();
+    const int32_t points = TransientGraph.NumProfilePoints;
     TransientGraph.SkipData = GRAPHICS::ProfileSkipFactor(points, plots);
     // The builders mark everything pending; only what the selection changed is written, so that a title the user
     // edited on the graph survives a new Show of the same selection.
@@ -581,6 +620,95 @@ void GraphDataForm::BTN_Show_Click() {
 void GraphDataForm::BTN_Cancel_Click() {
     GraphSets.RestoreGraphSets();
     Hide();
+}
+
+// --- group paths ---
+
+namespace {
+
+std::string pipeText(int16_t number) {
+    const CPipe* p = pipeByNumber(number);
+    return p ? p->NumberAndName(false, 1, true) : std::to_string(number);
+}
+
+}  // namespace
+
+void GraphDataForm::SetupGroupPathGrid() {
+    Grid& grid = GRD_PipesProfile;
+    grid.setCols(4);
+    grid.setRows(1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    TransientGraph.ClearProfileFlowPaths(false);
+    grid.setTextMatrix(0, 0, "Plot");
+    grid.setTextMatrix(0, 1, "Groups With Sequential Pipes");
+    grid.setTextMatrix(0, 2, "Starting Pipe");
+    grid.setTextMatrix(0, 3, "Common Pipe");
+    if (TransientGraph.NumProfileFlowPaths() < 0) TransientGraph.AddProfileFlowPath();
+    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g) {
+        const CGroup* group = GroupManager.Group(g);
+        if (!group || group->NumPipes() == 0) continue;
+        std::vector<int16_t> numbers;
+        for (int16_t i = 1; i <= group->NumPipes(); ++i)
+            if (pipeByNumber(group->PipeTag(i))) numbers.push_back(group->PipeTag(i));
+        if (numbers.empty()) continue;
+        const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(numbers);
+        if (!ordered.Message.empty()) continue;
+        const int r = grid.rows();
+        grid.setRows(r + 1);
+        grid.setTextMatrix(r, 1, group->GroupName);
+        grid.setCellCheck(r, 0, flexUnchecked);
+        grid.setRowData(r, g);
+        TransientGraph.AddProfileFlowPath();
+        cFlowPath& path = *TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
+        path.Clear();
+        for (int16_t p : ordered.Pipes) path.AddPipe(p);
+        for (int16_t j : ordered.Jcts) path.AddJct(j);
+        path.PipeTagCommon(ordered.Pipes.front());
+        path.GroupName = group->GroupName;
+        grid.setTextMatrix(r, 2, pipeText(ordered.Pipes.front()));
+        grid.setTextMatrix(r, 3, pipeText(ordered.Pipes.front()));
+    }
+    const bool any = grid.rows() > 1;
+    OPT_ProfilePath[1].setEnabled(any);
+    if (!any && OPT_ProfilePath[1].value()) OPT_ProfilePath[0].setValue(true);
+    GroupManager.Changed(false);
+}
+
+void GraphDataForm::OPT_ProfilePath_Click(int index) {
+    const bool groups = index == 1;
+    GRD_PipesProfile.setVisible(groups);
+    LST_PipesProfile.setVisible(!groups);
+    BTN_SelectListProfile[3].setVisible(!groups);
+    BTN_SelectListProfile[4].setVisible(!groups);
+    CHK_DesignAlerts[2].setEnabled(!groups);
+    if (groups) CHK_DesignAlerts[2].setValue(vbUnchecked);
+    FRM_ComponentsProfile.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
+    if (groups && GroupManager.Changed()) SetupGroupPathGrid();
+    SetSelectionState(-1);
+}
+
+void GraphDataForm::GRD_PipesProfile_BeforeEdit(int row, int col) {
+    GRD_PipesProfile.setComboList("");
+    if (col < 2 || row < 1) return;
+    const cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
+    if (!path || path->NumPipes() < 2) return;
+    const int16_t first = std::min(path->PipeTagFirst(), path->PipeTagLast());
+    const int16_t last = std::max(path->PipeTagFirst(), path->PipeTagLast());
+    GRD_PipesProfile.setComboList(pipeText(first) + "|" + pipeText(last));
+    SetSelectionState(-1);
+}
+
+void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
+    if (row < 1 || col == 1) return;
+    cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
+    if (!path) return;
+    if (col == 0) path->Selected = GRD_PipesProfile.cellCheck(row, 0) == flexChecked;
+    if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(path->PipeTagLast()))
+        path->ReverseObjects();
+    if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(path->PipeTagCommon()))
+        path->PipeTagCommon(path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
+    SetSelectionState(-1);
 }
 
 // --- selected solutions ---
@@ -824,7 +952,17 @@ void GraphDataForm::StoreSelectionInSet() {
         FormGraphSet.PathType = OPT_ProfilePath[1].value() ? 1 : 0;
         FormGraphSet.NumSelectedPipes(0);
         FormGraphSet.NumSelectedGroups(0);
-        const std::vector<int16_t> pipes = selectedPipeNumbers();
+        if (FormGraphSet.PathType == 1) {
+            int16_t n = 0;
+            for (int r = 1; r < GRD_PipesProfile.rows(); ++r) {
+                if (GRD_PipesProfile.cellCheck(r, 0) != flexChecked) continue;
+                FormGraphSet.NumSelectedGroups(++n);
+                FormGraphSet.SelectedGroups(n, GRD_PipesProfile.textMatrix(r, 1));
+                FormGraphSet.SelectedGroupsStartingPipeTag(n, static_cast<int16_t>(std::atoi(GRD_PipesProfile.textMatrix(r, 2).c_str())));
+                FormGraphSet.SelectedGroupsCommonPipeTag(n, static_cast<int16_t>(std::atoi(GRD_PipesProfile.textMatrix(r, 3).c_str())));
+            }
+        }
+        const std::vector<int16_t> pipes = FormGraphSet.PathType == 1 ? std::vector<int16_t>{} : selectedPipeNumbers();
         FormGraphSet.NumSelectedPipes(static_cast<int16_t>(pipes.size()));
         for (size_t i = 0; i < pipes.size(); ++i) FormGraphSet.SelectedPipes(static_cast<int16_t>(i + 1), pipes[i]);
         const int row = LST_ParametersProfile.listIndex();
@@ -872,6 +1010,31 @@ void GraphDataForm::ApplySetToSelection() {
             if (!p) continue;
             const int at = CommonControls::FindListIndexByData(LST_PipesProfile, p->PipeIndex);
             if (at >= 0) LST_PipesProfile.setSelected(at, true);
+        }
+        for (int r = 1; r < GRD_PipesProfile.rows(); ++r) {
+            GRD_PipesProfile.setCellCheck(r, 0, flexUnchecked);
+            if (cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r))) path->Selected = false;
+        }
+        for (int16_t k = 1; k <= FormGraphSet.NumSelectedGroups(); ++k) {
+            const std::string wanted = FormGraphSet.SelectedGroups(k);
+            for (int r = 1; r < GRD_PipesProfile.rows(); ++r) {
+                if (!TextBasics::equalsIgnoringCase(GRD_PipesProfile.textMatrix(r, 1), wanted)) continue;
+                cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
+                if (!path) break;
+                GRD_PipesProfile.setCellCheck(r, 0, flexChecked);
+                path->Selected = true;
+                const int16_t start = FormGraphSet.SelectedGroupsStartingPipeTag(k);
+                if (start == path->PipeTagFirst() || start == path->PipeTagLast()) {
+                    GRD_PipesProfile.setTextMatrix(r, 2, pipeText(start));
+                    GRD_PipesProfile_AfterEdit(r, 2);
+                }
+                const int16_t common = FormGraphSet.SelectedGroupsCommonPipeTag(k);
+                if (common == path->PipeTagFirst() || common == path->PipeTagLast()) {
+                    GRD_PipesProfile.setTextMatrix(r, 3, pipeText(common));
+                    GRD_PipesProfile_AfterEdit(r, 3);
+                }
+                break;
+            }
         }
         LST_ParametersProfile.setListIndex(-1);
         for (int16_t k = 1; k <= FormGraphSet.NumSelectedParameters(); ++k) {

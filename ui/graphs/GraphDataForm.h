@@ -10,6 +10,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "ui/graphs/CGraphSet.h"
@@ -62,6 +63,7 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ProfilePath{this, "OPT_ProfilePath", {0, 1}};
     platform::ui::Frame FRM_ComponentsProfile{this, "FRM_ComponentsProfile"};
     platform::ui::ListBox LST_PipesProfile{this, "LST_PipesProfile"};
+    platform::ui::Grid GRD_PipesProfile{this, "GRD_PipesProfile"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectListProfile{
         this, "BTN_SelectListProfile", {0, 1, 2, 3, 4}};
     platform::ui::Label LBL_ParametersProfile{this, "LBL_ParametersProfile"};
@@ -108,6 +110,11 @@ public:
     // Plots the chosen parameters at the chosen pipes or junctions of the last solution.
     void ShowSelectedSolutionsGraph(bool& error);
     void FillSelectedSolutionParameterList();
+    // One grid row and profile flow path for each group whose pipes form one continuous path.
+    void SetupGroupPathGrid();
+    void OPT_ProfilePath_Click(int index);
+    void GRD_PipesProfile_BeforeEdit(int row, int col);
+    void GRD_PipesProfile_AfterEdit(int row, int col);
     void StoreSelectionInSet();
     void ApplySetToSelection();
     void FillGraphSetList();
@@ -132,6 +139,7 @@ public:
 
 private:
     GraphLabelChoices choices() const;
+    void plotProfiles(bool& error, int16_t option);
     bool steadyOnly() const;
     int16_t chosenParameterOption() const;
     // The name window until a new, non-empty name or Cancel; false when cancelled.

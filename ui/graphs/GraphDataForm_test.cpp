@@ -505,3 +505,114 @@ TEST_F(SolutionsWindow, SavedSelectionComesBackWithTheSet) {
 }
 
 }  // namespace graphdatatest
+
+namespace graphdatatest {
+
+class GroupPaths : public GraphDataTest {
+protected:
+    GroupPaths() {
+        jcts({1, 2, 3, 5, 6});
+        pipeOf(10, 1, 2, 3.0, 100, 2);
+        pipeOf(20, 2, 3, 3.0, 50, 1);
+        pipeOf(40, 5, 6, 3.0, 80, 1);
+        addGroup("Main", {20, 10});
+        addGroup("Broken", {10, 40});
+    }
+    static void addGroup(const std::string& name, std::initializer_list<int16_t> pipes) {
+        GroupManager.AddGroup(name);
+        CGroup* group = GroupManager.Group(GroupManager.GetGroupNameIndex(name));
+        for (int16_t p : pipes) group->AddPipe(p);
+    }
+    platform::graph::GraphControl graph;
+};
+
+TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
+    GraphDataForm form(graph);
+    form.Show();
+    const auto& grid = form.GRD_PipesProfile;
+    ASSERT_EQ(grid.rows(), 2);  // "Broken" is two separate pipes
+    EXPECT_EQ(grid.textMatrix(0, 1), "Groups With Sequential Pipes");
+    EXPECT_EQ(grid.textMatrix(1, 1), "Main");
+    EXPECT_EQ(grid.textMatrix(1, 2), pipe(1).NumberAndName(false, 1, true));
+    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    EXPECT_EQ(path.PipeTagFirst(), 10);
+    EXPECT_EQ(path.JctTag(1), 1);
+    form.OPT_ProfilePath[1].user().click();
+    EXPECT_TRUE(form.GRD_PipesProfile.visible());
+    EXPECT_FALSE(form.LST_PipesProfile.visible());
+    form.LST_ParametersProfile.user().choose("Pressure Static");
+    form.CMB_YUnits[2].user().choose("psia");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No groups were selected for plotting. Cannot produce graph.");
+    form.GRD_PipesProfile.user().toggleCheck(1, 0);
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    int shown = 0;
+    double lastX = -1;
+    for (int p = 1; p <= graph.NumPoints(); ++p) {
+        graph.ThisPoint(p);
+        if (graph.PointHidden()) continue;
+        ++shown;
+        lastX = graph.XPosData();
+    }
+    EXPECT_EQ(shown, 5);  // 2 + 1 sections, one more point per pipe
+    EXPECT_NEAR(lastX, 150.0, 1e-3);
+}
+
+TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.OPT_ProfilePath[1].user().click();
+    const std::string last = pipe(2).NumberAndName(false, 1, true);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 2, last));
+    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    EXPECT_EQ(path.PipeTagFirst(), 20);
+    EXPECT_EQ(path.PipeTagLast(), 10);
+    EXPECT_EQ(path.PipeTagCommon(), 10);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 3, last));
+    EXPECT_EQ(path.PipeTagCommon(), 20);
+}
+
+TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
+    GroupManager.DeleteGroup("Main");
+    GraphDataForm form(graph);
+    form.Show();
+    EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
+    EXPECT_FALSE(form.OPT_ProfilePath[1].enabled());
+    EXPECT_TRUE(form.OPT_ProfilePath[0].value());
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
+    addGroup("Tail", {40});
+    GraphDataForm form(graph);
+    form.Show();
+    form.OPT_ProfilePath[1].user().click();
+    ASSERT_EQ(form.GRD_PipesProfile.rows(), 3);
+    form.GRD_PipesProfile.user().toggleCheck(1, 0);
+    form.GRD_PipesProfile.user().toggleCheck(2, 0);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 2, pipe(2).NumberAndName(false, 1, true)));
+    form.LST_ParametersProfile.user().choose("Pressure Static");
+    TestScript script;
+    answerSetName(script, "Set Number1", "Groups");
+    form.BTN_SaveSetAs.user().click();
+    ASSERT_EQ(GraphSets.NumGraphSets(), 1);
+    // The user deletes group "Tail" and reopens the window.
+    form.Hide();
+    GroupManager.DeleteGroup("Tail");
+    GroupManager.Changed(true);
+    form.Show();
+    ASSERT_EQ(form.GRD_PipesProfile.rows(), 2);
+    form.LST_GraphSets.user().choose("Groups");
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.OPT_ProfilePath[1].value());
+    EXPECT_EQ(form.GRD_PipesProfile.cellCheck(1, 0), platform::ui::flexChecked);
+    EXPECT_EQ(TransientGraph.ProfileFlowPaths(1)->PipeTagFirst(), 20);
+}
+
+}  // namespace graphdatatest
