@@ -1162,7 +1162,6 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
 }
 
 void GraphDataSelectionConnection::ShowSelectGraphData() {
-    static GraphDataForm* window = nullptr;
-    if (!window) window = new GraphDataForm(graphWindow_.GRA_Data);
-    window->Show(platform::ui::vbModeless);
+    if (!window_) window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
+    window_->Show(platform::ui::vbModeless);
 }

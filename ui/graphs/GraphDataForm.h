@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,6 @@ public:
 
 private:
     GraphForm& graphWindow_;
+    // Loaded on first use and then only hidden, so that the choices persist between uses.
+    std::unique_ptr<GraphDataForm> window_;
 };

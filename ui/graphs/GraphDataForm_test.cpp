@@ -616,3 +616,25 @@ TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
 }
 
 }  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
+    jcts({1, 2});
+    pipeOf(10, 1, 2, 1.0);
+    GraphForm graphWindow;
+    GraphDataSelectionConnection connection(graphWindow);
+    connection.ShowSelectGraphData();
+    GraphDataForm* shown = nullptr;
+    for (platform::ui::Form* f : platform::ui::loadedForms())
+        if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) shown = g;
+    ASSERT_NE(shown, nullptr);
+    shown->LST_PipesProfile.user().choose(0);
+    shown->BTN_Cancel.user().click();
+    EXPECT_FALSE(shown->visible());
+    connection.ShowSelectGraphData();
+    EXPECT_TRUE(shown->visible());
+    EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
+}
+
+}  // namespace graphdatatest
