@@ -12,6 +12,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
@@ -563,6 +564,9 @@ void ConnectGraphWindows() {
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
+    // View > Select Graph Data and a double click on the graph open the selection window for that graph
+    static GraphDataSelectionConnection graphDataSelection(graphWindow);
+    Link<GraphDataSelection>::set(&graphDataSelection);
 }
 
 }  // namespace StartUp
