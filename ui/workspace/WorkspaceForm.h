@@ -216,6 +216,7 @@ public:
     int DefaultIconSizePercent() override;
 
 private:
+    void activateWindow();
     void scrollBarChanged(bool horizontal);
     void wireToolbox();
     void wireSurfaceObjects();
@@ -298,5 +299,6 @@ private:
     int16_t toolboxState_ = 0;
     int toolboxWidthSmall_ = 0, toolboxWidthLarge_ = 0;
     bool animating_ = false;
+    bool activatedOnce_ = false;
     std::string previousIncrement_ = "1";
 };
