@@ -103,6 +103,7 @@
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "app/PreferenceWindowSurroundings.h"
+#include "app/VisualReportWindow.h"
 
 #include <filesystem>
 
@@ -436,6 +437,13 @@ void ConnectLayers() {
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
+    ConnectVisualReport();
+}
+
+void ConnectVisualReport() {
+    static MainWindowVisualReport visualReport;
+    Link<VisualReportSurroundings>::set(&visualReport);
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &VisualReportWindow();
 }
 
 void ConnectWorkspaceEditing() {

@@ -20,5 +20,7 @@ void ConnectOptimizationLayer();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();
+// The Visual Report window: its surroundings in the main window and its place among the primary windows.
+void ConnectVisualReport();
 
 }  // namespace StartUp

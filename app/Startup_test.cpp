@@ -14,6 +14,8 @@
 #include "files/settings/ScenarioPreferences.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
+#include "app/VisualReportWindow.h"
+#include "ui/shell/PRIMARY.h"
 #include "app/SuperfileDatabaseList.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLinks.h"
@@ -250,6 +252,22 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
               nullptr);
+}
+
+TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
+    LinksRestored restored;
+    Link<VisualReportSurroundings>::Scoped visualReport{Link<VisualReportSurroundings>::get()};
+    StartUp::ConnectLayers();
+    EXPECT_NE(dynamic_cast<StartUp::MainWindowVisualReport*>(Link<VisualReportSurroundings>::get()), nullptr);
+    EXPECT_EQ(PRIMARY::PrimaryWindowForms()[5], &StartUp::VisualReportWindow());
+    // "View Visual Report..." of the iteration window shows the report, built once.
+    const int16_t savedMode = VisualReportControl.DisplayMode;
+    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
+    EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
+    EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
+    GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
+    StartUp::VisualReportWindow().Unload();
+    VisualReportControl.DisplayMode = savedMode;
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
