@@ -11,6 +11,8 @@
 #include "foundation/OutputLanguage.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "platform/Prompt.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/report/VisualReportLinks.h"
@@ -202,3 +204,102 @@ void VisualForm::storeDroppedPosition(float left, float top) {
     dragLabel_ = 0;
     GRAPHICS::DrawVisualReport(*this, -1);
 }
+
+void VisualForm::UnSelectAllAnnotations() {
+    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i)
+        if (CAnnotation* a = AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
+    selectedAnnotation_ = 0;
+}
+
+void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    escape_ = false;
+    outlineDrawn_ = false;
+    pressX_ = x + a->TrueX1();
+    pressY_ = y + a->TrueY1();
+    if (!a->Selected) {
+        UnSelectAllAnnotations();
+        a->Selected = true;
+    }
+    selectedAnnotation_ = annotationNumber;
+    // A workspace annotation shown here can be selected, but it moves only on the workspace.
+    VisualReportMode = a->OwnerForm == 2 ? int16_t{1} : int16_t{0};
+}
+
+void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a || VisualReportMode != 1 || escape_) return;
+    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
+    if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
+    drawMoveOutline(*a, dx, dy);
+    outlineDrawn_ = true;
+    outlineDX_ = dx, outlineDY_ = dy;
+}
+
+// The moved outline is drawn inverted, dotted and one pixel wide, so that drawing it again erases it.
+void VisualForm::drawMoveOutline(const CAnnotation& a, float dx, float dy) {
+    Surface.DrawMode(7);
+    Surface.DrawStyle(2);
+    Surface.DrawWidth(1);
+    Surface.FillStyle(1);
+    Surface.Rectangle(a.TrueX1() + dx, a.TrueY1() + dy, a.TrueX1() + dx + (a.X2 - a.X1), a.TrueY1() + dy + (a.Y2 - a.Y1));
+    Surface.DrawMode(13);
+    Surface.DrawStyle(0);
+}
+
+void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a || VisualReportMode != 1) return;
+    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
+    if (!escape_ && (dx != 0 || dy != 0)) {
+        AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
+        WORKMOD::SizeVisualReport(*this);
+    }
+    escape_ = false;
+    outlineDrawn_ = false;
+    VisualReportMode = 0;
+    AnnotationCreationEnabled(false);
+    GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
+    const CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    if (a->OwnerForm == 1) {
+        const std::string text = "This annotation cannot be edited on the Visual Report because it is a Workspace annotation."
+                                 " You can only edit this annotation on the Workspace.";
+        if (auto* shell = surroundings()) shell->Warn(text);
+        else platform::MsgBox(text, platform::vbExclamation);
+        return;
+    }
+    selectedAnnotation_ = annotationNumber;
+}
+
+void VisualForm::Form_KeyDown(int keyCode) {
+    if (keyCode == platform::ui::vbKeyEscape) escape_ = true;
+}
+
+namespace GRAPHICS {
+
+void DeleteVisualReportAnnotation(VisualForm& form) {
+    const int16_t selected = form.getAnnotationIndex();
+    const CAnnotation* a = AnnotateMgr.Annotation(selected);
+    if (!a) {
+        platform::Beep();
+        return;
+    }
+    if (a->OwnerForm == 1) {
+        const std::string text = "This annotation cannot be deleted on the Visual Report because it is a Workspace annotation."
+                                 " You can only delete this annotation on the Workspace.";
+        if (auto* shell = surroundings()) shell->Warn(text);
+        else platform::MsgBox(text, platform::vbExclamation);
+        return;
+    }
+    AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
+    DrawVisualReport(form, -1);
+    if (auto* shell = surroundings()) shell->MarkModelChanged();
+    form.ClearAnnotationIndex();
+}
+
+}  // namespace GRAPHICS

@@ -38,6 +38,8 @@ struct ReportJunctionImage {
     bool Visible = false;
 };
 
+class CAnnotation;
+
 class VisualForm : public platform::ui::Form {
 public:
     VisualForm();
@@ -103,6 +105,18 @@ public:
     // The drawing area's visible scale.
     float ScrollFactor() const;
 
+    // Annotations of the visual report, pressed, moved and released on their own drawing controls; x and y are in
+    // report units from the annotation's top-left corner.
+    int16_t getAnnotationIndex() const { return selectedAnnotation_; }
+    void ClearAnnotationIndex() { selectedAnnotation_ = 0; }
+    void UnSelectAllAnnotations();
+    void VSDraw_MouseDown(int16_t annotationNumber, float x, float y);
+    void VSDraw_MouseMove(int16_t annotationNumber, float x, float y);
+    void VSDraw_MouseUp(int16_t annotationNumber, float x, float y);
+    void VSDraw_DblClick(int16_t annotationNumber);
+    // Escape ends an annotation move at the next mouse event without moving anything.
+    void Form_KeyDown(int keyCode);
+
 private:
     void storeDroppedPosition(float left, float top);
 
@@ -113,6 +127,12 @@ private:
     int16_t dragLabel_ = 0;
     float grabX_ = 0, grabY_ = 0;
     bool sliderQuiet_ = false;
+    int16_t selectedAnnotation_ = 0;
+    float pressX_ = 0, pressY_ = 0;
+    bool escape_ = false;
+    bool outlineDrawn_ = false;
+    float outlineDX_ = 0, outlineDY_ = 0;
+    void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
 };
 
 namespace GRAPHICS {
@@ -127,6 +147,8 @@ void BuildVRTitleAndLegend(VisualForm& form);
 void DrawVisualReport(VisualForm& form, int32_t timeStep);
 void ClearVisualReport(VisualForm& form);
 void ShowVRText(VisualForm& form, bool show);
+// Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
+void DeleteVisualReportAnnotation(VisualForm& form);
 
 }  // namespace GRAPHICS
 

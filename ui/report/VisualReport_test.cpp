@@ -418,5 +418,74 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
     EXPECT_FALSE(shell.enabled[471]);
 }
 
+// An annotation of the given window with its box at (x, y), 600 by 300.
+int16_t addAnnotation(int16_t owner, float x, float y) {
+    CAnnotation& a = AnnotateMgr.CreateNew();
+    a.OwnerForm = owner;
+    a.X1 = x, a.Y1 = y, a.X2 = x + 600, a.Y2 = y + 300;
+    a.ShowTextBox = true;
+    return AnnotateMgr.NumAnnotations();
+}
+
+TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    CAnnotation& a = *AnnotateMgr.Annotation(n);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    EXPECT_EQ(form.VisualReportMode, 1);
+    EXPECT_TRUE(a.Selected);
+    form.VSDraw_MouseMove(n, 200, 100);
+    form.Form_KeyDown(platform::ui::vbKeyEscape);
+    form.VSDraw_MouseUp(n, 300, 300);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(), 1000.0f);
+    EXPECT_EQ(form.VisualReportMode, 0);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseUp(n, 10, 10);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseMove(n, 60, 30);
+    form.VSDraw_MouseMove(n, 80, 40);
+    // Only the latest outline stands: the previous one was erased by drawing it again.
+    int outlines = 0;
+    for (const auto& item : form.Surface.items())
+        if (item.drawMode == 7) ++outlines;
+    EXPECT_EQ(outlines, 1);
+    form.VSDraw_MouseUp(n, 110, 60);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1100.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(), 1050.0f);
+    // The rubber band was drawn inverted and is not left in the picture.
+    for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
+}
+
+TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
+    const int16_t mine = addAnnotation(2, 500, 500);
+    const int16_t theirs = addAnnotation(1, 3000, 500);
+    form.VSDraw_DblClick(theirs);
+    EXPECT_EQ(shell.warnings.back(), "This annotation cannot be edited on the Visual Report because it is a Workspace "
+                                     "annotation. You can only edit this annotation on the Workspace.");
+    EXPECT_EQ(form.getAnnotationIndex(), 0);
+    form.VSDraw_MouseDown(theirs, 5, 5);
+    form.VSDraw_MouseUp(theirs, 305, 5);
+    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
+                                     "annotation. You can only delete this annotation on the Workspace.");
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 2);
+
+    form.VSDraw_MouseDown(mine, 5, 5);
+    form.VSDraw_MouseUp(mine, 5, 5);
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(form.getAnnotationIndex(), 0);
+    GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
+    EXPECT_EQ(answers->beeps, 1);
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+}
+
 }  // namespace
 }  // namespace visual_report_test
