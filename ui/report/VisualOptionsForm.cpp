@@ -155,6 +155,7 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
     BTN_ResetLocations.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_ResetLocations_Click(); });
     BTN_SaveOptions.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_SaveOptions_Click(); });
     BTN_LoadOptions.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_LoadOptions_Click(); });
+    BTN_SameAsParent.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_SameAsParent_Click(); });
 }
 
 void VisualOptionsForm::warn(const std::string& text) {
@@ -541,5 +542,31 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);
     loading_ = false;
+    VisualReportControl = kept;
+}
+
+void VisualOptionsForm::BTN_SameAsParent_Click() {
+    const int tool = platform::ui::dialogs().popup({"VisualReportSameAsParent", 0, 0});
+    if (tool < 1 || tool > 8 || !ScenarioManager || !ScenarioManager->ActiveScenario()) return;
+    if (tool == 7) {
+        platform::Beep();
+        if (platform::MsgBox("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
+                             platform::vbOKCancel | platform::vbExclamation, Version::AppTitle) != platform::vbOK)
+            return;
+    }
+    platform::ui::HourglassPointer hourglass;
+    // The display words stand in the object lists, not in the objects, until Show.
+    std::vector<int16_t> pipeWords, jctWords;
+    for (int16_t p = 1; p <= NumPipes; ++p) pipeWords.push_back(PipeAt(p)->ShowOnVR);
+    for (int16_t j = 1; j <= NumJcts; ++j) jctWords.push_back(JunctionAt(j)->ShowOnVR);
+    const VisualReportControlRecord kept = VisualReportControl;
+    CollectDialog();
+    ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
+    loading_ = true;
+    fillFromSettings();
+    OPT_DisplayMode_Click(mode_);
+    loading_ = false;
+    for (int16_t p = 1; p <= NumPipes; ++p) PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
+    for (int16_t j = 1; j <= NumJcts; ++j) JunctionAt(j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
     VisualReportControl = kept;
 }

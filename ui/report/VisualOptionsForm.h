@@ -82,6 +82,10 @@ public:
     void BTN_ResetLocations_Click();
     void BTN_SaveOptions_Click();
     void BTN_LoadOptions_Click();
+    // The pop-up menu's tools copy parts of the parent scenario's visual report data: 1 pipe parameters,
+    // 2 junction parameters, 3 text options, fonts, digits, places and refresh, 4 pipe display words, 5 junction
+    // display words, 6 the colour map, 7 the text block places of every object, 8 all of it.
+    void BTN_SameAsParent_Click();
 
     int16_t Mode() const { return mode_; }
     // The dialog's state into the settings and the objects, as Show does.

@@ -9,6 +9,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/VisualReportOptionFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
@@ -22,6 +23,8 @@ class PickedDialogs : public platform::ui::CancellingDialogs {
 public:
     std::deque<int32_t> colours;
     std::deque<std::string> files;
+    int menuTool = 0;
+    int popup(const platform::ui::PopupRequest&) override { return menuTool; }
     std::optional<int32_t> color(const platform::ui::ColorRequest&) override {
         if (colours.empty()) return std::nullopt;
         const int32_t c = colours.front();
@@ -241,6 +244,46 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     EXPECT_EQ(VisualReportControl, before);
     EXPECT_EQ(again.CMB_Digits.text(), "5");
     EXPECT_EQ(ids(again.LST_PipeParams, true), (std::vector<int32_t>{4}));
+}
+
+TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
+    PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
+    JunctionAt(1)->VRLabelX = 5;
+    VisualReportControl.TitleLeft = 300, VisualReportControl.LegendTop = 400;
+    VisualOptionsForm form(report);
+    form.Show();
+    answers->answerMessage(platform::vbCancel);
+    form.BTN_ResetLocations.user().click();
+    EXPECT_EQ(PipeAt(1)->VRLabelX, 100.0f);
+    answers->answerMessage(platform::vbOK);
+    form.BTN_ResetLocations.user().click();
+    EXPECT_EQ(answers->lastMessage(), "All current text locations will be reset to " + Version::AppTitle +
+                                          " default values.\r\nDo you want to continue?");
+    EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
+    EXPECT_EQ(JunctionAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(VisualReportControl.TitleLeft, -1.0f);
+    EXPECT_EQ(VisualReportControl.LegendTop, -1.0f);
+}
+
+TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
+    ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario/A");
+    CScenario& child = *ScenarioManager->ActiveScenario();
+    child.ParentVRControl = VisualReportControl;
+    child.ParentVRControl.PipeOutput = {1, {0, 4}};
+    VisualReportControl.DisplayMode = 1;
+    VisualReportControl.PipeOutput = {1, {0, 8}};
+    const VisualReportControlRecord before = VisualReportControl;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_TRUE(form.BTN_SameAsParent.enabled());
+    dialogs->menuTool = 1;
+    form.BTN_SameAsParent.user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{4}));
+    EXPECT_EQ(VisualReportControl, before);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
 }
 
 }  // namespace
