@@ -9,6 +9,12 @@
 #include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/valve/ControlValveForm.h"
 #include "ui/dialogs/valve/ValveForm.h"
+#include "ui/dialogs/component/GeneralComponentForm.h"
+#include "ui/dialogs/component/HexForm.h"
+#include "ui/dialogs/component/OrificeForm.h"
+#include "ui/dialogs/component/ScreenForm.h"
+#include "ui/dialogs/component/SprayForm.h"
+#include "ui/dialogs/component/VenturiForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -122,6 +128,13 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 9: return std::make_unique<ControlValveForm>();
     case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
+    // The component dialogs.
+    case 12: return std::make_unique<OrificeForm>();
+    case 13: return std::make_unique<VenturiForm>();
+    case 14: return std::make_unique<ScreenForm>();
+    case 15: return std::make_unique<HexForm>();
+    case 16: return std::make_unique<SprayForm>();
+    case 20: return std::make_unique<GeneralComponentForm>();
     default: return nullptr;
     }
 }
