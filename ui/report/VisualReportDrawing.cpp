@@ -17,6 +17,7 @@
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "platform/canvas/DrawControl.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
@@ -108,6 +109,69 @@ const char* operatorText(int16_t op) {
     case 3: return ">=";
     default: return ">";
     }
+}
+
+// The annotations the report shows (its own and the workspace's marked for it), each in a drawing control on
+// the drawing area, with its line drawn on the area itself. Controls are kept and moved rather than made anew,
+// because a redraw may run inside one of their own mouse handlers.
+void drawReportAnnotations(VisualForm& form) {
+    platform::canvas::Canvas& c = form.Surface;
+    std::vector<std::string> wanted;
+    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i) {
+        const CAnnotation* a = AnnotateMgr.Annotation(i);
+        if (!a || !a->IsShownOnVR()) continue;
+        const std::string name = "VSDraw" + std::to_string(i);
+        wanted.push_back(name);
+        if (a->ShowLine) {
+            c.DrawStyle(a->LineStyle);
+            c.DrawWidth(std::max<int>(a->LineThickness, 1));
+            c.Line(a->TrueLineX1(), a->TrueLineY1(), a->TrueLineX2(), a->TrueLineY2(), static_cast<Color>(a->LineColor));
+            c.DrawStyle(0);
+        }
+        platform::canvas::DrawControl* box = nullptr;
+        for (const auto& child : c.children())
+            if (child->Name() == name) box = child.get();
+        if (!box) {
+            box = &c.addChild(name);
+            box->onMouseDown = [&form, i](int button, int, double x, double y) {
+                if (button == platform::canvas::kLeftButton) form.VSDraw_MouseDown(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onMouseMove = [&form, i](int button, int, double x, double y) {
+                if (button & platform::canvas::kLeftButton) form.VSDraw_MouseMove(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onMouseUp = [&form, i](int button, int, double x, double y) {
+                if (button == platform::canvas::kLeftButton) form.VSDraw_MouseUp(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onDblClick = [&form, i] { form.VSDraw_DblClick(i); };
+        }
+        const double width = std::max(1.0f, a->X2 - a->X1), height = std::max(1.0f, a->Y2 - a->Y1);
+        box->Move(c.toTwipsX(a->TrueX1()), c.toTwipsY(a->TrueY1()), c.toTwipsWidth(width), c.toTwipsHeight(height));
+        box->Scale(0, 0, width, height);
+        box->Cls();
+        box->BackStyle(a->ShowTextBox ? 1 : 0);
+        box->BackColor(static_cast<Color>(a->FillColor));
+        box->Visible(true);
+        if (a->ShowTextBox) {
+            box->ForeColor(static_cast<Color>(a->BorderColor));
+            box->DrawWidth(std::max<int>(a->BorderThickness, 1));
+            box->FillStyle(1);
+            box->Rectangle(0, 0, width, height);
+        }
+        if (a->ShowText) {
+            platform::canvas::Font font;
+            font.name = a->FontName.empty() ? WorkspacePrefs.LabelFontName : a->FontName;
+            font.size = a->FontSize * form.Zoom;
+            font.bold = a->FontBold;
+            font.italic = a->FontItalic;
+            box->setFont(font);
+            box->ForeColor(static_cast<Color>(a->TextColor));
+            box->TextOut(0, 0, a->Text);
+        }
+    }
+    std::vector<const platform::canvas::DrawControl*> stale;
+    for (const auto& child : c.children())
+        if (std::find(wanted.begin(), wanted.end(), child->Name()) == wanted.end()) stale.push_back(child.get());
+    for (const platform::canvas::DrawControl* child : stale) c.removeChild(*child);
 }
 
 }  // namespace
@@ -479,6 +543,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         c.DrawPicture(form.Legend.Picture, form.Legend.Left, form.Legend.Top, form.Legend.Width, form.Legend.Height);
         if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
     }
+    drawReportAnnotations(form);
 }
 
 void ClearVisualReport(VisualForm& form) {

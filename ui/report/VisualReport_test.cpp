@@ -13,6 +13,7 @@
 #include "foundation/AppGlobals.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
+#include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
 #include "testsupport/TempFolder.h"
@@ -460,6 +461,32 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
     EXPECT_FLOAT_EQ(a.TrueY1(), 1050.0f);
     // The rubber band was drawn inverted and is not left in the picture.
     for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
+}
+
+TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    const int16_t mine = addAnnotation(2, 1000, 1000);
+    AnnotateMgr.Annotation(mine)->ShowText = true;
+    AnnotateMgr.Annotation(mine)->Text = "Relief header";
+    const int16_t hidden = addAnnotation(1, 3000, 500);
+    AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_EQ(form.Surface.children().size(), 1u);
+    platform::canvas::DrawControl& box = *form.Surface.children()[0];
+    EXPECT_DOUBLE_EQ(box.Left(), form.Surface.toTwipsX(1000));
+    bool texted = false;
+    for (const auto& item : box.items()) texted = texted || item.text == "Relief header";
+    EXPECT_TRUE(texted);
+    // A drag on the control moves the annotation, and the control follows it.
+    box.mouseDown(platform::canvas::kLeftButton, 0, 20, 20);
+    box.mouseMove(platform::canvas::kLeftButton, 0, 120, 70);
+    box.mouseUp(platform::canvas::kLeftButton, 0, 220, 120);
+    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(mine)->TrueX1(), 1200.0f);
+    ASSERT_EQ(form.Surface.children().size(), 1u);
+    EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
+    // A deleted annotation loses its control at the next drawing.
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_TRUE(form.Surface.children().empty());
 }
 
 TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
