@@ -156,6 +156,65 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
     BTN_SaveOptions.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_SaveOptions_Click(); });
     BTN_LoadOptions.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_LoadOptions_Click(); });
     BTN_SameAsParent.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_SameAsParent_Click(); });
+    const char* selectCaptions[2][3] = {{"&All", "&None", "I&nvert"}, {"A&ll", "N&one", "Inve&rt"}};
+    for (int16_t how = 0; how < 3; ++how) {
+        BTN_PipeParamSelect[how].setCaption(selectCaptions[0][how]);
+        BTN_JctParamSelect[how].setCaption(selectCaptions[1][how]);
+        BTN_PipeSelect[how].setCaption(selectCaptions[0][how]);
+        BTN_JctSelect[how].setCaption(selectCaptions[1][how]);
+        BTN_PipeParamSelect[how].on(Event::Click, [this, how](platform::ui::EventArgs&) { selectRows(LST_PipeParams, how); });
+        BTN_JctParamSelect[how].on(Event::Click, [this, how](platform::ui::EventArgs&) { selectRows(LST_JctParams, how); });
+        BTN_PipeSelect[how].on(Event::Click, [this, how](platform::ui::EventArgs&) {
+            selectRows(LST_Pipes, how);
+            marksChanged(LST_Pipes, CHK_PipeMark);
+        });
+        BTN_JctSelect[how].on(Event::Click, [this, how](platform::ui::EventArgs&) {
+            selectRows(LST_Jcts, how);
+            marksChanged(LST_Jcts, CHK_JctMark);
+        });
+    }
+    for (int16_t which = 0; which < 3; ++which) {
+        BTN_FontChange[which].setCaption("C&hange...");
+        BTN_FontChange[which].on(Event::Click, [this, which](platform::ui::EventArgs&) { BTN_FontChange_Click(which); });
+    }
+    LST_PipeParams.on(Event::Click, [this](platform::ui::EventArgs&) { ParamList_Click(LST_PipeParams, true); });
+    LST_JctParams.on(Event::Click, [this](platform::ui::EventArgs&) { ParamList_Click(LST_JctParams, false); });
+}
+
+void VisualOptionsForm::selectRows(platform::ui::ListBox& list, int16_t how) {
+    CHK_Database.setValue(vbUnchecked);
+    for (int i = 0; i < list.listCount(); ++i) list.setSelected(i, how == 0 ? true : how == 1 ? false : !list.selected(i));
+}
+
+void VisualOptionsForm::ParamList_Click(platform::ui::ListBox& list, bool pipes) {
+    if (list.listIndex() < 0) return;
+    const COutputParam* p = (pipes ? PipeOutputParams : JctOutputParams).param(static_cast<int16_t>(list.itemData(list.listIndex())));
+    if (!p) return;
+    std::string header = p->HeaderNoUnits();
+    std::replace(header.begin(), header.end(), '\r', ' ');
+    std::replace(header.begin(), header.end(), '\n', ' ');
+    std::string abbreviation = p->VRText;
+    if (!abbreviation.empty() && abbreviation.back() == '=') abbreviation.pop_back();
+    LBL_Description.setCaption("Output Window Table Header: " + header + "\r\nVisual Report Abbreviation: " +
+                               abbreviation + "\r\nDescription: " + p->Description);
+    CHK_Database.setValue(vbUnchecked);
+}
+
+void VisualOptionsForm::BTN_FontChange_Click(int16_t which) {
+    VisualReportFont& font = fonts_[which];
+    CMDialog.FontName = font.Name;
+    CMDialog.FontSize = font.Size;
+    CMDialog.FontBold = font.Bold != 0;
+    CMDialog.FontItalic = font.Italic != 0;
+    CMDialog.Min = 6;
+    CMDialog.Max = 42;
+    if (!CMDialog.ShowFont()) return;
+    font.Name = CMDialog.FontName;
+    font.Size = CMDialog.FontSize;
+    font.Bold = CMDialog.FontBold ? int16_t{-1} : int16_t{0};
+    font.Italic = CMDialog.FontItalic ? int16_t{-1} : int16_t{0};
+    LBL_Font[which].setCaption(fontDescription(font));
+    CHK_Database.setValue(vbUnchecked);
 }
 
 void VisualOptionsForm::warn(const std::string& text) {

@@ -41,15 +41,22 @@ public:
     platform::ui::Frame FRM_ParamFilter{this, "FRM_ParamFilter"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ParamFilter{this, "OPT_ParamFilter", {0, 1}};
     platform::ui::Label LBL_Note{this, "LBL_Note"};
+    // "&All", "&None", "I&nvert" for each parameter list, and the description of the row clicked.
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeParamSelect{this, "BTN_PipeParamSelect", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctParamSelect{this, "BTN_JctParamSelect", {0, 1, 2}};
+    platform::ui::Label LBL_Description{this, "LBL_Description"};
     // folder 1: options common to both modes
     platform::ui::ListBox LST_TextOptions{this, "LST_TextOptions"};
     platform::ui::ComboBox CMB_Digits{this, "CMB_Digits"};
     platform::ui::ControlArray<platform::ui::Label> LBL_Font{this, "LBL_Font", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_FontChange{this, "BTN_FontChange", {0, 1, 2}};
     // folder 2: objects; marks 0 object, 1 number, 2 name, 3 data
     platform::ui::ListBox LST_Pipes{this, "LST_Pipes"};
     platform::ui::ListBox LST_Jcts{this, "LST_Jcts"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_PipeMark{this, "CHK_PipeMark", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_JctMark{this, "CHK_JctMark", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2}};
     // folder 3: the colour map of the mode
     platform::ui::ComboBox CMB_ColorParam{this, "CMB_ColorParam"};
     platform::ui::ComboBox CMB_ColorUnits{this, "CMB_ColorUnits"};
@@ -86,6 +93,9 @@ public:
     // 2 junction parameters, 3 text options, fonts, digits, places and refresh, 4 pipe display words, 5 junction
     // display words, 6 the colour map, 7 the text block places of every object, 8 all of it.
     void BTN_SameAsParent_Click();
+    // 0 the data/text font, 1 the title's, 2 the legend's.
+    void BTN_FontChange_Click(int16_t which);
+    void ParamList_Click(platform::ui::ListBox& list, bool pipes);
 
     int16_t Mode() const { return mode_; }
     // The dialog's state into the settings and the objects, as Show does.
@@ -108,6 +118,8 @@ private:
     void marksChanged(platform::ui::ListBox& list, platform::ui::ControlArray<platform::ui::CheckBox>& boxes);
     void markClicked(platform::ui::ListBox& list, platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int16_t mark);
     void warn(const std::string& text);
+    // 0 all rows, 1 none, 2 the selection inverted.
+    void selectRows(platform::ui::ListBox& list, int16_t how);
 
     VisualForm& report_;
     int16_t mode_ = 0;

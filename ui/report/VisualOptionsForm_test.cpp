@@ -24,6 +24,8 @@ public:
     std::deque<int32_t> colours;
     std::deque<std::string> files;
     int menuTool = 0;
+    std::optional<platform::ui::FontAnswer> fontAnswer;
+    std::optional<platform::ui::FontAnswer> font(const platform::ui::FontRequest&) override { return fontAnswer; }
     int popup(const platform::ui::PopupRequest&) override { return menuTool; }
     std::optional<int32_t> color(const platform::ui::ColorRequest&) override {
         if (colours.empty()) return std::nullopt;
@@ -244,6 +246,30 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     EXPECT_EQ(VisualReportControl, before);
     EXPECT_EQ(again.CMB_Digits.text(), "5");
     EXPECT_EQ(ids(again.LST_PipeParams, true), (std::vector<int32_t>{4}));
+}
+
+TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    form.BTN_PipeParamSelect[0].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8, 9, 4}));
+    form.LST_PipeParams.user().choose(0);  // pressure inlet off, and described
+    EXPECT_NE(form.LBL_Description.caption().find("Visual Report Abbreviation: P In\r\n"), std::string::npos);
+    form.BTN_PipeParamSelect[2].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8}));
+    form.BTN_PipeSelect[0].user().click();
+    EXPECT_EQ(form.CHK_PipeMark[0].value(), platform::ui::vbChecked);
+    EXPECT_EQ(form.CHK_PipeMark[2].value(), platform::ui::vbUnchecked);
+
+    platform::ui::FontAnswer answer;
+    answer.font.name = "Verdana", answer.font.size = 10.5f, answer.font.bold = true;
+    dialogs->fontAnswer = answer;
+    form.BTN_FontChange[1].user().click();
+    EXPECT_EQ(form.LBL_Font[1].caption(), "Verdana 10.5 pt. Bold");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
+    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
 }
 
 TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
