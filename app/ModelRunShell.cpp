@@ -1,4 +1,5 @@
 #include "app/ModelRunShell.h"
+#include "app/VisualReportWindow.h"
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -31,6 +32,7 @@ bool ModelRunShell::buildOutput(bool afterRun) {
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && !BatchMode) RefreshVisualReportAfterOutput();
     return built;
 }
 

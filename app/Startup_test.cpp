@@ -15,6 +15,7 @@
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
+#include "model/pipes/CPipe.h"
 #include "ui/shell/PRIMARY.h"
 #include "app/SuperfileDatabaseList.h"
 #include "files/databases/DatabaseDirectory.h"
@@ -268,6 +269,33 @@ TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
     GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
     StartUp::VisualReportWindow().Unload();
     VisualReportControl.DisplayMode = savedMode;
+}
+
+TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised) {
+    const VisualReportControlRecord saved = VisualReportControl;
+    Pipes.assign(1, CPipe{});
+    Pipes.emplace_back();
+    NumPipes = 1;
+    Pipes[1].ShowOnVR = 1;
+    Pipes[1].LabelText = "P1";
+    VisualForm& window = StartUp::VisualReportWindow();
+    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    VisualReportControl.AutoRefresh = -1;
+    StartUp::RefreshVisualReportAfterOutput();  // no output-mode parameters: cleared only
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_FALSE(window.ContentExists());
+    VisualReportControl.PipeOutput = {1, {0, 8}};
+    window.setWindowState(platform::ui::vbMinimized);
+    StartUp::RefreshVisualReportAfterOutput();
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    EXPECT_FALSE(window.ContentExists());
+    window.setWindowState(platform::ui::vbNormal);
+    StartUp::RefreshVisualReportAfterOutput();
+    EXPECT_TRUE(window.ContentExists());
+    GRAPHICS::ClearVisualReport(window);
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    VisualReportControl = saved;
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {

@@ -35,4 +35,14 @@ VisualForm& VisualReportWindow() {
     return window;
 }
 
+void RefreshVisualReportAfterOutput() {
+    VisualForm& window = VisualReportWindow();
+    VisualReportControlRecord& settings = VisualReportControl;
+    GRAPHICS::ClearVisualReport(window);
+    if (settings.PipeOutput.Count + settings.JctOutput.Count <= 0) return;
+    settings.DisplayMode = kVisualReportOutputMode;
+    if (settings.AutoRefresh != 0 && window.windowState() != platform::ui::vbMinimized)
+        GRAPHICS::ShowVisualReportContent(window);
+}
+
 }  // namespace StartUp

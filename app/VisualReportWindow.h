@@ -21,4 +21,9 @@ public:
 // The one Visual Report window, made on first use.
 VisualForm& VisualReportWindow();
 
+// After the output is generated: the report is cleared; when the settings choose output-mode parameters the
+// display mode becomes output and, with automatic refresh, the report is built again unless its window is
+// minimised.
+void RefreshVisualReportAfterOutput();
+
 }  // namespace StartUp
