@@ -271,6 +271,20 @@ TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
     EXPECT_NEAR(form.Surface.ScaleWidth() * 2.0, form.Surface.Width(), 1e-6);
 }
 
+TEST_F(VisualReport, AZoomChangeScalesTheTextAndTheDrawingAreaWithoutRebuilding) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const float size = form.TextLabels[1].Font.size;
+    const float offset = PipeAt(p)->VRLabelX;
+    WORKMOD::RefreshVisualReport(form, 100, 200);
+    EXPECT_FLOAT_EQ(form.Zoom, 2.0f);
+    EXPECT_FLOAT_EQ(form.TextLabels[1].Font.size, 2 * size);
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, offset);  // the block keeps its place in report units
+    EXPECT_NEAR(form.Surface.ScaleWidth() * 2.0, form.Surface.Width(), 1e-6);
+    EXPECT_EQ(form.TextLabels[1].Caption, "P1");
+}
+
 // Pipes, then icons, then text blocks, then the title, then the legend.
 TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     const int16_t p = horizontalPipe(1, 2000);
