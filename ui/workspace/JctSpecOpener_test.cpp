@@ -170,6 +170,19 @@ TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {
     EXPECT_TRUE(script.done());
 }
 
+TEST(JctDialogChoice, FittingAndCheckAndReliefValveTypesHaveTheirDialogs) {
+    const struct {
+        int16_t type;
+        const char* form;
+    } cases[] = {{5, "AreaChangeForm"}, {6, "ElbowForm"},       {7, "TeeWyeForm"},
+                 {10, "CheckValveForm"}, {21, "ReliefValveForm"}, {26, "SeparatorJctForm"}};
+    for (const auto& c : cases) {
+        auto dialog = WORKMOD::CreateJctDialog(c.type);
+        ASSERT_TRUE(dialog) << c.type;
+        EXPECT_EQ(dialog->DialogForm().name(), c.form);
+    }
+}
+
 TEST(JctDialogPlacement, CandidatesAroundTheIconAndCorrections) {
     // Screen 19200 x 14400 twips, dialog 6000 x 4000, icon 480 wide.
     const float sw = 19200, sh = 14400, w = 6000, h = 4000, d = 480;

@@ -218,7 +218,9 @@ void LossModelPanel::EditCurveData() {
     PanelCurveCaller caller(frame_, PanelCurve(), PanelJctTypeName(), PanelJctType(), TempRawData,
                             [this](int index) { return PanelLossOption(index); });
     CurveFitConfigurationForm curveFit;
-    if (PanelPressureRatioCurve())
+    if (PanelReliefCvCurve())
+        curveFit.ShowReliefValveData(caller);
+    else if (PanelPressureRatioCurve())
         curveFit.ShowSpecialValveData(caller);
     else
         curveFit.ShowJctData(caller);

@@ -85,8 +85,14 @@ protected:
     virtual bool PanelLossOption(int index) const = 0;
     // Whether the curve is the flow parameter method's pressure-ratio curve.
     virtual bool PanelPressureRatioCurve() const { return false; }
+    // Whether the curve is the relief valve's Cv against pressure.
+    virtual bool PanelReliefCvCurve() const { return false; }
     // After the curve-fit dialog was accepted.
     virtual void AfterCurveAccepted() {}
+    // Checks a multiplier cell as it is left; a refused entry cancels the edit.
+    virtual void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
+    // "Calculate Multipliers": the multiplier columns from the row whose multiplier reads 1.
+    virtual void BTN_ScaleMultiplier_Click();
     // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
     void EditCurveData();
 
@@ -98,8 +104,6 @@ private:
     void ShowMultiplierRows(const CRawDataSet* set);
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();
-    void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
-    void BTN_ScaleMultiplier_Click();
     void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
     JunctionForm& frame_;
