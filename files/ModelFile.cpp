@@ -46,6 +46,7 @@ ModelFileSections* sectionOwner(const std::string& heading) {
 }
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
+ModelGraphSections* graphSections() { return Link<ModelGraphSections>::get(); }
 
 void status(const std::string& text) {
     if (ModelFileShell* s = shell()) s->SetStatusText(text);
@@ -217,7 +218,10 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
     } else {
         for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
     }
-    writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets= 0\r\nRecentSet = 0\r\n");
+    if (ModelGraphSections* graphs = graphSections())
+        graphs->SaveAllSets(file);
+    else
+        writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets=0\r\nRecentSet = None\r\n");
     writeKeptOrEmpty(file, "[VQK DATA]", "");
     for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
     writeKeptOrEmpty(file, "[CONTROL VALVE LISTS]", "");
@@ -300,6 +304,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep);
 void ForgetKeptSections() {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
 }
 
 std::string ModelFileTitleLine() {
@@ -459,9 +464,21 @@ void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace
     }
 }
 
+// The graph sets, read only when the heading is there; the reader's error text is shown as a warning.
+void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
+    int16_t found = READMOD::kSectionNotFound;
+    READMOD::FindFileSection(file, "[GRAPH SETS]", found);
+    if (found != READMOD::kSectionFound) return;
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, "[GRAPH SETS]", count);
+    const std::string warning = graphs.ReadAllSets();
+    if (!warning.empty()) WarnFileReadUsingDefaults(warning);
+}
+
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
@@ -554,8 +571,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         }
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
-    // Graph sets, goal seek data and the optimization lists are read by their owners when they come; until
-    // then they are kept as read (keepUnownedSections).
+    if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
+    // Goal seek data and the optimization lists are read by their owners when they come; until then they are
+    // kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);
