@@ -114,6 +114,7 @@
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "app/PreferenceWindowSurroundings.h"
+#include "app/VisualReportWindow.h"
 
 #include <filesystem>
 
@@ -463,6 +464,7 @@ void ConnectLayers() {
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
+    ConnectVisualReport();
 }
 
 namespace {
@@ -480,6 +482,12 @@ void ConnectWorkspaceWindow() {
     // an annotation made or double-clicked on the workspace opens in the annotation dialog
     static WorkspaceAnnotationEditing annotationEditing;
     Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
+}
+
+void ConnectVisualReport() {
+    static MainWindowVisualReport visualReport;
+    Link<VisualReportSurroundings>::set(&visualReport);
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &VisualReportWindow();
 }
 
 void ConnectWorkspaceEditing() {
