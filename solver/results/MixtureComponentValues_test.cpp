@@ -25,6 +25,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "units/Units.h"
 
 namespace mixturecomponenttest {
 
@@ -262,6 +263,42 @@ TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComp
     EXPECT_NEAR(std::stod(jcts.Text.Cells[1][1]), 80.45, 0.01);
     EXPECT_NEAR(std::stod(jcts.Text.Cells[1][2]), 19.55, 0.01);
     EXPECT_EQ(std::stod(jcts.Text.Cells[2][1]), 0.0);
+}
+
+// Component 1 saturates at 400 deg. R with 18 deg. R of superheat; component 2 has no saturation in row 1.
+class SaturationSource : public SOLVMOD::PipeTableSource {
+public:
+    std::vector<std::string> Texts(int16_t) const override { return {}; }
+    std::vector<double> Values(int16_t, const std::string&) const override { return {}; }
+    std::vector<double> ComponentValues(int16_t id, int component) const override {
+        if (component == 2) return {kNotApplicable};
+        return {id <= 124 ? 400.0 : 18.0};
+    }
+};
+
+TEST(MixtureCompositionText, SaturationAndSuperheatColumnsPerComponentInTheirUnits) {
+    Units::BuildUnitFamilies();
+    COutputParam saturation, superheat;
+    saturation.ID = 124;
+    saturation.Units = "deg. F";
+    saturation.HeaderText("Saturation Temperature Outlet");
+    superheat.ID = 125;
+    superheat.Units = "deg. C";
+    superheat.HeaderText("Superheat Inlet");
+    SOLVMOD::PipeTableSettings settings;
+    settings.Components = {"propane", "butane"};
+    const SOLVMOD::CompositionText table = SOLVMOD::BuildPipeCompositionText(
+        {&saturation, &superheat}, {{"1", 1, -1}}, SaturationSource(), settings);
+    ASSERT_EQ(table.Text.Rows(), 2);
+    const std::vector<std::string>& cells = table.Text.Cells[1];
+    ASSERT_EQ(cells.size(), 5u);
+    // 400 deg. R - 459.67 = -59.67 deg. F; a difference of 18 deg. R (= deg. F) is 18 x 5/9 = 10 deg. C.
+    EXPECT_NEAR(std::stod(cells[1]), -59.67, 0.01);
+    EXPECT_EQ(cells[2], "N/A");
+    EXPECT_NEAR(std::stod(cells[3]), 10.0, 1e-3);
+    EXPECT_EQ(cells[4], "N/A");
+    EXPECT_EQ(table.Text.Cells[0][2], "Saturation Temperature Outlet\r\nButane\r\n(deg. F)");
+    EXPECT_EQ(table.ColumnIds, (std::vector<int16_t>{124, 124, 125, 125}));
 }
 
 }  // namespace mixturecomponenttest
