@@ -18,6 +18,7 @@
 #include "solver/output/SolvedRunStatus.h"
 #include "solver/output/SolvedTableSources.h"
 #include "solver/results/CompositionText.h"
+#include "solver/results/MixtureComponentValues.h"
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -577,6 +578,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     pipeSettings.Digits = settings_.Units.Digits;
     pipeSettings.MultiScenario = multiScenario_;
     pipeSettings.PipeOrder = pipeOrder();
+    pipeSettings.Components = CompositionComponentNames();
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
                    SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
     const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
@@ -588,6 +590,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     jctSettings.Digits = settings_.Units.Digits;
     jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = junctionOrder();
+    jctSettings.Components = pipeSettings.Components;
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_),
                        jctSettings);
