@@ -5,6 +5,8 @@
 
 #include "platform/ui/TestScript.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "ui/shell/WORKMOD.h"
+#include "model/workspace/WorkspaceEdit.h"
 
 namespace shell_test {
 namespace {
@@ -74,6 +76,20 @@ TEST_F(CheckListWindow, TheChecklistCommandShowsTheWindowModally) {
     main->ABR_Main.addTool(1213, "C&hecklist...");
     main->ABR_Main.user().click(1213);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CheckListWindow, TheWorkspacesChecklistLeavesNothingToUndo) {
+    WORKMOD::UndoFlag = 5;
+    WORKMOD::RedoFlag = -1;
+    int shown = 0;
+    script.onModal<CheckListForm>([&](CheckListForm& form) {
+        ++shown;
+        form.BTN_Close.user().click();
+    });
+    WORKMOD::ShowChecklist();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::RedoFlag, 0);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "platform/system/Folders.h"
@@ -271,6 +272,13 @@ void CheckUserDefaultsFile(int16_t& failed) {
                          platform::vbExclamation, Version::AppTitle);
         failed = -1;
     }
+}
+
+void ShowChecklist() {
+    if (MDI_Form* main = SHELL::MainWindow()) main->MNU_ViewChecklist();
+    UndoFlag = 0;
+    RedoFlag = 0;
+    UpdateEditMenus();
 }
 
 void ShowWindowsCalculator() {

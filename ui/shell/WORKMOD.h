@@ -31,6 +31,8 @@ int16_t AreAllObjectsDefined(int16_t updateFlag);
 // failed -1 when the settings file cannot be opened (after its message), else 0.
 void CheckUserDefaultsFile(int16_t& failed);
 void ShowWindowsCalculator();
+// The check list over the main window; once it closes, nothing done before can be undone.
+void ShowChecklist();
 // The shutdown: the save question, then the shutdown settings, the backups, the release of every object and
 // window. cancel -1 keeps the program running. quickExit is accepted as the callers pass it.
 void PromptSaveChanges(int16_t quickExit, int16_t& cancel);

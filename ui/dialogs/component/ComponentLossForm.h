@@ -54,6 +54,11 @@ protected:
     void FillUnitLists() override;
     void ShowJctData() override;
     void CollectJctData() override;
+    bool CheckCollectedData(const CJctCommon* model) override {
+        ReleaseReplacedCurveSetReference(model);
+        return true;
+    }
+    void AfterWriteBack(CJctCommon& target) override { FollowCurveSetChange(target, rawDataChoice_); }
     void KeepDialogDataAfterCustom() override;
     void ApplyCustomJct(int16_t component) override;
     void AfterTabChange() override { RefreshOptionalTabMark(); }

@@ -4,6 +4,7 @@
 
 #include "model/junctions/CCustomJct.h"
 
+#include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 
 #include <functional>
@@ -22,6 +23,44 @@ public:
     CJctGenComp& g() { return typeOf<CJctGenComp>(*jct); }
     std::shared_ptr<CJctCommon> jct;
 };
+
+TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndReleasesOnlyThisJunctionsReference) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    g().SetLossType(ComponentLossModel::ResistanceCurve);
+    auto form = open<GeneralComponentForm>(1);
+    form->RawDataFileName = "None";
+    form->OPT_Loss[ComponentLossModel::KConstant].user().click();
+    form->TXT_Loss.user().type("2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->RawDataFileName, "None");
+    EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
+    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
+    RawDataManager = std::move(saved);
+}
+
+TEST_F(GeneralComponentFormTest, OkWithAnUnchangedCurveSetKeepsItsReferenceAndRecordsNothing) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    g().SetLossType(ComponentLossModel::ResistanceCurve);
+    auto form = open<GeneralComponentForm>(1);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->RawDataFileName, "RDS1");
+    EXPECT_TRUE(shell.scenarioJcts.empty());
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    RawDataManager = std::move(saved);
+}
 
 TEST_F(GeneralComponentFormTest, ANegativeKIsRefusedAndShownPositive) {
     auto form = open<GeneralComponentForm>(1);

@@ -677,6 +677,7 @@ void HexForm::CollectJctData() {
 }
 
 bool HexForm::CheckCollectedData(const CJctCommon* model) {
+    ReleaseReplacedCurveSetReference(model);
     if (!model) return true;
     auto* stored = dynamic_cast<CJctHeatExch*>(model->SpecificJunctionType());
     if (!stored) return true;
@@ -690,6 +691,7 @@ bool HexForm::CheckCollectedData(const CJctCommon* model) {
 }
 
 void HexForm::AfterWriteBack(CJctCommon& target) {
+    FollowCurveSetChange(target, rawDataChoice_);
     auto* written = dynamic_cast<CJctHeatExch*>(target.SpecificJunctionType());
     if (!written || CurrentJctIndex < 1) return;
     if (written->LinkThermalToHexNumber >= 1) written->ConnectThermalLink();

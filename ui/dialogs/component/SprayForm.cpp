@@ -130,7 +130,13 @@ void SprayForm::SetPipeFactors(CJctType& type, int16_t position, float kIn, floa
     typed.K_Out(position, kOut);
 }
 
+bool SprayForm::CheckCollectedData(const CJctCommon* model) {
+    ReleaseReplacedCurveSetReference(model);
+    return true;
+}
+
 void SprayForm::AfterWriteBack(CJctCommon& target) {
+    FollowCurveSetChange(target, rawDataChoice_);
     if (FormUsage() == Junction::kUsageGlobalTemplate) StoreTemplateFactors(target);
 }
 

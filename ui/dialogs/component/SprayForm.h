@@ -62,6 +62,7 @@ protected:
     void AfterTabChange() override;
     void ClearConnectedPipes() override;
     void ShowConnectedPipes() override {}
+    bool CheckCollectedData(const CJctCommon* model) override;
     void AfterWriteBack(CJctCommon& target) override;
     int CopyFromScratchLevel() const override { return 1; }
 

@@ -5,6 +5,7 @@
 #include "ui/common/Junction.h"
 
 #include "files/settings/OptionSections.h"
+#include "model/junctions/JunctionLinks.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
@@ -13,6 +14,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -710,4 +712,24 @@ void JunctionForm::ReadValue(const TextBox& box, const ComboBox& units, float& v
         value = CommonNumbers::ParseSingle(box.text());
         unit = units.text();
     }
+}
+
+void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {
+    curveSetBeforeOk_ = model ? model->RawDataFileName : std::string("None");
+    if (model && RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
+        !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, curveSetBeforeOk_)) {
+        const JctScenarios* scenarios = Link<JctScenarios>::get();
+        RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
+                                               scenarios ? scenarios->CurrentScenarioIndex() : 0);
+    }
+}
+
+void JunctionForm::FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer) {
+    if (!ModelJunction()) return;
+    if (CommonStrings::IsStringUndefined(target.RawDataFileName) && CommonStrings::IsStringDefined(curveSetBeforeOk_))
+        rawDataAnswer = 4;
+    if (rawDataAnswer != 1 && rawDataAnswer != 4) return;
+    DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
+    if (RawDataManager)
+        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
 }

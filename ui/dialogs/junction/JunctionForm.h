@@ -178,7 +178,15 @@ protected:
     void DetachChangedCustomData();
     std::string customSnapshot_;
 
+    // A junction's curve-set references follow its data through OK. Before the write-back: the model junction's
+    // reference to a set the dialog replaced or dropped goes. After it: references move to the new set and the
+    // scenario records the junction when the set was replaced (raw-data answer 1 or 4) or dropped, which
+    // makes the answer 4.
+    void ReleaseReplacedCurveSetReference(const CJctCommon* model);
+    void FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer);
+
 private:
+    std::string curveSetBeforeOk_ = "None";
     void Form_Initialize();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

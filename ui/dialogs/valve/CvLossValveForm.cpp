@@ -31,11 +31,6 @@ namespace {
 constexpr int kCv = 0;
 constexpr int kConstantK = 1;
 
-int16_t currentScenario() {
-    const JctScenarios* scenarios = Link<JctScenarios>::get();
-    return scenarios ? scenarios->CurrentScenarioIndex() : 0;
-}
-
 float numberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
@@ -376,23 +371,11 @@ void CvLossValveForm::CollectRawData() {
 }
 
 bool CvLossValveForm::CheckCollectedData(const CJctCommon* model) {
-    oldRawDataKey_ = model ? model->RawDataFileName : std::string("None");
-    if (model && RawDataManager && CommonStrings::IsStringDefined(oldRawDataKey_) &&
-        !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, oldRawDataKey_))
-        RawDataManager->RemoveRawDataReference(oldRawDataKey_, model->Number(), currentScenario());
+    ReleaseReplacedCurveSetReference(model);
     return true;
 }
 
-void CvLossValveForm::AfterWriteBack(CJctCommon& target) {
-    if (!ModelJunction()) return;
-    // A curve set dropped in the dialog leaves the junction without a reference: the scenario must record that too.
-    if (CommonStrings::IsStringUndefined(target.RawDataFileName) && CommonStrings::IsStringDefined(oldRawDataKey_))
-        TempRawDataOverwrite = 4;
-    if (TempRawDataOverwrite != 1 && TempRawDataOverwrite != 4) return;
-    DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
-    if (RawDataManager)
-        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, oldRawDataKey_, target.RawDataFileName);
-}
+void CvLossValveForm::AfterWriteBack(CJctCommon& target) { FollowCurveSetChange(target, TempRawDataOverwrite); }
 
 void CvLossValveForm::TakeCustomRawData(const CCustomJct& entry) {
     if (!entry.IsThereRawData(1)) return;

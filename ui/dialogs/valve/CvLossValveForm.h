@@ -97,5 +97,4 @@ protected:
     // The curve's pressure kind chosen in the constants grid: head or pressure loss in its preferred unit.
     void GRD_Constants_PressureKind(platform::ui::EventArgs& e);
     // The reference key the model junction had when OK began.
-    std::string oldRawDataKey_;
 };

@@ -733,26 +733,11 @@ void ValveForm::CollectJctData() {
 }
 
 bool ValveForm::CheckCollectedData(const CJctCommon* model) {
-    oldRawDataKey_ = model ? model->RawDataFileName : std::string("None");
-    if (model && RawDataManager && CommonStrings::IsStringDefined(oldRawDataKey_) &&
-        !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, oldRawDataKey_)) {
-        const JctScenarios* scenarios = Link<JctScenarios>::get();
-        RawDataManager->RemoveRawDataReference(oldRawDataKey_, model->Number(),
-                                               scenarios ? scenarios->CurrentScenarioIndex() : 0);
-    }
+    ReleaseReplacedCurveSetReference(model);
     return true;
 }
 
-void ValveForm::AfterWriteBack(CJctCommon& target) {
-    if (!ModelJunction()) return;
-    // A curve set dropped in the dialog leaves the junction without a reference: the scenario must record that too.
-    if (CommonStrings::IsStringUndefined(target.RawDataFileName) && CommonStrings::IsStringDefined(oldRawDataKey_))
-        rawDataChoice_ = 4;
-    if (rawDataChoice_ != 1 && rawDataChoice_ != 4) return;
-    DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
-    if (RawDataManager)
-        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, oldRawDataKey_, target.RawDataFileName);
-}
+void ValveForm::AfterWriteBack(CJctCommon& target) { FollowCurveSetChange(target, rawDataChoice_); }
 
 void ValveForm::KeepDialogDataAfterCustom() {
     customSnapshot_ = CustomSnapshot();

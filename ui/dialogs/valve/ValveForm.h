@@ -123,5 +123,4 @@ private:
     // The answer to the shared raw data question of this OK (0 none, 1 new set, 2 and 3 overwrite, 4 renamed).
     int16_t rawDataChoice_ = 0;
     // The curve set the model junction named before this OK.
-    std::string oldRawDataKey_ = "None";
 };
