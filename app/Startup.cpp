@@ -12,6 +12,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "design/optimizer/OptimizationFileSections.h"
 #include "design/optimizer/OptimizationLinks.h"
 
 #include "fluids/RawDataUnits.h"
@@ -432,6 +433,7 @@ void ConnectLayers() {
     ConnectCostEvaluation();
     ConnectCostReportParameters();
     ConnectOptimizationLayer();
+    ConnectOptimizationModelFile();
     ConnectShell();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
@@ -452,6 +454,15 @@ void ConnectCostEvaluation() {
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
+}
+
+void ConnectOptimizationModelFile() {
+    // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
+    // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
+    static Optimization::ModelFileOptimizationData optimizationSections;
+    static Optimization::ModelPipeSizeRangeSets rangeSets;
+    Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
+    Link<PipeSizeRangeSets>::set(&rangeSets);
 }
 
 void ConnectShell() {

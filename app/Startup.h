@@ -17,6 +17,8 @@ void ConnectWorkspaceModel();
 void ConnectWorkspaceEditing();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
+// The model file's goal-seek and optimization sections and the range-set look-ups.
+void ConnectOptimizationModelFile();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();
