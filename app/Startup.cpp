@@ -4,6 +4,7 @@
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
+#include "app/GoalSeekManagerView.h"
 #include "design/cost/CostOutputParams.h"
 #include "design/cost/SolvedCostValues.h"
 #include "app/SolverOptionsHandOver.h"
@@ -433,7 +434,7 @@ void ConnectLayers() {
     ConnectCostEvaluation();
     ConnectCostReportParameters();
     ConnectOptimizationLayer();
-    ConnectOptimizationModelFile();
+    ConnectOptimizationModel();
     ConnectShell();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
@@ -456,13 +457,16 @@ void ConnectOptimizationLayer() {
     Optimization::ConnectOptimizationData();
 }
 
-void ConnectOptimizationModelFile() {
+void ConnectOptimizationModel() {
     // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
     // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
     static Optimization::ModelFileOptimizationData optimizationSections;
     static Optimization::ModelPipeSizeRangeSets rangeSets;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
     Link<PipeSizeRangeSets>::set(&rangeSets);
+    // the Model Data window lists the goal seek variables and goals
+    static ModelGoalSeekManager goalSeekView;
+    Link<GoalSeekManager>::set(&goalSeekView);
 }
 
 void ConnectShell() {

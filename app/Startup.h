@@ -17,8 +17,9 @@ void ConnectWorkspaceModel();
 void ConnectWorkspaceEditing();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
-// The model file's goal-seek and optimization sections and the range-set look-ups.
-void ConnectOptimizationModelFile();
+// The model file's goal-seek and optimization sections, the range-set look-ups and the Model Data window's view of
+// goal seek.
+void ConnectOptimizationModel();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();
