@@ -1,0 +1,111 @@
+// Linked pipes and range-set names before a run.
+#include "design/optimizer/PipeLinkChecks.h"
+
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "solver/run/InfoWindow.h"
+
+namespace Optimization {
+
+namespace {
+
+CPipe* pipeAt(int16_t index) {
+    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
+    return &Pipes[static_cast<size_t>(index)];
+}
+
+bool isOptimized(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
+
+void writeSection(std::vector<std::string>& lines, std::initializer_list<const char*> message,
+                  const std::vector<int16_t>& faultyPipes) {
+    if (!lines.empty()) lines.insert(lines.end(), 3, "");
+    lines.insert(lines.end(), message.begin(), message.end());
+    lines.emplace_back(" ");
+    for (int16_t index : faultyPipes)
+        if (const CPipe* pipe = pipeAt(index)) lines.push_back(pipe->NumberAndName(true, 3, false));
+}
+
+// The pipe that governs a linked pipe's size, or null when the link is not valid: none found, a range-set pipe
+// whose governor is no link basis, or a governor not sized from a range set.
+const CPipe* validLinkBasis(const CPipe& pipe) {
+    const CPipe* basis = pipeAt(pipe.GetUltimateLinkPipeIndex(false));
+    if (basis == nullptr) return nullptr;
+    if (pipe.OptimizeFlag == 5 && basis->LinkData != -1) return nullptr;
+    if (basis->OptimizeFlag != 5) return nullptr;
+    return basis;
+}
+
+bool sizeInSet(const CPipe& pipe, const std::string& setName) {
+    const int16_t set = FindPipeSizeRangeIndex(setName);
+    if (set == 0) return false;
+    const PipeSizeRangeSet& s = PipeSizeRanges[static_cast<size_t>(set - 1)];
+    if (s.MaterialName != pipe.Material) return false;
+    for (const PipeSizeRangeEntry& entry : s.Sizes)
+        if (entry.SizeName == pipe.Size && entry.TypeName == pipe.MaterialType) return true;
+    return false;
+}
+
+}  // namespace
+
+int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, bool show,
+                       std::vector<std::string>& lines) {
+    int16_t mask = 0;
+
+    // Every linked pipe is looked at in array order, so that the ones found sound are brought into line with
+    // their basis whatever else is wrong; the faulty ones are listed in order of number.
+    std::vector<bool> notLinked(Pipes.size(), false);
+    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
+        CPipe& pipe = Pipes[static_cast<size_t>(j)];
+        if (!isOptimized(pipe) || pipe.LinkData <= 0) continue;
+        const CPipe* basis = validLinkBasis(pipe);
+        if (basis == nullptr) {
+            notLinked[static_cast<size_t>(j)] = true;
+            continue;
+        }
+        if (pipe.PipeSizeRangeName == basis->PipeSizeRangeName) continue;
+        pipe.PipeSizeRangeName = basis->PipeSizeRangeName;
+        if (!sizeInSet(pipe, pipe.PipeSizeRangeName)) {
+            pipe.Material = basis->Material;
+            pipe.Size = basis->Size;
+            pipe.MaterialType = basis->MaterialType;
+        }
+    }
+    std::vector<int16_t> faulty;
+    for (int16_t index : pipeOrder)
+        if (index >= 1 && static_cast<size_t>(index) < notLinked.size() && notLinked[static_cast<size_t>(index)])
+            faulty.push_back(index);
+    if (!faulty.empty()) {
+        mask |= kPipeNotLinkedToBasis;
+        writeSection(lines,
+                     {"These pipes are not linked to a valid link basis pipe.",
+                      "Either the pipe(s) they are linked to no longer exist,",
+                      "are not set as a Link Basis, or are not currently being",
+                      "optimized. Please choose new link basis pipes."},
+                     faulty);
+    }
+
+    if (!goalSeekRun) {
+        faulty.clear();
+        for (int16_t index : pipeOrder)
+            if (const CPipe* pipe = pipeAt(index))
+                if (isOptimized(*pipe) && FindPipeSizeRangeIndex(pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
+        if (!faulty.empty()) {
+            mask |= kPipeWithoutRangeSet;
+            writeSection(lines,
+                         {"These pipes do not have a valid pipe range set name.",
+                          "The range set may have been renamed. Please choose a", "new range set for each pipe."},
+                         faulty);
+        }
+    }
+
+    if (show && mask != 0) {
+        SOLVMOD::InfoListing listing;
+        listing.Caption = "Model Diagnostics";
+        listing.Header = "The following problems were found with this model:";
+        listing.Lines = lines;
+        SOLVMOD::Info::Show(listing);
+    }
+    return mask;
+}
+
+}  // namespace Optimization

@@ -1,0 +1,104 @@
+#include "design/optimizer/PipeLinkChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "solver/run/InfoWindow.h"
+
+namespace pipe_link_checks {
+namespace {
+
+using namespace Optimization;
+
+class PipeLinkChecks : public pipetest::PipeModelTest {
+protected:
+    PipeLinkChecks() {
+        ClearOptimizationSets();
+        PipeSizeRangeSet& steel = PipeSizeRanges.emplace_back();
+        steel.RangeName = "Steel set";
+        steel.MaterialName = "Steel";
+        for (const char* size : {"2 inch", "3 inch", "4 inch"}) steel.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
+        PipeSizeRanges.emplace_back().RangeName = "Other set";
+        SOLVMOD::Info::Recorded().clear();
+    }
+    ~PipeLinkChecks() override {
+        ClearOptimizationSets();
+        SOLVMOD::Info::Recorded().clear();
+    }
+    CPipe& pipe(int16_t number, int16_t optimize, int16_t link, const std::string& set, const std::string& size) {
+        CPipe& p = addPipe(number);
+        p.OptimizeFlag = optimize, p.LinkData = link, p.PipeSizeRangeName = set;
+        p.Material = "Steel", p.Size = size, p.MaterialType = "Sch 40";
+        return p;
+    }
+    static std::vector<int16_t> byNumber() {
+        std::vector<int16_t> order;
+        for (int16_t j = 1; j <= NumPipes; ++j) order.push_back(j);
+        std::sort(order.begin(), order.end(), [](int16_t a, int16_t b) { return Pipes[a].Number() < Pipes[b].Number(); });
+        return order;
+    }
+    static std::string listed(int16_t number) {
+        return Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
+    }
+};
+
+TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowTheirBasis) {
+    pipe(10, 5, -1, "Steel set", "2 inch");        // the link basis
+    pipe(11, 5, 10, "Other set", "3 inch");         // sound; its size is in the basis's set
+    pipe(12, 1, 10, "Steel set", "8 inch");         // sound dependent design case
+    pipe(16, 5, 0, "Renamed set", "2 inch");        // names no set
+    pipe(13, 5, 14, "Steel set", "2 inch");         // linked to a pipe that is no link basis
+    pipe(14, 5, 0, "Steel set", "2 inch");
+    pipe(15, 5, 99, "Steel set", "2 inch");         // linked to no pipe
+    CPipe& dependent = pipe(17, 1, 10, "Other set", "8 inch");
+    dependent.Material = "Copper";
+
+    std::vector<std::string> lines;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
+    const std::vector<std::string> expected = {
+        "These pipes are not linked to a valid link basis pipe.",
+        "Either the pipe(s) they are linked to no longer exist,",
+        "are not set as a Link Basis, or are not currently being",
+        "optimized. Please choose new link basis pipes.",
+        " ",
+        listed(13),
+        listed(15),
+        "",
+        "",
+        "",
+        "These pipes do not have a valid pipe range set name.",
+        "The range set may have been renamed. Please choose a",
+        "new range set for each pipe.",
+        " ",
+        listed(16)};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "a listing without show stays in the list";
+
+    const CPipe& eleven = Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
+    EXPECT_EQ(eleven.PipeSizeRangeName, "Steel set");
+    EXPECT_EQ(eleven.Size, "3 inch") << "a size of the basis's set stays";
+    const CPipe& twelve = Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
+    EXPECT_EQ(twelve.Size, "8 inch") << "the same set name: nothing to bring into line";
+    EXPECT_EQ(dependent.PipeSizeRangeName, "Steel set");
+    EXPECT_EQ(dependent.Material, "Steel");
+    EXPECT_EQ(dependent.Size, "2 inch") << "outside the set it starts from the basis's size";
+}
+
+TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
+    pipe(16, 5, 0, "Renamed set", "2 inch");
+    std::vector<std::string> lines;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), true, true, lines), 0);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
+
+    EXPECT_EQ(CheckPipeLinks(byNumber(), false, true, lines), kPipeWithoutRangeSet);
+    ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
+    const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded().back();
+    EXPECT_EQ(shown.Caption, "Model Diagnostics");
+    EXPECT_EQ(shown.Header, "The following problems were found with this model:");
+    EXPECT_EQ(shown.Lines, lines);
+}
+
+}  // namespace
+}  // namespace pipe_link_checks
