@@ -2,6 +2,7 @@
 #include "design/optimizer/PipeLinkChecks.h"
 
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/SettingsRecords.h"
 #include "model/pipes/CPipe.h"
 #include "solver/run/InfoWindow.h"
 
@@ -94,6 +95,24 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, 
             writeSection(lines,
                          {"These pipes do not have a valid pipe range set name.",
                           "The range set may have been renamed. Please choose a", "new range set for each pipe."},
+                         faulty);
+        }
+    }
+
+    if (OptimizationControl.DependentDesign != 0) {
+        faulty.clear();
+        for (int16_t index : pipeOrder) {
+            const CPipe* pipe = pipeAt(index);
+            if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
+            const CPipe* primary = pipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            if (primary != nullptr && pipe->LengthTotal() != primary->LengthTotal()) faulty.push_back(index);
+        }
+        if (!faulty.empty()) {
+            mask |= kDependentPipeLengthDiffers;
+            writeSection(lines,
+                         {"These pipes are linked as a dependent design case, however,",
+                          "the pipe to which they are linked does not have the same data.",
+                          "Please examine the data and ensure the pipes are", "the same."},
                          faulty);
         }
     }

@@ -12,11 +12,13 @@ namespace Optimization {
 enum PipeLinkFault : int16_t {
     kPipeNotLinkedToBasis = 1,
     kPipeWithoutRangeSet = 128,
+    kDependentPipeLengthDiffers = 8,
 };
 
 // Checks the pipes listed (indexes in order of number): pipes linked to no valid link basis (a correctly linked
 // pipe takes its basis's range set and, when its own size is not in that set, the basis's material, size and
-// type), and, outside a goal seek run, optimized pipes naming no range set. The sections are appended to
+// type), outside a goal seek run optimized pipes naming no range set, and, with dependent design cases enabled,
+// dependent design case pipes whose total length is not their primary pipe's. The sections are appended to
 // `lines` (three empty lines between sections); with `show` and a fault the list is shown as "Model
 // Diagnostics". Returns the mask of the faults found.
 int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, bool show,

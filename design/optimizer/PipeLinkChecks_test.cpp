@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/SettingsRecords.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "solver/run/InfoWindow.h"
 
@@ -98,6 +99,31 @@ TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
     EXPECT_EQ(shown.Caption, "Model Diagnostics");
     EXPECT_EQ(shown.Header, "The following problems were found with this model:");
     EXPECT_EQ(shown.Lines, lines);
+}
+
+TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAreEnabled) {
+    const int16_t saved = OptimizationControl.DependentDesign;
+    const auto length = [](CPipe& p, float feet) {
+        p.LengthUnits("feet");
+        p.AddLengthSegment(feet, 0);
+    };
+    length(pipe(10, 5, -1, "Steel set", "2 inch"), 100);
+    length(pipe(11, 1, 10, "Steel set", "2 inch"), 100);
+    length(pipe(12, 1, 10, "Steel set", "2 inch"), 120);
+    length(pipe(13, 1, 77, "Steel set", "2 inch"), 120);  // its primary pipe is gone: skipped here
+    std::vector<std::string> lines;
+    OptimizationControl.DependentDesign = 0;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines) & kDependentPipeLengthDiffers, 0);
+    OptimizationControl.DependentDesign = -1;
+    lines.clear();
+    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
+    ASSERT_GE(lines.size(), 6u);
+    const std::vector<std::string> section(lines.end() - 6, lines.end());
+    EXPECT_EQ(section, (std::vector<std::string>{"These pipes are linked as a dependent design case, however,",
+                                                 "the pipe to which they are linked does not have the same data.",
+                                                 "Please examine the data and ensure the pipes are", "the same.",
+                                                 " ", listed(12)}));
+    OptimizationControl.DependentDesign = saved;
 }
 
 }  // namespace
