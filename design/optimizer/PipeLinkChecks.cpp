@@ -3,8 +3,13 @@
 
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/Link.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/JunctionCustomLossItem.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "solver/run/InfoWindow.h"
 
 namespace Optimization {
 
@@ -17,13 +22,38 @@ CPipe* pipeAt(int16_t index) {
 
 bool isOptimized(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
 
-void writeSection(std::vector<std::string>& lines, std::initializer_list<const char*> message,
-                  const std::vector<int16_t>& faultyPipes) {
+void writeSection(SOLVMOD::InfoListing& listing, std::initializer_list<const char*> message,
+                  const std::vector<int16_t>& faultyPipes, const std::vector<int16_t>& faultyJcts = {},
+                  int32_t helpTopic = 0) {
+    std::vector<std::string>& lines = listing.Lines;
     if (!lines.empty()) lines.insert(lines.end(), 3, "");
     lines.insert(lines.end(), message.begin(), message.end());
     lines.emplace_back(" ");
     for (int16_t index : faultyPipes)
         if (const CPipe* pipe = pipeAt(index)) lines.push_back(pipe->NumberAndName(true, 3, false));
+    for (int16_t index : faultyJcts)
+        if (const CJctCommon* jct = JunctionAt(index)) lines.push_back(jct->NumberAndName(true, 3, false));
+    if (listing.HelpTopic == 0) listing.HelpTopic = helpTopic;
+}
+
+constexpr int16_t kCompressorOrFan = 17;
+constexpr int16_t kControlValve = 9;
+
+// A control valve, compressor or fan costed by a group whose name is given but which has no group of that name
+// or does not hold the junction.
+bool outsideItsCostGroup(const CJctCommon& jct) {
+    if ((jct.JctType != kCompressorOrFan && jct.JctType != kControlValve) || jct.JctOptimizationLevel() < 2)
+        return false;
+    const JctGroupManager* groups = Link<JctGroupManager>::get();
+    std::vector<int32_t> costTypes = {1, 2, 3};
+    if (jct.JctType == kCompressorOrFan) costTypes.push_back(9);
+    for (int32_t costType : costTypes) {
+        const std::string name = TextBasics::trimmed(jct.GetMaxCostGroup(costType));
+        if (!CommonStrings::IsStringDefined(name)) continue;
+        const int16_t group = groups ? groups->GetGroupNameIndex(name) : int16_t{0};
+        if (group == 0 || groups->GetObjIndexInGroup(group, jct.Number(), true) == 0) return true;
+    }
+    return false;
 }
 
 // The pipe that governs a linked pipe's size, or null when the link is not valid: none found, a range-set pipe
@@ -48,8 +78,8 @@ bool sizeInSet(const CPipe& pipe, const std::string& setName) {
 
 }  // namespace
 
-int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, bool show,
-                       std::vector<std::string>& lines) {
+int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool goalSeekRun,
+                       bool show, SOLVMOD::InfoListing& listing) {
     int16_t mask = 0;
 
     // Every linked pipe is looked at in array order, so that the ones found sound are brought into line with
@@ -77,7 +107,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, 
             faulty.push_back(index);
     if (!faulty.empty()) {
         mask |= kPipeNotLinkedToBasis;
-        writeSection(lines,
+        writeSection(listing,
                      {"These pipes are not linked to a valid link basis pipe.",
                       "Either the pipe(s) they are linked to no longer exist,",
                       "are not set as a Link Basis, or are not currently being",
@@ -92,11 +122,27 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, 
                 if (isOptimized(*pipe) && FindPipeSizeRangeIndex(pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
         if (!faulty.empty()) {
             mask |= kPipeWithoutRangeSet;
-            writeSection(lines,
+            writeSection(listing,
                          {"These pipes do not have a valid pipe range set name.",
                           "The range set may have been renamed. Please choose a", "new range set for each pipe."},
                          faulty);
         }
+    }
+
+    std::vector<int16_t> faultyJcts;
+    for (int16_t index : jctOrder)
+        if (const CJctCommon* jct = JunctionAt(index))
+            if (jct->JctOptimizationLevel() >= 3 && CUSTOM::FindCustomJunctionByName(jct->CustomName) == 0)
+                faultyJcts.push_back(index);
+    if (!faultyJcts.empty()) {
+        mask |= kJunctionNotInComponentDatabase;
+        writeSection(listing,
+                     {"These junctions are set to have their cost calculated",
+                      "but are not part of the Custom Component Database.",
+                      "Only items in the Custom Component Database can have",
+                      "costs calculated. Please choose an item from the",
+                      "Custom Component Database or choose Do Not Calculate", "Costs for each of these junctions."},
+                     {}, faultyJcts, 2517);
     }
 
     if (OptimizationControl.DependentDesign != 0) {
@@ -109,7 +155,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, 
         }
         if (!faulty.empty()) {
             mask |= kDependentPipeLengthDiffers;
-            writeSection(lines,
+            writeSection(listing,
                          {"These pipes are linked as a dependent design case, however,",
                           "the pipe to which they are linked does not have the same data.",
                           "Please examine the data and ensure the pipes are", "the same."},
@@ -117,11 +163,23 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, 
         }
     }
 
+    faultyJcts.clear();
+    for (int16_t index : jctOrder)
+        if (const CJctCommon* jct = JunctionAt(index))
+            if (outsideItsCostGroup(*jct)) faultyJcts.push_back(index);
+    if (!faultyJcts.empty()) {
+        mask |= kJunctionOutsideItsCostGroup;
+        writeSection(listing,
+                     {"These junctions are set to have their cost calculated",
+                      "based on a group. However, the group specified does not",
+                      "exist or is not valid or the junction is not a member", "of the group. Please choose a valid group",
+                      "on the Optimization tab of the Specifications Window", "for each of these junctions."},
+                     {}, faultyJcts, 2510);
+    }
+
     if (show && mask != 0) {
-        SOLVMOD::InfoListing listing;
         listing.Caption = "Model Diagnostics";
         listing.Header = "The following problems were found with this model:";
-        listing.Lines = lines;
         SOLVMOD::Info::Show(listing);
     }
     return mask;

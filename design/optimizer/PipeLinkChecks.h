@@ -6,22 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "solver/run/InfoWindow.h"
+
 namespace Optimization {
 
 // Bits of CheckPipeLinks, and the order their sections are written in.
 enum PipeLinkFault : int16_t {
     kPipeNotLinkedToBasis = 1,
     kPipeWithoutRangeSet = 128,
+    kJunctionNotInComponentDatabase = 2,
     kDependentPipeLengthDiffers = 8,
+    kJunctionOutsideItsCostGroup = 32,
 };
 
-// Checks the pipes listed (indexes in order of number): pipes linked to no valid link basis (a correctly linked
-// pipe takes its basis's range set and, when its own size is not in that set, the basis's material, size and
-// type), outside a goal seek run optimized pipes naming no range set, and, with dependent design cases enabled,
-// dependent design case pipes whose total length is not their primary pipe's. The sections are appended to
-// `lines` (three empty lines between sections); with `show` and a fault the list is shown as "Model
-// Diagnostics". Returns the mask of the faults found.
-int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, bool goalSeekRun, bool show,
-                       std::vector<std::string>& lines);
+// Checks the pipes and junctions listed (indexes in order of number): pipes linked to no valid link basis (a
+// correctly linked pipe takes its basis's range set and, when its own size is not in that set, the basis's
+// material, size and type), outside a goal seek run optimized pipes naming no range set, junctions costed from
+// a component the custom component database does not hold, with dependent design cases enabled dependent design
+// case pipes whose total length is not their primary pipe's, and control valves, compressors and fans whose
+// cost follows a group that is missing or does not hold them. The sections are appended to the listing's lines
+// (three empty lines between sections) and the first section's help topic becomes its topic when it has none;
+// with `show` and a fault the listing is shown as "Model Diagnostics". Returns the mask of the faults found.
+int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool goalSeekRun,
+                       bool show, SOLVMOD::InfoListing& listing);
 
 }  // namespace Optimization

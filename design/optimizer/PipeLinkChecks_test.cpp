@@ -4,6 +4,11 @@
 
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
+#include "foundation/Link.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JctTestTypes.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "solver/run/InfoWindow.h"
 
@@ -55,8 +60,9 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
     CPipe& dependent = pipe(17, 1, 10, "Other set", "8 inch");
     dependent.Material = "Copper";
 
-    std::vector<std::string> lines;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
+    SOLVMOD::InfoListing listing;
+    std::vector<std::string>& lines = listing.Lines;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
     const std::vector<std::string> expected = {
         "These pipes are not linked to a valid link basis pipe.",
         "Either the pipe(s) they are linked to no longer exist,",
@@ -88,12 +94,13 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
 
 TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
     pipe(16, 5, 0, "Renamed set", "2 inch");
-    std::vector<std::string> lines;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), true, true, lines), 0);
+    SOLVMOD::InfoListing listing;
+    std::vector<std::string>& lines = listing.Lines;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, true, true, listing), 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
 
-    EXPECT_EQ(CheckPipeLinks(byNumber(), false, true, lines), kPipeWithoutRangeSet);
+    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, true, listing), kPipeWithoutRangeSet);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded().back();
     EXPECT_EQ(shown.Caption, "Model Diagnostics");
@@ -111,12 +118,13 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
     length(pipe(11, 1, 10, "Steel set", "2 inch"), 100);
     length(pipe(12, 1, 10, "Steel set", "2 inch"), 120);
     length(pipe(13, 1, 77, "Steel set", "2 inch"), 120);  // its primary pipe is gone: skipped here
-    std::vector<std::string> lines;
+    SOLVMOD::InfoListing listing;
+    std::vector<std::string>& lines = listing.Lines;
     OptimizationControl.DependentDesign = 0;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines) & kDependentPipeLengthDiffers, 0);
+    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
     OptimizationControl.DependentDesign = -1;
     lines.clear();
-    EXPECT_EQ(CheckPipeLinks(byNumber(), false, false, lines), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
+    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
     ASSERT_GE(lines.size(), 6u);
     const std::vector<std::string> section(lines.end() - 6, lines.end());
     EXPECT_EQ(section, (std::vector<std::string>{"These pipes are linked as a dependent design case, however,",
@@ -124,6 +132,103 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
                                                  "Please examine the data and ensure the pipes are", "the same.",
                                                  " ", listed(12)}));
     OptimizationControl.DependentDesign = saved;
+}
+
+// Junctions of the generic test type stand for compressors (17), control valves (9) and tees (4).
+class JunctionCostChecks : public PipeLinkChecks {
+protected:
+    JunctionCostChecks() {
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        auto component = std::make_shared<CCustomJct>();
+        component->CustomName = "Blower A";
+        CustomJcts.assign(1, nullptr);
+        CustomJcts.push_back(component);
+    }
+    ~JunctionCostChecks() override {
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        WORKMOD::JunctionDestroyed();
+        CustomJcts.assign(1, nullptr);
+    }
+    CJctCommon& junction(int16_t type, int16_t number, int16_t level, const std::string& component = "None") {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(type);
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->SetLoadFlagForObj(false);
+        jct->SpecificJunctionType()->OptimizeFlag = level;
+        jct->CustomName = component;
+        Junctions.push_back(jct);
+        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        WORKMOD::JunctionDestroyed();
+        return *jct;
+    }
+    static std::vector<int16_t> jctsByNumber() {
+        std::vector<int16_t> order;
+        for (int16_t j = 1; j <= NumJcts; ++j) order.push_back(j);
+        std::sort(order.begin(), order.end(),
+                  [](int16_t a, int16_t b) { return Junctions[a]->Number() < Junctions[b]->Number(); });
+        return order;
+    }
+    static std::string jctListed(int16_t number) {
+        return Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
+    }
+
+    static std::unique_ptr<CJctType> compressor() { return std::make_unique<CJctGenericTestType>(17); }
+    static std::unique_ptr<CJctType> valve() { return std::make_unique<CJctGenericTestType>(9); }
+    static std::unique_ptr<CJctType> tee() { return std::make_unique<CJctGenericTestType>(4); }
+    JctTypeFactory::Scoped compressors{17, &compressor};
+    JctTypeFactory::Scoped valves{9, &valve};
+    JctTypeFactory::Scoped tees{4, &tee};
+};
+
+class OneGroup : public JctGroupManager {
+public:
+    int16_t GetGroupNameIndex(const std::string& name) const override { return name == "Station" ? 1 : 0; }
+    int16_t GetObjIndexInGroup(int16_t group, int16_t jctNumber, bool) const override {
+        return group == 1 && jctNumber == 20 ? 1 : 0;
+    }
+};
+
+TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
+    junction(17, 30, 3, "blower a");           // found whatever the letter case
+    junction(4, 25, 3, "Custom Tee");           // costed, but no such component
+    junction(4, 22, 2, "Custom Tee");           // not costed from the database
+    junction(17, 20, 2, "Blower A").SetMaxCostGroup(9, "Station");  // a member of its group
+    junction(17, 21, 2, "Blower A").SetMaxCostGroup(9, "Station");  // not a member
+    junction(9, 23, 2).SetMaxCostGroup(3, "Gone ");                 // no such group
+    junction(9, 24, 1).SetMaxCostGroup(3, "Gone");                  // its cost is not calculated
+    OneGroup groups;
+    Link<JctGroupManager>::Scoped link(&groups);
+
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckPipeLinks({}, jctsByNumber(), false, false, listing),
+              kJunctionNotInComponentDatabase | kJunctionOutsideItsCostGroup);
+    const std::vector<std::string> expected = {
+        "These junctions are set to have their cost calculated",
+        "but are not part of the Custom Component Database.",
+        "Only items in the Custom Component Database can have",
+        "costs calculated. Please choose an item from the",
+        "Custom Component Database or choose Do Not Calculate",
+        "Costs for each of these junctions.",
+        " ",
+        jctListed(25),
+        "",
+        "",
+        "",
+        "These junctions are set to have their cost calculated",
+        "based on a group. However, the group specified does not",
+        "exist or is not valid or the junction is not a member",
+        "of the group. Please choose a valid group",
+        "on the Optimization tab of the Specifications Window",
+        "for each of these junctions.",
+        " ",
+        jctListed(21),
+        jctListed(23)};
+    EXPECT_EQ(listing.Lines, expected);
+    EXPECT_EQ(listing.HelpTopic, 2517) << "the first section's topic stays";
 }
 
 }  // namespace
