@@ -10,6 +10,8 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/EngineeringDatabases.h"
+#include "units/UnitsConversion.h"
 
 namespace Optimization {
 
@@ -38,6 +40,42 @@ void writeSection(SOLVMOD::InfoListing& listing, std::initializer_list<const cha
 
 constexpr int16_t kCompressorOrFan = 17;
 constexpr int16_t kControlValve = 9;
+constexpr int32_t kOperationCost = 9;
+
+bool objectiveIncludesOperation() {
+    for (int16_t i = 1; i <= OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
+        if (OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == kOperationCost) return true;
+    return false;
+}
+
+bool energyCostDataMissing() {
+    if (CostSettings.EnergyCostSource == 1)
+        return CostSettings.EnergyCost < 0 || !CommonStrings::IsStringDefined(CostSettings.EnergyCostUnits) ||
+               !CommonStrings::IsStringDefined(CostSettings.EnergyCostPerUnits);
+    if (CostSettings.EnergyCostSource == 0) {
+        if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
+            for (int16_t d = 1; d <= databases->NumDatabases(); ++d)
+                if (databases->IsDBFieldConnected(d, DBSection::EnergyCostData)) return false;
+        return true;
+    }
+    return false;
+}
+
+CJctCommon* jctByNumber(int16_t number) { return JunctionAt(WORKMOD::GetJctIndexByNumber(number)); }
+
+// The compressor's share of its cost that the objective's operation cost counts, as a decimal fraction.
+float usageFraction(const CJctCommon& jct) {
+    return jct.GetCostMult(kOperationCost) * Units::GetPercentFactorToDecimal(jct.CostMultUnits());
+}
+
+// A dependent design case pipe's downstream junction set against the primary case's: another type, compressors
+// whose usage adds up to more than the whole, or a cost asked of both cases.
+bool conflictsWithPrimary(const CJctCommon& dependent, const CJctCommon& primary) {
+    if (dependent.JctType != primary.JctType) return true;
+    if (dependent.JctOptimizationLevel() < 1) return false;
+    if (dependent.JctType == kCompressorOrFan) return usageFraction(dependent) + usageFraction(primary) > 1.0f;
+    return true;
+}
 
 // A control valve, compressor or fan costed by a group whose name is given but which has no group of that name
 // or does not hold the junction.
@@ -145,6 +183,23 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                      {}, faultyJcts, 2517);
     }
 
+    if (objectiveIncludesOperation() && energyCostDataMissing()) {
+        bool compressorCosted = false;
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (const CJctCommon* jct = JunctionAt(j))
+                compressorCosted = compressorCosted || (jct->JctType == kCompressorOrFan && jct->JctOptimizationLevel() >= 3);
+        if (compressorCosted) {
+            mask |= kNoEnergyCostData;
+            writeSection(listing,
+                         {"There is no cost data for energy available. The optimization",
+                          "costs include operation however, there is no data to calculate",
+                          "the cost of power of the pumps. Please add energy costs to a",
+                          "cost database and then select the Energy Cost item for that",
+                          "database in the Database Manager."},
+                         {}, {}, 2518);
+        }
+    }
+
     if (OptimizationControl.DependentDesign != 0) {
         faulty.clear();
         for (int16_t index : pipeOrder) {
@@ -160,6 +215,33 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                           "the pipe to which they are linked does not have the same data.",
                           "Please examine the data and ensure the pipes are", "the same."},
                          faulty);
+        }
+        std::vector<bool> conflicting(Junctions.size(), false);
+        for (int16_t index : pipeOrder) {
+            const CPipe* pipe = pipeAt(index);
+            if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
+            const CPipe* primary = pipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            if (primary == nullptr) continue;
+            const CJctCommon* dependentEnd = jctByNumber(pipe->DownstreamJctLabel);
+            const CJctCommon* primaryEnd = jctByNumber(primary->DownstreamJctLabel);
+            if (dependentEnd && primaryEnd && conflictsWithPrimary(*dependentEnd, *primaryEnd))
+                if (dependentEnd->JctIndex() >= 1 && static_cast<size_t>(dependentEnd->JctIndex()) < conflicting.size())
+                    conflicting[static_cast<size_t>(dependentEnd->JctIndex())] = true;
+        }
+        faultyJcts.clear();
+        for (int16_t index : jctOrder)
+            if (index >= 1 && static_cast<size_t>(index) < conflicting.size() && conflicting[static_cast<size_t>(index)])
+                faultyJcts.push_back(index);
+        if (!faultyJcts.empty()) {
+            mask |= kDependentJunctionConflicts;
+            writeSection(listing,
+                         {"These junctions are in a dependent design case, however,",
+                          "one of the following problems exists: 1) The junction types",
+                          "are not the same, 2) The usage fraction for pumps is greater",
+                          "than one, or 3) Cost information is requested for the",
+                          "junctions in both the Dependent Design Case and the Primary", "Design Case.",
+                          "Please examine the data and correct the problems."},
+                         {}, faultyJcts);
         }
     }
 

@@ -231,5 +231,62 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     EXPECT_EQ(listing.HelpTopic, 2517) << "the first section's topic stays";
 }
 
+TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenACompressorIsCosted) {
+    const OptimizationControlRecord savedControl = OptimizationControl;
+    const CostSettingsRecord savedCosts = CostSettings;
+    OptimizationControl.NumObjectiveCostTypes = 2;
+    OptimizationControl.ObjectiveCostTypes[1] = 1, OptimizationControl.ObjectiveCostTypes[2] = 9;
+    CostSettings.EnergyCostSource = 1;
+    CostSettings.EnergyCostUnits = "U.S. Dollars", CostSettings.EnergyCostPerUnits = "kW-hr";
+    const auto energyFault = [] {
+        SOLVMOD::InfoListing listing;
+        return (CheckPipeLinks({}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
+    };
+    junction(17, 30, 3, "Blower A");
+    CostSettings.EnergyCost = 0;
+    EXPECT_FALSE(energyFault()) << "a fixed energy cost of 0 is a cost";
+    CostSettings.EnergyCost = -1;
+    EXPECT_TRUE(energyFault());
+    CostSettings.EnergyCost = 0.05f, CostSettings.EnergyCostPerUnits = "None";
+    EXPECT_TRUE(energyFault());
+    CostSettings.EnergyCostSource = 0;
+    EXPECT_TRUE(energyFault()) << "no connected database supplies energy costs";
+    OptimizationControl.ObjectiveCostTypes[2] = 2;
+    EXPECT_FALSE(energyFault()) << "no operation cost in the objective";
+    OptimizationControl.ObjectiveCostTypes[2] = 9;
+    Junctions[1]->SpecificJunctionType()->OptimizeFlag = 2;
+    EXPECT_FALSE(energyFault()) << "no compressor costed";
+    OptimizationControl = savedControl;
+    CostSettings = savedCosts;
+}
+
+TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimaryCase) {
+    const int16_t saved = OptimizationControl.DependentDesign;
+    OptimizationControl.DependentDesign = -1;
+    junction(17, 40, 0, "Blower A");
+    junction(17, 41, 1, "Blower A");  // both usage fractions unset: 1 + 1 > 1
+    junction(4, 42, 0);               // a tee where the primary case has a compressor
+    junction(17, 43, 0, "Blower A");  // not costed: no conflict
+    pipe(10, 5, -1, "Steel set", "2 inch").DownstreamJctLabel = 40;
+    pipe(11, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 41;
+    pipe(12, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 42;
+    pipe(13, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 43;
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckPipeLinks(byNumber(), jctsByNumber(), false, false, listing), kDependentJunctionConflicts);
+    const std::vector<std::string> expected = {
+        "These junctions are in a dependent design case, however,",
+        "one of the following problems exists: 1) The junction types",
+        "are not the same, 2) The usage fraction for pumps is greater",
+        "than one, or 3) Cost information is requested for the",
+        "junctions in both the Dependent Design Case and the Primary",
+        "Design Case.",
+        "Please examine the data and correct the problems.",
+        " ",
+        jctListed(41),
+        jctListed(42)};
+    EXPECT_EQ(listing.Lines, expected);
+    OptimizationControl.DependentDesign = saved;
+}
+
 }  // namespace
 }  // namespace pipe_link_checks
