@@ -1,16 +1,17 @@
 // Linked pipes and range-set names before a run.
 #include "design/optimizer/PipeLinkChecks.h"
 
+#include <algorithm>
+
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionCustomLossItem.h"
-#include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/EngineeringDatabases.h"
+#include "model/workspace/CGroup.h"
 #include "units/UnitsConversion.h"
 
 namespace Optimization {
@@ -41,6 +42,7 @@ void writeSection(SOLVMOD::InfoListing& listing, std::initializer_list<const cha
 constexpr int16_t kCompressorOrFan = 17;
 constexpr int16_t kControlValve = 9;
 constexpr int32_t kOperationCost = 9;
+constexpr int16_t kJunctionKind = 1;
 
 bool objectiveIncludesOperation() {
     for (int16_t i = 1; i <= OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
@@ -82,16 +84,44 @@ bool conflictsWithPrimary(const CJctCommon& dependent, const CJctCommon& primary
 bool outsideItsCostGroup(const CJctCommon& jct) {
     if ((jct.JctType != kCompressorOrFan && jct.JctType != kControlValve) || jct.JctOptimizationLevel() < 2)
         return false;
-    const JctGroupManager* groups = Link<JctGroupManager>::get();
     std::vector<int32_t> costTypes = {1, 2, 3};
-    if (jct.JctType == kCompressorOrFan) costTypes.push_back(9);
+    if (jct.JctType == kCompressorOrFan) costTypes.push_back(kOperationCost);
     for (int32_t costType : costTypes) {
         const std::string name = TextBasics::trimmed(jct.GetMaxCostGroup(costType));
         if (!CommonStrings::IsStringDefined(name)) continue;
-        const int16_t group = groups ? groups->GetGroupNameIndex(name) : int16_t{0};
-        if (group == 0 || groups->GetObjIndexInGroup(group, jct.Number(), true) == 0) return true;
+        const int16_t group = GroupManager.GetGroupNameIndex(name);
+        if (group == 0 || GroupManager.GetObjIndexInGroup(group, kJunctionKind, jct.Number(), true, true) == 0)
+            return true;
     }
     return false;
+}
+
+// Marks each group that a costed control valve, compressor or fan follows for a cost type while a member of the
+// same type follows another group for it; a group whose members agree stays open to the next junction.
+std::vector<bool> groupsWhoseMembersDisagree() {
+    std::vector<bool> marked(static_cast<size_t>(GroupManager.NumGroups()) + 1, false);
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
+            jct->JctOptimizationLevel() < 2)
+            continue;
+        const std::vector<int32_t> costTypes =
+            jct->JctType == kControlValve ? std::vector<int32_t>{1, 2, 3} : std::vector<int32_t>{1, 2, kOperationCost};
+        for (int32_t costType : costTypes) {
+            const std::string name = jct->GetMaxCostGroup(costType);
+            const int16_t g = GroupManager.GetGroupNameIndex(name);
+            if (g <= 0 || marked[static_cast<size_t>(g)]) continue;
+            const CGroup& group = *GroupManager.Group(g);
+            for (int16_t m = 1; m <= group.NumJcts(); ++m) {
+                const CJctCommon* member = jctByNumber(group.JctTag(m));
+                if (member && member->JctType == jct->JctType && member->GetMaxCostGroup(costType) != name) {
+                    marked[static_cast<size_t>(g)] = true;
+                    break;
+                }
+            }
+        }
+    }
+    return marked;
 }
 
 // The pipe that governs a linked pipe's size, or null when the link is not valid: none found, a range-set pipe
@@ -257,6 +287,21 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                       "exist or is not valid or the junction is not a member", "of the group. Please choose a valid group",
                       "on the Optimization tab of the Specifications Window", "for each of these junctions."},
                      {}, faultyJcts, 2510);
+    }
+
+    if (GroupManager.NumGroups() > 0) {
+        const std::vector<bool> marked = groupsWhoseMembersDisagree();
+        if (std::find(marked.begin(), marked.end(), true) != marked.end()) {
+            mask |= kGroupCostGroupsDiffer;
+            writeSection(listing,
+                         {"The junctions in these groups do not all specify the",
+                          "same cost group dependency. Please choose the same",
+                          "group on the Optimization tab of the Specifications",
+                          "Window for each of the junctions in the group."},
+                         {}, {}, 2510);
+            for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g)
+                if (marked[static_cast<size_t>(g)]) listing.Lines.push_back(GroupManager.Group(g)->GroupName);
+        }
     }
 
     if (show && mask != 0) {

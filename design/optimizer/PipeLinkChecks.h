@@ -19,6 +19,7 @@ enum PipeLinkFault : int16_t {
     kDependentPipeLengthDiffers = 8,
     kDependentJunctionConflicts = 16,
     kJunctionOutsideItsCostGroup = 32,
+    kGroupCostGroupsDiffer = 64,
 };
 
 // Checks the pipes and junctions listed (indexes in order of number): pipes linked to no valid link basis (a
@@ -28,7 +29,8 @@ enum PipeLinkFault : int16_t {
 // data while a compressor or fan is costed, with dependent design cases enabled dependent design case pipes whose
 // total length is not their primary pipe's and downstream junctions that conflict with the primary case's, and
 // control valves, compressors and fans whose
-// cost follows a group that is missing or does not hold them. The sections are appended to the listing's lines
+// cost follows a group that is missing or does not hold them, and groups whose junctions of one type follow
+// different cost groups. The sections are appended to the listing's lines
 // (three empty lines between sections) and the first section's help topic becomes its topic when it has none;
 // with `show` and a fault the listing is shown as "Model Diagnostics". Returns the mask of the faults found.
 int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool goalSeekRun,

@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/workspace/CGroup.h"
 #include "solver/run/InfoWindow.h"
 
 namespace pipe_link_checks {
@@ -184,14 +185,6 @@ protected:
     JctTypeFactory::Scoped tees{4, &tee};
 };
 
-class OneGroup : public JctGroupManager {
-public:
-    int16_t GetGroupNameIndex(const std::string& name) const override { return name == "Station" ? 1 : 0; }
-    int16_t GetObjIndexInGroup(int16_t group, int16_t jctNumber, bool) const override {
-        return group == 1 && jctNumber == 20 ? 1 : 0;
-    }
-};
-
 TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     junction(17, 30, 3, "blower a");           // found whatever the letter case
     junction(4, 25, 3, "Custom Tee");           // costed, but no such component
@@ -200,8 +193,9 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     junction(17, 21, 2, "Blower A").SetMaxCostGroup(9, "Station");  // not a member
     junction(9, 23, 2).SetMaxCostGroup(3, "Gone ");                 // no such group
     junction(9, 24, 1).SetMaxCostGroup(3, "Gone");                  // its cost is not calculated
-    OneGroup groups;
-    Link<JctGroupManager>::Scoped link(&groups);
+    GroupManager.ClearAllGroups();
+    GroupManager.AddGroup("Station");
+    GroupManager.Group(1)->AddJct(20);
 
     SOLVMOD::InfoListing listing;
     EXPECT_EQ(CheckPipeLinks({}, jctsByNumber(), false, false, listing),
@@ -229,6 +223,37 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
         jctListed(23)};
     EXPECT_EQ(listing.Lines, expected);
     EXPECT_EQ(listing.HelpTopic, 2517) << "the first section's topic stays";
+    GroupManager.ClearAllGroups();
+}
+
+// A group is marked when a costed member follows it for a cost type that another member of the same type follows
+// another group for; cost type 3 is not compared for compressors.
+TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
+    GroupManager.ClearAllGroups();
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckPipeLinks({}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
+    for (const char* name : {"Pumps", "Valves", "Quiet"}) GroupManager.AddGroup(name);
+    junction(17, 20, 2, "Blower A").SetMaxCostGroup(1, "Pumps");
+    junction(17, 21, 2, "Blower A").SetMaxCostGroup(1, "Elsewhere");
+    GroupManager.Group(1)->AddJct(20), GroupManager.Group(1)->AddJct(21), GroupManager.Group(1)->AddJct(99);
+    junction(9, 30, 2).SetMaxCostGroup(3, "Valves");
+    junction(9, 31, 0);  // not costed, and follows no group for cost type 3: it disagrees all the same
+    GroupManager.Group(2)->AddJct(30), GroupManager.Group(2)->AddJct(31);
+    junction(17, 40, 2, "Blower A").SetMaxCostGroup(3, "Quiet");
+    junction(17, 41, 2, "Blower A").SetMaxCostGroup(3, "Pumps");
+    GroupManager.Group(3)->AddJct(40), GroupManager.Group(3)->AddJct(41);
+    for (int16_t number : {21, 40, 41}) Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
+
+    const int16_t mask = CheckPipeLinks({}, jctsByNumber(), false, false, listing);
+    EXPECT_EQ(mask & kGroupCostGroupsDiffer, kGroupCostGroupsDiffer);
+    ASSERT_GE(listing.Lines.size(), 7u);
+    const std::vector<std::string> section(listing.Lines.end() - 7, listing.Lines.end());
+    EXPECT_EQ(section, (std::vector<std::string>{"The junctions in these groups do not all specify the",
+                                                 "same cost group dependency. Please choose the same",
+                                                 "group on the Optimization tab of the Specifications",
+                                                 "Window for each of the junctions in the group.", " ", "Pumps",
+                                                 "Valves"}));
+    GroupManager.ClearAllGroups();
 }
 
 TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenACompressorIsCosted) {
