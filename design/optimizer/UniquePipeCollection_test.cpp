@@ -82,8 +82,10 @@ TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothP
 
 TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     pipe(10, "2 inch", 5, 0);
-    CPipe& plain = pipe(11, "4 inch", 0, 1400);
-    CPipe& other = pipe(12, "8 inch", 0, 0);
+    pipe(11, "4 inch", 0, 1400);
+    pipe(12, "8 inch", 0, 0);
+    const CPipe& plain = Pipes[2];
+    const CPipe& other = Pipes[3];
     SOLVMOD::CollectUniquePipes();
     ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
