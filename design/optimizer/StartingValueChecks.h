@@ -12,11 +12,15 @@ namespace Optimization {
 enum StartingValueWarning : int16_t {
     kLinkedPipeStartDiffers = 1,
     kEmptyConstraintSet = 4,
+    kControlValveUnguarded = 8,
     kCheckValveWithoutMinimumFlow = 16,
+    kReliefValveWithoutPressureLimit = 32,
 };
 
 // Warns of linked pipes whose starting material, size or type is not their link basis's, of constraint sets
-// without constraints, and of check valves with no minimum-flow constraint on either pipe. Changes nothing;
+// without constraints, of open control valves (other than constant pressure drop) with no minimum pressure drop
+// or maximum Cv or open percentage constraint, of open check valves with no minimum-flow constraint on either
+// pipe, and of open internal or exit relief valves with no maximum outlet pressure on their upstream pipe. Changes nothing;
 // the sections are appended to the listing as by CheckPipeLinks and shown as "Model Diagnostics" with `show`
 // and a warning. Returns the mask of the warnings given.
 int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool show,

@@ -7,6 +7,8 @@
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
 
 namespace starting_value_checks {
 namespace {
@@ -123,6 +125,81 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
         Junctions[2]->NumberAndName(true, 3, false)};
     EXPECT_EQ(listing.Lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "without show the listing is only kept";
+}
+
+// Real control and relief valve types, whose valve kinds decide whether they are looked at.
+class ValveGuardChecks : public StartingValueChecks {
+protected:
+    CJctCommon& valve(int16_t type, int16_t number, int16_t kind, int16_t pipe1) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(type);
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        if (pipe1 > 0) jct->AddPipe(Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
+        jct->SetLoadFlagForObj(false);
+        jct->SpecialCondition(0);
+        if (pipe1 > 0) jct->PipeIndex(1, pipe1);
+        if (auto* control = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType())) control->ValveType = kind;
+        if (auto* relief = dynamic_cast<CJctReliefValve*>(jct->SpecificJunctionType())) relief->ValveType = kind;
+        Junctions.push_back(jct);
+        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        WORKMOD::JunctionDestroyed();
+        return *jct;
+    }
+    static CJctControlValve& controlOf(CJctCommon& jct) { return *dynamic_cast<CJctControlValve*>(jct.SpecificJunctionType()); }
+    static std::unique_ptr<CJctType> controlType() { return std::make_unique<CJctControlValve>(); }
+    static std::unique_ptr<CJctType> reliefType() { return std::make_unique<CJctReliefValve>(); }
+    JctTypeFactory::Scoped controls{9, &controlType};
+    JctTypeFactory::Scoped reliefs{21, &reliefType};
+};
+
+TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThemPhysical) {
+    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
+        ->AddConstraintParam(108, "", 300.0f, "None");
+    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
+        ->AddConstraintParam(101, "", 20.0f, "psid");
+    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
+        ->AddConstraintParam(18, "", 150.0f, "psia");
+    pipe(1, 0, 0, "2 inch").AddConstraint("Inlet cap");
+    pipe(2, 0, 0, "2 inch");
+    controlOf(valve(9, 60, ControlValveKind::PRV, 0)).AddConstraint("Cv cap");
+    controlOf(valve(9, 61, ControlValveKind::FCV, 0)).AddConstraint("Drop cap");  // limits the wrong side
+    controlOf(valve(9, 62, ControlValveKind::PSV, 0)).AddConstraint("No such set");
+    valve(9, 63, ControlValveKind::PDCV, 0);
+    valve(9, 64, ControlValveKind::PRV, 0).SpecialCondition(1);
+    valve(21, 70, ReliefValveForm::Internal, 1);
+    valve(21, 71, ReliefValveForm::AtExit, 2);
+    valve(21, 72, ReliefValveForm::InlineExit, 2);
+
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing),
+              kControlValveUnguarded | kReliefValveWithoutPressureLimit);
+    const std::vector<std::string> expected = {
+        "The following control valves do not have a constraint on minimum dP, ",
+        "or do not have a constraint on maximum Cv or Open Percentage. Stravo will",
+        "allow these valve to operate at a condition to maintain control, even if",
+        "the control valve has to add pressure (negative dP). A constraint should",
+        "be added to avoid allowing this condition to exist as a final optimized",
+        "solution. Choose Control Valve Optimization from the Optimization menu to",
+        "define a constraint. Apply the constraint for each junction in the Junction",
+        "Specifications window in the Optimization tab.",
+        " ",
+        Junctions[2]->NumberAndName(true, 3, false),
+        Junctions[3]->NumberAndName(true, 3, false),
+        "",
+        "",
+        "",
+        "The following relief valves do not have a constraint on maximum pressure",
+        "set in the upstream pipe. Stravo will permit excess pressure upstream of",
+        "these valves during the optimization search. A constraint should be added",
+        "to the upstream pipe to avoid allowing this condition to exist as a final",
+        "optimized solution. Choose Pipe Optimization from the Optimization menu",
+        "to define a constraint. Apply the constraint to the pipes in the Pipe",
+        "Specifications window in the Optimization tab.",
+        " ",
+        Junctions[7]->NumberAndName(true, 3, false)};
+    EXPECT_EQ(listing.Lines, expected);
 }
 
 }  // namespace
