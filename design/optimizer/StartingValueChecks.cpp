@@ -80,7 +80,7 @@ bool controlValveUnguarded(const CJctCommon& jct) {
 bool reliefValveUnguarded(const CJctCommon& jct) {
     const auto* valve = dynamic_cast<const CJctReliefValve*>(jct.SpecificJunctionType());
     if (valve == nullptr ||
-        (valve->ValveType != ReliefValveForm::Internal && valve->ValveType != ReliefValveForm::AtExit))
+        (valve->ValveType != ReliefValveKind::Internal && valve->ValveType != ReliefValveKind::AtExit))
         return false;
     return !pipeHoldsCode(pipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
 }

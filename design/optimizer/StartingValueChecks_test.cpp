@@ -168,9 +168,9 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
     controlOf(valve(9, 62, ControlValveKind::PSV, 0)).AddConstraint("No such set");
     valve(9, 63, ControlValveKind::PDCV, 0);
     valve(9, 64, ControlValveKind::PRV, 0).SpecialCondition(1);
-    valve(21, 70, ReliefValveForm::Internal, 1);
-    valve(21, 71, ReliefValveForm::AtExit, 2);
-    valve(21, 72, ReliefValveForm::InlineExit, 2);
+    valve(21, 70, ReliefValveKind::Internal, 1);
+    valve(21, 71, ReliefValveKind::AtExit, 2);
+    valve(21, 72, ReliefValveKind::InlineExit, 2);
 
     SOLVMOD::InfoListing listing;
     EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing),

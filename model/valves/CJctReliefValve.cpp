@@ -31,7 +31,7 @@ CJctReliefValve::CJctReliefValve() : CvLossValveType(kReliefValveType) {
 }
 
 void CJctReliefValve::initializeOwnFields() {
-    ValveType = ReliefValveForm::Internal;
+    ValveType = ReliefValveKind::Internal;
     CrackPressureType = ValvePreferences.HGLPressure;
     CrackPressure = 0.0f;
     CrackPressureUnits = "None";
@@ -80,7 +80,7 @@ void CJctReliefValve::ParseJctTypeData(const std::string& DataString, int32_t& I
     readRestrictedAreaFields(read);
     if (DataStringVersion == 0) {
         const bool undefined = !CommonStrings::IsStringDefined(CrackPressureUnits);
-        if (ValveType == ReliefValveForm::Internal || (CrackPressureType == 1 && undefined)) {
+        if (ValveType == ReliefValveKind::Internal || (CrackPressureType == 1 && undefined)) {
             CrackPressure = 0.0f;
             CrackPressureUnits = "None";
         } else if (CrackPressureType == 1) {
@@ -117,9 +117,9 @@ void CJctReliefValve::copyOwnFieldsFrom(const CvLossValveType& source) {
 
 bool CJctReliefValve::JctConnectionsOK(CJctCommon& Parent) {
     // The inline exit form sits between two pipes too: without them it could never be solved.
-    if (ValveType == ReliefValveForm::AtExit || ValveType == ReliefValveForm::Internal ||
-        ValveType == ReliefValveForm::InlineExit)
-        return inlineOrExitConnections(Parent, ValveType == ReliefValveForm::AtExit);
+    if (ValveType == ReliefValveKind::AtExit || ValveType == ReliefValveKind::Internal ||
+        ValveType == ReliefValveKind::InlineExit)
+        return inlineOrExitConnections(Parent, ValveType == ReliefValveKind::AtExit);
     NumJctTypePipes = Parent.NumberOfPipes();
     AddDefinedItem("Pipe Connections", true);
     return true;
@@ -133,9 +133,9 @@ bool CJctReliefValve::JctPropertiesOK(CJctCommon& Parent, bool) {
         AddDefinedItem(name, defined);
         ok = ok && defined;
     };
-    if (ValveType == ReliefValveForm::Internal) {
+    if (ValveType == ReliefValveKind::Internal) {
         require("Cracking Pressure", CommonStrings::IsStringDefined(CrackPressureUnits));
-    } else if (ValveType == ReliefValveForm::AtExit || ValveType == ReliefValveForm::InlineExit) {
+    } else if (ValveType == ReliefValveKind::AtExit || ValveType == ReliefValveKind::InlineExit) {
         require("Cracking Pressure", CommonStrings::IsStringDefined(CrackPressureUnits));
         require("Back Pressure", CommonStrings::IsStringDefined(BackPressureUnits));
     }
@@ -155,7 +155,7 @@ bool CJctReliefValve::usesRawDataCurve() const {
 }
 
 void CJctReliefValve::reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
-    inlineOrExitReducerDiameters(parent, d, ValveType == ReliefValveForm::AtExit, D1, D2);
+    inlineOrExitReducerDiameters(parent, d, ValveType == ReliefValveKind::AtExit, D1, D2);
 }
 
 void CJctReliefValve::SetupInitialSolverData(int32_t) {

@@ -11,11 +11,11 @@
 #include <vector>
 
 // The three forms (ValveType).
-namespace ReliefValveForm {
+namespace ReliefValveKind {
 inline constexpr int16_t Internal = 1;
 inline constexpr int16_t AtExit = 2;
 inline constexpr int16_t InlineExit = 3;
-}  // namespace ReliefValveForm
+}  // namespace ReliefValveKind
 
 // The relief valve's loss model of Cv against the pressure difference, never complete in this program.
 inline constexpr int16_t kReliefVariableCvLoss = 5;
@@ -24,7 +24,7 @@ class CJctReliefValve : public CvLossValveType {
 public:
     CJctReliefValve();
 
-    int16_t ValveType = ReliefValveForm::Internal;
+    int16_t ValveType = ReliefValveKind::Internal;
     int16_t CrackPressureType = 1;
     float CrackPressure = 0.0f;
     std::string CrackPressureUnits = "None";

@@ -21,7 +21,7 @@ TEST_F(ReliefValveTest, NewTypePartHoldsItsDefaultsAndRoundTrips) {
     const std::string fresh = relief.BuildJctTypeData(false);
     EXPECT_EQ(fresh, kDefaultCurve + ",0,1,0,None,0,None,0,None,0,0,0,None" + dataSetText(8) + ",0,0,NA,0,0,0,None");
 
-    relief.ValveType = ReliefValveForm::AtExit;
+    relief.ValveType = ReliefValveKind::AtExit;
     relief.LossType = ValveLossModel::ConstantK;
     relief.CrackPressure = 12.5f;
     relief.CrackPressureUnits = "psid";
@@ -92,8 +92,8 @@ TEST_F(ReliefValveTest, VersionZeroCrackingPressureConverts) {
         relief.BackPressureUnits = "psia";
         return relief.BuildJctTypeData(false);
     };
-    const std::string internal = recordOf(ReliefValveForm::Internal);
-    const std::string atExit = recordOf(ReliefValveForm::AtExit);
+    const std::string internal = recordOf(ReliefValveKind::Internal);
+    const std::string atExit = recordOf(ReliefValveKind::AtExit);
 
     auto other = placed(21, 2, 2);
     CJctReliefValve& read = reliefOf(*other);
@@ -117,7 +117,7 @@ TEST_F(ReliefValveTest, VersionZeroCrackingPressureConverts) {
 TEST_F(ReliefValveTest, HeadKindsOfOldRecordsAreDropped) {
     auto jct = placed(21);
     CJctReliefValve& relief = reliefOf(*jct);
-    relief.ValveType = ReliefValveForm::AtExit;
+    relief.ValveType = ReliefValveKind::AtExit;
     relief.CrackPressureType = 0;
     relief.CrackPressure = 30;
     relief.CrackPressureUnits = "feet";
@@ -177,17 +177,17 @@ TEST_F(ReliefValveTest, ConnectionChecksOfTheThreeForms) {
         bool ok;
     };
     const Case cases[] = {
-        {ReliefValveForm::Internal, {1, -2}, true},
-        {ReliefValveForm::Internal, {1}, false},
-        {ReliefValveForm::Internal, {1, 2}, false},
-        {ReliefValveForm::AtExit, {1}, true},
-        {ReliefValveForm::AtExit, {-1}, false},
-        {ReliefValveForm::AtExit, {1, -2}, false},
+        {ReliefValveKind::Internal, {1, -2}, true},
+        {ReliefValveKind::Internal, {1}, false},
+        {ReliefValveKind::Internal, {1, 2}, false},
+        {ReliefValveKind::AtExit, {1}, true},
+        {ReliefValveKind::AtExit, {-1}, false},
+        {ReliefValveKind::AtExit, {1, -2}, false},
         // An inline exit valve lies between two pipes like the internal form.
-        {ReliefValveForm::InlineExit, {1, -2}, true},
-        {ReliefValveForm::InlineExit, {}, false},
-        {ReliefValveForm::InlineExit, {1}, false},
-        {ReliefValveForm::InlineExit, {1, 2}, false},
+        {ReliefValveKind::InlineExit, {1, -2}, true},
+        {ReliefValveKind::InlineExit, {}, false},
+        {ReliefValveKind::InlineExit, {1}, false},
+        {ReliefValveKind::InlineExit, {1, 2}, false},
     };
     for (const Case& c : cases) {
         auto jct = placed(21);
@@ -273,7 +273,7 @@ TEST_F(ReliefValveTest, GoalSeekOnLossValueAndCdA) {
 TEST_F(ReliefValveTest, CopyAtLevelSixTakesOnlyTheCurveAndOtherLevelsTakeEverything) {
     auto source = placed(21, 1, 1);
     CJctReliefValve& from = reliefOf(*source);
-    from.ValveType = ReliefValveForm::InlineExit;
+    from.ValveType = ReliefValveKind::InlineExit;
     from.LossType = ValveLossModel::ResistanceCurve;
     from.PressureUnits = "psid";
     from.CurveFitConstant(1, 4);
@@ -287,7 +287,7 @@ TEST_F(ReliefValveTest, CopyAtLevelSixTakesOnlyTheCurveAndOtherLevelsTakeEveryth
     to.CopyJctTypeFrom(*source, 6);
     EXPECT_EQ(to.PressureUnits, "psid");
     EXPECT_EQ(to.CurveFitConstant(1), 4.0f);
-    EXPECT_EQ(to.ValveType, ReliefValveForm::Internal);
+    EXPECT_EQ(to.ValveType, ReliefValveKind::Internal);
     EXPECT_EQ(to.CrackPressureUnits, "None");
 
     to.CopyJctTypeFrom(*source, 0);

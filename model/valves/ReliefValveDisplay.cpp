@@ -12,14 +12,14 @@ namespace {
 
 std::string formText(int16_t valveType) {
     switch (valveType) {
-    case ReliefValveForm::Internal: return "Relief Valve (Internal)";
-    case ReliefValveForm::AtExit: return "Relief Valve (At Exit)";
-    case ReliefValveForm::InlineExit: return "Relief Valve (Inline Exit)";
+    case ReliefValveKind::Internal: return "Relief Valve (Internal)";
+    case ReliefValveKind::AtExit: return "Relief Valve (At Exit)";
+    case ReliefValveKind::InlineExit: return "Relief Valve (Inline Exit)";
     default: return {};
     }
 }
 
-bool exitForm(int16_t valveType) { return valveType == ReliefValveForm::AtExit || valveType == ReliefValveForm::InlineExit; }
+bool exitForm(int16_t valveType) { return valveType == ReliefValveKind::AtExit || valveType == ReliefValveKind::InlineExit; }
 
 }  // namespace
 

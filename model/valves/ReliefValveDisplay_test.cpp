@@ -13,7 +13,7 @@ class ReliefDisplayTest : public ValveTypesTest {};
 TEST_F(ReliefDisplayTest, CvValveShowsXtOnlyInThePopUp) {
     auto jct = placed(code(JctTypeCode::ReliefValve));
     auto& valve = reliefOf(*jct);
-    valve.ValveType = ReliefValveForm::InlineExit;
+    valve.ValveType = ReliefValveKind::InlineExit;
     valve.CrackPressure = 100;
     valve.CrackPressureUnits = "psig";
     valve.BackPressure = 14.7f;
@@ -76,14 +76,14 @@ TEST_F(ReliefDisplayTest, TickingConstantsCopiesTheWholeLossModel) {
     from.NumCurveFitConsts(2);
     from.CurveFitConstant(0, 4);
     from.CurveFitConstant(1, 5);
-    from.ValveType = ReliefValveForm::AtExit;
+    from.ValveType = ReliefValveKind::AtExit;
     EXPECT_FALSE(target->CopyJctTypeDataFromGrid(*source, {105}));
     EXPECT_EQ(to.LossType, 2);
     EXPECT_EQ(to.NumCurveFitConsts(), 2);
     EXPECT_EQ(to.CurveFitConstant(1), 5.0f);
-    EXPECT_NE(to.ValveType, ReliefValveForm::AtExit);
+    EXPECT_NE(to.ValveType, ReliefValveKind::AtExit);
     target->CopyJctTypeDataFromGrid(*source, {107});
-    EXPECT_EQ(to.ValveType, ReliefValveForm::AtExit);
+    EXPECT_EQ(to.ValveType, ReliefValveKind::AtExit);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(ValveLossTypeTest, AnExitValvesPipeIsItsInletOrOutletByTheFlow) {
             valveOf(*jct).ExitType = true;
             valveOf(*jct).XTUser(0.7f);
         } else {
-            reliefOf(*jct).ValveType = ReliefValveForm::AtExit;
+            reliefOf(*jct).ValveType = ReliefValveKind::AtExit;
             valve.RestrictedArea(0.7f);
         }
         valve.LossType = ValveLossModel::Cv;

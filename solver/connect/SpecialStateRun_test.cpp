@@ -84,7 +84,7 @@ protected:
         airTank(1, 100.0f);
         CJctReliefValve& valve = as<CJctReliefValve>(add(21, 2));
         frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
-        valve.ValveType = ReliefValveForm::AtExit;
+        valve.ValveType = ReliefValveKind::AtExit;
         valve.CrackPressureType = 1;
         valve.CrackPressure = crack;
         valve.CrackPressureUnits = "psid";

@@ -161,7 +161,7 @@ TEST_F(RealModelTest, TypeDataOfEachKindOfJunction) {
     pressure.Pressure = 0.0f;
     pressure.PressureUnits = "psig";
     CJctReliefValve& relief = as<CJctReliefValve>(add(21, 3));
-    relief.ValveType = ReliefValveForm::AtExit;
+    relief.ValveType = ReliefValveKind::AtExit;
     CJctControlValve& control = as<CJctControlValve>(add(9, 4));
     control.ValveType = ControlValveKind::PSV;
     control.AlwaysControl = false;
@@ -177,7 +177,7 @@ TEST_F(RealModelTest, TypeDataOfEachKindOfJunction) {
     EXPECT_DOUBLE_EQ(net.Jct(1).BoundaryFlow, 3.0);
     EXPECT_NEAR(net.Jct(2).BoundaryPressure, Units::ConvertPressure(0.0f, "psig", "psia"), 1e-5);
     EXPECT_GT(net.Jct(2).BoundaryPressure, 14.0);
-    EXPECT_EQ(net.Jct(3).ValveType, ReliefValveForm::AtExit);
+    EXPECT_EQ(net.Jct(3).ValveType, ReliefValveKind::AtExit);
     EXPECT_EQ(net.Jct(4).ValveType, kControlValvePSV);
     EXPECT_FALSE(net.Jct(4).AlwaysControl);
     EXPECT_TRUE(net.Jct(5).ExitType);

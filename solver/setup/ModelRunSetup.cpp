@@ -199,7 +199,7 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
     }
     if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
         d.loss().JctExitPressure = pressurePsia(v.BackPressure, v.BackPressureUnits);
-    if (v.ValveType == ReliefValveForm::AtExit &&
+    if (v.ValveType == ReliefValveKind::AtExit &&
         (d.jct.SpecialConditionSolver == 2 || (v.GetJctState() == 0 && d.boundary)))
         d.jct.OutputPressureStag = d.loss().JctExitPressure;
 }
@@ -470,7 +470,7 @@ void lossData(CJctCommon& jct, int16_t index, bool full) {
         const LossInputs in = lossInputsOf(*relief);
         lossRow(rows, in, bar2, full, false);
         // An inline exit valve discharges through its resistance, which must not start at 0.
-        if (full && relief->ValveType == ReliefValveForm::InlineExit &&
+        if (full && relief->ValveType == ReliefValveKind::InlineExit &&
             (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
             if (jct.JctEqnNumber > 0) solver.RSpray *= jct.DesignFactor;
             if (solver.RSpray == 0.0) solver.RSpray = 1.0;

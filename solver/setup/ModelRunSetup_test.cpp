@@ -311,7 +311,7 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     tank.SurfacePressure = 50.0f;
     tank.SurfacePressureUnits = "psia";
     connect(1, 2, 1);
-    relief.ValveType = ReliefValveForm::AtExit;
+    relief.ValveType = ReliefValveKind::AtExit;
     relief.CrackPressureType = 1;
     relief.CrackPressure = 144.0f;
     relief.CrackPressureUnits = "psfd";  // a difference unit: 1 psid
@@ -653,7 +653,7 @@ TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
 // An inline exit relief valve given by a curve starts with a resistance of 1 and no discharge.
 TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
     CJctReliefValve& relief = as<CJctReliefValve>(between(21));
-    relief.ValveType = ReliefValveForm::InlineExit;
+    relief.ValveType = ReliefValveKind::InlineExit;
     relief.LossType = 3;
     relief.CurveFitType = 1;
     relief.FlowType = 1;
@@ -666,7 +666,7 @@ TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
     EXPECT_DOUBLE_EQ(JctAt(2).MDotSpray, 0.0);
     EXPECT_NEAR(JctAt(2).JctLossCoefficients[2], 2.0, 1e-6);
     // An internal valve has no discharge resistance of its own.
-    relief.ValveType = ReliefValveForm::Internal;
+    relief.ValveType = ReliefValveKind::Internal;
     junctionData();
     EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 0.0);
 }

@@ -43,6 +43,8 @@ public:
     // A model object changed: results are cleared, the model counts as unsaved, and an undefined object unticks
     // "Define All Pipes and Junctions" in the check list.
     virtual void MarkModelChanged(bool defined) { (void)defined; }
+    // The current scenario records the junction at that index again, after its raw data reference changed.
+    virtual void UpdateScenarioJct(int16_t jctIndex) { (void)jctIndex; }
     // The cost application manager over a dialog for an object (type 1 a junction) held in the scratch object;
     // what the user sets there stays in it.
     virtual void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) {

@@ -9,6 +9,18 @@
 #include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/valve/ControlValveForm.h"
 #include "ui/dialogs/valve/ValveForm.h"
+#include "ui/dialogs/junction/AreaChangeForm.h"
+#include "ui/dialogs/junction/ElbowForm.h"
+#include "ui/dialogs/junction/SeparatorJctForm.h"
+#include "ui/dialogs/junction/TeeWyeForm.h"
+#include "ui/dialogs/valve/CheckValveForm.h"
+#include "ui/dialogs/valve/ReliefValveForm.h"
+#include "ui/dialogs/component/GeneralComponentForm.h"
+#include "ui/dialogs/component/HexForm.h"
+#include "ui/dialogs/component/OrificeForm.h"
+#include "ui/dialogs/component/ScreenForm.h"
+#include "ui/dialogs/component/SprayForm.h"
+#include "ui/dialogs/component/VenturiForm.h"
 
 #include "files/ModelFile.h"
 #include "model/components/CJctOrifice.h"
@@ -122,6 +134,20 @@ std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
     case 9: return std::make_unique<ControlValveForm>();
     case 11: return std::make_unique<DeadendForm>();
     case 17: return std::make_unique<CompressorForm>();
+    // The fitting dialogs and the check and relief valves.
+    case 5: return std::make_unique<AreaChangeForm>();
+    case 6: return std::make_unique<ElbowForm>();
+    case 7: return std::make_unique<TeeWyeForm>();
+    case 10: return std::make_unique<CheckValveForm>();
+    case 21: return std::make_unique<ReliefValveForm>();
+    case 26: return std::make_unique<SeparatorJctForm>();
+    // The component dialogs.
+    case 12: return std::make_unique<OrificeForm>();
+    case 13: return std::make_unique<VenturiForm>();
+    case 14: return std::make_unique<ScreenForm>();
+    case 15: return std::make_unique<HexForm>();
+    case 16: return std::make_unique<SprayForm>();
+    case 20: return std::make_unique<GeneralComponentForm>();
     default: return nullptr;
     }
 }

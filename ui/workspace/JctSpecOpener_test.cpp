@@ -113,7 +113,7 @@ TEST_F(JctSpecOpenerTest, PipeCountRulesByType) {
 
 TEST_F(JctSpecOpenerTest, ARefusedJunctionOpensNothingAndEndsTheLoop) {
     add(1, 26);
-    add(12, 2);
+    add(27, 0);
     for (const int16_t index : {1, 2}) {
         workspace.jct = index;
         DIALOG::ModelSavedFlag = -1;
@@ -168,6 +168,19 @@ TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {
     WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(script.done());
+}
+
+TEST(JctDialogChoice, FittingAndCheckAndReliefValveTypesHaveTheirDialogs) {
+    const struct {
+        int16_t type;
+        const char* form;
+    } cases[] = {{5, "AreaChangeForm"}, {6, "ElbowForm"},       {7, "TeeWyeForm"},
+                 {10, "CheckValveForm"}, {21, "ReliefValveForm"}, {26, "SeparatorJctForm"}};
+    for (const auto& c : cases) {
+        auto dialog = WORKMOD::CreateJctDialog(c.type);
+        ASSERT_TRUE(dialog) << c.type;
+        EXPECT_EQ(dialog->DialogForm().name(), c.form);
+    }
 }
 
 TEST(JctDialogPlacement, CandidatesAroundTheIconAndCorrections) {
@@ -231,3 +244,13 @@ TEST_F(JctSpecOpenerTest, FromTheWorkspaceTheDialogStandsBesideTheIcon) {
 }
 
 }  // namespace
+
+TEST(JctDialogCreation, TheComponentTypesHaveTheirDialogs) {
+    const std::pair<int16_t, const char*> dialogs[] = {
+        {12, "OrificeForm"}, {13, "VenturiForm"}, {14, "ScreenForm"}, {15, "HexForm"}, {16, "SprayForm"}, {20, "GeneralComponentForm"}};
+    for (const auto& [type, name] : dialogs) {
+        auto dialog = WORKMOD::CreateJctDialog(type);
+        ASSERT_NE(dialog, nullptr) << type;
+        EXPECT_EQ(dialog->DialogForm().name(), name);
+    }
+}

@@ -361,7 +361,7 @@ bool JunctionForm::AcceptForm() {
         target = Junctions[0].get();
     }
     if (target) {
-        target->CopyMeFrom(*FormJctObj, 2);
+        target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);
@@ -588,6 +588,7 @@ void JunctionForm::ApplyCustomJct(int16_t component) {
     TypeObject().NumJctTypePipes = pipes;
     FormJctObj->CustomName = entry.CustomName;
     KeepDialogDataAfterCustom();
+    TakeCustomRawData(entry);
     entry.UnloadCustomData();
     ShowJctData();
     loading_ = wasLoading;

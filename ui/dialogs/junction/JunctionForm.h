@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class CCustomJct;
+
 // What a junction dialog is: its form name and caption, the junction type, the tab captions as stored and the
 // help topic.
 struct JunctionFormLayout {
@@ -125,6 +127,8 @@ protected:
         (void)model;
         return true;
     }
+    // The copy level at which OK writes the working copy back.
+    virtual int16_t WriteBackCopyLevel() const { return 2; }
     // After the working copy was written into the model or scratch junction.
     virtual void AfterWriteBack(CJctCommon& target) { (void)target; }
     // Whether OK in this usage runs the after-edit update.
@@ -144,6 +148,8 @@ protected:
     virtual void AfterTabChange() { RefreshOptionalTabMark(); }
     // What the dialog writes into the working copy after a database entry was taken, so that it survives.
     virtual void KeepDialogDataAfterCustom() {}
+    // The entry's curve data set, for a dialog that keeps a working raw data set; before the entry is released.
+    virtual void TakeCustomRawData(const CCustomJct& entry) { (void)entry; }
 
     // --- shared helpers ---
     CJctCommon* ModelJunction() const;

@@ -21,10 +21,12 @@ public:
     int16_t clearAnswer = 0;
     int questions = 0;
     int costApplications = 0;
+    std::vector<int16_t> scenarioJcts;
     int16_t ConfirmClearResults() override {
         ++questions;
         return clearAnswer;
     }
+    void UpdateScenarioJct(int16_t jctIndex) override { scenarioJcts.push_back(jctIndex); }
     void ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon& scratch) override {
         ++costApplications;
         EXPECT_EQ(objectType, 1);

@@ -5,6 +5,8 @@
 #include "ui/curvefit/CurveFitCallers.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
+#include "model/compressors/ComponentLossData.h"
+#include "model/junctions/JctType.h"
 #include "model/valves/ValveLossType.h"
 #include "model/valves/ValveTables.h"
 #include "units/controls/UnitLists.h"
@@ -100,14 +102,79 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     GRD_Constants.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col != 1; });
     GRD_Constants.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Constants_ValidateEdit(e); });
     GRD_Constants.on(Event::AfterEdit, [this](EventArgs& e) { GRD_Constants_AfterEdit(e); });
-    TXT_MaxAxisValue.on(Event::Change, [this](EventArgs&) {
-        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+    auto takeMaxX = [this] {
+        CurveFitLossCurve curve = PanelCurve();
+        curve.MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+        StorePanelCurve(curve);
+    };
+    TXT_MaxAxisValue.on(Event::Change, [this, takeMaxX](EventArgs&) {
+        takeMaxX();
         BTN_UpdateGraph.setEnabled(true);
     });
-    BTN_UpdateGraph.on(Event::Click, [this](EventArgs&) {
-        PanelLossType().MaxGraphX = CommonNumbers::ParseSingle(TXT_MaxAxisValue.text());
+    BTN_UpdateGraph.on(Event::Click, [this, takeMaxX](EventArgs&) {
+        takeMaxX();
         ShowCurve(0);
     });
+}
+
+CurveFitLossCurve LossModelPanel::PanelCurve() {
+    CurveFitLossCurve curve;
+    if (ValveLossType* type = PanelValveLoss()) {
+        curve.FlowType = type->FlowType;
+        curve.FlowUnits = type->FlowUnits;
+        curve.PressureType = type->PressureType;
+        curve.PressureUnits = type->PressureUnits;
+        curve.CurveFitType = type->CurveFitType;
+        curve.NumCurveFitConsts = type->NumCurveFitConsts();
+        for (int16_t i = 0; i < 5; ++i) curve.CurveFitConstant[static_cast<size_t>(i)] = type->CurveFitConstant(i);
+        curve.MaxGraphX = type->MaxGraphX;
+    } else if (const ComponentLossData* loss = PanelComponentLoss()) {
+        curve.FlowType = loss->FlowType;
+        curve.FlowUnits = loss->FlowUnits;
+        curve.PressureType = loss->PressureType;
+        curve.PressureUnits = loss->PressureUnits;
+        curve.CurveFitType = loss->CurveFitType;
+        curve.NumCurveFitConsts = loss->NumCurveFitConsts;
+        for (int16_t i = 0; i < 5; ++i) curve.CurveFitConstant[static_cast<size_t>(i)] = loss->CurveFitConstant(i);
+        curve.MaxGraphX = loss->MaxGraphX;
+    }
+    return curve;
+}
+
+void LossModelPanel::StorePanelCurve(const CurveFitLossCurve& curve) {
+    if (ValveLossType* type = PanelValveLoss()) {
+        type->FlowType = curve.FlowType;
+        type->FlowUnits = curve.FlowUnits;
+        type->PressureType = curve.PressureType;
+        type->PressureUnits = curve.PressureUnits;
+        type->CurveFitType = curve.CurveFitType;
+        type->NumCurveFitConsts(curve.NumCurveFitConsts);
+        for (int16_t i = 0; i < 5; ++i) type->CurveFitConstant(i, curve.CurveFitConstant[static_cast<size_t>(i)]);
+        type->MaxGraphX = curve.MaxGraphX;
+    } else if (ComponentLossData* loss = PanelComponentLoss()) {
+        loss->FlowType = curve.FlowType;
+        loss->FlowUnits = curve.FlowUnits;
+        loss->PressureType = curve.PressureType;
+        loss->PressureUnits = curve.PressureUnits;
+        loss->CurveFitType = curve.CurveFitType;
+        loss->NumCurveFitConsts = curve.NumCurveFitConsts;
+        for (int16_t i = 0; i < 5; ++i) loss->CurveFitConstant(i, curve.CurveFitConstant[static_cast<size_t>(i)]);
+        loss->MaxGraphX = curve.MaxGraphX;
+    }
+}
+
+std::string LossModelPanel::PanelJctTypeName() const {
+    auto* self = const_cast<LossModelPanel*>(this);
+    if (const ValveLossType* type = self->PanelValveLoss()) return type->JctTypeName;
+    if (const auto* type = dynamic_cast<const CJctType*>(self->PanelComponentLoss())) return type->JctTypeName;
+    return {};
+}
+
+int16_t LossModelPanel::PanelJctType() const {
+    auto* self = const_cast<LossModelPanel*>(this);
+    if (const ValveLossType* type = self->PanelValveLoss()) return type->TypeCode();
+    if (const auto* type = dynamic_cast<const CJctType*>(self->PanelComponentLoss())) return type->TypeCode();
+    return 0;
 }
 
 namespace {
@@ -115,40 +182,27 @@ namespace {
 // The curve-fit dialog's view of a junction dialog with the loss panel: the working curve copied in and out.
 class PanelCurveCaller : public CurveFitJunctionDialog {
 public:
-    PanelCurveCaller(Form& owner, ValveLossType& type, std::unique_ptr<CRawDataSet>& temp,
-                     std::function<bool(int)> option)
-        : owner_(owner), type_(type), temp_(temp), option_(std::move(option)) {
-        loss_.FlowType = type.FlowType;
-        loss_.FlowUnits = type.FlowUnits;
-        loss_.PressureType = type.PressureType;
-        loss_.PressureUnits = type.PressureUnits;
-        loss_.CurveFitType = type.CurveFitType;
-        loss_.NumCurveFitConsts = type.NumCurveFitConsts();
-        for (int16_t i = 0; i < 5; ++i) loss_.CurveFitConstant[static_cast<size_t>(i)] = type.CurveFitConstant(i);
-        loss_.MaxGraphX = type.MaxGraphX;
-    }
+    PanelCurveCaller(Form& owner, CurveFitLossCurve curve, std::string typeName, int16_t typeCode,
+                     std::unique_ptr<CRawDataSet>& temp, std::function<bool(int)> option)
+        : owner_(owner),
+          typeName_(std::move(typeName)),
+          typeCode_(typeCode),
+          temp_(temp),
+          option_(std::move(option)),
+          loss_(std::move(curve)) {}
     Form& OwnerForm() override { return owner_; }
-    std::string JctTypeName() const override { return type_.JctTypeName; }
-    int16_t JctType() const override { return type_.TypeCode(); }
+    std::string JctTypeName() const override { return typeName_; }
+    int16_t JctType() const override { return typeCode_; }
     bool LossOptionSelected(int index) const override { return option_(index); }
     std::unique_ptr<CRawDataSet>& TempRawDataObj() override { return temp_; }
     std::unique_ptr<CRawDataSet>& TempHeatRawDataObj() override { return noHeat_; }
     CurveFitLossCurve& LossCurve() override { return loss_; }
     CurveFitHeatRateCurve& HeatRateCurve() override { return heat_; }
-    void WriteBack() {
-        type_.FlowType = loss_.FlowType;
-        type_.FlowUnits = loss_.FlowUnits;
-        type_.PressureType = loss_.PressureType;
-        type_.PressureUnits = loss_.PressureUnits;
-        type_.CurveFitType = loss_.CurveFitType;
-        type_.NumCurveFitConsts(loss_.NumCurveFitConsts);
-        for (int16_t i = 0; i < 5; ++i) type_.CurveFitConstant(i, loss_.CurveFitConstant[static_cast<size_t>(i)]);
-        type_.MaxGraphX = loss_.MaxGraphX;
-    }
 
 private:
     Form& owner_;
-    ValveLossType& type_;
+    std::string typeName_;
+    int16_t typeCode_;
     std::unique_ptr<CRawDataSet>& temp_;
     std::function<bool(int)> option_;
     std::unique_ptr<CRawDataSet> noHeat_;
@@ -161,9 +215,12 @@ private:
 void LossModelPanel::EditCurveData() {
     SetButtonFlash(false);
     if (!PanelLoading()) Junction::ClearCustomComponentChoice(frame_.CMB_CustomList);
-    PanelCurveCaller caller(frame_, PanelLossType(), TempRawData, [this](int index) { return PanelLossOption(index); });
+    PanelCurveCaller caller(frame_, PanelCurve(), PanelJctTypeName(), PanelJctType(), TempRawData,
+                            [this](int index) { return PanelLossOption(index); });
     CurveFitConfigurationForm curveFit;
-    if (PanelPressureRatioCurve())
+    if (PanelReliefCvCurve())
+        curveFit.ShowReliefValveData(caller);
+    else if (PanelPressureRatioCurve())
         curveFit.ShowSpecialValveData(caller);
     else
         curveFit.ShowJctData(caller);
@@ -175,7 +232,7 @@ void LossModelPanel::EditCurveData() {
         return;
     }
     curveFit.XferJctDataFromForm(caller);
-    caller.WriteBack();
+    StorePanelCurve(caller.LossCurve());
     Junction::SetLossConstantsControls(frame_, 1);
     ShowCurve(0);
     curveFit.Unload();
@@ -183,10 +240,11 @@ void LossModelPanel::EditCurveData() {
 }
 
 void LossModelPanel::ShowCurve(int16_t part) {
-    ValveLossType& type = PanelLossType();
+    const CurveFitLossCurve type = PanelCurve();
     Junction::ComponentCurve curve;
     curve.CurveFitType = type.CurveFitType;
-    for (int16_t i = 0; i < type.NumCurveFitConsts() && i < 5; ++i) curve.Constants.push_back(type.CurveFitConstant(i));
+    for (int16_t i = 0; i < type.NumCurveFitConsts && i < 5; ++i)
+        curve.Constants.push_back(type.CurveFitConstant[static_cast<size_t>(i)]);
     curve.FlowType = type.FlowType;
     curve.FlowUnits = type.FlowUnits;
     curve.PressureType = type.PressureType;
@@ -212,11 +270,14 @@ void LossModelPanel::GRD_Constants_ValidateEdit(EventArgs& e) {
 void LossModelPanel::GRD_Constants_AfterEdit(EventArgs& e) {
     const int32_t kind = GRD_Constants.rowData(e.row);
     if (kind < 100) return;
-    ValveLossType& type = PanelLossType();
+    CurveFitLossCurve type = PanelCurve();
     if (type.MaxGraphX <= 0) type.MaxGraphX = 50;
     const int16_t index = static_cast<int16_t>(kind - 100);
-    if (index >= type.NumCurveFitConsts()) type.NumCurveFitConsts(static_cast<int16_t>(index + 1));
-    type.CurveFitConstant(index, CommonNumbers::ParseSingle(GRD_Constants.textMatrix(e.row, 1)));
+    if (index >= type.NumCurveFitConsts) type.NumCurveFitConsts = static_cast<int16_t>(index + 1);
+    if (index >= 0 && index < 5)
+        type.CurveFitConstant[static_cast<size_t>(index)] =
+            CommonNumbers::ParseSingle(GRD_Constants.textMatrix(e.row, 1));
+    StorePanelCurve(type);
     ShowCurve(2);
     TXT_MaxAxisValue.setText(CommonNumbers::textOfSingle(type.MaxGraphX));
     BTN_UpdateGraph.setEnabled(false);
@@ -257,8 +318,11 @@ void LossModelPanel::ShowCurveTabs(bool visible, bool curveTabs) {
     TAB_Curve.setTab(0);
 }
 
-void LossModelPanel::ShowLossMultipliers(ValveLossMultiplierTable& table) {
-    const CRawDataSet* set = table.LossMultipliers.get();
+void LossModelPanel::ShowLossMultipliers(ValveLossMultiplierTable& table) { ShowMultiplierRows(table.LossMultipliers.get()); }
+
+void LossModelPanel::ShowLossMultipliers(const ComponentLossData& loss) { ShowMultiplierRows(loss.LossMultipliers().get()); }
+
+void LossModelPanel::ShowMultiplierRows(const CRawDataSet* set) {
     const int points = set ? set->NumDataPoints() : 0;
     GRD_LossMultiplier.setRows(std::max<int>(MaxDataPointsInTables, points) + 1);
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
@@ -294,6 +358,22 @@ void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
         table.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7]);
     }
     table.SetLossMultDiamUnitFactor();
+}
+
+void LossModelPanel::CollectLossMultipliers(ComponentLossData& loss) {
+    loss.ClearAllLossMultipliers(false);
+    if (!loss.LossMultipliers()) loss.LossMultipliers(std::make_shared<CRawDataSet>());
+    loss.LossMultipliers()->XUnits =
+        CMB_MultiplierDiameterUnits.listIndex() < 0 ? std::string("None") : CMB_MultiplierDiameterUnits.text();
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
+        const std::string diameter = TextBasics::trimmed(GRD_LossMultiplier.textMatrix(r, 1));
+        if (diameter.empty() || !CommonNumbers::isNumericText(diameter)) continue;
+        float y[4];
+        for (int c = 0; c < 4; ++c)
+            y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+        loss.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3]);
+    }
+    loss.SetLossMultDiamUnitFactor();
 }
 
 void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
@@ -334,6 +414,47 @@ void LossModelPanel::BTN_ScaleMultiplier_Click() {
         Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 6, 7);
         Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 8, 9);
     }
+}
+
+namespace {
+
+template <class Type>
+void showBaseAreaOf(Type& type, ComboBox& kinds, TextBox& box, ComboBox& units, const std::function<void()>& chosen) {
+    kinds.setListIndex(-1);
+    for (int i = 0; i < kinds.listCount(); ++i)
+        if (kinds.itemData(i) == type.BaseAreaType()) kinds.setListIndex(i);
+    chosen();
+    box.setText("");
+    const int16_t kind = type.BaseAreaType();
+    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(type.BaseAreaUnits()) &&
+        selectByText(units, type.BaseAreaUnits()))
+        box.setText(CommonNumbers::textOfSingle(type.BaseAreaValue()));
+}
+
+template <class Type>
+void collectBaseAreaOf(Type& type, const ComboBox& kinds, const TextBox& box, const ComboBox& units) {
+    const int at = kinds.listIndex();
+    // A negative item data stores the default.
+    const int16_t kind = static_cast<int16_t>(at >= 0 ? std::max<int32_t>(0, kinds.itemData(at)) : 0);
+    type.BaseAreaType(kind);
+    const std::string text = TextBasics::trimmed(box.text());
+    if ((kind == 2 || kind == 3) && !text.empty()) {
+        type.BaseAreaValue(CommonNumbers::ParseSingle(text));
+        type.BaseAreaUnits(units.text());
+    } else {
+        type.BaseAreaValue(0);
+        type.BaseAreaUnits("None");
+    }
+}
+
+}  // namespace
+
+void LossModelPanel::ShowBaseArea(ComponentLossData& loss) {
+    showBaseAreaOf(loss, CMB_BaseAreaType, TXT_UserBaseArea, CMB_UserBaseAreaUnits, [this] { CMB_BaseAreaType_Click(); });
+}
+
+void LossModelPanel::CollectBaseArea(ComponentLossData& loss) {
+    collectBaseAreaOf(loss, CMB_BaseAreaType, TXT_UserBaseArea, CMB_UserBaseAreaUnits);
 }
 
 void LossModelPanel::ShowBaseArea(ValveLossType& type) {

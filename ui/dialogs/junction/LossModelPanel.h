@@ -17,9 +17,11 @@
 #include <string>
 
 class CRawDataSet;
+class ComponentLossData;
 class JunctionForm;
 class ValveLossType;
 class ValveLossMultiplierTable;
+struct CurveFitLossCurve;
 
 class LossModelPanel {
 public:
@@ -61,28 +63,47 @@ protected:
     // The multiplier table: every stored row (the grid grows past the preferred row count), blanks for unset
     // cells, the diameter unit selected.
     void ShowLossMultipliers(ValveLossMultiplierTable& table);
+    void ShowLossMultipliers(const ComponentLossData& loss);
     // Rows without a diameter are dropped; blank cells are stored unset.
     void CollectLossMultipliers(ValveLossMultiplierTable& table);
+    // A component's table: the loss and CdA pairs only.
+    void CollectLossMultipliers(ComponentLossData& loss);
     void ShowBaseArea(ValveLossType& type);
+    void ShowBaseArea(ComponentLossData& loss);
     void CollectBaseArea(ValveLossType& type);
+    void CollectBaseArea(ComponentLossData& loss);
     // Whether the dialog is filling its controls (no flashing then).
     virtual bool PanelLoading() const = 0;
-    // The working junction's loss type, whose curve the panel edits.
-    virtual ValveLossType& PanelLossType() = 0;
+    // The working junction's loss data whose curve the panel edits: a valve's loss type or a component's loss
+    // data. A dialog answers one of the two.
+    virtual ValveLossType* PanelValveLoss() { return nullptr; }
+    virtual ComponentLossData* PanelComponentLoss() { return nullptr; }
+    // The junction type's name and code the curve-fit dialog is told.
+    virtual std::string PanelJctTypeName() const;
+    virtual int16_t PanelJctType() const;
     // Whether the dialog's loss option of that index is selected.
     virtual bool PanelLossOption(int index) const = 0;
     // Whether the curve is the flow parameter method's pressure-ratio curve.
     virtual bool PanelPressureRatioCurve() const { return false; }
+    // Whether the curve is the relief valve's Cv against pressure.
+    virtual bool PanelReliefCvCurve() const { return false; }
     // After the curve-fit dialog was accepted.
     virtual void AfterCurveAccepted() {}
+    // Checks a multiplier cell as it is left; a refused entry cancels the edit.
+    virtual void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
+    // "Calculate Multipliers": the multiplier columns from the row whose multiplier reads 1.
+    virtual void BTN_ScaleMultiplier_Click();
     // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
     void EditCurveData();
 
+    // The curve as the curve-fit dialog holds it, read from and written back to the working junction's loss data.
+    CurveFitLossCurve PanelCurve();
+    void StorePanelCurve(const CurveFitLossCurve& curve);
+
 private:
+    void ShowMultiplierRows(const CRawDataSet* set);
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();
-    void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
-    void BTN_ScaleMultiplier_Click();
     void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
     JunctionForm& frame_;

@@ -205,7 +205,7 @@ ValveForm::ValveForm()
 
 CJctValve& ValveForm::valve() const { return dynamic_cast<CJctValve&>(TypeObject()); }
 
-ValveLossType& ValveForm::PanelLossType() { return valve(); }
+ValveLossType* ValveForm::PanelValveLoss() { return &valve(); }
 
 bool ValveForm::PanelLossOption(int index) const {
     return OPT_Loss.exists(index) && const_cast<ValveForm*>(this)->OPT_Loss[index].value();

@@ -85,7 +85,7 @@ protected:
     void AfterTabChange() override;
 
     bool PanelLoading() const override { return Loading(); }
-    ValveLossType& PanelLossType() override;
+    ValveLossType* PanelValveLoss() override;
     bool PanelLossOption(int index) const override;
     bool PanelPressureRatioCurve() const override;
     int CostOptionShown() const override;

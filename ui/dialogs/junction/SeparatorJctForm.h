@@ -1,0 +1,52 @@
+// "Separator Specifications": which species of the model's chemical-library fluids a separator takes out of the
+// flow, all that arrives or a given flow rate of each, and the special condition "No Separation".
+#pragma once
+
+#include "ui/dialogs/junction/JunctionForm.h"
+
+#include "platform/ui/Grid.h"
+
+#include <string>
+#include <vector>
+
+class CJctSeparator;
+
+class SeparatorJctForm : public JunctionForm {
+public:
+    SeparatorJctForm();
+
+    platform::ui::Grid GRD_Species{this, "GRD_Species"};
+    platform::ui::ComboBox CMB_FlowrateUnits{this, "CMB_FlowrateUnits"};
+    platform::ui::TextBox TXT_FlowCheck{this, "TXT_FlowCheck"};
+    platform::ui::Frame FRM_SeparatorType{this, "FRM_SeparatorType"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SeparatorType{this, "OPT_SeparatorType", {0, 1}};
+    platform::ui::ComboBox CMB_SeparatorPipe{this, "CMB_SeparatorPipe"};
+    platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};
+
+    // One species offered: its name and its chemical-library fluid id.
+    struct Species {
+        std::string name;
+        int16_t fluidId = 0;
+    };
+    const std::vector<Species>& SpeciesList() const { return species_; }
+
+protected:
+    void LoadForm() override;
+    void FillUnitLists() override;
+    void ShowJctData() override;
+    bool ValidateForm() override;
+    void CollectJctData() override;
+    void PaintHighlight(bool on) override;
+    void RefreshOptionalTabMark() override;
+    int CopyFromScratchLevel() const override { return 1; }
+
+private:
+    CJctSeparator& separator() const;
+    void SetupSpeciesGrid();
+    void BuildSpeciesList();
+    void ColourAmountCell(int row);
+    void GRD_Species_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_Species_ValidateEdit(platform::ui::EventArgs& e);
+    std::vector<Species> species_;
+};
