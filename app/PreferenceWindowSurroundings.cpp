@@ -31,6 +31,7 @@
 #include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 
 namespace StartUp {
 
@@ -210,6 +211,10 @@ bool OutputControlWindowSurroundings::SelectScenarios() {
     return !cancelled;
 }
 
+bool OutputControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
+    return WORKMOD::SelectSpecialIndexes(objType, indexes, platform::ui::activeForm());
+}
+
 // --- Parameter and Unit Preferences ---
 
 void ParameterPreferenceWindowSurroundings::ScanModelUnits(ModelUnitScan& scan) { ParameterUnitChecks::ScanModelUnits(scan); }
@@ -285,5 +290,9 @@ void ModelDataControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { show
 void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
 std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::AppTitleWithVersion; }
+
+bool ModelDataControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
+    return WORKMOD::SelectSpecialIndexes(objType, indexes, platform::ui::activeForm());
+}
 
 }  // namespace StartUp

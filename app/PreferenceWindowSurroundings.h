@@ -38,8 +38,7 @@ public:
     void WriteOutputPreferencesFile(const std::string& path) override;
     bool ReadOutputPreferencesFile(const std::string& path) override;
     bool SelectScenarios() override;
-    // The program has no Select Special window yet: the list keeps its selection.
-    bool SelectSpecial(int16_t, std::vector<int32_t>&) override { return false; }
+    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
 };
 
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {
@@ -67,7 +66,7 @@ public:
     std::string DatabaseFileName(int16_t index) override;
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
     // The program has no Select Special window yet: the lists keep their selection.
-    bool SelectSpecial(int16_t, std::vector<int32_t>&) override { return false; }
+    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
     void MarkModelChanged() override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;

@@ -20,6 +20,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/shell/ShellGlobals.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
 
 namespace preference_windows_test {
@@ -178,6 +179,40 @@ TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
     EXPECT_EQ(form.GRD_ScenarioColors.rowData(form.GRD_ScenarioColors.rows() - 1), 777);
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(script.done());
+}
+
+// The preference windows' Select Special buttons open the Select Special window on their own list: its choice comes
+// back, and Cancel leaves the list as it was.
+TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCancelKeepsTheList) {
+    const std::vector<CPipe> savedPipes = Pipes;
+    const int16_t savedNumPipes = NumPipes;
+    Pipes.assign(1, CPipe());
+    for (int16_t number : {7, 8, 9}) {
+        Pipes.emplace_back();
+        Pipes.back().PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().Number(number);
+    }
+    NumPipes = 3;
+    {
+        platform::ui::TestScript script;
+        script.onModal<SelectSpecialForm>([](SelectSpecialForm& form) {
+            EXPECT_EQ(form.AllowOnlyObjType(), 2);
+            EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 1 of 3");
+            form.LST_ShowPipes.user().choose(0);
+            form.BTN_OK.user().click();
+        });
+        script.onModal<SelectSpecialForm>([](SelectSpecialForm& form) {
+            form.BTN_SelectPipes[0].user().click();
+            form.BTN_Cancel.user().click();
+        });
+        std::vector<int32_t> indexes{3};
+        EXPECT_TRUE(modelDataControl.SelectSpecial(2, indexes));
+        EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
+        EXPECT_FALSE(outputControl.SelectSpecial(2, indexes));
+        EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
+    }
+    Pipes = savedPipes;
+    NumPipes = savedNumPipes;
 }
 
 }  // namespace preference_windows_test

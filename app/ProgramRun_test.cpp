@@ -52,6 +52,10 @@ protected:
         IOFILES::PathObjs.clear();
         IOFILES::SettingsFilePath.clear();
         IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        // The general preferences the file code keeps apart: a later test opens models at their base scenario.
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
+        DIALOG::NumberOfBackups = 0;
         DIALOG::ModelName = UntitledName;
         DIALOG::ModelFilePath.clear();
         // The shutdown released the program's global objects: the next test gets them again.

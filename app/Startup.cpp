@@ -14,6 +14,10 @@
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
 #include "design/optimizer/OptimizationFileSections.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/graphs/GraphFormattingForm.h"
+#include "ui/graphs/GraphSetsFileSection.h"
+#include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
 
 #include "fluids/RawDataUnits.h"
@@ -78,6 +82,9 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
+#include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/dialogs/FindForm.h"
+#include "ui/workspace/dialogs/GroupForms.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -155,7 +162,8 @@ public:
 };
 
 // What the dialogs ask of the workspace's model: pipes by number, the parent scenario's junctions and the
-// selection. The window's members keep their inert answers until the Workspace window comes.
+// selection, and the Find window's Jump mode. The window's other members keep their inert answers until the
+// Workspace window comes.
 class WorkspaceDialogServices : public DialogLinks::Workspace {
 public:
     int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
@@ -178,6 +186,16 @@ public:
         }
     }
     void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
+    // A dialog's Jump button: the Find window in its Jump mode.
+    bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
+        return WORKMOD::ShowJumpWindow(dialog, jctIndex, pipeIndex);
+    }
+};
+
+// The duplicate-special window's Create Group names its group in the Group Manager's name prompt.
+class GroupManagerGroups : public GroupFromSelection {
+public:
+    void CreateGroupFromSelection() override { WORKMOD::CreateGroupFromSelection(); }
 };
 
 // What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
@@ -225,10 +243,13 @@ void ConnectPreferenceWindows() {
 
 // The workspace model's registers, selection, groups, bookmarks and annotations, with their model-file
 // sections: the program and batch runs alike keep numbers, groups, bookmarks and annotations when they save.
-// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog.
+// The junction icon pictures are the program's own drawings, for the workspace and every junction dialog; the
+// duplicate-special window's groups are named in the Group Manager's prompt.
 void ConnectWorkspaceWindowParts() {
     static IconPictures::Resources iconPictures;
+    static GroupManagerGroups groupsFromSelection;
     Link<Junction::IconResources>::set(&iconPictures);
+    Link<GroupFromSelection>::set(&groupsFromSelection);
 }
 
 void ConnectWorkspaceModel() {
@@ -436,6 +457,7 @@ void ConnectLayers() {
     ConnectOptimizationLayer();
     ConnectOptimizationModel();
     ConnectShell();
+    ConnectGraphWindows();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -518,6 +540,23 @@ void ConnectShellReadiness() {
     // the check list's objects item, kept by the pipes and junctions as their definedness changes
     static SHELL::ModelChecklistItems checklistItems;
     Link<ModelChecklist>::set(&checklistItems);
+}
+
+void ConnectGraphWindows() {
+    // the model's graph sets are read and written with the model file
+    static GraphSetsFileSection graphSetsSection;
+    Link<DIALOG::ModelGraphSections>::set(&graphSetsSection);
+    // the Graph Results window, fourth of the primary windows, whose graph the file dialogs' graph commands use
+    static GraphForm graphWindow;
+    static GraphResultsConnection graphResults(graphWindow);
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
+    Link<GraphResultsWindow>::set(&graphResults);
+    // the Output window's grids plot a column in the quick graph
+    static QuickGraphConnection quickGraph;
+    Link<OutputQuickGraph>::set(&quickGraph);
+    // a graph's own customising dialog is the formatting window for that graph
+    static GraphFormattingCustomizer graphCustomizer;
+    Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
 }
 
 }  // namespace StartUp

@@ -13,6 +13,8 @@ void ConnectShell();
 void ConnectShellReadiness();
 // The workspace model's part of ConnectLayers.
 void ConnectWorkspaceModel();
+// The workspace window parts' part: the junction icon pictures and the duplicate-special window's groups.
+void ConnectWorkspaceWindowParts();
 // The workspace edits' part: their shell services.
 void ConnectWorkspaceEditing();
 // The optimization and goal-seek data's part of ConnectLayers.
@@ -23,5 +25,8 @@ void ConnectOptimizationModel();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();
+// The Graph Results window and what works on its graph: the graph sets of the model file, the graph commands of
+// the file dialogs and the Output window's quick graph.
+void ConnectGraphWindows();
 
 }  // namespace StartUp

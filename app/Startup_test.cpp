@@ -73,6 +73,13 @@
 #include "model/pipes/Preferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/dialogs/FindForm.h"
+#include "fluids/dialogs/NameForm.h"
+#include "ui/common/Junction.h"
+#include "model/workspace/CGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +257,43 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
               nullptr);
+}
+
+// A dialog's Jump button opens the Find window in its Jump mode over the dialog; cancelling it keeps the indexes.
+TEST(Startup, DialogsJumpThroughTheFindWindow) {
+    LinksRestored restored;
+    Link<DialogLinks::Workspace>::Scoped dialogWorkspace{Link<DialogLinks::Workspace>::get()};
+    StartUp::ConnectWorkspaceModel();
+    platform::ui::Form dialog("CompressorForm", "Compressor/Fan");
+    dialog.Show();
+    platform::ui::TestScript script;
+    script.onModal<FindForm>([&dialog](FindForm& find) {
+        EXPECT_EQ(find.caption(), "Jump");
+        EXPECT_EQ(find.owner(), &dialog);
+        find.BTN_Cancel.user().click();
+    });
+    int16_t jctIndex = 4, pipeIndex = 0;
+    EXPECT_FALSE(DialogLinks::workspace().ShowJump(dialog, jctIndex, pipeIndex));
+    EXPECT_EQ(jctIndex, 4);
+    EXPECT_TRUE(script.done());
+    dialog.Unload();
+}
+
+// The duplicate-special window's Create Group asks for the group's name in the Group Manager's prompt.
+TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
+    Link<Junction::IconResources>::Scoped icons{Link<Junction::IconResources>::get()};
+    Link<GroupFromSelection>::Scoped groups{Link<GroupFromSelection>::get()};
+    StartUp::ConnectWorkspaceWindowParts();
+    ASSERT_NE(Link<GroupFromSelection>::get(), nullptr);
+    const int16_t before = GroupManager.NumGroups();
+    platform::ui::TestScript script;
+    script.onModal<NameForm>([](NameForm& prompt) {
+        EXPECT_EQ(prompt.caption(), "New Group");
+        prompt.BTN_Cancel.user().click();
+    });
+    Link<GroupFromSelection>::get()->CreateGroupFromSelection();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(GroupManager.NumGroups(), before);
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {

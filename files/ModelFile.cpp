@@ -46,6 +46,7 @@ ModelFileSections* sectionOwner(const std::string& heading) {
 }
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
+ModelGraphSections* graphSections() { return Link<ModelGraphSections>::get(); }
 ModelOptimizationSections* optimizationSections() { return Link<ModelOptimizationSections>::get(); }
 
 void status(const std::string& text) {
@@ -218,7 +219,10 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
     } else {
         for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
     }
-    writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets= 0\r\nRecentSet = 0\r\n");
+    if (ModelGraphSections* graphs = graphSections())
+        graphs->SaveAllSets(file);
+    else
+        writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets=0\r\nRecentSet = None\r\n");
     if (ModelOptimizationSections* optimization = optimizationSections()) {
         optimization->WriteGoalSeekData(file);
         optimization->WriteOptimizationSections(file);
@@ -306,6 +310,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep);
 void ForgetKeptSections() {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
 }
 
@@ -466,6 +471,17 @@ void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace
     }
 }
 
+// The graph sets, read only when the heading is there; the reader's error text is shown as a warning.
+void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
+    int16_t found = READMOD::kSectionNotFound;
+    READMOD::FindFileSection(file, "[GRAPH SETS]", found);
+    if (found != READMOD::kSectionFound) return;
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, "[GRAPH SETS]", count);
+    const std::string warning = graphs.ReadAllSets();
+    if (!warning.empty()) WarnFileReadUsingDefaults(warning);
+}
+
 // The goal seek data (files of this program and Brisel's only) and the eight optimization sections, each read
 // only when its heading is there. A section that fails gives a warning naming its step.
 void readOptimizationSections(std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
@@ -506,6 +522,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
     loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
@@ -599,10 +616,10 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         }
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
+    if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
         readOptimizationSections(file, *optimization, !sibling, failureStep);
-    // Graph sets are read by their owner when it comes; until then they are kept as read (keepUnownedSections),
-    // and so are the sections of the owners above that are not registered.
+    // The sections of the owners above that are not registered are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);

@@ -106,6 +106,19 @@ public:
     virtual void ClearOptimizationData() = 0;
 };
 
+// The model's graph sets, which the graph layer owns. The writer writes the whole section (the blank separator
+// line, the heading and the key lines); the reader takes the section table loaded by the file code and returns
+// the look-ups' error text ("" when none). Without a registered implementation the section is kept as read and
+// written back, or written in its empty form.
+class ModelGraphSections {
+public:
+    virtual ~ModelGraphSections() = default;
+    virtual void SaveAllSets(std::ostream& file) = 0;
+    virtual std::string ReadAllSets() = 0;
+    // A model file is about to be read, or a new model begins: no graph sets.
+    virtual void ClearGraphSets() = 0;
+};
+
 // The shell around the file code: the status bar, releasing the model's objects and the start-up scenario
 // question. Without one the status bar is not shown, nothing is released and the stored scenario loads.
 class ModelFileShell {

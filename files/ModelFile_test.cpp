@@ -126,7 +126,10 @@ TEST_F(ModelFileTest, LayoutOfAModelWithoutOptionalSections) {
         ASSERT_LT(i + 1, lines.size());
         EXPECT_TRUE(static_cast<long>(i) > manager && lines[i + 1].front() == '[') << i << ": " << lines[i + 1];
     }
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Number of Graph Sets= 0"), lines.end());
+    const auto graphSets = std::find(lines.begin(), lines.end(), "[GRAPH SETS]");
+    ASSERT_LT(graphSets + 2, lines.end());
+    EXPECT_EQ(*(graphSets + 1), "Number of Graph Sets=0");
+    EXPECT_EQ(*(graphSets + 2), "RecentSet = None");
 }
 
 TEST_F(ModelFileTest, RootAloneScenarioManagerLines) {
@@ -718,7 +721,7 @@ std::string modelWithEverySection(const std::string& written) {
                         " \r\n[ANNOTATIONS]\r\nNumberOfAnnotations = 1\r\nAnnotation 1 =Inlet,120,340,0\r\n"
                         " \r\n[BOOKMARKS]\r\nNumberOfBookmarks = 1\r\nBookmark 1 =North,0,0,1\r\n"
                         " \r\n[GROUPS]\r\nNumberOfGroups = 1\r\nGroup 1 =Loop,1,2,3\r\n");
-    const std::string emptyGraphSets = "[GRAPH SETS]\r\nNumber of Graph Sets= 0\r\nRecentSet = 0\r\n";
+    const std::string emptyGraphSets = "[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = None\r\n";
     text.replace(text.find(emptyGraphSets), emptyGraphSets.size(),
                  "[GRAPH SETS]\r\nNumber of Graph Sets= 1\r\nGraph Set 1= Pressures,2,1,5\r\nRecentSet = Pressures\r\n");
     text = withInserted(text, " \r\n[CONTROL VALVE LISTS]",
@@ -764,7 +767,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     DIALOG::ForgetKeptSections();
     const std::string fresh = written();
     EXPECT_EQ(fresh.find("[ANNOTATIONS]"), std::string::npos);
-    EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets= 0\r\nRecentSet = 0\r\n"), std::string::npos);
+    EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = None\r\n"), std::string::npos);
     DIALOG::ModelFilePath.clear();
 }
 
@@ -844,3 +847,55 @@ TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Graph sets as a registered owner keeps them: the section's count and recent set, and what the reader saw.
+class RecordingGraphSections : public DIALOG::ModelGraphSections {
+public:
+    void SaveAllSets(std::ostream& file) override {
+        file << " \r\n[GRAPH SETS]\r\nNumber of Graph Sets=" << count << "\r\nRecentSet = " << recent << "\r\n";
+    }
+    std::string ReadAllSets() override {
+        std::string value, error;
+        int32_t index = 0;
+        READMOD::FindSectionValue("RecentSet", index, value, error);
+        recent = value;
+        ++reads;
+        return recent == "Broken" ? "Can't find variable name Graph Set #1 Data" : "";
+    }
+    void ClearGraphSets() override {
+        ++clears;
+        recent = "None";
+    }
+    int count = 0;
+    std::string recent = "None";
+    int reads = 0, clears = 0;
+};
+
+}  // namespace
+
+TEST_F(ModelFileTest, GraphSetsOwnerWritesAndReadsItsSection) {
+    RecordingGraphSections owner;
+    Link<DIALOG::ModelGraphSections>::Scoped guard(&owner);
+    owner.recent = "Pressures";
+    const std::string text = written();
+    EXPECT_NE(text.find(" \r\n[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = Pressures\r\n \r\n[VQK DATA]"),
+              std::string::npos);
+
+    std::string step;
+    ASSERT_EQ(readBack(text, step), 0) << step;
+    EXPECT_GE(owner.clears, 1);
+    EXPECT_EQ(owner.reads, 1);
+    EXPECT_EQ(owner.recent, "Pressures");
+
+    // The owner's error text is shown as a warning; the model still opens.
+    std::string broken = text;
+    broken.replace(broken.find("RecentSet = Pressures"), 21, "RecentSet = Broken");
+    ASSERT_EQ(readBack(broken, step), 0) << step;
+    EXPECT_NE(answers->lastMessage().find("Can't find variable name Graph Set #1 Data"), std::string::npos);
+
+    // A new model forgets the sets.
+    DIALOG::ForgetKeptSections();
+    EXPECT_EQ(owner.recent, "None");
+}

@@ -5,8 +5,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/Link.h"
+
+class CAnnotation;
+class SelectSpecialForm;
+namespace platform::ui {
+class Form;
+}
 
 class WorkspaceActions {
 public:
@@ -73,6 +80,37 @@ public:
     // there is nothing to give back.
     virtual void ReleaseJctLabel(int16_t jctIndex) { (void)jctIndex; }
     virtual void ReleaseJctIconImage(int16_t jctIndex) { (void)jctIndex; }
+
+    // The workspace's small dialogs at work (inert without a window): a junction's icon picture given (with the
+    // icon-limit message when asked, which may leave the junction an outline), a label control given to an
+    // object (a junction index above 0, minus a pipe index), the window's last view and whether it is stored,
+    // and the pages the workspace spans with their largest numbers.
+    virtual void AssignJctIconImage(int16_t jctIndex, bool showMessage) { (void)jctIndex, (void)showMessage; }
+    virtual void UpdateObjectLabelControl(int16_t object) { (void)object; }
+    virtual void StoreLastView() {}
+    virtual void SetSaveLastViewFlag(bool on) { (void)on; }
+    virtual void WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) {
+        across = down = acrossMax = downMax = 1;
+    }
+    virtual void SetWorkspacePages(float across, float down) { (void)across, (void)down; }
+    // The visual report's side of the annotation dialog: its annotation selection cleared and its redraw.
+    virtual void UnSelectAllVisualReportAnnotations() {}
+    virtual void DrawVisualReport() {}
+    // Select Special's criteria: the property, range and units controls and the comment set up for the chosen
+    // selection type or property, and the chosen criterion applied to the junction (objType 1) or pipe (2) list,
+    // selecting or deselecting its entries. Without them the window's lists are edited by hand only.
+    virtual void SelectSpecialTypeChosen(SelectSpecialForm& form) { (void)form; }
+    virtual void SelectSpecialPropertyChosen(SelectSpecialForm& form) { (void)form; }
+    virtual void ApplySelectSpecialCriterion(SelectSpecialForm& form, int16_t objType, bool select) {
+        (void)form, (void)objType, (void)select;
+    }
+    // The copy-data window's annotation view over the owner: the property groups of the source to apply, as the
+    // group codes of the ticked rows; false when cancelled (and without a window).
+    virtual bool ChooseAnnotationProperties(platform::ui::Form& owner, const CAnnotation& source,
+                                            std::vector<int16_t>& tickedGroupCodes) {
+        (void)owner, (void)source, (void)tickedGroupCodes;
+        return false;
+    }
 };
 
 using WorkspaceActionsLink = Link<WorkspaceActions>;

@@ -1,0 +1,300 @@
+// The Graph Results window and the clipboard operations of a graph.
+#include "ui/graphs/GraphForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/SettingsRecords.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/HourglassPointer.h"
+#include "solver/results/CTransientOutput.h"
+#include "ui/output/OutputForm.h"
+#include "units/UnitsConversion.h"
+
+using namespace platform::ui;
+
+const char* const GraphForm::kNoOutputText = "No output to graph. First run model.";
+const char* const GraphForm::kDirectionsText =
+    "To create a graph first run the model then choose Select Graph Data from the View Menu or toolbar";
+
+namespace {
+
+constexpr int kGraphMargin = 240;
+constexpr int kGraphTopWithPanel = 600;
+constexpr int kKeyEnter = 13;
+
+OutputWindowShell* mainWindow() { return Link<OutputWindowShell>::get(); }
+
+bool selectGraphDataEnabled() {
+    OutputWindowShell* shell = mainWindow();
+    return shell && shell->IsToolEnabled(GraphForm::kSelectGraphDataTool);
+}
+
+void showSelectGraphData() {
+    if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
+}
+
+// Speed slider positions 11 to 20 skip this many data sets per frame (and move one more); 10 and below none.
+constexpr int16_t kStepIncrements[] = {1, 2, 4, 9, 19, 39, 99, 199, 399, 999};
+
+}  // namespace
+
+// --- clipboard ---
+
+bool GRAPHICS::HasCommonXValues(const std::vector<std::vector<double>>& xs) {
+    if (xs.size() <= 1) return true;
+    constexpr double kRatio = 0.99999;
+    for (size_t point = 0; point < xs[0].size(); ++point) {
+        const double first = xs[0][point];
+        for (size_t set = 1; set < xs.size(); ++set) {
+            const double x = point < xs[set].size() ? xs[set][point] : 0.0;
+            if (x == first) continue;
+            if (first == 0.0) return false;
+            const double ratio = x / first;
+            if (ratio < kRatio || ratio > 1.0 / kRatio) return false;
+        }
+    }
+    return true;
+}
+
+std::string GRAPHICS::GetGraphDataText(platform::graph::GraphControl& graph) {
+    const HourglassPointer hourglass;
+    const int sets = graph.NumSets();
+    const int points = graph.NumPoints();
+    const int oldSet = graph.ThisSet(), oldPoint = graph.ThisPoint();
+    std::vector<std::vector<double>> xs(static_cast<size_t>(sets)), ys(static_cast<size_t>(sets));
+    for (int s = 1; s <= sets; ++s) {
+        graph.ThisSet(s);
+        for (int p = 1; p <= points; ++p) {
+            graph.ThisPoint(p);
+            xs[static_cast<size_t>(s - 1)].push_back(graph.XPosData());
+            ys[static_cast<size_t>(s - 1)].push_back(graph.GraphData());
+        }
+    }
+    graph.ThisSet(oldSet);
+    graph.ThisPoint(oldPoint);
+    const bool common = HasCommonXValues(xs);
+    auto text = [](double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); };
+    std::string result;
+    for (size_t p = 0; p < static_cast<size_t>(points); ++p) {
+        if (p > 0) result += "\r\n";
+        result += text(xs[0][p]) + "\t" + text(ys[0][p]);
+        for (size_t s = 1; s < static_cast<size_t>(sets); ++s) {
+            if (!common) result += "\t" + text(xs[s][p]);
+            result += "\t" + text(ys[s][p]);
+        }
+    }
+    return result;
+}
+
+void GRAPHICS::CopyGraphToClipboard() {
+    GraphResultsWindow* window = Link<GraphResultsWindow>::get();
+    if (platform::graph::GraphControl* graph = window ? window->Graph() : nullptr)
+        graph->DrawMode(platform::graph::kDrawCopy);
+}
+
+void GRAPHICS::CopyGraphDataToClipboard(platform::graph::GraphControl& graph) {
+    const std::string text = GetGraphDataText(graph);
+    platform::system::clipboard().Clear();
+    platform::system::clipboard().SetText(text);
+}
+
+// --- the window ---
+
+GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
+    LBL_Directions.setCaption(kDirectionsText);
+    FRM_Animation.setVisible(false);
+    BTN_Play.setCaption("Play");
+    BTN_Pause.setCaption("Pause");
+    BTN_Stop.setCaption("Stop");
+    BTN_DefaultSpeed.setCaption("Default Speed");
+    LBL_Slower.setCaption("Slower");
+    LBL_Faster.setCaption("Faster");
+    LBL_TimeHeader.setCaption("Time:");
+    LBL_TimeStepHeader.setCaption("Step:");
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
+    on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
+    on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });
+    setKeyPreview(true);
+    GRA_Data.onDblClick = [this] { GRA_Data_DblClick(); };
+    GRA_Data.onHotHit = [this](int set, int point) { GRA_Data_HotHit(set, point); };
+}
+
+void GraphForm::Form_Load() {
+    int width = 9600, height = 7200;
+    if (OutputWindowShell* shell = mainWindow(); shell && shell->MainInnerWidth() > 0) {
+        width = shell->MainInnerWidth() - 240;
+        height = shell->MainInnerHeight() - 1200;
+    }
+    Move(120, 120, std::max(width, 1200), std::max(height, 1200));
+    GRA_Data.Move(kGraphMargin, kGraphMargin);
+    GRA_Data.Member(2, 0);
+    GRA_Data.DrawMode(platform::graph::kDrawClear);
+    GRA_Data.HotHit = true;
+    LBL_Directions.setVisible(true);
+    ResizeGraph();
+}
+
+void GraphForm::Form_Activate() {
+    OutputWindowShell* shell = mainWindow();
+    if (!shell) return;
+    shell->SetPrimaryWindowActive(kWindowCode);
+    if (shell->PrimaryWindowActive() == kWindowCode) {
+        shell->UpdateMenusForWindow(kWindowCode);
+        shell->UpdatePrimaryWindowTools();
+    }
+}
+
+void GraphForm::Form_QueryUnload(EventArgs& args) {
+    // The close box only minimizes: the window lives as long as the program.
+    if (args.mode == vbFormControlMenu) {
+        setWindowState(vbMinimized);
+        args.cancel = true;
+    }
+}
+
+void GraphForm::Form_Resize() { ResizeGraph(); }
+
+void GraphForm::ResizeGraph() {
+    const int width = scaleWidth() - GRA_Data.left() - kGraphMargin;
+    const int height = scaleHeight() - GRA_Data.top() - kGraphMargin;
+    if (width > 0) GRA_Data.setWidth(width);
+    GRA_Data.setHeight(height > 0 ? height : kGraphMargin);
+}
+
+void GraphForm::Form_KeyDown(EventArgs& args) {
+    if (args.keyCode == kKeyEnter && selectGraphDataEnabled()) showSelectGraphData();
+}
+
+void GraphForm::GRA_Data_DblClick() {
+    if (selectGraphDataEnabled())
+        showSelectGraphData();
+    else
+        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::ProductName);
+}
+
+void GraphForm::GRA_Data_HotHit(int HitSet, int HitPoint) {
+    if (!GRA_Data.ThisSet(HitSet) || !GRA_Data.ThisPoint(HitPoint)) return;
+    auto value = [](double v) { return CommonStrings::GetNumberFormatForValue(static_cast<float>(v), true); };
+    const std::string text = GRA_Data.LeftTitle + " = " + value(GRA_Data.GraphData()) + "\n" + GRA_Data.BottomTitle +
+                             " = " + value(GRA_Data.XPosData());
+    platform::MsgBox(text, platform::vbOKOnly, "Graph Data");
+}
+
+// --- animation ---
+
+void GraphForm::SetupSpeedSlider() {
+    SLD_AnimateSpeed.setTickFrequency(2);
+    SLD_AnimateSpeed.setMin(0);
+    SLD_AnimateSpeed.setMax(20);
+    readSpeedSlider();
+}
+
+void GraphForm::readSpeedSlider() {
+    const int value = SLD_AnimateSpeed.value();
+    stepIncrement_ = value <= 10 ? int16_t{0} : kStepIncrements[std::min(value, 20) - 11];
+}
+
+void GraphForm::SetupTimeSlider() {
+    const int32_t frequency = std::max<int32_t>(TransientControl.Frequency, 1);
+    const double steps = static_cast<double>(TransientControl.TotalSteps);
+    SLD_AnimateTime.setTickFrequency(static_cast<int>(CommonNumbers::RoundToLong(steps / 20.0 / frequency, true)));
+    SLD_AnimateTime.setMin(0);
+    const int32_t last = CommonNumbers::RoundToLong(steps / frequency, true);
+    SLD_AnimateTime.setMax(last > 0 ? last : 1);
+    SLD_AnimateTime.setValue(0);
+}
+
+void GraphForm::StepAnimation(bool forward) {
+    readSpeedSlider();
+    const int move = stepIncrement_ + 1;
+    const int next = SLD_AnimateTime.value() + (forward ? move : -move);
+    if (next >= SLD_AnimateTime.min() && next <= SLD_AnimateTime.max()) {
+        SLD_AnimateTime.setValue(next);
+        LastStep = next;
+    } else if (next > SLD_AnimateTime.max() && animationMode_ == 2) {
+        finished_ = true;
+        LastStep = 0;
+    }
+}
+
+void GraphForm::AnimationMode(int32_t mode) {
+    if (mode == animationMode_) return;
+    timeUnitFactor_ = 1.0;
+    const bool ownFile = AnimationType == 4;
+    switch (mode) {
+    case 0:
+        GRA_Data.setTop(kGraphMargin);
+        FRM_Animation.setVisible(false);
+        animationMode_ = mode;
+        ResizeGraph();
+        TimerAnimation(false);
+        return;
+    case 1:
+        animationMode_ = mode;
+        GRA_Data.setTop(kGraphTopWithPanel);
+        FRM_Animation.setVisible(true);
+        SetupSpeedSlider();
+        SetupTimeSlider();
+        ResizeGraph();
+        timeUnitFactor_ = Units::GetTimeFactorFromSeconds(TransientControl.TimeUnits);
+        TransientOutput.OpenFile(false, 0, false);
+        TransientOutput.CloseFile(false);
+        TimerAnimation(false);
+        LastStep = 0;
+        return;
+    case 2:
+        animationMode_ = mode;
+        BTN_StepBack.setEnabled(false);
+        BTN_StepForward.setEnabled(false);
+        SLD_AnimateTime.setEnabled(false);
+        if (ownFile) TransientOutput.OpenFile(false, 0, false);
+        finished_ = stopRequested_ = pauseRequested_ = false;
+        TimerAnimation(true);
+        return;
+    case 3:
+        animationMode_ = mode;
+        pauseRequested_ = true;
+        TimerAnimation(false);
+        BTN_StepBack.setEnabled(ownFile);
+        SLD_AnimateTime.setEnabled(ownFile);
+        BTN_StepForward.setEnabled(true);
+        if (ownFile) TransientOutput.CloseFile(false);
+        return;
+    case 4:
+        animationMode_ = mode;
+        stopRequested_ = true;
+        TimerAnimation(false);
+        BTN_StepBack.setEnabled(true);
+        BTN_StepForward.setEnabled(true);
+        SLD_AnimateTime.setEnabled(true);
+        SLD_AnimateTime.setValue(SLD_AnimateTime.min());
+        if (ownFile) TransientOutput.CloseFile(false);
+        LastStep = 0;
+        return;
+    case 5:
+        animationMode_ = mode;
+        if (ownFile) TransientOutput.CloseFile(false);
+        GRA_Data.setTop(kGraphMargin);
+        FRM_Animation.setVisible(false);
+        ResizeGraph();
+        return;
+    default: return;
+    }
+}
+
+void GraphForm::TimerAnimation(bool on) {
+    if (on == timerAnimation_) return;
+    timerAnimation_ = on;
+    if (!on) return;
+    // The frames run on the user-interface thread; Pause and Stop set their flags between frames.
+    while (!finished_ && !stopRequested_ && !pauseRequested_) StepAnimation(true);
+    timerAnimation_ = false;
+    if (finished_) AnimationMode(4);
+}

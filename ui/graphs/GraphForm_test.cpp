@@ -1,0 +1,188 @@
+#include "ui/graphs/GraphForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/SettingsRecords.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/PictureClipboard.h"
+#include "ui/graphs/GraphWindowLinks.h"
+#include "platform/system/Clipboard.h"
+#include "ui/output/OutputForm.h"
+
+namespace graphformtest {
+
+// The main window as far as the Graph Results window asks it.
+class MainWindow : public OutputWindowShell {
+public:
+    int16_t PrimaryWindowActive() const override { return active; }
+    void SetPrimaryWindowActive(int16_t code) override { active = code; }
+    void UpdateMenusForWindow(int16_t code) override { menusFor = code; }
+    void UpdatePrimaryWindowTools() override {}
+    bool IsToolEnabled(int32_t tool) const override { return tool == GraphForm::kSelectGraphDataTool && selectEnabled; }
+    void ShowHelpTopic(int32_t) override {}
+    int16_t active = 0, menusFor = 0;
+    bool selectEnabled = false;
+};
+
+class Selection : public GraphDataSelection {
+public:
+    void ShowSelectGraphData() override { ++shown; }
+    int shown = 0;
+};
+
+class GraphWindowTest : public ::testing::Test {
+protected:
+    GraphWindowTest() { form.Load(); }
+    ~GraphWindowTest() override { TransientControl = TransientControlRecord{}; }
+
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answererScope{answers};
+    MainWindow main;
+    Link<OutputWindowShell>::Scoped mainLink{&main};
+    Selection selection;
+    Link<GraphDataSelection>::Scoped selectionLink{&selection};
+    GraphForm form;
+};
+
+TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
+    TransientControl.TotalSteps = 5000;
+    TransientControl.Frequency = 1;
+    form.SetupTimeSlider();
+    form.SetupSpeedSlider();
+    EXPECT_EQ(form.SLD_AnimateSpeed.max(), 20);
+    const struct {
+        int speed;
+        int perFrame;
+    } cases[] = {{0, 1}, {10, 1}, {11, 2}, {14, 10}, {17, 100}, {20, 1000}};
+    for (const auto& c : cases) {
+        form.SLD_AnimateSpeed.setValue(c.speed);
+        form.SLD_AnimateTime.setValue(0);
+        form.StepAnimation(true);
+        EXPECT_EQ(form.SLD_AnimateTime.value(), c.perFrame) << c.speed;
+        EXPECT_EQ(form.LastStep, c.perFrame);
+    }
+    // Past the end, outside play, nothing moves.
+    form.SLD_AnimateTime.setValue(4500);
+    form.StepAnimation(true);
+    EXPECT_EQ(form.SLD_AnimateTime.value(), 4500);
+}
+
+TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
+    TransientControl.TotalSteps = 10;
+    TransientControl.Frequency = 3;
+    form.SetupTimeSlider();
+    EXPECT_EQ(form.SLD_AnimateTime.min(), 0);
+    EXPECT_EQ(form.SLD_AnimateTime.max(), 3);
+    EXPECT_EQ(form.SLD_AnimateTime.tickFrequency(), 0);
+    // A run without steps still gets one position.
+    TransientControl.TotalSteps = 0;
+    form.SetupTimeSlider();
+    EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
+}
+
+TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
+    form.GRA_Data.setTop(600);
+    form.FRM_Animation.setVisible(true);
+    form.AnimationMode(5);
+    EXPECT_EQ(form.AnimationMode(), 5);
+    EXPECT_FALSE(form.FRM_Animation.visible());
+    EXPECT_EQ(form.GRA_Data.top(), 240);
+    form.GRA_Data.setTop(700);
+    form.AnimationMode(5);
+    EXPECT_EQ(form.GRA_Data.top(), 700);
+}
+
+TEST_F(GraphWindowTest, CloseBoxMinimizes) {
+    form.Show();
+    EXPECT_FALSE(form.user().close());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.windowState(), platform::ui::vbMinimized);
+    EXPECT_TRUE(form.Unload());
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(GraphWindowTest, ActivationMakesItThePrimaryWindow) {
+    form.Show();
+    form.Form_Activate();
+    EXPECT_EQ(main.active, 4);
+    EXPECT_EQ(main.menusFor, 4);
+}
+
+TEST_F(GraphWindowTest, DoubleClickBeforeAnyRunSaysThereIsNothingToGraph) {
+    form.GRA_Data.dblClick();
+    EXPECT_EQ(answers->lastMessage(), "No output to graph. First run model.");
+    EXPECT_EQ(selection.shown, 0);
+    main.selectEnabled = true;
+    form.GRA_Data.dblClick();
+    EXPECT_EQ(selection.shown, 1);
+    platform::ui::EventArgs enter;
+    enter.keyCode = 13;
+    form.Form_KeyDown(enter);
+    EXPECT_EQ(selection.shown, 2);
+}
+
+TEST_F(GraphWindowTest, HotHitShowsTheAxisTitlesAndValues) {
+    platform::graph::GraphControl& g = form.GRA_Data;
+    g.NumSets(1);
+    g.NumPoints(2);
+    g.AutoInc = false;
+    g.ThisPoint(1);
+    g.XPosData(0);
+    g.GraphData(10);
+    g.ThisPoint(2);
+    g.XPosData(150.5);
+    g.GraphData(0.25);
+    g.LeftTitle = "Pressure Static (psia)";
+    g.BottomTitle = "Flow Length (feet)";
+    form.GRA_Data_HotHit(1, 2);
+    ASSERT_FALSE(answers->messages.empty());
+    EXPECT_EQ(answers->messages.back().title, "Graph Data");
+    EXPECT_EQ(answers->lastMessage(), "Pressure Static (psia) = 0.25\nFlow Length (feet) = 150.5");
+}
+
+TEST_F(GraphWindowTest, CopyPutsTheResultsGraphPictureOnTheClipboard) {
+    GraphResultsConnection results(form);
+    GRAPHICS::CopyGraphToClipboard();
+    EXPECT_EQ(platform::canvas::clipboardPicture(), nullptr);
+    Link<GraphResultsWindow>::Scoped resultsLink(&results);
+    form.GRA_Data.GraphTitle = "Copied";
+    GRAPHICS::CopyGraphToClipboard();
+    ASSERT_NE(platform::canvas::clipboardPicture(), nullptr);
+    EXPECT_EQ(platform::canvas::clipboardPicture(), form.GRA_Data.Picture());
+    results.AddCurveName("Import Set 1");
+    EXPECT_EQ(form.CurveNames, std::vector<std::string>{"Import Set 1"});
+    platform::canvas::setClipboardPicture(nullptr);
+}
+
+TEST(GraphDataText, DifferentXGivesPairsEqualXSharesTheColumn) {
+    platform::graph::GraphControl g;
+    g.NumSets(2);
+    g.NumPoints(2);
+    g.AutoInc = false;
+    const double values[2][2][2] = {{{0, 1}, {10, 2}}, {{0, 3}, {10, 4}}};  // [set][point] = {x, y}
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < 2; ++p) {
+            g.ThisSet(s + 1);
+            g.ThisPoint(p + 1);
+            g.XPosData(values[s][p][0]);
+            g.GraphData(values[s][p][1]);
+        }
+    EXPECT_EQ(GRAPHICS::GetGraphDataText(g), "0\t1\t3\r\n10\t2\t4");
+    g.ThisSet(2);
+    g.ThisPoint(2);
+    g.XPosData(20);
+    EXPECT_EQ(GRAPHICS::GetGraphDataText(g), "0\t1\t0\t3\r\n10\t2\t20\t4");
+
+    GRAPHICS::CopyGraphDataToClipboard(g);
+    EXPECT_EQ(platform::system::clipboard().GetText(), "0\t1\t0\t3\r\n10\t2\t20\t4");
+}
+
+TEST(GraphDataText, CommonXToleratesTheLastDigits) {
+    EXPECT_TRUE(GRAPHICS::HasCommonXValues({{100.0, 200.0}, {100.0005, 200.0}}));
+    EXPECT_FALSE(GRAPHICS::HasCommonXValues({{100.0, 200.0}, {100.01, 200.0}}));
+    EXPECT_FALSE(GRAPHICS::HasCommonXValues({{0.0}, {1e-9}}));
+}
+
+}  // namespace graphformtest

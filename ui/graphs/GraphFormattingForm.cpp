@@ -1,0 +1,228 @@
+// The Auxiliary Graph Formatting window.
+#include "ui/graphs/GraphFormattingForm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "files/settings/PreferenceGroups.h"
+#include "foundation/Version.h"
+#include "foundation/controls/CommonControls.h"
+#include "foundation/controls/DialogShell.h"
+#include "ui/filedialogs/FileDialogs.h"
+
+using namespace platform::ui;
+
+namespace {
+
+// The built-in colours of curves 1 to 10, the background and the thickness.
+constexpr int16_t kDefaultColors[GraphFormattingForm::kDefaultCurveRows] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
+constexpr int16_t kDefaultBackground = 15;
+constexpr int kMarkerTop = 800;
+constexpr int kMarkerStep = 215;
+
+// The preference arrays hold curves 1 to 50.
+constexpr int kPreferenceCurves = static_cast<int>(GraphPreferencesRecord{}.GraphLineThickness.size()) - 1;
+bool hasPreference(int curve) { return curve >= 1 && curve <= kPreferenceCurves; }
+
+int clampedThickness(int thickness) { return std::clamp(thickness, 1, GraphFormattingForm::kMaxThickness); }
+
+std::string thicknessPicture(int thickness) { return "thickness" + std::to_string(thickness); }
+
+}  // namespace
+
+GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
+    : Form("GraphFormattingForm", "Auxiliary Graph Formatting"), graph_(graph) {
+    FRM_LineThickness.setCaption("Curve Thickness and Color");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_AppDefaults.setCaption(Version::ProductName + " &Default");
+    BTN_SetAsDefault.setCaption("&Set as Default");
+    BTN_UserDefaults.setCaption("&User Default");
+    BTN_Help.setCaption("&Help");
+    DialogShell::AttachDialogBehaviour(*this);
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    GRD_LineData.on(Event::Click, [this](EventArgs&) { GRD_LineData_Click(); });
+    GRD_Colors.on(Event::Click, [this](EventArgs&) { GRD_Colors_Click(); });
+    for (int i = 0; i <= 4; ++i)
+        IMG_LineThickness[i].on(Event::Click, [this, i](EventArgs&) { IMG_LineThickness_Click(i); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
+    BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { BTN_AppDefaults_Click(); });
+    BTN_SetAsDefault.on(Event::Click, [this](EventArgs&) { BTN_SetAsDefault_Click(); });
+    BTN_UserDefaults.on(Event::Click, [this](EventArgs&) { BTN_UserDefaults_Click(); });
+}
+
+int GraphFormattingForm::RowThickness(int row) const { return GRD_LineData.cellData(row, kThicknessColumn); }
+int GraphFormattingForm::RowColor(int row) const { return GRD_LineData.cellData(row, kColorColumn); }
+
+void GraphFormattingForm::setRowThickness(int row, int thickness) {
+    GRD_LineData.setCellData(row, kThicknessColumn, thickness);
+    GRD_LineData.setTextMatrix(row, kThicknessColumn, std::to_string(thickness));
+    GRD_LineData.setCellPicture(row, kThicknessColumn, thicknessPicture(thickness), flexAlignCenterCenter);
+}
+
+void GraphFormattingForm::setRowColor(int row, int color) {
+    GRD_LineData.setCellData(row, kColorColumn, color);
+    GRD_LineData.setTextMatrix(row, kColorColumn, std::to_string(color));
+    const int index = std::clamp(color, 0, platform::graph::kPaletteSize - 1);
+    GRD_LineData.setCellBackColor(row, kColorColumn, row, kColorColumn, static_cast<int32_t>(colors_[static_cast<size_t>(index)]));
+}
+
+void GraphFormattingForm::Form_Load() {
+    for (int i = 0; i < platform::graph::kPaletteSize; ++i)
+        colors_[static_cast<size_t>(i)] = platform::graph::paletteColor(graph_.Palette, i);
+    for (Grid* swatches : {&GRD_Colors, &GRD_BackgroundColor}) {
+        swatches->setRows(platform::graph::kPaletteSize);
+        swatches->setCols(1);
+        swatches->setFixedRows(0);
+        swatches->setFixedCols(0);
+        swatches->setColWidth(0, 1200);
+        for (int i = 0; i < platform::graph::kPaletteSize; ++i) {
+            // A black swatch is given as 1: 0 would read as "no colour".
+            const platform::canvas::Color c = colors_[static_cast<size_t>(i)];
+            swatches->setCellBackColor(i, 0, i, 0, static_cast<int32_t>(c == 0 ? 1 : c));
+        }
+    }
+    const int background = std::clamp(graph_.Background, 0, platform::graph::kPaletteSize - 1);
+    GRD_BackgroundColor.select(background, 0);
+    GRD_BackgroundColor.setTopRow(background);
+    fillCurveTable();
+    GRD_LineData.select(1, kTitleColumn);
+    showRowChoice(1);
+}
+
+void GraphFormattingForm::fillCurveTable() {
+    const int sets = graph_.NumSets();
+    const int rows = std::max(kDefaultCurveRows, sets) + 1;
+    GRD_LineData.setRows(rows);
+    GRD_LineData.setCols(4);
+    GRD_LineData.setFixedRows(1);
+    GRD_LineData.setFixedCols(0);
+    GRD_LineData.setTextMatrix(0, kCurveColumn, "Curve");
+    GRD_LineData.setTextMatrix(0, kTitleColumn, "Current Curve Title");
+    GRD_LineData.setTextMatrix(0, kThicknessColumn, "Thickness");
+    GRD_LineData.setTextMatrix(0, kColorColumn, "Color");
+    GRD_LineData.setColWidth(kCurveColumn, 600);
+    GRD_LineData.setColWidth(kTitleColumn, 3000);
+    GRD_LineData.setColWidth(kThicknessColumn, 1100);
+    GRD_LineData.setColWidth(kColorColumn, 600);
+    const int oldSet = graph_.ThisSet();
+    for (int row = 1; row < rows; ++row) {
+        GRD_LineData.setTextMatrix(row, kCurveColumn, std::to_string(row));
+        if (row <= sets) {
+            graph_.ThisSet(row);
+            GRD_LineData.setTextMatrix(row, kTitleColumn, graph_.LegendText());
+            if (graph_.ThickData() == 0) graph_.ThickData(1);
+            setRowThickness(row, graph_.ThickData());
+            setRowColor(row, graph_.ColorData());
+        } else {
+            GRD_LineData.setTextMatrix(row, kTitleColumn, "No title");
+            const auto curve = static_cast<size_t>(row);
+            int thickness = 1, color = 0;
+            if (hasPreference(row)) {
+                // A stored thickness outside 1 to 5 is mended in the preferences as well.
+                GraphPreferences.GraphLineThickness[curve] =
+                    static_cast<int16_t>(clampedThickness(GraphPreferences.GraphLineThickness[curve]));
+                thickness = GraphPreferences.GraphLineThickness[curve];
+                color = GraphPreferences.GraphLineColor[curve];
+            }
+            setRowThickness(row, thickness);
+            setRowColor(row, color);
+        }
+    }
+    graph_.ThisSet(oldSet);
+}
+
+void GraphFormattingForm::showRowChoice(int row) {
+    if (row < 1 || row >= GRD_LineData.rows()) return;
+    const int thickness = clampedThickness(RowThickness(row));
+    SHP_LineThickness.setTop(kMarkerTop + (thickness - 1) * kMarkerStep);
+    const int color = std::clamp(RowColor(row), 0, platform::graph::kPaletteSize - 1);
+    GRD_Colors.select(color, 0);
+    GRD_Colors.setTopRow(color);
+}
+
+void GraphFormattingForm::GRD_LineData_Click() { showRowChoice(GRD_LineData.currentRow()); }
+
+void GraphFormattingForm::GRD_Colors_Click() {
+    const int row = GRD_LineData.currentRow();
+    if (row >= 1 && row < GRD_LineData.rows()) setRowColor(row, GRD_Colors.currentRow());
+}
+
+void GraphFormattingForm::IMG_LineThickness_Click(int index) {
+    SHP_LineThickness.setTop(kMarkerTop + index * kMarkerStep);
+    const int row = GRD_LineData.currentRow();
+    if (row >= 1 && row < GRD_LineData.rows()) setRowThickness(row, index + 1);
+}
+
+void GraphFormattingForm::BTN_OK_Click() {
+    const int sets = graph_.NumSets();
+    const bool oldAutoInc = graph_.AutoInc;
+    graph_.Member(100, 1);
+    for (int row = 1; row < GRD_LineData.rows(); ++row) {
+        if (row <= sets) {
+            graph_.ThisSet(row);
+            graph_.ThickData(RowThickness(row));
+            graph_.ColorData(RowColor(row));
+        } else if (hasPreference(row)) {
+            GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
+            GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
+        }
+    }
+    graph_.AutoInc = oldAutoInc;
+    graph_.Background = GRD_BackgroundColor.currentRow();
+    CommonControls::State().graphBackgroundColor = static_cast<int16_t>(graph_.Background);
+    graph_.DrawMode(platform::graph::kDrawDraw);
+    Accepted = true;
+    Unload();
+}
+
+void GraphFormattingForm::BTN_AppDefaults_Click() {
+    for (int row = 1; row <= kDefaultCurveRows && row < GRD_LineData.rows(); ++row) {
+        setRowThickness(row, 1);
+        setRowColor(row, kDefaultColors[row - 1]);
+    }
+    GRD_BackgroundColor.select(kDefaultBackground, 0);
+    showRowChoice(GRD_LineData.currentRow());
+}
+
+void GraphFormattingForm::BTN_UserDefaults_Click() {
+    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    for (int row = 1; row < GRD_LineData.rows(); ++row) {
+        if (!hasPreference(row)) continue;
+        setRowThickness(row, clampedThickness(GraphPreferences.GraphLineThickness[static_cast<size_t>(row)]));
+        setRowColor(row, GraphPreferences.GraphLineColor[static_cast<size_t>(row)]);
+    }
+    GRD_BackgroundColor.select(std::clamp<int>(GraphPreferences.BackgroundColor, 0, platform::graph::kPaletteSize - 1), 0);
+    graph_.Palette = GraphPreferences.Palette;
+    showRowChoice(GRD_LineData.currentRow());
+}
+
+void GraphFormattingForm::BTN_SetAsDefault_Click() {
+    for (int row = 1; row < GRD_LineData.rows(); ++row) {
+        if (!hasPreference(row)) continue;
+        GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
+        GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
+    }
+    GraphPreferences.BackgroundColor = static_cast<int16_t>(GRD_BackgroundColor.currentRow());
+    GraphPreferences.Palette = static_cast<int16_t>(graph_.Palette);
+    IOFILES::WriteGraphPreferences();
+}
+
+void ShowGraphFormatting() {
+    GraphResultsWindow* window = Link<GraphResultsWindow>::get();
+    platform::graph::GraphControl* graph = window ? window->Graph() : nullptr;
+    if (!graph) return;
+    GraphFormattingForm form(*graph);
+    form.Load();
+    form.Show(vbModal);
+    if (form.isLoaded()) form.Unload();
+}
+
+bool GraphFormattingCustomizer::Customize(platform::graph::GraphControl& graph) {
+    GraphFormattingForm form(graph);
+    form.Load();
+    form.Show(vbModal);
+    if (form.isLoaded()) form.Unload();
+    return form.Accepted;
+}

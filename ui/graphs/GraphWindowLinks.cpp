@@ -1,0 +1,25 @@
+// What the lower layers reach of the graph windows.
+#include "ui/graphs/GraphWindowLinks.h"
+
+#include "ui/graphs/GraphForm.h"
+#include "ui/graphs/QuickGraphForm.h"
+
+platform::graph::GraphControl* GraphResultsConnection::Graph() { return &form_.GRA_Data; }
+
+void GraphResultsConnection::AddCurveName(const std::string& name) { form_.CurveNames.push_back(name); }
+
+void QuickGraphConnection::ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+                                        const std::string& title) {
+    QuickGraphForm form;
+    form.Load();
+    form.ShowGridData(grid, firstRow, lastRow, xCol, yCol, title);
+    if (form.isLoaded()) form.Unload();
+}
+
+void QuickGraphConnection::ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol,
+                                               int yCol, const std::string& title) {
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(grid, firstRow, lastRow, xCol, yCol, title);
+    if (form.isLoaded()) form.Unload();
+}

@@ -1,0 +1,29 @@
+// What the lower layers reach of the graph windows: the Graph Results window's graph for the file dialogs' graph
+// commands, and the quick graph for the Output window's grids.
+#pragma once
+
+#include <string>
+
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/output/OutputForm.h"
+
+class GraphForm;
+
+class GraphResultsConnection : public GraphResultsWindow {
+public:
+    explicit GraphResultsConnection(GraphForm& form) : form_(form) {}
+    platform::graph::GraphControl* Graph() override;
+    void AddCurveName(const std::string& name) override;
+
+private:
+    GraphForm& form_;
+};
+
+// Each call loads a fresh quick graph window, shows it modally and releases it when it closes.
+class QuickGraphConnection : public OutputQuickGraph {
+public:
+    void ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+                      const std::string& title) override;
+    void ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+                             const std::string& title) override;
+};

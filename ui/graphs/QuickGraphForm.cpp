@@ -1,0 +1,142 @@
+// The quick graph of an Output window column.
+#include "ui/graphs/QuickGraphForm.h"
+
+#include <algorithm>
+
+#include "files/OutputControl.h"
+#include "files/OutputTimeSteps.h"
+#include "files/SettingsRecords.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/Fields.h"
+#include "foundation/NumberText.h"
+#include "foundation/controls/DialogShell.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/graphs/GraphForm.h"
+#include "units/UnitsConversion.h"
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int kBorder = 200;
+
+// A column heading as an axis title: commas kept as character 21, line breaks dropped.
+std::string headingTitle(const Grid& grid, int column) {
+    return CommonStrings::StripLineBreaks(CommonStrings::ConvertCommasToDelimiter(grid.textMatrix(0, column)));
+}
+
+double numberIn(const std::string& text) { return CommonNumbers::ParseSingle(text); }
+
+}  // namespace
+
+QuickGraphForm::QuickGraphForm() : Form("QuickGraphForm", "Graph Parameter") {
+    BTN_CopyData.setCaption("Copy &Data");
+    BTN_Copy.setCaption("Copy &Image");
+    BTN_CustomGraph.setCaption("Customize &Graph...");
+    BTN_Print.setCaption("&Print Graph");
+    BTN_Close.setCaption("&Close");
+    GRA_Curve.Move(120, 120, 7600, 4000);
+    setWidth(kMinimumWidth);
+    setHeight(kMinimumHeight);
+    DialogShell::AttachDialogBehaviour(*this);
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
+    on(Event::Activate, [this](EventArgs&) {
+        if (BTN_Close.enabled() && BTN_Close.visible()) BTN_Close.SetFocus();
+    });
+    BTN_CopyData.on(Event::Click, [this](EventArgs&) { BTN_CopyData_Click(); });
+    BTN_Copy.on(Event::Click, [this](EventArgs&) { BTN_Copy_Click(); });
+    BTN_CustomGraph.on(Event::Click, [this](EventArgs&) { BTN_CustomGraph_Click(); });
+    BTN_Print.on(Event::Click, [this](EventArgs&) { BTN_Print_Click(); });
+    BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+}
+
+void QuickGraphForm::Form_Load() {
+    // The Graph Results graph's display settings carry over.
+    if (GraphResultsWindow* window = Link<GraphResultsWindow>::get()) {
+        if (const platform::graph::GraphControl* results = window->Graph()) {
+            GRA_Curve.Member(38, results->Member(38));
+            GRA_Curve.Background = results->Background;
+            GRA_Curve.Member(84, results->Member(84));
+        }
+    }
+    GRA_Curve.GraphType = platform::graph::kGraphLine;
+}
+
+void QuickGraphForm::Form_Resize() {
+    if (width() < kMinimumWidth) setWidth(kMinimumWidth);
+    if (height() < kMinimumHeight) setHeight(kMinimumHeight);
+    const int graphWidth = scaleWidth() - GRA_Curve.left() / 2 - kBorder;
+    const int graphHeight = scaleHeight() - GRA_Curve.top() - kBorder;
+    if (graphWidth > 0) GRA_Curve.setWidth(graphWidth);
+    if (graphHeight > 0) GRA_Curve.setHeight(graphHeight);
+}
+
+std::string QuickGraphForm::TimeUnitForGraph() {
+    if (OutputControl.TimeFormatIndex < 1 || OutputControl.TimeFormatIndex > 3) return OutputControl.TimeFormat;
+    const TransientControlRecord& t = TransientControl;
+    if (t.TimeStepUnits == t.TimeUnits) return t.TimeStepUnits;
+    const double runLength = t.StopTime - t.StartTime;
+    if (runLength <= 2.0 && t.TimeStep < 100.0f) return t.TimeStepUnits;
+    return t.TimeUnits;
+}
+
+void QuickGraphForm::plot(Grid& grid, int RowStart, int RowEnd, int ColumnY, const std::string& ObjectText,
+                          const std::string& xTitle, const std::function<double(int row)>& xOf) {
+    const int n = RowEnd - RowStart + 1;
+    GRA_Curve.GraphType = platform::graph::kGraphLine;
+    GRA_Curve.Member(42, 5);
+    GRA_Curve.Member(42, 4);
+    GRA_Curve.Member(100, 1);
+    GRA_Curve.NumSets(1);
+    GRA_Curve.ThisSet(1);
+    GRA_Curve.ThickData(2);
+    GRA_Curve.NumPoints(n);
+    const bool oldAutoInc = GRA_Curve.AutoInc;
+    GRA_Curve.AutoInc = false;
+    for (int i = 0; i < n; ++i) {
+        const int row = RowStart + i;
+        GRA_Curve.ThisPoint(i + 1);
+        GRA_Curve.PointHidden(false);
+        GRA_Curve.GraphData(numberIn(grid.textMatrix(row, ColumnY)));
+        GRA_Curve.XPosData(xOf(row));
+    }
+    GRA_Curve.AutoInc = oldAutoInc;
+    GRA_Curve.BottomTitle = xTitle;
+    GRA_Curve.LeftTitle = headingTitle(grid, ColumnY);
+    if (!ObjectText.empty()) GRA_Curve.GraphTitle = ObjectText;
+    GRA_Curve.DrawMode(platform::graph::kDrawDraw);
+    setCaption("Quick Graph");
+    Show(vbModal);
+}
+
+void QuickGraphForm::ShowGridData(Grid& LocalGrid, int RowStart, int RowEnd, int ColumnX, int ColumnY,
+                                  const std::string& ObjectText) {
+    if (RowEnd < RowStart) return;
+    const std::string unit = TimeUnitForGraph();
+    const int16_t clock = OutputControl.TimeFormatIndex;
+    const bool clockForm = clock >= 1 && clock <= 3;
+    plot(LocalGrid, RowStart, RowEnd, ColumnY, ObjectText, "Time " + CommonStrings::Parenthesize(unit),
+         [&](int row) -> double {
+             const std::string text = CommonStrings::GetParenthesizedPart(LocalGrid.textMatrix(row, ColumnX));
+             return clockForm ? OUTPUT::ParseClockTimeText(clock, text, unit) : numberIn(text);
+         });
+}
+
+void QuickGraphForm::ShowInternalResults(Grid& LocalGrid, int RowStart, int RowEnd, int /*ColumnX*/, int ColumnY,
+                                         const std::string& ObjectText) {
+    if (RowEnd < RowStart) return;
+    plot(LocalGrid, RowStart, RowEnd, ColumnY, ObjectText, headingTitle(LocalGrid, 1),
+         [&](int row) -> double { return numberIn(LocalGrid.textMatrix(row, 1)); });
+}
+
+void QuickGraphForm::BTN_CopyData_Click() { GRAPHICS::CopyGraphDataToClipboard(GRA_Curve); }
+
+void QuickGraphForm::BTN_Copy_Click() { GRA_Curve.DrawMode(platform::graph::kDrawCopy); }
+
+void QuickGraphForm::BTN_CustomGraph_Click() {
+    GRA_Curve.Member(86, 2);
+    GRA_Curve.CustomizeDialog();
+}
+
+void QuickGraphForm::BTN_Print_Click() { GRA_Curve.DrawMode(platform::graph::kDrawPrint); }

@@ -1,0 +1,222 @@
+#include "ui/graphs/QuickGraphForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/print/PrintSystem.h"
+#include "testsupport/TempFolder.h"
+
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/TestScript.h"
+#include "ui/graphs/GraphFormattingForm.h"
+#include "ui/graphs/GraphWindowLinks.h"
+#include "units/Units.h"
+
+namespace quickgraphtest {
+
+// An Output window grid: a heading row and rows of (time, value).
+class GridHolder : public platform::ui::Form {
+public:
+    GridHolder() : Form("GridHolder") {}
+    platform::ui::Grid GRD_Data{this, "GRD_Data"};
+    void fill(const std::vector<std::vector<std::string>>& rows) {
+        GRD_Data.setRows(static_cast<int>(rows.size()));
+        GRD_Data.setCols(static_cast<int>(rows[0].size()));
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                GRD_Data.setTextMatrix(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+    }
+};
+
+struct PlottedPoint {
+    double x, y;
+};
+
+std::vector<PlottedPoint> pointsOf(platform::graph::GraphControl& g) {
+    std::vector<PlottedPoint> points;
+    g.ThisSet(1);
+    for (int p = 1; p <= g.NumPoints(); ++p) {
+        g.ThisPoint(p);
+        points.push_back({g.XPosData(), g.GraphData()});
+    }
+    return points;
+}
+
+class QuickGraphTest : public ::testing::Test {
+protected:
+    QuickGraphTest() {
+        Units::BuildUnitFamilies();
+        holder.Load();
+    }
+    ~QuickGraphTest() override {
+        OutputControl = OutputControlRecord{};
+        TransientControl = TransientControlRecord{};
+    }
+    GridHolder holder;
+};
+
+TEST_F(QuickGraphTest, EndBeforeStartShowsNothing) {
+    platform::ui::TestScript script;
+    holder.fill({{"Time", "Flow"}, {"1", "5"}});
+    QuickGraphForm form;
+    form.Load();
+    form.ShowGridData(holder.GRD_Data, 2, 1, 0, 1, "Pipe 1");
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(form.caption(), "Graph Parameter");
+}
+
+TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
+    OutputControl.TimeFormat = "h:m:s";
+    OutputControl.TimeFormatIndex = 1;
+    TransientControl.TimeUnits = "minutes";
+    TransientControl.TimeStepUnits = "seconds";
+    TransientControl.StartTime = 0;
+    TransientControl.StopTime = 30;
+    TransientControl.TimeStep = 90;
+    holder.fill({{"Step (Time)", "Mass Flow, Inlet\r\n(lbm/sec)"}, {"0 (0:00:00)", "2.5"}, {"1 (0:01:30)", "3"},
+                 {"2 (1:00:00)", "4"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        EXPECT_EQ(form.caption(), "Quick Graph");
+        const std::vector<PlottedPoint> points = pointsOf(form.GRA_Curve);
+        ASSERT_EQ(points.size(), 3u);
+        EXPECT_NEAR(points[1].x, 1.5, 1e-5);  // 90 s in minutes
+        EXPECT_NEAR(points[2].x, 60.0, 1e-4);
+        EXPECT_NEAR(points[2].y, 4.0, 1e-6);
+        EXPECT_EQ(form.GRA_Curve.BottomTitle, "Time (minutes)");
+        EXPECT_EQ(form.GRA_Curve.LeftTitle, "Mass Flow\x15 Inlet (lbm/sec)");
+        EXPECT_EQ(form.GRA_Curve.GraphTitle, "Pipe 4");
+        form.BTN_CopyData.user().click();
+        form.BTN_Close.user().click();
+    });
+    QuickGraphConnection link;
+    link.ShowGridData(holder.GRD_Data, 1, 3, 0, 1, "Pipe 4");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(platform::system::clipboard().GetText(), "0\t2.5\r\n1.5\t3\r\n60\t4");
+}
+
+TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {
+    OutputControl.TimeFormat = "seconds";
+    OutputControl.TimeFormatIndex = 0;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+    // A clock format of a long run keeps the run's time unit.
+    OutputControl.TimeFormatIndex = 2;
+    TransientControl.TimeUnits = "hours";
+    TransientControl.TimeStepUnits = "seconds";
+    TransientControl.StopTime = 48;
+    TransientControl.TimeStep = 10;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "hours");
+    TransientControl.StopTime = 2;
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+}
+
+TEST_F(QuickGraphTest, OneInternalResultsRowIsOnePoint) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        const std::vector<PlottedPoint> points = pointsOf(form.GRA_Curve);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_NEAR(points[0].x, 50.0, 1e-6);
+        EXPECT_NEAR(points[0].y, 98.5, 1e-5);
+        EXPECT_EQ(form.GRA_Curve.BottomTitle, "Length (feet)");
+        EXPECT_EQ(form.GRA_Curve.LeftTitle, "P Static (psia)");
+        form.BTN_Close.user().click();
+    });
+    QuickGraphConnection link;
+    link.ShowInternalResults(holder.GRD_Data, 2, 2, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
+        form.user().resize(4000, 3000);
+        EXPECT_EQ(form.width(), QuickGraphForm::kMinimumWidth);
+        EXPECT_EQ(form.height(), QuickGraphForm::kMinimumHeight);
+        form.user().resize(12000, 9000);
+        EXPECT_EQ(form.width(), 12000);
+        EXPECT_EQ(form.GRA_Curve.width(), form.scaleWidth() - form.GRA_Curve.left() / 2 - 200);
+        EXPECT_EQ(form.GRA_Curve.height(), form.scaleHeight() - form.GRA_Curve.top() - 200);
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 1, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(QuickGraphTest, CustomizeOpensTheFormattingWindowOnTheQuickGraph) {
+    holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
+    GraphFormattingCustomizer customizer;
+    Link<platform::graph::GraphCustomizer>::Scoped customizerLink(&customizer);
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([&script](QuickGraphForm& form) {
+        script.onModal<GraphFormattingForm>([](GraphFormattingForm& formatting) {
+            EXPECT_EQ(formatting.GRD_LineData.textMatrix(1, GraphFormattingForm::kThicknessColumn), "2");
+            formatting.GRD_LineData.user().click(1, 1);
+            formatting.IMG_LineThickness[3].user().click();
+            formatting.BTN_OK.user().click();
+        });
+        form.BTN_CustomGraph.user().click();
+        form.GRA_Curve.ThisSet(1);
+        EXPECT_EQ(form.GRA_Curve.ThickData(), 4);
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "");
+    EXPECT_TRUE(script.done());
+}
+
+// The text of the one PDF the printer spooled into the folder, read back with pdftotext; empty when the tool is
+// missing (the caller skips then).
+std::string printedText(const std::filesystem::path& folder) {
+    std::string pdfPath;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") pdfPath = entry.path().string();
+    EXPECT_FALSE(pdfPath.empty());
+    if (pdfPath.empty() || std::system("pdftotext -v > /dev/null 2>&1") != 0) return {};
+    const std::string textPath = pdfPath + ".txt";
+    EXPECT_EQ(std::system(("pdftotext '" + pdfPath + "' '" + textPath + "'").c_str()), 0);
+    return testsupport::readWholeFile(textPath);
+}
+
+TEST_F(QuickGraphTest, GraphIsWrittenAsPictureAndPrintedWithItsTitles) {
+    testsupport::TempFolder folder;
+    platform::print::ScopedPrintSystem printers({{"Desk", {}}}, (folder.path() / "spool").string());
+    std::filesystem::create_directories(folder.path() / "spool");
+    holder.fill({{"Point", "Length (feet)", "Velocity (feet/sec)"}, {"1", "0", "10"}, {"2", "80", "14"}});
+    platform::ui::TestScript script;
+    script.onModal<QuickGraphForm>([&](QuickGraphForm& form) {
+        form.GRA_Curve.ImageFile = (folder.path() / "graph.png").string();
+        form.GRA_Curve.DrawMode(platform::graph::kDrawWrite);
+        form.GRA_Curve.ImageFile = (folder.path() / "graph.wmf").string();
+        form.GRA_Curve.DrawMode(platform::graph::kDrawWrite);
+        form.BTN_Print.user().click();
+        form.BTN_Close.user().click();
+    });
+    QuickGraphForm form;
+    form.Load();
+    form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "Pipe 9 Velocity");
+    EXPECT_TRUE(script.done());
+
+    const std::string png = testsupport::readWholeFile(folder.path() / "graph.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The metafile is written as SVG beside the name asked.
+    const std::string svg = testsupport::readWholeFile(folder.path() / "graph.wmf.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    const std::string text = printedText(folder.path() / "spool");
+    if (text.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_NE(text.find("Pipe 9 Velocity"), std::string::npos);
+    EXPECT_NE(text.find("Length (feet)"), std::string::npos);
+    EXPECT_NE(text.find("Velocity (feet/sec)"), std::string::npos);
+}
+
+}  // namespace quickgraphtest

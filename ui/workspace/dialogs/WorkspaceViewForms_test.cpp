@@ -1,0 +1,315 @@
+// The display, zoom, size and scale dialogs driven as a user drives them.
+#include <gtest/gtest.h>
+
+#include "files/ModelFile.h"
+#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TestScript.h"
+#include "ui/workspace/dialogs/DialogsTestSupport.h"
+#include "ui/workspace/dialogs/WorkspaceViewForms.h"
+
+namespace view_forms_test {
+
+using namespace platform::ui;
+
+class ViewDialogs : public dialogstest::DialogTest {
+protected:
+    ViewDialogs() {
+        addJct(1, 1000, 1000, 2);  // shown as an icon (5)
+        addJct(2, 3000, 1000, 2);
+        jct(2).ShowOnWorkspace = 0;
+        addPipe(10, {{1000, 1000}, {3000, 1000}});
+        addPipe(11, {{1000, 1000}, {1000, 3000}});
+        pipe(2).ShowOnWorkspace = 3;  // a show code the dialog does not offer
+        DIALOG::ModelSavedFlag = -1;
+    }
+    ~ViewDialogs() override { DIALOG::ModelSavedFlag = -1; }
+    static int rowOf(const ListBox& list, int32_t index) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.itemData(i) == index) return i;
+        return -1;
+    }
+};
+
+TEST_F(ViewDialogs, TheDisplayRowsCarryTheirShowCodesAsMarks) {
+    WorkspaceDisplayForm form;
+    form.Show();
+    EXPECT_EQ(form.LST_ShowJcts.list(0).substr(0, 7), "x\t\t\t\t1\t");
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowJcts.list(1)), 3);
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowPipes.list(0)), 0);
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowPipes.list(1)), -1);
+    EXPECT_EQ(form.LST_ShowPipes.tabStops(), (std::vector<int>{9, 18, 27, 36, 56}));
+    EXPECT_EQ(form.LBL_TotalNum[0].caption(), "2");
+    EXPECT_EQ(form.LBL_ShownNum[0].caption(), "1");
+    EXPECT_EQ(form.LBL_ShownNum[1].caption(), "1");
+    EXPECT_EQ(form.LBL_Shown[0].caption(), "Shown as icons:");
+}
+
+TEST_F(ViewDialogs, AJunctionMovedLeftTwiceFromNotShownBecomesASolidBoxAndCountsOnlyAtTheIconColumn) {
+    WorkspaceDisplayForm form;
+    form.Show();
+    form.LST_ShowJcts.user().choose(1);
+    form.BTN_JShiftLeft.user().click();
+    form.BTN_JShiftLeft.user().click();
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowJcts.list(1)), 1);
+    EXPECT_EQ(form.LST_ShowJcts.list(1).substr(5, 2), "2\t");
+    EXPECT_EQ(form.ShownJcts(), 1);
+    form.BTN_JShiftLeft.user().click();
+    EXPECT_EQ(form.ShownJcts(), 2);
+    EXPECT_EQ(form.LBL_ShownNum[0].caption(), "2");
+    form.BTN_JShiftLeft.user().click();  // already in the first column
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowJcts.list(1)), 0);
+    form.BTN_JShiftRight.user().click();
+    EXPECT_EQ(form.ShownJcts(), 1);
+    // A pipe moves between its two columns only.
+    form.LST_ShowPipes.user().choose(0);
+    form.BTN_PShiftRight.user().click();
+    form.BTN_PShiftRight.user().click();
+    EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowPipes.list(0)), 1);
+    EXPECT_EQ(form.ShownPipes(), 0);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(jct(2).ShowOnWorkspace, 9);
+    EXPECT_EQ(pipe(1).ShowOnWorkspace, 0);
+    EXPECT_EQ(pipe(2).ShowOnWorkspace, 3);  // no mark: left alone
+    EXPECT_TRUE(dialogActions.has("release label 1"));
+    EXPECT_TRUE(dialogActions.has("give label 2"));
+    EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(ViewDialogs, ANewIconAtTheIconLimitShowsTheMessageAndStaysAnOutline) {
+    jct(2).ShowOnWorkspace = 9;
+    dialogActions.iconsLeft = 0;
+    TestScript script;
+    script.expectMessage("maximum number of icons").answer(platform::vbOK);
+    WorkspaceDisplayForm form;
+    form.Show();
+    form.LST_ShowJcts.user().choose(1);
+    form.BTN_JShiftLeft.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(dialogActions.has("give icon 2"));
+    EXPECT_EQ(jct(2).ShowOnWorkspace, 8);
+}
+
+TEST_F(ViewDialogs, CancelLeavesTheShowCodes) {
+    WorkspaceDisplayForm form;
+    form.Show();
+    form.BTN_SelectJcts[0].user().click();
+    form.BTN_JShiftRight.user().click();
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(jct(1).ShowOnWorkspace, 5);
+    EXPECT_EQ(jct(2).ShowOnWorkspace, 0);
+}
+
+TEST_F(ViewDialogs, TheSelectionButtonsFollowTheWorkspaceAndSelectSpecial) {
+    WORKMOD::AddPipeToSelection(2);
+    WorkspaceDisplayForm form;
+    form.Show();
+    form.BTN_SelectPipes[3].user().click();
+    EXPECT_FALSE(form.LST_ShowPipes.selected(0));
+    EXPECT_TRUE(form.LST_ShowPipes.selected(1));
+    form.BTN_SelectPipes[2].user().click();
+    EXPECT_TRUE(form.LST_ShowPipes.selected(0));
+    EXPECT_FALSE(form.LST_ShowPipes.selected(1));
+    TestScript script;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& special) {
+        EXPECT_EQ(special.AllowOnlyObjType(), 2);
+        EXPECT_TRUE(special.LST_ShowPipes.selected(0));
+        special.BTN_SelectPipes[0].user().click();
+        special.BTN_OK.user().click();
+    });
+    form.BTN_SelectPipes[4].user().click();
+    EXPECT_TRUE(form.LST_ShowPipes.selected(0));
+    EXPECT_TRUE(form.LST_ShowPipes.selected(1));
+    EXPECT_EQ(form.LST_ShowPipes.listIndex(), -1);
+}
+
+TEST_F(ViewDialogs, CustomZoomClampsTheTypedPercentage) {
+    const std::vector<std::pair<std::string, float>> cases = {{"300", 2.0f}, {"2", 0.05f}, {"abc", 0.05f},
+                                                              {"75", 0.75f}};
+    for (const auto& [typed, zoom] : cases) {
+        WORKMOD::WorkspaceView.Zoom = 0.5f;
+        ZoomForm form;
+        form.Show();
+        EXPECT_EQ(form.CMB_Zoom.listCount(), 25);
+        EXPECT_EQ(form.CMB_Zoom.list(0), "200");
+        EXPECT_EQ(form.CMB_Zoom.list(5), "100");
+        EXPECT_EQ(form.CMB_Zoom.list(24), "5");
+        EXPECT_EQ(form.CMB_Zoom.text(), "50");
+        form.CMB_Zoom.user().type(typed);
+        form.BTN_OK.user().click();
+        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, zoom) << typed;
+        EXPECT_FALSE(form.Cancelled);
+    }
+    // The visual report's zoom, and Cancel.
+    WORKMOD::VisualReportView.Zoom = 1.2f;
+    ZoomForm report;
+    report.SourceFormFlag = 5;
+    report.Show();
+    EXPECT_EQ(report.CMB_Zoom.text(), "120");
+    report.CMB_Zoom.user().type("40");
+    report.BTN_Cancel.user().click();
+    EXPECT_TRUE(report.Cancelled);
+    EXPECT_FLOAT_EQ(WORKMOD::VisualReportView.Zoom, 1.2f);
+}
+
+TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
+    ScopedScreen display(ScreenMetrics{});
+    dialogActions.pagesAcross = 2;
+    dialogActions.pagesDown = 2;
+    SizeForm form;
+    form.Show();
+    EXPECT_EQ(form.PagesAcross(), 2);
+    const float cellWidth = form.CellWidth(), cellHeight = form.CellHeight();
+    EXPECT_FLOAT_EQ(cellWidth, form.PIC_Size.width() / 4.0f);
+    EXPECT_NEAR(form.PIC_Size.height() * 1.0 / form.PIC_Size.width(), screen().height() * 1.0 / screen().width(), 1e-3);
+    EXPECT_FLOAT_EQ(cellHeight, form.PIC_Size.height() / 3.0f);
+    EXPECT_EQ(form.BTN_Cancel.top(), form.BTN_OK.top());
+    form.PIC_Size.user().mouseUp(vbLeftButton, 10, 10);
+    EXPECT_EQ(form.PagesAcross(), 1);
+    EXPECT_EQ(form.PagesDown(), 1);
+    form.PIC_Size.user().mouseUp(vbLeftButton, 2.5f * cellWidth, 1.5f * cellHeight);
+    EXPECT_EQ(form.PagesAcross(), 3);
+    EXPECT_EQ(form.PagesDown(), 2);
+    // The chosen pages are drawn as one filled box, then 3 + 4 page lines.
+    EXPECT_EQ(form.PageGrid.items().size(), 8u);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(dialogActions.has("pages 3 x 2"));
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST_F(ViewDialogs, ScaleAndFlipRefuseWhatCannotBeDone) {
+    struct Case {
+        int action;
+        std::string factor;
+        bool horizontal, selectedOnly;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {0, "0", true, false, "Scale factor must be larger than zero."},
+        {1, "0", true, false, "Scale factor must be larger than zero."},
+        {0, "100", false, false, "Neither horizontal or vertical are selected for scaling. No scaling performed."},
+        {1, "100", false, false, "Neither horizontal or vertical are selected for flipping. No flipping performed."},
+        {0, "50", true, true, "No pipes, junctions or annotations are selected for scaling. No scaling performed."},
+        {1, "50", true, true, "No pipes, junctions or annotations are selected for scaling. No flipping performed."},
+    };
+    for (const Case& c : cases) {
+        TestScript script;
+        script.expectMessage(c.message).answer(platform::vbOK);
+        ScaleWSForm form;
+        form.Show();
+        EXPECT_EQ(form.CMB_Scale.listCount(), 40);
+        EXPECT_EQ(form.CMB_Scale.list(39), "5");
+        form.OPT_Action[c.action].user().click();
+        if (c.action == 0) form.CMB_Scale.user().type(c.factor);
+        else form.CMB_Scale.setText(c.factor);
+        if (c.horizontal) form.CHK_Horiz.user().click();
+        if (c.selectedOnly) form.CHK_Select.user().click();
+        form.BTN_OK.user().click();
+        EXPECT_TRUE(script.done()) << c.message;
+        EXPECT_EQ(script.beeps(), 1);
+        EXPECT_TRUE(form.isLoaded());
+        EXPECT_EQ(script.messages().at(0).text, c.message);
+        EXPECT_EQ(script.messages().at(0).style, platform::vbExclamation);
+    }
+}
+
+TEST_F(ViewDialogs, FlipCaptionsDisableTheFactor) {
+    ScaleWSForm form;
+    form.Show();
+    EXPECT_EQ(form.CMB_Scale.text(), "100");
+    EXPECT_EQ(form.CHK_Horiz.caption(), "Scale &Horizontal");
+    form.OPT_Action[1].user().click();
+    EXPECT_EQ(form.CHK_Vert.caption(), "Flip &Vertical");
+    EXPECT_FALSE(form.CMB_Scale.enabled());
+    EXPECT_TRUE(form.IMG_FlipHorizontal.visible());
+    EXPECT_FALSE(form.IMG_ScaleHorizontal.visible());
+}
+
+TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {
+    WORKMOD::AddJctToSelection(2);
+    const float left1 = jct(1).ImageLeft(), left2 = jct(2).ImageLeft();
+    ScaleWSForm form;
+    form.Show();
+    form.CMB_Scale.user().type("200");
+    form.CHK_Horiz.user().click();
+    form.CHK_Select.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(jct(1).ImageLeft(), left1);
+    EXPECT_NE(jct(2).ImageLeft(), left2);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
+    EXPECT_EQ(dialogActions.calls.back(), "save last view off");
+}
+
+TEST_F(ViewDialogs, DeclinedResultClearingActsAsCancel) {
+    workspacetest::RecordingShell shell;
+    shell.confirm = false;
+    Link<WorkspaceEditShell>::Scoped shellLink(&shell);
+    const float left1 = jct(1).ImageLeft();
+    ScaleWSForm form;
+    form.Show();
+    form.CMB_Scale.user().type("200");
+    form.CHK_Horiz.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.Cancelled);
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(jct(1).ImageLeft(), left1);
+}
+
+TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
+    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    const float left = jct(1).ImageLeft();
+    {
+        ZoomForm form;
+        form.Show();
+        form.CMB_Zoom.user().type("150");
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        SizeForm form;
+        form.Show();
+        form.PIC_Size.user().mouseUp(vbLeftButton, 10, 10);
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        ScaleWSForm form;
+        form.Show();
+        form.CHK_Horiz.user().click();
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    {
+        WorkspaceDisplayForm form;
+        form.Show();
+        form.BTN_SelectJcts[0].user().click();
+        form.BTN_JShiftRight.user().click();
+        form.user().close();
+        EXPECT_TRUE(form.Cancelled);
+    }
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 0.5f);
+    EXPECT_FALSE(dialogActions.has("pages 1 x 1"));
+    EXPECT_EQ(jct(1).ImageLeft(), left);
+    EXPECT_EQ(jct(1).ShowOnWorkspace, 5);
+}
+
+TEST(WorkspaceDialogSizes, PipeAndJunctionDialogsHaveTheirSizes) {
+    EXPECT_EQ(WORKMOD::GetPipeDialogSize(), (std::pair<int, int>{11145, 8085}));
+    EXPECT_EQ(WORKMOD::GetJctDialogSize(0), (std::pair<int, int>{9600, 7200}));
+}
+
+TEST_F(ViewDialogs, JunctionDialogSizesGoByType) {
+    const std::vector<std::pair<int16_t, std::pair<int, int>>> cases = {
+        {2, {9810, 8055}}, {27, {12000, 8595}}, {11, {9570, 7185}}, {18, {9600, 7200}}};
+    for (const auto& [type, size] : cases) {
+        const int16_t j = addJct(static_cast<int16_t>(100 + type), 0, 0);
+        jct(j).JctType = type;
+        EXPECT_EQ(WORKMOD::GetJctDialogSize(j), size) << type;
+    }
+}
+
+}  // namespace view_forms_test
