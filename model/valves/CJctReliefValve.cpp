@@ -61,8 +61,9 @@ void CJctReliefValve::ParseJctTypeData(const std::string& DataString, int32_t& I
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
 
     read.integer(ValveType);
+    // The variable-Cv model (5) is read back as stored: mapping it to Cv would drop the valve's curve on every
+    // save and reload and on every database entry.
     read.integer(LossType);
-    if (LossType == kReliefVariableCvLoss) LossType = ValveLossModel::Cv;
     const int16_t pressureTypeRead = readCurveFields(read);
     read.integer(ValveState);
     read.integer(CrackPressureType);

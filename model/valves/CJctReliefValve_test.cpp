@@ -62,14 +62,30 @@ TEST_F(ReliefValveTest, NewTypePartHoldsItsDefaultsAndRoundTrips) {
     EXPECT_EQ(reliefOf(*third).BuildJctTypeData(true), custom);
 }
 
-TEST_F(ReliefValveTest, VariableCvLossReadsAsCvAndIsNeverDefinedInMemory) {
+TEST_F(ReliefValveTest, VariableCvLossSurvivesSaveAndReloadAndADatabaseEntry) {
     auto jct = placed(21);
     CJctReliefValve& relief = reliefOf(*jct);
+    relief.LossType = kReliefVariableCvLoss;
+    relief.CrackPressure = 40;
+    relief.CrackPressureUnits = "psid";
+    for (const bool customOnly : {false, true}) {
+        const std::string record = relief.BuildJctTypeData(customOnly);
+        EXPECT_EQ(record.substr(0, 4), ",1,5");
+        auto other = placed(21, customOnly ? 3 : 2, customOnly ? 3 : 2);
+        CJctReliefValve& read = reliefOf(*other);
+        parseInto(read, record, customOnly, 2);
+        EXPECT_EQ(read.LossType, kReliefVariableCvLoss) << customOnly;
+        EXPECT_EQ(read.BuildJctTypeData(customOnly), record) << customOnly;
+    }
     std::string record = relief.BuildJctTypeData(false);
-    record.replace(0, 4, ",1,5");
+    record.replace(0, 4, ",1,0");
     parseInto(relief, record, false, 2);
     EXPECT_EQ(relief.LossType, ValveLossModel::Cv);
+}
 
+TEST_F(ReliefValveTest, VariableCvLossIsNeverDefinedInMemory) {
+    auto jct = placed(21);
+    CJctReliefValve& relief = reliefOf(*jct);
     relief.LossType = kReliefVariableCvLoss;
     relief.CrackPressureUnits = "psid";
     std::string message = "kept";

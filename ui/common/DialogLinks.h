@@ -84,6 +84,7 @@ public:
     virtual int16_t WorkspacePipeIndex() { return 0; }
     virtual void SetWorkspacePipeIndex(int16_t pipeIndex) { (void)pipeIndex; }
     virtual void SetOpeningSpecWindow(bool opening) { (void)opening; }
+    virtual bool IsOpeningSpecWindow() { return false; }
     // Where the drawing stands: the zoom, the picture box's left and top and its scale left and top (twips), the
     // screen pixel of the workspace window's client origin, and the width of the base junction image (twips, no
     // zoom). False when there is no workspace window.

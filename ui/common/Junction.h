@@ -184,7 +184,8 @@ void UpdateBaseAreaLabel(JunctionDialog& dialog);
 float GetBaseAreaFromDialog(JunctionDialog& dialog);
 // The "Get Nominal Diameter..." button: a catalog inner diameter, in the table's diameter unit, into the current
 // cell of the diameter column, picked in the Nominal Diameter window opened on the upstream pipe's material.
-void InsertDiameterFromMaterial(JunctionDialog& dialog);
+// Without an upstream pipe the window starts on the pipe entered last, or on "Steel" when `fromLastPipe` is false.
+void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe = true);
 // Mode 0 the constant-loss entry, 1 the curve-data button.
 void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode);
 

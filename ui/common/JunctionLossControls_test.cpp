@@ -231,6 +231,15 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
         });
         Junction::InsertDiameterFromMaterial(dialog);
     }
+    // Asked to ignore the last pipe, the window starts on steel even with the switch on.
+    NewObjectPrefs.UseLastPipe = -1;
+    NewObjectPrefs.LastSize = "3 in";
+    script.onModal<DiameterForm>([](DiameterForm& f) {
+        EXPECT_EQ(f.CMB_Material.text(), "Steel");
+        f.BTN_Cancel.user().click();
+    });
+    Junction::InsertDiameterFromMaterial(dialog, false);
+    EXPECT_TRUE(script.done());
     NewObjectPrefs = NewObjectPreferences{};
 }
 

@@ -229,7 +229,7 @@ void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode) {
         }
 }
 
-void InsertDiameterFromMaterial(JunctionDialog& dialog) {
+void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
     platform::ui::Form& form = dialog.DialogForm();
     auto* grid = named<platform::ui::Grid>(form, "GRD_LossMultiplier");
     if (!grid) return;
@@ -257,7 +257,8 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog) {
     if (pipe) {
         if (select(picker.CMB_Material, pipe->Material) && select(picker.CMB_Size, pipe->Size))
             select(picker.CMB_Type, pipe->MaterialType);
-    } else if (NewObjectPrefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(NewObjectPrefs.LastMaterial)) {
+    } else if (fromLastPipe && NewObjectPrefs.UseLastPipe != 0 &&
+               CommonStrings::IsStringDefined(NewObjectPrefs.LastMaterial)) {
         // Without an upstream pipe the pipe entered last is the likeliest size.
         if (select(picker.CMB_Material, NewObjectPrefs.LastMaterial) && select(picker.CMB_Size, NewObjectPrefs.LastSize)) {
             picker.CMB_Type.setListIndex(-1);

@@ -6,22 +6,17 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/ControlServices.h"
 #include "model/compressors/CJctCompressor.h"
-#include "model/junctions/CCustomJct.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionCustomLossItem.h"
-#include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
-#include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
-#include "ui/common/JctSameAsChooser.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
-#include "platform/system/HtmlHelp.h"
 #include "foundation/AppGlobals.h"
 
 #include <algorithm>
@@ -33,9 +28,6 @@ namespace {
 
 constexpr int32_t kOptionalDataColor = 0xC0FFC0;
 constexpr int32_t kFlashColor = 0xC0FFFF;
-const char* const kTabCaptions[] = {"  Compressor/Fan Mode&l  ", "  &Variable Speed  ", "  &Transient  ",
-                                    "  O&ptional  ",                "  Optimi&zation  ",   "  No&tes  ",
-                                    "  &Status  "};
 
 bool isDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
@@ -43,6 +35,13 @@ std::string withoutAmpersand(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
     return text;
 }
+
+const JunctionFormLayout kLayout{"CompressorForm",
+                                 "Compressor/Fan Specifications",
+                                 17,
+                                 {"  Compressor/Fan Mode&l  ", "  &Variable Speed  ", "  &Transient  ", "  O&ptional  ",
+                                  "  Optimi&zation  ", "  No&tes  ", "  &Status  "},
+                                 539};
 
 // Selects the entry of the text; false (and no change) when the list lacks it.
 bool selectText(ComboBox& combo, const std::string& text) {
@@ -62,11 +61,7 @@ std::string preferredUnit(int family) {
 
 }  // namespace
 
-CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specifications") {
-    for (int t = 0; t < 7; ++t) {
-        TAB_Specs.setTabCaption(t, kTabCaptions[t]);
-        TAB_Specs.placeOnTab(FRM_TabFolder[t], t);
-    }
+CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     auto group = [](auto& options, Control& frame) {
         for (int i : options.indexes()) options[i].setContainer(&frame);
     };
@@ -82,8 +77,7 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     group(OPT_AbsoluteTransient, FRM_AbsoluteTransient);
     group(OPT_StartTransient, FRM_StartTransient);
     group(OPT_ApplyTransient, FRM_ApplyTransient);
-    group(OPT_Optimize, FRM_Optimize);
-    group(OPT_IncludeCost, FRM_IncludeCost);
+    group(OPT_Optimize, FRM_CompressorOptimize);
     for (Control* c : std::initializer_list<Control*>{&FRM_Type, &FRM_Stagnation, &FRM_AssignedFlowHead,
                                                        &CHK_CheckValve, &CHK_ModifyDensity, &FRM_Thermal,
                                                        &BTN_PumpConfig, &TAB_Curve})
@@ -128,10 +122,10 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         TAB_TransientData.placeOnTab(CHK_RepeatTransient[i], i);
         CHK_RepeatTransient[i].setCaption("&Repeat Transient");
     }
-    for (Control* c : std::initializer_list<Control*>{&TXT_DesignFactorJct, &FRM_MultiplePumps, &FRM_SpecialCondition,
+    for (Control* c : std::initializer_list<Control*>{&FRM_MultiplePumps, &FRM_SpecialCondition,
                                                        &GRD_EfficiencyData, &CMB_EffPowerUnits, &LBL_OptionalData})
         c->setContainer(&FRM_TabFolder[3]);
-    for (Control* c : std::initializer_list<Control*>{&LST_Constraints, &FRM_Optimize, &FRM_IncludeCost, &LST_PumpList})
+    for (Control* c : std::initializer_list<Control*>{&LST_Constraints, &FRM_CompressorOptimize, &LST_PumpList})
         c->setContainer(&FRM_TabFolder[4]);
     for (Control* c : std::initializer_list<Control*>{&LBL_PumpList, &FRM_Linking})
         c->setContainer(&FRM_TabFolder[4]);
@@ -141,10 +135,6 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     BTN_SelectConstraint[2].setCaption("&Invert");
     LBL_PumpList.setCaption("Compressor/Fan L&ist:");
     FRM_Linking.setCaption("Linking");
-    TXT_Notes.setContainer(&FRM_TabFolder[5]);
-    BTN_ClearNotes.setContainer(&FRM_TabFolder[5]);
-    BTN_ClearNotes.setCaption("Clear Te&xt");
-    LST_Undefined.setContainer(&FRM_TabFolder[6]);
 
     OPT_Type[0].setCaption("Comp&ressor/Fan Curve");
     OPT_Type[1].setCaption("Vol&umetric Flow Rate Fixed (at Inlet)");
@@ -188,8 +178,7 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     OPT_ApplyTransient[1].setCaption("I&gnore Transient Data");
     OPT_Optimize[0].setCaption("&Do Not Optimize");
     OPT_Optimize[1].setCaption("Opt&imize");
-    OPT_IncludeCost[0].setCaption("Do Not Inclu&de Cost");
-    OPT_IncludeCost[1].setCaption("Include Cost in Cost &Report Only");
+    // "&I" is the optimize option's key here.
     OPT_IncludeCost[2].setCaption("Include &Cost in Cost Report and Objective");
     LST_Constraints.setMultiSelect(1);
     CHK_CheckValve.setCaption("Integral Check Valve");
@@ -199,26 +188,14 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
     LBL_Description.setCaption("Description:");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setBackColor(kOptionalDataColor);
-    LBL_ReadOnly.setCaption("READ-ONLY INFORMATION");
-    LBL_ReadOnly.setVisible(false);
     TAB_Curve.setTabCaption(0, "  Head Rise  ");
     TAB_Curve.setTabCaption(1, "  Efficiency  ");
-    BTN_OK.setCaption("OK");
-    BTN_OK.setDefault(true);
-    BTN_Cancel.setCaption("Cancel");
-    BTN_Cancel.setCancel(true);
     TIM_ButtonFlash.setInterval(250);
     TIM_ButtonFlash.setEnabled(false);
 
-    on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
-    on(Event::Load, [this](EventArgs&) { Form_Load(); });
-    on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
-    setKeyPreview(true);
-    on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
-    on(Event::DblClick, [this](EventArgs&) {
-        EventArgs f2;
-        f2.keyCode = vbKeyF2;
-        Form_KeyDown(f2);
+    // After the frame's load: a curve compressor without curves asks for them.
+    on(Event::Load, [this](EventArgs&) {
+        if (OPT_Type[0].value() && compressor().NumConfigs() == 0) FlashCurveButton(true);
     });
     for (int i : OPT_Type.indexes()) OPT_Type[i].on(Event::Click, [this, i](EventArgs&) { OPT_Type_Click(i); });
     for (int i : OPT_Speed.indexes()) OPT_Speed[i].on(Event::Click, [this, i](EventArgs&) { OPT_Speed_Click(i); });
@@ -237,23 +214,11 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         SetupTransientGrids();
     });
     CMB_ControlSetpointUnits.on(Event::Click, [this](EventArgs&) { SetupTransientGrids(); });
-    CMB_CustomList.on(Event::Click, [this](EventArgs&) { CMB_CustomList_Click(); });
-    CMB_SameAs.on(Event::Click, [this](EventArgs&) { CMB_SameAs_Click(); });
-    CMB_SameAs.on(Event::LostFocus, [this](EventArgs&) {
-        const bool wasLoading = loading_;
-        loading_ = true;
-        CMB_SameAs.setListIndex(-1);
-        loading_ = wasLoading;
-    });
     for (int i : CMB_PumpConfig.indexes())
         CMB_PumpConfig[i].on(Event::Click, [this, i](EventArgs&) { CMB_PumpConfig_Click(i); });
     BTN_PumpConfig.on(Event::Click, [this](EventArgs&) { BTN_PumpConfig_Click(); });
     BTN_PumpConfig.on(Event::LostFocus, [this](EventArgs&) { FlashCurveButton(false); });
     TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
-    TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
-    LST_Undefined.on(Event::Click, [this](EventArgs&) {
-        for (int i = 0; i < LST_Undefined.listCount(); ++i) LST_Undefined.setSelected(i, false);
-    });
     GRD_EfficiencyData.setEditable(true);
     GRD_EfficiencyData.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col == 0; });
     GRD_EfficiencyData.on(Event::ValidateEdit, [this](EventArgs& e) { ValidateGridCell(GRD_EfficiencyData, e, true); });
@@ -269,11 +234,6 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) {
             CommonControls::SetListBoxSelection(kSelectionModes[i], LST_Constraints, true);
         });
-    TXT_Notes.on(Event::LostFocus, [this](EventArgs&) { MarkNotesTab(); });
-    BTN_ClearNotes.on(Event::Click, [this](EventArgs&) {
-        TXT_Notes.setText("");
-        MarkNotesTab();
-    });
     BTN_EditLossGrid.setCaption("Edit Table");
     BTN_EditLossGrid.setContainer(&FRM_TabFolder[3]);
     ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
@@ -311,31 +271,8 @@ CompressorForm::CompressorForm() : Form("CompressorForm", "Compressor/Fan Specif
         BTN_ShowGraph[i].setCaption("Sho&w Graph...");
         BTN_ShowGraph[i].on(Event::Click, [this, i](EventArgs&) { ShowTransientGraph(static_cast<int16_t>(i)); });
     }
-    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
-    BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
-    BTN_Help.setCaption("&Help");
-    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
-    BTN_Jump.setCaption("&Jump...");
-    BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
-    for (int i : LBL_ConnectedPipe.indexes()) {
-        LBL_ConnectedPipe[i].on(Event::DblClick, [this, i](EventArgs&) { JumpToPipeLabel(i); });
-        LBL_ConnectedPipe[i].on(Event::MouseDown, [this, i](EventArgs& e) {
-            const int16_t pipe = LabelPipeIndex(i);
-            if (e.button == vbRightButton && pipe > 0) DialogLinks::workspace().ShowPipePopupData(pipe, LBL_ConnectedPipe[i]);
-        });
-        LBL_ConnectedPipe[i].on(Event::MouseUp, [](EventArgs& e) {
-            if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
-        });
-    }
-    BTN_ChangeIcon.setCaption("Change &Icon...");
-    BTN_ChangeIcon.on(Event::Click, [this](EventArgs&) {
-        Junction::ChooseJctIcon(*this, *FormJctObj);
-    });
-    CHK_DefaultIconSize.setCaption("Use &Default Icon Size");
-    LBL_IconSize.setCaption("&Custom Icon Size:");
-    for (const char* size : {"100%", "75%", "50%", "25%"}) CMB_IconSize.AddItem(size);
-    CMB_IconSize.setListIndex(0);
-    CHK_DefaultIconSize.on(Event::Click, [this](EventArgs&) { CHK_DefaultIconSize_Click(); });
+    // The frame hides the dialog first; the flashing ends with it.
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { FlashCurveButton(false); });
     IMG_Equation.setContainer(&FRM_TabFolder[0]);
 }
 
@@ -355,132 +292,18 @@ std::string CompressorForm::CustomRecord() const {
     return record;
 }
 
-void CompressorForm::FormUsage(int32_t usage) {
-    formUsage_ = usage;
-    if (usage == 1) TAB_Specs.setTabVisible(6, false);
-}
-
-void CompressorForm::PositionForm(float left, float top) {
-    if (left < 0 || top < 0) {
-        if (Form* main = mainForm()) Move(main->left() + (main->width() - width()) / 2, main->top() + (main->height() - height()) / 2);
-        return;
-    }
-    Move(static_cast<int>(left), static_cast<int>(top));
-}
-
 CJctCompressor& CompressorForm::compressor() const {
     return *dynamic_cast<CJctCompressor*>(FormJctObj->SpecificJunctionType());
 }
 
-CJctCommon* CompressorForm::modelJunction() const {
-    if (CurrentJctIndex < 1 || static_cast<size_t>(CurrentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(CurrentJctIndex)].get();
-}
-
-int CompressorForm::selectedIndex(ControlArray<OptionButton>& options) const {
-    for (int i : options.indexes())
-        if (options[i].value()) return i;
-    return -1;
-}
-
-void CompressorForm::Form_Initialize() {
-    Cancelled = false;
-    JumpToJctIndex = 0;
-    JumpToPipeIndex = 0;
-    FormJctObj = std::make_shared<CJctCommon>();
-    FormJctObj->InitializeJctType(CJctCompressor::kTypeCode);
-    FormJctObj->ThisIsATempObj = true;
+void CompressorForm::LoadForm() {
+    const bool jumped = loadedOnce_;
     tempRawData_.clear();
-}
-
-void CompressorForm::Form_Load() {
-    LoadFromModel();
-    for (int t = 0; t < 7; ++t) FRM_TabFolder[t].setEnabled(t == 0);
-    TAB_Specs.setTab(0);
-    if (OPT_Type[0].value() && compressor().NumConfigs() == 0) FlashCurveButton(true);
-}
-
-void CompressorForm::LoadFromModel() {
-    BTN_Cancel.setEnabled(true);
-    loading_ = true;
-    if (CJctCommon* model = modelJunction()) {
-        model->SetConnectedPipes(true);
-        FormJctObj->CopyMeFrom(*model, 1);
-        TXT_JctNumber.setText(std::to_string(model->Number()));
-    } else {
-        DisableJunctionIdentity();
-        CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
-        if (scratch && scratch->JctType == CJctCompressor::kTypeCode) {
-            if (formUsage_ == 4) {
-                FormJctObj->CopyMeFrom(*scratch, 1);
-            } else {
-                FormJctObj->IconIndex = scratch->IconIndex;
-                FormJctObj->IconRotation = scratch->IconRotation;
-            }
-        }
-    }
-    FillUnitLists();
-    CMB_CustomList.Clear();
-    CMB_CustomList.AddItem("(None)");
-    for (size_t i = 1; i < CustomJcts.size(); ++i) {
-        const CCustomJct* component = CustomJcts[i].get();
-        if (!component || component->JctType != CJctCompressor::kTypeCode) continue;
-        CMB_CustomList.AddItem(component->CustomName);
-        CMB_CustomList.setItemData(CMB_CustomList.listCount() - 1, static_cast<int32_t>(i));
-    }
-    CMB_CustomList.setListIndex(0);
-    CMB_SameAs.Clear();
-    const int16_t ownNumber = modelJunction() ? modelJunction()->Number() : 0;
-    for (size_t i = 1; i < Junctions.size() && i <= static_cast<size_t>(NumJcts); ++i) {
-        const CJctCommon* other = Junctions[i].get();
-        if (!other || other->JctType != CJctCompressor::kTypeCode || other->Number() == ownNumber) continue;
-        CMB_SameAs.AddItem(std::to_string(other->Number()) + " " + other->Name());
-        CMB_SameAs.setItemData(CMB_SameAs.listCount() - 1, static_cast<int32_t>(i));
-    }
-    parentEntry_ = -1;
-    if (modelJunction()) {
-        const int16_t parent = DialogLinks::workspace().ParentJunctionIndex(ownNumber);
-        if (parent > 0) {
-            CMB_SameAs.AddItem("Parent Junction Data");
-            parentEntry_ = CMB_SameAs.listCount() - 1;
-            CMB_SameAs.setItemData(parentEntry_, parent);
-        }
-    }
-    ShowJctData();
-    if (formUsage_ == 3 || formUsage_ == 4) SetReadOnlyMode();
+    JunctionForm::LoadForm();
     TAB_Curve.setTab(0);
-    // One F2 stroke from the opposite state applies the preference.
-    highlight_ = !CompressorDialogPrefs.HighlightRequired;
-    EventArgs f2;
-    f2.keyCode = vbKeyF2;
-    Form_KeyDown(f2);
-    loading_ = false;
-    if (TXT_Elevation.text().empty()) ApplyDefaultElevationUnits();
-}
-
-void CompressorForm::ApplyDefaultElevationUnits() {
-    if (!ParameterPrefs.PresetsElevation()) return;
-    TXT_Elevation.setText(numberText(ParameterPrefs.DefaultElevation));
-    CMB_ElevationUnits.setText(ParameterPrefs.DefaultElevationUnits);
-}
-
-void CompressorForm::DisableJunctionIdentity() {
-    TXT_JctNumber.setText("");
-    TXT_JctNumber.setEnabled(false);
-    BTN_Jump.setEnabled(false);
-    for (int i : LBL_ConnectedPipe.indexes()) {
-        LBL_ConnectedPipe[i].setCaption("None");
-        LBL_ConnectedPipe[i].setEnabled(false);
-    }
-}
-
-void CompressorForm::SetReadOnlyMode() {
-    BTN_OK.setVisible(false);
-    BTN_Cancel.setCaption("Close");
-    BTN_Jump.setEnabled(false);
-    CMB_SameAs.setEnabled(false);
-    CMB_CustomList.setEnabled(false);
-    LBL_ReadOnly.setVisible(true);
+    // A jump to another compressor starts its temporary curve tables at once, as the first opening does on use.
+    if (jumped) BuildTempRawData();
+    loadedOnce_ = true;
 }
 
 void CompressorForm::FillUnitLists() {
@@ -492,30 +315,10 @@ void CompressorForm::FillUnitLists() {
     CMB_NumPumps.setListIndex(0);
 }
 
-void CompressorForm::ShowConnectedPipes() {
-    const CJctCommon& j = *FormJctObj;
-    std::string in = "None", out = "None";
-    for (int16_t p = 1; p <= 2; ++p) {
-        const int16_t n = j.PipeNumber(p);
-        if (n > 0 && in == "None") in = std::to_string(n);
-        if (n < 0 && out == "None") out = std::to_string(-n);
-    }
-    LBL_ConnectedPipe[0].setCaption(in);
-    LBL_ConnectedPipe[1].setCaption(out);
-}
-
-void CompressorForm::LoadCommonData() {
-    Junction::LoadJctDialogCommonData(*this);
-    MarkNotesTab();
-}
-
-void CompressorForm::ApplyCommonData() { Junction::ApplyJctDialogCommonData(*this); }
-
 void CompressorForm::ShowJctData() {
-    const bool wasLoading = loading_;
-    loading_ = true;
+    const bool wasLoading = Loading();
+    SetLoading(true);
     CJctCompressor& c = compressor();
-    if (modelJunction()) ShowConnectedPipes();
     for (TextBox* box : {&TXT_AssignedFlowHead, &TXT_NominalEfficiency, &TXT_Speed, &TXT_ControlSetpoint,
                          &TXT_PolytropicConstant})
         box->setText("");
@@ -597,17 +400,17 @@ void CompressorForm::ShowJctData() {
     showEff(c.MotorEfficiency().get(), 1);
     showEff(c.VFDEfficiency().get(), 3);
     if (c.MotorEfficiency() && isDefined(c.MotorEfficiency()->XUnits)) selectText(CMB_EffPowerUnits, c.MotorEfficiency()->XUnits);
-    LoadCommonData();
+    JunctionForm::ShowJctData();
     if (c.CompressorType() == CompressorModel::Curve) {
-        loading_ = false;
+        SetLoading(false);
         SelectCurrentConfigInLists();
         ShowCurrentConfig();
-        loading_ = true;
+        SetLoading(true);
     }
     MarkVariableSpeedTab();
     MarkOptionalTab();
     MarkTransientTab();
-    loading_ = wasLoading;
+    SetLoading(wasLoading);
 }
 
 void CompressorForm::SetupEfficiencyGrid() {
@@ -632,7 +435,7 @@ void CompressorForm::SetupEfficiencyGrid() {
 }
 
 void CompressorForm::ResetCustomComponentChoice() {
-    if (loading_) return;
+    if (Loading()) return;
     if (CMB_CustomList.listIndex() > 0) {
         CMB_CustomList.setListIndex(0);
         Beep();
@@ -656,16 +459,16 @@ void CompressorForm::OPT_Type_Click(int index) {
         FRM_Stagnation.setEnabled(true);
         CHK_CheckValve.setVisible(true);
         OPT_Stagnation[0].setEnabled(true);
-        if (!loading_) {
+        if (!Loading()) {
             if (OPT_Speed[1].value()) {
                 OPT_ControlExceed[0].setValue(true);
-                if (selectedIndex(OPT_ControlType) < 0) OPT_ControlType[1].setValue(true);
+                if (SelectedIndex(OPT_ControlType) < 0) OPT_ControlType[1].setValue(true);
             } else if (!OPT_Speed[0].value()) {
                 OPT_Speed[0].setValue(true);
             }
         }
         SetAddedPressureChoices();
-        if (!loading_) {
+        if (!Loading()) {
             if (BTN_PumpConfig.SetFocus()) FlashCurveButton(true);
         }
     } else {
@@ -704,7 +507,7 @@ void CompressorForm::OPT_Type_Click(int index) {
         } else {
             OPT_Stagnation[0].setEnabled(true);
         }
-        if (!loading_) TXT_AssignedFlowHead.SetFocus();
+        if (!Loading()) TXT_AssignedFlowHead.SetFocus();
     }
     SetupTransientGrids();
     RefreshHighlight();
@@ -726,15 +529,15 @@ void CompressorForm::OPT_Speed_Click(int index) {
         LBL_Speed.setEnabled(false);
         CommonControls::SetTextBoxEnabled(TXT_Speed, false, true, false);
         FRM_Control.setEnabled(true);
-        if (selectedIndex(OPT_ControlType) < 0)
+        if (SelectedIndex(OPT_ControlType) < 0)
             OPT_ControlType[1].setValue(true);
-        else if (!loading_)
+        else if (!Loading())
             SetupControlSetpoint();
     } else {
         FRM_Control.setEnabled(false);
         CommonControls::SetTextBoxEnabled(TXT_Speed, true, true, false);
         LBL_Speed.setEnabled(true);
-        if (!loading_) {
+        if (!Loading()) {
             if (TXT_Speed.text().empty()) TXT_Speed.setText("100");
             TXT_Speed.SetFocus();
         }
@@ -748,7 +551,7 @@ void CompressorForm::OPT_ControlType_Click(int index) {
 }
 
 void CompressorForm::SetupControlSetpoint() {
-    const int type = selectedIndex(OPT_ControlType);
+    const int type = SelectedIndex(OPT_ControlType);
     const std::string previous = CMB_ControlSetpointUnits.text();
     CMB_ControlSetpointUnits.Clear();
     switch (type) {
@@ -763,7 +566,7 @@ void CompressorForm::SetupControlSetpoint() {
     FRM_StagnationControl.setEnabled(!flow);
     FRM_ControlExceed.setEnabled(!flow);
     TXT_Speed.setText("");
-    if (!loading_) TXT_ControlSetpoint.SetFocus();
+    if (!Loading()) TXT_ControlSetpoint.SetFocus();
     SetupTransientGrids();
 }
 
@@ -771,7 +574,7 @@ void CompressorForm::OPT_Thermal_Click(int index) {
     if (index == 1) {
         CommonControls::SetTextBoxEnabled(TXT_PolytropicConstant, true, true, false);
         LBL_ThermalComment.setCaption("Efficiency data not required and will be ignored.");
-        if (!loading_) TXT_PolytropicConstant.SetFocus();
+        if (!Loading()) TXT_PolytropicConstant.SetFocus();
         RefreshHighlight();
         return;
     }
@@ -789,7 +592,7 @@ void CompressorForm::CHK_ModifyDensity_Click() {
     TXT_Density.setEnabled(on);
     CMB_DensityUnits.setEnabled(on);
     if (on) {
-        if (!loading_) TXT_Density.SetFocus();
+        if (!Loading()) TXT_Density.SetFocus();
     } else {
         TXT_Density.setText("");
     }
@@ -834,15 +637,7 @@ void CompressorForm::MarkTransientTab() {
     markTab("Transient", OPT_ApplyTransient[0].value() && scratch.YDataVaries(1), "Transient");
 }
 
-void CompressorForm::TAB_Specs_Click(int previous) {
-    if (previous >= 0 && previous < 7) FRM_TabFolder[previous].setEnabled(false);
-    const int now = TAB_Specs.currentTab();
-    FRM_TabFolder[now].setEnabled(true);
-    if (now == 6) {
-        CollectJctData();
-        LST_Undefined.Clear();
-        for (const std::string& item : FormJctObj->ShowSpecWindowStatus()) LST_Undefined.AddItem(item);
-    }
+void CompressorForm::AfterTabChange() {
     MarkVariableSpeedTab();
     MarkOptionalTab();
     MarkTransientTab();
@@ -867,37 +662,13 @@ void CompressorForm::ValidateGridCell(Grid& grid, EventArgs& e, bool nonNegative
 
 // --- keys and the highlight of required fields ---
 
-void CompressorForm::Form_KeyDown(EventArgs& e) {
-    constexpr int kKeyF5 = 116;
-    if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
-        DialogLinks::shell().ShowWindowsCalculator();
-        e.keyCode = 0;
-    } else if (e.keyCode == vbKeyF1) {
-        e.keyCode = 0;
-        BTN_Help_Click();
-    } else if (e.keyCode == kKeyF5) {
-        e.keyCode = 0;
-        if (NumJcts <= 1 || !BTN_Jump.enabled()) return;
-        const int16_t next = Junction::GetNextJctIndexByNumber(
-            static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentJctIndex : CurrentJctIndex));
-        if (next <= 0) return;
-        JumpToJctIndex = next;
-        JumpToPipeIndex = 0;
-        BTN_Jump_Click();
-    } else if (e.keyCode == vbKeyF2) {
-        highlight_ = !highlight_;
-        ApplyHighlight();
-        e.keyCode = 0;
-    }
-}
-
-void CompressorForm::ApplyHighlight() {
+void CompressorForm::PaintHighlight(bool on) {
     const int32_t lit = Junction::GetHighlightBackColor();
     const bool curve = OPT_Type[0].value();
     const bool controlled = curve && OPT_Speed[1].value();
     const bool polytropic = OPT_Thermal[1].value();
-    auto paint = [this, lit](Control& control, bool required, int32_t unlit) {
-        control.setBackColor(highlight_ && required ? lit : unlit);
+    auto paint = [on, lit](Control& control, bool required, int32_t unlit) {
+        control.setBackColor(on && required ? lit : unlit);
     };
     for (int i : CMB_PumpConfig.indexes()) paint(CMB_PumpConfig[i], curve, vbWindowBackground);
     paint(TXT_AssignedFlowHead, !curve, vbWindowBackground);
@@ -906,10 +677,6 @@ void CompressorForm::ApplyHighlight() {
     for (int i : TXT_EventValue.indexes()) paint(TXT_EventValue[i], EventShown(i), vbWindowBackground);
     for (int i : LBL_ConnectedPipe.indexes()) paint(LBL_ConnectedPipe[i], true, vbButtonFace);
     paint(TXT_Elevation, true, vbWindowBackground);
-}
-
-void CompressorForm::RefreshHighlight() {
-    if (!loading_ && highlight_) ApplyHighlight();
 }
 
 // --- flashing of the curve button ---
@@ -926,7 +693,7 @@ void CompressorForm::FlashCurveButton(bool start) {
 }
 
 void CompressorForm::TIM_ButtonFlash_Timer() {
-    if (loading_ || !BTN_PumpConfig.visible() || !BTN_PumpConfig.enabled()) return;
+    if (Loading() || !BTN_PumpConfig.visible() || !BTN_PumpConfig.enabled()) return;
     if (flashCount_ >= ButtonFlashPrefs.NumFlashes) {
         flashCount_ = 0;
         TIM_ButtonFlash.setEnabled(false);
@@ -945,16 +712,18 @@ void CompressorForm::TIM_ButtonFlash_Timer() {
 
 bool CompressorForm::ValidateEntries() {
     bool failed = false;
-    if (CJctCommon* model = modelJunction()) {
+    if (CJctCommon* model = ModelJunction()) {
         if (TXT_JctNumber.text().empty())
             TXT_JctNumber.setText(std::to_string(model->Number()));
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateInitialPressureText(*this, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_AssignedFlowHead, "Compressor Flow", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_NominalEfficiency, "Nominal Efficiency", 0, 1, 100, 0);
+    Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (OPT_Type[0].value() && OPT_Speed[1].value()) {
-        const int type = selectedIndex(OPT_ControlType);
+        const int type = SelectedIndex(OPT_ControlType);
         if (type == 1 || type == 2)
             failed |= CommonControls::ValidateNumericTextRange(TXT_ControlSetpoint, "Flow", 0, 1, 0, 2);
         else if (type == 4 || type == 6)
@@ -971,7 +740,7 @@ bool CompressorForm::ValidateEntries() {
 bool CompressorForm::ApplyChanges() {
     CJctCompressor& c = compressor();
     const bool curve = OPT_Type[0].value();
-    const int thermal = selectedIndex(OPT_Thermal);
+    const int thermal = SelectedIndex(OPT_Thermal);
     if (curve && thermal != 2) {
         const CCompressorConfiguration* current = c.CompConfig(c.CurrentConfig);
         if (current && current->EfficiencyDataExists()) {
@@ -993,46 +762,45 @@ bool CompressorForm::ApplyChanges() {
             "\n\n" + "Do you want to continue exiting this window and use the density correction?";
         if (MsgBox(question, vbQuestion + vbOKCancel) != vbOK) return false;
     }
-    if (!ValidateEntries()) return false;
-    if (formUsage_ == 0 && DialogLinks::shell().ConfirmClearResults() < 0) return false;
-    CollectJctData();
+    return JunctionForm::AcceptForm();
+}
+
+bool CompressorForm::CheckCollectedData(const CJctCommon* model) {
     CollectTempRawData();
     // A database component edited here is no longer that component.
-    if (isDefined(FormJctObj->CustomName) && !customReference_.empty() &&
-        CustomRecord() != customReference_)
+    if (isDefined(FormJctObj->CustomName) && !customReference_.empty() && CustomRecord() != customReference_)
         FormJctObj->CustomName = "None";
-    if (formUsage_ == 0) {
+    if (FormUsage() == Junction::kUsageEdit) {
         std::string message;
         if (!compressor().SteadyTransientConsistent(*FormJctObj, message)) {
             MsgBox(message, vbExclamation);
             return false;
         }
     }
-    CJctCommon* model = modelJunction();
-    if (!model) return true;
     // The workspace marks junctions with a varying transient: one that starts or stops varying needs a redraw.
-    if (auto* before = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
-        const CRawDataSet* was = before->TransientData(0);
-        const CRawDataSet* now = compressor().TransientData(0);
-        if ((was && was->YDataVaries(1)) != (now && now->YDataVaries(1))) WorkspaceRedrawNeeded = true;
-    }
-    model->CopyMeFrom(*FormJctObj, 2);
-    if (formUsage_ == 0)
-        Junction::UpdateJctAfterEdit(CurrentJctIndex);
-    ParameterPrefs.RememberRecentElevation(model->Elevation(), model->ElevationUnits());
-    if (formUsage_ != 2) ApplyRawDataBookkeeping(*model);
-    if (auto* mc = dynamic_cast<CJctCompressor*>(model->SpecificJunctionType())) {
+    if (model)
+        if (auto* before = dynamic_cast<const CJctCompressor*>(const_cast<CJctCommon*>(model)->SpecificJunctionType())) {
+            const CRawDataSet* was = before->TransientData(0);
+            const CRawDataSet* now = compressor().TransientData(0);
+            if ((was && was->YDataVaries(1)) != (now && now->YDataVaries(1))) WorkspaceRedrawNeeded = true;
+        }
+    return true;
+}
+
+void CompressorForm::AfterWriteBack(CJctCommon& target) {
+    // The shared curve tables are referenced by model junctions only.
+    if (FormUsage() != Junction::kUsageComponentEntry && CurrentJctIndex > 0) ApplyRawDataBookkeeping(target);
+    if (auto* mc = dynamic_cast<CJctCompressor*>(target.SpecificJunctionType())) {
         if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();
         if (mc->NumConfigs() >= 2) mc->SortConfigsByImpeller();
         mc->UpdateDensityDependentValues();
     }
-    return true;
 }
 
 void CompressorForm::CollectJctData() {
-    ApplyCommonData();
+    Junction::ApplyJctDialogCommonData(*this);
     CJctCompressor& c = compressor();
-    const int type = std::max(0, selectedIndex(OPT_Type));
+    const int type = std::max(0, SelectedIndex(OPT_Type));
     c.CompressorType(static_cast<int16_t>(type));
     if (type == CompressorModel::Curve) {
         if (!OPT_Speed[1].value()) {
@@ -1046,7 +814,7 @@ void CompressorForm::CollectJctData() {
             const bool empty = TXT_ControlSetpoint.text().empty();
             c.ControlValue = empty ? 0.0f : number(TXT_ControlSetpoint.text());
             c.ControlUnits = empty ? std::string("None") : CMB_ControlSetpointUnits.text();
-            c.ControlType(static_cast<int16_t>(std::max(0, selectedIndex(OPT_ControlType))));
+            c.ControlType(static_cast<int16_t>(std::max(0, SelectedIndex(OPT_ControlType))));
         }
         const float density = number(TXT_Density.text());
         if (CHK_ModifyDensity.value() == vbChecked && density > 0) {
@@ -1058,7 +826,7 @@ void CompressorForm::CollectJctData() {
             c.BaseFanDensity = 0;
             c.BaseFanDensityUnits = "None";
         }
-        c.ControlIfExceeded(static_cast<int16_t>(std::max(0, selectedIndex(OPT_ControlExceed))));
+        c.ControlIfExceeded(static_cast<int16_t>(std::max(0, SelectedIndex(OPT_ControlExceed))));
         c.DesignFlowHead(0);
         c.DesignFlowHeadUnits("None");
         c.NominalEfficiencyUnits("None");
@@ -1076,7 +844,7 @@ void CompressorForm::CollectJctData() {
         c.NominalEfficiency(noEff ? 0.0f : number(TXT_NominalEfficiency.text()));
         c.NominalEfficiencyUnits(noEff ? std::string("None") : CMB_NominalEfficiencyUnits.text());
     }
-    c.ThermalEffType = static_cast<int16_t>(std::max(0, selectedIndex(OPT_Thermal)));
+    c.ThermalEffType = static_cast<int16_t>(std::max(0, SelectedIndex(OPT_Thermal)));
     c.PolytropicConstant(c.ThermalEffType == 0 ? 0.0f : number(TXT_PolytropicConstant.text()));
     c.Stagnation = OPT_Stagnation[0].value() ? 0 : 1;
     c.ViscosityCorrection = 0;
@@ -1107,87 +875,6 @@ void CompressorForm::CollectJctData() {
     }
     CollectOptimizationData();
     CollectTransientData();
-}
-
-void CompressorForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 539);
-    BTN_OK.SetFocus();
-}
-
-void CompressorForm::CHK_DefaultIconSize_Click() {
-    const bool custom = CHK_DefaultIconSize.value() != vbChecked;
-    LBL_IconSize.setEnabled(custom);
-    CMB_IconSize.setEnabled(custom);
-    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(DialogLinks::workspace().DefaultIconSizePercent()));
-}
-
-int16_t CompressorForm::LabelPipeIndex(int label) {
-    const int16_t shown = static_cast<int16_t>(CommonNumbers::ParseInteger(LBL_ConnectedPipe[label].caption()));
-    if (shown <= 0) return 0;
-    for (int16_t p = 1; p <= FormJctObj->NumberOfPipes(); ++p)
-        if (std::abs(FormJctObj->PipeNumber(p)) == shown) return FormJctObj->PipeIndex(p);
-    return 0;
-}
-
-void CompressorForm::JumpToPipeLabel(int label) {
-    const int16_t pipe = LabelPipeIndex(label);
-    if (pipe <= 0 || !BTN_Jump.enabled()) return;
-    JumpToJctIndex = 0;
-    JumpToPipeIndex = pipe;
-    BTN_Jump_Click();
-}
-
-void CompressorForm::BTN_Jump_Click() {
-    if (!ApplyChanges()) {
-        JumpToJctIndex = 0;
-        JumpToPipeIndex = 0;
-        return;
-    }
-    int16_t jct = JumpToPipeIndex > 0 ? 0 : JumpToJctIndex;
-    int16_t pipe = JumpToPipeIndex;
-    const bool chosen = DialogLinks::workspace().ShowJump(*this, jct, pipe);
-    if (!chosen || (pipe <= 0 && (jct <= 0 || jct == CurrentJctIndex))) {
-        // The entries are in the model already: there is nothing left to cancel.
-        BTN_Cancel.setEnabled(false);
-        JumpToJctIndex = 0;
-        JumpToPipeIndex = 0;
-        return;
-    }
-    const bool compressorChosen = pipe <= 0 && jct < static_cast<int16_t>(Junctions.size()) && Junctions[static_cast<size_t>(jct)] &&
-                                  Junctions[static_cast<size_t>(jct)]->JctType == CJctCompressor::kTypeCode;
-    if (compressorChosen) {
-        Form_Initialize();
-        CurrentJctIndex = jct;
-        DialogLinks::workspace().SetModelDataJumpTarget(jct, 0);
-        DialogLinks::workspace().SelectSingleObject(jct);
-        LoadFromModel();
-        BuildTempRawData();
-        return;
-    }
-    JumpToJctIndex = pipe > 0 ? 0 : jct;
-    JumpToPipeIndex = pipe > 0 ? pipe : 0;
-    DialogLinks::workspace().SetModelDataJumpTarget(JumpToJctIndex, JumpToPipeIndex);
-    // The opener reads the targets and opens the dialog of the object chosen.
-    Unload();
-}
-
-void CompressorForm::BTN_OK_Click() {
-    if (ApplyChanges()) Hide();
-}
-
-void CompressorForm::BTN_Cancel_Click() {
-    Cancelled = true;
-    FlashCurveButton(false);
-    Hide();
-}
-
-void CompressorForm::Form_QueryUnload(EventArgs& e) {
-    if (e.mode != vbFormControlMenu) return;
-    e.cancel = true;
-    if (BTN_Cancel.enabled())
-        BTN_Cancel_Click();
-    else
-        BTN_OK_Click();
 }
 
 // --- transient tab ---
@@ -1223,7 +910,7 @@ void CompressorForm::ShowTransientData() {
 }
 
 bool CompressorForm::EventShown(int i) const {
-    const int start = std::max(0, const_cast<CompressorForm*>(this)->selectedIndex(
+    const int start = std::max(0, const_cast<CompressorForm*>(this)->SelectedIndex(
                                      const_cast<CompressorForm*>(this)->OPT_StartTransient));
     return (i == 0 && start > 0) || (i == 1 && start > 1);
 }
@@ -1279,9 +966,9 @@ void CompressorForm::CollectEventData(int i) {
 std::string CompressorForm::TransientValueHeader() const {
     auto& self = const_cast<CompressorForm&>(*this);
     const bool relative = self.OPT_AbsoluteTransient[1].value();
-    const int type = std::max(0, self.selectedIndex(self.OPT_Type));
+    const int type = std::max(0, self.SelectedIndex(self.OPT_Type));
     const bool controlled = type == 0 && self.OPT_Speed[1].value();
-    const int control = std::max(1, self.selectedIndex(self.OPT_ControlType));
+    const int control = std::max(1, self.SelectedIndex(self.OPT_ControlType));
     static const char* const kControl[] = {"", "Vol. Flow", "Mass Flow", "Disch. Head", "Disch. Pressure",
                                            "Suction Head", "Suction Pressure"};
     static const char* const kFixed[] = {"", "Vol. Flow", "Mass Flow", "Head Rise", "Pressure Rise"};
@@ -1318,7 +1005,7 @@ void CompressorForm::SetupTransientGrids() {
 void CompressorForm::CollectTransientData() {
     CJctCompressor& c = compressor();
     const bool relative = OPT_AbsoluteTransient[1].value();
-    const int type = std::max(0, selectedIndex(OPT_Type));
+    const int type = std::max(0, SelectedIndex(OPT_Type));
     std::string yUnits = "Percent";
     if (!relative) {
         if (type == 0 && OPT_Speed[1].value())
@@ -1340,7 +1027,7 @@ void CompressorForm::CollectTransientData() {
         }
     }
     c.PctDependentValues = relative ? 1 : 0;
-    c.AbsoluteTime = static_cast<int16_t>(std::max(0, selectedIndex(OPT_StartTransient)));
+    c.AbsoluteTime = static_cast<int16_t>(std::max(0, SelectedIndex(OPT_StartTransient)));
     for (int i = 0; i < 2; ++i)
         if (EventShown(i)) CollectEventData(i);
 }
@@ -1360,7 +1047,7 @@ void CompressorForm::OPT_StartTransient_Click(int index) {
         TAB_TransientData.setTabCaption(0, "  Transient  ");
         TAB_Event.setTabCaption(0, "  Event  ");
     }
-    if (!loading_)
+    if (!Loading())
         for (int i = 0; i < 2; ++i)
             if (EventShown(i) && CMB_EventParameter[i].listCount() == 0)
                 Junction::FillEventParameterCombo(CMB_EventParameter[i]);
@@ -1439,8 +1126,6 @@ void CompressorForm::ShowTransientGraph(int16_t set) {
     Junction::ShowTransientDataGraph(*this, data, g);
 }
 
-void CompressorForm::MarkNotesTab() { TAB_Specs.setTabPicture(5, TXT_Notes.text().empty() ? "" : "Notes"); }
-
 void CompressorForm::CollectOptimizationData() {
     CJctCompressor& c = compressor();
     c.ClearConstraints();
@@ -1449,6 +1134,6 @@ void CompressorForm::CollectOptimizationData() {
     c.CompressorListName = "None";
     c.LinkData = 0;
     static const int16_t kFlags[] = {0, 2, 3};
-    const int cost = selectedIndex(OPT_IncludeCost);
+    const int cost = SelectedIndex(OPT_IncludeCost);
     if (cost >= 0) c.OptimizeFlag = kFlags[cost];
 }

@@ -6,8 +6,8 @@
 
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
-#include "ui/common/JunctionDialog.h"
 #include "ui/curvefit/CurveFitCallers.h"
+#include "ui/dialogs/junction/JunctionForm.h"
 
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
@@ -30,25 +30,10 @@
 class CJctCompressor;
 class CCompressorConfiguration;
 
-// The general preference the dialog reads: whether the required fields start highlighted.
-struct CompressorDialogPreferences {
-    bool HighlightRequired = false;
-};
-inline CompressorDialogPreferences CompressorDialogPrefs;
-
-class CompressorForm : public platform::ui::Form, public Junction::JunctionDialog, public CurveFitCompressorDialog {
+class CompressorForm : public JunctionForm, public CurveFitCompressorDialog {
 public:
     CompressorForm();
     ~CompressorForm() override;
-
-    // --- what the opener sets and reads (the working copy, the junction and the jump come with the base) ---
-    platform::ui::Form& DialogForm() override { return *this; }
-    int32_t FormUsage() const override { return formUsage_; }
-    void FormUsage(int32_t usage) override;
-    // A negative coordinate centres the dialog over the main window.
-    void PositionForm(float left, float top) override;
-    // Database-component entry (FormUsage 2): that component of the loaded list, shown modally over its editor.
-    void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component) override;
 
     // The temporary X-Y sets of the configurations (slots 1..NumTempRawData; index 0 unused).
     struct TempRawDataSlot {
@@ -62,17 +47,7 @@ public:
     // The slot of a configuration: its set's text, temporary object index and slot; empty, 0, 0 when none.
     std::string GetRawDataString(int16_t configNumber, int16_t& tempObjIndex, int16_t& slot) const override;
 
-    // --- controls ---
-    platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 7};
-    platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3, 4, 5, 6}};
-    platform::ui::TextBox TXT_JctNumber{this, "TXT_JctNumber"};
-    platform::ui::ComboBox CMB_Name{this, "CMB_Name"};
-    platform::ui::ControlArray<platform::ui::Label> LBL_ConnectedPipe{this, "LBL_ConnectedPipe", {0, 1}};
-    platform::ui::CommandButton BTN_Jump{this, "BTN_Jump"};
-    platform::ui::ComboBox CMB_CustomList{this, "CMB_CustomList"};
-    platform::ui::ComboBox CMB_SameAs{this, "CMB_SameAs"};
-    platform::ui::TextBox TXT_Elevation{this, "TXT_Elevation"};
-    platform::ui::ComboBox CMB_ElevationUnits{this, "CMB_ElevationUnits"};
+    // --- controls of the compressor's own (the frame brings the common ones) ---
 
     // Model tab.
     platform::ui::Frame FRM_Type{this, "FRM_Type"};
@@ -122,7 +97,6 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ControlExceed{this, "OPT_ControlExceed", {0, 1, 2}};
 
     // Optional tab.
-    platform::ui::TextBox TXT_DesignFactorJct{this, "TXT_DesignFactorJct"};
     platform::ui::Frame FRM_MultiplePumps{this, "FRM_MultiplePumps"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_MultiplePumps{this, "OPT_MultiplePumps", {0, 1, 2}};
     platform::ui::ComboBox CMB_NumPumps{this, "CMB_NumPumps"};
@@ -160,61 +134,47 @@ public:
 
     // Optimization tab.
     platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
-    platform::ui::Frame FRM_Optimize{this, "FRM_Optimize"};
+    // The frame's "Optimization" frame holds the cost option; this one whether the compressor is optimized.
+    platform::ui::Frame FRM_CompressorOptimize{this, "FRM_CompressorOptimize"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Optimize{this, "OPT_Optimize", {0, 1}};
-    platform::ui::Frame FRM_IncludeCost{this, "FRM_IncludeCost"};
-    platform::ui::ControlArray<platform::ui::OptionButton> OPT_IncludeCost{this, "OPT_IncludeCost", {0, 1, 2}};
     platform::ui::ListBox LST_PumpList{this, "LST_PumpList"};
     platform::ui::Label LBL_PumpList{this, "LBL_PumpList"};
     platform::ui::Frame FRM_Linking{this, "FRM_Linking"};
     // All, None, Invert.
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 
-    // Notes and status tabs.
-    platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
-    platform::ui::CommandButton BTN_ClearNotes{this, "BTN_ClearNotes"};
-    platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
-
-    // Icon of the junction on the workspace.
-    platform::ui::Image IMG_Icon{this, "IMG_Icon"};
-    platform::ui::CommandButton BTN_ChangeIcon{this, "BTN_ChangeIcon"};
-    platform::ui::CheckBox CHK_DefaultIconSize{this, "CHK_DefaultIconSize"};
-    platform::ui::Label LBL_IconSize{this, "LBL_IconSize"};
-    platform::ui::ComboBox CMB_IconSize{this, "CMB_IconSize"};
     // The equation form of the current configuration's curve, on the curve tab.
     platform::ui::Image IMG_Equation{this, "IMG_Equation"};
 
-    platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
-    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
-    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
-    platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
-
     // --- operations the tests and the opener drive ---
+    // OK and Jump: the compressor's two questions, then the frame's checks, collection and write-back.
     bool ApplyChanges();
     bool ValidateEntries();
-    void CollectJctData();
-    void ShowJctData();
+    void CollectJctData() override;
+    void ShowJctData() override;
     void SetupTransientGrids();
     void FlashCurveButton(bool start);
-    bool HighlightOn() const { return highlight_; }
     int FlashesShown() const { return flashCount_; }
+
+protected:
+    // --- the frame's steps as the compressor takes them ---
+    void LoadForm() override;
+    void FillUnitLists() override;
+    bool ValidateForm() override { return ValidateEntries(); }
+    bool AcceptForm() override { return ApplyChanges(); }
+    bool CheckCollectedData(const CJctCommon* model) override;
+    void AfterWriteBack(CJctCommon& target) override;
+    void ApplyCustomJct(int16_t component) override;
+    void CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fromParent) override;
+    void PaintHighlight(bool on) override;
+    void RefreshOptionalTabMark() override { MarkOptionalTab(); }
+    void AfterTabChange() override;
+    int CostListTabStop() const override { return 65; }
 
 private:
     CJctCompressor& compressor() const;
     std::string CustomRecord() const;
-    CJctCommon* modelJunction() const;
-    void Form_Initialize();
-    void Form_Load();
-    void LoadFromModel();
-    void FillUnitLists();
     void SetupEfficiencyGrid();
-    void ShowConnectedPipes();
-    void DisableJunctionIdentity();
-    // An empty elevation box shows the default elevation when the preferences ask new junctions to take it.
-    void ApplyDefaultElevationUnits();
-    void SetReadOnlyMode();
-    void LoadCommonData();
-    void ApplyCommonData();
 
     void OPT_Type_Click(int index);
     void OPT_Speed_Click(int index);
@@ -225,27 +185,12 @@ private:
     void OPT_MultiplePumps_Click(int index);
     void SetAddedPressureChoices();
     void ResetCustomComponentChoice();
-    void TAB_Specs_Click(int previous);
     void MarkVariableSpeedTab();
     void MarkOptionalTab();
     void MarkTransientTab();
     void markTab(const std::string& caption, bool marked, const std::string& picture);
     void TIM_ButtonFlash_Timer();
-    void Form_KeyDown(platform::ui::EventArgs& e);
-    // Applies the entries and moves to the jump targets (none: the Find window chooses).
-    void BTN_Jump_Click();
-    void JumpToPipeLabel(int label);
-    // The pipe a label names (array index), 0 when it names none.
-    int16_t LabelPipeIndex(int label);
-    void BTN_Help_Click();
-    void CHK_DefaultIconSize_Click();
-    // Paints the required fields of the current choices, or takes the paint off.
-    void ApplyHighlight();
-    void RefreshHighlight();
     void ValidateGridCell(platform::ui::Grid& grid, platform::ui::EventArgs& e, bool nonNegative);
-    void BTN_OK_Click();
-    void BTN_Cancel_Click();
-    void Form_QueryUnload(platform::ui::EventArgs& e);
 
     // Curve configurations and their X-Y data.
     void FillConfigList(int list);
@@ -265,11 +210,6 @@ private:
     bool ValidateTempRawData();
     void CollectTempRawData();
     void ApplyRawDataBookkeeping(CJctCommon& model);
-    void CMB_CustomList_Click();
-    // Takes the database component at that position of the loaded components into the working copy.
-    void ApplyCustomComponent(int16_t component);
-    void CMB_SameAs_Click();
-    void CopyDataFromJunction(int16_t otherIndex, int16_t otherNumber, bool fromParent);
 
     // Transient and optimization tabs.
     void ShowTransientData();
@@ -284,17 +224,11 @@ private:
     void ShowEventData(int i);
     void CollectEventData(int i);
     void OPT_Optimize_Click(int index);
-    void MarkNotesTab();
     void CollectOptimizationData();
 
-    int selectedIndex(platform::ui::ControlArray<platform::ui::OptionButton>& options) const;
-
-    int32_t formUsage_ = 0;
-    bool loading_ = false;
-    // The position of "Parent Junction Data" in the Copy Data From list; -1 when it is not listed.
-    int parentEntry_ = -1;
-    bool highlight_ = false;
     int flashCount_ = 0;
+    // Set once the dialog was loaded: a later load is a jump to another compressor.
+    bool loadedOnce_ = false;
     int lastStartTransient_ = 0;
     std::vector<TempRawDataSlot> tempRawData_;
     // The database component's custom-only record as loaded; empty when the junction carries none.

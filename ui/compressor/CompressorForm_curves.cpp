@@ -64,8 +64,8 @@ std::string CompressorForm::GetRawDataString(int16_t configNumber, int16_t& temp
 void CompressorForm::FillConfigList(int list) {
     const CJctCompressor& c = compressor();
     ComboBox& combo = CMB_PumpConfig[list];
-    const bool wasLoading = loading_;
-    loading_ = true;
+    const bool wasLoading = Loading();
+    SetLoading(true);
     combo.Clear();
     if (list == 0) {
         if (c.NumConfigs() == 0) {
@@ -86,7 +86,7 @@ void CompressorForm::FillConfigList(int list) {
             combo.setItemData(combo.listCount() - 1, i);
         }
     }
-    loading_ = wasLoading;
+    SetLoading(wasLoading);
 }
 
 void CompressorForm::ShowConfigSelectors(bool visible) {
@@ -123,7 +123,7 @@ void CompressorForm::SelectCurrentConfigInLists() {
 }
 
 void CompressorForm::CMB_PumpConfig_Click(int index) {
-    if (loading_) return;
+    if (Loading()) return;
     if (index == 0) {
         FillConfigList(1);
         if (CMB_PumpConfig[1].listCount() > 0) CMB_PumpConfig[1].setListIndex(0);
@@ -167,7 +167,7 @@ void CompressorForm::ShowCurrentConfig() {
 }
 
 void CompressorForm::ShowCurveDisplay(int part) {
-    if (loading_) return;
+    if (Loading()) return;
     CJctCompressor& c = compressor();
     CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
     const CRawDataSet* raw = nullptr;
@@ -280,7 +280,7 @@ void CompressorForm::FillConstantsGrid(const CCompressorConfiguration* config, b
 }
 
 void CompressorForm::TXT_MaxAxisValue_Change(int index) {
-    if (copyingAxisText_ || loading_) return;
+    if (copyingAxisText_ || Loading()) return;
     const std::string text = TXT_MaxAxisValue[index].text();
     if (!CommonNumbers::isNumericText(text)) return;
     const float value = CommonNumbers::ParseSingle(text);
@@ -370,7 +370,7 @@ void CompressorForm::BTN_PumpConfig_Click() {
 }
 
 bool CompressorForm::ValidateTempRawData() {
-    const int16_t number = modelJunction() ? modelJunction()->Number() : 0;
+    const int16_t number = ModelJunction() ? ModelJunction()->Number() : 0;
     for (TempRawDataSlot& slot : tempRawData_) {
         slot.action = 0;
         if (slot.configIndex == -1) {
@@ -432,24 +432,7 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
     }
 }
 
-void CompressorForm::ShowCustomJctEdit(Form& parent, int16_t component) {
-    Load();
-    ApplyCustomComponent(component);
-    Show(vbModal, &parent);
-}
-
-void CompressorForm::CMB_CustomList_Click() {
-    if (loading_ || CMB_CustomList.listIndex() <= 0) return;
-    const std::string name = CMB_CustomList.text();
-    if (name == FormJctObj->CustomName) return;
-    const int16_t component = CUSTOM::FindCustomJunctionByName(name);
-    if (component > 0)
-        ApplyCustomComponent(component);
-    else
-        MsgBox("Could not find specified custom junction type in user database.", vbInformation);
-}
-
-void CompressorForm::ApplyCustomComponent(int16_t component) {
+void CompressorForm::ApplyCustomJct(int16_t component) {
     if (component < 1 || static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)])
         return;
     CCustomJct& entry = *CustomJcts[static_cast<size_t>(component)];
@@ -460,8 +443,8 @@ void CompressorForm::ApplyCustomComponent(int16_t component) {
         entry.UnloadCustomData();
         return;
     }
-    const bool wasLoading = loading_;
-    loading_ = true;
+    const bool wasLoading = Loading();
+    SetLoading(true);
     if (tempRawData_.empty()) BuildTempRawData();
     for (TempRawDataSlot& slot : tempRawData_) slot.configIndex = -1;
     CollectOptimizationData();
@@ -489,32 +472,19 @@ void CompressorForm::ApplyCustomComponent(int16_t component) {
     }
     entry.UnloadCustomData();
     ShowJctData();
-    loading_ = false;
+    SetLoading(false);
     ShowCurrentConfig();
     SelectCurrentConfigInLists();
-    loading_ = wasLoading;
+    SetLoading(wasLoading);
     RefreshHighlight();
 }
 
-void CompressorForm::CMB_SameAs_Click() {
-    const int at = CMB_SameAs.listIndex();
-    if (loading_ || at < 0) return;
-    const int16_t other = static_cast<int16_t>(CMB_SameAs.itemData(at));
-    // The parent's entry holds an index among the parent scenario's records, not among this model's junctions.
-    if (at == parentEntry_) {
-        if (other > 0 && modelJunction()) CopyDataFromJunction(other, modelJunction()->Number(), true);
-        return;
-    }
-    if (other < 1 || static_cast<size_t>(other) >= Junctions.size() || !Junctions[static_cast<size_t>(other)]) return;
-    CopyDataFromJunction(other, Junctions[static_cast<size_t>(other)]->Number(), false);
-}
-
-void CompressorForm::CopyDataFromJunction(int16_t otherIndex, int16_t otherNumber, bool fromParent) {
-    if (otherIndex == 0 || (fromParent && !modelJunction())) return;
+void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bool fromParent) {
+    if (otherIndex == 0 || (fromParent && !ModelJunction())) return;
     auto* chooser = Link<Junction::JctSameAsChooser>::get();
     if (!chooser) return;
     if (Junctions.empty()) Junctions.resize(1);
-    const bool editingModel = modelJunction() != nullptr;
+    const bool editingModel = ModelJunction() != nullptr;
     if (editingModel || !Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(CJctCompressor::kTypeCode);
@@ -532,14 +502,14 @@ void CompressorForm::CopyDataFromJunction(int16_t otherIndex, int16_t otherNumbe
     // The copied junction's curves bring their own shared sets: the temporary copies start afresh.
     tempRawData_.clear();
     FormJctObj->CopyMeFrom(scratch, 5);
-    const bool wasLoading = loading_;
-    loading_ = true;
+    const bool wasLoading = Loading();
+    SetLoading(true);
     ShowJctData();
-    loading_ = false;
+    SetLoading(false);
     ShowCurrentConfig();
     SelectCurrentConfigInLists();
     BuildTempRawData();
-    loading_ = wasLoading;
+    SetLoading(wasLoading);
     if (editingModel) Junctions[0].reset();
     RefreshHighlight();
 }

@@ -6,6 +6,8 @@
 #include "ui/common/JctSameAsChooser.h"
 #include "ui/common/Junction.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/controls/CommonControls.h"
@@ -28,9 +30,12 @@ protected:
         model = placed(5, 1);
         NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        CompressorDialogPrefs = CompressorDialogPreferences{};
+        IOFILES::HighlightPrefs = HighlightRecord{};
+        IOFILES::HighlightPrefs.Highlight = false;
         ButtonFlashPrefs = ButtonFlashPreferences{};
     }
+
+    ~CompressorFormTest() override { IOFILES::HighlightPrefs = HighlightRecord{}; }
 
     CJctCompressor& modelCompressor() { return compressorOf(*model); }
 
@@ -312,6 +317,8 @@ TEST_F(CompressorFormTest, CostOptionMapsToTheOptimizeFlagAndAnOptimizedFlagIsKe
         EXPECT_EQ(m.CompressorListName, "None");
         EXPECT_EQ(m.LinkData, 0);
     }
+    // The compressor's cost list sets its second column further right than the other junction dialogs'.
+    EXPECT_EQ(form->LST_CostsInfo.tabStops(), std::vector<int>{65});
 }
 
 TEST_F(CompressorFormTest, CancelAndTheCloseBoxLeaveTheModelJunctionUntouched) {
@@ -598,7 +605,7 @@ namespace {
 
 TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
     constexpr int32_t kLit = 0xFFFF00;
-    CompressorDialogPrefs.HighlightRequired = true;
+    IOFILES::HighlightPrefs.Highlight = true;
     open();
     EXPECT_TRUE(form->HighlightOn());
     EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), kLit);
@@ -621,7 +628,7 @@ TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
     EXPECT_EQ(form->LBL_ConnectedPipe[0].backColor(), vbButtonFace);
 
     // Off by preference: nothing is painted until F2.
-    CompressorDialogPrefs.HighlightRequired = false;
+    IOFILES::HighlightPrefs.Highlight = false;
     open();
     EXPECT_FALSE(form->HighlightOn());
     EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
@@ -752,7 +759,8 @@ TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
     modelCompressor().AddConstraint("Min Flow");
     model->Notes = "Spare on the shelf";
     open();
-    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "Notes");
+    EXPECT_EQ(form->TAB_Specs.tab(5).picture, "IMG_Clip");
+    EXPECT_EQ(form->TAB_Specs.tab(5).caption, "No&tes  ");
     tab(4);
     EXPECT_FALSE(form->LST_PumpList.enabled());
     form->OPT_Optimize[1].user().click();
@@ -770,7 +778,7 @@ TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
     form->BTN_SelectConstraint[1].user().click();
     form->LST_Constraints.user().choose("Max Power");
     tab(5);
-    form->BTN_ClearNotes.user().click();
+    form->BTN_ClearText.user().click();
     EXPECT_EQ(form->TAB_Specs.tab(5).picture, "");
     form->BTN_OK.user().click();
     EXPECT_EQ(modelCompressor().ConstraintCount(), 1);
@@ -944,6 +952,41 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(edited->CompConfig(1)->CurveFitConstant(0), 40.0f);
     EXPECT_EQ(modelRecord(), before);
+    // The editor takes the entry back from the scratch junction.
+    ASSERT_FALSE(Junctions.empty());
+    ASSERT_NE(Junctions[0], nullptr);
+    EXPECT_EQ(Junctions[0]->CustomName, "Acme 300");
+    EXPECT_EQ(compressorOf(*Junctions[0]).CompConfig(1)->CurveFitConstant(0), 40.0f);
+}
+
+class CountingClearShell : public DialogLinks::Shell {
+public:
+    int questions = 0;
+    int16_t ConfirmClearResults() override {
+        ++questions;
+        return 0;
+    }
+};
+
+TEST_F(CompressorFormTest, AGlobalEditTemplateIsWrittenIntoTheScratchJunctionWithoutAQuestion) {
+    CountingClearShell shell;
+    Link<DialogLinks::Shell>::Scoped linked(&shell);
+    const std::string before = modelRecord();
+    form = std::make_unique<CompressorForm>();
+    form->FormUsage(1);
+    form->CurrentJctIndex = 0;
+    form->Show();
+    EXPECT_EQ(form->TXT_JctNumber.text(), "");
+    EXPECT_EQ(form->LBL_ConnectedPipe[0].caption(), "None");
+    tab(1);
+    form->TXT_Speed.user().type("80");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(shell.questions, 0);
+    ASSERT_FALSE(Junctions.empty());
+    ASSERT_NE(Junctions[0], nullptr);
+    EXPECT_FLOAT_EQ(compressorOf(*Junctions[0]).Speed, 0.8f);
+    EXPECT_EQ(modelRecord(), before);
 }
 
 }  // namespace
@@ -1043,7 +1086,7 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
         int16_t mode;
         const char* units;
         const char* shown;
-    } cases[] = {{0, "feet", ""}, {1, "feet", "7.5"}, {2, "meters", "7.5"}, {1, "None", ""}};
+    } cases[] = {{0, "feet", ""}, {1, "feet", ""}, {2, "meters", "7.5"}, {2, "None", ""}};
     for (const auto& c : cases) {
         ParameterPrefs.ElevationSpecified = c.mode;
         ParameterPrefs.DefaultElevation = 7.5f;
@@ -1116,16 +1159,17 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     ParentScenarioWorkspace workspace;
     Link<DialogLinks::Workspace>::Scoped linked(&workspace);
     open();
+    // The parent's entry comes first and hands the chooser no junction number of this scenario.
     ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
-    EXPECT_EQ(form->CMB_SameAs.list(1), "Parent Junction Data");
-    EXPECT_EQ(form->CMB_SameAs.itemData(1), 7);
-    services.calls.clear();
-    form->CMB_SameAs.user().choose(1);
-    ASSERT_EQ(services.calls.size(), 1u);
-    EXPECT_EQ(services.calls[0], "same as 7 5 parent");
-    // The entry of the other compressor still names that junction.
+    EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");
+    EXPECT_EQ(form->CMB_SameAs.itemData(0), 7);
     services.calls.clear();
     form->CMB_SameAs.user().choose(0);
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls[0], "same as 7 0 parent");
+    // The entry of the other compressor still names that junction.
+    services.calls.clear();
+    form->CMB_SameAs.user().choose(1);
     ASSERT_EQ(services.calls.size(), 1u);
     EXPECT_EQ(services.calls[0], "same as 2 8");
 }
@@ -1226,10 +1270,12 @@ TEST_F(CompressorJump, F5MovesToTheNextNumberAndCtrlF5ToThePrevious) {
     auto other = placed(8, 2);
     auto third = placed(3, 3);
     NumJcts = 3;
-    // Numbers 5, 8 and 3: the next after 5 is 8, the one before it 3.
+    // Numbers 5, 8 and 3: F5 moves from 5 on to 8 without the Find window, Ctrl+F5 from 8 back to 5.
     form->user().key(116);
+    EXPECT_EQ(form->CurrentJctIndex, 2);
     form->user().key(116, vbCtrlMask);
-    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"find 2 0", "find 3 0"}));
+    EXPECT_EQ(form->CurrentJctIndex, 1);
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"model data 2 0", "select 2", "model data 1 0", "select 1"}));
 }
 
 TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
@@ -1239,6 +1285,8 @@ TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
     form->BTN_Help.user().click();
     ASSERT_EQ(platform::system::helpRequests().size(), 2u);
     EXPECT_EQ(platform::system::helpRequests()[1].data, 539);
+    // The icon frame stands on the "Optional" tab.
+    tab(3);
     form->BTN_ChangeIcon.user().click();
     EXPECT_EQ(workspace.calls.back(), "icon CompressorForm 17 17010");
     EXPECT_EQ(form->IMG_Icon.picture(), "icon 17040");

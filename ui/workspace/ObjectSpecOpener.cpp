@@ -70,6 +70,7 @@ public:
     int16_t WorkspacePipeIndex() override { return pipe_; }
     void SetWorkspacePipeIndex(int16_t pipeIndex) override { pipe_ = pipeIndex; }
     void SetOpeningSpecWindow(bool opening) override { outer_.SetOpeningSpecWindow(opening); }
+    bool IsOpeningSpecWindow() override { return outer_.IsOpeningSpecWindow(); }
     bool GetView(View& view) override { return outer_.GetView(view); }
     std::string CurrentJunctionTypeName() override { return outer_.CurrentJunctionTypeName(); }
     void OpenObjectDialog(bool isPipe, int16_t index) override { outer_.OpenObjectDialog(isPipe, index); }

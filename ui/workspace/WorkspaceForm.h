@@ -199,6 +199,7 @@ public:
     int16_t WorkspacePipeIndex() override { return WorkspacePipeIndexValue; }
     void SetWorkspacePipeIndex(int16_t pipeIndex) override { WorkspacePipeIndexValue = pipeIndex; }
     void SetOpeningSpecWindow(bool opening) override { OpeningSpecWindow = opening; }
+    bool IsOpeningSpecWindow() override { return OpeningSpecWindow; }
     void OpenObjectDialog(bool isPipe, int16_t index) override;
     bool GetView(View& view) override;
     void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override;

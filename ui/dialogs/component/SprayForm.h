@@ -55,6 +55,8 @@ protected:
     void CollectJctData() override;
     void ApplyCustomJct(int16_t component) override;
     void KeepDialogDataAfterCustom() override;
+    // The spray's cost list keeps the list's own tab spacing.
+    int CostListTabStop() const override { return 0; }
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;
     void AfterTabChange() override;

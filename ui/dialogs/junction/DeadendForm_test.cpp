@@ -293,6 +293,25 @@ TEST_F(DeadendFormTest, StatusTabListsTheUndefinedItems) {
     EXPECT_FALSE(form->FRM_TabFolder[0].enabled());
 }
 
+TEST_F(DeadendFormTest, TabChangesWhileTheOpenerPlacesTheDialogAreNotTheUsers) {
+    deadEnd->ElevationUnits("None");
+    auto form = openDeadEnd();
+    workspace.opening = true;
+    form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Undefined.listCount(), 0);
+    EXPECT_TRUE(form->FRM_TabFolder[0].enabled());
+    EXPECT_FALSE(form->FRM_TabFolder[3].enabled());
+    workspace.opening = false;
+    form->TAB_Specs.user().choose(0);
+    form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Undefined.list(0), " 1)   Elevation");
+}
+
+TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
+    auto form = openDeadEnd();
+    EXPECT_EQ(form->LST_CostsInfo.tabStops(), std::vector<int>{50});
+}
+
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
     workspace.parentIndex = 4;
     ParameterPrefs.ElevationSpecified = 2;
@@ -354,6 +373,18 @@ TEST_F(DeadendFormTest, CostOptionMarksTheOptimizationTab) {
         EXPECT_EQ(form->TAB_Specs.tab(1).picture, c.picture) << c.option;
         EXPECT_EQ(form->BTN_SetJctCost.enabled(), c.option != 0) << c.option;
     }
+}
+
+TEST_F(DeadendFormTest, CostItemViewOfAScratchJunctionOfAnotherTypeKeepsTheDialogsType) {
+    auto scratch = std::shared_ptr<CJctCommon>(junction(4, 0, 0).release());
+    scratch->Elevation(33.0f);
+    scratch->ElevationUnits("feet");
+    Junctions[0] = scratch;
+    auto form = openDeadEnd(Junction::kUsageCostItem, 0);
+    EXPECT_EQ(form->FormJctObj->JctType, 11);
+    EXPECT_EQ(form->TXT_Elevation.text(), "");
+    form->BTN_Cancel.user().click();
+    EXPECT_TRUE(form->Cancelled);
 }
 
 TEST_F(DeadendFormTest, CostItemViewShowsTheScratchJunctionReadOnly) {

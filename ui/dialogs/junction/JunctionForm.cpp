@@ -17,6 +17,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 
@@ -218,6 +219,8 @@ void JunctionForm::Form_Initialize() {
 void JunctionForm::Form_Load() {
     LoadForm();
     for (int t : FRM_TabFolder.indexes()) FRM_TabFolder[t].setEnabled(t == 0);
+    // One tab stop lines up the cost list's two columns.
+    if (const int stop = CostListTabStop(); stop > 0) LST_CostsInfo.setTabStops({stop});
     TAB_Specs.setTab(0);
 }
 
@@ -236,7 +239,8 @@ void JunctionForm::LoadForm() {
     } else {
         ClearConnectedPipes();
         const CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
-        if (scratch && formUsage_ == Junction::kUsageCostItem) {
+        // A scratch junction of another type would give the working copy a type object this dialog cannot show.
+        if (scratch && formUsage_ == Junction::kUsageCostItem && scratch->JctType == jctType_) {
             FormJctObj->CopyMeFrom(*scratch, 1);
         } else if (scratch) {
             FormJctObj->IconIndex = scratch->IconIndex;
@@ -389,7 +393,7 @@ void JunctionForm::Form_QueryUnload(EventArgs& e) {
 
 void JunctionForm::BTN_Help_Click() {
     platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic_);
-    static const int16_t kFocusOK[] = {11, 5, 8, 9, 21, 10, 14, 13, 12, 20, 15};
+    static const int16_t kFocusOK[] = {11, 5, 8, 9, 21, 10, 14, 13, 12, 20, 15, 17};
     if (std::find(std::begin(kFocusOK), std::end(kFocusOK), jctType_) != std::end(kFocusOK) && BTN_OK.visible() &&
         BTN_OK.enabled())
         BTN_OK.SetFocus();
@@ -483,6 +487,11 @@ void JunctionForm::RefreshHighlight() {
 }
 
 void JunctionForm::TAB_Specs_Click(int previous) {
+    // While the opener loads and places the dialog, a tab change is its own doing, not the user's.
+    if (DialogLinks::workspace().IsOpeningSpecWindow()) {
+        platform::DoEvents();
+        return;
+    }
     if (FRM_TabFolder.exists(previous)) FRM_TabFolder[previous].setEnabled(false);
     const int now = TAB_Specs.currentTab();
     if (FRM_TabFolder.exists(now)) FRM_TabFolder[now].setEnabled(true);

@@ -146,6 +146,8 @@ protected:
     virtual void RefreshOptionalTabMark() {}
     // After the frame's tab change work.
     virtual void AfterTabChange() { RefreshOptionalTabMark(); }
+    // The tab stop (dialog units) of the cost list's second column; 0 for none.
+    virtual int CostListTabStop() const { return 50; }
     // What the dialog writes into the working copy after a database entry was taken, so that it survives.
     virtual void KeepDialogDataAfterCustom() {}
     // The entry's curve data set, for a dialog that keeps a working raw data set; before the entry is released.

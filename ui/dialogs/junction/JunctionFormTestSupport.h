@@ -58,6 +58,9 @@ public:
     }
     int16_t PipeIndexByNumber(int16_t number) override { return pipesByNumber ? pipesByNumber(number) : 0; }
     std::function<int16_t(int16_t)> pipesByNumber;
+    // The flag the opener holds while it loads and places a dialog.
+    bool opening = false;
+    bool IsOpeningSpecWindow() override { return opening; }
 };
 
 class JunctionFormTest : public BoundaryTest {

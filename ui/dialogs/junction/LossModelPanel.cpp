@@ -20,6 +20,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <algorithm>
 #include <functional>
@@ -61,7 +62,12 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
       GRD_LossMultiplier(&frame, "GRD_LossMultiplier"),
       CMB_MultiplierDiameterUnits(&frame, "CMB_MultiplierDiameterUnits"),
       BTN_ScaleMultiplier(&frame, "BTN_ScaleMultiplier"),
+      BTN_GetNominalID(&frame, "BTN_GetNominalID"),
+      BTN_EditLossGrid(&frame, "BTN_EditLossGrid"),
+      PIC_ButtonImage(&frame, "PIC_ButtonImage"),
+      ABR_Local(&frame, "ABR_Local"),
       GRD_Constants(&frame, "GRD_Constants"),
+      GRA_Curve(&frame, "GRA_Curve"),
       TXT_MaxAxisValue(&frame, "TXT_MaxAxisValue"),
       BTN_UpdateGraph(&frame, "BTN_UpdateGraph"),
       FRM_BaseAreaType(&frame, "FRM_BaseAreaType"),
@@ -114,6 +120,27 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     BTN_UpdateGraph.on(Event::Click, [this, takeMaxX](EventArgs&) {
         takeMaxX();
         ShowCurve(0);
+    });
+    TAB_Curve.placeOnTab(GRA_Curve, 1);
+    BTN_GetNominalID.setCaption("Get Nominal D&iameter...");
+    BTN_EditLossGrid.setCaption("Edit &Table      ");
+    for (Control* c : std::initializer_list<Control*>{&GRD_LossMultiplier, &CMB_MultiplierDiameterUnits,
+                                                       &BTN_ScaleMultiplier, &BTN_GetNominalID, &BTN_EditLossGrid})
+        TAB_Curve.placeOnTab(*c, 0);
+    PIC_ButtonImage.setContainer(&BTN_EditLossGrid);
+    ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+    ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
+    ABR_Local.addTool(3, "Import From File...");
+    ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+    ABR_Local.addBand("Junction", ddBTPopup);
+    for (int id = 1; id <= 4; ++id) ABR_Local.addToolToBand("Junction", id);
+    BTN_EditLossGrid.on(Event::Click, [this](EventArgs&) { BTN_EditLossGrid_Click(); });
+    PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditLossGrid_Click(); });
+    BTN_GetNominalID.on(Event::Click,
+                        [this](EventArgs&) { Junction::InsertDiameterFromMaterial(frame_, PanelNominalFromLastPipe()); });
+    Junction::ApplyCurveGraphDefaults(GRA_Curve);
+    GRA_Curve.on(Event::DblClick, [this](EventArgs&) {
+        if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.raise(Event::Click);
     });
 }
 
@@ -413,6 +440,39 @@ void LossModelPanel::BTN_ScaleMultiplier_Click() {
     if (PanelLossOption(0) && GRD_LossMultiplier.cols() >= 10) {
         Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 6, 7);
         Junction::CalcLossMultipliers(GRD_LossMultiplier, "diameter", 8, 9);
+    }
+}
+
+void LossModelPanel::BTN_EditLossGrid_Click() {
+    const int tab = CommonControls::FindTabByCaption(frame_.TAB_Specs, "Loss Model", false, true);
+    if (tab < 0) return;
+    const Control& folder = frame_.FRM_TabFolder[tab];
+    const int left = frame_.TAB_Specs.left() + folder.left() + TAB_Curve.left() + BTN_EditLossGrid.left();
+    const int top = frame_.TAB_Specs.top() + folder.top() + TAB_Curve.top() + BTN_EditLossGrid.top() +
+                    BTN_EditLossGrid.height();
+    ABR_Local_Click(ABR_Local.PopupMenu("Junction", left, top));
+}
+
+void LossModelPanel::ABR_Local_Click(int tool) {
+    if (tool < 1 || tool > 4) return;
+    HourglassPointer hourglass;
+    Grid& grid = GRD_LossMultiplier;
+    switch (tool) {
+    case 1: Junction::PasteClipboardIntoGrid(grid); break;
+    case 2: {
+        for (int r = 1; r < grid.rows(); ++r)
+            for (int c = 1; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "");
+        // The table is laid out afresh for the model chosen: its value column for Cv and constant K only, the
+        // valve columns with Cv.
+        const bool cv = PanelLossOption(0);
+        const bool k = PanelLossOption(1);
+        Junction::SetupLossMultiplierGrid(frame_, cv || k, cv ? "Cv" : (k ? "K" : ""), true,
+                                          cv && PanelValveLoss() != nullptr);
+        break;
+    }
+    case 3: Junction::ImportGridDataFromFile(grid); break;
+    case 4: Junction::CopyGridToClipboard(grid); break;
+    default: break;
     }
 }
 

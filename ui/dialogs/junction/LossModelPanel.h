@@ -4,7 +4,9 @@
 // collecting the multiplier table and the basis area.
 #pragma once
 
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -36,7 +38,12 @@ public:
     platform::ui::Grid GRD_LossMultiplier;
     platform::ui::ComboBox CMB_MultiplierDiameterUnits;
     platform::ui::CommandButton BTN_ScaleMultiplier;
+    platform::ui::CommandButton BTN_GetNominalID;
+    platform::ui::CommandButton BTN_EditLossGrid;
+    platform::ui::PictureBox PIC_ButtonImage;
+    platform::ui::CommandBar ABR_Local;
     platform::ui::Grid GRD_Constants;
+    platform::graph::Graph GRA_Curve;
     platform::ui::TextBox TXT_MaxAxisValue;
     platform::ui::CommandButton BTN_UpdateGraph;
     platform::ui::Frame FRM_BaseAreaType;
@@ -93,6 +100,13 @@ protected:
     virtual void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e);
     // "Calculate Multipliers": the multiplier columns from the row whose multiplier reads 1.
     virtual void BTN_ScaleMultiplier_Click();
+    // "Edit Table": the multiplier table's menu just below the button; nothing without a "Loss Model" tab.
+    void BTN_EditLossGrid_Click();
+    // A tool of that menu: 1 paste, 2 clear all data, 3 import from a file, 4 copy to the clipboard.
+    void ABR_Local_Click(int tool);
+    // Whether "Get Nominal Diameter..." starts, without an upstream pipe, on the pipe entered last rather than on
+    // "Steel".
+    virtual bool PanelNominalFromLastPipe() const { return true; }
     // Opens the curve-fit dialog on the working junction's curve ("&Enter Curve Data...").
     void EditCurveData();
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/junction/OptimizationPanel.h"
 
 #include "ui/common/Junction.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 
 #include "model/valves/ValveTables.h"
@@ -30,6 +31,10 @@ OptimizationPanel::OptimizationPanel(JunctionForm& frame, int page)
     for (int i : BTN_SelectConstraint.indexes())
         BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
     LST_Constraints.on(Event::Click, [this](EventArgs&) { UpdateOptimizeTabIcon(CostOptionShown()); });
+    // Until the optimizer registers its summary window the button does nothing.
+    BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(frame_);
+    });
 }
 
 bool OptimizationPanel::HasConstraintSelection() const {

@@ -164,6 +164,12 @@ void PressureJctForm::CollectJctData() {
     DetachChangedCustomData();
 }
 
+void PressureJctForm::ApplyCustomJct(int16_t component) {
+    JunctionForm::ApplyCustomJct(component);
+    // A database entry brings its pipe factors: the page that shows them comes up.
+    if (!Loading()) TAB_Specs.setTab(1);
+}
+
 void PressureJctForm::KeepDialogDataAfterCustom() {
     customSnapshot_ = CustomSnapshot();
     CollectTransientData();

@@ -35,6 +35,7 @@ protected:
     void ShowJctData() override;
     bool ValidateForm() override;
     void CollectJctData() override;
+    void ApplyCustomJct(int16_t component) override;
     void KeepDialogDataAfterCustom() override;
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;

@@ -260,8 +260,9 @@ TEST_F(PressureJctFormTest, ClearAllDataEmptiesOnlyTheSecondTable) {
     auto form = openForm();
     form->TAB_Specs.user().choose(2);
     form->TAB_TransientData.user().choose(1);
+    // The picture on the button opens the same menu as the button.
     script.expectPopup("Junction").pick(2);
-    form->BTN_EditTransGrid[1].user().click();
+    form->PIC_TransientButtonImage[1].user().click();
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(1, 1), "");
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(1, 0), "1");
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(0, 0), "Data\r\nPoint");
@@ -327,6 +328,7 @@ TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
     auto form = openForm();
     ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
     form->CMB_CustomList.user().choose("Plant header");
+    EXPECT_EQ(form->TAB_Specs.currentTab(), 1);
     EXPECT_EQ(form->TXT_Pressure.text(), "75");
     EXPECT_EQ(form->TXT_Temperature.text(), "300");
     // The dialog's transient table survives the entry.

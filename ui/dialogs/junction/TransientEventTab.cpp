@@ -74,6 +74,7 @@ TransientEventTab::TransientEventTab(JunctionForm& frame, int page)
       FRM_TransientTab(&frame, "FRM_TransientTab", {0, 1}),
       GRD_TransientData(&frame, "GRD_TransientData", {0, 1}),
       BTN_EditTransGrid(&frame, "BTN_EditTransGrid", {0, 1}),
+      PIC_TransientButtonImage(&frame, "PIC_TransientButtonImage", {0, 1}),
       BTN_ShowGraph(&frame, "BTN_ShowGraph", {0, 1}),
       CHK_RepeatTransient(&frame, "CHK_RepeatTransient", {0, 1}),
       FRM_ApplyTransient(&frame, "FRM_ApplyTransient"),
@@ -123,12 +124,14 @@ TransientEventTab::TransientEventTab(JunctionForm& frame, int page)
 
         TAB_TransientData.placeOnTab(FRM_TransientTab[i], i);
         for (Control* c : std::initializer_list<Control*>{&GRD_TransientData[i], &BTN_EditTransGrid[i], &BTN_ShowGraph[i],
-                                                           &CHK_RepeatTransient[i]})
+                                                           &CHK_RepeatTransient[i], &PIC_TransientButtonImage[i]})
             c->setContainer(&FRM_TransientTab[i]);
         BTN_EditTransGrid[i].setCaption("E&dit Table      ");
         BTN_ShowGraph[i].setCaption("Sho&w Graph...");
         CHK_RepeatTransient[i].setCaption("&Repeat Transient");
         BTN_EditTransGrid[i].on(Event::Click, [this, i](EventArgs&) { BTN_EditTransGrid_Click(i); });
+        PIC_TransientButtonImage[i].setPicture("DropDownArrow");
+        PIC_TransientButtonImage[i].on(Event::Click, [this, i](EventArgs&) { BTN_EditTransGrid_Click(i); });
         BTN_ShowGraph[i].on(Event::Click, [this, i](EventArgs&) { ShowTransientGraph(i); });
         Grid& g = GRD_TransientData[i];
         g.setEditable(true);

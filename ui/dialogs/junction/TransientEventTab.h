@@ -41,6 +41,8 @@ public:
     platform::ui::ControlArray<platform::ui::Frame> FRM_TransientTab;
     platform::ui::ControlArray<platform::ui::Grid> GRD_TransientData;
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_EditTransGrid;
+    // The drop-down picture on each "Edit Table" button; a click on it opens the table menu as the button does.
+    platform::ui::ControlArray<platform::ui::PictureBox> PIC_TransientButtonImage;
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_ShowGraph;
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_RepeatTransient;
     platform::ui::Frame FRM_ApplyTransient;

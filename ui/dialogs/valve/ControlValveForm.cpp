@@ -147,6 +147,18 @@ ControlValveForm::ControlValveForm()
     LBL_Autofill.setCaption("Open Pct Increment:");
     BTN_AutofillGrid.setCaption("&Autofill");
     LBL_OptionalColor.setCaption("Optional Data");
+    BTN_EditLossGrid.setCaption("E&dit Table      ");
+    BTN_EditLossGrid.setContainer(&FRM_OpenPct);
+    PIC_ButtonImage.setContainer(&BTN_EditLossGrid);
+    OpenPctGrid::SetupEditMenu(ABR_Local);
+    // Clearing lays the table out afresh; the valve's stored table is replaced only when the dialog collects.
+    auto editTable = [this](EventArgs&) {
+        const int tool = OpenPctGrid::PopEditMenu(*this, ABR_Local, FRM_OpenPct, BTN_EditLossGrid);
+        OpenPctGrid::RunEditTool(GRD_PctOpen, tool);
+        if (tool == 2) OpenPctGrid::Setup(GRD_PctOpen, 0);
+    };
+    BTN_EditLossGrid.on(Event::Click, editTable);
+    PIC_ButtonImage.on(Event::Click, editTable);
     LBL_OptionalColor.setBackColor(kOptionalGreen);
     TXT_Check.setVisible(false);
     GRD_PctOpen.setEditable(true);

@@ -8,6 +8,8 @@
 #include "ui/dialogs/junction/OptimizationPanel.h"
 #include "ui/dialogs/junction/TransientEventTab.h"
 
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
 class CJctControlValve;
@@ -56,6 +58,9 @@ public:
     platform::ui::CommandButton BTN_AutofillGrid{this, "BTN_AutofillGrid"};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::TextBox TXT_Check{this, "TXT_Check"};
+    platform::ui::CommandButton BTN_EditLossGrid{this, "BTN_EditLossGrid"};
+    platform::ui::PictureBox PIC_ButtonImage{this, "PIC_ButtonImage"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
 
     // "Optimization" tab: the optimize option, list and linking are kept but not shown.
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Optimize{this, "OPT_Optimize", {0, 1}};

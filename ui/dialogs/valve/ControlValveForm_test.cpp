@@ -223,6 +223,31 @@ TEST_F(ControlValveFormTest, ChoosingACostOptionStoresItAndKeepsTheValveListAndL
     EXPECT_EQ(t().LinkData, -1);
 }
 
+TEST_F(ControlValveFormTest, ClearingTheOpenPercentageTableKeepsTheStoredOneUntilOk) {
+    prv();
+    t().AddOpenPct(0, 0, 0, 0.5f);
+    t().AddOpenPct(100, 120, CRawDataSet::kNoResult, 0.7f);
+    const std::string before = record(*jct);
+    for (const bool accept : {false, true}) {
+        auto form = open<ControlValveForm>(1);
+        form->TAB_Specs.user().choose(2);
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 2), "120");
+        script.expectPopup("Junction").pick(2);
+        form->BTN_EditLossGrid.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 2), "");
+        EXPECT_EQ(form->GRD_PctOpen.textMatrix(0, 2), "Cv");
+        EXPECT_EQ(t().OpenPctInfo->NumDataPoints(), 2);
+        if (accept) {
+            form->BTN_OK.user().click();
+            EXPECT_EQ(t().OpenPctInfo->NumDataPoints(), 0);
+        } else {
+            form->BTN_Cancel.user().click();
+            EXPECT_EQ(record(*jct), before);
+        }
+    }
+}
+
 TEST_F(ControlValveFormTest, CancelAfterEditsChangesNothing) {
     prv();
     const std::string before = record(*jct);

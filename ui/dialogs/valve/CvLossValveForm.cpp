@@ -101,7 +101,6 @@ CvLossValveForm::CvLossValveForm(const JunctionFormLayout& layout, std::initiali
         EditCurveData();
     });
     BTN_CVGuide.on(Event::Click, [this](EventArgs&) { BTN_CVGuide_Click(); });
-    BTN_GetNominalID.on(Event::Click, [this](EventArgs&) { Junction::InsertDiameterFromMaterial(*this); });
     BTN_CVInfo.on(Event::Click, [](EventArgs&) {
         MsgBox(std::string("Cv and Xt as defined in ANSI/ISA-75.01.01-2002, Flow Equations for Sizing Control Valves,") +
                    " Approved July 3, 2002. Note that there are numerous other definitions of Cv" +

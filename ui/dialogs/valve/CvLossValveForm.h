@@ -43,7 +43,6 @@ public:
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
     platform::ui::Label LBL_MultiplierDiameterUnits{this, "LBL_MultiplierDiameterUnits"};
-    platform::ui::CommandButton BTN_GetNominalID{this, "BTN_GetNominalID"};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition;
@@ -87,6 +86,8 @@ protected:
     bool PanelLoading() const override { return Loading(); }
     ValveLossType* PanelValveLoss() override;
     bool PanelLossOption(int index) const override;
+    // Check and relief valves start the nominal diameter on "Steel" when no upstream pipe is shown.
+    bool PanelNominalFromLastPipe() const override { return false; }
     int CostOptionShown() const override;
     void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e) override;
     // Whether the multiplier grid refuses a negative CdA pair (the relief valve's takes any number).

@@ -1,5 +1,8 @@
 #include "ui/dialogs/valve/OpenPctGrid.h"
 
+#include "ui/common/Junction.h"
+#include "ui/dialogs/junction/JunctionForm.h"
+
 #include "model/valves/ValveTables.h"
 
 #include "foundation/AppGlobals.h"
@@ -9,6 +12,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "platform/ui/HourglassPointer.h"
 
 #include <algorithm>
 #include <vector>
@@ -117,6 +121,40 @@ bool Autofill(Grid& grid, ComboBox& increment) {
     grid.setCurrentRow(2);
     grid.setCurrentCol(2);
     return true;
+}
+
+void SetupEditMenu(platform::ui::CommandBar& bar) {
+    bar.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+    bar.addTool(2, "Clear All Data").description = "Clear all data in table";
+    bar.addTool(3, "Import From File...");
+    bar.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+    bar.addBand("Junction", platform::ui::ddBTPopup);
+    for (int id = 1; id <= 4; ++id) bar.addToolToBand("Junction", id);
+}
+
+int PopEditMenu(JunctionForm& form, platform::ui::CommandBar& bar, const platform::ui::Control& frame,
+                const platform::ui::Control& button) {
+    const int tab = CommonControls::FindTabByCaption(form.TAB_Specs, "Optional", false, true);
+    if (tab < 0) return 0;
+    const platform::ui::Control& folder = form.FRM_TabFolder[tab];
+    const int left = form.TAB_Specs.left() + folder.left() + frame.left() + button.left();
+    const int top = form.TAB_Specs.top() + folder.top() + frame.top() + button.top() + button.height();
+    return bar.PopupMenu("Junction", left, top);
+}
+
+void RunEditTool(platform::ui::Grid& grid, int tool) {
+    if (tool < 1 || tool > 4) return;
+    platform::ui::HourglassPointer hourglass;
+    switch (tool) {
+    case 1: Junction::PasteClipboardIntoGrid(grid); break;
+    case 2:
+        for (int r = 1; r < grid.rows(); ++r)
+            for (int c = 1; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "");
+        break;
+    case 3: Junction::ImportGridDataFromFile(grid); break;
+    case 4: Junction::CopyGridToClipboard(grid); break;
+    default: break;
+    }
 }
 
 }  // namespace OpenPctGrid

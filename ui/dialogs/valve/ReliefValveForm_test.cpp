@@ -5,11 +5,14 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "ui/common/DiameterForm.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "model/valves/CJctCheckValve.h"
@@ -70,6 +73,53 @@ private:
 };
 
 // --- the relief valve ---
+
+TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTheLastPipe) {
+    const std::vector<CPipeMaterial> savedMaterials = PipeMaterials;
+    const int16_t savedCount = NumPipeMaterials;
+    const NewObjectPreferences savedPrefs = NewObjectPrefs;
+    PipeMaterials.assign(1, CPipeMaterial());
+    for (const char* name : {"Plastic", "Steel"}) {
+        CPipeMaterial m;
+        m.Name(name);
+        CPipeSize& size = m.PipeSize(m.AddNewSize("2 in"));
+        CPipeType& type = size.PipeType(size.AddNewType("STD"));
+        type.ID = 2.067f;
+        type.IDUnits = "inches";
+        PipeMaterials.push_back(m);
+    }
+    NumPipeMaterials = 2;
+    NewObjectPrefs.UseLastPipe = -1;
+    NewObjectPrefs.LastMaterial = "Plastic";
+    NewObjectPrefs.LastSize = "2 in";
+    NewObjectPrefs.LastType = "STD";
+    for (const int16_t index : {1, 2}) {
+        const bool isRelief = index == 1;
+        place(code(isRelief ? JctTypeCode::ReliefValve : JctTypeCode::CheckValve), static_cast<int16_t>(index + 3),
+              index);
+        std::unique_ptr<CvLossValveForm> form;
+        if (isRelief)
+            form = open<ReliefValveForm>(index);
+        else
+            form = open<CheckValveForm>(index);
+        form->GRD_LossMultiplier.select(1, 2);
+        script.expectMessage("The cursor must be in the diameter column in order to insert a diameter.").answer(vbOK);
+        form->BTN_GetNominalID.user().click();
+        form->GRD_LossMultiplier.select(1, 1);
+        script.onModal<DiameterForm>([](DiameterForm& f) {
+            EXPECT_EQ(f.CMB_Material.text(), "Steel");
+            f.BTN_OK.user().click();
+        });
+        form->BTN_GetNominalID.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_FALSE(form->GRD_LossMultiplier.textMatrix(1, 1).empty()) << index;
+        form->BTN_Cancel.user().click();
+    }
+    PipeMaterials = savedMaterials;
+    NumPipeMaterials = savedCount;
+    NewObjectPrefs = savedPrefs;
+}
+
 
 TEST_F(CvValveFormTest, ReliefOkWithoutAnEditKeepsTheRecordAndCancelDropsEdits) {
     struct Case {

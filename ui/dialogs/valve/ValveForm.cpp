@@ -1,9 +1,11 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
+#include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/OpenPctGrid.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
+#include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CAddLoss.h"
@@ -16,6 +18,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
@@ -180,6 +183,12 @@ ValveForm::ValveForm()
     LBL_AutofillGrid.setCaption("Open Pct Increment:");
     BTN_AutofillGrid.setCaption("&Autofill");
     LBL_OpenPctOptionalData.setCaption("Optional Data");
+    BTN_EditPctOpenGrid.setCaption("E&dit Table");
+    BTN_EditPctOpenGrid.setContainer(&FRM_OpenPct);
+    PIC_PctOpenButton.setContainer(&BTN_EditPctOpenGrid);
+    OpenPctGrid::SetupEditMenu(ABR_LocalPctOpen);
+    BTN_EditPctOpenGrid.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
+    PIC_PctOpenButton.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
     LBL_OpenPctOptionalData.setBackColor(kOptionalGreen);
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
@@ -452,6 +461,15 @@ void ValveForm::ShowInformation(const std::string& text) { MsgBox(text, vbInform
 
 // --- the open-percentage table ---
 
+void ValveForm::BTN_EditPctOpenGrid_Click() {
+    const int tool = OpenPctGrid::PopEditMenu(*this, ABR_LocalPctOpen, FRM_OpenPct, BTN_EditPctOpenGrid);
+    OpenPctGrid::RunEditTool(GRD_PctOpen, tool);
+    if (tool != 2) return;
+    // The working valve's table goes too, so that the opening looks up only what is entered from now on.
+    if (valve().OpenPctInfo) valve().OpenPctInfo->ClearAllXYData();
+    SetupPctOpenGrid();
+}
+
 void ValveForm::SetupPctOpenGrid() {
     OpenPctGrid::Setup(GRD_PctOpen, valve().OpenPctInfo ? valve().OpenPctInfo->NumDataPoints() : 0);
 }
@@ -712,6 +730,28 @@ void ValveForm::CollectJctData() {
         FormJctObj->RawDataFileName = TempRawData->RefKey;
     }
     DetachChangedCustomData();
+}
+
+bool ValveForm::CheckCollectedData(const CJctCommon* model) {
+    oldRawDataKey_ = model ? model->RawDataFileName : std::string("None");
+    if (model && RawDataManager && CommonStrings::IsStringDefined(oldRawDataKey_) &&
+        !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, oldRawDataKey_)) {
+        const JctScenarios* scenarios = Link<JctScenarios>::get();
+        RawDataManager->RemoveRawDataReference(oldRawDataKey_, model->Number(),
+                                               scenarios ? scenarios->CurrentScenarioIndex() : 0);
+    }
+    return true;
+}
+
+void ValveForm::AfterWriteBack(CJctCommon& target) {
+    if (!ModelJunction()) return;
+    // A curve set dropped in the dialog leaves the junction without a reference: the scenario must record that too.
+    if (CommonStrings::IsStringUndefined(target.RawDataFileName) && CommonStrings::IsStringDefined(oldRawDataKey_))
+        rawDataChoice_ = 4;
+    if (rawDataChoice_ != 1 && rawDataChoice_ != 4) return;
+    DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
+    if (RawDataManager)
+        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, oldRawDataKey_, target.RawDataFileName);
 }
 
 void ValveForm::KeepDialogDataAfterCustom() {

@@ -9,6 +9,8 @@
 #include "ui/dialogs/junction/OptimizationPanel.h"
 #include "ui/dialogs/junction/TransientEventTab.h"
 
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
 class CJctValve;
@@ -67,6 +69,9 @@ public:
     platform::ui::CommandButton BTN_AutofillGrid{this, "BTN_AutofillGrid"};
     platform::ui::Label LBL_OpenPctOptionalData{this, "LBL_OpenPctOptionalData"};
     platform::ui::TextBox TXT_CheckOpenPct{this, "TXT_CheckOpenPct"};
+    platform::ui::CommandButton BTN_EditPctOpenGrid{this, "BTN_EditPctOpenGrid"};
+    platform::ui::PictureBox PIC_PctOpenButton{this, "PIC_PctOpenButton"};
+    platform::ui::CommandBar ABR_LocalPctOpen{this, "ABR_LocalPctOpen"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};
 
@@ -79,6 +84,8 @@ protected:
     void ShowConnectedPipes() override;
     bool ValidateForm() override;
     void CollectJctData() override;
+    bool CheckCollectedData(const CJctCommon* model) override;
+    void AfterWriteBack(CJctCommon& target) override;
     void KeepDialogDataAfterCustom() override;
     void PaintHighlight(bool on) override;
     void RefreshOptionalTabMark() override;
@@ -107,6 +114,7 @@ private:
     void TXT_PctOpen_LostFocus();
     void GRD_PctOpen_ValidateEdit(platform::ui::EventArgs& e);
     void BTN_AutofillGrid_Click();
+    void BTN_EditPctOpenGrid_Click();
     void BTN_CVGuide_Click();
     void ShowInformation(const std::string& text);
     // The open-percentage table as the grid holds it now.
@@ -114,4 +122,6 @@ private:
     bool HandbookSelected() const;
     // The answer to the shared raw data question of this OK (0 none, 1 new set, 2 and 3 overwrite, 4 renamed).
     int16_t rawDataChoice_ = 0;
+    // The curve set the model junction named before this OK.
+    std::string oldRawDataKey_ = "None";
 };

@@ -1,5 +1,6 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
+#include "ui/common/OptimizerLinks.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
@@ -322,6 +323,37 @@ TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     EXPECT_EQ(form->TXT_xt.text(), "0.6");
 }
 
+TEST_F(ValveFormTest, ClearingTheOpenPercentageTableEmptiesItAndTheLookUp) {
+    openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 0.6f}});
+    const std::string before = record(*jct);
+    auto cancelled = open<ValveForm>(1);
+    cancelled->TAB_Specs.user().choose(2);
+    script.expectPopup("Junction").pick(2);
+    cancelled->BTN_EditPctOpenGrid.user().click();
+    cancelled->BTN_Cancel.user().click();
+    EXPECT_EQ(record(*jct), before);
+
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditPctOpenGrid.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(2, 2), "");
+    EXPECT_EQ(form->GRD_PctOpen.textMatrix(0, 1), "Open Pct.");
+    // A new table: the opening reads it, not the cleared one (300 / 2 at 50 %, not 200 / 2).
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(1, 1, "0"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(1, 2, "0"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 1, "100"));
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(2, 2, "300"));
+    form->TAB_Specs.user().choose(0);
+    form->TXT_PctOpen.user().type("50");
+    form->TXT_PctOpen.user().tab();
+    EXPECT_EQ(form->TXT_Loss.text(), "150");
+    form->BTN_OK.user().click();
+    ASSERT_EQ(v().OpenPctInfo->NumDataPoints(), 2);
+    EXPECT_EQ(v().OpenPctInfo->YValue(2, 1), 300.0f);
+}
+
 TEST_F(ValveFormTest, AnOpeningWithoutATableIsTold) {
     v().LossType = ValveLossModel::CvFromOpenPctTable;
     auto form = open<ValveForm>(1);
@@ -393,6 +425,67 @@ TEST_F(ValveFormTest, TheConstraintListSelectsAllOnInvertAndMarksTheTab) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(empty->BTN_SelectConstraint[i].enabled());
 }
 
+// Records the summary window's openings and the dialog it was shown over.
+class RecordingOptimizationSummary : public OptimizationSummary {
+public:
+    void ShowOptimizationSummary(platform::ui::Form& over) override { shownOver.push_back(&over); }
+    std::vector<const platform::ui::Form*> shownOver;
+};
+
+TEST_F(ValveFormTest, TheSummaryButtonOpensTheOptimizerSummaryOverTheDialogWhenOneIsThere) {
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(3);
+    // Nothing registered: nothing happens.
+    form->BTN_OptSummary.user().click();
+    RecordingOptimizationSummary summary;
+    OptimizationSummaryLink::Scoped registered(&summary);
+    form->BTN_OptSummary.user().click();
+    ASSERT_EQ(summary.shownOver.size(), 1u);
+    EXPECT_EQ(summary.shownOver[0], form.get());
+    form->BTN_Cancel.user().click();
+}
+
+TEST_F(ValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->RawDataFileName = "None";
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->RawDataFileName, "None");
+    EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
+    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    // Another junction's reference to the set stays.
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
+    RawDataManager = std::move(saved);
+}
+
+TEST_F(ValveFormTest, OkWithAnUnchangedCurveSetKeepsItsReference) {
+    auto saved = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
+    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    jct->RawDataFileName = "RDS1";
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 2;
+    auto form = open<ValveForm>(1);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->RawDataFileName, "RDS1");
+    EXPECT_TRUE(shell.scenarioJcts.empty());
+    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 4));
+    RawDataManager = std::move(saved);
+}
+
 TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
     v().LossType = ValveLossModel::ResistanceCurve;
     v().CurveFitType = 1;
@@ -407,6 +500,41 @@ TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
     EXPECT_FALSE(form->TempRawData);
     form->BTN_OK.user().click();
     EXPECT_EQ(record(*jct), before);
+}
+
+TEST_F(ValveFormTest, TheGraphDrawsTheCurveAndADoubleClickRedrawsItToTheTypedMaximum) {
+    v().LossType = ValveLossModel::ResistanceCurve;
+    v().CurveFitType = 1;
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 3);
+    v().CurveFitConstant(1, 4);
+    v().MaxGraphX = 10;
+    auto form = open<ValveForm>(1);
+    auto& graph = form->GRA_Curve;
+    // The fitted line dP = 3 + 4 Q, sampled from 0 to the maximum.
+    auto lastPoint = [&graph] {
+        graph.ThisSet(1);
+        graph.ThisPoint(graph.NumPoints());
+        return std::pair<double, double>{graph.XPosData(), graph.GraphData()};
+    };
+    ASSERT_EQ(graph.NumPoints(), MaxDataPointsInTables + 1);
+    EXPECT_NEAR(lastPoint().first, 10.0, 1e-4);
+    EXPECT_NEAR(lastPoint().second, 3.0 + 4.0 * 10.0, 1e-3);
+    EXPECT_FALSE(graph.BottomTitle.empty());
+    EXPECT_FALSE(form->BTN_UpdateGraph.enabled());
+
+    form->TAB_Curve.user().choose(1);
+    // Nothing to update yet: the double click leaves the graph alone.
+    graph.user().doubleClick();
+    EXPECT_NEAR(lastPoint().first, 10.0, 1e-4);
+    form->TXT_MaxAxisValue.user().type("20");
+    EXPECT_TRUE(form->BTN_UpdateGraph.enabled());
+    graph.user().doubleClick();
+    EXPECT_FALSE(form->BTN_UpdateGraph.enabled());
+    EXPECT_NEAR(lastPoint().first, 20.0, 1e-4);
+    EXPECT_NEAR(lastPoint().second, 3.0 + 4.0 * 20.0, 1e-3);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(v().MaxGraphX, 20.0f);
 }
 
 TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
@@ -498,6 +626,57 @@ TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutra
         EXPECT_EQ(v().LossMultipliers->YValue(i, 8), 0.0f);
     }
     EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 2.0f);
+}
+
+TEST_F(ValveFormTest, TheTableMenuCopiesClearsAndPastesTheMultipliers) {
+    v().LossType = ValveLossModel::Cv;
+    v().LossValueUser(100);
+    v().AddLossMultiplier(2, 1, 100, 1, 0.7f, 1, 0.9f, 1, 2);
+    v().AddLossMultiplier(3, 1.5f, 150, 1, 0.7f, 1, 0.9f, 1, 3);
+    auto form = open<ValveForm>(1);
+    const Grid& g = form->GRD_LossMultiplier;
+    ASSERT_EQ(g.textMatrix(2, 1), "3");
+    script.expectPopup("Junction").pick(4);
+    form->BTN_EditLossGrid.user().click();
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_TRUE(script.done());
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c < g.cols(); ++c) EXPECT_EQ(g.textMatrix(r, c), "") << r << "," << c;
+    // Laid out again for Cv: its value column and the valve columns.
+    EXPECT_EQ(g.cols(), 10);
+    EXPECT_EQ(g.textMatrix(0, 3), "Cv");
+    EXPECT_EQ(g.textMatrix(0, 4), "Xt Mult.");
+    // A menu closed without a choice changes nothing.
+    script.expectPopup("Junction").pick(0);
+    form->BTN_EditLossGrid.user().click();
+    form->GRD_LossMultiplier.select(1, 1);
+    script.expectPopup("Junction").pick(1);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(g.textMatrix(2, 1), "3");
+    EXPECT_EQ(g.textMatrix(2, 3), "150");
+    form->BTN_OK.user().click();
+    ASSERT_EQ(v().LossMultipliers->NumDataPoints(), 2);
+    EXPECT_EQ(v().LossMultipliers->XValue(2), 3.0f);
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 1), 1.5f);
+    EXPECT_EQ(v().LossMultipliers->YValue(2, 8), 3.0f);
+}
+
+TEST_F(ValveFormTest, ClearingTheTableUnderConstantKShowsTheKColumnWithoutValveColumns) {
+    v().LossType = ValveLossModel::ConstantK;
+    v().LossValueUser(2);
+    v().AddLossMultiplier(2, 1, 2, 1, 0, 1, 1, 1, 0);
+    auto form = open<ValveForm>(1);
+    form->OPT_Loss[1].user().click();
+    script.expectPopup("Junction").pick(2);
+    form->BTN_EditLossGrid.user().click();
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(0, 3), "K");
+    EXPECT_EQ(form->GRD_LossMultiplier.cols(), 6);
+    EXPECT_EQ(form->GRD_LossMultiplier.textMatrix(1, 1), "");
+    form->BTN_OK.user().click();
+    ASSERT_TRUE(v().LossMultipliers);
+    EXPECT_EQ(v().LossMultipliers->NumDataPoints(), 0);
 }
 
 TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStoresNone) {
