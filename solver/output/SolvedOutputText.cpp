@@ -376,6 +376,13 @@ bool SolvedOutputText::SectionTable(OutputSectionKind kind, int index, OutputTex
     return true;
 }
 
+const OutputTextTable* SolvedOutputText::SectionTableHeld(OutputSectionKind kind, int index) {
+    const auto* tables = tablesOf(kind);
+    if (tables == nullptr) return nullptr;
+    const auto found = tables->find(SectionName(kind, index));
+    return found != tables->end() ? &found->second : nullptr;
+}
+
 bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
     keys = JunctionTabs;
     return true;
