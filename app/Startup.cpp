@@ -14,6 +14,7 @@
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
 #include "design/optimizer/OptimizationFileSections.h"
+#include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
@@ -81,8 +82,11 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "files/CScenario.h"
@@ -461,6 +465,24 @@ void ConnectLayers() {
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
+    ConnectWorkspaceWindow();
+}
+
+namespace {
+class WorkspaceAnnotationEditing : public WorkspaceAnnotationDialog {
+public:
+    bool EditAnnotation(int16_t annotationNumber) override { return WORKMOD::EditAnnotationInDialog(annotationNumber); }
+};
+}  // namespace
+
+void ConnectWorkspaceWindow() {
+    // the Workspace window reaches the main window: its tools, pop-up band, shortcuts, status bar and size; the
+    // window itself is made when the first model is opened (SHELL::OpenWorkspaceWindow)
+    static SHELL::WorkspaceWindowMain workspaceWindowMain;
+    Link<WorkspaceWindowShell>::set(&workspaceWindowMain);
+    // an annotation made or double-clicked on the workspace opens in the annotation dialog
+    static WorkspaceAnnotationEditing annotationEditing;
+    Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
 }
 
 void ConnectWorkspaceEditing() {
@@ -557,6 +579,9 @@ void ConnectGraphWindows() {
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
+    // View > Select Graph Data and a double click on the graph open the selection window for that graph
+    static GraphDataSelectionConnection graphDataSelection(graphWindow);
+    Link<GraphDataSelection>::set(&graphDataSelection);
 }
 
 }  // namespace StartUp

@@ -17,6 +17,8 @@ void ConnectWorkspaceModel();
 void ConnectWorkspaceWindowParts();
 // The workspace edits' part: their shell services.
 void ConnectWorkspaceEditing();
+// The Workspace window's part: what it asks of the main window.
+void ConnectWorkspaceWindow();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
 // The model file's goal-seek and optimization sections, the range-set look-ups and the Model Data window's view of

@@ -136,6 +136,7 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         Surface.AutoRedraw(true);
     });
     on(Event::Activate, [](EventArgs&) {
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->WorkspaceActivated();
         if (SpecDialogChanged) redrawAll();
     });
     on(Event::Resize, [](EventArgs&) {
