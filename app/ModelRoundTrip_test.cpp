@@ -39,6 +39,10 @@ protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
         StartUp::ConnectLayers();
+        // A program run earlier in the process applies the general preferences, whose default opens a model at
+        // the scenario it was saved in; these models open at their base scenario.
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
         savedProperties_ = SystemProperties;
         savedControl_ = SolutionControl;
         fs::create_directories(models());

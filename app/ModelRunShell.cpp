@@ -1,6 +1,7 @@
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
 
+#include "design/goalseek/CvqkManager.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -22,6 +23,8 @@ std::string ModelRunShell::ModelName() { return DIALOG::ModelName; }
 void ModelRunShell::PrepareModelForRun() {
     // The output of an earlier run must not pass for this one's.
     ClearOutput();
+    // Goal seek variables and goals whose objects were deleted from every scenario would point the run at nothing.
+    if (GoalSeek::VqkManager) GoalSeek::VqkManager->ClearAllUnusedTags();
 }
 
 bool ModelRunShell::GenerateOutput() { return buildOutput(true); }

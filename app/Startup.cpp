@@ -4,6 +4,7 @@
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
+#include "app/GoalSeekManagerView.h"
 #include "design/cost/CostOutputParams.h"
 #include "design/cost/SolvedCostValues.h"
 #include "app/SolverOptionsHandOver.h"
@@ -12,6 +13,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphFormattingForm.h"
@@ -458,6 +460,7 @@ void ConnectLayers() {
     ConnectCostEvaluation();
     ConnectCostReportParameters();
     ConnectOptimizationLayer();
+    ConnectOptimizationModel();
     ConnectShell();
     ConnectGraphWindows();
     ConnectDatabaseWindows();
@@ -504,6 +507,18 @@ void ConnectCostEvaluation() {
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
+}
+
+void ConnectOptimizationModel() {
+    // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
+    // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
+    static Optimization::ModelFileOptimizationData optimizationSections;
+    static Optimization::ModelPipeSizeRangeSets rangeSets;
+    Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
+    Link<PipeSizeRangeSets>::set(&rangeSets);
+    // the Model Data window lists the goal seek variables and goals
+    static ModelGoalSeekManager goalSeekView;
+    Link<GoalSeekManager>::set(&goalSeekView);
 }
 
 void ConnectShell() {

@@ -21,6 +21,9 @@ void ConnectWorkspaceEditing();
 void ConnectWorkspaceWindow();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
+// The model file's goal-seek and optimization sections, the range-set look-ups and the Model Data window's view of
+// goal seek.
+void ConnectOptimizationModel();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
 // sizing optimizer and is connected with it.
 void ConnectCostEvaluation();

@@ -47,6 +47,7 @@ ModelFileSections* sectionOwner(const std::string& heading) {
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
 ModelGraphSections* graphSections() { return Link<ModelGraphSections>::get(); }
+ModelOptimizationSections* optimizationSections() { return Link<ModelOptimizationSections>::get(); }
 
 void status(const std::string& text) {
     if (ModelFileShell* s = shell()) s->SetStatusText(text);
@@ -222,14 +223,19 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
         graphs->SaveAllSets(file);
     else
         writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets=0\r\nRecentSet = None\r\n");
-    writeKeptOrEmpty(file, "[VQK DATA]", "");
-    for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
-    writeKeptOrEmpty(file, "[CONTROL VALVE LISTS]", "");
-    writeKeptOrEmpty(file, "[CONTROL VALVE CONSTRAINT SETS]", "");
-    writeKeptOrEmpty(file, "[COMPRESSOR LISTS]", "");
-    writeKeptOrEmpty(file, "[COMPRESSOR CONSTRAINT SETS]", "");
-    writeKeptOrEmpty(file, "[JUNCTION LISTS]", "");
-    writeKeptOrEmpty(file, "[JUNCTION CONSTRAINT SETS]", "");
+    if (ModelOptimizationSections* optimization = optimizationSections()) {
+        optimization->WriteGoalSeekData(file);
+        optimization->WriteOptimizationSections(file);
+    } else {
+        writeKeptOrEmpty(file, "[VQK DATA]", "");
+        for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
+        writeKeptOrEmpty(file, "[CONTROL VALVE LISTS]", "");
+        writeKeptOrEmpty(file, "[CONTROL VALVE CONSTRAINT SETS]", "");
+        writeKeptOrEmpty(file, "[COMPRESSOR LISTS]", "");
+        writeKeptOrEmpty(file, "[COMPRESSOR CONSTRAINT SETS]", "");
+        writeKeptOrEmpty(file, "[JUNCTION LISTS]", "");
+        writeKeptOrEmpty(file, "[JUNCTION CONSTRAINT SETS]", "");
+    }
     file << " " << kEol << "[SCENARIO MANAGER]" << kEol;
     if (ScenarioManager) {
         if (startingScenario == 0) {
@@ -305,6 +311,7 @@ void ForgetKeptSections() {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
 }
 
 std::string ModelFileTitleLine() {
@@ -475,10 +482,48 @@ void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
     if (!warning.empty()) WarnFileReadUsingDefaults(warning);
 }
 
+// The goal seek data (files of this program and Brisel's only) and the eight optimization sections, each read
+// only when its heading is there. A section that fails gives a warning naming its step.
+void readOptimizationSections(std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
+                              std::string& failureStep) {
+    if (goalSeek) {
+        failureStep = "Reading VQK Data";
+        status(failureStep);
+        int16_t found = READMOD::kSectionNotFound;
+        READMOD::FindFileSection(file, "[VQK DATA]", found);
+        if (found == READMOD::kSectionFound) {
+            int32_t count = 0;
+            READMOD::LoadFileSection(file, "[VQK DATA]", count);
+            const std::string warning = owner.ReadGoalSeekData();
+            if (!warning.empty()) WarnFileReadUsingDefaults(warning);
+        }
+    }
+    const struct {
+        const char* step;
+        const char* lists;
+        const char* sets;
+    } steps[] = {{"Reading Pipe Optimization Parameters", "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"},
+                 {"Reading Control Valve Optimization Parameters", "[CONTROL VALVE LISTS]",
+                  "[CONTROL VALVE CONSTRAINT SETS]"},
+                 {"Reading Compressor Optimization Parameters", "[COMPRESSOR LISTS]", "[COMPRESSOR CONSTRAINT SETS]"},
+                 {"Reading Junction Optimization Parameters", "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}};
+    for (const auto& step : steps) {
+        failureStep = step.step;
+        status(failureStep);
+        for (const char* heading : {step.lists, step.sets}) {
+            int16_t found = READMOD::kSectionNotFound;
+            READMOD::FindFileSection(file, heading, found);
+            if (found == READMOD::kSectionFound && !owner.ReadOptimizationSection(file, heading))
+                WarnFileReadUsingDefaults(step.step);
+        }
+    }
+}
+
 int16_t readModelStream(std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
     loadedCurrentScenario() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
@@ -572,8 +617,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
     if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
-    // Goal seek data and the optimization lists are read by their owners when they come; until then they are
-    // kept as read (keepUnownedSections).
+    if (ModelOptimizationSections* optimization = optimizationSections())
+        readOptimizationSections(file, *optimization, !sibling, failureStep);
+    // The sections of the owners above that are not registered are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);

@@ -86,6 +86,26 @@ public:
     virtual void ScenariosRead() = 0;
 };
 
+// The goal seek data ("[VQK DATA]") and the optimization sets (range sets, component lists and constraint sets in
+// eight sections), which the design layer owns. Without a registered implementation the sections are kept as read
+// and written back, in their empty forms for a new model.
+class ModelOptimizationSections {
+public:
+    virtual ~ModelOptimizationSections() = default;
+    // Each writer writes its sections whole: separators, headings and lines.
+    virtual void WriteGoalSeekData(std::ostream& file) = 0;
+    // The range sets and the pipe constraint sets (each only when there are some), then the control valve,
+    // compressor and junction lists, each followed by its constraint sets.
+    virtual void WriteOptimizationSections(std::ostream& file) = 0;
+    // From the section table the file code loaded from "[VQK DATA]"; the error text, "" when none.
+    virtual std::string ReadGoalSeekData() = 0;
+    // One of the eight sections, from just behind its heading (spelt as the file code spells it); the data the
+    // section holds is replaced. False when the section could not be read.
+    virtual bool ReadOptimizationSection(std::istream& file, const std::string& heading) = 0;
+    // A model file is about to be read, or a new model begins: no goal-seek data and no optimization sets.
+    virtual void ClearOptimizationData() = 0;
+};
+
 // The model's graph sets, which the graph layer owns. The writer writes the whole section (the blank separator
 // line, the heading and the key lines); the reader takes the section table loaded by the file code and returns
 // the look-ups' error text ("" when none). Without a registered implementation the section is kept as read and
@@ -149,9 +169,10 @@ ModelFileHeader CheckModelFileHeader(std::istream& file);
 // `startingScenario` 0 writes the whole tree.
 bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool includeChildren);
 
-// Sections that no owner in this program reads (annotations, bookmarks, groups, graph sets, goal seek data,
-// optimization lists, and the preference sections while no ModelFileSections is registered) are kept as
-// the reader found them and written back in their place by WriteModelFile. A new model forgets them.
+// Sections that no owner in this program reads (graph sets; annotations, bookmarks and groups while no
+// ModelWorkspaceSections, goal seek data and optimization sets while no ModelOptimizationSections, and the
+// preference sections while no ModelFileSections is registered) are kept as the reader found them and written
+// back in their place by WriteModelFile. A new model forgets them.
 void ForgetKeptSections();
 
 // Reads ModelFilePath into the emptied model; 0 loaded, -1 failed or refused.

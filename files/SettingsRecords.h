@@ -131,6 +131,8 @@ struct CostSettingsRecord {
     std::string EnergyCostUnits = "None";
     std::string EnergyCostPerUnits = "None";
     int16_t WarnPipeSubCosts = -1;
+    // The unit the objective's value is reported in, the preferred unit of its family; set before a run.
+    std::string ObjectiveUnits = "None";
 
     bool operator==(const CostSettingsRecord&) const = default;
 };

@@ -5,7 +5,12 @@
 
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
+#include "foundation/Geometry.h"
+#include "foundation/Link.h"
 #include "foundation/SectionReader.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 
 namespace GoalSeek {
 
@@ -218,6 +223,76 @@ void CvqkManager::ChangeObjTag(int16_t objectKind, int16_t oldTag, int16_t newTa
         if (v->ObjectTag == oldTag) v->ObjectTag = newTag;
         // A variable that follows the renumbered junction keeps following it.
         if (v->LinkTag == oldTag) v->LinkTag = newTag;
+    }
+}
+
+void CvqkVariable::SetObjectIndices() {
+    ObjectIndex = Apply ? WORKMOD::GetJctIndexByNumber(ObjectTag) : int16_t{0};
+    LinkIndex = Apply && LinkTag > 0 ? WORKMOD::GetJctIndexByNumber(LinkTag) : int16_t{0};
+}
+
+void CvqkGoal::SetObjectIndices() {
+    ObjectIndex1 = ObjectIndex2 = 0;
+    GroupMaxMinJctType = 0;
+    if (!Apply) return;
+    const auto number = [](const std::string& tag) { return static_cast<int16_t>(tagNumber(tag)); };
+    if (ObjectType > 0) {
+        ObjectIndex1 = WORKMOD::GetJctIndexByNumber(number(Object1Tag));
+        if (Differential) ObjectIndex2 = WORKMOD::GetJctIndexByNumber(number(Object2Tag));
+    } else if (ObjectType == 0) {
+        ObjectIndex1 = WORKMOD::GetPipeIndexByNumber(number(Object1Tag));
+        if (Differential) ObjectIndex2 = WORKMOD::GetPipeIndexByNumber(number(Object2Tag));
+    } else if (const JctGroupManager* groups = Link<JctGroupManager>::get()) {
+        ObjectIndex1 = groups->GetGroupNameIndex(Object1Tag);
+        if (ObjectType == kGroupMaxMinGoal && ObjectIndex1 > 0)
+            GroupMaxMinJctType = COMMON::CheckGroupUsable(ObjectIndex1, true);
+    }
+}
+
+void CvqkManager::SetObjectIndices() {
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (CJctCommon* jct = JunctionAt(j)) jct->IsVQKGoal = jct->IsVQKVariable = false;
+    for (int16_t p = 1; p <= NumPipes && p < static_cast<int>(Pipes.size()); ++p) Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
+    for (const auto& v : variables_) {
+        v->SetObjectIndices();
+        if (v->Apply && v->ObjectType > 0)
+            if (CJctCommon* jct = JunctionAt(v->ObjectIndex)) jct->IsVQKVariable = true;
+    }
+    for (const auto& g : goals_) {
+        g->SetObjectIndices();
+        if (!g->Apply || g->Differential || g->ObjectIndex1 <= 0) continue;
+        if (g->ObjectType > 0) {
+            if (CJctCommon* jct = JunctionAt(g->ObjectIndex1)) jct->IsVQKGoal = true;
+        } else if (g->ObjectType == 0 && g->ObjectIndex1 <= NumPipes &&
+                   static_cast<size_t>(g->ObjectIndex1) < Pipes.size()) {
+            Pipes[static_cast<size_t>(g->ObjectIndex1)].IsVQKGoal = true;
+        }
+    }
+}
+
+void CvqkManager::ClearAllUnusedTags() {
+    const JctTagRegister* tags = Link<JctTagRegister>::get();
+    if (tags == nullptr) return;
+    const std::vector<int16_t> jctTags = tags->JctTags();
+    const std::vector<int16_t> pipeTags = tags->PipeTags();
+    const auto isFree = [](const std::vector<int16_t>& used, int32_t tag) {
+        return std::find(used.begin(), used.end(), tag) == used.end();
+    };
+    for (int16_t i = 1; i <= NumGoals();) {
+        const CvqkGoal& g = *GoalObj(i);
+        bool removed = false;
+        if (g.ObjectType >= 0) {
+            const std::vector<int16_t>& used = g.ObjectType == 0 ? pipeTags : jctTags;
+            int32_t asked = tagNumber(g.Object1Tag);
+            if (!isFree(used, asked) && g.Differential) asked = tagNumber(g.Object2Tag);
+            removed = isFree(used, asked);
+        }
+        if (removed) RemoveGoal(i);
+        else ++i;
+    }
+    for (int16_t i = 1; i <= NumVariables();) {
+        if (isFree(jctTags, VariableObj(i)->ObjectTag)) RemoveVariable(i);
+        else ++i;
     }
 }
 

@@ -36,6 +36,8 @@ public:
     std::string BuildData() const;
     // A missing or unreadable field keeps the current value; the bounds start unset.
     void ParseData(const std::string& record);
+    // An applied variable's junction (and the junction it follows) by number; 0 when not found or not applied.
+    void SetObjectIndices();
 };
 
 class CvqkGoal {
@@ -53,11 +55,18 @@ public:
     float GoalWeighting = 1.0f;
     bool Apply = false;
     int16_t ObjectIndex1 = 0, ObjectIndex2 = 0;
+    // A maximum or minimum goal over a group: the junction type the group's junctions share, 0 for pipes, or
+    // the negative code of a group that cannot serve; 0 for every other goal.
+    int16_t GroupMaxMinJctType = 0;
+    // The group member that held the maximum or minimum in the last run.
+    int16_t MaxMinObjIndex = 0;
 
     std::string BuildData() const;
     void ParseData(const std::string& record);
     // No table named: the goal holds one value throughout.
     bool GoalSteady() const { return steady_; }
+    // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
+    void SetObjectIndices();
 
 private:
     bool steady_ = true;
@@ -100,6 +109,13 @@ public:
     // The first applied variable on that junction with that parameter (and type); 0 when none.
     int16_t ActiveVariableIndex(int16_t jctType, int16_t jctNumber, int16_t parameter) const;
     int16_t GetVarIndexForJunction(int16_t jctNumber, int16_t parameter) const;
+
+    // The object positions of every record and the workspace marks: an applied variable marks its junction, an
+    // applied goal on one junction or pipe marks it (difference and group goals mark nothing).
+    void SetObjectIndices();
+    // Removes the variables and goals whose objects no scenario has any more (by the scenarios' tag register);
+    // goals on groups stay. Without a tag register nothing is removed.
+    void ClearAllUnusedTags();
 
     // Renumbers a pipe (kind 2) or junction (kind 1): goals' object tags, variables' junctions and the link
     // tags that follow the junction.

@@ -4,7 +4,11 @@
 
 #include <sstream>
 
+#include "foundation/Link.h"
 #include "foundation/SectionReader.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -154,3 +158,110 @@ TEST(GoalSeekModel, AppliedLookupsAndCounts) {
 }
 
 }  // namespace
+
+namespace goal_seek_positions {
+
+using namespace GoalSeek;
+
+class RegisterOfTags : public JctTagRegister {
+public:
+    std::vector<int16_t> jcts, pipes;
+    void ChangeJctTag(int16_t, int16_t, const std::string&, int16_t) override {}
+    std::vector<int16_t> JctTags() const override { return jcts; }
+    std::vector<int16_t> PipeTags() const override { return pipes; }
+    bool IsTagInCurrentScenario(int16_t, int16_t) const override { return false; }
+};
+
+CvqkVariable& addVariable(CvqkManager& m, int16_t tag, bool apply, int16_t linkTag = 0) {
+    CvqkVariable& v = *m.VariableObj(m.AddVariable());
+    v.ObjectType = 9, v.ObjectTag = tag, v.Apply = apply, v.LinkTag = linkTag;
+    return v;
+}
+
+CvqkGoal& addGoal(CvqkManager& m, int16_t type, const std::string& tag1, bool apply, const std::string& tag2 = "") {
+    CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = type, g.Object1Tag = tag1, g.Object2Tag = tag2, g.Differential = !tag2.empty(), g.Apply = apply;
+    return g;
+}
+
+class GoalSeekPositions : public ::testing::Test {
+protected:
+    GoalSeekPositions() {
+        Junctions.assign(1, nullptr);
+        for (int16_t number : {12, 40}) {
+            auto jct = std::make_shared<CJctCommon>();
+            jct->SetLoadFlagForObj(true);
+            jct->Number(number);
+            jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+            jct->SetLoadFlagForObj(false);
+            Junctions.push_back(jct);
+        }
+        NumJcts = 2;
+        WORKMOD::JunctionDestroyed();
+        Pipes.assign(2, CPipe{});
+        const bool was = Pipes[1].SuspendUpdates(true);
+        Pipes[1].Number(7);
+        Pipes[1].SuspendUpdates(was);
+        Pipes[1].PipeIndex = 1;
+        NumPipes = 1;
+    }
+    ~GoalSeekPositions() override {
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        WORKMOD::JunctionDestroyed();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+    }
+};
+
+TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
+    CvqkManager m;
+    CvqkVariable& follower = addVariable(m, 12, true, 40);
+    CvqkVariable& off = addVariable(m, 40, false);
+    off.ObjectIndex = 5;
+    CvqkGoal& onPipe = addGoal(m, 0, "7", true);
+    CvqkGoal& difference = addGoal(m, 9, "12", true, "40");
+    CvqkGoal& group = addGoal(m, kGroupSumGoal, "Loop", true);
+    Junctions[2]->IsVQKGoal = true;
+    m.SetObjectIndices();
+    EXPECT_EQ(follower.ObjectIndex, 1);
+    EXPECT_EQ(follower.LinkIndex, 2);
+    EXPECT_EQ(off.ObjectIndex, 0) << "a record not applied has no positions";
+    EXPECT_EQ(onPipe.ObjectIndex1, 1);
+    EXPECT_EQ(difference.ObjectIndex1, 1);
+    EXPECT_EQ(difference.ObjectIndex2, 2);
+    EXPECT_EQ(group.ObjectIndex1, 0) << "no group manager: no group";
+    EXPECT_TRUE(Junctions[1]->IsVQKVariable);
+    EXPECT_FALSE(Junctions[2]->IsVQKVariable);
+    EXPECT_TRUE(Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(Junctions[1]->IsVQKGoal) << "a difference goal marks nothing";
+    EXPECT_FALSE(Junctions[2]->IsVQKGoal) << "marks of before are cleared";
+}
+
+TEST_F(GoalSeekPositions, RecordsOfVanishedObjectsGoAndGroupGoalsStay) {
+    CvqkManager m;
+    addGoal(m, 0, "7", true);  // pipe 7 deleted from every scenario
+    addGoal(m, kGroupMaxMinGoal, "Loop", true);
+    addGoal(m, 9, "12", false);
+    addGoal(m, 9, "12", false, "41");  // its second junction is gone
+    addVariable(m, 40, true);
+    addVariable(m, 12, true);
+    m.ClearAllUnusedTags();
+    EXPECT_EQ(m.NumGoals(), 4) << "without a tag register nothing is removed";
+
+    RegisterOfTags tags;
+    tags.jcts = {12, 40};
+    Link<JctTagRegister>::Scoped link(&tags);
+    m.ClearAllUnusedTags();
+    ASSERT_EQ(m.NumGoals(), 2);
+    EXPECT_EQ(m.GoalObj(1)->ObjectType, 9) << "the last goal moved into the removed one's place and was visited";
+    EXPECT_FALSE(m.GoalObj(1)->Differential);
+    EXPECT_EQ(m.GoalObj(2)->ObjectType, kGroupMaxMinGoal);
+    EXPECT_EQ(m.NumVariables(), 2);
+    tags.jcts = {12};
+    m.ClearAllUnusedTags();
+    ASSERT_EQ(m.NumVariables(), 1);
+    EXPECT_EQ(m.VariableObj(1)->ObjectTag, 12);
+}
+
+}  // namespace goal_seek_positions

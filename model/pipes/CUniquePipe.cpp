@@ -212,7 +212,11 @@ void PIPEMod::RebuildUniquePipes() {
                 for (int32_t id : setFittings[set]) UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
             }
         }
-        if (!CommonStrings::IsStringDefined(pipe.Material)) continue;
+        if (!CommonStrings::IsStringDefined(pipe.Material)) {
+            // The groups are new: an index kept from the last rebuild would price the pipe as an unrelated group.
+            pipe.UniquePipeIndex = 0;
+            continue;
+        }
         const int16_t group = UniquePipeManager.AddPipe(pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
         pipe.UniquePipeIndex = group;
         for (int32_t id : fittingIDs(pipe)) UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);

@@ -85,6 +85,7 @@ extern CUniquePipeManager UniquePipeManager;
 
 namespace PIPEMod {
 // Rebuilds UniquePipeManager from the model's pipes and the optimizer's size range sets; each pipe with a
-// material keeps its group's position in UniquePipeIndex.
+// material keeps its group's position in UniquePipeIndex, and each pipe without one gets 0. The fittings of a set's
+// pipes are gathered afresh on every rebuild, so a fitting removed from them prices none of the set's sizes.
 void RebuildUniquePipes();
 }  // namespace PIPEMod

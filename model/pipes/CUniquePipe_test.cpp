@@ -217,4 +217,27 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     EXPECT_EQ(set.recorded, (std::vector<std::tuple<int16_t, int16_t, int16_t>>{{1, 1, 1}, {1, 2, 2}}));
 }
 
+// A rebuild starts over: a fitting taken off every pipe of a set no longer prices the set's sizes, and a pipe that
+// lost its material loses the group it had, which now stands for something else.
+TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
+    SteelSet set;
+    PipeSizeRangeSetsLink::Scoped scope(&set);
+    CPipe& sized = steelPipe(10, {});
+    sized.OptimizeFlag = 5;
+    sized.PipeSizeRangeName = "Steel Set";
+    sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
+    CPipe& plain = steelPipe(11, {}, "8 inch");
+    PIPEMod::RebuildUniquePipes();
+    ASSERT_EQ(UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
+    EXPECT_EQ(plain.UniquePipeIndex, 2);
+
+    Pipes[1].SetPipeLossString("");
+    Pipes[2].Material = "";
+    PIPEMod::RebuildUniquePipes();
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 2);
+    EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
+    EXPECT_EQ(UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
+    EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/ExeMode.h"
+#include "foundation/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -218,7 +219,11 @@ void ResetWorkspaceState() {
 
 void UnloadWorkspaceControls() {}
 
-void ClearOptimizationSets() {}
+// The range sets, component lists and constraint sets go, and the goal-seek manager is made afresh with them.
+void ClearOptimizationSets() {
+    if (DIALOG::ModelOptimizationSections* optimization = Link<DIALOG::ModelOptimizationSections>::get())
+        optimization->ClearOptimizationData();
+}
 
 void ReleaseAllObjects() {
     if (!SHELL::GlobalObjectsMade()) {

@@ -1,0 +1,34 @@
+// Selecting the link groups of the selected pipes.
+#include "design/optimizer/LinkedPipeSelection.h"
+
+#include <vector>
+
+#include "foundation/Link.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
+
+namespace Optimization {
+
+void SelectLinkedPipes() {
+    std::vector<int16_t> selected;
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes && static_cast<size_t>(i) < WORKMOD::SelectedPipes.size(); ++i)
+        selected.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    const auto pipeAt = [](int16_t index) -> CPipe* {
+        return index >= 1 && index <= NumPipes && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)]
+                                                                                           : nullptr;
+    };
+    for (int16_t index : selected)
+        if (CPipe* pipe = pipeAt(index)) pipe->Selected = false;
+    for (int16_t index : selected) {
+        const CPipe* pipe = pipeAt(index);
+        const int16_t basis = pipe ? pipe->GetUltimateLinkPipeIndex(true) : int16_t{0};
+        if (basis <= 0) continue;
+        for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j)
+            if (Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) Pipes[static_cast<size_t>(j)].Selected = true;
+    }
+    WORKMOD::BuildSelectionLists();
+    if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+}  // namespace Optimization

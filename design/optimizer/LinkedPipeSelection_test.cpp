@@ -1,0 +1,45 @@
+#include "design/optimizer/LinkedPipeSelection.h"
+
+#include <gtest/gtest.h>
+
+#include "model/pipes/PipeTestSupport.h"
+#include "model/workspace/WorkspaceModule.h"
+
+namespace linked_pipe_selection {
+namespace {
+
+class SelectLinkedPipes : public pipetest::PipeModelTest {
+protected:
+    void link(int16_t number, int16_t optimize, int16_t linkData) {
+        CPipe& p = addPipe(number);
+        p.OptimizeFlag = optimize, p.LinkData = linkData;
+    }
+    static std::vector<int16_t> selectedNumbers() {
+        std::vector<int16_t> numbers;
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i)
+            numbers.push_back(Pipes[static_cast<size_t>(WORKMOD::SelectedPipes[static_cast<size_t>(i)])].Number());
+        return numbers;
+    }
+    ~SelectLinkedPipes() override {
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        WORKMOD::BuildSelectionLists();
+    }
+};
+
+TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
+    link(10, 5, -1);  // the link basis
+    link(11, 5, 10);
+    link(12, 5, 10);
+    link(13, 1, 11);  // a dependent design case of a linked pipe follows the same basis
+    link(14, 5, 0);   // in no group
+    link(15, 5, 0);   // not selected, in no group
+    for (int16_t number : {12, 14}) Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
+    WORKMOD::BuildSelectionLists();
+    Optimization::SelectLinkedPipes();
+    EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));
+    EXPECT_FALSE(Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
+}
+
+}  // namespace
+}  // namespace linked_pipe_selection

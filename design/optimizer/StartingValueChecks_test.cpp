@@ -1,0 +1,206 @@
+#include "design/optimizer/StartingValueChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/junctions/JctTestTypes.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+
+namespace starting_value_checks {
+namespace {
+
+using namespace Optimization;
+
+class StartingValueChecks : public pipetest::PipeModelTest {
+protected:
+    StartingValueChecks() {
+        InitializeConstraintManagers();
+        ClearOptimizationSets();
+        Junctions.assign(1, nullptr);
+        NumJcts = 0;
+        SOLVMOD::Info::Recorded().clear();
+    }
+    ~StartingValueChecks() override {
+        ClearOptimizationSets();
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        WORKMOD::JunctionDestroyed();
+        SOLVMOD::Info::Recorded().clear();
+    }
+    CPipe& pipe(int16_t number, int16_t optimize, int16_t link, const std::string& size) {
+        CPipe& p = addPipe(number);
+        p.OptimizeFlag = optimize, p.LinkData = link, p.PipeSizeRangeName = "Steel set";
+        p.Material = "Steel", p.Size = size, p.MaterialType = "Sch 40";
+        return p;
+    }
+    // A check valve between the pipes at the two indexes (0 for none).
+    CJctCommon& checkValve(int16_t number, int16_t pipe1, int16_t pipe2) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(10);
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        for (int16_t index : {pipe1, pipe2})
+            if (index > 0) jct->AddPipe(Pipes[static_cast<size_t>(index)].Number(), true, true);
+        jct->SetLoadFlagForObj(false);
+        jct->SpecialCondition(0);  // open; the test type offers no special conditions of its own
+        if (pipe1 > 0) jct->PipeIndex(1, pipe1);
+        if (pipe2 > 0) jct->PipeIndex(2, pipe2);
+        Junctions.push_back(jct);
+        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        WORKMOD::JunctionDestroyed();
+        return *jct;
+    }
+    static std::vector<int16_t> inOrder(int16_t count) {
+        std::vector<int16_t> order;
+        for (int16_t i = 1; i <= count; ++i) order.push_back(i);
+        return order;
+    }
+
+    static std::unique_ptr<CJctType> valveType() { return std::make_unique<CJctGenericTestType>(10); }
+    JctTypeFactory::Scoped valves{10, &valveType};
+};
+
+TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWithBothTriples) {
+    pipe(10, 5, -1, "2 inch");
+    pipe(11, 5, 10, "3 inch");
+    pipe(12, 5, 10, "2 inch");  // starts where its basis does
+    pipe(13, 5, 14, "4 inch");  // linked to no link basis: the link check's business
+    pipe(14, 5, 0, "2 inch");
+    const CPipe& eleven = Pipes[2];
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
+    EXPECT_EQ(listing.Lines,
+              (std::vector<std::string>{"These pipes have a different starting material, size and",
+                                        "type than the pipe to which they are linked. This may cause",
+                                        "constraint violations and an infeasible design after they",
+                                        "are set to the values of the linked pipe when the optimizer",
+                                        "is started. You may want to reevaluate the linking or set",
+                                        "the starting material, size and type equal to the linked pipe.", " ",
+                                        eleven.NumberAndName(true, 3, false) +
+                                            "   [Steel, 3 inch, Sch 40] vs [P10: Steel, 2 inch, Sch 40]"}));
+    EXPECT_EQ(eleven.Size, "3 inch") << "a warning changes nothing";
+    ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
+    EXPECT_EQ(SOLVMOD::Info::Recorded().back().Caption, "Model Diagnostics");
+}
+
+TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckLinkedPipeStart({}, {}, false, listing), 0) << "no sets, no section";
+    EXPECT_TRUE(listing.Lines.empty());
+
+    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Flow floor"))
+        ->AddConstraintParam(8, "", 1.0f, "ft3/sec");
+    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Speed"))->AddConstraintParam(1, "", 30.0f, "feet/sec");
+    PipeConstraintMgr.CreateConstraintSet("Pipe spare");
+    JctConstraintMgr.CreateConstraintSet("Junction spare");
+    pipe(1, 0, 0, "2 inch");
+    pipe(2, 0, 0, "2 inch").AddConstraint("Flow floor");
+    pipe(3, 0, 0, "2 inch").AddConstraint("Speed");
+    checkValve(50, 1, 2);  // its downstream pipe has a minimum flow
+    checkValve(51, 3, 0);  // only a velocity limit, and no second pipe
+    checkValve(52, 3, 1).SpecialCondition(1);  // closed
+    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
+    const std::vector<std::string> expected = {
+        "The following constraint sets are empty and will thus have no",
+        "impact on the optimization.",
+        " ",
+        "Pipe Constraint Set: Pipe spare",
+        "General Junction Constraint Set: Junction spare",
+        "",
+        "",
+        "",
+        "The following check valves do not have a constraint on minimum flow set in",
+        "the upstream or downstream pipe. Stravo will permit reverse flow through",
+        "these valves during the optimization search. A constraint should be added",
+        "to the upstream or downstream pipe to avoid allowing this condition to",
+        "exist as a final optimized solution. Choose Pipe Optimization from the",
+        "Optimization menu to define a constraint. Apply the constraint to the pipes",
+        "in the Pipe Specifications window in the Optimization tab.",
+        " ",
+        Junctions[2]->NumberAndName(true, 3, false)};
+    EXPECT_EQ(listing.Lines, expected);
+    EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "without show the listing is only kept";
+}
+
+// Real control and relief valve types, whose valve kinds decide whether they are looked at.
+class ValveGuardChecks : public StartingValueChecks {
+protected:
+    CJctCommon& valve(int16_t type, int16_t number, int16_t kind, int16_t pipe1) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(type);
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        if (pipe1 > 0) jct->AddPipe(Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
+        jct->SetLoadFlagForObj(false);
+        jct->SpecialCondition(0);
+        if (pipe1 > 0) jct->PipeIndex(1, pipe1);
+        if (auto* control = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType())) control->ValveType = kind;
+        if (auto* relief = dynamic_cast<CJctReliefValve*>(jct->SpecificJunctionType())) relief->ValveType = kind;
+        Junctions.push_back(jct);
+        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        WORKMOD::JunctionDestroyed();
+        return *jct;
+    }
+    static CJctControlValve& controlOf(CJctCommon& jct) { return *dynamic_cast<CJctControlValve*>(jct.SpecificJunctionType()); }
+    static std::unique_ptr<CJctType> controlType() { return std::make_unique<CJctControlValve>(); }
+    static std::unique_ptr<CJctType> reliefType() { return std::make_unique<CJctReliefValve>(); }
+    JctTypeFactory::Scoped controls{9, &controlType};
+    JctTypeFactory::Scoped reliefs{21, &reliefType};
+};
+
+TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThemPhysical) {
+    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
+        ->AddConstraintParam(108, "", 300.0f, "None");
+    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
+        ->AddConstraintParam(101, "", 20.0f, "psid");
+    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
+        ->AddConstraintParam(18, "", 150.0f, "psia");
+    pipe(1, 0, 0, "2 inch").AddConstraint("Inlet cap");
+    pipe(2, 0, 0, "2 inch");
+    controlOf(valve(9, 60, ControlValveKind::PRV, 0)).AddConstraint("Cv cap");
+    controlOf(valve(9, 61, ControlValveKind::FCV, 0)).AddConstraint("Drop cap");  // limits the wrong side
+    controlOf(valve(9, 62, ControlValveKind::PSV, 0)).AddConstraint("No such set");
+    valve(9, 63, ControlValveKind::PDCV, 0);
+    valve(9, 64, ControlValveKind::PRV, 0).SpecialCondition(1);
+    valve(21, 70, ReliefValveKind::Internal, 1);
+    valve(21, 71, ReliefValveKind::AtExit, 2);
+    valve(21, 72, ReliefValveKind::InlineExit, 2);
+
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing),
+              kControlValveUnguarded | kReliefValveWithoutPressureLimit);
+    const std::vector<std::string> expected = {
+        "The following control valves do not have a constraint on minimum dP, ",
+        "or do not have a constraint on maximum Cv or Open Percentage. Stravo will",
+        "allow these valve to operate at a condition to maintain control, even if",
+        "the control valve has to add pressure (negative dP). A constraint should",
+        "be added to avoid allowing this condition to exist as a final optimized",
+        "solution. Choose Control Valve Optimization from the Optimization menu to",
+        "define a constraint. Apply the constraint for each junction in the Junction",
+        "Specifications window in the Optimization tab.",
+        " ",
+        Junctions[2]->NumberAndName(true, 3, false),
+        Junctions[3]->NumberAndName(true, 3, false),
+        "",
+        "",
+        "",
+        "The following relief valves do not have a constraint on maximum pressure",
+        "set in the upstream pipe. Stravo will permit excess pressure upstream of",
+        "these valves during the optimization search. A constraint should be added",
+        "to the upstream pipe to avoid allowing this condition to exist as a final",
+        "optimized solution. Choose Pipe Optimization from the Optimization menu",
+        "to define a constraint. Apply the constraint to the pipes in the Pipe",
+        "Specifications window in the Optimization tab.",
+        " ",
+        Junctions[7]->NumberAndName(true, 3, false)};
+    EXPECT_EQ(listing.Lines, expected);
+}
+
+}  // namespace
+}  // namespace starting_value_checks

@@ -1,0 +1,30 @@
+// Unique pipes before a run: the one rebuild of the pipe layer, and the sets' fitting lists.
+#include "design/optimizer/UniquePipeCollection.h"
+
+#include <algorithm>
+
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
+
+namespace SOLVMOD {
+
+void CollectUniquePipes() {
+    PIPEMod::RebuildUniquePipes();
+    // Gathered afresh: a fitting that no pipe of the set holds any more must not be priced for its sizes.
+    for (Optimization::PipeSizeRangeSet& set : Optimization::PipeSizeRanges) set.FittingLossIDs.clear();
+    for (int16_t j = 1; j <= NumPipes && j < static_cast<int>(Pipes.size()); ++j) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(j)];
+        if (!pipe.IsPipeDiscreteOrDependent()) continue;
+        const int16_t set = Optimization::FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
+        if (set == 0) continue;
+        std::vector<int32_t>& ids = Optimization::PipeSizeRanges[static_cast<size_t>(set - 1)].FittingLossIDs;
+        const CPipeAddLoss& fittings = pipe.AddLossObj();
+        for (int32_t entry = 1; entry <= fittings.NumAddLosses(); ++entry) {
+            const int32_t id = fittings.LossID(entry);
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        }
+    }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,115 @@
+#include "design/optimizer/UniquePipeCollection.h"
+
+#include <gtest/gtest.h>
+
+#include "design/optimizer/OptimizationFileSections.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "foundation/Link.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/CUniquePipe.h"
+#include "model/pipes/PipeTestSupport.h"
+
+namespace unique_pipe_collection {
+namespace {
+
+using namespace Optimization;
+
+// Pipes priced through the model's own range sets: a steel set of five schedule-40 sizes.
+class UniquePipeCollection : public pipetest::PipeModelTest {
+protected:
+    UniquePipeCollection() {
+        ClearOptimizationSets();
+        UniquePipeManager.Clear();
+        // Groups are told apart by the catalogue's material, size and type: schedule-40 steel, inside diameters
+        // in inches (ASME B36.10M).
+        PipeMaterials.emplace_back();
+        NumPipeMaterials = 1;
+        CPipeMaterial& catalogue = PipeMaterials.back();
+        catalogue.Name("Steel");
+        for (const auto& [size, id] : {std::pair{"1 inch", 1.049f}, std::pair{"2 inch", 2.067f},
+                                       std::pair{"3 inch", 3.068f}, std::pair{"4 inch", 4.026f},
+                                       std::pair{"6 inch", 6.065f}, std::pair{"8 inch", 7.981f}}) {
+            const int16_t s = catalogue.AddNewSize(size);
+            CPipeType& type = catalogue.PipeSize(s).PipeType(catalogue.PipeSize(s).AddNewType("Sch 40"));
+            type.ID = id;
+            type.IDUnits = "inches";
+        }
+        PipeSizeRangeSet& steel = PipeSizeRanges.emplace_back();
+        steel.RangeName = "Steel, five";
+        steel.MaterialName = "Steel";
+        for (const char* size : {"1 inch", "2 inch", "3 inch", "4 inch", "6 inch"})
+            steel.Sizes.push_back({size, "Sch 40", 0.1f, 0, 0, 0});
+        steel.CostDatabases = {"Plant"};
+    }
+    ~UniquePipeCollection() override {
+        ClearOptimizationSets();
+        UniquePipeManager.Clear();
+    }
+    CPipe& pipe(int16_t number, const std::string& size, int16_t optimize, int32_t fitting) {
+        CPipe& p = addPipe(number);
+        p.Material = "Steel", p.Size = size, p.MaterialType = "Sch 40";
+        p.OptimizeFlag = optimize;
+        p.CostDatabases.clear();
+        if (optimize != 0) p.PipeSizeRangeName = "Steel, five";
+        if (fitting != 0) p.AddNewLossToPipe(fitting, 1, 1, 0, 0);
+        return p;
+    }
+    static std::vector<int32_t> fittingsOf(int16_t group) {
+        std::vector<int32_t> ids;
+        const CUniquePipe& unique = *UniquePipeManager.UniquePipe(group);
+        for (int32_t i = 1; i <= unique.NumAddLossIDs(); ++i) ids.push_back(unique.AddLossID(i));
+        return ids;
+    }
+
+    ModelPipeSizeRangeSets sets;
+    Link<PipeSizeRangeSets>::Scoped link{&sets};
+};
+
+TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothPipesFittings) {
+    pipe(10, "2 inch", 5, 1200);
+    pipe(11, "3 inch", 1, 1300);  // a linked pipe counts as optimized
+    SOLVMOD::CollectUniquePipes();
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
+    for (int16_t k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
+        EXPECT_EQ(fittingsOf(k), (std::vector<int32_t>{1200, 1300}));
+        EXPECT_EQ(UniquePipeManager.UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
+        EXPECT_EQ(UniquePipeManager.UniquePipe(k)->CostDBDesc(1), "Plant");
+    }
+    EXPECT_EQ(PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
+}
+
+TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
+    pipe(10, "2 inch", 5, 0);
+    pipe(11, "4 inch", 0, 1400);
+    pipe(12, "8 inch", 0, 0);
+    const CPipe& plain = Pipes[2];
+    const CPipe& other = Pipes[3];
+    SOLVMOD::CollectUniquePipes();
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 6);
+    EXPECT_EQ(plain.UniquePipeIndex, 4);
+    EXPECT_EQ(UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
+    EXPECT_EQ(fittingsOf(4), (std::vector<int32_t>{1400}));
+    EXPECT_EQ(other.UniquePipeIndex, 6);
+    EXPECT_TRUE(PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
+}
+
+// The set's fittings are gathered afresh at each collection, and a pipe left without a group has none.
+TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreForgotten) {
+    pipe(10, "2 inch", 5, 1200);
+    pipe(11, "8 inch", 0, 0);
+    SOLVMOD::CollectUniquePipes();
+    ASSERT_EQ(PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
+    EXPECT_EQ(Pipes[2].UniquePipeIndex, 6);
+    Pipes[1].SetPipeLossString("");
+    Pipes[2].Material = "";
+    SOLVMOD::CollectUniquePipes();
+    EXPECT_TRUE(PipeSizeRanges[0].FittingLossIDs.empty());
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
+    for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
+    EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
+}
+
+}  // namespace
+}  // namespace unique_pipe_collection
