@@ -9,6 +9,7 @@
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
+#include "app/PrimaryWindowStateAnswers.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -455,6 +456,7 @@ void ConnectLayers() {
     ConnectOptimizationLayer();
     ConnectShell();
     ConnectGraphWindows();
+    ConnectPrimaryWindowStates();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -542,6 +544,12 @@ void ConnectGraphWindows() {
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
+}
+
+void ConnectPrimaryWindowStates() {
+    // what the primary windows tell the tool states, the status bar and the clearing of results
+    static PrimaryWindowStateAnswers windowStates;
+    Link<SHELL::PrimaryWindowStates>::set(&windowStates);
 }
 
 }  // namespace StartUp
