@@ -35,6 +35,8 @@
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "app/VisualReportWindow.h"
+#include "platform/canvas/Renderer.h"
 #include "units/Units.h"
 
 #include <cmath>
@@ -321,6 +323,54 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_FALSE(iterationWindow().isLoaded());
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// After an interactive run the visual report of the solved model is built (automatic refresh of output-mode
+// parameters) and written as a picture; the pipe's outlet stagnation pressure in its text block is the hand
+// calculation's.
+TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAsAPicture) {
+    openModel(writeTinyModel());
+    const VisualReportControlRecord saved = VisualReportControl;
+    VisualReportControl.PipeOutput = {2, {0, 11, 12}};
+    VisualReportControl.AutoRefresh = -1;
+    VisualReportControl.NumDigits = 4;
+    PipeOutputParams.param(11)->Units = PipeOutputParams.param(12)->Units = "psia";
+    Junctions[1]->ImageLeft(600), Junctions[1]->ImageTop(1200);
+    Junctions[2]->ImageLeft(4800), Junctions[2]->ImageTop(1200);
+    Pipes[1].RemoveAllVertices();
+    Pipes[1].AddVertex(0, 840, 1440, 0);
+    Pipes[1].AddVertex(1, 5040, 1440, 0);
+    Pipes[1].ShowOnVR = 1 | 8 | 16;
+    Pipes[1].LabelText = "P1";
+    for (int16_t j : {1, 2}) Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    VisualForm& report = StartUp::VisualReportWindow();
+    ASSERT_TRUE(report.ContentExists());
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    ASSERT_GE(report.TextLabels.size(), 2u);
+    const std::string& block = report.TextLabels[static_cast<size_t>(Pipes[1].VRIndex)].Caption;
+    const size_t at = block.find("Po Out=");
+    ASSERT_NE(at, std::string::npos) << block;
+    EXPECT_NE(block.find(" psia", at), std::string::npos) << block;
+    const double shown = std::atof(block.c_str() + at + 7);
+    const double drop = kTankPsia - SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec,
+                                                                                  kDiameterFeet, kLengthFeet, kFrictionFactor);
+    EXPECT_NEAR(kTankPsia - shown, drop, 0.03 * drop) << block;
+    platform::canvas::DisplayList picture = report.Surface.snapshot();
+    picture.width = 7200, picture.height = 3600;
+    const fs::path png = folder_.path() / "tiny_visual_report.png";
+    ASSERT_TRUE(platform::canvas::writePng(picture, png.string()).ok);
+    const auto lines = std::count_if(picture.items.begin(), picture.items.end(),
+                                     [](const auto& item) { return item.kind == platform::canvas::PrimitiveKind::Line; });
+    EXPECT_EQ(lines, 1);  // the pipe
+    EXPECT_GT(fs::file_size(png), 1000u);
+    if (const char* keep = std::getenv("STRAVO_KEEP_PICTURES"))
+        fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    GRAPHICS::ClearVisualReport(report);
+    VisualReportControl = saved;
+    OUTPUT::BuildOutputParameterCatalogue();
 }
 
 // A run's results are archived in its scenario by View Output, saved with the model and shown again, as they

@@ -1,7 +1,9 @@
 #include "app/ModelRunShell.h"
+#include "app/VisualReportWindow.h"
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
 #include "ui/output/SolvedOutputTables.h"
@@ -31,6 +33,14 @@ bool ModelRunShell::buildOutput(bool afterRun) {
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && !BatchMode) {
+        // The report's text blocks read the output-exists flag, which its owner sets from this build's result
+        // only when it returns: the report sees the built output, and the flag is left to its owner.
+        const int16_t flag = OutputControl.OutputExists;
+        OutputControl.OutputExists = -1;
+        RefreshVisualReportAfterOutput();
+        OutputControl.OutputExists = flag;
+    }
     return built;
 }
 

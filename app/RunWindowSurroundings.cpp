@@ -1,5 +1,7 @@
 #include "app/RunWindowSurroundings.h"
 
+#include "app/ModelRunShell.h"
+#include "app/VisualReportWindow.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "ui/shell/ClearResults.h"
@@ -97,6 +99,13 @@ void SolutionControlScenario::RefreshModelDataGeneral() {
         INPUTMOD::FillModelDataGeneral(ModelDataWindow->LST_GeneralInput);
     else
         ModelDataRefreshNeeded = true;
+}
+
+void RunWindowSurroundings::ShowVisualReportResults() {
+    VisualForm& window = VisualReportWindow();
+    window.Show();
+    window.PIC_VisualReport.setVisible(true);
+    GRAPHICS::ShowVisualReportContent(window);
 }
 
 }  // namespace StartUp

@@ -1,7 +1,7 @@
 // What the run's windows reach of the program around them: the iteration window the user's preferred units for
-// its summary of the convergence criteria (the program has no Visual Report or sizing optimizer window to bring
-// forward), and the Solution Control window the current scenario's parent, the Output window's results and the
-// Model Data window's General list.
+// its summary of the convergence criteria and the Visual Report window (the program has no sizing optimizer
+// window to bring forward), and the Solution Control window the current scenario's parent, the Output window's
+// results and the Model Data window's General list.
 #pragma once
 
 #include "ui/run/IterateForm.h"
@@ -18,7 +18,8 @@ public:
 
     // The Output window is the program's only primary window: nothing to choose between.
     void SetRequestedPrimaryWindow(int16_t) override {}
-    void ShowVisualReportResults() override {}
+    // The Visual Report window is shown with the report of the results, built when it has none.
+    void ShowVisualReportResults() override;
     void ShowOptimizerParameters() override {}
     // The energy balance is part of every run.
     bool IsThermalModelActive() override { return true; }

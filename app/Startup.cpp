@@ -13,6 +13,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
@@ -80,8 +81,11 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "files/CScenario.h"
@@ -111,6 +115,7 @@
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "app/PreferenceWindowSurroundings.h"
+#include "app/VisualReportWindow.h"
 
 #include <filesystem>
 
@@ -460,6 +465,31 @@ void ConnectLayers() {
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
+    ConnectWorkspaceWindow();
+    ConnectVisualReport();
+}
+
+namespace {
+class WorkspaceAnnotationEditing : public WorkspaceAnnotationDialog {
+public:
+    bool EditAnnotation(int16_t annotationNumber) override { return WORKMOD::EditAnnotationInDialog(annotationNumber); }
+};
+}  // namespace
+
+void ConnectWorkspaceWindow() {
+    // the Workspace window reaches the main window: its tools, pop-up band, shortcuts, status bar and size; the
+    // window itself is made when the first model is opened (SHELL::OpenWorkspaceWindow)
+    static SHELL::WorkspaceWindowMain workspaceWindowMain;
+    Link<WorkspaceWindowShell>::set(&workspaceWindowMain);
+    // an annotation made or double-clicked on the workspace opens in the annotation dialog
+    static WorkspaceAnnotationEditing annotationEditing;
+    Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
+}
+
+void ConnectVisualReport() {
+    static MainWindowVisualReport visualReport;
+    Link<VisualReportSurroundings>::set(&visualReport);
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &VisualReportWindow();
 }
 
 void ConnectWorkspaceEditing() {
@@ -544,6 +574,9 @@ void ConnectGraphWindows() {
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
+    // View > Select Graph Data and a double click on the graph open the selection window for that graph
+    static GraphDataSelectionConnection graphDataSelection(graphWindow);
+    Link<GraphDataSelection>::set(&graphDataSelection);
 }
 
 void ConnectPrimaryWindowStates() {

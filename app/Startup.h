@@ -17,6 +17,8 @@ void ConnectWorkspaceModel();
 void ConnectWorkspaceWindowParts();
 // The workspace edits' part: their shell services.
 void ConnectWorkspaceEditing();
+// The Workspace window's part: what it asks of the main window.
+void ConnectWorkspaceWindow();
 // The optimization and goal-seek data's part of ConnectLayers.
 void ConnectOptimizationLayer();
 // What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
@@ -27,5 +29,7 @@ void ConnectCostEvaluation();
 void ConnectGraphWindows();
 // What the primary windows that exist tell the shell of themselves (selection, counts, graph drawn).
 void ConnectPrimaryWindowStates();
+// The Visual Report window: its surroundings in the main window and its place among the primary windows.
+void ConnectVisualReport();
 
 }  // namespace StartUp

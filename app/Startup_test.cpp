@@ -14,6 +14,9 @@
 #include "files/settings/ScenarioPreferences.h"
 #include "app/ModelRunShell.h"
 #include "app/RunWindowSurroundings.h"
+#include "app/VisualReportWindow.h"
+#include "model/pipes/CPipe.h"
+#include "ui/shell/PRIMARY.h"
 #include "app/SuperfileDatabaseList.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLinks.h"
@@ -259,6 +262,49 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
               nullptr);
+}
+
+TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
+    LinksRestored restored;
+    Link<VisualReportSurroundings>::Scoped visualReport{Link<VisualReportSurroundings>::get()};
+    StartUp::ConnectLayers();
+    EXPECT_NE(dynamic_cast<StartUp::MainWindowVisualReport*>(Link<VisualReportSurroundings>::get()), nullptr);
+    EXPECT_EQ(PRIMARY::PrimaryWindowForms()[5], &StartUp::VisualReportWindow());
+    // "View Visual Report..." of the iteration window shows the report, built once.
+    const int16_t savedMode = VisualReportControl.DisplayMode;
+    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
+    EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
+    EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
+    GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
+    StartUp::VisualReportWindow().Unload();
+    VisualReportControl.DisplayMode = savedMode;
+}
+
+TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised) {
+    const VisualReportControlRecord saved = VisualReportControl;
+    Pipes.assign(1, CPipe{});
+    Pipes.emplace_back();
+    NumPipes = 1;
+    Pipes[1].ShowOnVR = 1;
+    Pipes[1].LabelText = "P1";
+    VisualForm& window = StartUp::VisualReportWindow();
+    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    VisualReportControl.AutoRefresh = -1;
+    StartUp::RefreshVisualReportAfterOutput();  // no output-mode parameters: cleared only
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_FALSE(window.ContentExists());
+    VisualReportControl.PipeOutput = {1, {0, 8}};
+    window.setWindowState(platform::ui::vbMinimized);
+    StartUp::RefreshVisualReportAfterOutput();
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    EXPECT_FALSE(window.ContentExists());
+    window.setWindowState(platform::ui::vbNormal);
+    StartUp::RefreshVisualReportAfterOutput();
+    EXPECT_TRUE(window.ContentExists());
+    GRAPHICS::ClearVisualReport(window);
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    VisualReportControl = saved;
 }
 
 // A dialog's Jump button opens the Find window in its Jump mode over the dialog; cancelling it keeps the indexes.

@@ -100,17 +100,9 @@ bool deltasDiffer(const JctDeltaList& own, const JctDeltaList& parent) {
 
 // --- visual report helpers ---
 
-std::string fontStyle(const VisualReportFont& f) {
-    return real(f.Size) + "," + std::to_string(f.Bold) + "," + std::to_string(f.Italic);
+bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) {
+    return VisualReportKeyText::IdList(a) != VisualReportKeyText::IdList(b);
 }
-
-std::string idList(const ParameterIdList& list) {
-    std::string text = std::to_string(list.Count);
-    for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i) text += "," + std::to_string(list.Ids[i]);
-    return text;
-}
-
-bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) { return idList(a) != idList(b); }
 
 }  // namespace
 
@@ -267,9 +259,7 @@ void CScenario::SetOutputDataSameAsParent(int16_t level) const {
 // --- visual report block ---
 
 std::string CScenario::BuildVRShowOptionsText(const VisualReportControlRecord& record) {
-    std::string text = "0,0,0,0";
-    for (int16_t value : record.ShowOptions) text += "," + std::to_string(value);
-    return text;
+    return VisualReportKeyText::ShowOptions(record);
 }
 
 void CScenario::UpdateCurrentScenarioVRControl(bool forceFullBuild) {
@@ -299,7 +289,8 @@ void CScenario::UpdateCurrentScenarioVRControl(bool forceFullBuild) {
     };
     for (const auto& [nameKey, styleKey, mine, theirs] : fonts) {
         b.add(nameKey, mine->Name, mine->Name != theirs->Name);
-        b.add(styleKey, fontStyle(*mine), fontStyle(*mine) != fontStyle(*theirs));
+        const std::string style = VisualReportKeyText::FontStyle(*mine);
+        b.add(styleKey, style, style != VisualReportKeyText::FontStyle(*theirs));
     }
     b.add("VRColorMapOptions", integer(o.ColorMapOptions), o.ColorMapOptions != p.ColorMapOptions);
     for (int k = 0; k < 2; ++k) {
@@ -307,28 +298,18 @@ void CScenario::UpdateCurrentScenarioVRControl(bool forceFullBuild) {
         // Any change of a colour map is written, not only a change of its row count.
         if (!b.add("VRNumColorMaps" + std::to_string(k), integer(map.NumColorMaps), !(map == p.ColorMaps[k]))) continue;
         if (map.NumColorMaps < 1) continue;
-        std::vector<std::string> values;
-        std::vector<int32_t> operations, colors;
-        for (int16_t r = 1; r <= map.NumColorMaps; ++r) {
-            values.push_back(real(r < static_cast<int16_t>(map.Values.size()) ? map.Values[r] : 0.0f));
-            operations.push_back(r < static_cast<int16_t>(map.Operations.size()) ? map.Operations[r] : 0);
-            colors.push_back(r < static_cast<int16_t>(map.Colors.size()) ? map.Colors[r] : 0);
-        }
-        const std::string suffix = std::to_string(k);
-        b.always("VRColorMapParam" + suffix, integer(map.Param) + ", " + map.Units);
-        b.always("VRColorMapAbsolute" + suffix, integer(map.Absolute));
-        b.always("VRColorMapValue" + suffix, joined(values));
-        b.always("VRColorMapOperation" + suffix, joined(operations));
-        b.always("VRColorMapColor" + suffix, joined(colors));
+        for (const IOFILES::VisualReportKeyLine& line : VisualReportKeyText::ColorMapLines(map, static_cast<int16_t>(k)))
+            b.always(line.key, line.value);
     }
     b.add("VROutputFilter", integer(o.OutputFilter), o.OutputFilter != p.OutputFilter);
-    b.add("VRPipeOutput", idList(o.PipeOutput), idListDiffers(o.PipeOutput, p.PipeOutput));
-    b.add("VRJctOutput", idList(o.JctOutput), idListDiffers(o.JctOutput, p.JctOutput));
+    b.add("VRPipeOutput", VisualReportKeyText::IdList(o.PipeOutput), idListDiffers(o.PipeOutput, p.PipeOutput));
+    b.add("VRJctOutput", VisualReportKeyText::IdList(o.JctOutput), idListDiffers(o.JctOutput, p.JctOutput));
     b.add("VRInputFilter", integer(o.InputFilter), o.InputFilter != p.InputFilter);
-    b.add("VRPipeInput", idList(o.PipeInput), idListDiffers(o.PipeInput, p.PipeInput));
-    b.add("VRJctInput", idList(o.JctInput), idListDiffers(o.JctInput, p.JctInput));
-    b.add("VRTitleLocation", real(o.TitleLeft) + "," + real(o.TitleTop), o.TitleLeft != p.TitleLeft || o.TitleTop != p.TitleTop);
-    b.add("VRLegendLocation", real(o.LegendLeft) + "," + real(o.LegendTop),
+    b.add("VRPipeInput", VisualReportKeyText::IdList(o.PipeInput), idListDiffers(o.PipeInput, p.PipeInput));
+    b.add("VRJctInput", VisualReportKeyText::IdList(o.JctInput), idListDiffers(o.JctInput, p.JctInput));
+    b.add("VRTitleLocation", VisualReportKeyText::Location(o.TitleLeft, o.TitleTop),
+          o.TitleLeft != p.TitleLeft || o.TitleTop != p.TitleTop);
+    b.add("VRLegendLocation", VisualReportKeyText::Location(o.LegendLeft, o.LegendTop),
           o.LegendLeft != p.LegendLeft || o.LegendTop != p.LegendTop);
     VRControlLines = b.take();
 }

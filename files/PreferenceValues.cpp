@@ -509,7 +509,87 @@ void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record
     errorText.clear();
 }
 
+std::vector<VisualReportKeyLine> VisualReportKeyLines(const VisualReportControlRecord& record) {
+    using namespace VisualReportKeyText;
+    const auto integer = [](int32_t value) { return std::to_string(value); };
+    std::vector<VisualReportKeyLine> lines{
+        {"VRShowOptions", ShowOptions(record)},
+        {"AutoRefresh", integer(record.AutoRefresh)},
+        {"VRNumDigits", integer(record.NumDigits)},
+        {"VRFont", record.DataFont.Name},
+        {"VRFontStyle", FontStyle(record.DataFont)},
+        {"VRTitleFont", record.TitleFont.Name},
+        {"VRTitleFontStyle", FontStyle(record.TitleFont)},
+        {"VRLegendFont", record.LegendFont.Name},
+        {"VRLegendFontStyle", FontStyle(record.LegendFont)},
+        {"VRColorMapOptions", integer(record.ColorMapOptions)},
+    };
+    for (int16_t mode = 0; mode < 2; ++mode) {
+        const VisualReportColorMap& map = record.ColorMap(mode);
+        lines.push_back({"VRNumColorMaps" + integer(mode), integer(map.NumColorMaps)});
+        if (map.NumColorMaps < 1) continue;
+        for (VisualReportKeyLine& line : ColorMapLines(map, mode)) lines.push_back(std::move(line));
+    }
+    // The lists end with a blank, as every writer of these files left them.
+    lines.push_back({"VROutputFilter", integer(record.OutputFilter)});
+    lines.push_back({"VRPipeOutput", IdList(record.PipeOutput) + " "});
+    lines.push_back({"VRJctOutput", IdList(record.JctOutput) + " "});
+    lines.push_back({"VRInputFilter", integer(record.InputFilter)});
+    lines.push_back({"VRPipeInput", IdList(record.PipeInput) + " "});
+    lines.push_back({"VRJctInput", IdList(record.JctInput) + " "});
+    return lines;
+}
+
+std::vector<std::string> WriteVisualReportPreferenceValues(const VisualReportControlRecord& record) {
+    std::vector<std::string> lines;
+    for (const VisualReportKeyLine& line : VisualReportKeyLines(record)) lines.push_back(line.key + "= " + line.value);
+    return lines;
+}
+
 }  // namespace IOFILES
+
+namespace VisualReportKeyText {
+
+std::string ShowOptions(const VisualReportControlRecord& record) {
+    std::string text = "0,0,0,0";
+    for (int16_t value : record.ShowOptions) text += "," + std::to_string(value);
+    return text;
+}
+
+std::string FontStyle(const VisualReportFont& font) {
+    return CommonNumbers::fileTextOfSingle(font.Size) + "," + std::to_string(font.Bold) + "," +
+           std::to_string(font.Italic);
+}
+
+std::string IdList(const ParameterIdList& list) {
+    std::string text = std::to_string(list.Count);
+    for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
+        text += "," + std::to_string(list.Ids[static_cast<size_t>(i)]);
+    return text;
+}
+
+std::vector<IOFILES::VisualReportKeyLine> ColorMapLines(const VisualReportColorMap& map, int16_t mode) {
+    std::string values, operations, colors;
+    for (int16_t r = 1; r <= map.NumColorMaps; ++r) {
+        const auto at = static_cast<size_t>(r);
+        const std::string separator = r > 1 ? "," : "";
+        values += separator + CommonNumbers::fileTextOfSingle(at < map.Values.size() ? map.Values[at] : 0.0f);
+        operations += separator + std::to_string(at < map.Operations.size() ? map.Operations[at] : 0);
+        colors += separator + std::to_string(at < map.Colors.size() ? map.Colors[at] : 0);
+    }
+    const std::string digit = std::to_string(mode);
+    return {
+        {"VRColorMapParam" + digit, std::to_string(map.Param) + ", " + map.Units},
+        {"VRColorMapAbsolute" + digit, std::to_string(map.Absolute)},
+        {"VRColorMapValue" + digit, values},
+        {"VRColorMapOperation" + digit, operations},
+        {"VRColorMapColor" + digit, colors},
+    };
+}
+
+std::string Location(float x, float y) { return CommonNumbers::fileTextOfSingle(x) + "," + CommonNumbers::fileTextOfSingle(y); }
+
+}  // namespace VisualReportKeyText
 
 namespace COMPDATA {
 

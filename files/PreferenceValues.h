@@ -58,6 +58,35 @@ std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue);
 void ReadVisualReportPreferenceValues(int16_t unused, VisualReportControlRecord& record,
                                       const std::string& parentShowOptions, std::string& errorText);
 
+// One key line: its key and its value text.
+struct VisualReportKeyLine {
+    std::string key;
+    std::string value;
+};
+// The visual report key lines of the settings file and option files in their writing order (show options,
+// automatic refresh, digits, the three fonts, colour map options, each mode's colour map, then the output
+// and input filters and parameter lists); the scenario block adds the title and legend locations.
+std::vector<VisualReportKeyLine> VisualReportKeyLines(const VisualReportControlRecord& record);
+// The same lines as the files hold them, "key= value".
+std::vector<std::string> WriteVisualReportPreferenceValues(const VisualReportControlRecord& record);
+
+}  // namespace IOFILES
+
+// The value texts of the visual report keys, shared by the settings and option file writer and the scenario
+// block's difference lines. Numbers always with "." as decimal point.
+namespace VisualReportKeyText {
+
+std::string ShowOptions(const VisualReportControlRecord& record);  // "0,0,0,0," and fields 5..14
+std::string FontStyle(const VisualReportFont& font);               // size, bold, italic
+std::string IdList(const ParameterIdList& list);                   // count, then each id
+// The five lines that follow a colour map count above 0, for the mode digit.
+std::vector<IOFILES::VisualReportKeyLine> ColorMapLines(const VisualReportColorMap& map, int16_t mode);
+std::string Location(float x, float y);
+
+}  // namespace VisualReportKeyText
+
+namespace IOFILES {
+
 }  // namespace IOFILES
 
 // The cost layer's set-up of the cost report parameters for the model's current objective category: which of

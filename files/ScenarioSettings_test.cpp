@@ -472,9 +472,9 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
     EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "None,psia");
     EXPECT_EQ(*a.OutputLines.find("General Section Options"), ",,,,,-1,,,,,,,,,");
 
-    a.ScenarioVRControl.ShowOptions[0] = -1;
+    a.ScenarioVRControl.ShowOptions[0] = 0;
     a.UpdateCurrentScenarioVRControl(false);
-    EXPECT_EQ(*a.VRControlLines.find("VRShowOptions"), ",,,,-1,,,,,,,,,");
+    EXPECT_EQ(*a.VRControlLines.find("VRShowOptions"), ",,,,0,,,,,,,,,");
 
     a.OutputLines = lines({{"Num Jct Deltas", "2"}, {"Jct Delta Type", "1"}});
     std::string error;

@@ -1,11 +1,14 @@
 // Defaults of the working settings records, the database connection text and the solution control checks.
 #include "files/SettingsRecords.h"
 
+#include <utility>
+
 #include "files/OptimizationParameters.h"
 
 #include "foundation/Fields.h"
 #include "foundation/Link.h"
 #include "foundation/NumberText.h"
+#include "model/pipes/Preferences.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
@@ -99,7 +102,25 @@ void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekFor
     if (!goalSeekForm) record.ObjectiveCostTypes.fill(0);
 }
 
-void SetVisualReportDefaults(VisualReportControlRecord& record) { record = VisualReportControlRecord{}; }
+void SetVisualReportDefaults(VisualReportControlRecord& record) {
+    const VisualReportControlRecord kept = record;
+    record = VisualReportControlRecord{};
+    record.ReservedOption2() = kept.ShowOptions[4];
+    record.NumTextLabels = kept.NumTextLabels;
+    record.DisplayMode = kept.DisplayMode;
+    const float size = WorkspacePrefs.LabelFontSize;
+    const std::pair<VisualReportFont*, const VisualReportFont*> fonts[] = {
+        {&record.DataFont, &kept.DataFont}, {&record.TitleFont, &kept.TitleFont}, {&record.LegendFont, &kept.LegendFont}};
+    for (const auto& [font, before] : fonts) {
+        font->Name = WorkspacePrefs.LabelFontName;
+        font->Bold = before->Bold;
+        font->Italic = before->Italic;
+    }
+    record.DataFont.Size = size;
+    record.TitleFont.Size = 1.4f * size;
+    record.LegendFont.Size = 1.2f * size;
+    record.ShowClosedSymbols() = WorkspacePrefs.UseClosedSymbols ? -1 : 0;
+}
 
 }  // namespace ScenarioRecordDefaults
 

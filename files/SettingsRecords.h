@@ -176,10 +176,14 @@ struct VisualReportFont {
     bool operator==(const VisualReportFont&) const = default;
 };
 
-// One kind of colour map (0 input parameters, 1 output parameters); rows 1..NumColorMaps.
+// Comparison operators of a colour map entry, by their stored index.
+enum class ColorMapOperation : int16_t { Less = 0, LessOrEqual = 1, Equal = 2, GreaterOrEqual = 3, Greater = 4 };
+
+// One kind of colour map (0 input parameters, 1 output parameters); rows 1..NumColorMaps, sorted with larger
+// thresholds first and, for equal thresholds, the larger operator index first.
 struct VisualReportColorMap {
     int16_t NumColorMaps = 0;
-    int16_t Param = 0;
+    int16_t Param = -1;  // pipe parameter id; 0 or -1 none
     std::string Units = "None";
     int16_t Absolute = 0;
     std::vector<float> Values{0.0f};
@@ -195,22 +199,67 @@ struct ParameterIdList {
     bool operator==(const ParameterIdList&) const = default;
 };
 
-// The visual-report record (its owner adds the rest).
+// Display modes of the visual report; None while no report has been made.
+inline constexpr int16_t kVisualReportNoMode = -1;
+inline constexpr int16_t kVisualReportInputMode = 0;
+inline constexpr int16_t kVisualReportOutputMode = 1;
+
+// Bits of ColorMapOptions, counted from 1.
+inline constexpr int16_t kColorMapColorPipes = 1;
+inline constexpr int16_t kColorMapColorPipeLabels = 2;
+inline constexpr int16_t kColorMapInLegend = 4;
+inline constexpr int16_t kColorMapPrintBlackAndWhite = 8;
+
+// The visual report settings: what the report shows and where its title and legend stand. The member
+// initialisers are a new record's values; ScenarioRecordDefaults::SetVisualReportDefaults is the reset.
 struct VisualReportControlRecord {
-    std::array<int16_t, 10> ShowOptions{};  // fields 5..14 of "VRShowOptions"
-    int16_t AutoRefresh = 0;
-    int16_t NumDigits = 4;
+    // Fields 5..14 of "VRShowOptions"; the accessors below name them.
+    std::array<int16_t, 10> ShowOptions{-1, -1, 0, 0, 0, -1, -1, 0, 0, -1};
+    int16_t AutoRefresh = -1;
+    int16_t NumDigits = 2;
     VisualReportFont DataFont;
-    VisualReportFont TitleFont{"Arial", 12.0f, -1, 0};
-    VisualReportFont LegendFont;
-    int16_t ColorMapOptions = 0;
-    std::array<VisualReportColorMap, 2> ColorMaps;
-    int16_t OutputFilter = 0;
+    VisualReportFont TitleFont{"Arial", 11.2f, 0, 0};
+    VisualReportFont LegendFont{"Arial", 9.6f, 0, 0};
+    int16_t ColorMapOptions = 5;
+    std::array<VisualReportColorMap, 2> ColorMaps;  // by display mode
+    int16_t OutputFilter = 0;  // 0 the output control's parameters, 1 all available ones
     ParameterIdList PipeOutput, JctOutput;
-    int16_t InputFilter = 0;
+    int16_t InputFilter = 1;
     ParameterIdList PipeInput, JctInput;
-    float TitleLeft = 0.0f, TitleTop = 0.0f;
-    float LegendLeft = 0.0f, LegendTop = 0.0f;
+    float TitleLeft = -1.0f, TitleTop = -1.0f;    // report units; negative: not placed
+    float LegendLeft = -1.0f, LegendTop = -1.0f;
+    int16_t MaxDraggableLabels = 9999;  // most objects that get a draggable text block
+    int16_t NumTextLabels = 0;          // text labels of the last build
+    int16_t DisplayMode = 0;            // kVisualReportNoMode, kVisualReportInputMode or kVisualReportOutputMode
+
+    int16_t& ShowTitle() { return ShowOptions[0]; }
+    int16_t& ShowFileName() { return ShowOptions[1]; }
+    int16_t& ReservedOption1() { return ShowOptions[2]; }
+    int16_t& ShowUnitsInLegend() { return ShowOptions[3]; }
+    int16_t& ReservedOption2() { return ShowOptions[4]; }
+    int16_t& ShowClosedSymbols() { return ShowOptions[5]; }
+    int16_t& UseClosedObjectStyle() { return ShowOptions[6]; }
+    int16_t& ShowBackgroundPicture() { return ShowOptions[7]; }
+    int16_t& ShowGrid() { return ShowOptions[8]; }
+    int16_t& ShowScenarioName() { return ShowOptions[9]; }
+    bool showsTitle() const { return ShowOptions[0] != 0; }
+    bool showsFileName() const { return ShowOptions[1] != 0; }
+    bool showsUnitsInLegend() const { return ShowOptions[3] != 0; }
+    bool showsClosedSymbols() const { return ShowOptions[5] != 0; }
+    bool usesClosedObjectStyle() const { return ShowOptions[6] != 0; }
+    bool showsBackgroundPicture() const { return ShowOptions[7] != 0; }
+    bool showsGrid() const { return ShowOptions[8] != 0; }
+    bool showsScenarioName() const { return ShowOptions[9] != 0; }
+    bool hasColorMapOption(int16_t bit) const { return (ColorMapOptions & bit) != 0; }
+
+    // The lists of a display mode (0 input, 1 output; any other value is taken as output).
+    int16_t& ParamFilter(int16_t mode) { return mode == 0 ? InputFilter : OutputFilter; }
+    ParameterIdList& PipeParams(int16_t mode) { return mode == 0 ? PipeInput : PipeOutput; }
+    ParameterIdList& JctParams(int16_t mode) { return mode == 0 ? JctInput : JctOutput; }
+    const ParameterIdList& PipeParams(int16_t mode) const { return mode == 0 ? PipeInput : PipeOutput; }
+    const ParameterIdList& JctParams(int16_t mode) const { return mode == 0 ? JctInput : JctOutput; }
+    VisualReportColorMap& ColorMap(int16_t mode) { return ColorMaps[mode == 0 ? 0 : 1]; }
+    const VisualReportColorMap& ColorMap(int16_t mode) const { return ColorMaps[mode == 0 ? 0 : 1]; }
     bool operator==(const VisualReportControlRecord&) const = default;
 };
 
@@ -247,6 +296,10 @@ void SetCostSettingsDefaults(CostSettingsRecord& record);
 // The 24 gradient and 12 genetic entries with their defaults, strategy 0, method 1; unless goalSeekForm
 // also level 0, minimum, category 10, no objective cost types and no dependent design.
 void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekForm);
+// The reset of the visual report settings: every field to its default except the font styles,
+// ReservedOption2, NumTextLabels and DisplayMode, which are kept. The three fonts take the workspace font's
+// name, the text font its size, the title 1.4 and the legend 1.2 times that size; ShowClosedSymbols follows
+// the workspace's "Use Closed Symbols".
 void SetVisualReportDefaults(VisualReportControlRecord& record);
 
 }  // namespace ScenarioRecordDefaults

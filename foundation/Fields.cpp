@@ -7,6 +7,8 @@
 #include "foundation/TextBasics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace CommonStrings {
@@ -211,6 +213,9 @@ void ParseNextIntegerField(std::string_view record, int32_t& start, int32_t sepa
                            int16_t& status) {
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        // A number in the written form that the kind holds reads cleanly: it needs no second parse for the check.
+        if (const auto plain = CommonNumbers::plainWrittenNumber(text); plain && std::fabs(*plain) <= 32767.0)
+            return std::optional<int16_t>(static_cast<int16_t>(std::nearbyint(*plain)));
         const int16_t read = CommonNumbers::ParseInteger(text);
         CheckNumberField(record, fieldStart, text, read, NumberKind::Integer);
         return std::optional<int16_t>(read);
@@ -232,6 +237,9 @@ void ParseNextSingleField(std::string_view record, int32_t& start, int32_t separ
                           int16_t& status) {
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        if (const auto plain = CommonNumbers::plainWrittenNumber(text);
+            plain && std::fabs(*plain) <= std::numeric_limits<float>::max())
+            return std::optional<float>(static_cast<float>(*plain));
         const float read = CommonNumbers::ParseSingle(text, true);
         CheckNumberField(record, fieldStart, text, read, NumberKind::Single);
         return std::optional<float>(read);
@@ -242,6 +250,7 @@ void ParseNextDoubleField(std::string_view record, int32_t& start, int32_t separ
                           int16_t& status) {
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        if (const auto plain = CommonNumbers::plainWrittenNumber(text)) return plain;
         const double read = CommonNumbers::ParseDouble(text, true);
         CheckNumberField(record, fieldStart, text, read, NumberKind::Double);
         return std::optional<double>(read);

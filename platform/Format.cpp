@@ -4,6 +4,7 @@
 #include "platform/Locale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,20 @@ namespace platform {
 namespace {
 
 bool isDigitPlace(char c) { return c == '0' || c == '#'; }
+
+// The value's 15 significant digits in the exponent form "d.dddddddddddddde+XX", as printf's "%.14e" writes them
+// (to_chars rounds the exact binary value to nearest, ties to even, as printf does, without printf's format
+// parsing and locale): the number formats of a large model's output text spent most of their time there.
+// Returns the position of the 'e' in buffer.
+const char* scientific15(double magnitude, char (&buffer)[64]) {
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
+    if (error != std::errc()) {
+        std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+        return std::strchr(buffer, 'e');
+    }
+    *end = '\0';
+    return std::strchr(buffer, 'e');
+}
 
 // The value's digits rounded half away from zero at `decimals` places after the point, taken from its
 // 15-significant-digit decimal form. With `fixedIntegerDigits` the point stands after that many digits
@@ -28,8 +43,7 @@ RoundedDigits roundedDigits(double magnitude, int decimals, int& pointPosition, 
     int exponent = 0;
     if (magnitude != 0.0) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-        const char* e = std::strchr(buffer, 'e');
+        const char* e = scientific15(magnitude, buffer);
         for (const char* c = buffer; c < e; ++c)
             if (*c >= '0' && *c <= '9') digits += *c;
         exponent = std::atoi(e + 1);
@@ -157,8 +171,7 @@ std::string formatExponent(double value, std::string_view mask, std::size_t expo
     std::string integer, fraction;
     if (magnitude != 0.0) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-        exponent = std::atoi(std::strchr(buffer, 'e') + 1) - (integerDigits - 1);
+        exponent = std::atoi(scientific15(magnitude, buffer) + 1) - (integerDigits - 1);
         int pointPosition = 0;
         RoundedDigits digits = roundedDigits(magnitude, pattern.decimals, pointPosition, integerDigits);
         if (pointPosition > integerDigits) {

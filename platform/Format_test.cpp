@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +93,28 @@ TEST(Format, HugeValuesKeepEveryWholeDigit) {
     EXPECT_EQ(formatWithMask(1e300, "0").size(), 301u);
     EXPECT_EQ(formatWithMask(1e300, "0.00E+00"), "1.00E+300");
     EXPECT_EQ(formatWithMask(5e-324, "0.00E+00"), "4.94E-324");
+}
+
+// The masks take a value's 15 significant digits as printf's "%.14E" writes them: correctly rounded from the exact
+// binary value, halves to even. Over values of every magnitude and the exact halves at the 15th digit, a mask of 15
+// significant digits writes exactly what printf writes.
+TEST(Format, FifteenDigitsAreThoseOfPrintf) {
+    platform::ScopedLocale locale({'.', ','});
+    const auto printfText = [](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14E", v);
+        return std::string(buffer);
+    };
+    std::vector<double> values = {1000000000000000.5, 1000000000000001.5, 1000000000000002.5, 2.5, 0.125,
+                                  123456789012345.25, 999999999999999.5, 5e-324, 1.7976931348623157e308, 0.1, 1.0 / 3.0};
+    std::mt19937_64 bits(20261214);
+    while (values.size() < 100000) {
+        double v = 0;
+        const uint64_t b = bits();
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v) && v != 0.0) values.push_back(v);
+    }
+    for (double v : values) ASSERT_EQ(formatWithMask(v, "0.00000000000000E+00"), printfText(v)) << v;
 }
 
 }  // namespace

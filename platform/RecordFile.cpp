@@ -56,11 +56,13 @@ int RecordFile::open(const std::filesystem::path& path, int recordLength, Access
     length_ = recordLength;
     writable_ = writable;
     position_ = 1;
+    readAt_ = -1;
     return kFileOk;
 }
 
 void RecordFile::close() {
     writePending();
+    readAt_ = -1;
     pending_.clear();
     if (stream_.is_open()) stream_.close();
     stream_.clear();
@@ -73,6 +75,7 @@ void RecordFile::close() {
 int64_t RecordFile::recordCount() {
     if (!isOpen()) return 0;
     writePending();
+    readAt_ = -1;
     stream_.clear();
     stream_.seekg(0, std::ios::end);
     const auto size = static_cast<int64_t>(stream_.tellg());
@@ -87,15 +90,37 @@ bool RecordFile::seek(int64_t record) {
 
 bool RecordFile::readBytes(int64_t first, int64_t count, std::string& bytes) {
     if (!isOpen() || first < 1 || count < 0) return false;
-    if (first - 1 > recordCount() - count) return false;  // the records waiting are written first
+    if (!pending_.empty()) {
+        writePending();  // the records waiting are written first
+        readAt_ = -1;
+    }
+    if (count == 0) {
+        if (first - 1 > recordCount()) return false;
+        bytes.clear();
+        position_ = first;
+        return true;
+    }
+    // A record number or count read from a damaged file must not overflow the offset or ask for more memory
+    // than the file holds: a long read is checked against the file's end before anything is allocated.
+    if (first - 1 > std::numeric_limits<std::streamoff>::max() / length_ - count) return false;
+    if (count * length_ > kCheckedReadBytes && first - 1 > recordCount() - count) return false;
+    const int64_t from = (first - 1) * length_;
     bytes.assign(static_cast<std::size_t>(count * length_), '\0');
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>((first - 1) * length_));
+    // A read that goes on where the last one ended reads on from the stream's buffer: a seek would drop it and
+    // cost a system call or two, one record at a time over a results file's object lists. A read past the end
+    // fails as a whole.
+    if (readAt_ != from) {
+        stream_.clear();
+        stream_.seekg(static_cast<std::streamoff>(from));
+    }
     stream_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream_) {
         stream_.clear();
+        bytes.clear();
+        readAt_ = -1;
         return false;
     }
+    readAt_ = from + static_cast<int64_t>(bytes.size());
     position_ = first + count;
     return true;
 }
@@ -168,6 +193,7 @@ bool RecordFile::writeBytes(int64_t record, const char* bytes, int size, char fi
 
 bool RecordFile::writePending() {
     if (pending_.empty()) return true;
+    readAt_ = -1;
     stream_.clear();
     stream_.seekp(static_cast<std::streamoff>((pendingFirst_ - 1) * length_));
     stream_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
@@ -205,6 +231,7 @@ bool RecordFile::write(int64_t record, std::string_view text) {
 bool RecordFile::flush() {
     if (!isOpen()) return false;
     if (!writePending()) return false;
+    readAt_ = -1;
     stream_.flush();
     return static_cast<bool>(stream_);
 }

@@ -74,6 +74,7 @@ private:
     bool writePending();
 
     static constexpr std::size_t kPendingLimit = 65536;
+    static constexpr int64_t kCheckedReadBytes = 65536;
     std::fstream stream_;
     // Whole records written but not yet handed to the stream, from record pendingFirst_ on.
     std::string pending_;
@@ -82,6 +83,8 @@ private:
     int length_ = 0;
     bool writable_ = false;
     int64_t position_ = 1;
+    // The byte offset at which the stream stands after the last read, -1 when anything else moved it.
+    int64_t readAt_ = -1;
 };
 
 // The bytes of a record value, little-endian, for writers of whole files.

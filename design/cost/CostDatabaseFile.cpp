@@ -420,7 +420,8 @@ bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std:
         return found == keys->end() ? fallback : found->second;
     };
     header.DatabaseType = CommonNumbers::ParseInteger(get("DATABASETYPE", std::to_string(typeWhenMissing)));
-    if (header.DatabaseType != DatabaseCategory::Cost && header.DatabaseType != DatabaseCategory::EnergyCost) {
+    if (header.DatabaseType != DatabaseCategory::Cost && header.DatabaseType != DatabaseCategory::EnergyCost &&
+        header.DatabaseType != kKnowledgeBaseCategory) {
         errorText = "The file is not a cost database: its DatabaseType is " + get("DATABASETYPE", "missing") + ".";
         return false;
     }

@@ -30,7 +30,7 @@ void WriteCostDatabase(std::ostream& file, const CostDatabaseHeader& header, con
                        const std::string& fileName);
 
 // Reads the description and the "[GENERAL]" keys; false with a message in errorText when the file is not a cost
-// or energy cost database (no "[GENERAL]" section or a "DatabaseType" other than 2 and 5). A file without
+// or energy cost database (no "[GENERAL]" section or a "DatabaseType" other than 2, 4 and 5). A file without
 // "DatabaseType" is taken for the type given (0: none).
 bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std::string& errorText,
                             int16_t typeWhenMissing = 0);

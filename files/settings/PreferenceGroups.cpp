@@ -484,4 +484,9 @@ bool WriteGoalSeekPreferences() {
                                   SettingsWriteFailure::Message);
 }
 
+bool WriteVisualReportPreferences(const VisualReportControlRecord& record) {
+    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(10), WriteVisualReportPreferenceValues(record),
+                                  true, SettingsWriteFailure::Message);
+}
+
 }  // namespace IOFILES

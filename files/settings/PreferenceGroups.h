@@ -94,5 +94,7 @@ bool ReadGoalSeekPreferences(OptimizationControlRecord& record);
 // Store the current scenario's records as the user's defaults.
 bool WriteSolutionPreferences();
 bool WriteGoalSeekPreferences();
+// Writes the user's default visual report settings as the settings file's "[VISUAL PREFERENCES]" section.
+bool WriteVisualReportPreferences(const VisualReportControlRecord& record);
 
 }  // namespace IOFILES

@@ -71,6 +71,12 @@ public:
         (void)button, (void)shift, (void)x, (void)y;
     }
     virtual void DropMovedSelection(int16_t shift, float x, float y) { (void)shift, (void)x, (void)y; }
+    // The window's key-down: true when the key was handled (scrolling, nudging, cancelling); without an
+    // implementation the window keeps its own handling.
+    virtual bool WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
+        (void)keyCode, (void)shift;
+        return false;
+    }
     virtual bool AnnotationDoubleClick(float x, float y) {
         (void)x, (void)y;
         return false;

@@ -33,24 +33,26 @@ bool exchangesWithOutside(const SetupNetwork& net, int32_t J) {
 // frictionless loop's leftover is still found.
 double FlowResolution(const SetupNetwork& net, const SetupJct& j) {
     double resolution = 0.0;
-    for (int32_t signedLeg : j.LegsAtJctSigned) {
-        const CLegObject& L = net.Leg(std::abs(signedLeg));
-        if (L.LegType != 0 || !(L.ChokeStatus < 2 || L.CriticalPressureStatus == 1)) continue;
-        const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
-        if (first <= 0 || last <= 0) continue;
-        double units = 4.0;
-        for (int32_t i = 1; i <= L.NumPipes(); ++i) {
-            const int32_t pipe = L.PipeIndex(i);
-            if (pipe > 0) units += SectionCountForLength(net.Pipe(pipe).LengthTotalFeet);
-        }
-        const double pFirst = net.Jct(first).OutputPressureStag, pLast = net.Jct(last).OutputPressureStag;
-        const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
-        resolution += UnchokedLegFlowSlope(L.RLeg, pFirst - pLast + L.dPAddLeg()) * units * unit;
-    }
+    for (int32_t signedLeg : j.LegsAtJctSigned) resolution += LegFlowResolution(net, std::abs(signedLeg));
     return resolution;
 }
 
 }  // namespace
+
+double LegFlowResolution(const SetupNetwork& net, int32_t leg) {
+    const CLegObject& L = net.Leg(leg);
+    if (L.LegType != 0 || !(L.ChokeStatus < 2 || L.CriticalPressureStatus == 1)) return 0.0;
+    const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
+    if (first <= 0 || last <= 0) return 0.0;
+    double units = 4.0;
+    for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+        const int32_t pipe = L.PipeIndex(i);
+        if (pipe > 0) units += SectionCountForLength(net.Pipe(pipe).LengthTotalFeet);
+    }
+    const double pFirst = net.Jct(first).OutputPressureStag, pLast = net.Jct(last).OutputPressureStag;
+    const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
+    return UnchokedLegFlowSlope(L.RLeg, pFirst - pLast + L.dPAddLeg()) * units * unit;
+}
 
 double FlowBalanceBand(double largest) {
     // The same band the output's flow balance warning allows: ten times the flow tolerance in use.

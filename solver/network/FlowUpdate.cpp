@@ -205,10 +205,16 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         }
         const double change = L.FlowLeg - o;
         if (std::fabs(change) > d.FlowAbsTolSolver) absFailed = true;
-        if (o != 0.0 ? std::fabs(change / o) > d.FlowRelTolSolver : std::fabs(change) > d.FlowRelTolSolver) relFailed = true;
+        // A leg on a line of next to no flow in a meshed network has a loss of a few units in the last place of
+        // its end pressures, and its flow moves by as much as their rounding moves it from one pass to the next
+        // (one unit of either pressure can move it by a tenth). Such a change is no change the iterations can
+        // remove, and its relative size says nothing of how far the solve still has to go.
+        bool relativeChange = o != 0.0 ? std::fabs(change / o) > d.FlowRelTolSolver : std::fabs(change) > d.FlowRelTolSolver;
+        if (relativeChange && std::fabs(change) <= LegFlowResolution(net, Li)) relativeChange = false;
+        if (relativeChange) relFailed = true;
         if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
-        if (rel >= maxRel) maxRel = rel, relLeg = Li;
+        if ((relativeChange || rel <= d.FlowRelTolSolver) && rel >= maxRel) maxRel = rel, relLeg = Li;
         if (PollPauseCancel()) return;
         ShowRunTimeThrottled();
     }

@@ -55,6 +55,18 @@ void resetChokeStatus(SetupNetwork& net) {
     for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
 }
 
+// The flows have come within a hundred times their tolerance and the last flow pass did not close in on it
+// further: what still moves them is the energy, whose changes travel one leg per outer iteration unless carried.
+// A network whose flows still close in pass by pass (a machine on its curve, slowly relaxed) is left as it was.
+bool flowsHeldByEnergy() {
+    const NetworkSolveData& d = NetSolve();
+    if (d.NonProgressCount < 1) return false;
+    const int16_t type = d.Settings.FlowTolType;
+    const bool relativeNear = type != 0 && d.BestFlowRelChange < 100.0 * d.FlowRelTolSolver;
+    const bool absoluteNear = type != 1 && d.BestFlowAbsChange < 100.0 * d.FlowAbsTolSolver * d.FlowAbsDisplayFactor;
+    return relativeNear || absoluteNear;
+}
+
 // Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
 // taken as settled out of balance.
 constexpr int32_t kBalanceStallPasses = 100;
@@ -227,9 +239,11 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 }
                 if (s.EnergyBalance && Flow().Settings.Method != 7) {
                     // A change at a junction reaches the next one with the next marches: one leg per outer
-                    // iteration. Once the flows have passed their test and only the energy holds the loop, each
-                    // failing pass also carries its changes through the network.
-                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true, flowOk && iter > 1);
+                    // iteration. Once the flows have passed their test, or have come close to it and stopped
+                    // closing in, only the energy holds the loop: each failing pass then also carries its changes
+                    // through the network.
+                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true,
+                                       iter > 1 && (flowOk || flowsHeldByEnergy()));
                     d.TotalEnergyIterations += 1;
                     if (status != 0) {
                         d.TotalIterations += iter;

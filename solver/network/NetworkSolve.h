@@ -69,6 +69,10 @@ struct FlowImbalance {
 // excused only up to the band of the network's largest flow); junctions at which flow enters or leaves the
 // network by their own rule are skipped.
 FlowImbalance FindFlowImbalance(const SetupNetwork& net);
+// The flow by which the rounding of a leg's loss moves it: the slope of its flow law times four units in the last
+// place of its end pressures and one a section its march crosses. 0 for a leg of fixed flow, a choked leg and a
+// leg without resistance, whose flows do not follow from their end pressures.
+double LegFlowResolution(const SetupNetwork& net, int32_t leg);
 // The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
 // tolerance in use.
 double FlowBalanceBand(double largest);

@@ -18,6 +18,7 @@
 #include "solver/output/SolvedRunStatus.h"
 #include "solver/output/SolvedTableSources.h"
 #include "solver/results/CompositionText.h"
+#include "solver/results/MixtureComponentValues.h"
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -376,6 +377,13 @@ bool SolvedOutputText::SectionTable(OutputSectionKind kind, int index, OutputTex
     return true;
 }
 
+const OutputTextTable* SolvedOutputText::SectionTableHeld(OutputSectionKind kind, int index) {
+    const auto* tables = tablesOf(kind);
+    if (tables == nullptr) return nullptr;
+    const auto found = tables->find(SectionName(kind, index));
+    return found != tables->end() ? &found->second : nullptr;
+}
+
 bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
     keys = JunctionTabs;
     return true;
@@ -570,6 +578,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     pipeSettings.Digits = settings_.Units.Digits;
     pipeSettings.MultiScenario = multiScenario_;
     pipeSettings.PipeOrder = pipeOrder();
+    pipeSettings.Components = CompositionComponentNames();
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
                    SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
     const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
@@ -581,6 +590,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     jctSettings.Digits = settings_.Units.Digits;
     jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = junctionOrder();
+    jctSettings.Components = pipeSettings.Components;
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_),
                        jctSettings);

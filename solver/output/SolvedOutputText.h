@@ -156,6 +156,7 @@ public:
     bool SectionShown(OutputSectionKind kind, int index) const override;
     bool SectionList(OutputSectionKind kind, int index, std::vector<std::string>& items) override;
     bool SectionTable(OutputSectionKind kind, int index, OutputTextTable& table) override;
+    const OutputTextTable* SectionTableHeld(OutputSectionKind kind, int index) override;
     bool JunctionTabKeys(std::vector<std::string>& keys) const override;
     std::string ReferenceText() const override { return reference_; }
 

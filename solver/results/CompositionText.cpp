@@ -7,6 +7,7 @@
 #include "foundation/TextBasics.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 namespace SOLVMOD {
 
@@ -16,6 +17,10 @@ constexpr int16_t kMassFlow = 4;
 constexpr int16_t kMassFraction = 56;
 constexpr int16_t kMoleFraction = 57;
 constexpr int16_t kPipeName = 114;
+// A component's saturation temperature at the pipe's inlet and outlet, then its superheat there.
+constexpr int16_t kSaturationInlet = 123;
+constexpr int16_t kSaturationOutlet = 124;
+constexpr int16_t kSuperheatOutlet = 126;
 constexpr int16_t kMassConcentration = 31;
 constexpr int16_t kMoleConcentration = 32;
 constexpr int16_t kJunctionName = 40;
@@ -84,6 +89,19 @@ CompositionText BuildPipeCompositionText(const std::vector<COutputParam*>& order
                 }
                 headings.push_back(componentHeading(*param, settings.Components[static_cast<size_t>(c - 1)]));
                 columns.push_back(FormatOutputColumn(flows, settings.Digits));
+                ids.push_back(id);
+            }
+        } else if (id >= kSaturationInlet && id <= kSuperheatOutlet) {
+            const bool saturation = id <= kSaturationOutlet;
+            const double factor = saturation ? 1.0 : Units::GetTemperatureDifferenceFactorFromDegF(param->Units);
+            for (int c = 1; c <= n; ++c) {
+                std::vector<double> values = source.ComponentValues(id, c);
+                for (double& v : values) {
+                    if (v <= kOutputMarkerThreshold) continue;
+                    v = saturation ? Units::ConvertTemperature(static_cast<float>(v), "", param->Units) : v * factor;
+                }
+                headings.push_back(componentHeading(*param, settings.Components[static_cast<size_t>(c - 1)]));
+                columns.push_back(FormatOutputColumn(values, settings.Digits));
                 ids.push_back(id);
             }
         } else if (id == kMassFraction || id == kMoleFraction) {

@@ -21,7 +21,8 @@ struct CompositionText {
     std::vector<int16_t> ColumnIds;
 };
 
-// The pipes': the name, the mass flow in total and per species, and the mass and mole fractions per species.
+// The pipes': the name, the mass flow in total and per species, and per species the mass and mole fractions and
+// the saturation and superheat temperatures at either end.
 CompositionText BuildPipeCompositionText(const std::vector<COutputParam*>& order, const std::vector<PipeOutputRow>& rows,
                                          const PipeTableSource& source, const PipeTableSettings& settings);
 // The junctions': the name and the mass and mole concentrations per species, under the junction table's corner.

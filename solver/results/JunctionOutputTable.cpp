@@ -8,6 +8,7 @@
 #include "model/junctions/JctType.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
+#include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -143,6 +144,20 @@ std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std
         return values;
     }
     GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
+    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
+    return values;
+}
+
+std::vector<double> SolvedJunctionTableSource::ComponentValues(int16_t paramId, int component) const {
+    std::vector<double> all;
+    std::vector<double> values;
+    const auto c = static_cast<int16_t>(component);
+    if (multiScenario_) {
+        GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
     for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
     return values;
 }

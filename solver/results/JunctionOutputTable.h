@@ -115,6 +115,7 @@ public:
                               bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
+    std::vector<double> ComponentValues(int16_t paramId, int component) const override;
 
 private:
     const OutputRowContext* context_;

@@ -23,8 +23,12 @@ void writeSection(std::vector<std::string>& lines, OutputSectionTexts& sections,
         std::vector<std::string> items;
         if (sections.SectionList(kind, index, items)) WriteListAsText(lines, items);
     } else if (type == kSectionGrid) {
-        OutputTextTable table;
-        if (sections.SectionTable(kind, index, table)) WriteTableAsText(lines, table, printIgnoreEmpty);
+        if (const OutputTextTable* held = sections.SectionTableHeld(kind, index)) {
+            WriteTableAsText(lines, *held, printIgnoreEmpty);
+        } else {
+            OutputTextTable table;
+            if (sections.SectionTable(kind, index, table)) WriteTableAsText(lines, table, printIgnoreEmpty);
+        }
     }
     lines.emplace_back();
     lines.emplace_back();

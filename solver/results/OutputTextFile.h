@@ -31,6 +31,13 @@ public:
     // The section's list, or its table; false when the section has no list (table) to give.
     virtual bool SectionList(OutputSectionKind kind, int index, std::vector<std::string>& items) = 0;
     virtual bool SectionTable(OutputSectionKind kind, int index, OutputTextTable& table) = 0;
+    // The section's table where the texts hold it whole, so that it is written without a copy; nullptr when
+    // there is none to lend (SectionTable then gives it).
+    virtual const OutputTextTable* SectionTableHeld(OutputSectionKind kind, int index) {
+        (void)kind;
+        (void)index;
+        return nullptr;
+    }
     // The keys of the junction tabs in the order shown; false when the output has no junction tabs at all.
     virtual bool JunctionTabKeys(std::vector<std::string>& keys) const = 0;
     virtual std::string ReferenceText() const = 0;

@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "platform/Format.h"
+#include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
@@ -175,9 +176,18 @@ std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::st
     return values;
 }
 
-// The solved network carries one fluid: there is no composition to show.
-std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t, int) const {
-    return std::vector<double>(rows_.size(), notApplicable());
+std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t paramId, int component) const {
+    std::vector<double> all;
+    std::vector<double> values;
+    const auto c = static_cast<int16_t>(component);
+    if (multiScenario_) {
+        GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
+        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
+        return values;
+    }
+    GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
+    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
+    return values;
 }
 
 }  // namespace SOLVMOD

@@ -47,6 +47,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <unordered_map>
 
 namespace SOLVMOD {
 
@@ -482,11 +483,15 @@ std::vector<NegativeFlowCandidate> NegativeFlowCandidates() {
 std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
     const SetupNetwork& net = Network();
     std::vector<NegativeFlowJunction> junctions;
+    // The first junction of each number, found once: a search per candidate made the listing quadratic in the
+    // junctions, and so did a fresh list of every junction's value per candidate.
+    std::unordered_map<int32_t, int32_t> indexOfNumber;
+    indexOfNumber.reserve(static_cast<size_t>(std::max(net.NumJcts(), 0)));
+    for (int32_t i = 1; i <= net.NumJcts(); ++i) indexOfNumber.try_emplace(net.Jct(i).Number, i);
+    std::vector<double> values;
     for (const NegativeFlowCandidate& c : NegativeFlowCandidates()) {
-        int32_t j = 0;
-        for (int32_t i = 1; i <= net.NumJcts() && j == 0; ++i)
-            if (net.Jct(i).Number == c.Number) j = i;
-        std::vector<double> values;
+        const auto found = indexOfNumber.find(c.Number);
+        const int32_t j = found == indexOfNumber.end() ? 0 : found->second;
         GetJunctionOutputValues(nullptr, values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
         if (j < 1 || static_cast<size_t>(j) >= values.size()) continue;
         junctions.push_back({c.Label, values[static_cast<size_t>(j)], {}});

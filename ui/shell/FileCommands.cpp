@@ -23,6 +23,7 @@
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ const std::map<std::string, Procedure>& procedures() {
         {"MNU_FileExportPicture", [](MDI_Form& m, int32_t) { m.MNU_FileExportPicture(); }},
         {"MNU_FileLoadBackgroundPicture", [](MDI_Form& m, int32_t) { m.MNU_FileLoadBackgroundPicture(); }},
         {"MNU_FileSuperfile", [](MDI_Form& m, int32_t) { m.MNU_FileSuperfile(); }},
+        {"MNU_FileMerge", [](MDI_Form& m, int32_t) { m.MNU_FileMerge(); }},
         {"MNU_FileExit", [](MDI_Form& m, int32_t) { m.MNU_FileExit(); }},
         {"MNU_FileCreatePDF", [](MDI_Form& m, int32_t) { m.MNU_FileCreatePDF(); }},
         {"MNU_OptionsToolbarStyles", [](MDI_Form& m, int32_t) { m.MNU_OptionsToolbarStyles(); }},
@@ -221,6 +223,8 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
 }
 
 void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(); }
+
+void MDI_Form::MNU_FileMerge() { SHELL::MergeIntoWorkspace(); }
 
 void MDI_Form::MNU_FileExit() {
     int16_t cancel = 0;

@@ -1,6 +1,7 @@
 // The main window: its start, the layout files of its command bar, the command dispatch, the menu hooks, the combo
 // tools and the shutdown question when it is closed.
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/WorkspaceWindowMain.h"
 
 #include <filesystem>
 
@@ -289,6 +290,9 @@ MDI_Form& CreateMainWindow() {
     return *mainWindowSlot();
 }
 
-void ReleaseMainWindow() { mainWindowSlot().reset(); }
+void ReleaseMainWindow() {
+    ReleaseWorkspaceWindow();
+    mainWindowSlot().reset();
+}
 
 }  // namespace SHELL

@@ -133,6 +133,7 @@ public:
     void MNU_FileExportPicture();
     void MNU_FileLoadBackgroundPicture();
     void MNU_FileSuperfile();
+    void MNU_FileMerge();
     void MNU_FileExit();
     void MNU_FileCreatePDF();
     // The check list window, modal.

@@ -5,20 +5,11 @@
 #include "ui/common/SupportForm.h"
 #include "ui/databases/DatabaseManagerForm.h"
 #include "ui/databases/ShowDBForm.h"
+#include "ui/dialogs/cost/CostDatabaseForm.h"
 
 #include <memory>
 
 namespace Version {
-
-namespace {
-
-// The hourglass while a database window loads its lists; no such window exists yet, so nothing is shown.
-bool showUnbuiltDatabaseWindow() {
-    platform::ui::HourglassPointer hourglass;
-    return false;
-}
-
-}  // namespace
 
 // The hourglass while the window loads its lists, then the window modal over the main window.
 template <class DatabaseWindow>
@@ -38,7 +29,7 @@ bool showDatabaseWindow() {
 }
 
 bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(); }
-bool ShowCostDatabaseWindow() { return showUnbuiltDatabaseWindow(); }
+bool ShowCostDatabaseWindow() { return showDatabaseWindow<CostDatabaseForm>(); }
 bool ShowDatabaseReview() { return showDatabaseWindow<ShowDBForm>(); }
 bool ShowSupportWindow() {
     SupportForm form;

@@ -11,10 +11,11 @@ namespace {
 
 class ShellWindows : public ShellFixture {};
 
-TEST_F(ShellWindows, DatabaseWindowsNotBuiltYetShowNothingAndGiveThePointerBack) {
-    EXPECT_FALSE(Version::ShowCostDatabaseWindow());
+TEST_F(ShellWindows, TheCostDatabaseWindowOpensAndClosesWithoutAnyoneToAnswerIt) {
+    EXPECT_TRUE(Version::ShowCostDatabaseWindow());
     EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     EXPECT_TRUE(answers->messages.empty());
+    for (platform::ui::Form* form : platform::ui::loadedForms()) EXPECT_NE(form->name(), "CostDatabaseForm");
 }
 
 TEST_F(ShellWindows, TheDatabaseContentBrowserOpensAndClosesWithoutAnyoneToAnswerIt) {

@@ -1,5 +1,6 @@
 // The project's life cycle and the shutdown's last steps.
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,7 @@ void SetupNewProject() {
     Trace("Calling SetWindowCaptions");
     DIALOG::SetWindowCaptions();
     Trace("Calling SizeWorkspace");
+    SHELL::OpenWorkspaceWindow();
     if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace);
         workspace && workspace->isEffectivelyEnabled() && workspace->visible())
         workspace->SetFocus();
@@ -191,6 +193,7 @@ bool OpenProjectFile(const std::string& path) {
     clearResultsWithoutAsking();
     InitializeProjectObjects();
     const bool read = DIALOG::RefreshAfterLoad() == 0;
+    SHELL::OpenWorkspaceWindow();
     DIALOG::ModelSavedFlag = -1;
     // The status bar and the tools tell at once whether the model opened can run.
     if (read) SHELL::ShowModelChecklist();

@@ -3,15 +3,19 @@
 
 #include "ui/common/Junction.h"
 #include "ui/workspace/IconPictures.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/ObjectSpecOpener.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"
 
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
@@ -28,6 +32,11 @@
 using namespace platform::ui;
 
 namespace {
+
+void windowTrace(const std::string& text) {
+    if (DebugLevel < 4) return;
+    CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+}
 
 WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
 
@@ -135,12 +144,16 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         if (mode_ != 9) mode_ = 0;
         Surface.AutoRedraw(true);
     });
-    on(Event::Activate, [](EventArgs&) {
-        if (SpecDialogChanged) redrawAll();
-    });
+    on(Event::Activate, [this](EventArgs&) { activateWindow(); });
     on(Event::Resize, [](EventArgs&) {
+        windowTrace("In WorkspaceForm: Resize");
         if (auto* a = actions()) a->SizeWorkspace();
         redrawAll();
+        // A restored or resized Workspace takes the main window's menus back, but only while a model with
+        // annotations is loaded: an empty window resized during start-up must not steal them.
+        auto* shell = Link<WorkspaceWindowShell>::get();
+        if (shell && !shell->WorkspaceIsActive() && AnnotateMgr.NumAnnotations() > 0) shell->WorkspaceActivated();
+        windowTrace("Leaving WorkspaceForm: Resize");
     });
     on(Event::QueryUnload, [this](EventArgs& e) {
         // The window lives as long as the program: the user's close only minimises it.
@@ -152,6 +165,27 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
 }
 
 WorkspaceForm::~WorkspaceForm() = default;
+
+void WorkspaceForm::activateWindow() {
+    // Only the first activation is traced: later ones come with every click between windows.
+    const bool traced = !activatedOnce_;
+    activatedOnce_ = true;
+    auto step = [traced](const char* text) {
+        if (traced) windowTrace(text);
+    };
+    step("In ActivateWorkspaceForm");
+    if (SpecDialogChanged) {
+        step("ActivateWorkspaceForm: Calling UpdateWorkspaceGraphics");
+        redrawAll();
+    }
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) {
+        step("ActivateWorkspaceForm: Calling ChangeMenus");
+        step("ActivateWorkspaceForm: Calling ChangeVisibleToolbars");
+        shell->WorkspaceActivated();
+        step("ActivateWorkspaceForm: Calling MDI_Form.Arrange");
+    }
+    step("Leaving ActivateWorkspaceForm");
+}
 
 float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceView.Zoom; }
 

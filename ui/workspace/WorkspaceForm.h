@@ -158,6 +158,13 @@ public:
     bool LabelRightPress = false;
     double LastPipePressTime = -4, LastPipePressTimePlus2 = -3;
     void ResetDoubleClickGuard();
+    // The right-press pop-up of a pipe or junction by the shift state, placed by PositionPopupDisplay.
+    void ShowObjectPopup(bool isPipe, int16_t index, int shift, int16_t jctIndexForPlacement, float x, float y) {
+        popupForObject(isPipe, index, shift, jctIndexForPlacement, x, y);
+    }
+    // Erases the rubber band of modes 4, 6 and 8 by drawing it once more.
+    void EraseRubberBand();
+    void SwitchAllToolsOff() { switchAllToolsOff(); }
 
     // --- the workspace module's window routines ---
     void AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element);
@@ -209,6 +216,7 @@ public:
     int DefaultIconSizePercent() override;
 
 private:
+    void activateWindow();
     void scrollBarChanged(bool horizontal);
     void wireToolbox();
     void wireSurfaceObjects();
@@ -291,5 +299,6 @@ private:
     int16_t toolboxState_ = 0;
     int toolboxWidthSmall_ = 0, toolboxWidthLarge_ = 0;
     bool animating_ = false;
+    bool activatedOnce_ = false;
     std::string previousIncrement_ = "1";
 };

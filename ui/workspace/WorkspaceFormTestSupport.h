@@ -61,6 +61,13 @@ public:
     }
     std::vector<std::string> JctOutputLines(int16_t) override { return {"Pressure Static = 100 psia"}; }
     int16_t OptimizationModeCode() override { return optimizationMode; }
+    bool active = true;
+    int activations = 0;
+    bool WorkspaceIsActive() override { return active; }
+    void WorkspaceActivated() override {
+        ++activations;
+        active = true;
+    }
 };
 
 class WorkspaceFormTest : public workspacetest::WorkspaceTest {

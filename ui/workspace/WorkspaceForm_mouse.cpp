@@ -152,6 +152,15 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
     }
 }
 
+void WorkspaceForm::EraseRubberBand() {
+    if (!boxDrawn_) return;
+    xorSegment(AnchorX, AnchorY, boxCornerX_, AnchorY, true);
+    xorSegment(boxCornerX_, AnchorY, boxCornerX_, boxCornerY_, true);
+    xorSegment(boxCornerX_, boxCornerY_, AnchorX, boxCornerY_, true);
+    xorSegment(AnchorX, boxCornerY_, AnchorX, AnchorY, true);
+    boxDrawn_ = false;
+}
+
 void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right, float& top, float& bottom,
                                      bool selectedOnly) const {
     float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
@@ -609,6 +618,10 @@ void WorkspaceForm::handleMouseUp(EventArgs& e) {
 // --- keys ---
 
 void WorkspaceForm::formKeyDown(EventArgs& e) {
+    if (auto* a = actions(); a && a->WorkspaceKeyDown(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift))) {
+        e.keyCode = 0;
+        return;
+    }
     if (e.keyCode == vbKeyEscape) DragCancel = true;
     if (e.keyCode == vbKeyReturn) formKeyPress(e);
 }

@@ -42,4 +42,29 @@ public:
     }
     // The optimization mode code of the sizing optimizer (4 and above: pipes are sized).
     virtual int16_t OptimizationModeCode() { return 0; }
+    // The main window's command-bar tools by id: checked state and caption.
+    virtual bool IsToolChecked(int32_t toolId) {
+        (void)toolId;
+        return false;
+    }
+    virtual void SetToolChecked(int32_t toolId, bool checked) { (void)toolId, (void)checked; }
+    virtual void SetToolCaption(int32_t toolId, const std::string& caption) { (void)toolId, (void)caption; }
+    // The command bar's keyboard shortcuts come first: true when a tool took the key.
+    virtual bool HandleShortcutKey(int16_t keyCode, int16_t shift) {
+        (void)keyCode, (void)shift;
+        return false;
+    }
+    // The status bar shows the selected object's information.
+    virtual void UpdateStatusBarObjectInfo() {}
+    // The menus and tools of the Workspace as the active primary window.
+    virtual void UpdateMenusForWorkspace() {}
+    // The Workspace became the active primary window: the main window's menus, tools and bands follow it.
+    virtual void WorkspaceActivated() {}
+    // Goal seek and control is in use for the model (its symbols are drawn).
+    virtual bool GoalSeekInUse() { return false; }
+    // The main window's inner size and its status bar's height (twips); the window sizes itself from them.
+    virtual float MainInnerWidth() { return 0; }
+    virtual float MainInnerHeight() { return 0; }
+    virtual float StatusBarHeight() { return 0; }
+    virtual bool MainWindowMinimised() { return false; }
 };

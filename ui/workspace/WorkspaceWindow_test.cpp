@@ -1,5 +1,9 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
+#include "foundation/AppGlobals.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "ui/workspace/WorkspaceAtWork.h"
+
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
@@ -9,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace {
 
@@ -21,6 +26,51 @@ std::vector<std::string> printedTexts(const PopupDisplayForm& popup) {
     std::vector<std::string> texts;
     for (const auto& p : popup.printed()) texts.push_back(p.text);
     return texts;
+}
+
+TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus) {
+    std::ostringstream trace;
+    WorkspaceTraceStream = &trace;
+    DebugLevel = 4;
+    shell.activations = 0;
+    SpecDialogChanged = false;
+    // A fresh window: showing it is its first activation.
+    form = std::make_unique<WorkspaceForm>();
+    surface.form = form.get();
+    form->Show();
+    const std::string first = trace.str();
+    trace.str("");
+    form->raise(Event::Activate);
+    DebugLevel = 0;
+    WorkspaceTraceStream = nullptr;
+    EXPECT_EQ(shell.activations, 2);
+    EXPECT_NE(first.find("In ActivateWorkspaceForm"), std::string::npos);
+    EXPECT_NE(first.find("ActivateWorkspaceForm: Calling ChangeMenus"), std::string::npos);
+    EXPECT_NE(first.find("Leaving ActivateWorkspaceForm"), std::string::npos);
+    // No dialog changed anything, so no redraw step is named.
+    EXPECT_EQ(first.find("Calling UpdateWorkspaceGraphics"), std::string::npos);
+    EXPECT_TRUE(trace.str().empty());
+}
+
+TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
+    std::ostringstream trace;
+    WorkspaceTraceStream = &trace;
+    DebugLevel = 4;
+    shell.activations = 0;
+    shell.active = false;
+    form->raise(Event::Resize);
+    EXPECT_EQ(shell.activations, 0);  // no annotations: a model still being opened
+    AnnotateMgr.CreateNew();
+    form->raise(Event::Resize);
+    EXPECT_EQ(shell.activations, 1);
+    form->raise(Event::Resize);  // now active: nothing more to take
+    EXPECT_EQ(shell.activations, 1);
+    DebugLevel = 0;
+    WorkspaceTraceStream = nullptr;
+    AnnotateMgr.ClearAllAnnotations();
+    const std::string text = trace.str();
+    EXPECT_NE(text.find("In WorkspaceForm: Resize"), std::string::npos);
+    EXPECT_NE(text.find("Leaving WorkspaceForm: Resize"), std::string::npos);
 }
 
 TEST_F(Window, TheLastViewRestoredTwiceReturnsToTheStart) {

@@ -1,0 +1,90 @@
+// The visual report of generated models of 1k and 10k pipes (a chain of pipes between junctions, every object
+// drawn with its number): the whole build, and one scroll step, which only draws again without rebuilding the
+// text blocks. The build should grow with the number of objects; a scroll step should cost a small part of it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "files/SettingsRecords.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "ui/report/VisualForm.h"
+
+namespace {
+
+// n pipes joining n + 1 junctions, 40 to a row, 1200 workspace units apart.
+void generateModel(int16_t n) {
+    Pipes.assign(1, CPipe{});
+    Junctions.assign(1, std::make_shared<CJctCommon>());
+    const auto place = [](int32_t i, float& x, float& y) {
+        x = 600.0f + 1200.0f * static_cast<float>(i % 40);
+        y = 600.0f + 1200.0f * static_cast<float>(i / 40);
+    };
+    for (int32_t i = 0; i <= n; ++i) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->JctIndex(static_cast<int16_t>(i + 1));
+        jct->Number(static_cast<int16_t>(i + 1));
+        float x = 0, y = 0;
+        place(i, x, y);
+        jct->ImageLeft(x);
+        jct->ImageTop(y);
+        jct->ShowOnVR = 17;
+        jct->SetLoadFlagForObj(false);
+        Junctions.push_back(jct);
+    }
+    NumJcts = static_cast<int16_t>(n + 1);
+    for (int32_t i = 0; i < n; ++i) {
+        CPipe pipe;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        place(i, x1, y1);
+        place(i + 1, x2, y2);
+        pipe.Xwksp(1, x1 + 240), pipe.Ywksp(1, y1 + 240);
+        pipe.Xwksp(2, x2 + 240), pipe.Ywksp(2, y2 + 240);
+        pipe.PipeIndex = static_cast<int16_t>(i + 1);
+        pipe.Number(static_cast<int16_t>(i + 1));
+        pipe.LabelText = "P" + std::to_string(i + 1);
+        pipe.LabelX = 0, pipe.LabelY = -300;
+        pipe.ShowOnVR = 17;
+        Pipes.push_back(std::move(pipe));
+    }
+    NumPipes = n;
+    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    VisualReportControl.DisplayMode = kVisualReportInputMode;
+    VisualReportControl.MaxDraggableLabels = 32000;
+}
+
+void BuildVisualReport(benchmark::State& state) {
+    const auto n = static_cast<int16_t>(state.range(0));
+    generateModel(n);
+    VisualForm form;
+    form.setWidth(15000);
+    form.setHeight(11000);
+    for (auto _ : state) {
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        benchmark::DoNotOptimize(form.Surface.items().size());
+    }
+    state.SetComplexityN(n);
+    state.counters["per_pipe_us"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BuildVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void ScrollVisualReport(benchmark::State& state) {
+    const auto n = static_cast<int16_t>(state.range(0));
+    generateModel(n);
+    VisualForm form;
+    form.setWidth(15000);
+    form.setHeight(11000);
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    int step = 0;
+    for (auto _ : state) {
+        form.VSC_VisualReport.setValue((++step % 2) * 100);
+        benchmark::DoNotOptimize(form.Surface.items().size());
+    }
+}
+BENCHMARK(ScrollVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,153 @@
+// The workspace at work on a generated model of n junctions (outline boxes in rows) and n pipes (each from one
+// junction to the next): the full redraw, the rubber band over everything, a move of a thousand selected objects
+// (a hundred on the tenth model) and a paste of two thousand objects (two hundred). n = 999 and 9999: each should
+// cost about ten times its tenth-size run, since every object is visited once and found by number through the
+// tag registers' index.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "files/CScenarioManager.h"
+#include "foundation/CRawDataManager.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModelLinks.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/system/Clipboard.h"
+#include "ui/workspace/WorkspaceAtWork.h"
+#include "ui/workspace/WorkspaceForm.h"
+
+namespace {
+
+constexpr float kSpacing = 1200;
+constexpr int32_t kPerRow = 100;
+
+struct Workspace {
+    WorkspaceForm form;
+    WorkspaceAtWork work{form};
+    JunctionEnds ends;
+    Link<WorkspaceActions>::Scoped actions{&work};
+    Link<PipeEndJunctions>::Scoped endsLink{&ends};
+    JctTypeFactory::Scoped branches{code(JctTypeCode::Branch), &MakeJctBranch};
+    Link<::JctTagRegister>::Scoped jctTags{&WorkspaceModelLinks::Instance()};
+    Link<::PipeTagRegister>::Scoped pipeTags{&WorkspaceModelLinks::Instance()};
+    Link<JctScenarios>::Scoped jctScenarios{&WorkspaceModelLinks::Instance()};
+    Link<ModelScenarioTags>::Scoped scenarioTags{&WorkspaceModelLinks::Instance()};
+    Link<WorkspaceModel>::Scoped model{&WorkspaceModelLinks::Instance()};
+};
+
+// A fresh model of n junctions and n pipes, nothing selected.
+void generate(int32_t n) {
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    RawDataManager = std::make_unique<CRawDataManager>();
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::JctTagRegister.Clear();
+    WORKMOD::PipeTagRegister.Clear();
+    WORKMOD::ClearSelectionState();
+    const std::string base = ScenarioManager->CurrentPathName();
+    for (int32_t i = 1; i <= n; ++i) {
+        int16_t type = code(JctTypeCode::Branch), status = 0;
+        COMPDATA::AddJunctionFromDataLine("", static_cast<int16_t>(i), type, false, status);
+        NumJcts = static_cast<int16_t>(i);
+        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        jct.JctIndex(static_cast<int16_t>(i));
+        jct.Number(static_cast<int16_t>(i));
+        jct.ShowOnWorkspace = 8;
+        jct.ImageLeft(static_cast<float>((i - 1) % kPerRow) * kSpacing + 600);
+        jct.ImageTop(static_cast<float>((i - 1) / kPerRow) * kSpacing + 600);
+        WORKMOD::JctTagRegister.AddTag(static_cast<int16_t>(i), base, type);
+    }
+    for (int32_t i = 1; i <= n; ++i) {
+        Pipes.emplace_back();
+        CPipe& pipe = Pipes.back();
+        pipe.PipeIndex = static_cast<int16_t>(i);
+        NumPipes = static_cast<int16_t>(i);
+        pipe.Number(static_cast<int16_t>(i));
+        const CJctCommon& from = *Junctions[static_cast<size_t>(i)];
+        const CJctCommon& to = *Junctions[static_cast<size_t>(i < n ? i + 1 : 1)];
+        pipe.Xwksp(1, from.ImageLeft() + 240);
+        pipe.Ywksp(1, from.ImageTop() + 240);
+        pipe.Xwksp(2, to.ImageLeft() + 240);
+        pipe.Ywksp(2, to.ImageTop() + 240);
+        WORKMOD::PipeTagRegister.AddTag(static_cast<int16_t>(i), base, 0);
+    }
+}
+
+void selectFirst(int32_t count) {
+    WORKMOD::ClearSelectionState();
+    for (int32_t i = 1; i <= count / 2; ++i) {
+        Junctions[static_cast<size_t>(i)]->Selected = true;
+        Pipes[static_cast<size_t>(i)].Selected = true;
+    }
+    WORKMOD::BuildSelectionLists();
+}
+
+void FullRedraw(benchmark::State& state) {
+    Workspace w;
+    generate(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) w.work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FullRedraw)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+void SelectObjectsInBox(benchmark::State& state) {
+    Workspace w;
+    generate(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) w.work.SelectObjectsInBox(0, 0, WORKMOD::MaxWorkspaceWidth, WORKMOD::MaxWorkspaceHeight, 2);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SelectObjectsInBox)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+void MoveSelection(benchmark::State& state) {
+    Workspace w;
+    const auto n = static_cast<int32_t>(state.range(0));
+    generate(n);
+    selectFirst(n > 1000 ? 1000 : 100);
+    float step = 120;
+    for (auto _ : state) {
+        w.form.AnchorX = 0;
+        w.form.AnchorY = 0;
+        w.work.MoveSelection(0, step, 0);
+        step = -step;
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(MoveSelection)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+void AddObjectsFromText(benchmark::State& state) {
+    Workspace w;
+    const auto n = static_cast<int32_t>(state.range(0));
+    const int32_t pasted = n > 1000 ? 2000 : 200;
+    generate(n - pasted / 2);
+    selectFirst(pasted);
+    std::string text;
+    int16_t error = 0;
+    WORKMOD::BuildSelectionText(text, error);
+    const int16_t jcts = NumJcts, pipes = NumPipes;
+    for (auto _ : state) {
+        std::string consumed = text;
+        int16_t status = 0;
+        w.work.AddObjectsFromText(consumed, status);
+        state.PauseTiming();
+        while (NumPipes > pipes) {
+            Pipes.pop_back();
+            --NumPipes;
+        }
+        for (int16_t j = NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(j, false);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(AddObjectsFromText)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+// "Cost Database": creates a cost database ("*.kzq") associated with an engineering database, opens an own cost
+// database or a read-only cost knowledge-base file (".kbc"), edits its general values and the global multipliers
+// on cost items, and saves it. The cost items and scale tables read from the file are kept in the dialog's own
+// cost manager and written back with it, so nothing read is lost by a save.
+#pragma once
+
+#include "design/cost/CCostManager.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/TextBox.h"
+
+#include <string>
+#include <vector>
+
+class CostDatabaseForm : public platform::ui::Form {
+public:
+    CostDatabaseForm();
+
+    platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 9};
+    platform::ui::Label LBL_NoDBMessage{this, "LBL_NoDBMessage"};
+    platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
+    platform::ui::Label LBL_RecurringLegend{this, "LBL_RecurringLegend"};
+    // General
+    platform::ui::TextBox TXT_Description{this, "TXT_Description"};
+    platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
+    platform::ui::TextBox TXT_Association{this, "TXT_Association"};
+    platform::ui::OptionButton OPT_CostType0{this, "OPT_CostType", 0};
+    platform::ui::OptionButton OPT_CostType1{this, "OPT_CostType", 1};
+    platform::ui::ComboBox CMB_MonetaryUnit{this, "CMB_MonetaryUnit"};
+    platform::ui::Label LBL_CostFilename{this, "LBL_CostFilename"};
+    platform::ui::Label LBL_EngineeringFilename{this, "LBL_EngineeringFilename"};
+    platform::ui::Label LBL_EngineeringDescription{this, "LBL_EngineeringDescription"};
+    platform::ui::Label LBL_GlobalMultipliers{this, "LBL_GlobalMultipliers"};
+    platform::ui::Grid GRD_GlobalMultipliers{this, "GRD_GlobalMultipliers"};
+    platform::ui::CommandButton BTN_SetMultipliersToOne{this, "BTN_SetMultipliersToOne"};
+    // Tables
+    platform::ui::ListView LVW_ScaleTables{this, "LVW_ScaleTables"};
+    platform::ui::Grid GRD_ScaleTable{this, "GRD_ScaleTable"};
+    platform::ui::ComboBox CMB_ScaleTableUnits{this, "CMB_ScaleTableUnits"};
+    platform::ui::Label LBL_ScaleTableUnits{this, "LBL_ScaleTableUnits"};
+    platform::ui::CommandButton BTN_NewTable{this, "BTN_NewTable"};
+    platform::ui::CommandButton BTN_RenameTable{this, "BTN_RenameTable"};
+    platform::ui::CommandButton BTN_DeleteTable{this, "BTN_DeleteTable"};
+    platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+    // The table menu's tools.
+    enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
+    // Summary
+    platform::ui::TreeView TVW_Summary{this, "TVW_Summary"};
+    platform::ui::CommandButton BTN_CopySummary{this, "BTN_CopySummary"};
+    platform::ui::CommandButton BTN_SaveSummary{this, "BTN_SaveSummary"};
+    // The summary tree as lines, each indented by its depth.
+    std::vector<std::string> SummaryLines() const;
+    // Always
+    platform::ui::CommandButton BTN_New{this, "BTN_New"};
+    platform::ui::CommandButton BTN_Open0{this, "BTN_Open", 0};
+    platform::ui::CommandButton BTN_Open1{this, "BTN_Open", 1};
+    platform::ui::CommandButton BTN_Save0{this, "BTN_Save", 0};
+    platform::ui::CommandButton BTN_Save1{this, "BTN_Save", 1};
+    platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    platform::ui::CommonDialog CMDialog{this, "CMDialog"};
+
+    const Optimization::CCostManager& Manager() const { return CostMgr; }
+    const std::string& FileName() const { return CostDBPath; }
+    const std::string& EngineeringFileName() const { return EngDBFileName; }
+    const std::vector<CPipeMaterial>& EngineeringMaterials() const { return EngMaterials; }
+    bool IsSaved() const { return DBSaved; }
+    bool IsLoaded() const { return DBLoaded; }
+    bool IsReadOnly() const { return readOnly_; }
+    bool IsTableChanged() const { return ScaleTableChanged; }
+
+private:
+    void Form_Load();
+    void Form_QueryUnload(platform::ui::EventArgs& e);
+    void Form_KeyDown(platform::ui::EventArgs& e);
+    void BTN_Help_Click();
+    void BTN_New_Click();
+    void BTN_Open_Click(int index);
+    void BTN_Save_Click(int index);
+    void BTN_Close_Click();
+    void GRD_GlobalMultipliers_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_GlobalMultipliers_ValidateEdit(platform::ui::EventArgs& e);
+    void BTN_SetMultipliersToOne_Click();
+    void TAB_Specs_Click();
+    void LVW_ScaleTables_ItemClick(platform::ui::EventArgs& e);
+    void LVW_ScaleTables_ColumnClick(platform::ui::EventArgs& e);
+    void CMB_ScaleTableUnits_Click();
+    void BTN_NewTable_Click();
+    void BTN_RenameTable_Click();
+    void BTN_DeleteTable_Click();
+    void BTN_EditTableGrid_Click();
+
+    // The save question of Close and New; false when the user keeps the dialog as it is.
+    bool askToSaveChanges();
+    std::string SelectEngineeringDatabase();
+    void setEngineeringDatabase(const std::string& fileName, const std::string& description);
+    void LoadPipeMaterials();
+    void ShowTabFolders(bool on);
+    void setEditable(bool editable);
+    void SetupMultipliersGrid();
+    void FillGlobalMultipliers();
+    void SetAllMultipliersToOne();
+    // The multiplier set of the file being written, from the grid.
+    void storeGlobalMultipliers(const std::string& path);
+    void FillSummaryTree();
+    void BTN_CopySummary_Click();
+    void BTN_SaveSummary_Click();
+    void FillScaleTableList();
+    void ClearScaleTableInfo();
+    void ShowScaleTableGrid(int32_t type, int32_t format);
+    void showTable(int listIndex);
+    void StoreScaleTable();
+    void setTablesShown(bool on);
+    bool tableNameTaken(const std::string& name) const;
+    // Reads the file into a fresh dialog state; false (state untouched) when it is not a cost database.
+    bool readFile(const std::string& path);
+
+    Optimization::CCostManager CostMgr;
+    std::string CostDBPath = "None";
+    std::string EngDBFileName = "None";
+    std::string EngDBDescription;
+    int16_t EngDBIndex = 0;
+    std::vector<CPipeMaterial> EngMaterials;
+    bool DBSaved = true, DBLoaded = false, ResultsCleared = false, SaveFailed = false;
+    bool readOnly_ = false;
+    int16_t CurrentScaleTable = 0;
+    bool ScaleTableChanged = false;
+    int sortedColumn_ = -1;  // the sort key of the last heading clicked
+};

@@ -1,0 +1,640 @@
+#include "ui/graphs/GraphDataForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "fluids/dialogs/NameForm.h"
+#include "model/junctions/JctRunSettings.h"
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "platform/graph/GraphControl.h"
+#include "platform/ui/TestScript.h"
+#include "solver/flow/FlowSolverData.h"
+#include "ui/graphs/cGraphTransient.h"
+#include "units/Units.h"
+
+namespace graphdatatest {
+
+using platform::ui::TestScript;
+
+// An extended-time model.
+class ExtendedTimeSettings : public JctRunSettings {
+public:
+    int16_t AnalysisType() const override { return kExtendedTimeAnalysis; }
+    double TransientStartSeconds() const override { return 0.0; }
+};
+
+constexpr int16_t kTankType = 2, kAssignedFlowType = 3, kCompressorType = 17;
+
+class GraphDataTest : public workspacetest::WorkspaceTest {
+protected:
+    GraphDataTest() {
+        Units::BuildUnitFamilies();
+        OUTPUT::BuildOutputParameterCatalogue();
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        GraphSets.ClearAllSets();
+    }
+    ~GraphDataTest() override {
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        GraphSets.ClearAllSets();
+        TransientGraph = cGraphTransient{};
+    }
+
+    // A pipe from junction number `from` to `to` carrying `flow`, `feet` long, whose sections hold the static
+    // pressure 100 - s psia at point s.
+    int16_t pipeOf(int16_t number, int16_t from, int16_t to, double flow, float feet = 100, int32_t sections = 2) {
+        const int16_t index = addPipe(number, {{0, 0}, {100, 0}});
+        CPipe& p = pipe(index);
+        p.LengthUnits("feet");
+        p.AddLengthSegment(feet, 0);
+        p.UpstreamJctLabel = from;
+        p.DownstreamJctLabel = to;
+        p.UpstreamJctIndex = WORKMOD::GetJctIndexByNumber(from);
+        p.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(to);
+        p.OutputFlowPipe = flow;
+        p.NumCompSections = sections;
+        auto& solved = SOLVMOD::Flow().Pipes;
+        if (solved.size() <= static_cast<size_t>(index)) solved.resize(static_cast<size_t>(index) + 1);
+        solved[static_cast<size_t>(index)].Number = number;
+        solved[static_cast<size_t>(index)].OutputFlowPipe = flow;
+        auto& all = SOLVMOD::Flow().PipeSectionResults;
+        if (all.size() <= static_cast<size_t>(index)) all.resize(static_cast<size_t>(index) + 1);
+        auto& records = all[static_cast<size_t>(index)];
+        records.assign(static_cast<size_t>(sections) + 1, {});
+        for (int32_t s = 0; s <= sections; ++s) {
+            records[static_cast<size_t>(s)].Length = feet * static_cast<float>(s) / static_cast<float>(sections);
+            records[static_cast<size_t>(s)].PressureStatic = 100.0f - static_cast<float>(s);
+        }
+        return index;
+    }
+    void jcts(std::initializer_list<int16_t> numbers, int16_t type = 0) {
+        for (int16_t n : numbers) addJct(n, 0, 0, type);
+    }
+};
+
+// --- ordering a chain of pipes ---
+
+TEST_F(GraphDataTest, OnePipeIsAPathInFlowDirection) {
+    jcts({1, 2});
+    pipeOf(10, 1, 2, 5.0);
+    auto path = GRAPHICS::CheckFlowPathContinuity({10});
+    EXPECT_EQ(path.Message, "");
+    EXPECT_EQ(path.Pipes, (std::vector<int16_t>{10}));
+    EXPECT_EQ(path.Jcts, (std::vector<int16_t>{1, 2}));
+    // Against its drawn direction the junctions follow the flow.
+    pipe(1).OutputFlowPipe = -5.0;
+    path = GRAPHICS::CheckFlowPathContinuity({10});
+    EXPECT_EQ(path.Jcts, (std::vector<int16_t>{2, 1}));
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({}).Message, "No pipes in path.");
+}
+
+TEST_F(GraphDataTest, PathGivenAgainstTheFlowIsOrderedFromTheInlet) {
+    jcts({1, 2, 3, 4});
+    pipeOf(10, 1, 2, 5.0);
+    pipeOf(20, 2, 3, 5.0);
+    pipeOf(30, 4, 3, -5.0);  // drawn backwards, flowing 3 -> 4
+    const auto path = GRAPHICS::CheckFlowPathContinuity({30, 20, 10});
+    EXPECT_EQ(path.Message, "");
+    EXPECT_EQ(path.Pipes, (std::vector<int16_t>{10, 20, 30}));
+    EXPECT_EQ(path.Jcts, (std::vector<int16_t>{1, 2, 3, 4}));
+}
+
+TEST_F(GraphDataTest, BrokenChainsAreRefusedWithTheirPipes) {
+    jcts({1, 2, 3, 4, 5, 6});
+    pipeOf(10, 1, 2, 1.0);
+    pipeOf(20, 2, 3, 1.0);
+    pipeOf(30, 2, 4, 1.0);
+    pipeOf(40, 5, 6, 1.0);
+    struct Case {
+        std::vector<int16_t> pipes;
+        std::string message;
+    } cases[] = {
+        {{10, 20, 30},
+         "The selected pipes do not form a continuous path. Pipes 10, 20, 30 all have 2 as a connecting junction. "
+         "To be continuous, at most 2 pipes should be connected to a junction."},
+        {{10, 20, 40},
+         "The selected pipes do not form a continuous path. Pipes 10, 20, 40, 40 all are connected to junctions "
+         "that end a path. To be continuous, only 2 pipes should be connected junctions that end paths."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(c.pipes).Message, c.message);
+}
+
+TEST_F(GraphDataTest, LoopThroughATankStartsWithThePipeLeavingIt) {
+    jcts({1, 3});
+    jcts({2}, kTankType);
+    pipeOf(10, 1, 2, 4.0);  // into the tank
+    pipeOf(20, 2, 3, 4.0);  // out of the tank
+    pipeOf(30, 3, 1, 4.0);
+    const auto path = GRAPHICS::CheckFlowPathContinuity({10, 20, 30});
+    EXPECT_EQ(path.Message, "");
+    EXPECT_EQ(path.Pipes, (std::vector<int16_t>{20, 30, 10}));
+    EXPECT_EQ(path.Jcts, (std::vector<int16_t>{2, 3, 1, 2}));
+}
+
+TEST_F(GraphDataTest, FlowEnteringOrLeavingAtBothEndsIsRefused) {
+    jcts({1, 2, 3});
+    pipeOf(10, 1, 2, 2.0);
+    pipeOf(20, 2, 3, -2.0);  // flow 3 -> 2: both ends feed junction 2
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({10, 20}).Message,
+              "The selected pipes form a continuous path, but the flow apparently is inward at both ends (Pipes 10 "
+              "and 20). The proper flow direction cannot be resolved so the graph cannot be created.");
+    pipe(1).OutputFlowPipe = -2.0;
+    pipe(2).OutputFlowPipe = 2.0;
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({10, 20}).Message,
+              "The selected pipes form a continuous path, but the flow apparently is outward at both ends (Pipes 10 "
+              "and 20). The proper flow direction cannot be resolved so the graph cannot be created.");
+}
+
+TEST(GraphDataSkip, SkipFactorKeepsPlotsWithinTheirPoints) {
+    EXPECT_EQ(GRAPHICS::ProfileSkipFactor(40000, 4), 2);
+    EXPECT_EQ(GRAPHICS::ProfileSkipFactor(20000, 10), 2);
+    EXPECT_EQ(GRAPHICS::ProfileSkipFactor(32000, 4), 1);
+    EXPECT_EQ(GRAPHICS::ProfileSkipFactor(0, 0), 1);
+}
+
+// --- the window ---
+
+TEST_F(GraphDataTest, WindowOpensOnTheProfileTabWithoutCompressors) {
+    jcts({1});
+    jcts({2}, kAssignedFlowType);
+    pipeOf(10, 1, 2, 1.0);
+    platform::graph::GraphControl graph;
+    GraphDataForm form(graph);
+    form.Show();
+    EXPECT_EQ(form.caption(), "Select Graph Data");
+    EXPECT_FALSE(form.TAB_Specs.tab(0).visible);
+    EXPECT_TRUE(form.TAB_Specs.tab(1).visible);
+    EXPECT_EQ(form.TAB_Specs.currentTab(), 2);
+    EXPECT_EQ(form.CurrentGraphType, 2);
+    // A steady-only model plots the current solution.
+    EXPECT_TRUE(form.OPT_ParameterProfile[5].value());
+    EXPECT_FALSE(form.OPT_ParameterProfile[0].enabled());
+    form.BTN_Info.user().click();
+    EXPECT_EQ(answers->lastMessage(), GraphDataForm::kInfoTexts[2]);
+}
+
+TEST_F(GraphDataTest, CompressorShowsTheCurveTabAndExtendedTimeMaximumAndMinimum) {
+    jcts({1, 3});
+    jcts({2}, kCompressorType);
+    pipeOf(10, 1, 2, 1.0);
+    pipeOf(20, 2, 3, 1.0);
+    ExtendedTimeSettings settings;
+    Link<JctRunSettings>::Scoped scoped{&settings};
+    platform::graph::GraphControl graph;
+    GraphDataForm form(graph);
+    form.Show();
+    EXPECT_TRUE(form.TAB_Specs.tab(0).visible);
+    EXPECT_FALSE(form.TAB_Specs.tab(1).visible);  // no one-pipe boundary junction
+    EXPECT_EQ(form.TAB_Specs.currentTab(), 0);
+    EXPECT_TRUE(form.OPT_ParameterProfile[0].value());
+    EXPECT_TRUE(form.OPT_ParameterProfile[4].enabled());
+}
+
+class ProfileWindow : public GraphDataTest {
+protected:
+    ProfileWindow() {
+        jcts({1, 2, 3});
+        pipeOf(10, 1, 2, 3.0, 100, 2);
+        pipeOf(20, 2, 3, 3.0, 50, 1);
+    }
+    void choosePressure(GraphDataForm& form) {
+        form.LST_ParametersProfile.user().choose("Pressure Static");
+        form.CMB_YUnits[2].user().choose("psia");
+    }
+    platform::graph::GraphControl graph;
+};
+
+TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(1);
+    form.LST_PipesProfile.user().choose(0);
+    choosePressure(form);
+    form.CMB_XUnits[2].user().choose("feet");
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    // Pipe 10: 0, 50, 100 ft at 100, 99, 98 psia; pipe 20 continues at 100 ft and ends at 150 ft, 99 psia.
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    std::vector<double> xs, ys;
+    for (int p = 1; p <= graph.NumPoints(); ++p) {
+        graph.ThisPoint(p);
+        if (graph.PointHidden()) continue;
+        xs.push_back(graph.XPosData());
+        ys.push_back(graph.GraphData());
+    }
+    ASSERT_EQ(xs.size(), 5u);
+    const double wantX[] = {0, 50, 100, 100, 150}, wantY[] = {100, 99, 98, 100, 99};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(xs[i], wantX[i], 1e-3) << i;
+        EXPECT_NEAR(ys[i], wantY[i], 1e-3) << i;
+    }
+    EXPECT_EQ(TransientGraph.ProfileFlowPaths(0)->GroupName, "Pipe 10 - 20");
+}
+
+TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "At least one pipe must be selected. Cannot produce graph.");
+    form.LST_PipesProfile.user().choose(0);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No parameters are specified. Cannot produce graph.");
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(graph.NumSets(), platform::graph::GraphControl{}.NumSets());
+}
+
+TEST_F(ProfileWindow, TitlesAreWrittenOnlyForANewSelection) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    choosePressure(form);
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    const std::string built = graph.GraphTitle;
+    EXPECT_FALSE(built.empty());
+    graph.GraphTitle = "Mine";
+    form.Show();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(graph.GraphTitle, "Mine");
+    form.Show();
+    form.LST_PipesProfile.user().choose(1);  // the path grows to 10 and 20
+    form.BTN_Show.user().click();
+    EXPECT_EQ(graph.GraphTitle, built);
+}
+
+// --- graph sets ---
+
+void answerSetName(TestScript& script, const std::string& proposed, const std::string& typed) {
+    script.onModal<NameForm>([proposed, typed](NameForm& prompt) {
+        EXPECT_EQ(prompt.caption(), "Graph Set Name");
+        EXPECT_EQ(prompt.TXT_Name.text(), proposed);
+        prompt.TXT_Name.user().type(typed);
+        prompt.BTN_OK.user().click();
+    });
+}
+
+TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    choosePressure(form);
+    TestScript script;
+    answerSetName(script, "Set Number1", "Set Number1");
+    form.BTN_SaveSetAs.user().click();
+    answerSetName(script, "Set Number2", "Set Number2");
+    form.BTN_SaveSetAs.user().click();
+    GraphSets.RemoveSet("Set Number1");
+    answerSetName(script, "Set Number1", "Set Number1");
+    form.BTN_SaveSetAs.user().click();
+    answerSetName(script, "Set Number3", "Profile");
+    form.BTN_SaveSetAs.user().click();
+    EXPECT_EQ(GraphSets.NumGraphSets(), 3);
+    EXPECT_GT(GraphSets.GetSetIndex("Profile"), 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(GraphSets.GraphSetType(GraphSets.GetSetIndex("Profile")), CGraphSet::kProfile);
+}
+
+TEST_F(ProfileWindow, RenameToItsOwnNameIsRefusedAndCancelRestoresTheList) {
+    GraphSets.AddSet("First", CGraphSet{}, graph);
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_GraphSets.user().choose("First");
+    TestScript script;
+    answerSetName(script, "First", "First");
+    script.expectMessage("That name has already been used. Please choose another.");
+    script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
+    form.BTN_ChangeSetName.user().click();
+    answerSetName(script, "First", "Renamed");
+    form.BTN_ChangeSetName.user().click();
+    EXPECT_EQ(form.LST_GraphSets.list(0), "Renamed");
+    EXPECT_EQ(GraphSets.GetSetIndex("First"), 0);
+    form.BTN_Cancel.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(GraphSets.GetSetIndex("First"), 1);
+    EXPECT_EQ(GraphSets.GetSetIndex("Renamed"), 0);
+}
+
+TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
+    CGraphSet stored;
+    stored.GraphType = CGraphSet::kProfile;
+    stored.NumSelectedPipes(2);
+    stored.SelectedPipes(1, 20);
+    stored.SelectedPipes(2, 10);
+    stored.NumSelectedParameters(1);
+    stored.SelectedParameters(1, 12);  // Pressure Static
+    stored.ShowLegend = false;
+    GraphSets.AddSet("Stored", stored, graph);
+    GraphSets.RecentSet = "Stored";
+    GraphDataForm form(graph);
+    form.Show();
+    EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.LST_PipesProfile.selected(0));
+    EXPECT_TRUE(form.LST_PipesProfile.selected(1));
+    EXPECT_EQ(form.LST_ParametersProfile.list(form.LST_ParametersProfile.listIndex()), "Pressure Static");
+    EXPECT_EQ(form.CHK_ShowLegend.value(), platform::ui::vbUnchecked);
+    EXPECT_EQ(form.SelectionState, 0);
+    EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
+    form.LST_PipesProfile.user().choose(0);
+    EXPECT_EQ(form.LST_GraphSets.listIndex(), -1);
+    EXPECT_EQ(GraphSets.RecentSet, "None");
+}
+
+TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
+    CGraphSet stored;
+    stored.GraphType = CGraphSet::kCompressorVsSystem;
+    GraphSets.AddSet("Curves", stored, graph);
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    form.LST_GraphSets.user().choose("Curves");
+    form.BTN_LoadSet.user().click();
+    EXPECT_EQ(answers->lastMessage(),
+              "The graph type for the Curves set is not available in this scenario. The graph cannot be created.");
+    EXPECT_EQ(form.CurrentGraphType, 2);
+    EXPECT_TRUE(form.LST_PipesProfile.selected(0));
+}
+
+TEST_F(ProfileWindow, DeleteNeedsASelection) {
+    ASSERT_GT(GraphSets.AddSet("Gone", CGraphSet{}, graph), 0);
+    GraphSets.RecentSet = "None";
+    GraphDataForm form(graph);
+    form.Show();
+    form.BTN_DeleteSet.user().click();
+    EXPECT_EQ(answers->lastMessage(), "Please select a set to delete.");
+    form.LST_GraphSets.user().choose("Gone");
+    form.BTN_DeleteSet.user().click();
+    EXPECT_EQ(GraphSets.NumGraphSets(), 0);
+    EXPECT_EQ(form.LST_GraphSets.listCount(), 0);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// Pipe output ids used here: mass flow rate and a cost that only optimised pipes have.
+constexpr int16_t kMassFlowId = 4;
+constexpr int16_t kPipeCostId = 121;
+
+class SolutionsWindow : public GraphDataTest {
+protected:
+    SolutionsWindow() {
+        jcts({1, 2, 3});
+        jcts({4}, kCompressorType);
+        pipeOf(30, 2, 3, 5.0);
+        pipeOf(10, 1, 2, 3.0);
+        pipeOf(20, 3, 4, -2.0);
+    }
+    void openOnSolutions(GraphDataForm& form) {
+        form.Show();
+        form.TAB_Specs.user().choose(3);
+        ASSERT_EQ(form.CurrentGraphType, 3);
+    }
+    static int rowOf(const platform::ui::ListBox& list, int32_t data) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.itemData(i) == data) return i;
+        return -1;
+    }
+    platform::graph::GraphControl graph;
+};
+
+TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    EXPECT_EQ(form.CMB_XUnits[3].text(), "Pipe Number");
+    ASSERT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 3);
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.list(0).substr(0, 3), "10\t");
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const int flowRow = rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId);
+    ASSERT_GE(flowRow, 0);
+    form.LST_ComponentsSelectedSolutions.user().choose(0);  // pipe 10
+    form.LST_ComponentsSelectedSolutions.user().choose(2);  // pipe 30
+    form.LST_ParametersSelectedSolutions.user().choose(flowRow);
+    form.CMB_YUnits[3].user().choose("lbm/sec");
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    ASSERT_EQ(graph.NumPoints(), 2);
+    graph.ThisPoint(1);
+    EXPECT_NEAR(graph.GraphData(), 3.0, 1e-9);
+    EXPECT_EQ(graph.LabelText(), "10");
+    graph.ThisPoint(2);
+    EXPECT_NEAR(graph.GraphData(), 5.0, 1e-9);
+    EXPECT_EQ(graph.LabelText(), "30");
+}
+
+TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const auto& list = form.LST_ParametersSelectedSolutions;
+    for (int16_t id : {56, 57, 114}) EXPECT_EQ(rowOf(list, id), -1) << id;
+    int offered = 0;
+    for (int16_t id = 1; id <= PipeOutputParams.size(); ++id)
+        offered += PipeOutputParams.param(id)->DisplayOrder >= 0 && id != 56 && id != 57 && id != 114;
+    EXPECT_EQ(list.listCount(), offered);
+    // Only the Output window's columns under the first filter.
+    form.OPT_FilterParamsSelectedSolutions[0].user().click();
+    for (int i = 0; i < list.listCount(); ++i)
+        EXPECT_GT(PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)))->DisplayOrder, 0);
+    // Mass flow and a pressure share no axis: the later choice stays.
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    int pressureRow = -1;
+    for (int i = 0; i < list.listCount() && pressureRow < 0; ++i) {
+        const COutputParam* p = PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)));
+        if (p->UnitType != PipeOutputParams.param(kMassFlowId)->UnitType && p->UnitType >= 0) pressureRow = i;
+    }
+    ASSERT_GE(pressureRow, 0);
+    form.LST_ParametersSelectedSolutions.user().choose(rowOf(list, kMassFlowId));
+    form.LST_ParametersSelectedSolutions.user().choose(pressureRow);
+    EXPECT_FALSE(list.selected(rowOf(list, kMassFlowId)));
+    EXPECT_TRUE(list.selected(pressureRow));
+    // Junctions bring junction parameters and an empty unit combo.
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    EXPECT_EQ(form.CMB_XUnits[3].text(), "Junction Number");
+    EXPECT_EQ(form.CMB_YUnits[3].listCount(), 0);
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 4);
+    for (int i = 0; i < list.listCount(); ++i)
+        EXPECT_EQ(list.list(i), JctOutputParams.param(static_cast<int16_t>(list.itemData(i)))->OutputCtrlName);
+}
+
+TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "At least two pipe must be selected. Cannot produce graph.");
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    const int costRow = rowOf(form.LST_ParametersSelectedSolutions, kPipeCostId);
+    ASSERT_GE(costRow, 0);
+    form.BTN_SelectListSelected[0].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No parameters are specified. Cannot produce graph.");
+    form.LST_ParametersSelectedSolutions.user().choose(costRow);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No meaningful data to graph.");
+    EXPECT_TRUE(form.visible());
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SolutionsWindow, SavedSelectionComesBackWithTheSet) {
+    GraphDataForm form(graph);
+    openOnSolutions(form);
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    form.LST_ComponentsSelectedSolutions.user().choose(1);
+    form.LST_ParametersSelectedSolutions.user().choose(rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId));
+    TestScript script;
+    answerSetName(script, "Set Number1", "Flows");
+    form.BTN_SaveSetAs.user().click();
+    form.BTN_SelectListSelected[1].user().click();
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    form.LST_GraphSets.user().choose("Flows");
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.OPT_ComponentsSelectedSolutions[0].value());
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(1));
+    EXPECT_EQ(form.LST_ComponentsSelectedSolutions.selCount(), 1);
+    EXPECT_TRUE(form.LST_ParametersSelectedSolutions.selected(rowOf(form.LST_ParametersSelectedSolutions, kMassFlowId)));
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+class GroupPaths : public GraphDataTest {
+protected:
+    GroupPaths() {
+        jcts({1, 2, 3, 5, 6});
+        pipeOf(10, 1, 2, 3.0, 100, 2);
+        pipeOf(20, 2, 3, 3.0, 50, 1);
+        pipeOf(40, 5, 6, 3.0, 80, 1);
+        addGroup("Main", {20, 10});
+        addGroup("Broken", {10, 40});
+    }
+    static void addGroup(const std::string& name, std::initializer_list<int16_t> pipes) {
+        GroupManager.AddGroup(name);
+        CGroup* group = GroupManager.Group(GroupManager.GetGroupNameIndex(name));
+        for (int16_t p : pipes) group->AddPipe(p);
+    }
+    platform::graph::GraphControl graph;
+};
+
+TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
+    GraphDataForm form(graph);
+    form.Show();
+    const auto& grid = form.GRD_PipesProfile;
+    ASSERT_EQ(grid.rows(), 2);  // "Broken" is two separate pipes
+    EXPECT_EQ(grid.textMatrix(0, 1), "Groups With Sequential Pipes");
+    EXPECT_EQ(grid.textMatrix(1, 1), "Main");
+    EXPECT_EQ(grid.textMatrix(1, 2), pipe(1).NumberAndName(false, 1, true));
+    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    EXPECT_EQ(path.PipeTagFirst(), 10);
+    EXPECT_EQ(path.JctTag(1), 1);
+    form.OPT_ProfilePath[1].user().click();
+    EXPECT_TRUE(form.GRD_PipesProfile.visible());
+    EXPECT_FALSE(form.LST_PipesProfile.visible());
+    form.LST_ParametersProfile.user().choose("Pressure Static");
+    form.CMB_YUnits[2].user().choose("psia");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(answers->lastMessage(), "No groups were selected for plotting. Cannot produce graph.");
+    form.GRD_PipesProfile.user().toggleCheck(1, 0);
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    int shown = 0;
+    double lastX = -1;
+    for (int p = 1; p <= graph.NumPoints(); ++p) {
+        graph.ThisPoint(p);
+        if (graph.PointHidden()) continue;
+        ++shown;
+        lastX = graph.XPosData();
+    }
+    EXPECT_EQ(shown, 5);  // 2 + 1 sections, one more point per pipe
+    EXPECT_NEAR(lastX, 150.0, 1e-3);
+}
+
+TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.OPT_ProfilePath[1].user().click();
+    const std::string last = pipe(2).NumberAndName(false, 1, true);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 2, last));
+    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    EXPECT_EQ(path.PipeTagFirst(), 20);
+    EXPECT_EQ(path.PipeTagLast(), 10);
+    EXPECT_EQ(path.PipeTagCommon(), 10);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 3, last));
+    EXPECT_EQ(path.PipeTagCommon(), 20);
+}
+
+TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
+    GroupManager.DeleteGroup("Main");
+    GraphDataForm form(graph);
+    form.Show();
+    EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
+    EXPECT_FALSE(form.OPT_ProfilePath[1].enabled());
+    EXPECT_TRUE(form.OPT_ProfilePath[0].value());
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
+    addGroup("Tail", {40});
+    GraphDataForm form(graph);
+    form.Show();
+    form.OPT_ProfilePath[1].user().click();
+    ASSERT_EQ(form.GRD_PipesProfile.rows(), 3);
+    form.GRD_PipesProfile.user().toggleCheck(1, 0);
+    form.GRD_PipesProfile.user().toggleCheck(2, 0);
+    ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 2, pipe(2).NumberAndName(false, 1, true)));
+    form.LST_ParametersProfile.user().choose("Pressure Static");
+    TestScript script;
+    answerSetName(script, "Set Number1", "Groups");
+    form.BTN_SaveSetAs.user().click();
+    ASSERT_EQ(GraphSets.NumGraphSets(), 1);
+    // The user deletes group "Tail" and reopens the window.
+    form.Hide();
+    GroupManager.DeleteGroup("Tail");
+    GroupManager.Changed(true);
+    form.Show();
+    ASSERT_EQ(form.GRD_PipesProfile.rows(), 2);
+    form.LST_GraphSets.user().choose("Groups");
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.OPT_ProfilePath[1].value());
+    EXPECT_EQ(form.GRD_PipesProfile.cellCheck(1, 0), platform::ui::flexChecked);
+    EXPECT_EQ(TransientGraph.ProfileFlowPaths(1)->PipeTagFirst(), 20);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
+    jcts({1, 2});
+    pipeOf(10, 1, 2, 1.0);
+    GraphForm graphWindow;
+    GraphDataSelectionConnection connection(graphWindow);
+    connection.ShowSelectGraphData();
+    GraphDataForm* shown = nullptr;
+    for (platform::ui::Form* f : platform::ui::loadedForms())
+        if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) shown = g;
+    ASSERT_NE(shown, nullptr);
+    shown->LST_PipesProfile.user().choose(0);
+    shown->BTN_Cancel.user().click();
+    EXPECT_FALSE(shown->visible());
+    connection.ShowSelectGraphData();
+    EXPECT_TRUE(shown->visible());
+    EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
+}
+
+}  // namespace graphdatatest

@@ -1,0 +1,305 @@
+// The Visual Report window: creation, activation, closing, the time-step slider, scrolling and the dragging of
+// text blocks, the title and the legend.
+#include "ui/report/VisualForm.h"
+
+#include <cmath>
+
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
+#include "foundation/NumberText.h"
+#include "foundation/OutputLanguage.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "platform/Prompt.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/ui/HourglassPointer.h"
+#include "ui/report/VisualReportLinks.h"
+
+namespace {
+
+VisualReportSurroundings* surroundings() { return Link<VisualReportSurroundings>::get(); }
+
+constexpr int16_t kVisualReportWindow = 5;
+// The main window's tools that act on the report's content: legend, fonts, font sizes and the zoom tools.
+constexpr int32_t kContentTools[] = {471, 472, 473, 474, 413, 411};
+constexpr int32_t kCreateAnnotationTool = 1119;
+constexpr int16_t kDragTitle = 1;
+constexpr int16_t kDragLegend = 3;
+
+}  // namespace
+
+VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
+    TextLabels.resize(1);
+    TextLabels[0].Caption = "Object Text";
+    Title.Caption = "Title";
+    JunctionImages.resize(1);
+    LBL_Directions.setCaption("To make selections open Visual Report Control from the View menu or toolbar");
+    LBL_Time.setCaption("Time: ");
+    ContentExists(false);
+    AnnotationCreationEnabled(false);
+    VisualReportControl.DisplayMode = kVisualReportNoMode;
+    on(platform::ui::Event::Activate, [this](platform::ui::EventArgs&) { Form_Activate(); });
+    on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { Form_Resize(); });
+    on(platform::ui::Event::QueryUnload, [this](platform::ui::EventArgs& e) {
+        if (Form_QueryUnload(e.mode)) e.cancel = true;
+    });
+    on(platform::ui::Event::Deactivate, [this](platform::ui::EventArgs&) { AnnotationCreationEnabled(false); });
+    SLD_TimeStep.on(platform::ui::Event::Change, [this](platform::ui::EventArgs&) { SLD_TimeStep_Change(); });
+    HSC_VisualReport.on(platform::ui::Event::Change, [this](platform::ui::EventArgs&) { ScrollBar_Change(true); });
+    VSC_VisualReport.on(platform::ui::Event::Change, [this](platform::ui::EventArgs&) { ScrollBar_Change(false); });
+    on(platform::ui::Event::Load, [this](platform::ui::EventArgs&) {
+        PIC_VisualReport.Move(0, 0);
+        Surface.Scale(0, 0, Surface.Width() > 0 ? Surface.Width() : 1, Surface.Height() > 0 ? Surface.Height() : 1);
+    });
+}
+
+void VisualForm::ContentExists(bool value) {
+    if (auto* shell = surroundings())
+        for (int32_t tool : kContentTools) shell->SetToolEnabled(tool, value);
+    contentExists_ = value;
+    LBL_Directions.setVisible(!value);
+}
+
+void VisualForm::AnnotationCreationEnabled(bool value) {
+    if (value == annotationCreation_) return;
+    annotationCreation_ = value;
+    if (auto* shell = surroundings()) shell->SetToolCheck(kCreateAnnotationTool, value);
+    VisualReportMode = value ? 2 : 0;
+    PIC_VisualReport.setMousePointer(value ? platform::ui::vbCrosshair : platform::ui::vbDefault);
+}
+
+float VisualForm::ScrollFactor() const { return WORKMOD::ScrollScale; }
+
+void VisualForm::Form_Activate() {
+    VisualReportSurroundings* shell = surroundings();
+    if (shell) shell->SetPrimaryWindowActive(kVisualReportWindow);
+    if (shell && shell->PrimaryWindowActive() != kVisualReportWindow) return;
+    if (VisualReportControl.DisplayMode == kVisualReportOutputMode && VisualReportControl.AutoRefresh != 0 &&
+        !ContentExists())
+        GRAPHICS::ShowVisualReportContent(*this);
+    if (shell) shell->UpdateMenusForWindow(kVisualReportWindow);
+}
+
+void VisualForm::Form_Resize() {
+    if (PIC_VisualReport.visible() && ContentExists()) {
+        WORKMOD::SizeVisualReport(*this);
+        GRAPHICS::DrawVisualReport(*this, -1);
+    }
+}
+
+bool VisualForm::Form_QueryUnload(int unloadMode) {
+    if (unloadMode != platform::ui::vbFormControlMenu) return false;
+    setWindowState(platform::ui::vbMinimized);
+    return true;
+}
+
+void VisualForm::SetupSlider(int32_t timeStep) {
+    sliderQuiet_ = true;
+    if (timeStep == -1) timeStep = CurrentStep;
+    const int32_t steps = TransientControl.LastStep();
+    const int32_t frequency = TransientControl.SavedStepFrequency();
+    const double saved = static_cast<double>(steps) / frequency;
+    int tick = 1;
+    while (saved / tick > 50) ++tick;
+    double whole = std::nearbyint(saved - 0.499999);
+    if (whole <= 0) whole = 1;
+    SLD_TimeStep.setTickFrequency(tick);
+    SLD_TimeStep.setMin(0);
+    SLD_TimeStep.setMax(static_cast<int>(whole));
+    SLD_TimeStep.setValue(timeStep / frequency);
+    LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
+                        CommonNumbers::textOfNumber(static_cast<double>(SLD_TimeStep.value()) * frequency *
+                                                        TransientControl.TimeStep + TransientControl.StartTime) +
+                        " " + TransientControl.TimeUnits);
+    sliderQuiet_ = false;
+}
+
+void VisualForm::SLD_TimeStep_Change() {
+    platform::ui::HourglassPointer hourglass;
+    const int32_t frequency = TransientControl.SavedStepFrequency();
+    CurrentStep = SLD_TimeStep.value() * frequency;
+    CurrentTime = static_cast<double>(CurrentStep) * TransientControl.TimeStepSeconds + TransientControl.StartTimeSeconds;
+    if (!sliderQuiet_) {
+        GRAPHICS::FillVRTextBlocks(*this, CurrentStep);
+        if (VisualReportControl.hasColorMapOption(kColorMapColorPipes)) GRAPHICS::DrawVisualReport(*this, CurrentStep);
+    }
+    LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
+                        CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * TransientControl.TimeStep +
+                                                    TransientControl.StartTime) +
+                        " " + TransientControl.TimeUnits);
+}
+
+void VisualForm::ScrollBar_Change(bool horizontal) {
+    const float factor = ScrollFactor();
+    if (horizontal) Surface.ScaleLeft(HSC_VisualReport.value() / factor);
+    else Surface.ScaleTop(VSC_VisualReport.value() / factor);
+    if (ReadyToUpdate) GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {
+    if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
+    AnnotationCreationEnabled(false);
+    dragging_ = true;
+    dragKind_ = 0;
+    dragLabel_ = labelNumber;
+    grabX_ = x, grabY_ = y;
+    ActiveObject = TextLabels[static_cast<size_t>(labelNumber)].Tag;
+    GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::LBL_Text_MouseUp(int16_t labelNumber) {
+    if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
+    dragging_ = false;
+    ActiveObject = 0;
+    GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::LBL_Title_MouseDown(float x, float y) {
+    AnnotationCreationEnabled(false);
+    dragging_ = true;
+    dragKind_ = kDragTitle;
+    grabX_ = x, grabY_ = y;
+}
+
+void VisualForm::PIC_Legend_MouseDown(float x, float y) {
+    AnnotationCreationEnabled(false);
+    dragging_ = true;
+    dragKind_ = kDragLegend;
+    grabX_ = x, grabY_ = y;
+}
+
+void VisualForm::PIC_VisualReport_DragDrop(float x, float y) {
+    if (!dragging_) return;
+    dragging_ = false;
+    storeDroppedPosition(x - grabX_, y - grabY_);
+}
+
+void VisualForm::ControlDragDrop(float controlLeft, float controlTop, float x, float y) {
+    PIC_VisualReport_DragDrop(controlLeft + x, controlTop + y);
+}
+
+void VisualForm::storeDroppedPosition(float left, float top) {
+    VisualReportControlRecord& s = VisualReportControl;
+    if (dragKind_ == kDragTitle) {
+        Title.Left = left, Title.Top = top;
+        s.TitleLeft = left, s.TitleTop = top;
+    } else if (dragKind_ == kDragLegend) {
+        Legend.Left = left, Legend.Top = top;
+        s.LegendLeft = left, s.LegendTop = top;
+    } else if (ActiveObject < 0) {
+        if (CPipe* pipe = PipeAt(static_cast<int16_t>(-ActiveObject))) {
+            pipe->VRLabelX = left - pipe->XCenter();
+            pipe->VRLabelY = top - pipe->YCenter();
+        }
+    } else if (ActiveObject > 0) {
+        if (CJctCommon* jct = JunctionAt(ActiveObject)) {
+            jct->VRLabelX = left - jct->ImageLeft();
+            jct->VRLabelY = top - jct->ImageTop();
+        }
+    }
+    ActiveObject = 0;
+    dragKind_ = 0;
+    dragLabel_ = 0;
+    GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::UnSelectAllAnnotations() {
+    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i)
+        if (CAnnotation* a = AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
+    selectedAnnotation_ = 0;
+}
+
+void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    escape_ = false;
+    outlineDrawn_ = false;
+    pressX_ = x + a->TrueX1();
+    pressY_ = y + a->TrueY1();
+    if (!a->Selected) {
+        UnSelectAllAnnotations();
+        a->Selected = true;
+    }
+    selectedAnnotation_ = annotationNumber;
+    // A workspace annotation shown here can be selected, but it moves only on the workspace.
+    VisualReportMode = a->OwnerForm == 2 ? int16_t{1} : int16_t{0};
+}
+
+void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a || VisualReportMode != 1 || escape_) return;
+    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
+    if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
+    drawMoveOutline(*a, dx, dy);
+    outlineDrawn_ = true;
+    outlineDX_ = dx, outlineDY_ = dy;
+}
+
+// The moved outline is drawn inverted, dotted and one pixel wide, so that drawing it again erases it.
+void VisualForm::drawMoveOutline(const CAnnotation& a, float dx, float dy) {
+    Surface.DrawMode(7);
+    Surface.DrawStyle(2);
+    Surface.DrawWidth(1);
+    Surface.FillStyle(1);
+    Surface.Rectangle(a.TrueX1() + dx, a.TrueY1() + dy, a.TrueX1() + dx + (a.X2 - a.X1), a.TrueY1() + dy + (a.Y2 - a.Y1));
+    Surface.DrawMode(13);
+    Surface.DrawStyle(0);
+}
+
+void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a || VisualReportMode != 1) return;
+    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
+    if (!escape_ && (dx != 0 || dy != 0)) {
+        AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
+        WORKMOD::SizeVisualReport(*this);
+    }
+    escape_ = false;
+    outlineDrawn_ = false;
+    VisualReportMode = 0;
+    AnnotationCreationEnabled(false);
+    GRAPHICS::DrawVisualReport(*this, -1);
+}
+
+void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
+    const CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    if (a->OwnerForm == 1) {
+        const std::string text = "This annotation cannot be edited on the Visual Report because it is a Workspace annotation."
+                                 " You can only edit this annotation on the Workspace.";
+        if (auto* shell = surroundings()) shell->Warn(text);
+        else platform::MsgBox(text, platform::vbExclamation);
+        return;
+    }
+    selectedAnnotation_ = annotationNumber;
+}
+
+void VisualForm::Form_KeyDown(int keyCode) {
+    if (keyCode == platform::ui::vbKeyEscape) escape_ = true;
+}
+
+namespace GRAPHICS {
+
+void DeleteVisualReportAnnotation(VisualForm& form) {
+    const int16_t selected = form.getAnnotationIndex();
+    const CAnnotation* a = AnnotateMgr.Annotation(selected);
+    if (!a) {
+        platform::Beep();
+        return;
+    }
+    if (a->OwnerForm == 1) {
+        const std::string text = "This annotation cannot be deleted on the Visual Report because it is a Workspace annotation."
+                                 " You can only delete this annotation on the Workspace.";
+        if (auto* shell = surroundings()) shell->Warn(text);
+        else platform::MsgBox(text, platform::vbExclamation);
+        return;
+    }
+    AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
+    DrawVisualReport(form, -1);
+    if (auto* shell = surroundings()) shell->MarkModelChanged();
+    form.ClearAnnotationIndex();
+}
+
+}  // namespace GRAPHICS

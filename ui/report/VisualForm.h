@@ -1,0 +1,160 @@
+// "Visual Report": the fifth primary window. It shows the picture the report routines build on its drawing area,
+// lets the user drag the text blocks, the title and the legend, scroll, and step through saved time steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+#include "ui/report/VisualReportText.h"
+
+// A text label of the report: a text block, the title or the template. Positions in report units.
+struct ReportTextLabel {
+    std::string Caption;
+    int16_t Tag = 0;  // -n pipe n, +n junction n
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false, Enabled = false;
+    int32_t ForeColor = 0;
+    platform::ui::Font Font;
+};
+
+// The legend picture: its size in report units and what is printed in it (in twips from its top-left corner).
+struct ReportLegend {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false, Enabled = false;
+    std::shared_ptr<platform::canvas::DisplayList> Picture;
+};
+
+// A junction image of the report: where the icon stands and whether it is shown.
+struct ReportJunctionImage {
+    int16_t JctIndex = 0;
+    float Left = 0, Top = 0, Size = 0;
+    bool Visible = false;
+};
+
+class CAnnotation;
+
+class VisualForm : public platform::ui::Form {
+public:
+    VisualForm();
+
+    // --- controls ---
+    platform::ui::PictureBox PIC_VisualReport{this, "PIC_VisualReport"};
+    platform::ui::PictureBox PIC_TimeStep{this, "PIC_TimeStep"};
+    platform::ui::Slider SLD_TimeStep{this, "SLD_TimeStep"};
+    platform::ui::Label LBL_Time{this, "LBL_Time"};
+    platform::ui::ScrollBar HSC_VisualReport{this, "HSC_VisualReport"};
+    platform::ui::ScrollBar VSC_VisualReport{this, "VSC_VisualReport"};
+    platform::ui::PictureBox PIC_Corner{this, "PIC_Corner"};
+    platform::ui::Label LBL_Directions{this, "LBL_Directions"};
+
+    // The drawing area in report units (the workspace's units divided by the zoom); the picture is persistent.
+    platform::canvas::Canvas Surface;
+    // Text labels 1..NumTextLabels (element 0 the template "Object Text"), the title and the legend.
+    std::vector<ReportTextLabel> TextLabels;
+    ReportTextLabel Title;
+    ReportLegend Legend;
+    std::vector<ReportJunctionImage> JunctionImages;  // 1..MaxImageControlIndex
+
+    // --- public state ---
+    float Zoom = 1.0f;
+    bool ReadyToUpdate = false;
+    bool ContentExists() const { return contentExists_; }
+    void ContentExists(bool value);
+    int16_t ActiveObject = 0;
+    int32_t CurrentStep = 0;
+    double CurrentTime = 0;
+    int16_t MaxImageControlIndex = 0;
+    int16_t VisualReportMode = 0;  // 0 idle, 1 an annotation moves, 2 a new annotation is drawn
+    bool AnnotationCreationEnabled() const { return annotationCreation_; }
+    void AnnotationCreationEnabled(bool value);
+    int32_t MarginLeft = -1, MarginRight = -1, MarginTop = -1, MarginBottom = -1;
+    int16_t FitToPage = 0, AllBW = 0, PrintBWIcons = 0, PrintBackgroundPicture = 0, PrintGrid = 0;
+    // Where the values of the text blocks come from (the solved model unless a test gives another).
+    const GRAPHICS::VisualReportValues* Values = &GRAPHICS::SolvedValues();
+    // Set while the report window is being minimised after a change of the output preferences.
+    bool MinimisingForReset = false;
+
+    // --- handlers ---
+    void Form_Activate();
+    void Form_Resize();
+    // Closing from the control menu only minimises the window; true when the unload must be cancelled.
+    bool Form_QueryUnload(int unloadMode);
+    void SetupSlider(int32_t timeStep);
+    void SLD_TimeStep_Change();
+    void ScrollBar_Change(bool horizontal);
+
+    // Dragging: a press on a text label (by number), the title (kind 1) or the legend (kind 3) at a point inside
+    // it (report units from its top-left corner).
+    void LBL_Text_MouseDown(int16_t labelNumber, float x, float y);
+    void LBL_Text_MouseUp(int16_t labelNumber);
+    void LBL_Title_MouseDown(float x, float y);
+    void PIC_Legend_MouseDown(float x, float y);
+    // A drop on the drawing area at (x, y) in report units; on another label, the title or the legend, the
+    // point is given relative to that control and its left and top are added.
+    void PIC_VisualReport_DragDrop(float x, float y);
+    void ControlDragDrop(float controlLeft, float controlTop, float x, float y);
+    bool IsDragging() const { return dragging_; }
+
+    // The drawing area's visible scale.
+    float ScrollFactor() const;
+
+    // Annotations of the visual report, pressed, moved and released on their own drawing controls; x and y are in
+    // report units from the annotation's top-left corner.
+    int16_t getAnnotationIndex() const { return selectedAnnotation_; }
+    void ClearAnnotationIndex() { selectedAnnotation_ = 0; }
+    void UnSelectAllAnnotations();
+    void VSDraw_MouseDown(int16_t annotationNumber, float x, float y);
+    void VSDraw_MouseMove(int16_t annotationNumber, float x, float y);
+    void VSDraw_MouseUp(int16_t annotationNumber, float x, float y);
+    void VSDraw_DblClick(int16_t annotationNumber);
+    // Escape ends an annotation move at the next mouse event without moving anything.
+    void Form_KeyDown(int keyCode);
+
+private:
+    void storeDroppedPosition(float left, float top);
+
+    bool contentExists_ = true;  // made false with its effects by the constructor
+    bool annotationCreation_ = true;
+    bool dragging_ = false;
+    int16_t dragKind_ = 0;  // 1 title, 3 legend, 0 a text label
+    int16_t dragLabel_ = 0;
+    float grabX_ = 0, grabY_ = 0;
+    bool sliderQuiet_ = false;
+    int16_t selectedAnnotation_ = 0;
+    float pressX_ = 0, pressY_ = 0;
+    bool escape_ = false;
+    bool outlineDrawn_ = false;
+    float outlineDX_ = 0, outlineDY_ = 0;
+    void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
+};
+
+namespace GRAPHICS {
+
+// The whole report: labels, junction images, text blocks, title, legend and the drawing.
+void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep);
+// Builds when the window has no content.
+void ShowVisualReportContent(VisualForm& form);
+void FillVRTextBlocks(VisualForm& form, int32_t timeStep);
+void BuildVRTitleAndLegend(VisualForm& form);
+// Draws the picture again with the text blocks as they are.
+void DrawVisualReport(VisualForm& form, int32_t timeStep);
+void ClearVisualReport(VisualForm& form);
+void ShowVRText(VisualForm& form, bool show);
+// Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
+void DeleteVisualReportAnnotation(VisualForm& form);
+
+}  // namespace GRAPHICS
+
+namespace WORKMOD {
+
+void SizeVisualReport(VisualForm& form);
+void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent);
+
+}  // namespace WORKMOD

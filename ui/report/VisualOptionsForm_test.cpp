@@ -1,0 +1,316 @@
+// The Visual Report Control dialog driven through its controls.
+#include "ui/report/VisualOptionsForm.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "files/VisualReportOptionFile.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "platform/Prompt.h"
+#include "testsupport/TempFolder.h"
+#include "ui/report/VisualForm.h"
+
+namespace visual_options_test {
+namespace {
+
+// Colours and file names the user picks, in order.
+class PickedDialogs : public platform::ui::CancellingDialogs {
+public:
+    std::deque<int32_t> colours;
+    std::deque<std::string> files;
+    int menuTool = 0;
+    std::optional<platform::ui::FontAnswer> fontAnswer;
+    std::optional<platform::ui::FontAnswer> font(const platform::ui::FontRequest&) override { return fontAnswer; }
+    int popup(const platform::ui::PopupRequest&) override { return menuTool; }
+    std::optional<int32_t> color(const platform::ui::ColorRequest&) override {
+        if (colours.empty()) return std::nullopt;
+        const int32_t c = colours.front();
+        colours.pop_front();
+        return c;
+    }
+    std::optional<platform::ui::FileAnswer> file(const platform::ui::FileRequest&) override {
+        if (files.empty()) return std::nullopt;
+        platform::ui::FileAnswer answer{files.front(), 0};
+        files.pop_front();
+        return answer;
+    }
+};
+
+class VisualOptions : public workspacetest::WorkspaceTest {
+protected:
+    void SetUp() override {
+        OUTPUT::BuildOutputParameterCatalogue();
+        saved_ = VisualReportControl;
+        savedOutput_ = OutputControl;
+        ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+        OutputControl.OutputExists = -1;
+        OutputControl.PipeTableParams.assign({8, 9, 4});
+        OutputControl.JctTableParams.assign({1});
+        for (int16_t n = 1; n <= 3; ++n) {
+            const int16_t p = addPipe(n, {{1000.0f * n, 1000}, {1000.0f * n + 800, 1000}});
+            PipeAt(p)->ShowOnVR = 16 | 1;
+        }
+        addJct(1, 500, 500);
+        previousDialogs_ = platform::ui::setDialogs(dialogs);
+    }
+    void TearDown() override {
+        platform::ui::setDialogs(previousDialogs_);
+        VisualReportControl = saved_;
+        OutputControl = savedOutput_;
+        OUTPUT::BuildOutputParameterCatalogue();
+    }
+    static std::vector<int32_t> ids(const platform::ui::ListBox& list, bool selectedOnly) {
+        std::vector<int32_t> result;
+        for (int i = 0; i < list.listCount(); ++i)
+            if (!selectedOnly || list.selected(i)) result.push_back(list.itemData(i));
+        return result;
+    }
+    static int rowOf(const platform::ui::ListBox& list, int32_t id) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.itemData(i) == id) return i;
+        return -1;
+    }
+    void addEntry(VisualOptionsForm& form, int16_t op, const std::string& value, int32_t colour) {
+        dialogs->colours.push_back(colour);
+        form.BTN_SetColor.user().click();
+        form.OPT_Operator[op].user().click();
+        form.TXT_Value.user().type(value);
+        form.BTN_AddToMap.user().click();
+    }
+
+    std::shared_ptr<PickedDialogs> dialogs = std::make_shared<PickedDialogs>();
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerer{answers};
+    VisualForm report;
+
+private:
+    VisualReportControlRecord saved_;
+    OutputControlRecord savedOutput_;
+    std::shared_ptr<platform::ui::DialogAnswerer> previousDialogs_;
+};
+
+TEST_F(VisualOptions, BeforeAnyRunOnlyInputIsOfferedWithInputParameters) {
+    OutputControl.OutputExists = 0;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_FALSE(form.OPT_DisplayMode[1].enabled());
+    EXPECT_TRUE(form.OPT_DisplayMode[0].value());
+    EXPECT_EQ(form.caption(), "Visual Report Control - Input Mode");
+    for (int32_t id : ids(form.LST_PipeParams, false)) EXPECT_NE(PipeOutputParams.param(static_cast<int16_t>(id))->InputType, 0) << id;
+    EXPECT_NE(rowOf(form.LST_PipeParams, 102), -1);  // length
+}
+
+TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(ids(form.LST_PipeParams, false), (std::vector<int32_t>{8, 9, 4}));
+    form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 9));
+    form.OPT_DisplayMode[0].user().click();
+    EXPECT_EQ(form.Mode(), 0);
+    form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 102));
+    form.OPT_DisplayMode[1].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{9}));
+    form.OPT_DisplayMode[0].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{102}));
+}
+
+TEST_F(VisualOptions, AParameterTheOutputControlHidesIsDroppedAtTheNextCollection) {
+    VisualReportControl.DisplayMode = 1;
+    VisualReportControl.OutputFilter = 0;
+    VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(rowOf(form.LST_PipeParams, 20), -1);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
+}
+
+TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    form.CMB_ColorParam.user().choose("Pressure Static Inlet");
+    addEntry(form, 4, "10", 1);
+    addEntry(form, 4, "50", 2);
+    addEntry(form, 4, "30", 3);
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(1, 0), "> 50");
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(2, 0), "> 30");
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(3, 0), "> 10");
+
+    addEntry(form, 4, "100", 255);
+    addEntry(form, 4, "100", 255);
+    EXPECT_EQ(answers->lastMessage(), "The color selected has already been added.  Please select a different color.");
+    addEntry(form, 4, "100", 254);
+    EXPECT_EQ(answers->lastMessage(), "The value entered has already been added.  Please enter a different value.");
+    addEntry(form, 3, "100", 253);
+    EXPECT_EQ(form.GRD_ColorMap.rows(), 6);
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(1, 0), "> 100");
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(2, 0), ">= 100");
+    EXPECT_EQ(form.GRD_ColorMap.cellBackColor(2, 1), 253);
+
+    const size_t shown = answers->messages.size();
+    form.BTN_RemoveSetting.user().click();
+    EXPECT_EQ(answers->messages.size(), shown + 1);
+    EXPECT_EQ(answers->lastMessage(), "No map color/value selected yet. Please click on a color or value to select it.");
+    EXPECT_EQ(form.GRD_ColorMap.rows(), 6);
+    form.GRD_ColorMap_Click(2);
+    form.BTN_RemoveSetting.user().click();
+    EXPECT_EQ(form.GRD_ColorMap.rows(), 5);
+    EXPECT_EQ(form.GRD_ColorMap.textMatrix(2, 0), "> 50");
+
+    form.BTN_Show.user().click();
+    const VisualReportColorMap& map = VisualReportControl.ColorMap(1);
+    EXPECT_EQ(map.NumColorMaps, 4);
+    EXPECT_EQ(map.Param, 8);
+    EXPECT_EQ(map.Values, (std::vector<float>{0, 100, 50, 30, 10}));
+}
+
+TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
+    PipeAt(2)->ShowOnVR = 16 | 1 | 2;
+    VisualOptionsForm form(report);
+    form.Show();
+    form.LST_Pipes.user().choose(0);
+    form.LST_Pipes.user().choose(1);
+    EXPECT_EQ(form.CHK_PipeMark[2].value(), platform::ui::vbGrayed);
+    EXPECT_EQ(form.CHK_PipeMark[1].value(), platform::ui::vbChecked);
+    EXPECT_EQ(form.CHK_PipeMark[3].value(), platform::ui::vbUnchecked);
+    // Checking it gives both rows the name; Show stores it in their words.
+    form.CHK_PipeMark[2].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(PipeAt(1)->ShowOnVR, 16 | 1 | 2);
+    EXPECT_EQ(PipeAt(2)->ShowOnVR, 16 | 1 | 2);
+    EXPECT_EQ(PipeAt(3)->ShowOnVR, 16 | 1);
+}
+
+TEST_F(VisualOptions, TheBaseScenarioHasNoSameAsParent) {
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_FALSE(form.BTN_SameAsParent.enabled());
+    EXPECT_FALSE(form.BTN_SameAsParent.visible());
+}
+
+TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
+    VisualReportControl.DisplayMode = 1;
+    const VisualReportControlRecord before = VisualReportControl;
+    {
+        VisualOptionsForm form(report);
+        form.Show();
+        form.LST_PipeParams.user().choose(0);
+        form.LST_Pipes.user().choose(0);
+        form.CHK_PipeMark[3].user().click();
+        form.BTN_Cancel.user().click();
+        EXPECT_FALSE(form.isLoaded());
+    }
+    EXPECT_EQ(VisualReportControl, before);
+    for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(PipeAt(p)->ShowOnVR, 16 | 1);
+    EXPECT_FALSE(report.ContentExists());
+
+    VisualOptionsForm form(report);
+    form.Show();
+    form.OPT_DisplayMode[0].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(report.ContentExists());
+    EXPECT_EQ(VisualReportControl.DisplayMode, 0);
+    EXPECT_EQ(report.TextLabels.size(), 5u);  // three pipes and the junction show their numbers
+}
+
+TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
+    testsupport::TempFolder folder("stravo-vr-dialog");
+    const std::string path = (folder / "mine.rqn").string();
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 4));
+    form.CMB_Digits.user().choose("5");
+    const VisualReportControlRecord before = VisualReportControl;
+    dialogs->files.push_back(path);
+    form.BTN_SaveOptions.user().click();
+    EXPECT_EQ(VisualReportControl, before);
+    VisualReportControlRecord read = before;
+    std::string error;
+    ASSERT_EQ(IOFILES::ReadVisualReportOptionFile(path, read, error), IOFILES::OptionFileReading::Read);
+    EXPECT_EQ(read.NumDigits, 5);
+    EXPECT_EQ(read.PipeOutput, (ParameterIdList{1, {0, 4}}));
+
+    // Loading it into a fresh dialog fills the dialog and leaves the settings until Show.
+    VisualOptionsForm again(report);
+    again.Show();
+    dialogs->files.push_back(path);
+    again.BTN_LoadOptions.user().click();
+    EXPECT_EQ(VisualReportControl, before);
+    EXPECT_EQ(again.CMB_Digits.text(), "5");
+    EXPECT_EQ(ids(again.LST_PipeParams, true), (std::vector<int32_t>{4}));
+}
+
+TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    form.BTN_PipeParamSelect[0].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8, 9, 4}));
+    form.LST_PipeParams.user().choose(0);  // pressure inlet off, and described
+    EXPECT_NE(form.LBL_Description.caption().find("Visual Report Abbreviation: P In\r\n"), std::string::npos);
+    form.BTN_PipeParamSelect[2].user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8}));
+    form.BTN_PipeSelect[0].user().click();
+    EXPECT_EQ(form.CHK_PipeMark[0].value(), platform::ui::vbChecked);
+    EXPECT_EQ(form.CHK_PipeMark[2].value(), platform::ui::vbUnchecked);
+
+    platform::ui::FontAnswer answer;
+    answer.font.name = "Verdana", answer.font.size = 10.5f, answer.font.bold = true;
+    dialogs->fontAnswer = answer;
+    form.BTN_FontChange[1].user().click();
+    EXPECT_EQ(form.LBL_Font[1].caption(), "Verdana 10.5 pt. Bold");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
+    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
+}
+
+TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
+    PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
+    JunctionAt(1)->VRLabelX = 5;
+    VisualReportControl.TitleLeft = 300, VisualReportControl.LegendTop = 400;
+    VisualOptionsForm form(report);
+    form.Show();
+    answers->answerMessage(platform::vbCancel);
+    form.BTN_ResetLocations.user().click();
+    EXPECT_EQ(PipeAt(1)->VRLabelX, 100.0f);
+    answers->answerMessage(platform::vbOK);
+    form.BTN_ResetLocations.user().click();
+    EXPECT_EQ(answers->lastMessage(), "All current text locations will be reset to " + Version::AppTitle +
+                                          " default values.\r\nDo you want to continue?");
+    EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
+    EXPECT_EQ(JunctionAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(VisualReportControl.TitleLeft, -1.0f);
+    EXPECT_EQ(VisualReportControl.LegendTop, -1.0f);
+}
+
+TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
+    ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario/A");
+    CScenario& child = *ScenarioManager->ActiveScenario();
+    child.ParentVRControl = VisualReportControl;
+    child.ParentVRControl.PipeOutput = {1, {0, 4}};
+    VisualReportControl.DisplayMode = 1;
+    VisualReportControl.PipeOutput = {1, {0, 8}};
+    const VisualReportControlRecord before = VisualReportControl;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_TRUE(form.BTN_SameAsParent.enabled());
+    dialogs->menuTool = 1;
+    form.BTN_SameAsParent.user().click();
+    EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{4}));
+    EXPECT_EQ(VisualReportControl, before);
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
+}
+
+}  // namespace
+}  // namespace visual_options_test

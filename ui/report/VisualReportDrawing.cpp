@@ -1,0 +1,664 @@
+// Building, filling, drawing, sizing and clearing the visual report on its window's drawing area.
+#include "ui/report/VisualForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/Link.h"
+#include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/DrawControl.h"
+#include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Screen.h"
+#include "ui/common/Junction.h"
+#include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/IconPictures.h"
+
+namespace {
+
+using platform::canvas::Color;
+
+constexpr int16_t kVisualReportKind = 2;
+
+VisualReportSurroundings* surroundings() { return Link<VisualReportSurroundings>::get(); }
+
+GRAPHICS::VisualReportTextContext contextOf(const VisualForm& form) {
+    GRAPHICS::VisualReportTextContext c;
+    c.values = form.Values;
+    c.zoom = form.Zoom;
+    return c;
+}
+
+int16_t displayMode() { return VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
+
+bool extendedTime() { return AnalysisType == 0; }
+
+// Halves to even, as the platform rounds.
+float roundHalfEven(float value) { return std::nearbyint(value); }
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+platform::ui::Font uiFont(const VisualReportFont& font, float scale) {
+    platform::ui::Font f;
+    f.name = font.Name.empty() ? WorkspacePrefs.LabelFontName : font.Name;
+    f.size = font.Size * scale;
+    f.bold = font.Bold != 0;
+    f.italic = font.Italic != 0;
+    return f;
+}
+
+platform::canvas::Font canvasFont(const platform::ui::Font& f) {
+    platform::canvas::Font c;
+    c.name = f.name;
+    c.size = f.size;
+    c.bold = f.bold;
+    c.italic = f.italic;
+    return c;
+}
+
+float measuredWidth(const std::string& text, const platform::ui::Font& font) {
+    return static_cast<float>(platform::ui::screen().textWidth(text, font));
+}
+float measuredHeight(const std::string& text, const platform::ui::Font& font) {
+    return static_cast<float>(platform::ui::screen().textHeight(text, font));
+}
+
+// A label sized to its caption: the measure is in twips at the label's (zoomed) font, the size in report units.
+void sizeToCaption(ReportTextLabel& label, float zoom) {
+    label.Width = measuredWidth(label.Caption, label.Font) / zoom;
+    label.Height = measuredHeight(label.Caption, label.Font) / zoom;
+}
+
+bool titleShown() {
+    const VisualReportControlRecord& s = VisualReportControl;
+    return s.showsScenarioName() || s.showsTitle() || s.showsFileName();
+}
+
+// The numbers of chosen parameters of the mode that have units (ids outside the catalogue skipped).
+int16_t countWithUnits(const ParameterIdList& list, const OutputParamCatalogue& catalogue) {
+    int16_t n = 0;
+    for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i)
+        if (const COutputParam* p = catalogue.param(list.Ids[static_cast<size_t>(i)]); p && p->UsesUnits != 0) ++n;
+    return n;
+}
+
+bool legendWanted(int16_t lp, int16_t lj) {
+    const VisualReportControlRecord& s = VisualReportControl;
+    return !(lp + lj == 0 && (s.ColorMap(displayMode()).NumColorMaps == 0 || !s.hasColorMapOption(kColorMapInLegend)));
+}
+
+const char* operatorText(int16_t op) {
+    switch (op) {
+    case 0: return "<";
+    case 1: return "<=";
+    case 2: return "=";
+    case 3: return ">=";
+    default: return ">";
+    }
+}
+
+// The annotations the report shows (its own and the workspace's marked for it), each in a drawing control on
+// the drawing area, with its line drawn on the area itself. Controls are kept and moved rather than made anew,
+// because a redraw may run inside one of their own mouse handlers.
+void drawReportAnnotations(VisualForm& form) {
+    platform::canvas::Canvas& c = form.Surface;
+    std::vector<std::string> wanted;
+    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i) {
+        const CAnnotation* a = AnnotateMgr.Annotation(i);
+        if (!a || !a->IsShownOnVR()) continue;
+        const std::string name = "VSDraw" + std::to_string(i);
+        wanted.push_back(name);
+        if (a->ShowLine) {
+            c.DrawStyle(a->LineStyle);
+            c.DrawWidth(std::max<int>(a->LineThickness, 1));
+            c.Line(a->TrueLineX1(), a->TrueLineY1(), a->TrueLineX2(), a->TrueLineY2(), static_cast<Color>(a->LineColor));
+            c.DrawStyle(0);
+        }
+        platform::canvas::DrawControl* box = nullptr;
+        for (const auto& child : c.children())
+            if (child->Name() == name) box = child.get();
+        if (!box) {
+            box = &c.addChild(name);
+            box->onMouseDown = [&form, i](int button, int, double x, double y) {
+                if (button == platform::canvas::kLeftButton) form.VSDraw_MouseDown(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onMouseMove = [&form, i](int button, int, double x, double y) {
+                if (button & platform::canvas::kLeftButton) form.VSDraw_MouseMove(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onMouseUp = [&form, i](int button, int, double x, double y) {
+                if (button == platform::canvas::kLeftButton) form.VSDraw_MouseUp(i, static_cast<float>(x), static_cast<float>(y));
+            };
+            box->onDblClick = [&form, i] { form.VSDraw_DblClick(i); };
+        }
+        const double width = std::max(1.0f, a->X2 - a->X1), height = std::max(1.0f, a->Y2 - a->Y1);
+        box->Move(c.toTwipsX(a->TrueX1()), c.toTwipsY(a->TrueY1()), c.toTwipsWidth(width), c.toTwipsHeight(height));
+        box->Scale(0, 0, width, height);
+        box->Cls();
+        box->BackStyle(a->ShowTextBox ? 1 : 0);
+        box->BackColor(static_cast<Color>(a->FillColor));
+        box->Visible(true);
+        if (a->ShowTextBox) {
+            box->ForeColor(static_cast<Color>(a->BorderColor));
+            box->DrawWidth(std::max<int>(a->BorderThickness, 1));
+            box->FillStyle(1);
+            box->Rectangle(0, 0, width, height);
+        }
+        if (a->ShowText) {
+            platform::canvas::Font font;
+            font.name = a->FontName.empty() ? WorkspacePrefs.LabelFontName : a->FontName;
+            font.size = a->FontSize * form.Zoom;
+            font.bold = a->FontBold;
+            font.italic = a->FontItalic;
+            box->setFont(font);
+            box->ForeColor(static_cast<Color>(a->TextColor));
+            box->TextOut(0, 0, a->Text);
+        }
+    }
+    std::vector<const platform::canvas::DrawControl*> stale;
+    for (const auto& child : c.children())
+        if (std::find(wanted.begin(), wanted.end(), child->Name()) == wanted.end()) stale.push_back(child.get());
+    for (const platform::canvas::DrawControl* child : stale) c.removeChild(*child);
+}
+
+}  // namespace
+
+namespace GRAPHICS {
+
+void ShowVRText(VisualForm& form, bool show) {
+    const VisualReportControlRecord& s = VisualReportControl;
+    for (size_t i = 1; i < form.TextLabels.size(); ++i) form.TextLabels[i].Visible = show;
+    if (titleShown()) form.Title.Visible = show;
+    const int16_t mode = displayMode();
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    if (legendWanted(lp, lj)) form.Legend.Visible = show;
+}
+
+void BuildVRTitleAndLegend(VisualForm& form) {
+    VisualReportControlRecord& s = VisualReportControl;
+    // Title block.
+    form.Title.Visible = false;
+    std::string caption;
+    const auto addLine = [&caption](const std::string& line) { caption += (caption.empty() ? "" : "\r\n") + line; };
+    if (s.showsTitle()) addLine(OutputControl.AnalysisTitle);
+    if (s.showsFileName()) addLine(ModelPathName);
+    if (s.showsScenarioName() && ScenarioManager) addLine(ScenarioManager->CurrentPathName());
+    if (!titleShown()) {
+        form.Title.Enabled = false;
+    } else {
+        form.Title.Enabled = true;
+        form.Title.Caption = caption;
+        form.Title.ForeColor = WorkspacePrefs.LabelColor;
+        form.Title.Font = uiFont(s.TitleFont, 1.0f);
+        form.Title.Width = measuredWidth(caption, form.Title.Font) / form.Zoom;
+        form.Title.Height = measuredHeight(caption, form.Title.Font) / form.Zoom;
+        const bool placed = s.TitleLeft >= 0 && s.TitleTop >= 0;
+        form.Title.Left = placed ? s.TitleLeft : 0.0f;
+        form.Title.Top = placed ? s.TitleTop : 0.0f;
+        form.Title.Visible = true;
+    }
+
+    // Legend.
+    const int16_t mode = displayMode();
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    form.Legend.Visible = false;
+    form.Legend.Picture.reset();
+    if (!legendWanted(lp, lj)) return;
+    form.Legend.Enabled = true;
+    const float zoom = form.Zoom;
+    const float M = roundHalfEven(100 * zoom), S = roundHalfEven(250 * zoom);
+    platform::ui::Font heading = uiFont(s.LegendFont, zoom * 1.2f);
+    heading.bold = true;
+    const platform::ui::Font body = uiFont(s.LegendFont, zoom);
+    const VisualReportColorMap& map = s.ColorMap(mode);
+
+    struct Line {
+        enum Kind { Heading, Unit, Centred, Entry } kind;
+        std::string text;
+        int32_t color = 0;
+    };
+    std::vector<Line> lines;
+    const auto unitLines = [&](const char* title, const ParameterIdList& list, const OutputParamCatalogue& catalogue,
+                               int16_t maxId, bool pipes) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, title))});
+        for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i) {
+            const int16_t id = list.Ids[static_cast<size_t>(i)];
+            const COutputParam* p = catalogue.param(id);
+            if (!p || id < 1 || id > maxId) continue;
+            std::string units;
+            if (mode == 1) {
+                units = p->UsesUnits == 0 ? std::string("None") : p->Units;
+                if (p->UsesUnits != 0 && units == "None")
+                    units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
+            } else {
+                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
+            }
+            if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
+        }
+    };
+    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
+    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
+    if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
+        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
+        if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
+        for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
+            lines.push_back({Line::Entry,
+                             std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
+                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
+                             map.Colors[static_cast<size_t>(r)]});
+    }
+    // Measuring pass.
+    float Wl = 0, Hl = 0;
+    bool entries = false;
+    for (const Line& line : lines) {
+        const platform::ui::Font& f = line.kind == Line::Heading ? heading : body;
+        const float w = measuredWidth(line.text, f), h = measuredHeight(line.text, f);
+        switch (line.kind) {
+        case Line::Heading: Wl = std::max(Wl, w + 2 * M), Hl += h + M; break;
+        case Line::Unit: Wl = std::max(Wl, w + 2 * M), Hl += h; break;
+        case Line::Centred: Wl = std::max(Wl, w + 2 * M), Hl += h; break;
+        case Line::Entry: Wl = std::max(Wl, w + 3 * M + S), Hl += S < h ? h : S + M, entries = true; break;
+        }
+    }
+    if (entries) Hl += M;
+    // Printing pass, in twips from the legend's corner.
+    platform::canvas::Canvas legend(Wl, Hl + M);
+    legend.ForeColor(static_cast<Color>(WorkspacePrefs.LabelColor));
+    double y = 0;
+    for (const Line& line : lines) {
+        const platform::ui::Font& f = line.kind == Line::Heading ? heading : body;
+        legend.setFont(canvasFont(f));
+        const float w = measuredWidth(line.text, f), h = measuredHeight(line.text, f);
+        switch (line.kind) {
+        case Line::Heading:
+            y += M;
+            legend.TextOut((Wl - w) / 2, y, line.text);
+            y += h;
+            break;
+        case Line::Centred:
+            legend.TextOut((Wl - w) / 2, y, line.text);
+            y += h;
+            break;
+        case Line::Unit:
+            legend.TextOut(M, y, line.text);
+            y += h;
+            break;
+        case Line::Entry:
+            y += M;
+            legend.Box(M, y, M + S, y + S, static_cast<Color>(line.color), true);
+            legend.TextOut(S + 2 * M, y + S - h, line.text);
+            y += std::max(S, h);
+            break;
+        }
+    }
+    form.Legend.Picture = std::make_shared<platform::canvas::DisplayList>(legend.snapshot());
+    form.Legend.Width = Wl / zoom;
+    form.Legend.Height = (Hl + M) / zoom;
+    const bool placed = s.LegendLeft >= 0 && s.LegendTop >= 0;
+    form.Legend.Left = placed ? s.LegendLeft : 0.0f;
+    form.Legend.Top = placed ? s.LegendTop : 0.0f;
+}
+
+void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
+    const VisualReportControlRecord& s = VisualReportControl;
+    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+    ShowVRText(form, false);
+    ReportTextLabel& templateLabel = form.TextLabels[0];
+    templateLabel.ForeColor = WorkspacePrefs.PipeLabelColor;
+    templateLabel.Font = DataTextFont(s, form.Zoom);
+    const VisualReportTextContext context = contextOf(form);
+    const bool colourLabels = s.hasColorMapOption(kColorMapColorPipeLabels);
+    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+        ReportTextLabel& label = form.TextLabels[i];
+        label.Caption.clear();
+        const bool pipe = label.Tag < 0;
+        const int16_t index = static_cast<int16_t>(pipe ? -label.Tag : label.Tag);
+        const std::vector<std::string> lines = pipe ? BuildVRPipeText(index, step, context) : BuildVRJunctionText(index, step, context);
+        label.ForeColor = pipe ? WorkspacePrefs.PipeLabelColor : WorkspacePrefs.LabelColor;
+        label.Font = DataTextFont(s, form.Zoom);
+        if (pipe && colourLabels) label.ForeColor = GetVRPipeMapColor(index, -1, context);
+        label.Caption = joinedLines(lines);
+        sizeToCaption(label, form.Zoom);
+    }
+    BuildVRTitleAndLegend(form);
+    ShowVRText(form, true);
+}
+
+void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep) {
+    platform::ui::HourglassPointer hourglass;
+    VisualReportControlRecord& s = VisualReportControl;
+    if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
+    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+
+    int32_t shown = 0;
+    for (int16_t p = 1; p <= NumPipes; ++p)
+        if (PipeAt(p)->ShowOnVR != 0) ++shown;
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (JunctionAt(j)->ShowOnVR != 0) ++shown;
+    if (shown > s.MaxDraggableLabels) {
+        const std::string limit = std::to_string(s.MaxDraggableLabels);
+        platform::MsgBox("Your model has more than " + limit + " pipes and junctions. Memory limitations" +
+                             " do not allow creating draggable text for this many objects. Therefore" + " the first " +
+                             limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
+                         platform::vbInformation);
+    }
+
+    form.TextLabels.resize(1);
+    form.Title.Visible = false;
+    form.Title.Enabled = false;
+    form.Legend.Visible = false;
+    form.Legend.Picture.reset();
+    s.NumTextLabels = 0;
+    const auto assign = [&](int16_t signedIndex, int16_t& vrIndex) {
+        if (!HasVRTextBlock(signedIndex)) {
+            vrIndex = -1;
+        } else if (static_cast<int32_t>(form.TextLabels.size()) - 1 < s.MaxDraggableLabels) {
+            ReportTextLabel label;
+            label.Enabled = true;
+            label.Tag = signedIndex;
+            form.TextLabels.push_back(label);
+            vrIndex = static_cast<int16_t>(form.TextLabels.size() - 1);
+        } else {
+            vrIndex = 0;
+        }
+    };
+    for (int16_t p = 1; p <= NumPipes; ++p) assign(static_cast<int16_t>(-p), PipeAt(p)->VRIndex);
+    for (int16_t j = 1; j <= NumJcts; ++j) assign(j, JunctionAt(j)->VRIndex);
+    s.NumTextLabels = static_cast<int16_t>(form.TextLabels.size() - 1);
+
+    form.ReadyToUpdate = true;
+    form.JunctionImages.assign(1, ReportJunctionImage{});
+    form.MaxImageControlIndex = 0;
+    WORKMOD::SizeVisualReport(form);
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        ReportJunctionImage image;
+        CJctCommon* jct = JunctionAt(j);
+        image.JctIndex = j;
+        image.Visible = (jct->ShowOnVR & kShowVRObject) != 0;
+        image.Left = jct->ImageLeft();
+        image.Top = jct->ImageTop();
+        image.Size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
+        form.JunctionImages.push_back(image);
+    }
+    form.MaxImageControlIndex = NumJcts;
+
+    FillVRTextBlocks(form, step);
+    DrawVisualReport(form, step);
+    form.ContentExists(true);
+    if (auto* shell = surroundings()) shell->MarkModelChanged();
+}
+
+void ShowVisualReportContent(VisualForm& form) {
+    if (form.ContentExists()) return;
+    platform::ui::HourglassPointer hourglass;
+    BuildVisualReportLabels(form, true, -1);
+    form.PIC_VisualReport.setVisible(true);
+}
+
+void DrawVisualReport(VisualForm& form, int32_t timeStep) {
+    if (!form.ReadyToUpdate) return;
+    const VisualReportControlRecord& s = VisualReportControl;
+    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+    platform::canvas::Canvas& c = form.Surface;
+    const VisualReportTextContext context = contextOf(form);
+    c.DrawMode(13);
+    c.Cls();
+    if (s.showsGrid()) {
+        const int16_t spacing = WORKMOD::GetGridSpacing();
+        if (spacing > 0) {
+            const double right = c.ScaleLeft() + c.ScaleWidth(), bottom = c.ScaleTop() + c.ScaleHeight();
+            const Color grid = static_cast<Color>(WorkspacePrefs.WorkspaceGridColor);
+            c.DrawWidth(1);
+            c.DrawStyle(std::max<int16_t>(WorkspacePrefs.GridLineStyle, 0));
+            for (double x = std::ceil(c.ScaleLeft() / spacing) * spacing; x <= right; x += spacing)
+                c.Line(x, c.ScaleTop(), x, bottom, grid);
+            for (double y = std::ceil(c.ScaleTop() / spacing) * spacing; y <= bottom; y += spacing)
+                c.Line(c.ScaleLeft(), y, right, y, grid);
+        }
+    }
+
+    // Pipes.
+    const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe& pipe = *PipeAt(p);
+        if (!(pipe.ShowOnVR & kShowVRObject)) continue;
+        int32_t colour = 0;
+        if (s.hasColorMapOption(kColorMapColorPipes)) colour = GetVRPipeMapColor(p, step, context);
+        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
+        if (form.ActiveObject == -p) colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
+        const bool thick = static_cast<int32_t>(WorkspacePrefs.PipeThickness * form.Zoom) > 0;
+        const int16_t diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
+        const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
+        int style = 0, width = thick ? diameterWidth : 1;
+        if (closed) {
+            style = WorkspacePrefs.ClosedPipeStyle;
+            width = style == 0 && thick ? diameterWidth : 1;
+        }
+        c.DrawStyle(style);
+        c.DrawWidth(std::max(width, 1));
+        for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
+            c.Line(pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
+                   pipe.Ywksp(static_cast<int16_t>(v + 1)), static_cast<Color>(colour));
+        if (WorkspacePrefs.FlowDirectionSymbol != 0) {
+            c.DrawStyle(0);
+            c.DrawWidth(1);
+            c.FillStyle(0);
+            c.FillColor(static_cast<Color>(colour));
+            c.ForeColor(static_cast<Color>(colour));
+            const double twips = WORKMOD::kTwipsPerPixel / form.Zoom;
+            for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
+                const auto corners = WORKMOD::FlowDirectionTriangle(
+                    pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
+                    pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
+                    WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(diameterWidth) / 4.0f);
+                if (corners.empty()) continue;
+                std::vector<platform::canvas::Point> points;
+                for (const auto& corner : corners)
+                    points.push_back({c.ScaleLeft() + corner[0] * twips, c.ScaleTop() + corner[1] * twips});
+                c.Polygon(points);
+            }
+            c.FillStyle(1);
+        }
+    }
+
+    // Junction icons and outlines.
+    c.DrawStyle(0);
+    for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
+        ReportJunctionImage& image = form.JunctionImages[i];
+        CJctCommon* jct = JunctionAt(image.JctIndex);
+        if (!jct || !(jct->ShowOnVR & kShowVRObject)) continue;
+        image.Left = jct->ImageLeft();
+        image.Top = jct->ImageTop();
+        const int16_t key = Junction::GetJctIconKey(jct->JctType, jct->IconIndex, jct->IconRotation, "s");
+        auto drawing = std::make_shared<platform::canvas::DisplayList>(
+            IconPictures::Drawing(IconPictures::IconPictureKey(key)));
+        c.DrawPicture(drawing, image.Left, image.Top, image.Size, image.Size);
+        const bool active = form.ActiveObject == image.JctIndex;
+        const bool closed = s.usesClosedObjectStyle() &&
+                            (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4);
+        if (active || closed) {
+            const auto box = WORKMOD::GetJctOutlineRect(image.JctIndex, 2, 2, image.Size);
+            c.DrawWidth(active ? 2 : 1);
+            c.DrawStyle(active ? 0 : WorkspacePrefs.ClosedPipeStyle);
+            c.FillStyle(1);
+            c.Box(box[0], box[1], box[2], box[3],
+                  static_cast<Color>(active ? WorkspacePrefs.SelectColor : WorkspacePrefs.ClosedJctColor), false);
+            c.DrawStyle(0);
+        }
+    }
+
+    // Text blocks at their objects.
+    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+        ReportTextLabel& label = form.TextLabels[i];
+        if (label.Tag < 0) {
+            const CPipe* pipe = PipeAt(static_cast<int16_t>(-label.Tag));
+            if (!pipe) continue;
+            label.Left = pipe->AbsoluteLabelX_VR();
+            label.Top = pipe->AbsoluteLabelY_VR();
+        } else {
+            const CJctCommon* jct = JunctionAt(label.Tag);
+            if (!jct) continue;
+            label.Left = jct->AbsoluteLabelX_VR();
+            label.Top = jct->AbsoluteLabelY_VR();
+        }
+    }
+    if (titleShown()) {
+        form.Title.Left = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleLeft : 0.0f;
+        form.Title.Top = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleTop : 0.0f;
+    }
+    if (s.showsUnitsInLegend() || s.hasColorMapOption(kColorMapInLegend)) {
+        form.Legend.Left = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendLeft : 0.0f;
+        form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : 0.0f;
+    }
+    // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.
+    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+        const ReportTextLabel& label = form.TextLabels[i];
+        if (!label.Visible || label.Caption.empty()) continue;
+        c.ForeColor(static_cast<Color>(label.ForeColor));
+        c.setFont(canvasFont(label.Font));
+        c.TextOut(label.Left, label.Top, label.Caption);
+    }
+    if (form.Title.Visible) {
+        c.ForeColor(static_cast<Color>(form.Title.ForeColor));
+        c.setFont(canvasFont(form.Title.Font));
+        c.TextOut(form.Title.Left, form.Title.Top, form.Title.Caption);
+    }
+    if (form.Legend.Visible && form.Legend.Picture) {
+        c.DrawPicture(form.Legend.Picture, form.Legend.Left, form.Legend.Top, form.Legend.Width, form.Legend.Height);
+        if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
+    }
+    drawReportAnnotations(form);
+}
+
+void ClearVisualReport(VisualForm& form) {
+    form.ContentExists(false);
+    form.Surface.Cls();
+    form.Surface.AutoRedraw(false);
+    form.ReadyToUpdate = false;
+    form.TextLabels.resize(1);
+    form.Title.Visible = false;
+    form.Legend.Visible = false;
+    form.JunctionImages.assign(1, ReportJunctionImage{});
+    form.MaxImageControlIndex = 0;
+    VisualReportControl.DisplayMode = kVisualReportNoMode;
+    AnnotateMgr.ClearImages(kVisualReportKind);
+}
+
+}  // namespace GRAPHICS
+
+namespace WORKMOD {
+
+void SizeVisualReport(VisualForm& form) {
+    const VisualReportControlRecord& s = VisualReportControl;
+    const platform::ui::Screen& screen = platform::ui::screen();
+    const float pixel = static_cast<float>(screen.twipsPerPixelX());
+    const bool panel = s.DisplayMode == 1 && extendedTime();
+    const float P = panel ? 330.0f : 0.0f;
+    form.PIC_TimeStep.setVisible(panel);
+    if (panel) {
+        form.PIC_TimeStep.Move(static_cast<int>(pixel), static_cast<int>(form.scaleHeight() - P),
+                               static_cast<int>(form.scaleWidth() - 2 * pixel), static_cast<int>(P));
+        form.SLD_TimeStep.setVisible(true);
+        form.LBL_Time.setVisible(true);
+    }
+    if (form.windowState() == platform::ui::vbMinimized) return;
+    const bool ready = form.ReadyToUpdate;
+    form.ReadyToUpdate = false;
+
+    const float zoom = form.Zoom;
+    const float caption = static_cast<float>(screen.metrics().captionHeightPixels) * pixel;
+    const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
+    const float right = GetObjectsMaxRight(), bottom = GetObjectsMaxBottom();
+    float Wp = static_cast<float>(screen.width());
+    float Hp = static_cast<float>(screen.height()) - caption - P;
+    int32_t hPages = 1, vPages = 1;
+    const int32_t maxH = std::max<int32_t>(1, static_cast<int32_t>(MaxWorkspaceWidth / Wp));
+    while (right > static_cast<float>(hPages) * Wp && hPages < maxH) ++hPages;
+    if (hPages > 1) Hp -= bar - pixel;
+    const int32_t maxV = std::max<int32_t>(1, static_cast<int32_t>(MaxWorkspaceHeight / std::max(Hp, 1.0f)));
+    while (bottom > static_cast<float>(vPages) * Hp && vPages < maxV) {
+        if (vPages == 1) Hp = static_cast<float>(screen.height()) - caption - bar + pixel - P;
+        ++vPages;
+    }
+    if (vPages > 1) Wp -= bar - pixel;
+
+    const float Wd = static_cast<float>(form.scaleWidth()), Hd = static_cast<float>(form.scaleHeight()) - P;
+    const float Nh = std::max(1.0f, roundHalfEven(static_cast<float>(hPages) * zoom + 0.01f));
+    const float Nv = std::max(1.0f, roundHalfEven(static_cast<float>(vPages) * zoom + 0.01f));
+    bool vertical = Nv >= 2, horizontal = Nh >= 2;
+    if (!(vertical && horizontal)) {
+        horizontal = horizontal || right > Wd / zoom;
+        vertical = vertical || bottom > Hd / zoom;
+        if (horizontal && !vertical) vertical = bottom > (Hd - bar) / zoom;
+        else if (vertical && !horizontal) horizontal = right > (Wd - bar) / zoom;
+    }
+    vertical = vertical || bottom > Hp / zoom;
+
+    float areaWidth = 0, areaHeight = 0;
+    if (vertical && horizontal) {
+        areaWidth = Wd - bar + pixel, areaHeight = Hd - bar + pixel;
+    } else if (vertical) {
+        areaWidth = Wp * static_cast<float>(hPages) * zoom, areaHeight = Hd;
+    } else if (horizontal) {
+        areaWidth = Wd, areaHeight = Hp * static_cast<float>(vPages) * zoom;
+    } else {
+        areaWidth = Wp * zoom * static_cast<float>(hPages), areaHeight = Hp * zoom * static_cast<float>(vPages);
+    }
+    form.PIC_VisualReport.Move(0, 0, static_cast<int>(areaWidth), static_cast<int>(areaHeight));
+    form.Surface.setSize(areaWidth, areaHeight);
+    const double left = horizontal ? form.Surface.ScaleLeft() : 0.0, top = vertical ? form.Surface.ScaleTop() : 0.0;
+    form.Surface.Scale(left, top, left + areaWidth / zoom, top + areaHeight / zoom);
+    const float factor = form.ScrollFactor();
+    const auto layBar = [&](platform::ui::ScrollBar& scrollBar, bool shown, float pageLength, int32_t pages,
+                            float scaleLength) {
+        scrollBar.setVisible(shown);
+        scrollBar.setMin(0);
+        scrollBar.setMax(std::max<int>(0, static_cast<int>(roundHalfEven(factor * (pageLength * static_cast<float>(pages) - scaleLength)))));
+        if (scrollBar.value() > scrollBar.max()) scrollBar.setValue(scrollBar.max());
+    };
+    layBar(form.HSC_VisualReport, horizontal, Wp, hPages, areaWidth / zoom);
+    layBar(form.VSC_VisualReport, vertical, Hp, vPages, areaHeight / zoom);
+    form.PIC_Corner.setVisible(vertical && horizontal);
+    form.setBackColor(static_cast<float>(hPages) * zoom < 1 || static_cast<float>(vPages) * zoom < 1
+                          ? 8421504
+                          : form.PIC_VisualReport.backColor());
+    form.ReadyToUpdate = ready;
+}
+
+void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent) {
+    form.Zoom = static_cast<float>(newPercent) / 100.0f;
+    const float f = oldPercent > 0 ? static_cast<float>(newPercent) / static_cast<float>(oldPercent) : 1.0f;
+    form.Surface.Cls();
+    form.Surface.AutoRedraw(true);
+    if (form.ContentExists()) {
+        GRAPHICS::ShowVRText(form, false);
+        SizeVisualReport(form);
+        form.TextLabels[0].Font.size *= f;
+        for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+            form.TextLabels[i].Font.size = form.TextLabels[0].Font.size;
+            form.TextLabels[i].Width = measuredWidth(form.TextLabels[i].Caption, form.TextLabels[i].Font) / form.Zoom;
+            form.TextLabels[i].Height = measuredHeight(form.TextLabels[i].Caption, form.TextLabels[i].Font) / form.Zoom;
+        }
+        GRAPHICS::BuildVRTitleAndLegend(form);
+        GRAPHICS::ShowVRText(form, true);
+        GRAPHICS::DrawVisualReport(form, -1);
+    }
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,532 @@
+// The visual report's text blocks, colour map, default places, title, legend, drawing and sizing, and the
+// window's dragging, closing, slider and activation.
+#include "ui/report/VisualForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "foundation/AppGlobals.h"
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/DrawControl.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Renderer.h"
+#include "testsupport/TempFolder.h"
+#include "ui/report/VisualReportLinks.h"
+
+namespace visual_report_test {
+namespace {
+
+using platform::canvas::PrimitiveKind;
+
+// Values by object and parameter; anything not given is not set.
+class FakeValues : public GRAPHICS::VisualReportValues {
+public:
+    bool outputExists = true;
+    std::map<std::pair<int16_t, int16_t>, double> pipes, junctions;
+    bool OutputExists() const override { return outputExists; }
+    double PipeValue(int16_t pipe, int16_t id, const std::string&, bool, int32_t) const override {
+        auto it = pipes.find({pipe, id});
+        return it == pipes.end() ? -1e30 : it->second;
+    }
+    std::string PipeText(int16_t, int16_t, int16_t) const override { return "text"; }
+    double JunctionValue(int16_t jct, int16_t id, const std::string&, int32_t) const override {
+        auto it = junctions.find({jct, id});
+        return it == junctions.end() ? -1e30 : it->second;
+    }
+    std::string JunctionText(int16_t, int16_t) const override { return "word"; }
+};
+
+class FakeShell : public VisualReportSurroundings {
+public:
+    std::map<int32_t, bool> enabled, checked;
+    int16_t active = 0;
+    int changes = 0, menus = 0;
+    std::vector<std::string> warnings;
+    void SetToolEnabled(int32_t tool, bool on) override { enabled[tool] = on; }
+    void SetToolCheck(int32_t tool, bool on) override { checked[tool] = on; }
+    int16_t PrimaryWindowActive() const override { return active; }
+    void SetPrimaryWindowActive(int16_t window) override { active = window; }
+    void UpdateMenusForWindow(int16_t) override { ++menus; }
+    void MarkModelChanged() override { ++changes; }
+    void Warn(const std::string& text) override { warnings.push_back(text); }
+};
+
+class VisualReport : public workspacetest::WorkspaceTest {
+protected:
+    void SetUp() override {
+        OUTPUT::BuildOutputParameterCatalogue();
+        savedSettings_ = VisualReportControl;
+        savedTransient_ = TransientControl;
+        savedAnalysis_ = AnalysisType;
+        ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+        VisualReportControl.DisplayMode = kVisualReportOutputMode;
+        PipeOutputParams.param(8)->Units = "psia";
+        PipeOutputParams.param(8)->DisplayOrder = 1;
+        AnalysisType = 1;
+        form.Values = &values;
+        form.setWidth(12000);
+        form.setHeight(9000);
+    }
+    void TearDown() override {
+        VisualReportControl = savedSettings_;
+        TransientControl = savedTransient_;
+        AnalysisType = savedAnalysis_;
+        OUTPUT::BuildOutputParameterCatalogue();
+    }
+    GRAPHICS::VisualReportTextContext context() const {
+        GRAPHICS::VisualReportTextContext c;
+        c.values = &values;
+        return c;
+    }
+    // A horizontal pipe of two vertices, its workspace label above its centre.
+    int16_t horizontalPipe(int16_t number, float y) {
+        const int16_t p = addPipe(number, {{1000, y}, {3000, y}});
+        CPipe& pipe = *PipeAt(p);
+        pipe.LabelText = "P" + std::to_string(number);
+        pipe.LabelX = -100, pipe.LabelY = -300;
+        return p;
+    }
+    static void chooseOutputPipeParams(std::vector<int16_t> ids) {
+        ParameterIdList& list = VisualReportControl.PipeOutput;
+        list.Count = static_cast<int16_t>(ids.size());
+        list.Ids = {0};
+        list.Ids.insert(list.Ids.end(), ids.begin(), ids.end());
+    }
+    // Output mode: greater than 100 red, greater than 50 yellow, at most 50 green.
+    static void threeColourMap(bool absolute) {
+        VisualReportColorMap& map = VisualReportControl.ColorMap(1);
+        map.NumColorMaps = 3, map.Param = 8, map.Units = "psia", map.Absolute = absolute ? -1 : 0;
+        map.Values = {0, 100, 50, 50}, map.Operations = {0, 4, 4, 1}, map.Colors = {0, 255, 65535, 65280};
+    }
+
+    FakeValues values;
+    FakeShell shell;
+    Link<VisualReportSurroundings>::Scoped shellLink{&shell};
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerer{answers};
+    VisualForm form;
+
+private:
+    VisualReportControlRecord savedSettings_;
+    TransientControlRecord savedTransient_;
+    int16_t savedAnalysis_ = 1;
+};
+
+TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
+    threeColourMap(false);
+    const struct {
+        double value;
+        int32_t colour;
+    } cases[] = {{75, 65535}, {120, 255}, {-1e30, 65280}, {50, 65280}, {100.0001, 255}};
+    for (const auto& c : cases) {
+        const int16_t p = horizontalPipe(static_cast<int16_t>(NumPipes + 1), 2000);
+        values.pipes[{p, 8}] = c.value;
+        EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(p, -1, context()), c.colour) << c.value;
+    }
+    threeColourMap(true);
+    values.pipes[{1, 8}] = -120;
+    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), 255);
+    VisualReportControl.ColorMap(1).NumColorMaps = 0;
+    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), WorkspacePrefs.PipeColor);
+}
+
+TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
+    EXPECT_EQ(GRAPHICS::FormatVRValue(0, 89, false, "None", true, 3, false), "0.00E+00");
+    EXPECT_EQ(GRAPHICS::FormatVRValue(123456, 89, false, "None", true, 3, false), "1.23E+05");
+    EXPECT_EQ(GRAPHICS::FormatVRValue(-0.2e30, 8, true, "psia", true, 3, false), "n/a");
+    EXPECT_EQ(GRAPHICS::FormatVRValue(12.5, 8, true, "psia", true, 3, false), "12.5 psia");
+    EXPECT_EQ(GRAPHICS::FormatVRValue(12.5, 8, true, "psia", true, 3, true), "12.5");
+
+    const int16_t j = addJct(3, 4000, 4000);
+    CJctCommon& jct = *JunctionAt(j);
+    jct.ShowOnVR = GRAPHICS::kShowVRData;
+    jct.SolutionStatus = 2;
+    VisualReportControl.JctOutput = {1, {0, 1}};
+    const auto lines = GRAPHICS::BuildVRJunctionText(j, -1, context());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], JctOutputParams.param(1)->VRText + "no solution");
+}
+
+TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    chooseOutputPipeParams({8});
+    values.pipes[{p, 8}] = 12.5;
+    VisualReportControl.NumDigits = 3;
+    VisualReportControl.ShowUnitsInLegend() = -1;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_EQ(form.TextLabels.size(), 2u);
+    EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5");
+    ASSERT_TRUE(form.Legend.Visible && form.Legend.Picture);
+    std::vector<std::string> texts;
+    for (const auto& item : form.Legend.Picture->items)
+        if (item.kind == PrimitiveKind::Text) texts.push_back(item.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"PIPE UNITS", "P In= psia"}));
+
+    VisualReportControl.ShowUnitsInLegend() = 0;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5 psia");
+    EXPECT_FALSE(form.Legend.Visible);
+}
+
+TEST_F(VisualReport, AHorizontalPipesBlockStandsCentredAboveItsLabel) {
+    const int16_t p = horizontalPipe(1, 2000);
+    CPipe& pipe = *PipeAt(p);
+    pipe.ShowOnVR = GRAPHICS::kShowVRNumber;
+    const auto lines = GRAPHICS::BuildVRPipeText(p, -1, context());
+    ASSERT_EQ(lines, (std::vector<std::string>{"P1"}));
+    // Fixed metrics at 8 points: 80 twips a character, 192 twips a line.
+    EXPECT_FLOAT_EQ(pipe.VRLabelX, -80.0f);   // -W/2
+    EXPECT_FLOAT_EQ(pipe.VRLabelY, -192.0f);  // -H
+    // A location already set is kept.
+    pipe.VRLabelX = 5, pipe.VRLabelY = 6;
+    GRAPHICS::BuildVRPipeText(p, -1, context());
+    EXPECT_FLOAT_EQ(pipe.VRLabelX, 5.0f);
+}
+
+TEST_F(VisualReport, AJunctionsBlockFollowsTheLabelLocationSetting) {
+    const int16_t j = addJct(7, 5000, 5000);
+    CJctCommon& jct = *JunctionAt(j);
+    jct.ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRName;
+    jct.FirstNameLine = "Tank One";
+    jct.LabelText = "J7";
+    jct.ShowNameNum = 1;
+    jct.LabelX = 10, jct.LabelY = -200;
+    // W 640 (the name), H 384 (two lines); the label: a 160, e 1, h 192.
+    const float expected[8][2] = {{-230, -392}, {10, -392}, {10, -296}, {10, -200},
+                                  {-230, -200}, {-470, -200}, {-470, -296}, {-470, -392}};
+    for (int16_t setting = 0; setting < 8; ++setting) {
+        WorkspacePrefs.JunctionLabelLocation = setting;
+        jct.VRLabelX = jct.VRLabelY = GRAPHICS::kVRLabelNotSet;
+        ASSERT_EQ(GRAPHICS::BuildVRJunctionText(j, -1, context()).size(), 2u);
+        EXPECT_FLOAT_EQ(jct.VRLabelX, expected[setting][0]) << setting;
+        EXPECT_FLOAT_EQ(jct.VRLabelY, expected[setting][1]) << setting;
+    }
+    jct.WSLabelDefaultLocation = false;
+    jct.VRLabelX = GRAPHICS::kVRLabelNotSet;
+    GRAPHICS::BuildVRJunctionText(j, -1, context());
+    EXPECT_FLOAT_EQ(jct.VRLabelX, 10.0f);
+    EXPECT_FLOAT_EQ(jct.VRLabelY, -200.0f);
+}
+
+TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest) {
+    const int16_t drawnOnly = horizontalPipe(1, 2000);
+    PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
+    for (int16_t n = 2; n <= 4; ++n) PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    VisualReportControl.MaxDraggableLabels = 2;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_EQ(PipeAt(drawnOnly)->VRIndex, -1);
+    EXPECT_EQ(PipeAt(2)->VRIndex, 1);
+    EXPECT_EQ(PipeAt(3)->VRIndex, 2);
+    EXPECT_EQ(PipeAt(4)->VRIndex, 0);
+    EXPECT_EQ(VisualReportControl.NumTextLabels, 2);
+    EXPECT_EQ(answers->lastMessage(),
+              "Your model has more than 2 pipes and junctions. Memory limitations do not allow creating draggable "
+              "text for this many objects. Therefore the first 2 pipes then junctions will be draggable and the rest "
+              "will be fixed.");
+    // Only the pipe whose word has the object bit is drawn, text or not.
+    int lines = 0;
+    for (const auto& item : form.Surface.items())
+        if (item.kind == PrimitiveKind::Line) ++lines;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
+    OutputControl.AnalysisTitle = "Steam Header";
+    VisualReportControl.ShowFileName() = 0;
+    VisualReportControl.ShowScenarioName() = 0;
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_TRUE(form.Title.Visible);
+    EXPECT_EQ(form.Title.Caption, "Steam Header");
+    EXPECT_EQ(form.Title.Left, 0.0f);
+    EXPECT_EQ(form.Title.Top, 0.0f);
+    VisualReportControl.TitleLeft = 400, VisualReportControl.TitleTop = 700;
+    GRAPHICS::DrawVisualReport(form, -1);
+    EXPECT_EQ(form.Title.Left, 400.0f);
+    EXPECT_EQ(form.Title.Top, 700.0f);
+    VisualReportControl.ShowTitle() = 0;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_FALSE(form.Title.Visible);
+    OutputControl.AnalysisTitle.clear();
+}
+
+TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.Zoom = 1.0f;
+    WORKMOD::SizeVisualReport(form);
+    EXPECT_FALSE(form.HSC_VisualReport.visible());
+    EXPECT_FALSE(form.VSC_VisualReport.visible());
+    form.Zoom = 2.0f;
+    WORKMOD::SizeVisualReport(form);
+    EXPECT_TRUE(form.HSC_VisualReport.visible());
+    EXPECT_TRUE(form.VSC_VisualReport.visible());
+    EXPECT_TRUE(form.PIC_Corner.visible());
+    EXPECT_NEAR(form.Surface.ScaleWidth() * 2.0, form.Surface.Width(), 1e-6);
+}
+
+TEST_F(VisualReport, AZoomChangeScalesTheTextAndTheDrawingAreaWithoutRebuilding) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const float size = form.TextLabels[1].Font.size;
+    const float offset = PipeAt(p)->VRLabelX;
+    WORKMOD::RefreshVisualReport(form, 100, 200);
+    EXPECT_FLOAT_EQ(form.Zoom, 2.0f);
+    EXPECT_FLOAT_EQ(form.TextLabels[1].Font.size, 2 * size);
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, offset);  // the block keeps its place in report units
+    EXPECT_NEAR(form.Surface.ScaleWidth() * 2.0, form.Surface.Width(), 1e-6);
+    EXPECT_EQ(form.TextLabels[1].Caption, "P1");
+}
+
+// Pipes, then icons, then text blocks, then the title, then the legend.
+TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    const int16_t j = addJct(1, 900, 1800, 4);
+    JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    OutputControl.AnalysisTitle = "Order";
+    VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    threeColourMap(false);
+    values.pipes[{p, 8}] = 75;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    std::vector<std::string> order;
+    for (const auto& item : form.Surface.items()) {
+        std::string kind;
+        if (item.kind == PrimitiveKind::Line) kind = "line";
+        else if (item.kind == PrimitiveKind::Polygon) kind = "symbol";
+        else if (item.kind == PrimitiveKind::Picture) kind = item.picture == form.Legend.Picture ? "legend" : "icon";
+        else if (item.kind == PrimitiveKind::Text) kind = item.text == "Order" || item.text.find("Order\r\n") == 0 ? "title" : "text";
+        else continue;
+        if (order.empty() || order.back() != kind) order.push_back(kind);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"line", "symbol", "icon", "text", "title", "legend"}));
+    // The pipe is drawn in its colour map colour.
+    for (const auto& item : form.Surface.items()) {
+        if (item.kind == PrimitiveKind::Line) {
+            EXPECT_EQ(item.pen.color, 65535u);
+        }
+    }
+    OutputControl.AnalysisTitle.clear();
+}
+
+TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
+    const int16_t a = addJct(1, 600, 1200, 4);
+    const int16_t b = addJct(2, 4200, 1200, 4);
+    const int16_t p = addPipe(1, {{840, 1440}, {4440, 1440}});
+    PipeAt(p)->LabelText = "P1";
+    PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -400;
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    for (int16_t j : {a, b}) {
+        JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+        JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
+    }
+    chooseOutputPipeParams({8});
+    values.pipes[{p, 8}] = 75;
+    threeColourMap(false);
+    VisualReportControl.ShowTitle() = 0, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    VisualReportControl.LegendLeft = 3000, VisualReportControl.LegendTop = 2000;
+    for (VisualReportFont* f : {&VisualReportControl.DataFont, &VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    // The part of the drawing area that holds the model.
+    platform::canvas::DisplayList picture = form.Surface.snapshot();
+    picture.width = 6000, picture.height = 4800;
+    testsupport::TempFolder folder("stravo-visual-report");
+    const std::string path = (folder / "visual_report.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(picture, path).ok);
+    const auto rendered = platform::canvas::LoadPicture(path).image;
+    if (const char* keep = std::getenv("STRAVO_KEEP_PICTURES"))
+        std::filesystem::copy_file(path, std::string(keep) + "/visual_report.png", std::filesystem::copy_options::overwrite_existing);
+    const auto reference = platform::canvas::LoadPicture(std::string(STRAVO_TESTDATA_DIR) + "/report/visual_report.png").image;
+    ASSERT_TRUE(rendered && reference);
+    ASSERT_EQ(rendered->width(), reference->width());
+    ASSERT_EQ(rendered->height(), reference->height());
+    // Font rasterisers differ a little between machines: allow 1 % of the pixels to differ strongly.
+    int differing = 0;
+    for (int y = 0; y < rendered->height(); ++y)
+        for (int x = 0; x < rendered->width(); ++x) {
+            const uint32_t u = rendered->pixel(x, y), v = reference->pixel(x, y);
+            int d = 0;
+            for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((u >> shift) & 0xFF) - static_cast<int>((v >> shift) & 0xFF));
+            if (d > 96) ++differing;
+        }
+    EXPECT_LE(differing, rendered->width() * rendered->height() / 100);
+}
+
+TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    const int16_t j = addJct(4, 5000, 5000);
+    JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    form.LBL_Text_MouseDown(1, 30, 40);
+    EXPECT_EQ(form.ActiveObject, -p);
+    form.PIC_VisualReport_DragDrop(2530, 1040);
+    // Left 2500, top 1000 less the pipe's centre (2000, 2000).
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, 500.0f);
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelY, -1000.0f);
+    EXPECT_EQ(form.ActiveObject, 0);
+
+    // Dropped on the junction's label: the point inside that label is counted from the drawing area.
+    const ReportTextLabel& other = form.TextLabels[2];
+    form.LBL_Text_MouseDown(1, 10, 10);
+    form.ControlDragDrop(other.Left, other.Top, 20, 15);
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, other.Left + 10 - 2000.0f);
+    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelY, other.Top + 5 - 2000.0f);
+    EXPECT_FLOAT_EQ(form.TextLabels[1].Left, other.Left + 10);
+
+    form.PIC_Legend_MouseDown(5, 5);
+    form.PIC_VisualReport_DragDrop(105, 205);
+    EXPECT_EQ(VisualReportControl.LegendLeft, 100.0f);
+    EXPECT_EQ(VisualReportControl.LegendTop, 200.0f);
+}
+
+TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
+    form.Show();
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_FALSE(form.user().close());
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.windowState(), platform::ui::vbMinimized);
+    EXPECT_TRUE(form.ContentExists());
+    EXPECT_TRUE(form.Unload(platform::ui::vbFormCode));
+}
+
+TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
+    AnalysisType = 0;
+    TransientControl.TotalSteps = 500;
+    TransientControl.Frequency = 2;
+    form.SetupSlider(40);
+    EXPECT_EQ(form.SLD_TimeStep.min(), 0);
+    EXPECT_EQ(form.SLD_TimeStep.max(), 250);
+    EXPECT_EQ(form.SLD_TimeStep.tickFrequency(), 5);
+    EXPECT_EQ(form.SLD_TimeStep.value(), 20);
+    form.SLD_TimeStep.setValue(30);
+    EXPECT_EQ(form.CurrentStep, 60);
+}
+
+TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheTools) {
+    EXPECT_FALSE(shell.enabled[471]);
+    EXPECT_TRUE(form.LBL_Directions.visible());
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    VisualReportControl.AutoRefresh = -1;
+    form.Form_Activate();
+    EXPECT_EQ(shell.active, 5);
+    EXPECT_TRUE(form.ContentExists());
+    EXPECT_EQ(shell.changes, 1);
+    EXPECT_FALSE(form.LBL_Directions.visible());
+    for (int32_t tool : {471, 472, 473, 474, 413, 411}) EXPECT_TRUE(shell.enabled[tool]) << tool;
+    form.Form_Activate();
+    EXPECT_EQ(shell.changes, 1);
+    EXPECT_EQ(shell.menus, 2);
+
+    GRAPHICS::ClearVisualReport(form);
+    EXPECT_FALSE(form.ContentExists());
+    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_FALSE(shell.enabled[471]);
+}
+
+// An annotation of the given window with its box at (x, y), 600 by 300.
+int16_t addAnnotation(int16_t owner, float x, float y) {
+    CAnnotation& a = AnnotateMgr.CreateNew();
+    a.OwnerForm = owner;
+    a.X1 = x, a.Y1 = y, a.X2 = x + 600, a.Y2 = y + 300;
+    a.ShowTextBox = true;
+    return AnnotateMgr.NumAnnotations();
+}
+
+TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    CAnnotation& a = *AnnotateMgr.Annotation(n);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    EXPECT_EQ(form.VisualReportMode, 1);
+    EXPECT_TRUE(a.Selected);
+    form.VSDraw_MouseMove(n, 200, 100);
+    form.Form_KeyDown(platform::ui::vbKeyEscape);
+    form.VSDraw_MouseUp(n, 300, 300);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(), 1000.0f);
+    EXPECT_EQ(form.VisualReportMode, 0);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseUp(n, 10, 10);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
+
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseMove(n, 60, 30);
+    form.VSDraw_MouseMove(n, 80, 40);
+    // Only the latest outline stands: the previous one was erased by drawing it again.
+    int outlines = 0;
+    for (const auto& item : form.Surface.items())
+        if (item.drawMode == 7) ++outlines;
+    EXPECT_EQ(outlines, 1);
+    form.VSDraw_MouseUp(n, 110, 60);
+    EXPECT_FLOAT_EQ(a.TrueX1(), 1100.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(), 1050.0f);
+    // The rubber band was drawn inverted and is not left in the picture.
+    for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
+}
+
+TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    const int16_t mine = addAnnotation(2, 1000, 1000);
+    AnnotateMgr.Annotation(mine)->ShowText = true;
+    AnnotateMgr.Annotation(mine)->Text = "Relief header";
+    const int16_t hidden = addAnnotation(1, 3000, 500);
+    AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_EQ(form.Surface.children().size(), 1u);
+    platform::canvas::DrawControl& box = *form.Surface.children()[0];
+    EXPECT_DOUBLE_EQ(box.Left(), form.Surface.toTwipsX(1000));
+    bool texted = false;
+    for (const auto& item : box.items()) texted = texted || item.text == "Relief header";
+    EXPECT_TRUE(texted);
+    // A drag on the control moves the annotation, and the control follows it.
+    box.mouseDown(platform::canvas::kLeftButton, 0, 20, 20);
+    box.mouseMove(platform::canvas::kLeftButton, 0, 120, 70);
+    box.mouseUp(platform::canvas::kLeftButton, 0, 220, 120);
+    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(mine)->TrueX1(), 1200.0f);
+    ASSERT_EQ(form.Surface.children().size(), 1u);
+    EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
+    // A deleted annotation loses its control at the next drawing.
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_TRUE(form.Surface.children().empty());
+}
+
+TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
+    const int16_t mine = addAnnotation(2, 500, 500);
+    const int16_t theirs = addAnnotation(1, 3000, 500);
+    form.VSDraw_DblClick(theirs);
+    EXPECT_EQ(shell.warnings.back(), "This annotation cannot be edited on the Visual Report because it is a Workspace "
+                                     "annotation. You can only edit this annotation on the Workspace.");
+    EXPECT_EQ(form.getAnnotationIndex(), 0);
+    form.VSDraw_MouseDown(theirs, 5, 5);
+    form.VSDraw_MouseUp(theirs, 305, 5);
+    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
+                                     "annotation. You can only delete this annotation on the Workspace.");
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 2);
+
+    form.VSDraw_MouseDown(mine, 5, 5);
+    form.VSDraw_MouseUp(mine, 5, 5);
+    GRAPHICS::DeleteVisualReportAnnotation(form);
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(form.getAnnotationIndex(), 0);
+    GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
+    EXPECT_EQ(answers->beeps, 1);
+    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+}
+
+}  // namespace
+}  // namespace visual_report_test

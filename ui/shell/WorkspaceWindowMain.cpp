@@ -1,0 +1,205 @@
+// The main window's side of the Workspace window.
+#include "ui/shell/WorkspaceWindowMain.h"
+
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
+
+#include "model/workspace/WorkspaceEdit.h"
+
+namespace SHELL {
+
+bool WorkspaceWindowMain::WorkspaceIsActive() {
+    const MDI_Form* main = MainWindow();
+    return !main || main->PrimaryWindowActive == 1;
+}
+
+void WorkspaceWindowMain::ShowPopupBand(float x, float y) {
+    if (MDI_Form* main = MainWindow()) main->ABR_Main.PopupMenu("PopupBand", static_cast<int>(x), static_cast<int>(y));
+}
+
+void WorkspaceWindowMain::SetAllToolsEnabled(bool enabled) { PRIMARY::SetAllToolsEnabled(enabled ? -1 : 0); }
+
+void WorkspaceWindowMain::MarkModelChanged() {
+    bool cancelled = false;
+    if (WorkspaceEditShell* edits = WorkspaceEditShellLink::get()) edits->MarkModelChanged(true, true, cancelled);
+}
+
+bool WorkspaceWindowMain::IsToolChecked(int32_t toolId) { return PRIMARY::IsToolChecked(toolId) != 0; }
+
+void WorkspaceWindowMain::SetToolChecked(int32_t toolId, bool checked) {
+    PRIMARY::SetToolCheck(toolId, checked ? int16_t{-1} : int16_t{0});
+}
+
+void WorkspaceWindowMain::SetToolCaption(int32_t toolId, const std::string& caption) {
+    PRIMARY::SetToolCaption(toolId, caption);
+}
+
+bool WorkspaceWindowMain::HandleShortcutKey(int16_t keyCode, int16_t shift) {
+    MDI_Form* main = MainWindow();
+    return main && main->ABR_Main.preHandleKey(keyCode, shift);
+}
+
+void WorkspaceWindowMain::UpdateStatusBarObjectInfo() {
+    if (MDI_Form* main = MainWindow()) main->UpdateStatusBarObjectInfo();
+}
+
+void WorkspaceWindowMain::UpdateMenusForWorkspace() { PRIMARY::UpdateMenusForWindow(1); }
+
+void WorkspaceWindowMain::WorkspaceActivated() { PRIMARY::SetPrimaryWindow(1); }
+
+bool WorkspaceWindowMain::GoalSeekInUse() {
+    const MDI_Form* main = MainWindow();
+    return main && main->vqkAccess == 1;
+}
+
+float WorkspaceWindowMain::MainInnerWidth() {
+    const MDI_Form* main = MainWindow();
+    return main ? static_cast<float>(main->scaleWidth()) : 0.0f;
+}
+
+float WorkspaceWindowMain::MainInnerHeight() {
+    const MDI_Form* main = MainWindow();
+    return main ? static_cast<float>(main->scaleHeight()) : 0.0f;
+}
+
+float WorkspaceWindowMain::StatusBarHeight() {
+    const MDI_Form* main = MainWindow();
+    return main && main->SBR_StatusBar.visible() ? static_cast<float>(main->SBR_StatusBar.height()) : 0.0f;
+}
+
+bool WorkspaceWindowMain::MainWindowMinimised() {
+    const MDI_Form* main = MainWindow();
+    return main && main->windowState() == platform::ui::vbMinimized;
+}
+
+}  // namespace SHELL
+
+#include "ui/common/DialogLinks.h"
+#include "ui/common/PopupDisplayForm.h"
+#include "ui/workspace/WorkspaceAtWork.h"
+#include "ui/workspace/WorkspaceForm.h"
+
+#include <memory>
+
+namespace SHELL {
+
+namespace {
+
+// The dialogs' workspace link with the window: its members answer from the window, the model's from the link
+// the start-up installed.
+class WorkspaceWindowDialogs : public DialogLinks::Workspace {
+public:
+    WorkspaceWindowDialogs(WorkspaceForm& window, DialogLinks::Workspace* model) : window_(window), model_(model) {}
+    DialogLinks::Workspace* model() const { return model_; }
+
+    int16_t WorkspaceJctIndex() override { return window_.WorkspaceJctIndex(); }
+    void SetWorkspaceJctIndex(int16_t jctIndex) override { window_.SetWorkspaceJctIndex(jctIndex); }
+    int16_t WorkspacePipeIndex() override { return window_.WorkspacePipeIndex(); }
+    void SetWorkspacePipeIndex(int16_t pipeIndex) override { window_.SetWorkspacePipeIndex(pipeIndex); }
+    void SetOpeningSpecWindow(bool opening) override { window_.SetOpeningSpecWindow(opening); }
+    bool IsOpeningSpecWindow() override { return window_.IsOpeningSpecWindow(); }
+    bool GetView(View& view) override { return window_.GetView(view); }
+    void OpenObjectDialog(bool isPipe, int16_t index) override { window_.OpenObjectDialog(isPipe, index); }
+    void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override {
+        window_.ShowPipePopupData(pipeIndex, near);
+    }
+    void HidePipePopupData() override { window_.HidePipePopupData(); }
+    void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override {
+        window_.ShowDataPopup(isPipe, index, xTwips, yTwips);
+    }
+    void SelectSingleObject(int16_t jctIndex) override { window_.SelectSingleObject(jctIndex); }
+    int DefaultIconSizePercent() override { return window_.DefaultIconSizePercent(); }
+
+    std::string CurrentJunctionTypeName() override { return model_ ? model_->CurrentJunctionTypeName() : std::string{}; }
+    void FindObject(bool isPipe, int16_t number) override {
+        if (model_) model_->FindObject(isPipe, number);
+    }
+    void SelectObject(bool isPipe, int16_t index, bool selected) override {
+        if (model_) model_->SelectObject(isPipe, index, selected);
+    }
+    int16_t ParentJunctionIndex(int16_t jctNumber) override { return model_ ? model_->ParentJunctionIndex(jctNumber) : 0; }
+    bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
+        return model_ && model_->ShowJump(dialog, jctIndex, pipeIndex);
+    }
+    void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) override {
+        if (model_) model_->SetModelDataJumpTarget(jctIndex, pipeIndex);
+    }
+    void UpdateJctModelStatus(int16_t jctIndex) override {
+        if (model_) model_->UpdateJctModelStatus(jctIndex);
+    }
+    void JctLabelsChanged(int16_t jctIndex) override {
+        if (model_) model_->JctLabelsChanged(jctIndex);
+    }
+    void UpdateStatusIfShown() override {
+        if (model_) model_->UpdateStatusIfShown();
+    }
+    bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture, std::string& iconChoice,
+                       std::string& picture) override {
+        return model_ && model_->ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
+    }
+    int16_t PipeIndexByNumber(int16_t number) override { return model_ ? model_->PipeIndexByNumber(number) : 0; }
+
+private:
+    WorkspaceForm& window_;
+    DialogLinks::Workspace* model_;
+};
+
+struct OpenWindow {
+    std::unique_ptr<WorkspaceForm> form;
+    std::unique_ptr<WorkspaceAtWork> work;
+    std::unique_ptr<WorkspaceWindowDialogs> dialogs;
+    WorkspaceActions* previousActions = nullptr;
+    JctIconManager* previousIcons = nullptr;
+    JctIconPictures* previousPictures = nullptr;
+    PopupDisplayOwner* previousPopupOwner = nullptr;
+};
+
+OpenWindow& openWindow() {
+    static OpenWindow window;
+    return window;
+}
+
+}  // namespace
+
+WorkspaceForm* WorkspaceWindow() { return openWindow().form.get(); }
+
+void MergeIntoWorkspace() {
+    if (WorkspaceAtWork* work = openWindow().work.get()) work->MergeModelFile();
+}
+
+void OpenWorkspaceWindow() {
+    OpenWindow& w = openWindow();
+    if (!MainWindow()) return;
+    if (!w.form) {
+        w.form = std::make_unique<WorkspaceForm>();
+        w.work = std::make_unique<WorkspaceAtWork>(*w.form);
+        w.dialogs = std::make_unique<WorkspaceWindowDialogs>(*w.form, Link<DialogLinks::Workspace>::get());
+        w.previousActions = Link<WorkspaceActions>::set(w.work.get());
+        w.previousIcons = Link<JctIconManager>::set(w.form.get());
+        w.previousPictures = Link<JctIconPictures>::set(w.form.get());
+        w.previousPopupOwner = Link<PopupDisplayOwner>::set(w.form.get());
+        Link<DialogLinks::Workspace>::set(w.dialogs.get());
+        PRIMARY::PrimaryWindowForms()[1] = w.form.get();
+        w.work->LoadWorkspaceForm();
+        w.form->Show();
+    }
+    w.work->SizeWorkspace();
+    w.work->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+void ReleaseWorkspaceWindow() {
+    OpenWindow& w = openWindow();
+    if (!w.form) return;
+    if (Link<WorkspaceActions>::get() == w.work.get()) Link<WorkspaceActions>::set(w.previousActions);
+    if (Link<JctIconManager>::get() == w.form.get()) Link<JctIconManager>::set(w.previousIcons);
+    if (Link<JctIconPictures>::get() == w.form.get()) Link<JctIconPictures>::set(w.previousPictures);
+    if (Link<PopupDisplayOwner>::get() == w.form.get()) Link<PopupDisplayOwner>::set(w.previousPopupOwner);
+    if (Link<DialogLinks::Workspace>::get() == w.dialogs.get()) Link<DialogLinks::Workspace>::set(w.dialogs->model());
+    if (PRIMARY::PrimaryWindowForms()[1] == w.form.get()) PRIMARY::PrimaryWindowForms()[1] = nullptr;
+    w.work.reset();
+    w.dialogs.reset();
+    if (w.form->isLoaded()) w.form->Unload(platform::ui::vbFormCode);
+    w.form.reset();
+}
+
+}  // namespace SHELL

@@ -1,0 +1,46 @@
+// What the Workspace window asks of the main window: whether it is the active primary window, the command bar's
+// tools, pop-up band and shortcuts, the status bar, the main window's size, and the model-change routine.
+#pragma once
+
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+namespace SHELL {
+
+class WorkspaceWindowMain : public WorkspaceWindowShell {
+public:
+    bool WorkspaceIsActive() override;
+    void ShowPopupBand(float x, float y) override;
+    void SetAllToolsEnabled(bool enabled) override;
+    void MarkModelChanged() override;
+    bool IsToolChecked(int32_t toolId) override;
+    void SetToolChecked(int32_t toolId, bool checked) override;
+    void SetToolCaption(int32_t toolId, const std::string& caption) override;
+    bool HandleShortcutKey(int16_t keyCode, int16_t shift) override;
+    void UpdateStatusBarObjectInfo() override;
+    void UpdateMenusForWorkspace() override;
+    void WorkspaceActivated() override;
+    bool GoalSeekInUse() override;
+    float MainInnerWidth() override;
+    float MainInnerHeight() override;
+    float StatusBarHeight() override;
+    bool MainWindowMinimised() override;
+};
+
+}  // namespace SHELL
+
+class WorkspaceForm;
+
+namespace SHELL {
+
+// Makes the Workspace window when a model is first opened: registered as primary window 1, with the workspace at
+// work as the model's window actions and the window's members of the dialogs' workspace link. Lays the window out
+// for the model opened. Nothing without a main window (a run without windows).
+void OpenWorkspaceWindow();
+// Releases the window and puts back the links it replaced.
+void ReleaseWorkspaceWindow();
+// The window; null before the first model is opened.
+WorkspaceForm* WorkspaceWindow();
+// File > Merge: another model file's base scenario merged into the model on the window.
+void MergeIntoWorkspace();
+
+}  // namespace SHELL

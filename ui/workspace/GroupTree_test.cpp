@@ -1,0 +1,45 @@
+#include "ui/workspace/GroupTree.h"
+
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "platform/ui/Form.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GroupTree : public workspacetest::WorkspaceTest {
+protected:
+    platform::ui::Form form{"GroupSelectTest", "Select Group"};
+    platform::ui::TreeView tree{&form, "TVW_CurrentGroups"};
+    std::string textOf(const std::string& key) const { return tree.node(tree.find(key)).text; }
+};
+
+TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMembersByNumber) {
+    addPipe(1, {{0, 0}, {100, 0}});
+    addJct(4, 0, 0);
+    ASSERT_TRUE(GroupManager.AddGroup("Loop"));
+    ASSERT_TRUE(GroupManager.AddGroup("Spare"));
+    GroupManager.Group(1)->AddPipe(1);
+    GroupManager.Group(1)->AddPipe(7);
+    GroupManager.Group(2)->AddJct(4);
+    GroupManager.Group(2)->AddSubGroup("Loop");
+    WORKMOD::LoadGroupTree(tree);
+    EXPECT_EQ(textOf("g1"), "Loop");
+    EXPECT_EQ(textOf("g1p0"), "Pipes (2)");
+    EXPECT_EQ(textOf("g1p1").rfind("1", 0), 0u);
+    EXPECT_EQ(textOf("g1p2"), "7");
+    EXPECT_EQ(tree.find("g1j0"), -1);
+    EXPECT_EQ(tree.find("g1s0"), -1);
+    EXPECT_EQ(textOf("g2j0"), "Junctions (1)");
+    EXPECT_EQ(textOf("g2s1"), "Loop");
+    EXPECT_EQ(tree.node(tree.find("g2s1")).parent, tree.find("g2s0"));
+    EXPECT_EQ(tree.node(tree.find("g1")).parent, 0);
+}
+
+TEST_F(GroupTree, AModelWithoutGroupsShowsAnEmptyTree) {
+    tree.Add({}, platform::ui::tvwLast, "old", "Old");
+    WORKMOD::LoadGroupTree(tree);
+    EXPECT_EQ(tree.nodeCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// Annotations on the workspace: each box and its text in a drawing control of its own laid over the picture, the
+// line and its arrowheads on the picture, the selection frame, and the dotted outline of a dragged corner or line
+// end with the stored places it leaves.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/WorkspaceForm.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/CommonStrings.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using platform::canvas::Color;
+constexpr float kPixel = WORKMOD::kTwipsPerPixel;
+constexpr int16_t kWorkspace = WORKMOD::kWorkspaceWindow;
+
+std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+
+// The drawing control of element k (from 1), made as the annotation manager hands elements out.
+platform::canvas::DrawControl& controlOf(WorkspaceForm& form, int16_t k) {
+    while (static_cast<int16_t>(form.Surface.children().size()) < k)
+        form.Surface.addChild("VSDraw1(" + std::to_string(form.Surface.children().size() + 1) + ")");
+    return *form.Surface.children()[static_cast<size_t>(k - 1)];
+}
+
+// Controls the manager no longer hands out go.
+void trimControls(WorkspaceForm& form) {
+    while (static_cast<int16_t>(form.Surface.children().size()) > AnnotateMgr.NumWorkspaceImages)
+        form.Surface.removeChild(*form.Surface.children().back());
+}
+
+}  // namespace
+
+void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBeingDeselected) {
+    const int16_t count = AnnotateMgr.NumAnnotations();
+    if (count == 0) {
+        trimControls(form_);
+        return;
+    }
+    platform::canvas::Canvas& picture = form_.Surface;
+    const float zoom = form_.Zoom();
+    const std::string scenario = currentScenario();
+    const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
+    const int16_t last = annotationNumber == 0 ? count : annotationNumber;
+    for (int16_t i = first; i >= 1 && i <= last; ++i) {
+        CAnnotation* a = AnnotateMgr.Annotation(i);
+        if (!a) continue;
+        const bool inScenario = a->IsAnnotationInScenario(kWorkspace, scenario);
+        const bool boxOrText = a->ShowText || a->ShowTextBox;
+        if (a->ImageIndex(kWorkspace) > 0 && (a->Hidden || !boxOrText || !inScenario))
+            AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
+        else if (!a->Hidden && boxOrText && a->ImageIndex(kWorkspace) == 0)
+            AnnotateMgr.CreateVSDrawObj(kWorkspace, i);
+
+        const int16_t element = a->ImageIndex(kWorkspace);
+        const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kPixel : 0.0f;
+        if (element >= 1) {
+            platform::canvas::DrawControl& control = controlOf(form_, element);
+            form_.WireAnnotationControl(control, i);
+            control.Visible(false);
+            control.Cls();
+            const float w = a->TrueX2() - a->TrueX1(), h = a->TrueY2() - a->TrueY1();
+            const bool sized = w > 0 && h > 0;
+            const double width = sized ? w + b - kPixel : 0.0, height = sized ? h + b - kPixel : 0.0;
+            control.Move(a->TrueX1() - b / 2, a->TrueY1() - b / 2, width, height);
+            if (sized) control.Scale(-b / 2, -b / 2, -b / 2 + width, -b / 2 + height);
+            if (a->ShowTextBox && sized) {
+                control.FillStyle(0);
+                control.FillColor(static_cast<Color>(a->FillColor));
+                control.DrawWidth(a->BorderThickness);
+                control.DrawStyle(a->BorderStyle);
+                control.ForeColor(static_cast<Color>(a->BorderColor));
+                if (a->Shape == 1) control.Ellipse(0, 0, w, h);
+                else if (a->Shape == 2)
+                    control.RoundRect(0, 0, w, h, a->CornerRadius * kPixel * 10, a->CornerRadius * kPixel * 10);
+                else control.Rectangle(0, 0, w, h);
+            }
+            if (a->ShowText && !a->Text.empty() && sized) {
+                control.ForeColor(static_cast<Color>(a->TextColor));
+                if (!a->FontName.empty()) control.FontName(a->FontName);
+                control.FontSize(a->FontSize * 1.1);
+                control.FontBold(a->FontBold);
+                control.FontItalic(a->FontItalic);
+                control.CurrentX(b / 2 + 5 * kPixel * zoom);
+                control.CurrentY(b / 2 + 5 * kPixel * zoom);
+                std::string placeholder;
+                control.Print(CommonStrings::DecodeLineBreaks(a->Text, placeholder));
+            }
+            control.Visible(true);
+            if ((a->Selected || objectIsBeingDeselected) && a->OwnerForm == kWorkspace && boxOrText) {
+                const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor()
+                                                                                                : WorkspacePrefs.SelectColor);
+                picture.FillStyle(1);
+                picture.DrawWidth(2);
+                picture.DrawStyle(6);
+                picture.ForeColor(colour);
+                picture.Rectangle(a->TrueX1() - 2 * kPixel - b / 2, a->TrueY1() - 2 * kPixel - b / 2, a->TrueX2() + b / 2,
+                                  a->TrueY2() + b / 2);
+                picture.DrawStyle(0);
+            }
+        }
+        if (a->ShowLine && inScenario && !a->Hidden) {
+            const float product = static_cast<float>(a->LineThickness) * zoom;
+            picture.DrawWidth(a->LineStyle == 0 && product > 1 ? static_cast<int>(std::lround(product)) : 1);
+            picture.DrawStyle(a->LineStyle);
+            const Color colour = static_cast<Color>(a->Selected ? WorkspacePrefs.SelectColor : a->LineColor);
+            const float x1 = a->TrueLineX1(), y1 = a->TrueLineY1(), x2 = a->TrueLineX2(), y2 = a->TrueLineY2();
+            picture.Line(x1, y1, x2, y2, colour);
+            if (a->ShowStartArrow)
+                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x1, y1, a->ArrowX(1, side, 0, 0), a->ArrowY(1, side, 0, 0), colour);
+            if (a->ShowEndArrow)
+                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x2, y2, a->ArrowX(2, side, 0, 0), a->ArrowY(2, side, 0, 0), colour);
+            picture.DrawStyle(0);
+        }
+    }
+    trimControls(form_);
+}
+
+void WorkspaceAtWork::StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY,
+                                        bool resetXYValues) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    platform::canvas::Canvas& picture = form_.Surface;
+    const Color fore = picture.ForeColor();
+    picture.DrawStyle(2);
+    picture.DrawWidth(1);
+    picture.DrawMode(7);
+    const Color back = picture.BackColor();
+    picture.ForeColor(back == platform::canvas::vbBlack ? platform::canvas::vbWhite : back);
+    const float x1 = a->TrueX1(), y1 = a->TrueY1(), x2 = a->TrueX2(), y2 = a->TrueY2();
+    auto box = [&](float l, float t, float r, float btm) {
+        picture.FillStyle(1);
+        picture.Rectangle(l, t, r, btm);
+    };
+    switch (handleIndex) {
+    case 0: box(x1 + deltaX, y1 + deltaY, x2, y2); break;
+    case 1: box(x1, y1 + deltaY, x2 + deltaX, y2); break;
+    case 2: box(x1, y1, x2 + deltaX, y2 + deltaY); break;
+    case 3: box(x1 + deltaX, y1, x2, y2 + deltaY); break;
+    case 4: {
+        const float sx = a->TrueLineX1() + deltaX, sy = a->TrueLineY1() + deltaY;
+        picture.Line(sx, sy, a->TrueLineX2(), a->TrueLineY2());
+        if (a->ShowStartArrow)
+            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(sx, sy, a->ArrowX(1, side, deltaX, deltaY), a->ArrowY(1, side, deltaX, deltaY));
+        break;
+    }
+    case 5: {
+        const float ex = a->TrueLineX2() + deltaX, ey = a->TrueLineY2() + deltaY;
+        picture.Line(a->TrueLineX1(), a->TrueLineY1(), ex, ey);
+        if (a->ShowEndArrow)
+            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(ex, ey, a->ArrowX(2, side, deltaX, deltaY), a->ArrowY(2, side, deltaX, deltaY));
+        break;
+    }
+    default: break;
+    }
+    if (resetXYValues) {
+        switch (handleIndex) {
+        case 0: a->X1 += deltaX, a->Y1 += deltaY; break;
+        case 1: a->X2 += deltaX, a->Y1 += deltaY; break;
+        case 2: a->X2 += deltaX, a->Y2 += deltaY; break;
+        case 3: a->X1 += deltaX, a->Y2 += deltaY; break;
+        case 4: a->LineX1 += deltaX, a->LineY1 += deltaY; break;
+        case 5: a->LineX2 += deltaX, a->LineY2 += deltaY; break;
+        default: break;
+        }
+        if (a->X1 > a->X2) {
+            const float oldX1 = a->X1;
+            a->X1 = a->X2;
+            a->X2 = std::round(oldX1);
+        }
+        if (a->Y1 > a->Y2) {
+            const float oldY1 = a->Y1;
+            a->Y1 = a->Y2;
+            a->Y2 = std::round(oldY1);
+        }
+    }
+    picture.ForeColor(fore);
+}

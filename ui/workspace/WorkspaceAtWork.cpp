@@ -1,0 +1,188 @@
+// The workspace at work: the window's small services the model asks for (tools, status bar, handles, scroll
+// position, icon pictures, labels and the dialogs the model opens) and the tools of one selected object.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/JctSpecOpener.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "files/ScenarioLinks.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Clock.h"
+
+#include <cmath>
+
+WorkspaceWindowShell* WorkspaceAtWork::shell() const { return Link<WorkspaceWindowShell>::get(); }
+
+double WorkspaceAtWork::now() const { return Clock ? Clock() : platform::Timer(); }
+
+void WorkspaceAtWork::SetToolChecked(int32_t toolId, bool checked) {
+    if (WorkspaceWindowShell* s = shell()) s->SetToolChecked(toolId, checked);
+}
+
+void WorkspaceAtWork::SetToolCaption(int32_t toolId, const std::string& caption) {
+    if (WorkspaceWindowShell* s = shell()) s->SetToolCaption(toolId, caption);
+}
+
+void WorkspaceAtWork::UpdateStatusBarObjectInfo() {
+    if (WorkspaceWindowShell* s = shell()) s->UpdateStatusBarObjectInfo();
+}
+
+void WorkspaceAtWork::UpdateEditMenus() { WORKMOD::UpdateEditMenus(); }
+
+void WorkspaceAtWork::ShowPipeHandles(int16_t pipeIndex) { WORKMOD::ShowPipeHandles(form_.IMG_Handle, pipeIndex); }
+
+void WorkspaceAtWork::HidePipeHandles() { WORKMOD::HidePipeHandles(form_.IMG_Handle, true); }
+
+void WorkspaceAtWork::ScrollBarsChanged() {
+    const auto& view = WORKMOD::WorkspaceView;
+    const bool ready = form_.ReadyToUpdate;
+    form_.ReadyToUpdate = false;
+    if (view.HScroll.Visible) form_.HSC_Workspace.setValue(view.HScroll.Value);
+    if (view.VScroll.Visible) form_.VSC_Workspace.setValue(view.VScroll.Value);
+    form_.ReadyToUpdate = ready;
+    form_.Surface.ScaleLeft(view.ScaleLeft);
+    form_.Surface.ScaleTop(view.ScaleTop);
+}
+
+void WorkspaceAtWork::UpdateModelStatus() {
+    if (auto* solver = Link<ScenarioSolverServices>::get()) solver->UpdateModelStatus(true);
+}
+
+void WorkspaceAtWork::MoveJctPicture(int16_t jctIndex) {
+    const CJctCommon* jct = JunctionAt(jctIndex);
+    if (!jct || jct->ImageIndex < 1 || !form_.IMG_Junction.exists(jct->ImageIndex)) return;
+    form_.IMG_Junction[jct->ImageIndex].Move(static_cast<int>(jct->ImageLeft()), static_cast<int>(jct->ImageTop()));
+}
+
+void WorkspaceAtWork::SetWorkspacePipeIndex(int16_t pipeIndex) { form_.WorkspacePipeIndexValue = pipeIndex; }
+
+void WorkspaceAtWork::ReleaseObjectLabel(int16_t pipeIndex) {
+    WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-pipeIndex));
+}
+
+void WorkspaceAtWork::ReleaseJctLabel(int16_t jctIndex) { WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, jctIndex); }
+
+void WorkspaceAtWork::ReleaseJctIconImage(int16_t jctIndex) { form_.ReleaseJctIconImage(jctIndex); }
+
+bool WorkspaceAtWork::EditAnnotation(int16_t annotationNumber) {
+    auto* dialog = WorkspaceAnnotationDialogLink::get();
+    return dialog && dialog->EditAnnotation(annotationNumber);
+}
+
+bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
+    const int16_t hit = AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+    if (hit == 0) return false;
+    if (EditAnnotation(hit)) fullRedraw();
+    return true;
+}
+
+void WorkspaceAtWork::ShowJunctionForm(bool calledFromOutside, int16_t formUsage) {
+    bool cancelled = false;
+    WORKMOD::ShowJctSpecForm(calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
+}
+
+void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
+    form_.AssignJctIconImage(jctIndex, showMessage, 0);
+}
+
+void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
+    WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, object,
+                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));
+}
+
+void WorkspaceAtWork::StoreLastView() { form_.SaveLastWorkspaceView(false); }
+
+void WorkspaceAtWork::SetSaveLastViewFlag(bool on) { form_.SaveLastViewFlag = on; }
+
+void WorkspaceAtWork::WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) {
+    across = form_.HPages;
+    down = form_.VPages;
+    acrossMax = form_.HPageMax;
+    downMax = form_.VPageMax;
+}
+
+void WorkspaceAtWork::SetWorkspacePages(float across, float down) {
+    form_.HPages = across;
+    form_.VPages = down;
+}
+
+void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool reset) {
+    using WORKMOD::kToolLock;
+    using WORKMOD::kToolSpecialConditions;
+    if (index == 0) {
+        SetToolChecked(kToolLock, false);
+        SetToolChecked(kToolSpecialConditions, false);
+        return;
+    }
+    bool locked = false;
+    int16_t special = 0;
+    if (objType == 1) {
+        if (const CJctCommon* jct = JunctionAt(index)) locked = jct->Locked, special = jct->SpecialCondition();
+    } else if (objType == 2) {
+        if (const CPipe* pipe = PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
+    } else if (objType == 4) {
+        if (const CAnnotation* a = AnnotateMgr.Annotation(index)) locked = a->Locked;
+    }
+    if (locked) SetToolChecked(kToolLock, true);
+    else if (reset) SetToolChecked(kToolLock, false);
+    if (objType != 1 && objType != 2) return;
+    if (special >= 1) {
+        SetToolChecked(kToolSpecialConditions, true);
+        SetToolCaption(kToolSpecialConditions, objType == 1 ? "Specia&l Conditions (turn on)" : "Specia&l Conditions (open pipe)");
+    } else if (reset) {
+        SetToolChecked(kToolSpecialConditions, false);
+        SetToolCaption(kToolSpecialConditions, objType == 1 ? "Specia&l Conditions (turn off)" : "Specia&l Conditions (close pipe)");
+    }
+}
+
+void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    if (!a) return;
+    auto& handles = form_.IMG_Handle;
+    const float h = static_cast<float>(handles[0].width()) / 2;
+    const float o = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * WORKMOD::kTwipsPerPixel / 2 : 0.0f;
+    auto place = [&](int index, float x, float y) {
+        if (!handles.exists(index)) return;
+        handles[index].Move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        handles[index].setMousePointer(platform::ui::vbSizeAll);
+        handles[index].setVisible(true);
+        handles[index].ZOrder(0);
+    };
+    if (a->ShowTextBox || a->ShowText) {
+        place(0, a->TrueX1() - o - h, a->TrueY1() - o - h);
+        place(1, a->TrueX2() + o - h, a->TrueY1() - o - h);
+        place(2, a->TrueX2() + o - h, a->TrueY2() + o - h);
+        place(3, a->TrueX1() - o - h, a->TrueY2() + o - h);
+    }
+    if (a->ShowLine) {
+        place(4, a->TrueLineX1() - h, a->TrueLineY1() - h);
+        place(5, a->TrueLineX2() - h, a->TrueLineY2() - h);
+    }
+    AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
+}
+
+void WorkspaceAtWork::showSelectionHandles() {
+    const int16_t pipes = WORKMOD::NumSelectedPipes, jcts = WORKMOD::NumSelectedJcts, annotations = WORKMOD::NumSelectedAnnotations;
+    if (pipes == 1 && jcts == 0 && annotations == 0) ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+    else if (annotations == 1 && pipes == 0 && jcts == 0)
+        ShowAnnotationHandles(WORKMOD::SelectedAnnotations[1]);
+    else HidePipeHandles();
+}
+
+float WorkspaceAtWork::workspaceWidthInView() const {
+    const auto& view = WORKMOD::WorkspaceView;
+    const auto& bar = form_.HSC_Workspace;
+    return view.ScaleWidth + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::ScrollScale : 0.0f);
+}
+
+float WorkspaceAtWork::workspaceHeightInView() const {
+    const auto& view = WORKMOD::WorkspaceView;
+    const auto& bar = form_.VSC_Workspace;
+    return view.ScaleHeight + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::ScrollScale : 0.0f);
+}

@@ -1,0 +1,329 @@
+// The selection text read back: the objects of a clipboard or undo text appended to the model, and the two
+// pastes: the one after a cut that keeps the numbers, and the general one that gives taken numbers new ones.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/WorkspaceAtWorkSupport.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/HourglassPointer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using workspacework::countAfterHeading;
+using workspacework::startsWithNoCase;
+using workspacework::takeLine;
+
+namespace {
+
+std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+
+bool showObjectStatus(WorkspaceWindowShell* shell) { return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus); }
+
+void refuse(const std::string& what) {
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    platform::Beep();
+    platform::MsgBox("This process cannot be performed because it will result in more than the maximum " + what +
+                         " on the Workspace (Max = " + std::to_string(what == "junctions" ? WORKMOD::MaxJunctions : WORKMOD::MaxPipes) + ").",
+                     platform::vbInformation, Version::AppTitle);
+}
+
+// The raw data set names a junction refers to: each configuration's of a compressor, else its own.
+std::vector<std::string> rawDataNames(const CJctCommon& jct) {
+    std::vector<std::string> names;
+    if (jct.JctType == 17) {
+        for (int16_t c = 1; c <= jct.NumConfigs(); ++c) names.push_back(jct.ConfigRawDataFileName(c));
+    } else {
+        names.push_back(jct.RawDataFileName);
+    }
+    return names;
+}
+
+void showClipboardError(int16_t number, const std::string& description) {
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    platform::Beep();
+    const std::string text =
+        number == 14 ? "The current clipboard operation exceeds available memory and cannot be performed. You may have to "
+                       "perform the operation in steps with smaller selections."
+                     : "The following error occurred during clipboard access:\r\n\r\n      " + description;
+    platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+    WORKMOD::UndoString.clear();
+    WORKMOD::UndoFlag = 0;
+    WORKMOD::RedoFlag = 0;
+}
+
+}  // namespace
+
+void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
+    for (int16_t p = NumPipes; p > oldPipes; --p) {
+        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-p));
+        Pipes.pop_back();
+        NumPipes = static_cast<int16_t>(p - 1);
+    }
+    for (int16_t j = NumJcts; j > oldJcts; --j) {
+        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, j);
+        form_.ReleaseJctIconImage(j);
+        COMPDATA::RemoveJunctionFromTypeArray(j, false);
+    }
+}
+
+void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
+    status = 0;
+    const int16_t oldJcts = NumJcts, oldPipes = NumPipes;
+    const int16_t oldAnnotations = AnnotateMgr.NumAnnotations();
+    const std::string scenario = currentScenario();
+    const bool statusShown = showObjectStatus(shell());
+    try {
+        std::string line = takeLine(text);
+        if (!startsWithNoCase(line, "NumberOfJunctions")) return;
+        const int32_t jctCount = countAfterHeading(line);
+        if (jctCount < 0) throw std::runtime_error("Negative junction count");
+        if (NumJcts + jctCount > WORKMOD::MaxJunctions) {
+            refuse("junctions");
+            return;
+        }
+        for (int32_t i = 0; i < jctCount; ++i) {
+            if (text.empty()) throw std::runtime_error("The junction records end early");
+            const std::string record = takeLine(text);
+            const auto position = static_cast<int16_t>(NumJcts + 1);
+            int16_t jctType = 0, readStatus = 0;
+            const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
+            if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
+                throw std::runtime_error("A junction record without its type code");
+            if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
+                throw std::runtime_error("Unknown junction type");
+            NumJcts = position;
+            CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+            jct.ParseData(record, false, 0);
+            jct.ScenarioName = scenario;
+            WORKMOD::JctTagRegister.UnDeleteTag(jct.Number(), scenario);
+            form_.AssignJctIconImage(position, false, 0);
+            jct.UpdateJctLabel(true);
+            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
+        }
+        line = takeLine(text);
+        // Junctions without the pipe part that belongs to them are a malformed text.
+        if (!startsWithNoCase(line, "NumberOfPipes")) throw std::runtime_error("The pipe count line is missing");
+        const int32_t pipeCount = countAfterHeading(line);
+        if (pipeCount < 0) throw std::runtime_error("Negative pipe count");
+        if (NumPipes + pipeCount > WORKMOD::MaxPipes) {
+            // A refused paste adds nothing: the junctions read so far go again.
+            discardAppended(oldJcts, oldPipes);
+            refuse("pipes");
+            return;
+        }
+        for (int32_t i = 0; i < pipeCount; ++i) {
+            if (text.empty()) throw std::runtime_error("The pipe records end early");
+            const std::string record = takeLine(text);
+            const auto position = static_cast<int16_t>(NumPipes + 1);
+            Pipes.emplace_back();
+            NumPipes = position;
+            CPipe& pipe = Pipes.back();
+            pipe.PipeIndex = position;
+            pipe.ScenarioName = scenario;
+            pipe.ParseData(record, 0);
+            WORKMOD::PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
+            pipe.UpdateLabel(true);
+            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
+        }
+        line = takeLine(text);
+        if (!startsWithNoCase(line, "NumberOfAnnotations")) throw std::runtime_error("The annotation count line is missing");
+        const int32_t annotationCount = countAfterHeading(line);
+        for (int32_t i = 0; i < annotationCount; ++i) {
+            if (text.empty()) throw std::runtime_error("The annotation records end early");
+            const std::string record = takeLine(text);
+            CAnnotation& made = AnnotateMgr.CreateNew();
+            made.ParseData(record);
+            made.Selected = true;
+            AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, AnnotateMgr.NumAnnotations());
+        }
+        if (text.empty()) return;
+        line = takeLine(text);
+        if (!startsWithNoCase(line, "NumberOfRawDataSets")) return;
+        const int32_t setCount = countAfterHeading(line);
+        if (setCount < 1) return;
+        std::vector<std::string> dataLines(1), setNames(1), newNames;
+        std::vector<int16_t> resolved;
+        for (int32_t i = 0; i < setCount && !text.empty(); ++i) {
+            dataLines.push_back(takeLine(text));
+            setNames.push_back(TextBasics::trimmed(dataLines.back().substr(0, dataLines.back().find(','))));
+        }
+        const auto count = static_cast<int16_t>(setNames.size() - 1);
+        for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
+            CJctCommon& jct = *JunctionAt(j);
+            const std::vector<std::string> names = rawDataNames(jct);
+            for (size_t k = 0; k < names.size(); ++k) {
+                if (!CommonStrings::IsStringDefined(names[k])) continue;
+                int32_t position = 0;
+                WORKMOD::ResolvePastedRawDataSet(names[k], count, dataLines, setNames, newNames, resolved, position);
+                const std::string name = position > 0 ? newNames[static_cast<size_t>(position)] : std::string("None");
+                if (jct.JctType == 17) jct.SetConfigRawDataFileName(static_cast<int16_t>(k + 1), name);
+                else jct.RawDataFileName = name;
+            }
+        }
+    } catch (const std::exception&) {
+        for (int16_t n = AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
+        discardAppended(oldJcts, oldPipes);
+        status = -1;
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    }
+}
+
+bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = AnnotateMgr.NumAnnotations();
+    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::JctTagRegister.CleanUpDeletedTags(true);
+    WORKMOD::PipeTagRegister.CleanUpDeletedTags(true);
+    std::string text = platform::system::clipboard().GetText();
+    int16_t status = 0;
+    AddObjectsFromText(text, status);
+    if (status != 0) {
+        WORKMOD::UndoFlag = 0;
+        WORKMOD::RedoFlag = 0;
+        platform::system::clipboard().Clear();
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+        return false;
+    }
+    afterPaste(keepNumbers, oldJcts, oldPipes, oldAnnotations);
+    return true;
+}
+
+void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldPipes, int16_t oldAnnotations) {
+    const auto& view = WORKMOD::WorkspaceView;
+    const float cx = view.ScaleLeft + view.ScaleWidth / 2, cy = view.ScaleTop + view.ScaleHeight / 2;
+    std::vector<int16_t> sourceJcts(1), sourcePipes(1);
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
+        CJctCommon& jct = *JunctionAt(j);
+        sourceJcts.push_back(jct.Number());
+        if (!keepNumbers) {
+            const int16_t number = jct.Number();
+            jct.UpdateTagOnly(WORKMOD::JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(-1));
+            COMPDATA::UpdateJunctionRawDataReferences(j);
+            if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
+                form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
+            if (jct.WSLabelIndex > 0 && form_.LBL_Objects.exists(jct.WSLabelIndex))
+                form_.LBL_Objects[jct.WSLabelIndex].setTag(std::to_string(jct.Number()));
+            jct.Locked = false;
+        }
+        jct.Selected = true;
+    }
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        sourcePipes.push_back(pipe.Number());
+        if (!keepNumbers) {
+            const int16_t number = pipe.Number();
+            pipe.UpdateTagOnly(WORKMOD::PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(-1));
+            if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
+                form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
+            pipe.Locked = false;
+            // The ends follow the pasted junctions' new numbers.
+            for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
+                for (size_t k = 1; k < sourceJcts.size(); ++k)
+                    if (*end == sourceJcts[k]) {
+                        *end = JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
+                        break;
+                    }
+        }
+        pipe.Selected = true;
+    }
+
+    std::vector<int16_t> jctList(1), pipeList(1);
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) jctList.push_back(j);
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) pipeList.push_back(p);
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const auto jcts = static_cast<int16_t>(jctList.size() - 1), pipes = static_cast<int16_t>(pipeList.size() - 1);
+    WORKMOD::GetObjectsExtents(pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
+    float dx = 0, dy = 0;
+    if (jcts + pipes > 0) {
+        const bool inView =
+            minX > view.ScaleLeft && maxX < view.ScaleLeft + view.ScaleWidth &&
+            ((form_.VPages == 1 && minY > 0 && maxY < view.ScaleHeight) ||
+             (form_.VPages > 1 && minY > view.ScaleTop && maxY < view.ScaleTop + view.ScaleHeight));
+        if (!keepNumbers || !inView) {
+            dx = cx - (minX + maxX) / 2;
+            dy = cy - (minY + maxY) / 2;
+        }
+        const float width = workspaceWidthInView(), height = workspaceHeightInView();
+        if (minX + dx < 0) dx = -minX;
+        else if (maxX + dx > width) dx = width - maxX;
+        if (minY + dy < 0) dy = -minY;
+        else if (maxY + dy > height) dy = height - maxY;
+    }
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
+        CJctCommon& jct = *JunctionAt(j);
+        const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+        jct.ImageLeft(WORKMOD::SnapToGridX(jct.ImageLeft() + dx, half));
+        jct.ImageTop(WORKMOD::SnapToGridY(jct.ImageTop() + dy, half));
+        MoveJctPicture(j);
+        if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
+        jct.UpdateJctLabel(true);
+    }
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+            pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
+            pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));
+        }
+        pipe.UpdateLabel(true);
+    }
+    if (!keepNumbers) {
+        for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= AnnotateMgr.NumAnnotations(); ++n)
+            if (CAnnotation* a = AnnotateMgr.Annotation(n)) {
+                a->X1 += dx, a->X2 += dx, a->Y1 += dy, a->Y2 += dy;
+                a->Selected = true;
+            }
+        WORKMOD::ReconnectPastedObjects(sourceJcts, oldJcts, sourcePipes, oldPipes);
+    }
+    WORKMOD::BuildSelectionLists();
+    WORKMOD::RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
+    WORKMOD::UndoFlag = keepNumbers ? 3 : 4;
+    WORKMOD::RedoFlag = 0;
+    UpdateEditMenus();
+    WORKMOD::UpdateAllPipeConnections();
+    SizeWorkspace();
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    bool cancelled = false;
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
+    else DIALOG::ModelSavedFlag = 0;
+    UpdateModelStatus();
+    fullRedraw();
+    showSelectionHandles();
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+}
+
+void WorkspaceAtWork::CutSelection() {
+    try {
+        pasteFromText(true);
+    } catch (const std::bad_alloc&) {
+        showClipboardError(14, "Out of memory");
+    } catch (const std::exception& failure) {
+        showClipboardError(5, failure.what());
+    }
+}
+
+void WorkspaceAtWork::PasteFromClipboard() {
+    try {
+        pasteFromText(false);
+    } catch (const std::bad_alloc&) {
+        showClipboardError(14, "Out of memory");
+    } catch (const std::exception& failure) {
+        showClipboardError(5, failure.what());
+    }
+}

@@ -1,0 +1,311 @@
+// Duplication of the selection inside the model: each copy gets a new number and is placed one icon plus twelve
+// pixels right of and below its source; the group of copies moves further when its icons would cover other
+// junctions. The copies become the selection and one undo removes them.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/WorkspaceAtWorkSupport.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kPixel = WORKMOD::kTwipsPerPixel;
+
+std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+
+void refuseDuplication(const std::string& text) {
+    platform::Beep();
+    platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+}
+
+std::string plainCountLine(const std::string& heading, int32_t count) {
+    return heading + "=" + std::to_string(count) + "\r\n";
+}
+
+// Whether two icon squares overlap: the smaller's eight points against the larger's inside, or the same square.
+bool squaresOverlap(float al, float at, float as, float bl, float bt, float bs) {
+    if (al == bl && at == bt && as == bs) return true;
+    const bool bLarger = bs >= as;
+    const float pl = bLarger ? al : bl, pt = bLarger ? at : bt, ps = bLarger ? as : bs;
+    const float ql = bLarger ? bl : al, qt = bLarger ? bt : at, qs = bLarger ? bs : as;
+    const float xs[3] = {pl, pl + ps / 2, pl + ps}, ys[3] = {pt, pt + ps / 2, pt + ps};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) {
+            if (i == 1 && k == 1) continue;
+            if (xs[i] > ql && xs[i] < ql + qs && ys[k] > qt && ys[k] < qt + qs) return true;
+        }
+    return false;
+}
+
+// Whether the selected junctions shifted by (sx, sy) overlap any other junction.
+bool groupOverlaps(float sx, float sy, bool onlyUnselected) {
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+        const int16_t a = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+        CJctCommon* ja = JunctionAt(a);
+        if (!ja) continue;
+        const float as = ja->JctIconSize();
+        for (int16_t b = NumJcts; b >= 1; --b) {
+            if (b == a) continue;
+            CJctCommon* jb = JunctionAt(b);
+            if (!jb || (onlyUnselected && jb->Selected)) continue;
+            if (squaresOverlap(ja->ImageLeft() + sx, ja->ImageTop() + sy, as, jb->ImageLeft(), jb->ImageTop(), jb->JctIconSize()))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
+    moved = false;
+    if (WORKMOD::NumSelectedJcts == 0) return;
+    const float size = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing()));
+    if (!groupOverlaps(0, 0, onlyUnselected)) return;
+    // Each search ends: a shift past the workspace is disqualified below anyway.
+    const float limit = 2 * std::max(WORKMOD::MaxWorkspaceWidth, WORKMOD::MaxWorkspaceHeight);
+    float r = g, d = g, t = g;
+    while (r < limit && groupOverlaps(r, 0, onlyUnselected)) r += g;
+    while (d < limit && groupOverlaps(0, d, onlyUnselected)) d += g;
+    while (t < limit && groupOverlaps(t, t, onlyUnselected)) t += g;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
+                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+                               minX, maxX, minY, maxY, 0, true);
+    const float W = WORKMOD::MaxWorkspaceWidth, H = WORKMOD::MaxWorkspaceHeight;
+    if (maxX + r > W) r = 2 * W;
+    if (maxY + d > H) d = 2 * H;
+    float diagonal = t * std::sqrt(2.0f);
+    if (maxX + t > W || maxY + t > H) diagonal = 2 * std::max(W, H);
+    float sx = 0, sy = 0;
+    if (diagonal > r && r < d && maxX + r < W) sx = r;
+    else if (d < r && diagonal > d && maxY + d < H) sy = d;
+    else if (maxX + t < W && maxY + t < H) sx = sy = t;
+    else return;
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
+        if (CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)])) {
+            jct->ImageLeft(jct->ImageLeft() + sx);
+            jct->ImageTop(jct->ImageTop() + sy);
+        }
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i)
+        if (CPipe* pipe = PipeAt(WORKMOD::SelectedPipes[static_cast<size_t>(i)]))
+            for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
+                pipe->Xwksp(v, pipe->Xwksp(v) + sx);
+                pipe->Ywksp(v, pipe->Ywksp(v) + sy);
+            }
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
+        if (CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)])) {
+            a->X1 += sx, a->X2 += sx, a->Y1 += sy, a->Y2 += sy;
+            a->LineX1 += sx, a->LineX2 += sx, a->LineY1 += sy, a->LineY2 += sy;
+        }
+    moved = true;
+}
+
+void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) {
+    using namespace WORKMOD;
+    status = 0;
+    const int16_t selectedJcts = NumSelectedJcts, selectedPipes = NumSelectedPipes, selectedAnnotations = NumSelectedAnnotations;
+    if (selectedJcts + NumJcts > MaxJunctions) {
+        refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junctions on the Workspace (Max = " +
+                          std::to_string(MaxJunctions) + ").");
+        status = -1;
+        return;
+    }
+    if (selectedPipes + NumPipes > MaxPipes) {
+        refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed pipes on the Workspace (Max = " +
+                          std::to_string(MaxPipes) + ").");
+        status = -1;
+        return;
+    }
+    if (selectedJcts + NumJcts > MaxJctIcons) {
+        int32_t icons = selectedJcts;
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
+        if (icons > MaxJctIcons) {
+            refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions to not be icons and then retry the operation.");
+            status = -1;
+            return;
+        }
+    }
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = AnnotateMgr.NumAnnotations();
+    try {
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+        const float S = GetJctIconSize(0, kWorkspaceWindow, false);
+        const std::string scenario = currentScenario();
+        const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
+        std::string undo = plainCountLine("NumberOfJunctions", selectedJcts);
+        const std::vector<int16_t> jctSources(SelectedJcts.begin(), SelectedJcts.end());
+        const std::vector<int16_t> pipeSources(SelectedPipes.begin(), SelectedPipes.end());
+        const std::vector<int16_t> annotationSources(SelectedAnnotations.begin(), SelectedAnnotations.end());
+        std::vector<int16_t> sourceJctNumbers(1), sourcePipeNumbers(1);
+        for (int16_t i = 1; i <= selectedJcts; ++i) {
+            CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
+            if (!source) throw std::runtime_error("A selected junction no longer exists.");
+            const auto n = static_cast<int16_t>(NumJcts + 1);
+            const int16_t number = GetNextFreeJctNumber(increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
+            int16_t jctType = source->JctType, readStatus = 0;
+            if (COMPDATA::AddJunctionFromDataLine("", n, jctType, false, readStatus) != 0)
+                throw std::runtime_error("The junction could not be made.");
+            NumJcts = n;
+            CJctCommon& copy = *Junctions[static_cast<size_t>(n)];
+            copy.CopyMeFrom(*source, 3);
+            copy.JctIndex(n);
+            copy.Locked = false;
+            copy.ScenarioName = scenario;
+            sourceJctNumbers.push_back(source->Number());
+            copy.UpdateTagOnly(number);
+            COMPDATA::UpdateJunctionRawDataReferences(n);
+            const float half = copy.JctIconSize() / 2;
+            const float stepX = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX());
+            const float stepY = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY());
+            float left = source->ImageLeft() + stepX, top = source->ImageTop() + stepY;
+            if (source->ImageLeft() + stepX + S > MaxWorkspaceWidth) left = MaxWorkspaceWidth - S;
+            if (source->ImageTop() + stepY + S > MaxWorkspaceHeight) top = MaxWorkspaceHeight - S;
+            copy.ImageLeft(SnapToGridX(left, half));
+            copy.ImageTop(SnapToGridY(top, half));
+            copy.ImageIndex = 0;
+            copy.WSLabelIndex = 0;
+            form_.AssignJctIconImage(n, false, 0);
+            copy.UpdateJctLabel(true);
+            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, n, statusShown);
+            copy.Selected = true;
+            source->Selected = false;
+            copy.SourceJctNumber = withOptions ? source->Number() : int16_t{0};
+            undo += copy.BuildData(false) + "\r\n";
+        }
+        undo += plainCountLine("NumberOfPipes", selectedPipes);
+        for (int16_t i = 1; i <= selectedPipes; ++i) {
+            const int16_t sourceIndex = pipeSources[static_cast<size_t>(i)];
+            if (!PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
+            const auto n = static_cast<int16_t>(NumPipes + 1);
+            const int16_t number =
+                GetNextFreePipeNumber(increment != 0 ? static_cast<int16_t>(Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
+            Pipes.emplace_back();
+            NumPipes = n;
+            CPipe& copy = Pipes.back();
+            CPipe& source = Pipes[static_cast<size_t>(sourceIndex)];
+            copy.PipeIndex = n;
+            copy.ScenarioName = scenario;
+            copy.CopyMeFrom(source, 3);
+            copy.PipeIndex = n;
+            copy.Locked = false;
+            copy.WSLabelIndex = 0;
+            sourcePipeNumbers.push_back(source.Number());
+            copy.UpdateTagOnly(number);
+            const float stepX = 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX()) + S;
+            const float stepY = 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY()) + S;
+            for (int16_t v = 1; v <= copy.NumVerticies(); ++v) {
+                const float x = std::min(source.Xwksp(v) + stepX, MaxWorkspaceWidth);
+                const float y = std::min(source.Ywksp(v) + stepY, MaxWorkspaceHeight);
+                copy.Xwksp(v, SnapToGridX(x, 0));
+                copy.Ywksp(v, SnapToGridY(y, 0));
+            }
+            bool separated = false;
+            SnapPipeVerticesToGrid(separated, n, 0, true);
+            RemoveDuplicateVertices(n, true);
+            copy.UpdateLabel(true);
+            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
+            copy.Selected = true;
+            source.Selected = false;
+            copy.SourcePipeNumber = withOptions ? source.Number() : int16_t{0};
+            undo += copy.BuildData() + "\r\n";
+        }
+        undo += plainCountLine("NumberOfAnnotations", selectedAnnotations);
+        for (int16_t i = 1; i <= selectedAnnotations; ++i) {
+            CAnnotation* source = AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
+            if (!source) throw std::runtime_error("A selected annotation no longer exists.");
+            CAnnotation& copy = AnnotateMgr.CreateNew();
+            copy.CopyMeFrom(*source);
+            copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
+            if (copy.TrueX2() > MaxWorkspaceWidth) {
+                const float excess = copy.TrueX2() - MaxWorkspaceWidth;
+                copy.X1 -= excess, copy.X2 -= excess;
+            }
+            if (copy.TrueY2() > MaxWorkspaceHeight) {
+                const float excess = copy.TrueY2() - MaxWorkspaceHeight;
+                copy.Y1 -= excess, copy.Y2 -= excess;
+            }
+            copy.Selected = true;
+            AnnotateMgr.CreateVSDrawObj(kWorkspaceWindow, AnnotateMgr.NumAnnotations());
+            source->Selected = false;
+            undo += copy.BuildData() + "\r\n";
+        }
+        BuildSelectionLists();
+        bool moved = false;
+        PlaceDuplicates(true, moved);
+        if (moved) {
+            CenterViewOnObjects(1);
+            ScrollBarsChanged();
+            undo = plainCountLine("NumberOfJunctions", NumSelectedJcts);
+            for (int16_t i = 1; i <= NumSelectedJcts; ++i)
+                undo += JunctionAt(SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
+            undo += plainCountLine("NumberOfPipes", NumSelectedPipes);
+            for (int16_t i = 1; i <= NumSelectedPipes; ++i) undo += Pipes[static_cast<size_t>(SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
+            undo += plainCountLine("NumberOfAnnotations", NumSelectedAnnotations);
+            for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)
+                undo += AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
+            for (int16_t i = 1; i <= NumSelectedJcts; ++i) MoveJctPicture(SelectedJcts[static_cast<size_t>(i)]);
+        }
+        UndoString = undo;
+        // The copies' pipe ends name the source junctions: they follow the copies.
+        for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
+            CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
+                for (size_t k = 1; k < sourceJctNumbers.size(); ++k)
+                    if (*end == sourceJctNumbers[k]) {
+                        *end = JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
+                        break;
+                    }
+        }
+        ReconnectPastedObjects(sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
+        SetMenuAndToolbar(0, 0, true);
+        RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
+        UndoFlag = 6;
+        RedoFlag = 0;
+        UpdateAllPipeConnections();
+        UpdateEditMenus();
+        SizeWorkspace();
+        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
+        bool cancelled = false;
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
+        else DIALOG::ModelSavedFlag = 0;
+        UpdateModelStatus();
+        UpdateJctModelStatus(0);
+        fullRedraw();
+        if (!withOptions) SetToolCaption(kToolDuplicate, "D&uplicate Again");
+        showSelectionHandles();
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    } catch (const std::exception& failure) {
+        status = -1;
+        UndoString.clear();
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+        platform::Beep();
+        const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+        platform::MsgBox(memory ? "The current operation exceeds available memory and cannot be performed. You may have to perform "
+                                  "the operation in steps with smaller selections."
+                                : "The following error occurred performing this operation:\r\n\r\n      " + std::string(failure.what()),
+                         platform::vbInformation, Version::AppTitle);
+        UndoFlag = 0;
+        RedoFlag = 0;
+    }
+}

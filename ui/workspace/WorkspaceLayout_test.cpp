@@ -1,0 +1,104 @@
+#include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using workspaceworktest::AtWorkTest;
+
+class Layout : public AtWorkTest {
+protected:
+    Layout() {
+        form->Move(0, 0, 20000, 12000);
+        form->HPageMax = 10;
+        form->VPageMax = 10;
+    }
+    float pageWidth() const { return 28800.0f - static_cast<float>(form->PIC_ToolboxBckgrnd.width()); }
+};
+
+TEST_F(Layout, AnEmptyModelOnOnePageShowsNoBars) {
+    work.SizeWorkspace();
+    EXPECT_FALSE(form->HSC_Workspace.visible());
+    EXPECT_FALSE(form->VSC_Workspace.visible());
+    EXPECT_EQ(form->HSC_Workspace.value(), 0);
+    EXPECT_NEAR(form->PIC_Workspace.width(), pageWidth(), 1);
+    // 16200 twips of screen less the caption (23 pixels).
+    EXPECT_NEAR(form->PIC_Workspace.height(), 16200 - 345, 1);
+    EXPECT_TRUE(form->ReadyToUpdate);
+}
+
+TEST_F(Layout, HalfZoomShowsHalfAPageOnAGreySurround) {
+    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    work.SizeWorkspace();
+    EXPECT_EQ(form->backColor(), 8421504);
+    EXPECT_NEAR(form->PIC_Workspace.width(), pageWidth() / 2, 1);
+    WORKMOD::WorkspaceView.Zoom = 1.0f;
+    work.SizeWorkspace();
+    EXPECT_EQ(form->backColor(), form->PIC_Workspace.backColor());
+}
+
+TEST_F(Layout, AnObjectPastThePageAddsPagesUpToTheLargestCount) {
+    line(1, {{1000, 1000}, {pageWidth() + 500, 1000}});
+    work.SizeWorkspace();
+    EXPECT_FLOAT_EQ(form->HPages, 2);
+    EXPECT_TRUE(form->HSC_Workspace.visible());
+    EXPECT_FALSE(form->VSC_Workspace.visible());
+    form->HPageMax = 2;
+    pipe(1).Xwksp(2, 3.5f * pageWidth());
+    work.SizeWorkspace();
+    EXPECT_FLOAT_EQ(form->HPages, 2);
+}
+
+TEST_F(Layout, BothBarsWhenTheModelGrowsBothWays) {
+    line(1, {{1000, 1000}, {pageWidth() + 500, 30000}});
+    work.SizeWorkspace();
+    EXPECT_TRUE(form->HSC_Workspace.visible());
+    EXPECT_TRUE(form->VSC_Workspace.visible());
+    EXPECT_TRUE(form->PIC_FillCorner.visible());
+    EXPECT_EQ(form->PIC_FillCorner.left(), form->VSC_Workspace.left());
+}
+
+TEST_F(Layout, AValueNearTheMaximumSnapsToIt) {
+    line(1, {{1000, 1000}, {pageWidth() + 500, 1000}});
+    work.SizeWorkspace();
+    work.SizeWorkspace();  // the second run lays out the two pages it found
+    const int maximum = form->HSC_Workspace.max();
+    ASSERT_GT(maximum, 2);
+    form->HSC_Workspace.setValue(maximum - 1);
+    work.SizeWorkspace();
+    EXPECT_EQ(form->HSC_Workspace.value(), maximum);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, static_cast<float>(maximum) / WORKMOD::ScrollScale);
+}
+
+TEST_F(Layout, AMinimisedWindowKeepsItsPages) {
+    line(1, {{1000, 1000}, {pageWidth() + 500, 1000}});
+    form->setWindowState(platform::ui::vbMinimized);
+    work.SizeWorkspace();
+    EXPECT_FLOAT_EQ(form->HPages, 1);
+}
+
+TEST(PopupPlacement, TheFirstFittingPlaceWinsAndThePopupStaysOnTheScreen) {
+    struct Case {
+        float w, h, ax, ay, left, top;
+    };
+    // A 10000 by 8000 screen.
+    const Case cases[] = {
+        {2000, 1000, 5000, 4000, 4000, 3000},  // above, centred
+        {2000, 1000, 5000, 500, 4000, 500},    // below, centred
+        {2000, 1000, 500, 4000, 500, 3500},    // right, centred vertically
+        {2000, 1000, 9500, 4000, 7500, 3500},  // left, centred vertically
+        {2000, 7800, 500, 7900, 0, 100},       // above at the left edge
+        {2000, 7800, 9500, 7900, 8000, 100},   // above at the right edge
+        {2000, 7800, 500, 100, 0, 100},        // below at the left edge
+        {2000, 7800, 9500, 100, 8000, 100},    // below at the right edge
+        {12000, 9000, 5000, 4000, 0, 0},       // larger than the screen
+    };
+    for (const Case& c : cases) {
+        float left = -1, top = -1;
+        WorkspaceAtWork::PlacePopup(c.w, c.h, c.ax, c.ay, 10000, 8000, left, top);
+        EXPECT_FLOAT_EQ(left, c.left) << c.ax << "," << c.ay;
+        EXPECT_FLOAT_EQ(top, c.top) << c.ax << "," << c.ay;
+    }
+}
+
+}  // namespace

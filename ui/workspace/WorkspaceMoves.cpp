@@ -1,0 +1,399 @@
+// What drags on the workspace end in: the rubber-band selection, the move of the whole selection with the pipes
+// that follow its junctions, the quarter-turn rotation, and the undo and redo of moves and rotations from their
+// compact position records.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/WorkspaceAtWorkSupport.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/Geometry.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "model/workspace/WorkspaceSnapping.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+
+using workspacework::countLine;
+
+namespace {
+
+bool showObjectStatus(WorkspaceWindowShell* shell) {
+    return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus);
+}
+
+std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+
+void setSelected(bool& flag, int16_t kind) {
+    if (kind == 0) flag = true;
+    else if (kind == 1) flag = false;
+    else flag = !flag;
+}
+
+}  // namespace
+
+void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2, int16_t kind) {
+    bool rightToLeft = false;
+    if (x1 > x2) std::swap(x1, x2), rightToLeft = true;
+    if (y1 > y2) std::swap(y1, y2);
+    const bool touching = rightToLeft && WorkspacePrefs.ReverseSelectBehavior;
+    bool lockedReached = false, specialReached = false;
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(j);
+        // The junction's own icon side without the zoom, as the press hit test measures it: positions are unscaled.
+        const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
+        const float l = jct->ImageLeft(), t = jct->ImageTop();
+        bool in = l > x1 && l + size < x2 && t > y1 && t + size < y2;
+        if (!in && touching)
+            in = CommonNumbers::IsPointInRect(l, t, x1, x2, y1, y2, true) || CommonNumbers::IsPointInRect(l, t + size, x1, x2, y1, y2, true) ||
+                 CommonNumbers::IsPointInRect(l + size, t, x1, x2, y1, y2, true) ||
+                 CommonNumbers::IsPointInRect(l + size, t + size, x1, x2, y1, y2, true);
+        if (!in) continue;
+        setSelected(jct->Selected, kind);
+        lockedReached = lockedReached || jct->Locked;
+        specialReached = specialReached || jct->SpecialCondition() > 0;
+    }
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        bool in = pipe.NumVerticies() > 0;
+        for (int16_t v = 1; v <= pipe.NumVerticies() && in; ++v)
+            in = pipe.Xwksp(v) >= x1 && pipe.Xwksp(v) <= x2 && pipe.Ywksp(v) >= y1 && pipe.Ywksp(v) <= y2;
+        if (!in && touching) {
+            int16_t segment = 0, endInside = 0;
+            in = CommonNumbers::PipeCrossesRect(x1, x2, y1, y2, p, false, segment, endInside);
+        }
+        if (!in) continue;
+        setSelected(pipe.Selected, kind);
+        lockedReached = lockedReached || pipe.Locked;
+    }
+    const std::string scenario = currentScenario();
+    for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
+        CAnnotation* a = AnnotateMgr.Annotation(n);
+        if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow || !a->IsAnnotationInScenario(1, scenario)) continue;
+        const bool boxShown = a->ShowText || a->ShowTextBox;
+        const bool textIn = a->TrueX1() > x1 && x2 > a->TrueX2() && a->TrueY1() > y1 && y2 > a->TrueY2();
+        const bool lineIn = a->TrueLineX1() > x1 && x2 > a->TrueLineX2() && a->TrueLineY1() > y1 && y2 > a->TrueLineY2();
+        bool in = boxShown && a->ShowLine ? textIn && lineIn : boxShown ? textIn : a->ShowLine ? lineIn : false;
+        if (!in && touching) {
+            auto corner = [&](float x, float y) { return CommonNumbers::IsPointInRect(x, y, x1, x2, y1, y2, true); };
+            in = corner(a->TrueX1(), a->TrueY1()) || corner(a->TrueX2(), a->TrueY1()) || corner(a->TrueX1(), a->TrueY2()) ||
+                 corner(a->TrueX2(), a->TrueY2());
+            if (!in && a->ShowLine)
+                in = corner(a->TrueLineX1(), a->TrueLineY1()) || corner(a->TrueLineX2(), a->TrueLineY1()) ||
+                     corner(a->TrueLineX1(), a->TrueLineY2()) || corner(a->TrueLineX2(), a->TrueLineY2());
+        }
+        if (!in) continue;
+        setSelected(a->Selected, kind);
+        lockedReached = lockedReached || a->Locked;
+    }
+    WORKMOD::BuildSelectionLists();
+    if (lockedReached) SetToolChecked(WORKMOD::kToolLock, true);
+    WORKMOD::SetSpecialConditionsToolState(specialReached);
+}
+
+std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& pipeList) const {
+    std::string text = countLine("NumberOfJunctions", WORKMOD::NumSelectedJcts);
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
+        text += WORKMOD::BuildJctPositionRecord(WORKMOD::SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
+    text += countLine("NumberOfPipes", static_cast<int32_t>(pipeList.size()));
+    for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(p) + "\r\n";
+    text += countLine("NumberOfAnnotations", WORKMOD::NumSelectedAnnotations);
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
+        if (const CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)]))
+            text += a->BuildData() + "\r\n";
+    return text;
+}
+
+void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY) {
+    WorkspaceForm& f = form_;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
+                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+                               minX, maxX, minY, maxY, 0, true);
+    const float left = f.AnchorX - minX, right = maxX - f.AnchorX, top = f.AnchorY - minY, bottom = maxY - f.AnchorY;
+    if (targetX - left < 0) targetX = left;
+    else if (targetX + right > WORKMOD::MaxWorkspaceWidth) targetX = WORKMOD::MaxWorkspaceWidth - right;
+    if (targetY - top < 0) targetY = top;
+    else if (targetY + bottom > WORKMOD::MaxWorkspaceHeight) targetY = WORKMOD::MaxWorkspaceHeight - bottom;
+    const float dx = targetX - f.AnchorX, dy = targetY - f.AnchorY;
+    if (dx == 0 && dy == 0) {
+        fullRedraw();
+        return;
+    }
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    bool cancelled = false;
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(false, true, cancelled);
+    if (cancelled) {
+        fullRedraw();
+        f.WorkspaceMode(0);
+        return;
+    }
+
+    // Pipes connected to moved junctions follow at their ends when Ctrl differs from "Reverse CTRL".
+    std::vector<int16_t> pipeList;
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    const size_t ownPipes = pipeList.size();
+    const bool followers = (shift == 2) != WorkspacePrefs.ReverseCtrl;
+    if (followers) {
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+            CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+            if (!jct) continue;
+            jct->SetConnectedPipes(false);
+            for (int16_t leg = 1; leg <= jct->NumberOfPipes(); ++leg) {
+                const int16_t p = jct->PipeIndex(leg);
+                if (p < 1 || Pipes[static_cast<size_t>(p)].Selected) continue;
+                if (std::find(pipeList.begin(), pipeList.end(), p) == pipeList.end()) pipeList.push_back(p);
+            }
+        }
+    }
+    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
+
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+        const int16_t j = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+        CJctCommon* jct = JunctionAt(j);
+        if (!jct) continue;
+        if (jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(false);
+        const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+        jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
+        jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
+        WORKMOD::SeparateCoincidentJct(j, true, true);
+        MoveJctPicture(j);
+        jct->UpdateJctLabel(true);
+    }
+    for (size_t k = 0; k < pipeList.size(); ++k) {
+        const int16_t p = pipeList[k];
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (k < ownPipes) {
+            for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+                pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
+                pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));
+            }
+            auto toCentre = [&](int16_t label, int16_t vertex) {
+                const int16_t j = WORKMOD::GetJctIndexByNumber(label);
+                CJctCommon* jct = JunctionAt(j);
+                if (!jct || !jct->Selected || vertex < 1) return;
+                const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+                pipe.Xwksp(vertex, jct->ImageLeft() + half);
+                pipe.Ywksp(vertex, jct->ImageTop() + half);
+            };
+            if (pipe.UpstreamJctLabel > 0) toCentre(pipe.UpstreamJctLabel, 1);
+            if (pipe.DownstreamJctLabel > 0) toCentre(pipe.DownstreamJctLabel, pipe.NumVerticies());
+            WORKMOD::RemoveDuplicateVertices(p, true);
+        } else {
+            bool locked = false;
+            WORKMOD::MovePipeEndsToSelectedJcts(p, locked, 0);
+        }
+        pipe.UpdateLabel(true);
+    }
+    UpdateObjectLabels(0, 2);
+    for (int16_t p : pipeList) UpdateObjectLabels(static_cast<int16_t>(-p), 1);
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+        const CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        if (jct && jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(true);
+    }
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
+        AnnotateMgr.MoveAnnotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
+
+    WORKMOD::UndoFlag = 7;
+    WORKMOD::RedoFlag = 0;
+    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateJctModelStatus(0);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    UpdateModelStatus();
+    fullRedraw();
+    UpdateEditMenus();
+    f.WorkspaceMode(0);
+    SizeWorkspace();
+}
+
+void WorkspaceAtWork::RotateSelection(int16_t direction) {
+    if (direction != 1 && direction != -1) return;
+    if (WORKMOD::GetNumSelectedObjects() <= 1) return;
+    WorkspaceForm& f = form_;
+    const bool snapping = WorkspacePrefs.GridOn;
+    WorkspacePrefs.GridOn = false;
+    std::vector<int16_t> pipeList;
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
+    WORKMOD::UndoFlag = 8;
+    WORKMOD::RedoFlag = 0;
+
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
+                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+                               minX, maxX, minY, maxY, 0, true);
+    const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    const float width = workspaceWidthInView(), height = workspaceHeightInView();
+    float overLeft = 0, overRight = 0, overTop = 0, overBottom = 0;
+    auto note = [&](float x, float y) {
+        overLeft = std::max(overLeft, -x);
+        overRight = std::max(overRight, x - width);
+        overTop = std::max(overTop, -y);
+        overBottom = std::max(overBottom, y - height);
+    };
+    auto turn = [&](float& x, float& y) {
+        const float dx = x - cx, dy = y - cy;
+        x = cx - static_cast<float>(direction) * dy;
+        y = cy + static_cast<float>(direction) * dx;
+    };
+    for (int16_t p : pipeList) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+            float x = pipe.Xwksp(v), y = pipe.Ywksp(v);
+            turn(x, y);
+            pipe.Xwksp(v, x);
+            pipe.Ywksp(v, y);
+            note(x, y);
+        }
+    }
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+        CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        if (!jct) continue;
+        const float size = jct->JctIconSize();
+        float x = jct->ImageCenterX(), y = jct->ImageCenterY();
+        turn(x, y);
+        jct->ImageLeft(x - size / 2);
+        jct->ImageTop(y - size / 2);
+        note(jct->ImageLeft(), jct->ImageTop());
+        note(jct->ImageLeft() + size, jct->ImageTop() + size);
+    }
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i) {
+        const int16_t n = WORKMOD::SelectedAnnotations[static_cast<size_t>(i)];
+        CAnnotation* a = AnnotateMgr.Annotation(n);
+        if (!a) continue;
+        // The box keeps its shape; its centre turns about the selection's centre.
+        float x = (a->X1 + a->X2) / 2, y = (a->Y1 + a->Y2) / 2;
+        const float oldX = x, oldY = y;
+        turn(x, y);
+        AnnotateMgr.MoveAnnotation(n, x - oldX, y - oldY);
+        note(a->TrueX1(), a->TrueY1());
+        note(a->TrueX2(), a->TrueY2());
+        if (a->ShowLine) {
+            note(a->TrueLineX1(), a->TrueLineY1());
+            note(a->TrueLineX2(), a->TrueLineY2());
+        }
+    }
+    if (overLeft > 0 || overRight > 0 || overTop > 0 || overBottom > 0) {
+        const float sx = overLeft - overRight, sy = overTop - overBottom;
+        for (int16_t p : pipeList) {
+            CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+                pipe.Xwksp(v, pipe.Xwksp(v) + sx);
+                pipe.Ywksp(v, pipe.Ywksp(v) + sy);
+            }
+        }
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
+            if (CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)])) {
+                jct->ImageLeft(jct->ImageLeft() + sx);
+                jct->ImageTop(jct->ImageTop() + sy);
+            }
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
+            AnnotateMgr.MoveAnnotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
+    }
+    WorkspacePrefs.GridOn = snapping;
+    if (snapping) WORKMOD::SnapSelectionToGrid(false, false);
+    if (WORKMOD::NumSelectedJcts > 0) {
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+            const int16_t j = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+            f.UpdateJctIcon(j, direction);
+            MoveJctPicture(j);
+            if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
+        }
+        WORKMOD::UpdateAllPipeConnections();
+    }
+    for (int16_t p : pipeList) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+    WORKMOD::UpdateJctModelStatus(0);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    UpdateModelStatus();
+    fullRedraw();
+    UpdateEditMenus();
+    SizeWorkspace();
+}
+
+void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
+    WorkspaceForm& f = form_;
+    std::string old = WORKMOD::UndoString;
+    std::string line = workspacework::takeLine(old);
+    if (!workspacework::startsWithNoCase(line, "NumberOfJunctions")) return;
+    const int32_t jctCount = workspacework::countAfterHeading(line);
+    std::vector<std::string> jctRecords;
+    for (int32_t i = 0; i < jctCount && !old.empty(); ++i) jctRecords.push_back(workspacework::takeLine(old));
+    line = workspacework::takeLine(old);
+    const int32_t pipeCount = workspacework::startsWithNoCase(line, "NumberOfPipes") ? workspacework::countAfterHeading(line) : 0;
+    std::vector<std::string> pipeRecords;
+    std::vector<int16_t> pipeList;
+    for (int32_t i = 0; i < pipeCount && !old.empty(); ++i) {
+        pipeRecords.push_back(workspacework::takeLine(old));
+        int16_t index = 0, number = 0, count = 0;
+        std::vector<float> xs, ys;
+        if (WORKMOD::ParsePipePositionRecord(pipeRecords.back(), index, number, count, xs, ys) && PipeAt(index))
+            pipeList.push_back(index);
+    }
+    WORKMOD::UndoFlag = kind;
+    // The present positions become the text the next call restores.
+    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
+
+    for (const std::string& record : jctRecords) {
+        int16_t index = 0, number = 0, type = 0;
+        float left = 0, top = 0;
+        if (!WORKMOD::ParseJctPositionRecord(record, index, number, left, top, type)) continue;
+        CJctCommon* jct = JunctionAt(index);
+        if (!jct) continue;
+        jct->ImageLeft(left);
+        jct->ImageTop(top);
+        MoveJctPicture(index);
+        jct->UpdateJctLabel(true);
+        UpdateObjectLabels(index, 1);
+    }
+    for (const std::string& record : pipeRecords) {
+        int16_t index = 0, number = 0, count = 0;
+        std::vector<float> xs, ys;
+        if (!WORKMOD::ParsePipePositionRecord(record, index, number, count, xs, ys)) continue;
+        CPipe* pipe = PipeAt(index);
+        if (!pipe || count < 1) continue;
+        if (pipe->NumVerticies() == count) {
+            for (int16_t v = 1; v <= count; ++v) {
+                pipe->Xwksp(v, xs[static_cast<size_t>(v)]);
+                pipe->Ywksp(v, ys[static_cast<size_t>(v)]);
+            }
+        } else {
+            // The ends stay as the first and last vertex; the recorded inner points go in between, in order.
+            pipe->RemoveAllVertices();
+            while (pipe->NumVerticies() < 2) pipe->AddVertex(pipe->NumVerticies(), xs[1], ys[1], 0);
+            pipe->Xwksp(1, xs[1]);
+            pipe->Ywksp(1, ys[1]);
+            pipe->Xwksp(2, xs[static_cast<size_t>(count)]);
+            pipe->Ywksp(2, ys[static_cast<size_t>(count)]);
+            for (int16_t v = 2; v < count; ++v)
+                pipe->AddVertex(static_cast<int16_t>(v - 1), xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], 0);
+            if (count == 1 && pipe->NumVerticies() == 2) pipe->RemoveVertex(2);
+        }
+        pipe->UpdateLabel(true);
+        UpdateObjectLabels(static_cast<int16_t>(-index), 1);
+    }
+    WORKMOD::UpdateJctModelStatus(0);
+    line = workspacework::takeLine(old);
+    if (workspacework::startsWithNoCase(line, "NumberOfAnnotations")) {
+        const int32_t count = workspacework::countAfterHeading(line);
+        for (int32_t k = 1; k <= count && k <= WORKMOD::NumSelectedAnnotations && !old.empty(); ++k) {
+            const std::string record = workspacework::takeLine(old);
+            if (CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(k)])) {
+                const bool selected = a->Selected;
+                a->ParseData(record);
+                a->Selected = selected;
+            }
+        }
+    }
+    WORKMOD::UpdateAllPipeConnections();
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    fullRedraw();
+    showSelectionHandles();
+    (void)f;
+}

@@ -1,0 +1,164 @@
+#include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+
+#include "model/workspace/WorkspaceEdit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using workspaceworktest::AtWorkTest;
+
+class Moves : public AtWorkTest {
+protected:
+    Moves() {
+        WORKMOD::ClearUndoState();
+        WORKMOD::WorkspaceView.ScaleWidth = 20000;
+        WORKMOD::WorkspaceView.ScaleHeight = 15000;
+    }
+    ~Moves() override { WORKMOD::ClearUndoState(); }
+    void select(std::initializer_list<int16_t> jcts, std::initializer_list<int16_t> pipes = {}) {
+        WORKMOD::DeselectAllObjects(0);
+        for (int16_t j : jcts) jct(j).Selected = true;
+        for (int16_t p : pipes) pipe(p).Selected = true;
+        WORKMOD::BuildSelectionLists();
+    }
+    void moveFrom(float x, float y, float toX, float toY, int16_t shift = 0) {
+        form->AnchorX = x;
+        form->AnchorY = y;
+        work.MoveSelection(shift, toX, toY);
+    }
+};
+
+TEST_F(Moves, TheSelectionStopsAtTheWorkspaceEdges) {
+    const int16_t j = box(1, 1000, 1000);
+    select({j});
+    moveFrom(1100, 1100, -5000, 1100);
+    EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
+    moveFrom(100, 1100, WORKMOD::MaxWorkspaceWidth + 5000, 1100);
+    EXPECT_FLOAT_EQ(jct(j).ImageLeft() + side(), WORKMOD::MaxWorkspaceWidth);
+}
+
+TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
+    struct Case {
+        bool reverseCtrl;
+        int16_t shift;
+        bool follows;
+    };
+    const Case cases[] = {{true, 0, true}, {true, 2, false}, {false, 0, false}, {false, 2, true}};
+    const int16_t j = box(1, 1000, 1000);
+    const float half = side() / 2;
+    const int16_t p = line(1, {{1000 + half, 1000 + half}, {6000, 1000 + half}});
+    for (const Case& c : cases) {
+        WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
+        jct(j).ImageTop(1000);
+        pipe(p).Ywksp(1, 1000 + half);
+        WORKMOD::UpdateAllPipeConnections();
+        jct(j).SetConnectedPipes(false);
+        select({j});
+        moveFrom(1100, 1100, 1100, 3100, c.shift);
+        EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), c.follows ? 3000 + half : 1000 + half) << c.reverseCtrl << c.shift;
+        EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 1000 + half);
+        EXPECT_FALSE(pipe(p).Selected);
+    }
+}
+
+TEST_F(Moves, AMoveByNothingKeepsTheUndoState) {
+    const int16_t j = box(1, 1000, 1000);
+    select({j});
+    WORKMOD::UndoFlag = 2;
+    moveFrom(1100, 1100, 1100, 1100);
+    EXPECT_EQ(WORKMOD::UndoFlag, 2);
+}
+
+TEST_F(Moves, MoveUndoRedoUndoEndsWhereItBegan) {
+    const int16_t a = box(1, 1000, 1000);
+    const int16_t b = box(2, 4000, 1000);
+    const int16_t p = line(1, {{1240, 1240}, {2500, 2500}, {4240, 1240}});
+    select({a, b}, {p});
+    moveFrom(1100, 1100, 2100, 3100);
+    EXPECT_EQ(WORKMOD::UndoFlag, 7);
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 3500);
+    WORKMOD::UndoLastOperation();
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
+    EXPECT_FLOAT_EQ(jct(b).ImageTop(), 1000);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 2500);
+    WORKMOD::UndoLastOperation();
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 4500);
+    WORKMOD::UndoLastOperation();
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
+    EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 4000);
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(3), 4240);
+}
+
+TEST_F(Moves, UndoAfterAnInsertedVertexRebuildsTheRecordedPipe) {
+    const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
+    select({}, {p});
+    moveFrom(1000, 1000, 1000, 2000);
+    pipe(p).AddVertex(1, 2000, 2500, 0);
+    ASSERT_EQ(pipe(p).NumVerticies(), 3);
+    WORKMOD::UndoLastOperation();
+    ASSERT_EQ(pipe(p).NumVerticies(), 2);
+    EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), 1000);
+    EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 3000);
+}
+
+TEST_F(Moves, TwoJunctionsSideBySideTurnedRightStandOneAboveTheOther) {
+    const int16_t a = icon(code(JctTypeCode::Tank), 1, 2000, 3000);
+    const int16_t b = icon(code(JctTypeCode::Tank), 2, 4000, 3000);
+    select({a, b});
+    const int16_t rotation = jct(a).IconRotation;
+    work.RotateSelection(1);
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), jct(b).ImageLeft());
+    EXPECT_LT(jct(a).ImageTop(), jct(b).ImageTop());  // the left one turns up on the screen
+    EXPECT_FLOAT_EQ(jct(b).ImageTop() - jct(a).ImageTop(), 2000);
+    EXPECT_EQ(jct(a).IconRotation, (rotation + 1) % 4);
+    EXPECT_EQ(WORKMOD::UndoFlag, 8);
+    WORKMOD::UndoLastOperation();
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
+    EXPECT_FLOAT_EQ(jct(b).ImageTop(), 3000);
+}
+
+TEST_F(Moves, ARotationPastTheLeftEdgeShiftsTheGroupBackAndOneObjectIsNotTurned) {
+    const int16_t a = box(1, 0, 0);
+    const int16_t b = box(2, 0, 4000);
+    select({a});
+    work.RotateSelection(1);
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 0);  // a single object stays
+    select({a, b});
+    work.RotateSelection(1);
+    const float left = std::min(jct(a).ImageLeft(), jct(b).ImageLeft());
+    EXPECT_FLOAT_EQ(left, 0);
+    EXPECT_FLOAT_EQ(std::fabs(jct(a).ImageLeft() - jct(b).ImageLeft()), 4000);
+    EXPECT_FLOAT_EQ(jct(a).ImageTop(), jct(b).ImageTop());
+}
+
+TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
+    const int16_t j = box(1, 1000, 1000);
+    for (float zoom : {0.5f, 1.0f, 2.0f}) {
+        WORKMOD::WorkspaceView.Zoom = zoom;
+        WORKMOD::DeselectAllObjects(0);
+        work.SelectObjectsInBox(900, 900, 1000 + side() + 100, 1000 + side() + 100, 0);
+        EXPECT_TRUE(jct(j).Selected) << zoom;
+        WORKMOD::DeselectAllObjects(0);
+        work.SelectObjectsInBox(900, 900, 1000 + side() - 10, 1000 + side() + 100, 0);
+        EXPECT_FALSE(jct(j).Selected) << zoom;
+    }
+    WORKMOD::WorkspaceView.Zoom = 1.0f;
+}
+
+TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
+    const int16_t j = box(1, 1000, 1000);
+    const int16_t p = line(1, {{500, 5000}, {9000, 5000}});
+    WorkspacePrefs.ReverseSelectBehavior = true;
+    work.SelectObjectsInBox(1200, 900, 800, 6000, 0);
+    EXPECT_TRUE(jct(j).Selected);
+    EXPECT_TRUE(pipe(p).Selected);
+    WORKMOD::DeselectAllObjects(0);
+    work.SelectObjectsInBox(800, 900, 1200, 6000, 0);  // left to right: only what lies wholly inside
+    EXPECT_FALSE(jct(j).Selected);
+    EXPECT_FALSE(pipe(p).Selected);
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// The network picture: the full redraw (background, grid, heat-exchanger links, pipes with their arrows, labels,
+// symbols, junction boxes and outlines, annotations), the redraw of one object over the existing picture, the
+// handles and tools afterwards, and the text, width and place of the object labels.
+#include "ui/workspace/WorkspaceAtWork.h"
+
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
+#include "ui/workspace/WorkspaceWindowShell.h"
+
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::canvas::Color;
+constexpr float kPixel = WORKMOD::kTwipsPerPixel;
+constexpr Color kRed = 255;
+constexpr Color kBlue = 16711680;
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string trueFalse(bool value) { return value ? "True" : "False"; }
+
+bool closedState(int16_t status) { return status == 1 || status == 3 || status == 4; }
+
+// The number in a debug trace line, with no blank before it.
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+std::ostream* WorkspaceTraceStream = nullptr;
+
+namespace {
+
+void trace(const std::string& text) {
+    if (DebugLevel < 4) return;
+    CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+}
+
+// Prints the symbols right to left, ending at the label's top-left corner.
+void printSymbol(platform::canvas::Canvas& surface, const std::string& symbol) {
+    const double width = surface.TextWidth(symbol);
+    const double x = surface.CurrentX() - width, y = surface.CurrentY();
+    surface.TextOut(x, y, symbol);
+    surface.CurrentX(x);
+}
+
+void drawGrid(platform::canvas::Canvas& surface) {
+    const int16_t spacing = WORKMOD::GetGridSpacing();
+    if (spacing <= 0 || WorkspacePrefs.GridLineStyle < 0) return;
+    const double left = surface.ScaleLeft(), top = surface.ScaleTop();
+    const double right = left + surface.ScaleWidth(), bottom = top + surface.ScaleHeight();
+    surface.DrawWidth(1);
+    surface.DrawStyle(WorkspacePrefs.GridLineStyle);
+    const Color colour = static_cast<Color>(WorkspacePrefs.WorkspaceGridColor);
+    for (double x = std::ceil(left / spacing) * spacing; x <= right; x += spacing) surface.Line(x, top, x, bottom, colour);
+    for (double y = std::ceil(top / spacing) * spacing; y <= bottom; y += spacing) surface.Line(left, y, right, y, colour);
+    surface.DrawStyle(0);
+}
+
+// A filled arrow at the middle of a segment, from the model's triangle in pixels from the visible corner.
+void drawFlowArrow(platform::canvas::Canvas& surface, float x1, float y1, float x2, float y2, float sizeFactor, Color colour) {
+    const auto corners = WORKMOD::FlowDirectionTriangle(x1, y1, x2, y2, WORKMOD::kWorkspaceWindow, 0, sizeFactor);
+    if (corners.size() != 3) return;
+    const float zoom = WORKMOD::WorkspaceView.Zoom;
+    std::vector<platform::canvas::Point> points;
+    for (const auto& corner : corners)
+        points.push_back({corner[0] * kPixel / zoom + WORKMOD::WorkspaceView.ScaleLeft,
+                          corner[1] * kPixel / zoom + WORKMOD::WorkspaceView.ScaleTop});
+    const Color fore = surface.ForeColor(), fill = surface.FillColor();
+    const int fillStyle = surface.FillStyle(), style = surface.DrawStyle();
+    surface.ForeColor(colour);
+    surface.FillColor(colour);
+    surface.FillStyle(0);
+    surface.DrawStyle(0);
+    surface.Polygon(points);
+    surface.ForeColor(fore);
+    surface.FillColor(fill);
+    surface.FillStyle(fillStyle);
+    surface.DrawStyle(style);
+}
+
+// A box in the inside-solid style (6) of a border width in pixels; `fill` -1 transparent.
+void drawSquare(platform::canvas::Canvas& surface, float left, float top, float right, float bottom, int width, int style,
+                Color border, int64_t fill) {
+    surface.DrawWidth(width);
+    surface.DrawStyle(style);
+    surface.ForeColor(border);
+    if (fill >= 0) {
+        surface.FillColor(static_cast<Color>(fill));
+        surface.FillStyle(0);
+    } else {
+        surface.FillStyle(1);
+    }
+    surface.Rectangle(left, top, right, bottom);
+    surface.FillStyle(1);
+    surface.DrawStyle(0);
+}
+
+Color pipeColour(const CPipe& pipe) {
+    if (pipe.Selected) return static_cast<Color>(WorkspacePrefs.SelectColor);
+    const int32_t own = WORKMOD::LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
+    return static_cast<Color>(own < 0 ? WorkspacePrefs.PipeColor : own);
+}
+
+}  // namespace
+
+void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t objType, int16_t objIndex,
+                                              bool updateStatusBarObject, bool objectIsBeingDeselected) {
+    WorkspaceForm& f = form_;
+    platform::canvas::Canvas& surface = f.Surface;
+    trace("Now in UpdateWorkspaceGraphics");
+    trace("UpdateObjOnly =" + trueFalse(updateObjOnly != 0));
+    trace("UpdateObjType =" + number(objType));
+    trace("UpdateObjIndex =" + number(objIndex));
+    trace("UpdateStatusBarObject =" + trueFalse(updateStatusBarObject));
+    trace("ObjectIsBeingDeselected =" + trueFalse(objectIsBeingDeselected));
+
+    const std::string pipeSymbol = trimmed(WorkspacePrefs.ClosedSymbolPipes);
+    const std::string jctSymbol = trimmed(WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string variableSymbol = trimmed(WorkspacePrefs.GoalSeekVariableSymbol);
+    const std::string goalSymbol = trimmed(WorkspacePrefs.GoalSeekGoalSymbol);
+    surface.DrawMode(13);
+    const bool full = updateObjOnly == 0;
+    const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor());
+
+    int16_t firstPipe = -1, lastPipe = -2, firstJct = -1, lastJct = -2;
+    if (full) {
+        WorkspaceRedrawNeeded = false;
+        surface.Cls();
+        surface.BackColor(back);
+        f.PIC_Workspace.setBackColor(back);
+        trace("Update all - Drawing grid");
+        drawGrid(surface);
+        trace("Update all - ChangeWorkspaceJctVisible");
+        f.SetJunctionImagesVisible(false);
+        WORKMOD::SetObjectLabelsVisible(f.LBL_Objects, false);
+        if (NumPipes > 0) firstPipe = 1, lastPipe = NumPipes;
+        if (NumJcts > 0) firstJct = 1, lastJct = NumJcts;
+    } else if (objType == 2 && PipeAt(objIndex)) {
+        firstPipe = lastPipe = objIndex;
+    } else if (objType == 1 && JunctionAt(objIndex)) {
+        firstJct = lastJct = objIndex;
+        if (objectIsBeingDeselected) {
+            // The erased selection box may cross the ends of the connected pipes: they are drawn again.
+            const auto box = WORKMOD::GetJctOutlineRect(objIndex, 2, 1, WORKMOD::GetJctIconSize(objIndex, 1, false));
+            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, back, -1);
+            CJctCommon& jct = *JunctionAt(objIndex);
+            for (int16_t leg = 1; leg <= jct.NumberOfPipes(); ++leg) {
+                const int16_t p = jct.PipeIndex(leg);
+                if (p > 0) UpdateWorkspaceGraphics(-1, 2, p, false, false);
+            }
+        }
+    }
+
+    // Heat-exchanger links: each linked pair once, red from the parent, blue back.
+    if (full || objType == 8) {
+        trace("Drawing HEX links");
+        const int16_t hexType = 15;
+        if (NumJctsOfType[hexType] >= 2) {
+            surface.DrawWidth(1);
+            surface.DrawStyle(1);
+            for (const auto& hexJct : JctsOfType[hexType]) {
+                if (!hexJct) continue;
+                const auto* hex = dynamic_cast<const CJctHeatExch*>(hexJct->JHeatExch());
+                if (!hex || hex->LinkThermalToHexNumber < 1) continue;
+                const int16_t parent = hexJct->JctIndex();
+                const int16_t linked = WORKMOD::GetJctIndexByNumber(hex->LinkThermalToHexNumber);
+                if (linked < 1 || linked <= parent) continue;
+                const auto line = WORKMOD::GetJctLinkLine(parent, linked);
+                surface.Line(line[0], line[1], line[2], line[3], kRed);
+                surface.Line(line[6], line[7], line[4], line[5], kBlue);
+            }
+            surface.DrawStyle(0);
+        }
+    }
+
+    trace("Starting to draw pipes - " + number(firstPipe) + " to " + number(lastPipe));
+    for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (pipe.ShowOnWorkspace != 5) continue;
+        const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, f.Zoom());
+        int width = diameterWidth, style = 0;
+        if (closedState(pipe.ModelStatus)) {
+            style = WorkspacePrefs.ClosedPipeStyle;
+            width = style == 0 ? diameterWidth : 1;
+        }
+        surface.DrawWidth(width);
+        surface.DrawStyle(style);
+        const Color colour = pipeColour(pipe);
+        for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
+            const float x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
+            const float x2 = pipe.Xwksp(static_cast<int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<int16_t>(v + 1));
+            surface.Line(x1, y1, x2, y2, colour);
+            if (WorkspacePrefs.FlowDirectionSymbol > 0)
+                drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
+        }
+        surface.DrawStyle(0);
+    }
+    trace("Done drawing pipes");
+
+    if (full) UpdateObjectLabels(0, 0);
+    else if (objType == 1 && firstJct > 0) UpdateObjectLabels(objIndex, 1);
+    else if (objType == 2 && firstPipe > 0) UpdateObjectLabels(static_cast<int16_t>(-objIndex), 1);
+    trace("Done moving labels");
+
+    surface.ForeColor(static_cast<Color>(WorkspacePrefs.ClosedJctColor));
+    WorkspaceWindowShell* sh = shell();
+    const bool goalSeek = sh && sh->GoalSeekInUse();
+    for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (pipe.ShowOnWorkspace != 5) continue;
+        surface.CurrentX(pipe.AbsoluteLabelX());
+        surface.CurrentY(pipe.AbsoluteLabelY());
+        if (!pipeSymbol.empty() && (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2))
+            printSymbol(surface, pipeSymbol);
+        if (!goalSymbol.empty() && pipe.IsVQKGoal && goalSeek) printSymbol(surface, goalSymbol);
+    }
+    trace("Done drawing pipe symbols");
+
+    trace("Starting to draw junction symbols - " + number(firstJct) + " to " + number(lastJct));
+    for (int16_t j = firstJct; j >= 1 && j <= lastJct; ++j) {
+        CJctCommon& jct = *JunctionAt(j);
+        if (jct.ShowOnWorkspace == 0) continue;
+        surface.CurrentX(jct.AbsoluteLabelX());
+        surface.CurrentY(jct.AbsoluteLabelY());
+        if (!jctSymbol.empty() && jct.SpecialCondition() >= 1) printSymbol(surface, jctSymbol);
+        if (goalSeek) {
+            if (!variableSymbol.empty() && jct.IsVQKVariable) printSymbol(surface, variableSymbol);
+            if (!goalSymbol.empty() && jct.IsVQKGoal) printSymbol(surface, goalSymbol);
+        }
+    }
+    trace("Done with junction symbols");
+
+    const Color pipePreference = static_cast<Color>(WorkspacePrefs.PipeColor);
+    for (int16_t j = firstJct; j >= 1 && j <= lastJct; ++j) {
+        CJctCommon& jct = *JunctionAt(j);
+        const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
+        switch (jct.ShowOnWorkspace) {
+        case 5:
+            if (jct.ImageIndex > 0 && f.IMG_Junction.exists(jct.ImageIndex))
+                f.IMG_Junction[jct.ImageIndex].Move(static_cast<int>(jct.ImageLeft()), static_cast<int>(jct.ImageTop()));
+            break;
+        case 8:
+            drawSquare(surface, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size,
+                       WorkspacePrefs.PipeThickness, 6, pipePreference, back);
+            break;
+        case 9:
+            drawSquare(surface, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size,
+                       WorkspacePrefs.PipeThickness, 6, pipePreference, pipePreference);
+            break;
+        default: break;
+        }
+        if (jct.ShowOnWorkspace == 0) continue;
+        if (jct.Selected) {
+            const auto box = WORKMOD::GetJctOutlineRect(j, 2, 1, size);
+            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(WorkspacePrefs.SelectColor), -1);
+        } else if (WorkspacePrefs.ShowClosedJctBorder &&
+                   (closedState(jct.ModelStatus) || jct.ModelStatus == 5)) {
+            const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, size);
+            drawSquare(surface, box[0], box[1], box[2], box[3], 1, WorkspacePrefs.ClosedPipeStyle,
+                       static_cast<Color>(WorkspacePrefs.ClosedJctColor), -1);
+        }
+    }
+    trace("Done with junction outlines");
+
+    if (full) DrawAnnotations(0, false);
+    else if (objType == 4) DrawAnnotations(objIndex, objectIsBeingDeselected);
+    trace("Done with annotations");
+    if (full) f.SetJunctionImagesVisible(true);
+    trace("Done with ChangeWorkspaceJctVisible");
+
+    // Handles and tools.
+    trace("NumberSelectedPipes =" + number(WORKMOD::NumSelectedPipes));
+    trace("NumberSelectedJunctions =" + number(WORKMOD::NumSelectedJcts));
+    trace("NumberSelectedAnnotations =" + number(WORKMOD::NumSelectedAnnotations));
+    try {
+        const bool handleShown = f.IMG_Handle.exists(0) && f.IMG_Handle[0].visible();
+        trace("Handle(0).Visible =" + trueFalse(handleShown));
+        const int16_t pipes = WORKMOD::NumSelectedPipes, jcts = WORKMOD::NumSelectedJcts,
+                      annotations = WORKMOD::NumSelectedAnnotations;
+        if (pipes == 1 && jcts == 0 && annotations == 0) {
+            trace("Calling ShowPipeHandles");
+            ShowPipeHandles(WORKMOD::SelectedPipes.at(1));
+        } else if (annotations == 1 && pipes == 0 && jcts == 0) {
+            trace("Calling SelectAnnotation");
+            ShowAnnotationHandles(WORKMOD::SelectedAnnotations.at(1));
+        } else if (handleShown) {
+            trace("Calling HidePipeHandles");
+            HidePipeHandles();
+        }
+        if (updateStatusBarObject) {
+            trace("Calling SetMenuAndToolbar: " + number(jcts) + " " + number(pipes) + " " + number(annotations) + " ");
+            if (jcts == 1 && pipes == 0 && annotations == 0) SetMenuAndToolbar(1, WORKMOD::SelectedJcts.at(1), true);
+            else if (pipes == 1 && jcts == 0 && annotations == 0) SetMenuAndToolbar(2, WORKMOD::SelectedPipes.at(1), true);
+            else SetToolCaption(WORKMOD::kToolSpecialConditions, "Specia&l Conditions");
+            trace("Calling UpdateStatusBarObjectInfo");
+            UpdateStatusBarObjectInfo();
+        }
+    } catch (const std::exception& failure) {
+        trace("Error in UpdateWorkspaceGraphics");
+        trace("Error =5-" + std::string(failure.what()));
+        trace("Dumping out of UpdateWorkspaceGraphics");
+        return;
+    }
+    trace("Leaving UpdateWorkspaceGraphics");
+}
+
+void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
+    if (mode < 0 || mode > 2) return;
+    std::vector<int16_t> pipes, jcts;
+    if (mode == 1) {
+        if (object > 0) jcts.push_back(object);
+        else if (object < 0) pipes.push_back(static_cast<int16_t>(-object));
+    } else {
+        const bool withPipes = object < 1, withJcts = object >= 0;
+        if (withPipes)
+            for (int16_t p = 1; p <= NumPipes; ++p)
+                if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) pipes.push_back(p);
+        if (withJcts)
+            for (int16_t j = 1; j <= NumJcts; ++j)
+                if (mode == 0 || JunctionAt(j)->Selected) jcts.push_back(j);
+    }
+    auto& labels = form_.LBL_Objects;
+    auto hide = [&](int16_t index) {
+        if (index > 0 && labels.exists(index)) labels[index].setVisible(false);
+    };
+    if (mode != 1) {
+        for (int16_t p : pipes) hide(Pipes[static_cast<size_t>(p)].WSLabelIndex);
+        for (int16_t j : jcts) hide(JunctionAt(j)->WSLabelIndex);
+    }
+    const bool showStatus = shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus);
+    platform::canvas::Canvas& surface = form_.Surface;
+    auto place = [&](int16_t index, const std::vector<std::string>& lines, float x, float y) {
+        if (index < 1 || !labels.exists(index)) return;
+        std::string caption;
+        double widest = 0;
+        for (const std::string& line : lines) {
+            if (!caption.empty()) caption += "\r\n";
+            caption += line;
+            widest = std::max(widest, surface.TextWidth(line));
+        }
+        platform::ui::Label& label = labels[index];
+        label.setCaption(caption);
+        label.setWidth(static_cast<int>(std::lround(1.05 * widest)));
+        label.Move(static_cast<int>(x), static_cast<int>(y));
+        label.ZOrder(0);
+    };
+    for (int16_t p : pipes) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, static_cast<int16_t>(-p), showStatus);
+        std::vector<std::string> lines;
+        if (pipe.IsTextShownOnWksp(1)) lines.push_back(trimmed(pipe.LabelText));
+        if (pipe.IsTextShownOnWksp(2)) lines.push_back(trimmed(pipe.Name()));
+        if (pipe.IsTextShownOnWksp(4) || pipe.IsTextShownOnWksp(8))
+            lines.push_back(pipe.GetSizeSchedText(-1, pipe.IsTextShownOnWksp(4), pipe.IsTextShownOnWksp(8)));
+        place(pipe.WSLabelIndex, lines, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
+    }
+    for (int16_t j : jcts) {
+        CJctCommon& jct = *JunctionAt(j);
+        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, j, showStatus);
+        std::vector<std::string> lines;
+        if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines.push_back(trimmed(jct.LabelText));
+        if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
+            lines.push_back(jct.FirstNameLine);
+            if (!jct.SecondNameLine.empty()) lines.push_back(jct.SecondNameLine);
+        }
+        place(jct.WSLabelIndex, lines, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
+    }
+    if (mode != 1) {
+        auto show = [&](int16_t index) {
+            if (index > 0 && labels.exists(index)) labels[index].setVisible(true);
+        };
+        for (int16_t p : pipes) show(Pipes[static_cast<size_t>(p)].WSLabelIndex);
+        for (int16_t j : jcts) show(JunctionAt(j)->WSLabelIndex);
+    }
+}
+
+void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectLabels(static_cast<int16_t>(-pipeIndex), 1); }
+
+void WorkspaceAtWork::UpdateJctLabelPosition(int16_t jctIndex) { UpdateObjectLabels(jctIndex, 1); }
+

@@ -1,0 +1,194 @@
+#include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+
+#include "foundation/AppGlobals.h"
+#include "model/components/CJctHeatExch.h"
+#include "platform/canvas/Renderer.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using platform::canvas::PrimitiveKind;
+using workspaceworktest::AtWorkTest;
+using Redraw = AtWorkTest;
+
+constexpr platform::canvas::Color kPreferencePipeGrey = 8421504;
+
+// Lines drawn in a colour.
+int linesIn(const std::vector<platform::canvas::Primitive>& items, platform::canvas::Color colour) {
+    int n = 0;
+    for (const auto& p : items)
+        if (p.kind == PrimitiveKind::Line && p.pen.color == colour) ++n;
+    return n;
+}
+
+TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) {
+    line(1, {{1000, 1000}, {3000, 1000}});
+    line(2, {{1000, 2000}, {3000, 2000}});
+    line(3, {{1000, 3000}, {3000, 3000}});
+    pipe(1).Selected = true;
+    pipe(3).ModelStatus = 1;
+    WorkspacePrefs.ClosedPipeStyle = 2;
+    WORKMOD::BuildSelectionLists();
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto lines = drawnOf(PrimitiveKind::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].pen.color, 255u);
+    EXPECT_EQ(lines[1].pen.color, kPreferencePipeGrey);
+    EXPECT_EQ(lines[2].pen.style, platform::canvas::kPenDot);
+    EXPECT_DOUBLE_EQ(lines[2].pen.width, 15.0);  // one pixel
+    EXPECT_GT(lines[1].pen.width, 15.0);         // the diameter width of the preference, 3 pixels
+    // A closed pipe with the solid style keeps its diameter width.
+    WorkspacePrefs.ClosedPipeStyle = 0;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto solid = drawnOf(PrimitiveKind::Line);
+    EXPECT_EQ(solid[2].pen.style, platform::canvas::kPenSolid);
+    EXPECT_DOUBLE_EQ(solid[2].pen.width, solid[1].pen.width);
+}
+
+TEST_F(Redraw, ArrowsSitOnEverySegmentScaledByAQuarterOfTheWidthAndAOneVertexPipeDrawsNothing) {
+    line(1, {{1000, 1000}, {5000, 1000}, {5000, 5000}});
+    line(2, {{8000, 8000}});
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto arrows = drawnOf(PrimitiveKind::Polygon);
+    ASSERT_EQ(arrows.size(), 2u);
+    // Width 3 pixels gives the factor max(3/4, 1) = 1: style 5's length of 150 twips at 100 %.
+    const auto bounds = arrows[0].bounds();
+    EXPECT_NEAR(bounds.right - bounds.left, 150, 2);
+    EXPECT_EQ(drawnOf(PrimitiveKind::Line).size(), 2u);
+    // Twelve pixels wide: the factor is 12 / 4 = 3.
+    WorkspacePrefs.PipeThickness = 12;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto wide = drawnOf(PrimitiveKind::Polygon)[0].bounds();
+    EXPECT_NEAR(wide.right - wide.left, 450, 3);
+}
+
+TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
+    const int16_t a = box(1, 1000, 1000);
+    const int16_t b = box(2, 3000, 1000);
+    jct(a).ModelStatus = 1;
+    jct(b).ModelStatus = 1;
+    jct(a).Selected = true;
+    WORKMOD::BuildSelectionLists();
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    int selectionBoxes = 0, closedBorders = 0;
+    for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) {
+        if (r.pen.color == 255 && r.pen.width == 30.0) ++selectionBoxes;
+        if (r.pen.style == WorkspacePrefs.ClosedPipeStyle && r.pen.width == 15.0) {
+            ++closedBorders;
+            // One pixel outside the icon square of junction 2.
+            EXPECT_DOUBLE_EQ(r.points[0].x, 3000 - 15);
+        }
+    }
+    EXPECT_EQ(selectionBoxes, 1);
+    EXPECT_EQ(closedBorders, 1);
+    WorkspacePrefs.ShowClosedJctBorder = false;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) EXPECT_NE(r.pen.width == 15.0 && r.pen.style == 2, true);
+}
+
+TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
+    JctTypeFactory::Scoped hexMaker(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
+    const int16_t a = icon(CJctHeatExch::kTypeCode, 11, 1000, 1000);
+    const int16_t b = icon(CJctHeatExch::kTypeCode, 12, 5000, 1000);
+    dynamic_cast<CJctHeatExch*>(jct(a).SpecificJunctionType())->LinkThermalToHexNumber = 12;
+    dynamic_cast<CJctHeatExch*>(jct(b).SpecificJunctionType())->LinkThermalToHexNumber = 11;
+    JctsOfType[CJctHeatExch::kTypeCode] = {Junctions[static_cast<size_t>(a)], Junctions[static_cast<size_t>(b)]};
+    NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_EQ(linesIn(drawn(), 255), 1);
+    EXPECT_EQ(linesIn(drawn(), 16711680), 1);
+    // With one exchanger left nothing is drawn.
+    NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_EQ(linesIn(drawn(), 255) + linesIn(drawn(), 16711680), 0);
+    JctsOfType[CJctHeatExch::kTypeCode].clear();
+    NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
+}
+
+TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
+    const int16_t j = box(1, 1000, 1000);
+    line(1, {{1000 + side() / 2, 1000 + side() / 2}, {4000, 4000}});
+    line(2, {{6000, 6000}, {8000, 6000}});
+    WORKMOD::UpdateAllPipeConnections();
+    jct(j).SetConnectedPipes(false);
+    ASSERT_GE(jct(j).NumberOfPipes(), 1);
+    ASSERT_EQ(jct(j).PipeIndex(1), 1);
+    form->Surface.Cls();
+    work.UpdateWorkspaceGraphics(-1, 1, j, false, true);
+    const auto rectangles = drawnOf(PrimitiveKind::Rectangle);
+    ASSERT_FALSE(rectangles.empty());
+    EXPECT_EQ(rectangles[0].pen.color, 16777215u);  // the workspace's white background
+    EXPECT_DOUBLE_EQ(rectangles[0].points[0].x, 1000 - 30);
+    const auto lines = drawnOf(PrimitiveKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].points[1].x, 4000);
+}
+
+TEST_F(Redraw, TheTraceNamesTheEmptyRangesAndTheBranchTaken) {
+    std::ostringstream trace;
+    WorkspaceTraceStream = &trace;
+    DebugLevel = 4;
+    work.UpdateWorkspaceGraphics(-1, 4, 1, false, false);
+    DebugLevel = 0;
+    WorkspaceTraceStream = nullptr;
+    const std::string text = trace.str();
+    EXPECT_NE(text.find("Now in UpdateWorkspaceGraphics"), std::string::npos);
+    EXPECT_NE(text.find("UpdateObjOnly =True"), std::string::npos);
+    EXPECT_NE(text.find("Starting to draw pipes - -1 to -2"), std::string::npos);
+    EXPECT_NE(text.find("Starting to draw junction symbols - -1 to -2"), std::string::npos);
+    EXPECT_NE(text.find("Leaving UpdateWorkspaceGraphics"), std::string::npos);
+    EXPECT_EQ(text.find("Update all - Drawing grid"), std::string::npos);
+}
+
+TEST_F(Redraw, SymbolsStandRightToLeftEndingAtTheLabelCornerOnlyWhileGoalSeekIsInUse) {
+    const int16_t j = box(1, 2000, 2000);
+    jct(j).SpecialCondition(1);
+    jct(j).IsVQKVariable = true;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    auto texts = drawnOf(PrimitiveKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "X");
+    tools.goalSeek = true;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    texts = drawnOf(PrimitiveKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, "V");
+    EXPECT_LT(texts[1].points[0].x, texts[0].points[0].x);
+    // A blank closed symbol switches it off.
+    WorkspacePrefs.ClosedSymbolJunctions = " ";
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    ASSERT_EQ(drawnOf(PrimitiveKind::Text).size(), 1u);
+}
+
+TEST_F(Redraw, LabelsCarryTheirLinesAndTheScopeRules) {
+    const int16_t j = box(7, 2000, 2000);
+    jct(j).ShowNameNum = 3;
+    jct(j).LabelText = "J7 ";
+    jct(j).FirstNameLine = "Inlet";
+    jct(j).SecondNameLine = "";
+    work.UpdateObjectLabels(j, 1);
+    ASSERT_GT(jct(j).WSLabelIndex, 0);
+    EXPECT_EQ(form->LBL_Objects[jct(j).WSLabelIndex].caption(), "J7\r\nInlet");
+    work.UpdateObjectLabels(j, 3);  // any other scope changes nothing
+    EXPECT_EQ(form->LBL_Objects[jct(j).WSLabelIndex].caption(), "J7\r\nInlet");
+}
+
+TEST_F(Redraw, TheFullPictureIsWrittenAsPng) {
+    testsupport::TempFolder folder;
+    box(1, 1000, 1000);
+    line(1, {{1240, 1240}, {5000, 1240}, {5000, 4000}});
+    pipe(1).Selected = true;
+    WORKMOD::BuildSelectionLists();
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto path = folder / "workspace.png";
+    platform::canvas::writePng(form->WorkspacePicture(), path.string());
+    const std::string png = testsupport::readWholeFile(path);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+}  // namespace
