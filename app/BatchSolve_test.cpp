@@ -28,6 +28,7 @@
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
+#include "ui/common/GeneralOptionsForm.h"
 #include "ui/run/IterateForm.h"
 #include "ui/run/PressureNotDefinedForm.h"
 #include "ui/run/SolutionControlForm.h"
@@ -524,9 +525,12 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     const platform::ui::ListBox& general = ModelRunShell::Instance().Form().LST_GeneralOutput;
     ASSERT_GT(general.listCount(), 0);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
+    // The run left output, so the user is asked before it goes.
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f) { f.BTN_OK.user().click(); });
     SolutionControlForm().ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(general.listCount(), 0);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
 }
 
 // A run that ran out of iterations is not lost: the limit raised in Solution Control reaches the solve, and

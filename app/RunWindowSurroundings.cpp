@@ -84,9 +84,7 @@ bool SolutionControlScenario::ClearResults(bool askFirst) {
     int16_t cancelled = 0;
     const int16_t ask = askFirst ? int16_t{-1} : int16_t{0};
     GRAPHICS::ClearResultsAfterChange(0, -1, ask, cancelled, ask);
-    if (cancelled == -1) return false;
-    ModelRunShell::Instance().ClearOutput();
-    return true;
+    return cancelled != -1;
 }
 
 void SolutionControlScenario::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }

@@ -1,8 +1,11 @@
 #include "app/RunWindowSurroundings.h"
 
+#include "app/ModelRunShell.h"
+
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsFile.h"
 #include "testsupport/TempFolder.h"
 #include "platform/ui/TestScript.h"
@@ -10,7 +13,9 @@
 #include "solver/setup/RunReport.h"
 #include "units/ParameterUnitPreferences.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GeneralOptionsForm.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/shell/PRIMARY.h"
 #include "units/Units.h"
 
 #include <gmock/gmock.h>
@@ -245,6 +250,33 @@ TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
     EXPECT_TRUE(surroundings.ReadUserDefaults(read));
     EXPECT_EQ(read, record);
     IOFILES::SettingsFilePath.clear();
+}
+
+// New solution settings make the run's output stale: the shell's one clearing empties the Output window (the
+// window the run filled) and drops the output flag, or, when the user cancels at the question, leaves both.
+TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessCancelled) {
+    OutputForm& window = StartUp::ModelRunShell::Instance().Window();
+    auto& forms = PRIMARY::PrimaryWindowForms();
+    platform::ui::Form* const savedForm = forms[static_cast<size_t>(PrimaryWindow::Output)];
+    forms[static_cast<size_t>(PrimaryWindow::Output)] = &window;
+    const int16_t savedConfirm = IOFILES::GeneralPreferences.ConfirmClear;
+    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
+    platform::ui::TestScript script;
+
+    window.LST_GeneralOutput.AddItem("Run of the old settings");
+    OutputControl.OutputExists = -1;
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
+    EXPECT_FALSE(surroundings.ClearResults(true));
+    EXPECT_EQ(window.LST_GeneralOutput.listCount(), 1);
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+
+    EXPECT_TRUE(surroundings.ClearResults(false));
+    EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+
+    IOFILES::GeneralPreferences.ConfirmClear = savedConfirm;
+    forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
 }
 
 }  // namespace

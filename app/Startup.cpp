@@ -10,6 +10,7 @@
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
+#include "app/PrimaryWindowStateAnswers.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -463,6 +464,7 @@ void ConnectLayers() {
     ConnectOptimizationModel();
     ConnectShell();
     ConnectGraphWindows();
+    ConnectPrimaryWindowStates();
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -590,6 +592,12 @@ void ConnectGraphWindows() {
     // View > Select Graph Data and a double click on the graph open the selection window for that graph
     static GraphDataSelectionConnection graphDataSelection(graphWindow);
     Link<GraphDataSelection>::set(&graphDataSelection);
+}
+
+void ConnectPrimaryWindowStates() {
+    // what the primary windows tell the tool states, the status bar and the clearing of results
+    static PrimaryWindowStateAnswers windowStates;
+    Link<SHELL::PrimaryWindowStates>::set(&windowStates);
 }
 
 }  // namespace StartUp

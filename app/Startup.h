@@ -30,6 +30,8 @@ void ConnectCostEvaluation();
 // The Graph Results window and what works on its graph: the graph sets of the model file, the graph commands of
 // the file dialogs and the Output window's quick graph.
 void ConnectGraphWindows();
+// What the primary windows that exist tell the shell of themselves (selection, counts, graph drawn).
+void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
 

@@ -83,6 +83,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "ui/common/Junction.h"
 #include "model/workspace/CGroup.h"
+#include "ui/shell/ModelReadiness.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,7 @@ struct LinksRestored {
     Link<ScenarioFluidLibrary>::Scoped scenarioFluids{Link<ScenarioFluidLibrary>::get()};
     Link<JctCostDatabases>::Scoped jctCostDatabases{Link<JctCostDatabases>::get()};
     Link<ScenarioSettingsPreferences>::Scoped scenarioPreferences{Link<ScenarioSettingsPreferences>::get()};
+    Link<SHELL::PrimaryWindowStates>::Scoped windowStates{Link<SHELL::PrimaryWindowStates>::get()};
     std::vector<std::unique_ptr<JctTypeFactory::Scoped>> makers = [] {
         std::vector<std::unique_ptr<JctTypeFactory::Scoped>> saved;
         for (JctTypeCode type : kTypesWithClasses)

@@ -7,6 +7,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/CostSettingsLink.h"
+#include "files/OutputControl.h"
 #include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
@@ -64,6 +65,11 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     BuildScenarioUDTs(true);
     ConnectScenarioDatabases(0);
     LoadSettingsIntoWorkingModel();
+    // The record kept the output flag of the last time this scenario was current; only a restore of its archive
+    // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
+    // next change must clear too.
+    OutputControl.OutputExists = 0;
+    OutputFromArchive = -1;
     // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
     if (!DoObjcts) return {};

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/Link.h"
 #include "model/junctions/CJctBranch.h"
@@ -302,6 +303,32 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     const std::string again = testsupport::readWholeFile(DIALOG::ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), again);
+}
+
+// A converted model's object states are not this version's and a loaded scenario's results are its archive's:
+// both flags tell the first change after opening what it must clear. Opened again in today's format, the model is
+// no longer a converted one.
+TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
+    OutputConverted = 0;
+    OutputFromArchive = 0;
+    answers->answerMessage(platform::vbYes);  // convert
+    answers->answerMessage(platform::vbYes);  // rename
+    ASSERT_EQ(open("noriel-5.0.mdl"), 0) << answers->lastMessage();
+    EXPECT_EQ(OutputConverted, -1) << "another product";
+    EXPECT_EQ(OutputFromArchive, -1);
+
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    OutputConverted = 0;
+    OutputFromArchive = 0;
+    ASSERT_EQ(open("stravo-3.2.svx"), 0) << answers->lastMessage();
+    EXPECT_EQ(OutputConverted, -1) << "an older version of this program";
+    EXPECT_EQ(OutputFromArchive, -1);
+
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    EXPECT_EQ(OutputConverted, 0);
+    OutputFromArchive = 0;
 }
 
 }  // namespace

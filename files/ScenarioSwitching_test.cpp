@@ -7,6 +7,7 @@
 #include "foundation/Link.h"
 #include "foundation/Version.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 
 namespace {
@@ -154,6 +155,21 @@ TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     BatchMode = false;
     EXPECT_EQ(solver.calls, (std::vector<std::string>{"SetConnectionData", "Status(none)"}));
+}
+
+// A scenario recorded while its output was shown keeps that flag in its record; loaded again after its archive
+// went, it must not claim output that no restore built. Its results (if any) are its archive's from now on.
+TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
+    ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
+    OutputControl.OutputExists = -1;  // a run of the child
+    OutputFromArchive = 0;
+    manager().UpdateCurrentScenario(true);
+    ASSERT_EQ(manager().Scenario(child)->ScenarioOutputControl.OutputExists, -1);
+    ASSERT_EQ(manager().SetScenario("Base Scenario"), "");
+    ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
+    EXPECT_EQ(OutputControl.OutputExists, 0) << "the fake restore builds nothing";
+    EXPECT_EQ(OutputFromArchive, -1);
+    OutputFromArchive = 0;
 }
 
 TEST_F(SwitchingTest, AFailedSetUpClearsResultsButTheScenarioLoads) {

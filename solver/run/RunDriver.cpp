@@ -1,6 +1,7 @@
 // The run driver's attempt, step loop, error path and quiet end, and the Run command around it.
 #include "solver/run/RunDriver.h"
 
+#include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
 #include "foundation/SystemServices.h"
@@ -777,6 +778,8 @@ RunOutcome RunModel() {
     window.Unload();
     if (network) network->RestoreSolutionMethod();
     if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
+    // Every window and clearing after the run reads this flag, not the outcome.
+    OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
     if (RunCancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();
         return outcome;

@@ -1,5 +1,6 @@
 #include "solver/run/RunDriver.h"
 
+#include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
@@ -167,6 +168,20 @@ TEST_F(RunDriverTest, CancelDuringExtendedTimeKeepsTheWrittenSteps) {
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_FALSE(window.UseTimer);
     EXPECT_EQ(shell.generated, 0);
+}
+
+// The windows and the clearing after a change read the output flag, so a run must leave it as its outcome says:
+// set once the output was built, and cleared when a later run is cancelled (its output window emptied).
+TEST_F(RunDriverTest, TheOutputFlagFollowsWhetherTheRunBuiltItsOutput) {
+    OutputControl.OutputExists = 0;
+    ASSERT_TRUE(run().OutputExists);
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+
+    extendedTime(10, 1);
+    net.solveStatuses = {0, 0, -3};
+    EXPECT_TRUE(run().Cancelled);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(shell.cleared, 1);
 }
 
 TEST_F(RunDriverTest, RunTimeErrorNineIsRetriedOnceAfterTheExtendedCheck) {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "files/OutputControl.h"
+
 namespace GRAPHICS {
 
-// Set when the model file was of another version and converted on opening: the next clearing resets the object
-// states even though no output exists.
-inline int16_t OutputConverted = 0;
-// Set when the current results were taken from the current scenario's archive as the scenario was loaded.
-inline int16_t OutputFromArchive = 0;
+// The converted and archive flags: opening a model and loading a scenario set them, the clearing resets them.
+using ::OutputConverted;
+using ::OutputFromArchive;
 
 // -1 when the user cancelled the change, 0 when it may go on. Asks only while output exists (or askWithoutOutput
 // is set) and "ConfirmClear" is on; ticking the box switches the question off.

@@ -27,8 +27,8 @@ std::array<int16_t, kCheckListItems> ModelChecklistStatuses();
 // After a model was opened: the main window takes that check list and the model's analysis type.
 void ShowModelChecklist();
 
-// What the Workspace, Graph Results and Visual Report windows tell the shell of themselves; each window installs
-// it when it exists. Without one every answer is the empty window's.
+// What the Workspace, Graph Results and Visual Report windows tell the shell of themselves; the start-up installs
+// the answers of the windows that exist. Without one every answer is the empty window's.
 class PrimaryWindowStates {
 public:
     virtual ~PrimaryWindowStates() = default;
