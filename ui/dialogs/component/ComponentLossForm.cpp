@@ -175,15 +175,7 @@ void ComponentLossForm::CollectJctData() {
     CollectConstraints(type);
     CollectOptimizeFlag();
     // The curve's X-Y points entered in the curve-fit dialog go into the shared raw data sets.
-    const CJctCommon* stored = ModelJunction();
-    if (!TempRawData || rawDataChoice_ < 1) {
-        if (stored && FormJctObj->RawDataFileName != stored->RawDataFileName &&
-            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
-            rawDataChoice_ = 4;
-    } else {
-        COMPDATA::ApplyRawDataSetChange(*TempRawData, rawDataChoice_);
-        FormJctObj->RawDataFileName = TempRawData->RefKey;
-    }
+    CollectCurveSet(TempRawData.get(), rawDataChoice_);
     DetachChangedCustomData();
 }
 
@@ -231,13 +223,7 @@ void ComponentLossForm::ValidateFrameEntries(bool& failed) {
 }
 
 bool ComponentLossForm::AskRawDataOption() {
-    rawDataChoice_ = 0;
-    if (!TempRawData) return true;
-    const CJctCommon* model = ModelJunction();
-    COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", rawDataChoice_,
-                                     model ? model->Number() : int16_t{0});
-    if (rawDataChoice_ != COMPDATA::kRawDataDeclined) return true;
-    rawDataChoice_ = 0;
+    if (AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) return true;
     entriesValid_ = false;
     return false;
 }

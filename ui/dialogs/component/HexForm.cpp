@@ -596,14 +596,7 @@ bool HexForm::ValidateForm() {
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
     const CJctCommon* model = ModelJunction();
     const int16_t number = model ? model->Number() : int16_t{0};
-    rawDataChoice_ = 0;
-    if (TempRawData) {
-        COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", rawDataChoice_, number);
-        if (rawDataChoice_ == COMPDATA::kRawDataDeclined) {
-            rawDataChoice_ = 0;
-            entriesValid_ = false;
-        }
-    }
+    if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) entriesValid_ = false;
     heatRawDataChoice_ = 0;
     if (TempHeatRawData) {
         COMPDATA::AskRawDataChangeOption(*TempHeatRawData, "variable heat rate raw data set", heatRawDataChoice_, number);
@@ -660,15 +653,7 @@ void HexForm::CollectJctData() {
     CollectBaseArea(h);
     CollectLossMultipliers(h);
     CollectOptimizeFlag();
-    const CJctCommon* stored = ModelJunction();
-    if (!TempRawData || rawDataChoice_ < 1) {
-        if (stored && FormJctObj->RawDataFileName != stored->RawDataFileName &&
-            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
-            rawDataChoice_ = 4;
-    } else {
-        COMPDATA::ApplyRawDataSetChange(*TempRawData, rawDataChoice_);
-        FormJctObj->RawDataFileName = TempRawData->RefKey;
-    }
+    CollectCurveSet(TempRawData.get(), rawDataChoice_);
     if (TempHeatRawData && heatRawDataChoice_ >= 1) {
         COMPDATA::ApplyRawDataSetChange(*TempHeatRawData, heatRawDataChoice_);
         h.HeatRateRawDataFileName = TempHeatRawData->RefKey;

@@ -302,16 +302,7 @@ bool SprayForm::ValidateForm() {
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_SpargerHoles, "Number of Holes", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
-    rawDataChoice_ = 0;
-    if (TempRawData) {
-        const CJctCommon* model = ModelJunction();
-        COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", rawDataChoice_,
-                                         model ? model->Number() : int16_t{0});
-        if (rawDataChoice_ == COMPDATA::kRawDataDeclined) {
-            rawDataChoice_ = 0;
-            entriesValid_ = false;
-        }
-    }
+    if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) entriesValid_ = false;
     if (failed || !entriesValid_) rawDataChoice_ = 0;
     return !failed && entriesValid_;
 }
@@ -366,15 +357,7 @@ void SprayForm::CollectJctData() {
     CollectConstraints(s);
     CollectOptimizeFlag();
     CollectTransientData();
-    const CJctCommon* stored = ModelJunction();
-    if (!TempRawData || rawDataChoice_ < 1) {
-        if (stored && FormJctObj->RawDataFileName != stored->RawDataFileName &&
-            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
-            rawDataChoice_ = 4;
-    } else {
-        COMPDATA::ApplyRawDataSetChange(*TempRawData, rawDataChoice_);
-        FormJctObj->RawDataFileName = TempRawData->RefKey;
-    }
+    CollectCurveSet(TempRawData.get(), rawDataChoice_);
     DetachChangedCustomData();
 }
 

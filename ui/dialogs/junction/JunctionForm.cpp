@@ -9,12 +9,14 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/Preferences.h"
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -732,4 +734,27 @@ void JunctionForm::FollowCurveSetChange(const CJctCommon& target, int16_t& rawDa
     DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
     if (RawDataManager)
         RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
+}
+
+bool JunctionForm::AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawDataAnswer) {
+    rawDataAnswer = 0;
+    if (!edited) return true;
+    const CJctCommon* model = ModelJunction();
+    COMPDATA::AskRawDataChangeOption(*edited, "variable loss raw data set", rawDataAnswer,
+                                     model ? model->Number() : int16_t{0});
+    if (rawDataAnswer != COMPDATA::kRawDataDeclined) return true;
+    rawDataAnswer = 0;
+    return false;
+}
+
+void JunctionForm::CollectCurveSet(CRawDataSet* edited, int16_t& rawDataAnswer) {
+    if (!edited || rawDataAnswer < 1) {
+        const CJctCommon* stored = ModelJunction();
+        if (stored && !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, stored->RawDataFileName) &&
+            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
+            rawDataAnswer = 4;
+        return;
+    }
+    COMPDATA::ApplyRawDataSetChange(*edited, rawDataAnswer);
+    FormJctObj->RawDataFileName = edited->RefKey;
 }

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class CRawDataSet;
+
 class CCustomJct;
 
 // What a junction dialog is: its form name and caption, the junction type, the tab captions as stored and the
@@ -183,6 +185,12 @@ protected:
     // scenario records the junction when the set was replaced (raw-data answer 1 or 4) or dropped, which
     // makes the answer 4.
     void ReleaseReplacedCurveSetReference(const CJctCommon* model);
+    // The user's answer for a curve set edited in the curve-fit dialog (null: none edited, answer 0); false when
+    // the user declined, which keeps the dialog open.
+    bool AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawDataAnswer);
+    // An edited set goes into the shared raw data sets under that answer; without one, a set named otherwise
+    // than the model junction's counts as replaced (answer 4).
+    void CollectCurveSet(CRawDataSet* edited, int16_t& rawDataAnswer);
     void FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer);
 
 private:

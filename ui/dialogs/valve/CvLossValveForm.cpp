@@ -347,27 +347,13 @@ void CvLossValveForm::ValidateLossData(bool& failed, const char* xtName) {
 }
 
 bool CvLossValveForm::AskRawData(bool& failed) {
-    TempRawDataOverwrite = 0;
-    if (!TempRawData) return true;
-    const CJctCommon* model = ModelJunction();
-    COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", TempRawDataOverwrite,
-                                     model ? model->Number() : int16_t{0});
-    if (TempRawDataOverwrite != COMPDATA::kRawDataDeclined) return true;
-    TempRawDataOverwrite = 0;
+    if (AskCurveSetAnswer(TempRawData.get(), TempRawDataOverwrite)) return true;
     failed = true;
     return false;
 }
 
 void CvLossValveForm::CollectRawData() {
-    const CJctCommon* stored = ModelJunction();
-    if (!TempRawData || TempRawDataOverwrite < 1) {
-        if (stored && !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, stored->RawDataFileName) &&
-            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
-            TempRawDataOverwrite = 4;
-        return;
-    }
-    COMPDATA::ApplyRawDataSetChange(*TempRawData, TempRawDataOverwrite);
-    FormJctObj->RawDataFileName = TempRawData->RefKey;
+    CollectCurveSet(TempRawData.get(), TempRawDataOverwrite);
 }
 
 bool CvLossValveForm::CheckCollectedData(const CJctCommon* model) {

@@ -624,16 +624,7 @@ bool ValveForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     if (TXT_UserBaseArea.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
-    rawDataChoice_ = 0;
-    if (TempRawData) {
-        const CJctCommon* model = ModelJunction();
-        COMPDATA::AskRawDataChangeOption(*TempRawData, "variable loss raw data set", rawDataChoice_,
-                                         model ? model->Number() : int16_t{0});
-        if (rawDataChoice_ == COMPDATA::kRawDataDeclined) {
-            rawDataChoice_ = 0;
-            failed = true;
-        }
-    }
+    if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) failed = true;
     return !failed;
 }
 
@@ -720,15 +711,7 @@ void ValveForm::CollectJctData() {
     CollectOptimizeFlag();
     CollectTransientData();
     // The curve's X-Y points entered in the curve-fit dialog go into the shared raw data sets.
-    const CJctCommon* stored = ModelJunction();
-    if (!TempRawData || rawDataChoice_ < 1) {
-        if (stored && FormJctObj->RawDataFileName != stored->RawDataFileName &&
-            CommonStrings::IsStringDefined(FormJctObj->RawDataFileName))
-            rawDataChoice_ = 4;
-    } else {
-        COMPDATA::ApplyRawDataSetChange(*TempRawData, rawDataChoice_);
-        FormJctObj->RawDataFileName = TempRawData->RefKey;
-    }
+    CollectCurveSet(TempRawData.get(), rawDataChoice_);
     DetachChangedCustomData();
 }
 
