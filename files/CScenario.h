@@ -294,6 +294,9 @@ private:
     void storeAsDifferences(CScenarioManager& manager, const std::vector<std::string>& jctRecords,
                             const std::vector<std::string>& pipeRecords);
     int16_t ownIndex() const;
+    // The applied goal seek records' IDs taken from the working model, and given back to it.
+    void recordAppliedGoalSeekRecords();
+    void applyGoalSeekRecords() const;
     bool isFullBuild(bool forceFullBuild, bool testDisconnected = true) const;
 
     bool disconnected_ = false;

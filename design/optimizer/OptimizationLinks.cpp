@@ -3,6 +3,7 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "files/SettingsRecords.h"
 
 namespace Optimization {
@@ -31,6 +32,8 @@ void ConnectOptimizationData() {
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
     Link<OptimizationObjective>::set(&objective);
+    static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords;
+    Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
 }
 
 }  // namespace Optimization

@@ -25,7 +25,8 @@ public:
     int32_t ObjectiveCategory() const override;
 };
 
-// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above.
+// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above and the
+// scenarios' goal-seek records.
 void ConnectOptimizationData();
 
 }  // namespace Optimization

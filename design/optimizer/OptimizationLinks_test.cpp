@@ -4,6 +4,7 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "files/SettingsRecords.h"
 
 namespace {
@@ -40,3 +41,23 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
 }
 
 }  // namespace
+
+namespace optimization_links_scenarios {
+
+TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
+    records.ApplyRecords({1}, {1});
+    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::VqkManager;
+    for (int k = 0; k < 3; ++k) manager.VariableObj(manager.AddVariable())->VariableID = manager.GetNextVaraibleIDToUse();
+    for (int k = 0; k < 2; ++k) manager.GoalObj(manager.AddGoal())->GoalID = manager.GetNextGoalIDToUse();
+    manager.VariableObj(2)->Apply = true;  // switched off by the scenario that does not list it
+    records.ApplyRecords({3, 9, 1}, {2});  // 9 belongs to no variable
+    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
+    EXPECT_FALSE(manager.VariableObj(2)->Apply);
+    GoalSeek::VqkManager.reset();
+}
+
+}  // namespace optimization_links_scenarios
