@@ -89,17 +89,19 @@ bool listsLossId(const CUniquePipe& unique, const std::string& text) {
 
 // A knowledge-base item belongs to a unique pipe that lists its pipe, or that stands for a range set its pipe is
 // sized from although the pipe itself is no member.
-bool kBaseItemBelongs(const CCostItem& item, const CUniquePipe& unique, const std::unordered_set<int16_t>& members) {
-    if (item.ObjTag > 0 && members.count(item.ObjTag) != 0) return true;
+struct GroupMembers {
+    std::unordered_set<int16_t> pipes;
+    std::vector<const PipeSizeRangeSet*> sets;
+};
+
+bool kBaseItemBelongs(const CCostItem& item, const GroupMembers& members) {
+    if (item.ObjTag > 0 && members.pipes.count(item.ObjTag) != 0) return true;
+    if (members.sets.empty()) return false;
     const int16_t p = WORKMOD::GetPipeIndexByNumber(item.ObjTag);
     if (p < 1 || p > NumPipes || static_cast<size_t>(p) >= Pipes.size()) return false;
     const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-    for (int16_t k = 1; k <= unique.NumPipes(); ++k) {
-        const int16_t entry = unique.PipeNumber(k);
-        if (entry >= 0) continue;
-        const PipeSizeRangeSet* set = setAt(static_cast<int16_t>(-entry));
-        if (set != nullptr && pipe.PipeSizeRangeName == set->RangeName) return true;
-    }
+    for (const PipeSizeRangeSet* set : members.sets)
+        if (pipe.PipeSizeRangeName == set->RangeName) return true;
     return false;
 }
 
@@ -222,14 +224,18 @@ void PrepareUniquePipeCosts() {
         const int16_t material = unique.GetMSTPartIndex(1), size = unique.GetMSTPartIndex(2),
                       type = unique.GetMSTPartIndex(3);
         unique.CostDataAvailable = 0;
-        std::unordered_set<int16_t> members;
-        for (int16_t k = 1; k <= unique.NumPipes(); ++k)
-            if (unique.PipeNumber(k) > 0) members.insert(unique.PipeNumber(k));
+        GroupMembers members;
+        for (int16_t k = 1; k <= unique.NumPipes(); ++k) {
+            const int16_t entry = unique.PipeNumber(k);
+            if (entry > 0) members.pipes.insert(entry);
+            else if (const PipeSizeRangeSet* set = entry < 0 ? setAt(static_cast<int16_t>(-entry)) : nullptr)
+                members.sets.push_back(set);
+        }
         for (const ItemParts& parts : items) {
             const CCostItem& item = *parts.item;
             bool taken = false;
             if (item.IsKBaseCost) {
-                taken = kBaseItemBelongs(item, unique, members) && unique.IsCostDBUsed(item.CostDBDesc);
+                taken = kBaseItemBelongs(item, members) && unique.IsCostDBUsed(item.CostDBDesc);
             } else if (partsMatch(parts, material, size, type)) {
                 taken = true;
                 if (item.RefersToType == RefersTo::Pipe || item.RefersToType == RefersTo::Fitting)
