@@ -9,6 +9,7 @@
 #include "design/cost/CostVocabulary.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationFileSections.h"
+#include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Link.h"
@@ -143,6 +144,29 @@ TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber
     EXPECT_EQ(lines[23], thirty + " - Material");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 24, lines.begin() + 27), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(lines.back(), thirty);
+}
+
+// A loaded scenario that is priced gets its costs without a run: the unique pipes' items and the junctions'.
+TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
+    pipe(1, "2 inch");
+    gate(30);
+    auto valveCost = std::make_shared<Optimization::CCostItem>();
+    valveCost->RefersToType = RefersTo::Junction;
+    valveCost->RefersToName = "Check Valve, Gate";
+    valveCost->CostDBDesc = "Plant";
+    valveCost->CostType = 1;
+    JctCostMgr.AddKBaseItem(valveCost);
+    JunctionAt(1)->CustomName = "Gate";
+    JunctionAt(1)->ClearAllCostDBs(false);
+    JunctionAt(1)->AddCostDB("%ALL%", false);
+    ScenarioCosts costs;
+    costs.SetPipeCosts();
+    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 1);
+    EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    costs.SetJunctionCosts();
+    ASSERT_EQ(JunctionAt(1)->NumCostItems(), 1);
+    EXPECT_EQ(JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));
+    EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "nothing is shown";
 }
 
 }  // namespace
