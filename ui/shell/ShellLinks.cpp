@@ -308,6 +308,11 @@ int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption
     return MessageWindows::ShowYesNoCancelWithArray(caption, upperLabel, lowerLabel, lines);
 }
 
+void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
+}
+
 void AutoSaveControl::SetInterval(int16_t minutes) {
     if (CAutoSave* autoSave = AutoSave()) autoSave->SetInterval(minutes);
 }

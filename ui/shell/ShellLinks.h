@@ -180,6 +180,12 @@ public:
     bool VerifyCustomJunctions(const std::vector<int16_t>&) override { return false; }
 };
 
+// A scenario whose stored results could not be put back shows none: the one clearing, without a question.
+class ScenarioResultsClearingShell : public ScenarioResultsClearing {
+public:
+    void ClearResultsAfterFailedRestore() override;
+};
+
 class AutoSaveControl : public IOFILES::AutoSaveControl {
 public:
     void SetInterval(int16_t minutes) override;
