@@ -5,11 +5,10 @@
 
 namespace StartUp {
 
-// The workspace's selection and its annotations, groups and bookmarks come from the workspace model, whether or
-// not its window exists; the Graph Results window (primary window 4, once made) answers whether it holds a drawn
-// graph. The answers of windows
-// the program does not make yet (the workspace window's zoom, picture and tooltips, the visual report) stay the
-// empty window's.
+// The workspace's selection, zoom and its annotations, groups and bookmarks come from the workspace model, whether
+// or not its window exists; the Graph Results window (primary window 4, once made) answers whether it holds a drawn
+// graph and the Visual Report window (5) whether it holds a report, its zoom and its labels. Clearing the result
+// displays empties the graph and the report.
 class PrimaryWindowStateAnswers final : public SHELL::PrimaryWindowStates {
 public:
     int SelectedPipes() const override;
@@ -19,6 +18,13 @@ public:
     int Groups() const override;
     int Bookmarks() const override;
     bool GraphDrawn() const override;
+    float WorkspaceZoom() const override;
+    float ReportZoom() const override;
+    bool ReportDrawn() const override;
+    int VisualReportLabels() const override;
+    void ClearVisualReport() override;
+    void RedrawWorkspace() override;
+    void ResetOutputDisplays() override;
 };
 
 }  // namespace StartUp
