@@ -1,5 +1,9 @@
 #include "app/PrimaryWindowStateAnswers.h"
 
+#include "foundation/AppGlobals.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/CBookmark.h"
 #include "model/workspace/CGroup.h"
@@ -8,6 +12,8 @@
 #include "ui/graphs/GraphForm.h"
 #include "ui/report/VisualForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 
 namespace StartUp {
 
@@ -72,6 +78,41 @@ void PrimaryWindowStateAnswers::ResetOutputDisplays() {
         graph->LBL_Directions.setVisible(true);
     }
     ClearVisualReport();
+}
+
+void PrimaryWindowStateAnswers::SetToolboxTooltips(bool on) {
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    if (workspace == nullptr) return;
+    // types not offered keep their icon's text: they are never shown
+    for (int type : workspace->IMG_Toolbox.indexes())
+        if (Version::IsJctTypeAvailable(static_cast<int16_t>(type)))
+            workspace->IMG_Toolbox[type].setToolTipText(on ? COMPDATA::GetJunctionTypeName(static_cast<int16_t>(type)) : "");
+    workspace->IMG_Shortcuts.setToolTipText(on ? "Shows Workspace Keyboard Shortcuts" : "");
+    for (int i : {0, 1}) {
+        workspace->IMG_Toolbox_SelectionTool[i].setToolTipText(on ? "Selection Drawing Tool" : "");
+        workspace->IMG_Toolbox_PipeTool[i].setToolTipText(on ? "Pipe Drawing Tool" : "");
+        workspace->IMG_Toolbox_ZoomSelect[i].setToolTipText(on ? "Zoom Select Tool" : "");
+        workspace->IMG_Toolbox_Annotation[i].setToolTipText(on ? "Annotation Tool" : "");
+    }
+}
+
+void PrimaryWindowStateAnswers::SetJunctionTooltips(bool on) {
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    if (workspace == nullptr) return;
+    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
+        const CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+        if (jct == nullptr || jct->ImageIndex <= 0 || !workspace->IMG_Junction.exists(jct->ImageIndex)) continue;
+        workspace->IMG_Junction[jct->ImageIndex].setToolTipText(on ? COMPDATA::GetJunctionTypeName(jct->JctType) : "");
+    }
+}
+
+std::string PrimaryWindowStateAnswers::BackgroundPicturePath() const {
+    const WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    return workspace != nullptr ? workspace->BackgroundPicturePath() : std::string();
+}
+
+void PrimaryWindowStateAnswers::SetBackgroundPicturePath(const std::string& path) {
+    if (WorkspaceForm* workspace = SHELL::WorkspaceWindow()) workspace->BackgroundPicturePath(path);
 }
 
 }  // namespace StartUp

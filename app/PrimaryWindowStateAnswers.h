@@ -8,7 +8,8 @@ namespace StartUp {
 // The workspace's selection, zoom and its annotations, groups and bookmarks come from the workspace model, whether
 // or not its window exists; the Graph Results window (primary window 4, once made) answers whether it holds a drawn
 // graph and the Visual Report window (5) whether it holds a report, its zoom and its labels. Clearing the result
-// displays empties the graph and the report.
+// displays empties the graph and the report. The tooltips and the background picture are the Workspace window's;
+// before it exists there are none to set.
 class PrimaryWindowStateAnswers final : public SHELL::PrimaryWindowStates {
 public:
     int SelectedPipes() const override;
@@ -25,6 +26,10 @@ public:
     void ClearVisualReport() override;
     void RedrawWorkspace() override;
     void ResetOutputDisplays() override;
+    void SetToolboxTooltips(bool on) override;
+    void SetJunctionTooltips(bool on) override;
+    std::string BackgroundPicturePath() const override;
+    void SetBackgroundPicturePath(const std::string& path) override;
 };
 
 }  // namespace StartUp

@@ -7,6 +7,12 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "ui/report/VisualForm.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Renderer.h"
+#include "ui/shell/ShellTestFixture.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/shell/PRIMARY.h"
 
@@ -123,6 +129,64 @@ TEST_F(WindowStateAnswers, ResetOutputDisplaysEmptiesTheGraphAndTheReport) {
     Link<WorkspaceActions>::Scoped installed{&workspace};
     states.RedrawWorkspace();
     EXPECT_EQ(workspace.calls, (std::vector<std::string>{"redraw 0 0 0 status"}));
+}
+
+class WorkspaceWindowAnswers : public shell_test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        IOFILES::SetupGlobalPaths();
+        StartForm start;
+        start.SetInitialFileNames();
+        SHELL::CreateMainWindow();
+        WORKMOD::InitializeProjectObjects();
+        WORKMOD::SetupNewProject();
+    }
+    void TearDown() override {
+        SHELL::ReleaseWorkspaceWindow();
+        ShellFixture::TearDown();
+    }
+};
+
+// Switching the toolbox tooltips off empties every offered junction icon's and the tool images' texts; on gives
+// back the type names and the tools' captions.
+TEST_F(WorkspaceWindowAnswers, ToolboxTooltipsFollowTheSwitch) {
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    ASSERT_NE(workspace, nullptr);
+    StartUp::PrimaryWindowStateAnswers states;
+    states.SetToolboxTooltips(false);
+    int offered = 0;
+    for (int type : workspace->IMG_Toolbox.indexes()) {
+        if (!Version::IsJctTypeAvailable(static_cast<int16_t>(type))) continue;
+        ++offered;
+        EXPECT_EQ(workspace->IMG_Toolbox[type].toolTipText(), "") << type;
+    }
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(workspace->IMG_Shortcuts.toolTipText(), "");
+    EXPECT_EQ(workspace->IMG_Toolbox_PipeTool[1].toolTipText(), "");
+
+    states.SetToolboxTooltips(true);
+    EXPECT_EQ(workspace->IMG_Toolbox[1].toolTipText(), COMPDATA::GetJunctionTypeName(1));
+    EXPECT_EQ(workspace->IMG_Shortcuts.toolTipText(), "Shows Workspace Keyboard Shortcuts");
+    EXPECT_EQ(workspace->IMG_Toolbox_ZoomSelect[1].toolTipText(), "Zoom Select Tool");
+    EXPECT_EQ(workspace->IMG_Toolbox_Annotation[0].toolTipText(), "Annotation Tool");
+}
+
+// File > Load Background Picture reaches the window, and unloading it removes it.
+TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
+    StartUp::PrimaryWindowStateAnswers states;
+    EXPECT_EQ(states.BackgroundPicturePath(), "");
+    platform::canvas::Canvas drawing(300, 150);
+    drawing.Box(0, 0, 300, 150, platform::canvas::RGB(0, 0, 200), true);
+    const std::string picture = (temp.path() / "Plant.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing.snapshot(), picture).ok);
+
+    states.SetBackgroundPicturePath(picture);
+    EXPECT_TRUE(SHELL::WorkspaceWindow()->BackgroundPictureExists());
+    EXPECT_EQ(states.BackgroundPicturePath(), picture);
+    states.SetBackgroundPicturePath("");
+    EXPECT_FALSE(SHELL::WorkspaceWindow()->BackgroundPictureExists());
+    EXPECT_EQ(states.BackgroundPicturePath(), "");
 }
 
 }  // namespace
