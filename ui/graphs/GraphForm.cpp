@@ -10,6 +10,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommandBar.h"
@@ -313,7 +314,10 @@ void GraphForm::TimerAnimation(bool on) {
     timerAnimation_ = on;
     if (!on) return;
     // The frames run on the user-interface thread; Pause and Stop set their flags between frames.
-    while (!finished_ && !stopRequested_ && !pauseRequested_) StepAnimation(true);
+    while (!finished_ && !stopRequested_ && !pauseRequested_) {
+        StepAnimation(true);
+        platform::DoEvents();
+    }
     timerAnimation_ = false;
     if (finished_) AnimationMode(4);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "files/SettingsRecords.h"
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "ui/graphs/GraphWindowLinks.h"
@@ -84,6 +85,24 @@ TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
     TransientControl.TotalSteps = 0;
     form.SetupTimeSlider();
     EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
+}
+
+// Pause pressed while the animation plays takes effect between frames: the loop hands over to pending events
+// after every frame.
+TEST_F(GraphWindowTest, PauseDuringPlayStopsAfterTheCurrentFrame) {
+    TransientControl.TotalSteps = 100;
+    TransientControl.Frequency = 1;
+    form.AnimationMode(1);
+    form.SLD_AnimateSpeed.setValue(0);
+    int frames = 0;
+    platform::ScopedEventPump pump([&] {
+        if (++frames == 3) form.AnimationMode(3);
+    });
+    form.AnimationMode(2);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(form.SLD_AnimateTime.value(), 3);
+    EXPECT_EQ(form.AnimationMode(), 3);
+    EXPECT_FALSE(form.TimerAnimation());
 }
 
 TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
