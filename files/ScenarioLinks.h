@@ -197,3 +197,16 @@ public:
     // After a scenario's objects are loaded: the records' object positions and the workspace marks.
     virtual void SetObjectIndices() = 0;
 };
+
+// The goal seek variables' and goals' entries in a scenario's stored results (the records belong to the goal seek
+// model above this layer). Fallback: no entries are stored and none is restored.
+class ScenarioGoalSeekResults {
+public:
+    virtual ~ScenarioGoalSeekResults() = default;
+    // One entry per variable and per goal, in list order; each begins with the record's ID.
+    virtual std::vector<std::string> VariableEntries() const = 0;
+    virtual std::vector<std::string> GoalEntries() const = 0;
+    // The applied record of the entry's ID takes its results back from the entry; other entries are passed over.
+    virtual void UnarchiveVariable(const std::string& entry) = 0;
+    virtual void UnarchiveGoal(const std::string& entry) = 0;
+};

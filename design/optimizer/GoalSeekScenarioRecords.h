@@ -14,4 +14,16 @@ public:
     void SetObjectIndices() override;
 };
 
+// The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its junction's
+// input value in solver units (as the last run left it); a restored applied variable gives that value back to its
+// junction. A goal's entry is its ID, its target value and the group member that held its maximum or minimum; a
+// restored applied goal takes that member back.
+class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
+public:
+    std::vector<std::string> VariableEntries() const override;
+    std::vector<std::string> GoalEntries() const override;
+    void UnarchiveVariable(const std::string& entry) override;
+    void UnarchiveGoal(const std::string& entry) override;
+};
+
 }  // namespace GoalSeek

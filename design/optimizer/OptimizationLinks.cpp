@@ -50,6 +50,8 @@ void ConnectOptimizationData() {
     Link<OptimizationObjective>::set(&objective);
     static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords;
     Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
+    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
+    Link<ScenarioGoalSeekResults>::set(&scenarioResults);
     static ScenarioCosts scenarioCosts;
     Link<SOLVMOD::ScenarioCostPreparation>::set(&scenarioCosts);
 }
