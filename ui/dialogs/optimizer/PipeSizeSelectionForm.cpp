@@ -132,7 +132,7 @@ void PipeSizeSelectionForm::OPT_Sort_Click(int index) {
         for (int16_t i = 1; i <= material.NumSizes(); ++i) {
             const CPipeSize& size = material.PipeSize(i);
             for (int16_t j = 1; j <= size.NumTypes(); ++j)
-                if (PIPEMod::IsSameScheduleName(size.PipeType(j).Name, name)) {
+                if (PIPEMod::IsSameScheduleName(name, size.PipeType(j).Name)) {
                     tree.Add(root, tvwChild, "R" + mt + "-" + std::to_string(i) + "-" + std::to_string(j), size.Name());
                     break;
                 }
