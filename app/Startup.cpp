@@ -21,6 +21,7 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -470,6 +471,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectOptimizationDialogs();
 }
 
 namespace {
@@ -598,6 +600,11 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectOptimizationDialogs() {
+    // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
+    OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
 }
 
 }  // namespace StartUp

@@ -31,6 +31,7 @@ OptimizationPanel::OptimizationPanel(JunctionForm& frame, int page)
     for (int i : BTN_SelectConstraint.indexes())
         BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
     LST_Constraints.on(Event::Click, [this](EventArgs&) { UpdateOptimizeTabIcon(CostOptionShown()); });
+    BTN_Constraints.on(Event::Click, [this](EventArgs&) { BTN_Constraints_Click(); });
     // Until the optimizer registers its summary window the button does nothing.
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
         if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(frame_);
@@ -68,4 +69,13 @@ void OptimizationPanel::BTN_SelectConstraint_Click(int index) {
 void OptimizationPanel::UpdateOptimizeTabIcon(int costOption) {
     Junction::UpdateOptimizationTabIcon(frame_.TAB_Specs, static_cast<int16_t>(costOption - 1),
                                         static_cast<int16_t>(costOption), HasConstraintSelection() ? 1 : 0);
+}
+
+void OptimizationPanel::BTN_Constraints_Click() {
+    OptimizerSets* sets = OptimizerSetsLink::get();
+    if (!sets) return;
+    std::string shown;
+    for (int i = 0; i < LST_Constraints.listCount() && shown.empty(); ++i)
+        if (LST_Constraints.selected(i)) shown = LST_Constraints.list(i);
+    sets->ShowJunctionOptimizationParameters(frame_, OptimizationJctType(), shown);
 }

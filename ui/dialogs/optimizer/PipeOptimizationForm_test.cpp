@@ -12,6 +12,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "ui/dialogs/optimizer/DuctSizeForm.h"
+#include "ui/dialogs/optimizer/OptimizerSetsService.h"
 #include "ui/dialogs/optimizer/PipeSizeSelectionForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -307,6 +308,23 @@ TEST_F(PipeOptimizationDialog, ASavedSetLoadsBackOnlyIntoAModelWithoutIt) {
     script.expectMessage("This is not a valid Size Range Set file");
     form->BTN_EditRangeSet.user().click();
     EXPECT_EQ(PipeSizeRanges.size(), 2u);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet) {
+    addRangeSet("A", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
+    addRangeSet("B", "Steel", {{"1 inch", "XS"}, {"3 inch", "XS"}});
+    platform::ui::Form owner("Owner");
+    owner.Show();
+    script.onModal<PipeOptimizationForm>([](PipeOptimizationForm& f) {
+        EXPECT_EQ(f.SSTab.currentTab(), 0);
+        EXPECT_EQ(f.ShownRangeSetIndex, 2);
+        EXPECT_EQ(texts(f.LST_PipeSizes), (std::vector<std::string>{"1 inch, XS", "3 inch, XS"}));
+        f.BTN_Cancel.user().click();
+    });
+    OptimizerDialogs::OptimizerSetsService service;
+    service.ShowPipeOptimizationParameters(owner, "B");
+    EXPECT_EQ(service.PipeSizeRangeNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(script.done());
 }
 
