@@ -51,6 +51,12 @@ public:
         (void)jctType;
         (void)constraintSet;
     }
+    // The main window's Optimization commands by tool id: 1401 pipe, 1402 compressor, 1403 control valve and 1404
+    // general junction parameters, 1406 Link Selected Pipes; shown modally with the main window as owner.
+    virtual void RunOptimizationCommand(int32_t toolId, platform::ui::Form* owner) {
+        (void)toolId;
+        (void)owner;
+    }
 };
 
 // The optimization summary window, shown modally over a dialog.

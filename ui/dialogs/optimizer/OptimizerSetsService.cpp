@@ -9,6 +9,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "platform/ui/Form.h"
 #include "ui/dialogs/optimizer/JunctionOptimizationForms.h"
+#include "ui/dialogs/optimizer/LinkPipesForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
 
 #include <memory>
@@ -96,6 +97,20 @@ void OptimizerSetsService::ShowJunctionOptimizationParameters(Form& over, int16_
     const int entry = dialog->LST_ConstraintDataSets.indexOf(constraintSet);
     if (!constraintSet.empty() && entry >= 0) dialog->LST_ConstraintDataSets.setListIndex(entry);
     showOver(*dialog, over);
+}
+
+void OptimizerSetsService::RunOptimizationCommand(int32_t toolId, Form* owner) {
+    std::unique_ptr<Form> dialog;
+    switch (toolId) {
+    case 1401: dialog = std::make_unique<PipeOptimizationForm>(); break;
+    case 1402: dialog = std::make_unique<CompressorOptimizationForm>(); break;
+    case 1403: dialog = std::make_unique<ControlValveOptimizationForm>(); break;
+    case 1404: dialog = std::make_unique<GeneralJunctionOptimizationForm>(); break;
+    case 1406: ShowLinkSelectedPipes(owner); return;
+    default: return;
+    }
+    dialog->Show(vbModal, owner);
+    if (dialog->isLoaded()) dialog->Unload();
 }
 
 void ConnectOptimizerSets() {

@@ -19,6 +19,7 @@ public:
     void ShowPipeOptimizationParameters(platform::ui::Form& over, const std::string& rangeSet) override;
     void ShowJunctionOptimizationParameters(platform::ui::Form& over, int16_t jctType,
                                             const std::string& constraintSet) override;
+    void RunOptimizationCommand(int32_t toolId, platform::ui::Form* owner) override;
 };
 
 }  // namespace OptimizerDialogs

@@ -328,6 +328,27 @@ TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(PipeOptimizationDialog, TheMainWindowCommandsOpenTheirDialogs) {
+    OptimizerDialogs::OptimizerSetsService service;
+    const struct {
+        int32_t tool;
+        const char* caption;
+    } cases[] = {{1401, "Pipe Optimization Parameters"},
+                 {1402, "Compressor Optimization Parameters"},
+                 {1403, "Control Valve Optimization Parameters"},
+                 {1404, "General Junction Optimization Parameters"}};
+    for (const auto& c : cases) {
+        std::string shown;
+        script.onModal<ConstraintSetsDialog>([&shown](ConstraintSetsDialog& f) {
+            shown = f.caption();
+            f.BTN_Cancel.user().click();
+        });
+        service.RunOptimizationCommand(c.tool, nullptr);
+        EXPECT_EQ(shown, c.caption);
+    }
+    EXPECT_TRUE(script.done());
+}
+
 // ---- the size selection dialogs ----
 
 class SizeSelection : public PipeOptimizationDialog {
