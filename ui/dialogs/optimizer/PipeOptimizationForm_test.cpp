@@ -128,11 +128,14 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
     EXPECT_EQ(texts(form->LST_CostsInfo),
               (std::vector<std::string>{"=== COST DATABASES USED ===", "All connected cost databases"}));
     EXPECT_EQ(form->ShownRangeSetIndex, 2);
-    // Another set shown: the empty new set still stops OK.
+    // The material of a set still without sizes is an edit of its own.
+    form->CMB_PipeMaterials.user().choose("Coil");
     form->LST_PipeSizeRangeDataSets.user().choose("Old");
+    EXPECT_EQ(PipeSizeRanges[1].MaterialName, "Coil");
     script.expectMessage("Pipe Size Ranges must have at least 2 pipes");
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(form->SSTab.currentTab(), 0);
     // A name in use is refused.
     script.onModal<NameForm>([](NameForm& f) {
         f.TXT_Name.user().type("Old");
@@ -259,6 +262,31 @@ TEST_F(PipeOptimizationDialog, RenameCarriesThePipesAndCancelRestoresThem) {
     form->BTN_Cancel.user().click();
     EXPECT_EQ(PipeSizeRanges[0].RangeName, "A");
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "A");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUntilCancel) {
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Drop");
+    CPipe& twice = addPipe(1);
+    twice.ConstraintNames = {"Velocity", "Drop", "Velocity"};
+    addPipe(2).ConstraintNames = {"Drop"};
+    auto form = open();
+    form->SSTab.user().choose(1);
+    form->LST_ConstraintDataSets.user().choose("Velocity");
+    script.expectPopup("").pick(1);
+    script.onModal<InfoForm>([](InfoForm& info) {
+        EXPECT_EQ(info.caption(), "Delete Pipe Constraint Set");
+        EXPECT_EQ(info.LST_Info.list(0), "This pipe constraint set is being used by 2 pipes.");
+        EXPECT_EQ(info.LST_Info.list(3), "P1   (Pipe)");
+        info.BTN_OK.user().click();
+    });
+    form->BTN_EditConstraintSet.user().click();
+    EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
+    EXPECT_EQ(Optimization::PipeConstraintMgr.NumConstraintSets(), 1);
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
+    EXPECT_EQ(Optimization::PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(script.done());
 }
 
