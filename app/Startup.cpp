@@ -22,6 +22,7 @@
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
+#include "design/optimizer/PipeLinkText.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -607,6 +608,9 @@ void ConnectPrimaryWindowStates() {
 void ConnectOptimizationDialogs() {
     // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
     OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
+    // the pipe optimization table's link column ("Linked to P12")
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
 }  // namespace StartUp

@@ -430,8 +430,8 @@ void ConstraintSetsDialog::DeleteSelectedConstraintSet() {
         if (info.isLoaded()) info.Unload();
         if (cancelled) return;
         takeSnapshot();
-        // The lists were copied back by the snapshot's restore at most; walk the objects afresh.
-        for (const auto& user : ConstraintSetUsers()) {
+        // A list naming the set more than once loses every such entry: a removed place is looked at again.
+        for (const auto& user : users) {
             bool removed = false;
             for (int16_t i = 1; i <= user->NumConstraints();) {
                 if (user->ConstraintName(i) == name) {

@@ -86,7 +86,6 @@ void LinkPipesForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     FillLinkedGroupGrid();
     OPT_LinkSource[0].setValue(true);
-    if (CMB_LinkBasis.listCount() == 0 && CMB_LinkBasis.listIndex() < 0) OPT_LinkSource_Click(0);
     if (CountLinkBasisPipes() == 0) OPT_LinkSource[1].setEnabled(false);
     screen().setMousePointer(vbDefault);
 }

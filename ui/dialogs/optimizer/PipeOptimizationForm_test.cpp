@@ -12,6 +12,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "ui/dialogs/optimizer/DuctSizeForm.h"
+#include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 #include "ui/dialogs/optimizer/OptimizerSetsService.h"
 #include "ui/dialogs/optimizer/PipeSizeSelectionForm.h"
 #include "units/ParameterUnitPreferences.h"
@@ -375,6 +376,12 @@ TEST_F(PipeOptimizationDialog, TheMainWindowCommandsOpenTheirDialogs) {
         EXPECT_EQ(shown, c.caption);
     }
     EXPECT_TRUE(script.done());
+}
+
+TEST(OptimizerDialogLinks, StartUpInstallsTheOptimizersAnswerToTheDialogs) {
+    OptimizerSetsLink::Scoped kept{nullptr};
+    OptimizerDialogs::ConnectOptimizerSets();
+    EXPECT_NE(dynamic_cast<OptimizerDialogs::OptimizerSetsService*>(OptimizerSetsLink::get()), nullptr);
 }
 
 // ---- the size selection dialogs ----
