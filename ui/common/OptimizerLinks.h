@@ -35,9 +35,14 @@ public:
     }
     virtual std::vector<LinkChoice> LinkToCompressors() const { return {}; }
     virtual std::vector<LinkChoice> LinkToControlValves() const { return {}; }
-    // The compressor lists and the compressor constraint sets of the model, in their order.
+    // The compressor lists of the model, in their order.
     virtual std::vector<std::string> CompressorListNames() const { return {}; }
-    virtual std::vector<std::string> CompressorConstraintSetNames() const { return {}; }
+    // The constraint sets of a junction type's manager (17 compressors, 9 control valves, any other the general
+    // junctions), in their order.
+    virtual std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const {
+        (void)jctType;
+        return {};
+    }
     // The optimization parameter dialogs, shown modally over a dialog: the pipe dialog showing the named range
     // set, or the constraint sets of a junction type (17 compressors, 9 control valves, any other the general
     // junctions) showing the named set. Without an implementation nothing opens.

@@ -1173,7 +1173,7 @@ void CompressorForm::FillOptimizationLists(const std::string& list, const std::v
     const OptimizerSets* sets = OptimizerSetsLink::get();
     LST_Constraints.Clear();
     // Without the optimizer the list holds the compressor's own sets.
-    for (const std::string& name : sets ? sets->CompressorConstraintSetNames() : names) LST_Constraints.AddItem(name);
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(17) : names) LST_Constraints.AddItem(name);
     for (const std::string& name : names)
         if (const int i = LST_Constraints.indexOf(name); i >= 0) LST_Constraints.setSelected(i, true);
     const bool anyConstraints = LST_Constraints.listCount() > 0;

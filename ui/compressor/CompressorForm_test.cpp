@@ -1322,7 +1322,9 @@ struct FakeOptimizer : OptimizerSets {
     bool DependentDesignCasesEnabled() const override { return false; }
     std::vector<LinkChoice> LinkToCompressors() const override { return {{"4", 4}}; }
     std::vector<std::string> CompressorListNames() const override { return lists; }
-    std::vector<std::string> CompressorConstraintSetNames() const override { return sets; }
+    std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {
+        return jctType == 17 ? sets : std::vector<std::string>{};
+    }
     void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t jctType, const std::string&) override {
         EXPECT_EQ(jctType, 17);
         ++opened;

@@ -44,10 +44,15 @@ bool OptimizationPanel::HasConstraintSelection() const {
     return false;
 }
 
-void OptimizationPanel::ShowConstraints(const ValveConstraintNames& names) {
+void OptimizationPanel::ShowConstraints(const ValveConstraintNames& names) { listConstraintSets(names.ConstraintNames()); }
+
+void OptimizationPanel::listConstraintSets(const std::vector<std::string>& chosen) {
     LST_Constraints.Clear();
-    for (const std::string& name : names.ConstraintNames()) LST_Constraints.AddItem(name);
-    for (const std::string& name : names.ConstraintNames())
+    // The optimizer offers its manager's sets; without it the list holds the junction's own names.
+    const OptimizerSets* sets = OptimizerSetsLink::get();
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(OptimizationJctType()) : chosen)
+        LST_Constraints.AddItem(name);
+    for (const std::string& name : chosen)
         for (int i = 0; i < LST_Constraints.listCount(); ++i)
             if (TextBasics::equalsIgnoringCase(LST_Constraints.list(i), name)) LST_Constraints.setSelected(i, true);
     const bool any = LST_Constraints.listCount() > 0;
@@ -77,5 +82,11 @@ void OptimizationPanel::BTN_Constraints_Click() {
     std::string shown;
     for (int i = 0; i < LST_Constraints.listCount() && shown.empty(); ++i)
         if (LST_Constraints.selected(i)) shown = LST_Constraints.list(i);
+    std::vector<std::string> chosen;
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        if (LST_Constraints.selected(i)) chosen.push_back(LST_Constraints.list(i));
     sets->ShowJunctionOptimizationParameters(frame_, OptimizationJctType(), shown);
+    // Sets may have been created, renamed or deleted meanwhile.
+    listConstraintSets(chosen);
+    UpdateOptimizeTabIcon(CostOptionShown());
 }

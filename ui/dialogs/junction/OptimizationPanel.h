@@ -44,5 +44,7 @@ protected:
 private:
     void BTN_SelectConstraint_Click(int index);
     void BTN_Constraints_Click();
+    // The sets offered, the chosen names selected (case ignored).
+    void listConstraintSets(const std::vector<std::string>& chosen);
     JunctionForm& frame_;
 };

@@ -75,8 +75,10 @@ std::vector<std::string> OptimizerSetsService::CompressorListNames() const {
     return names;
 }
 
-std::vector<std::string> OptimizerSetsService::CompressorConstraintSetNames() const {
-    return setNames(Optimization::CompressorConstraintMgr);
+std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(int16_t jctType) const {
+    if (jctType == 17) return setNames(Optimization::CompressorConstraintMgr);
+    if (jctType == 9) return setNames(Optimization::ControlValveConstraintMgr);
+    return setNames(Optimization::JctConstraintMgr);
 }
 
 void OptimizerSetsService::ShowPipeOptimizationParameters(Form& over, const std::string& rangeSet) {

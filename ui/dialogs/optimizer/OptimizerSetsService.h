@@ -15,7 +15,7 @@ public:
     std::vector<LinkChoice> LinkToCompressors() const override;
     std::vector<LinkChoice> LinkToControlValves() const override;
     std::vector<std::string> CompressorListNames() const override;
-    std::vector<std::string> CompressorConstraintSetNames() const override;
+    std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override;
     void ShowPipeOptimizationParameters(platform::ui::Form& over, const std::string& rangeSet) override;
     void ShowJunctionOptimizationParameters(platform::ui::Form& over, int16_t jctType,
                                             const std::string& constraintSet) override;

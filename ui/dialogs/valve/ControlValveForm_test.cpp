@@ -295,9 +295,14 @@ struct RecordingOptimizerSets : OptimizerSets {
     bool DependentDesignCasesEnabled() const override { return false; }
     int16_t jctType = -1;
     std::string set;
+    std::vector<std::string> sets{"Max Open", "Min Drop", "Other"};
+    std::vector<std::string> JunctionConstraintSetNames(int16_t type) const override {
+        return type == 9 ? sets : std::vector<std::string>{};
+    }
     void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t type, const std::string& shown) override {
         jctType = type;
         set = shown;
+        sets = {"New", "Min Drop"};
     }
 };
 
@@ -309,9 +314,17 @@ TEST_F(ControlValveFormTest, OptParametersOpensTheControlValveSetsOnTheFirstChos
     OptimizerSetsLink::Scoped scoped(&sets);
     auto form = open<ControlValveForm>(1);
     form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Constraints.listCount(), 3);
+    EXPECT_FALSE(form->LST_Constraints.selected(2));
     form->BTN_Constraints.user().click();
     EXPECT_EQ(sets.jctType, 9);
     EXPECT_EQ(sets.set, "Max Open");
+    // The sets are read again; a deleted one is no longer offered, the others stay chosen.
+    ASSERT_EQ(form->LST_Constraints.listCount(), 2);
+    EXPECT_FALSE(form->LST_Constraints.selected(0));
+    EXPECT_TRUE(form->LST_Constraints.selected(1));
+    form->BTN_OK.user().click();
+    EXPECT_EQ(t().ConstraintNames(), (std::vector<std::string>{"Min Drop"}));
 }
 
 }  // namespace controlvalvetests
