@@ -6,7 +6,12 @@
 #include "foundation/ChangeCodes.h"
 #include "foundation/NumberText.h"
 #include "foundation/controls/CommonControls.h"
+#include "foundation/TextBasics.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctGlobalEdit.h"
+#include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/TextBox.h"
 #include "model/pipes/PipeGlobalEdit.h"
 #include "model/pipes/views/PipeEditGrid.h"
 
@@ -38,7 +43,7 @@ bool PipeEditGridRules::Restricted(int16_t kind) const {
     }
 }
 
-std::string PipeEditGridRules::ChoiceList(int16_t kind) const {
+std::string PipeEditGridRules::ChoiceList(const Grid&, int, int16_t kind) const {
     return CommonStrings::BuildPipeParamChoiceList(kind, Restricted(kind) ? 1 : 0);
 }
 
@@ -79,6 +84,40 @@ bool PipeEditGridRules::HighlightText(int16_t kind, const std::string& action, s
     return true;
 }
 
+// --- junction rules ---
+
+const CJctCommon* JctEditGridRules::templateJct() const {
+    if (template_) return template_;
+    return Junctions.empty() ? nullptr : Junctions[0].get();
+}
+
+bool JctEditGridRules::Restricted(const Grid& grid, int row, int16_t kind) const {
+    const CJctCommon* jct = templateJct();
+    const auto emptyBox = [](const TextBox* box) { return TextBasics::trimmed(box->text()).empty(); };
+    switch (kind) {
+    case 1: return !jct || jct->ShowNameNum == 0;
+    case 2: return !jct || jct->Notes.empty();
+    case 3: return CommonNumbers::ParseDouble(grid.textMatrix(row, kValueColumn)) == 0;
+    case 4:
+        if (CommonPressureBox) return emptyBox(CommonPressureBox);
+        return !jct || jct->InitialPressure <= 0;
+    case 5: return !jct || jct->IsAllCostDBsSelected(false) || jct->NumCostDBsUsed() == 0;
+    case 6: return !jct || jct->IsAllCostDBsSelected(true) || jct->NumEnergyCostDBsUsed() == 0;
+    case 7:
+        if (CommonTemperatureBox) return emptyBox(CommonTemperatureBox);
+        return !jct || jct->InitialTemperature <= 0;
+    default: return false;
+    }
+}
+
+std::string JctEditGridRules::ChoiceList(const Grid& grid, int row, int16_t kind) const {
+    return CommonStrings::BuildJctParamChoiceList(kind, Restricted(grid, row, kind) ? 1 : 0);
+}
+
+void JctEditGridRules::StoreActionChoice(int16_t kind, const std::string& action) {
+    if (kind >= 1 && kind <= 7) JctGlobalEditActions[static_cast<size_t>(kind)] = action;
+}
+
 // --- the grid ---
 
 GlobalEditGrid::GlobalEditGrid(Grid& grid, GlobalEditGridRules& rules) : grid_(grid), rules_(&rules) {
@@ -115,7 +154,7 @@ void GlobalEditGrid::beforeEdit(EventArgs& e) {
     } else if (col != kActionColumn || grid_.rowData(row) == 0) {
         e.cancel = true;
     } else if (const int16_t kind = KindOf(grid_, row); kind != 0) {
-        grid_.setComboList(rules_->ChoiceList(kind));
+        grid_.setComboList(rules_->ChoiceList(grid_, row, kind));
         if (rememberedRow_ == 0 && rememberedCol_ == 0) rememberedRow_ = row, rememberedCol_ = col;
     } else {
         e.cancel = true;

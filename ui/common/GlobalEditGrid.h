@@ -9,13 +9,17 @@
 #include "platform/ui/Grid.h"
 
 class CPipe;
+class CJctCommon;
+namespace platform::ui {
+class TextBox;
+}
 
 // What differs between a pipe grid and a junction grid.
 class GlobalEditGridRules {
 public:
     virtual ~GlobalEditGridRules() = default;
-    // The actions a row of this action-list kind offers, each text followed by "|".
-    virtual std::string ChoiceList(int16_t kind) const = 0;
+    // The actions the row (of this action-list kind) offers, each text followed by "|".
+    virtual std::string ChoiceList(const platform::ui::Grid& grid, int row, int16_t kind) const = 0;
     // The action the user picked for every row of the kind.
     virtual void StoreActionChoice(int16_t kind, const std::string& action) = 0;
     // The next row to tick with the ticked row after the previous answer (0 to start); 0 when none is left.
@@ -34,7 +38,7 @@ public:
 class PipeEditGridRules : public GlobalEditGridRules {
 public:
     explicit PipeEditGridRules(const CPipe* templatePipe = nullptr) : template_(templatePipe) {}
-    std::string ChoiceList(int16_t kind) const override;
+    std::string ChoiceList(const platform::ui::Grid& grid, int row, int16_t kind) const override;
     void StoreActionChoice(int16_t kind, const std::string& action) override;
     int16_t NextDependentRow(const platform::ui::Grid& grid, int16_t row, int16_t previous) const override;
     bool HighlightText(int16_t kind, const std::string& action, std::string& text) const override;
@@ -44,6 +48,23 @@ public:
 private:
     const CPipe& templatePipe() const;
     const CPipe* template_;
+};
+
+// The rules of a junction grid for a template junction (null: the scratch junction Junctions(0)). While the common
+// data window is open, its initial pressure and temperature boxes decide whether those rows can add.
+class JctEditGridRules : public GlobalEditGridRules {
+public:
+    explicit JctEditGridRules(const CJctCommon* templateJct = nullptr) : template_(templateJct) {}
+    std::string ChoiceList(const platform::ui::Grid& grid, int row, int16_t kind) const override;
+    void StoreActionChoice(int16_t kind, const std::string& action) override;
+    bool Restricted(const platform::ui::Grid& grid, int row, int16_t kind) const;
+    // The common window's entry boxes (null when it is not loaded).
+    const platform::ui::TextBox* CommonPressureBox = nullptr;
+    const platform::ui::TextBox* CommonTemperatureBox = nullptr;
+
+private:
+    const CJctCommon* templateJct() const;
+    const CJctCommon* template_;
 };
 
 // The editing rules attached to one grid: its edit events are handled here for the window that owns it.
