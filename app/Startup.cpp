@@ -116,6 +116,7 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
+#include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
 
@@ -470,6 +471,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectCopyDataChooser();
 }
 
 namespace {
@@ -598,6 +600,12 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectCopyDataChooser() {
+    // a junction dialog's Copy Data From opens the copy-data window over itself
+    static CopyDataFromChooser copyDataChooser;
+    Link<Junction::JctSameAsChooser>::set(&copyDataChooser);
 }
 
 }  // namespace StartUp

@@ -34,5 +34,7 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// The junction dialogs' Copy Data From window.
+void ConnectCopyDataChooser();
 
 }  // namespace StartUp

@@ -53,6 +53,7 @@ void PipeEditGridRules::StoreActionChoice(int16_t kind, const std::string& actio
 }
 
 int16_t PipeEditGridRules::NextDependentRow(const Grid& grid, int16_t row, int16_t previous) const {
+    if (!TickDependents) return 0;
     int16_t start = previous;
     return GetGlobalEditGridDependents(templatePipe(), grid, row, start);
 }
@@ -61,7 +62,8 @@ bool PipeEditGridRules::HighlightText(int16_t kind, const std::string& action, s
     const int16_t slot = PipeEditKind::LayerSlot(kind);
     if (slot == 0) return false;
     const std::string layerName = kLayerNames[static_cast<size_t>(slot)];
-    const CHTResistance& layer = templatePipe().HTResistance(slot);
+    const CPipe& source = HighlightSource ? *HighlightSource : templatePipe();
+    const CHTResistance& layer = source.HTResistance(slot);
     if (action == "Replace All" || action == kSeparator) {
         text = "Replace Existing " + layerName + " Data";
     } else if (action == "Add") {
@@ -70,10 +72,10 @@ bool PipeEditGridRules::HighlightText(int16_t kind, const std::string& action, s
         text = std::string(layer.Applied ? "Apply " : "Do Not Apply ") + layerName + " Data";
     } else if (action == "Convection Data") {
         if (slot == 1 && layer.ConvectionCoeff == -1) text = "Dittus-Boelter";
-        else text = CommonNumbers::textOfSingle(layer.ConvectionCoeff) + " " + templatePipe().U_Units;
+        else text = CommonNumbers::textOfSingle(layer.ConvectionCoeff) + " " + source.U_Units;
     } else if (action == "Conductivity Data") {
         if (layer.ConductivitySourceType != 0) text = layer.ConductivitySourceName();
-        else text = CommonNumbers::textOfSingle(layer.Conductivity) + " " + templatePipe().ConductivityUnits;
+        else text = CommonNumbers::textOfSingle(layer.Conductivity) + " " + source.ConductivityUnits;
     } else if (action == "Thickness") {
         text = CommonNumbers::textOfSingle(layer.Thickness()) + " " + layer.ThicknessUnits();
     } else if (action == "HT Area Ratio") {
@@ -101,8 +103,8 @@ bool JctEditGridRules::Restricted(const Grid& grid, int row, int16_t kind) const
     case 4:
         if (CommonPressureBox) return emptyBox(CommonPressureBox);
         return !jct || jct->InitialPressure <= 0;
-    case 5: return !jct || jct->IsAllCostDBsSelected(false) || jct->NumCostDBsUsed() == 0;
-    case 6: return !jct || jct->IsAllCostDBsSelected(true) || jct->NumEnergyCostDBsUsed() == 0;
+    case 5: return CostKindsRestricted && (!jct || jct->IsAllCostDBsSelected(false) || jct->NumCostDBsUsed() == 0);
+    case 6: return CostKindsRestricted && (!jct || jct->IsAllCostDBsSelected(true) || jct->NumEnergyCostDBsUsed() == 0);
     case 7:
         if (CommonTemperatureBox) return emptyBox(CommonTemperatureBox);
         return !jct || jct->InitialTemperature <= 0;

@@ -44,6 +44,10 @@ public:
     bool HighlightText(int16_t kind, const std::string& action, std::string& text) const override;
     // The kind's list holds "Replace With" only: the template has nothing to add or remove.
     bool Restricted(int16_t kind) const;
+    // The pipe whose wall layers the highlighted texts show (null: the template).
+    const CPipe* HighlightSource = nullptr;
+    // Whether ticking a row ticks the rows that must change with it.
+    bool TickDependents = true;
 
 private:
     const CPipe& templatePipe() const;
@@ -61,6 +65,8 @@ public:
     // The common window's entry boxes (null when it is not loaded).
     const platform::ui::TextBox* CommonPressureBox = nullptr;
     const platform::ui::TextBox* CommonTemperatureBox = nullptr;
+    // Whether the cost-database rows offer only "Replace With" when the template has nothing to add.
+    bool CostKindsRestricted = true;
 
 private:
     const CJctCommon* templateJct() const;
