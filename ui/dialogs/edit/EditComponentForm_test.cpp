@@ -9,7 +9,11 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestSupport.h"
 #include "platform/ui/TestScript.h"
+#include "files/databases/DatabaseEdits.h"
 #include "fluids/dialogs/NameForm.h"
+#include "model/compressors/CJctCompressor.h"
+#include "ui/common/JunctionDialog.h"
+#include "ui/compressor/CompressorForm.h"
 #include "testsupport/TempFolder.h"
 
 namespace edit_component_test {
@@ -122,6 +126,44 @@ TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
     // A type node selected: nothing to rename.
     form->TVW_JunctionTypes.user().click(form->TVW_JunctionTypes.roots().front());
     form->BTN_ChangeName.user().click();
+}
+
+class CompressorComponent : public ComponentDatabase {
+protected:
+    CompressorComponent() : compressorMaker_(17, &MakeJctCompressor) {
+        Junctions.assign(2, nullptr);
+        Junctions[1] = junction(17, 5, 1);
+        NumJcts = 1;
+        int16_t err = 5;
+        CUSTOM::SaveJunctionAsCustomComponent(1, 1, "Blower", false, err);
+        EXPECT_EQ(err, 0);
+        Junctions.assign(1, std::make_shared<CJctCommon>());
+        NumJcts = 0;
+    }
+    ~CompressorComponent() override { Junctions.assign(1, std::make_shared<CJctCommon>()); }
+
+private:
+    JctTypeFactory::Scoped compressorMaker_;
+};
+
+// A compressor without curves lacks required data: it opens in its dialog and is never written back.
+TEST_F(CompressorComponent, AComponentLackingRequiredDataIsNotWrittenBack) {
+    const std::string before = userFile();
+    open();
+    const int node = nodeNamed("Blower");
+    ASSERT_GT(node, 0);
+    form->TVW_JunctionTypes.user().click(node);
+    bool shown = false;
+    script.onModal<CompressorForm>([&](CompressorForm& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.FormUsage(), Junction::kUsageComponentEntry);
+        dialog.BTN_OK.user().click();
+    });
+    script.expectMessage("The junction cannot be updated because it is lacking required data.");
+    form->BTN_EditData.user().click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(userFile(), before);
+    EXPECT_EQ(Junctions[0]->JctType, 0);  // the scratch junction released
 }
 
 }  // namespace edit_component_test
