@@ -118,6 +118,7 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
+#include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
 
@@ -473,6 +474,7 @@ void ConnectLayers() {
     ConnectWorkspaceWindow();
     ConnectVisualReport();
     ConnectOptimizationDialogs();
+    ConnectCopyDataChooser();
 }
 
 namespace {
@@ -611,6 +613,12 @@ void ConnectOptimizationDialogs() {
     // the pipe optimization table's link column ("Linked to P12")
     static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
     Link<PipeLinkTexts>::set(&pipeLinkTexts);
+}
+
+void ConnectCopyDataChooser() {
+    // a junction dialog's Copy Data From opens the copy-data window over itself
+    static CopyDataFromChooser copyDataChooser;
+    Link<Junction::JctSameAsChooser>::set(&copyDataChooser);
 }
 
 }  // namespace StartUp

@@ -36,5 +36,7 @@ void ConnectPrimaryWindowStates();
 void ConnectVisualReport();
 // The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
 void ConnectOptimizationDialogs();
+// The junction dialogs' Copy Data From window.
+void ConnectCopyDataChooser();
 
 }  // namespace StartUp

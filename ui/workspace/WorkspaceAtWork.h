@@ -119,6 +119,11 @@ public:
     void DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) override;
     void PlaceDuplicates(bool onlyUnselected, bool& moved);
 
+    // --- Select Special's criteria (SelectSpecialCriteria.cpp) ---
+    void SelectSpecialTypeChosen(SelectSpecialForm& form) override;
+    void SelectSpecialPropertyChosen(SelectSpecialForm& form) override;
+    void ApplySelectSpecialCriterion(SelectSpecialForm& form, int16_t objType, bool select) override;
+
     // The time the next press reads (seconds); tests set it to make presses quick or slow.
     double (*Clock)() = nullptr;
 
