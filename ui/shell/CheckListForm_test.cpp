@@ -51,6 +51,9 @@ TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesF
     CheckListForm form;
     form.Show();
     EXPECT_FALSE(main->ABR_Main.tool(1211).checked);
+    // The model is empty: the undefined objects command says so each time.
+    script.expectMessage("There are no pipe or junction objects on the Workspace.");
+    script.expectMessage("There are no pipe or junction objects on the Workspace.");
     form.BTN_Open[3].user().click();
     EXPECT_TRUE(main->ABR_Main.tool(1211).checked);
     EXPECT_EQ(main->LastProcedure, "MNU_ViewUndefined(0)");
