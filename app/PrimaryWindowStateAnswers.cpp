@@ -27,4 +27,8 @@ bool PrimaryWindowStateAnswers::GraphDrawn() const {
     return graphWindow != nullptr && graphWindow->GRA_Data.DrawMode() != platform::graph::kDrawClear;
 }
 
+float PrimaryWindowStateAnswers::WorkspaceZoom() const { return WORKMOD::WorkspaceView.Zoom; }
+
+float PrimaryWindowStateAnswers::ReportZoom() const { return WORKMOD::VisualReportView.Zoom; }
+
 }  // namespace StartUp

@@ -19,6 +19,9 @@ public:
     int Groups() const override;
     int Bookmarks() const override;
     bool GraphDrawn() const override;
+    // The zoom of the workspace's view and of the visual report's, as the zoom commands leave them.
+    float WorkspaceZoom() const override;
+    float ReportZoom() const override;
 };
 
 }  // namespace StartUp
