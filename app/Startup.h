@@ -34,5 +34,7 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// The menu commands' windows: the spreadsheet change import.
+void ConnectMenuCommands();
 
 }  // namespace StartUp

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "foundation/Version.h"
+#include "model/junctions/ExcelChangeImport.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "ui/graphs/GraphForm.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
@@ -49,6 +51,10 @@ using TwoArgumentProcedure = void (*)(MDI_Form&, int32_t, int32_t);
 
 const std::map<std::string, Procedure>& menuProcedures() {
     static const std::map<std::string, Procedure> table = {
+        {"MNU_FileImportExcelChanges", [](MDI_Form&, int32_t) { COMPDATA::ImportExcelChanges(); }},
+        {"MNU_ViewSelectGraph", [](MDI_Form&, int32_t) {
+             if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
+         }},
         {"MNU_EditUndo", [](MDI_Form& m, int32_t) { m.MNU_EditUndo(); }},
         {"MNU_EditCut", [](MDI_Form& m, int32_t) { m.MNU_EditCut(); }},
         {"MNU_EditCopy", [](MDI_Form& m, int32_t) { m.MNU_EditCopy(); }},
