@@ -13,12 +13,17 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "fluids/dialogs/NameForm.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/common/InfoForm.h"
+#include "ui/databases/DataAddForm.h"
 #include "ui/shell/CheckListForm.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
@@ -316,5 +321,239 @@ TEST_F(MenuCommands, MinimizeAllMinimizesEveryPrimaryWindowEvenHiddenOnes) {
     PRIMARY::PrimaryWindowForms()[2] = PRIMARY::PrimaryWindowForms()[3] = nullptr;
 }
 
+
+// The workspace at work as a recording: which paste, which key, which redraw.
+class RecordedWorkspace : public workspacetest::RecordingActions {
+public:
+    void PasteFromClipboard() override { calls.push_back("paste with new numbers"); }
+    void CutSelection() override { calls.push_back("paste the cut objects"); }
+    bool WorkspaceKeyDown(int16_t keyCode, int16_t shift) override {
+        calls.push_back("key " + std::to_string(keyCode) + " " + std::to_string(shift));
+        return true;
+    }
+};
+
+class MenuCommandsOnWorkspace : public MenuCommands {
+protected:
+    void TearDown() override {
+        WORKMOD::ClearUndoState();
+        WORKMOD::UndoFlag = WORKMOD::RedoFlag = 0;
+        MenuCommands::TearDown();
+    }
+    RecordedWorkspace workspace;
+    Link<WorkspaceActions>::Scoped workspaceLink{&workspace};
+};
+
+TEST_F(MenuCommandsOnWorkspace, PasteAfterACutKeepsTheNumbersAndAfterACopyGivesNewOnes) {
+    const struct {
+        int16_t undo, redo;
+        const char* paste;
+    } cases[] = {{1, 0, "paste the cut objects"}, {3, -1, "paste the cut objects"}, {2, 0, "paste with new numbers"},
+                 {3, 0, "paste with new numbers"}, {1, -1, "paste with new numbers"}};
+    for (const auto& c : cases) {
+        workspace.calls.clear();
+        WORKMOD::UndoFlag = c.undo;
+        WORKMOD::RedoFlag = c.redo;
+        main->MNU_EditPaste();
+        EXPECT_TRUE(workspace.has(c.paste)) << c.undo << " " << c.redo;
+    }
+    // Only the Workspace pastes.
+    workspace.calls.clear();
+    main->PrimaryWindowActive = 3;
+    main->MNU_EditPaste();
+    EXPECT_TRUE(workspace.calls.empty());
+}
+
+TEST_F(MenuCommandsOnWorkspace, ClearInitialGuessesAsksFirst) {
+    script.expectMessage("Are you sure you want to clear all initial guesses?").answer(platform::vbNo);
+    main->MNU_EditClearInitial();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MenuCommandsOnWorkspace, TransferWithoutOptimizationOrGoalSeekAsksOneQuestionAndRedrawsEvenAfterCancel) {
+    main->vqkAccess = 2;
+    script.expectMessage("Save the current results as the new initial guesses?").answer(platform::vbCancel);
+    main->MNU_EditTransfer();
+    EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
+}
+
+TEST_F(MenuCommandsOnWorkspace, NudgePassesTheCursorKeyToTheWorkspace) {
+    const int16_t keys[] = {38, 40, 37, 39};
+    for (int16_t direction = 0; direction < 4; ++direction) {
+        workspace.calls.clear();
+        main->MNU_ArrangeNudgeItem(direction);
+        EXPECT_EQ(workspace.calls, std::vector<std::string>{"key " + std::to_string(keys[direction]) + " 0"});
+    }
+}
+
+TEST_F(MenuCommandsOnWorkspace, ResetLabelLocationsResetsAllOrTheSelectedLabelsAndRedrawsEitherWay) {
+    const int16_t first = addJunction(1, 1);
+    const int16_t second = addJunction(2, 1);
+    for (int16_t j : {first, second}) {
+        JunctionAt(j)->WSLabelIndex = j;
+        JunctionAt(j)->WSLabelDefaultLocation = false;
+    }
+    // The selected labels, with nothing selected: no label moves, the labels of the (empty) selection and the
+    // workspace are still brought up to date.
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) {
+        form.OPT_GeneralOptions[1].user().click();
+        form.BTN_OK.user().click();
+    });
+    main->MNU_ArrangeResetLabels();
+    EXPECT_FALSE(JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_TRUE(workspace.has("labels 0 2"));
+    EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
+    workspace.calls.clear();
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_OK.user().click(); });
+    main->MNU_ArrangeResetLabels();
+    EXPECT_TRUE(JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_TRUE(JunctionAt(second)->WSLabelDefaultLocation);
+    EXPECT_TRUE(workspace.has("labels 0 0"));
+    EXPECT_EQ(script.beeps(), 2);
+    // Cancel resets nothing and draws nothing.
+    workspace.calls.clear();
+    JunctionAt(first)->WSLabelDefaultLocation = false;
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
+    main->MNU_ArrangeResetLabels();
+    EXPECT_FALSE(JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_TRUE(workspace.calls.empty());
+}
+
+TEST_F(MenuCommandsOnWorkspace, AligningUnderTheNudgeBandsTargetChangesNothing) {
+    const int16_t first = addJunction(1, 1);
+    const int16_t second = addJunction(2, 1);
+    JunctionAt(first)->ImageLeft(100);
+    JunctionAt(second)->ImageLeft(900);
+    JunctionAt(first)->Selected = JunctionAt(second)->Selected = true;
+    WORKMOD::BuildSelectionLists();
+    main->AlignTarget = 1612;
+    main->RunProcedure("AlignSelectedObjects", 0, main->AlignTarget - 1650);
+    EXPECT_EQ(JunctionAt(first)->ImageLeft(), 100);
+    EXPECT_EQ(JunctionAt(second)->ImageLeft(), 900);
+}
+
+TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedrawAndItsMessage) {
+    WORKMOD::UndoFlag = 2;
+    script.expectMessage("Extended Model Check Completed.");
+    main->MNU_ViewExtended(-1);
+    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    ASSERT_TRUE(workspace.has("model status"));
+    ASSERT_TRUE(workspace.has("redraw 0 0 0 status"));
+    const auto at = [&](const std::string& call) {
+        return std::find(workspace.calls.begin(), workspace.calls.end(), call) - workspace.calls.begin();
+    };
+    EXPECT_LT(at("model status"), at("redraw 0 0 0 status"));
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0) << "the model counts as changed";
+    // From the run it says nothing.
+    main->MNU_ViewExtended(0);
+}
+
+TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {
+    main->AnalysisType(0);
+    GRAPHICS::OutputFromArchive = -1;
+    script.expectMessage("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario can "
+                         "only be created after the YVR run.");
+    main->MNU_ViewDisconnectedScenario();
+    GRAPHICS::OutputFromArchive = 0;
+    std::string offered;
+    script.onModal<NameForm>([&](NameForm& form) {
+        offered = form.TXT_Name.text();
+        form.TXT_Name.setText(" None ");
+        form.BTN_OK.user().click();
+    });
+    script.expectMessage("Not a valid name. Disconnected scenario was not created.");
+    main->MNU_ViewDisconnectedScenario();
+    EXPECT_EQ(offered, "Disconnected Scenario");
+    script.onModal<NameForm>([](NameForm& form) { form.BTN_Cancel.user().click(); });
+    main->MNU_ViewDisconnectedScenario();
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MenuCommands, LinkSelectedPipesListsOnlyTheNonOptimizedPipes) {
+    for (int16_t number : {7, 3}) {
+        CPipe pipe;
+        pipe.PipeIndex = static_cast<int16_t>(NumPipes + 1);
+        Pipes.push_back(pipe);
+        ++NumPipes;
+        Pipes[static_cast<size_t>(NumPipes)].Number(number);
+        Pipes[static_cast<size_t>(NumPipes)].Selected = true;
+    }
+    Pipes[1].OptimizeFlag = 1;  // pipe 7 is optimized
+    std::vector<std::string> listed;
+    std::string caption;
+    script.onModal<InfoForm>([&](InfoForm& info) {
+        caption = info.caption();
+        for (int i = 0; i < info.LST_Info.listCount(); ++i) listed.push_back(info.LST_Info.list(i));
+        info.BTN_Close.user().click();
+    });
+    main->MNU_OptimizationLinkPipes();
+    EXPECT_EQ(caption, "Non-Optimized Pipes Selected");
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].rfind("3   ", 0), 0u) << listed[0];
+    EXPECT_EQ(listed[1], " ");
+    EXPECT_EQ(listed[2], "Global Pipe Edit can be used to change these pipes to be optimized then they can be linked.");
+}
+
+TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensForADefinedOne) {
+    const int16_t assigned = addJunction(4, 3);  // an assigned flow without its flow
+    JunctionAt(assigned)->Selected = true;
+    WORKMOD::BuildSelectionLists();
+    script.expectMessage("This junction cannot be the reference for a database component because it is lacking "
+                         "required data.");
+    main->MNU_DatabaseAdd();
+    EXPECT_TRUE(script.done());
+    JunctionAt(assigned)->Defined = true;
+    bool opened = false;
+    script.onModal<DataAddForm>([&](DataAddForm& form) {
+        opened = true;
+        form.Hide();
+    });
+    main->MNU_DatabaseAdd();
+    EXPECT_TRUE(opened);
+    WORKMOD::ClearSelectionState();
+}
+
+TEST_F(MenuCommands, KeyboardShortcutsOpenAtTheirDefaultPlaceOrWhereTheWorkspaceAsks) {
+    for (const float corner : {-1.0f, 1200.0f}) {
+        int left = 0, top = 0, entries = 0;
+        std::string caption;
+        script.onModal<InfoForm>([&](InfoForm& info) {
+            left = info.left();
+            top = info.top();
+            caption = info.caption();
+            entries = info.LST_Info.listCount();
+            info.BTN_Close.user().click();
+        });
+        main->MNU_HelpKeyboard(corner, corner);
+        EXPECT_EQ(caption, "Keyboard Shortcuts");
+        EXPECT_GT(entries, 0);
+        if (corner >= 0) {
+            EXPECT_EQ(left, 1200);
+            EXPECT_EQ(top, 1200);
+        } else {
+            InfoForm fresh;
+            fresh.Load();
+            EXPECT_EQ(left, fresh.left());
+            fresh.Unload();
+        }
+    }
+}
+
+TEST_F(MenuCommands, HelpDocumentsFollowTheLastHelpToolEnteredAndTheUnitsChosen) {
+    Version::ProductNameWithVersion = "Stravo 1";
+    const struct {
+        int32_t documentTool, unitsTool;
+        const char* file;
+    } cases[] = {{1910, 1960, "Stravo 1 Quick Start.pdf"},
+                 {1952, 1961, "Stravo 1 Quick Start SI.pdf"},
+                 {1951, 1960, "Stravo 1 Users Guide.pdf"},
+                 {1953, 1961, "Stravo 1 Modules Guide SI.pdf"}};
+    for (const auto& c : cases) {
+        main->ABR_Main_MenuItemEnter(c.documentTool);
+        script.expectMessage(std::string("Could not find file: ") + (programFolder() / c.file).string());
+        SHELL::MainCommands(*main).RunCommand(c.unitsTool);
+    }
+    EXPECT_TRUE(script.done());
+}
 }  // namespace
 }  // namespace shell_test
