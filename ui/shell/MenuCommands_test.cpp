@@ -19,6 +19,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/TestScript.h"
+#include "solver/run/RunServices.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "fluids/dialogs/NameForm.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -554,6 +555,39 @@ TEST_F(MenuCommands, HelpDocumentsFollowTheLastHelpToolEnteredAndTheUnitsChosen)
         SHELL::MainCommands(*main).RunCommand(c.unitsTool);
     }
     EXPECT_TRUE(script.done());
+}
+
+// The run's shell at its first question: it notes whether the run command was in progress and stops the run.
+class RunInProgressProbe : public SOLVMOD::RunShell {
+public:
+    std::vector<int16_t> seen;
+    std::string ModelName() override { return "Untitled"; }
+    bool SaveModelAs() override {
+        seen.push_back(SHELL::RunInProgress);
+        return false;
+    }
+    void PrepareModelForRun() override {}
+    bool GenerateOutput() override { return false; }
+    void ClearOutput() override {}
+    bool ExportOutputToFile(const std::string&) override { return false; }
+    bool PrintOutput() override { return false; }
+    bool SaveOutputText(const std::string&) override { return false; }
+    bool SaveOutputPdf(const std::string&) override { return false; }
+    std::string ScenarioOutputFileName() override { return {}; }
+    void SetScenarioOutputFileName(const std::string&) override {}
+    std::string DefaultOutputFileName(const std::string&) override { return {}; }
+    std::string ProgramOutputFileName() override { return {}; }
+    void SetProgramOutputFileName(const std::string&) override {}
+};
+
+TEST_F(MenuCommands, RunInProgressIsSetOnlyWhileAReadyModelRuns) {
+    RunInProgressProbe probe;
+    Link<SOLVMOD::RunShell>::Scoped probeLink{&probe};
+    main->ModelReady(-1);
+    main->MNU_AnalysisRun();
+    EXPECT_EQ(probe.seen, std::vector<int16_t>{-1});
+    EXPECT_EQ(SHELL::RunInProgress, 0);
+    EXPECT_EQ(script.beeps(), 0);
 }
 }  // namespace
 }  // namespace shell_test
