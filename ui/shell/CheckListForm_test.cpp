@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/TestScript.h"
+#include "ui/run/SolutionControlForm.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
 #include "model/workspace/WorkspaceEdit.h"
@@ -63,6 +64,7 @@ TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesF
     // Completing an item elsewhere shows on the next refresh without reopening the window.
     EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOff");
     main->CheckList_Status(0, -1);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& control) { control.Hide(); });
     form.BTN_Open[0].user().click();
     EXPECT_EQ(main->LastProcedure, "MNU_AnalysisSolution(0)");
     EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOn");

@@ -230,6 +230,34 @@ public:
     // The developer switches by tool id.
     void MNU_Developer(int32_t toolId);
 
+    // The windows the menus open.
+    void MNU_ViewScenarioManager();
+    void MNU_ViewModelData();
+    void MNU_ViewShowDefine();
+    void MNU_ViewCostApplication();
+    void MNU_AnalysisSolution();
+    void MNU_AnalysisOutput();
+    void MNU_AnalysisFluid();
+    void MNU_DatabaseFluid();
+    void MNU_DatabaseMaterial();
+    void MNU_DatabaseInsulation();
+    void MNU_DatabaseManager();
+    void MNU_DatabaseCost();
+    void MNU_DatabaseReview();
+    void MNU_DatabaseEnergyCost();
+    void MNU_OptionsParameters();
+    void MNU_OptionsCustomizeToolbars();
+    void MNU_OptionsHotspot();
+    void MNU_HelpSupport();
+    void MNU_HelpAbout();
+    void MNU_HelpOptimizationAssistant();
+    void MNU_ArrangeSort();
+    void MNU_ArrangeScaleFlip();
+    void MNU_ArrangeSavePositionsNow();
+    // 1 right, -1 left.
+    void MNU_ArrangeRotateIcons(int16_t direction);
+    void MNU_EditSelectSpecial();
+
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);
     void SetupToolbarCombo(int16_t windowCode);

@@ -13,6 +13,7 @@
 #include "ui/graphs/GraphForm.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/FindForm.h"
 
 namespace SHELL {
@@ -55,6 +56,33 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_ViewSelectGraph", [](MDI_Form&, int32_t) {
              if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
          }},
+        {"MNU_ViewScenarioManager", [](MDI_Form& m, int32_t) { m.MNU_ViewScenarioManager(); }},
+        {"MNU_ViewModelData", [](MDI_Form& m, int32_t) { m.MNU_ViewModelData(); }},
+        {"MNU_ViewShowDefine", [](MDI_Form& m, int32_t) { m.MNU_ViewShowDefine(); }},
+        {"MNU_ViewCostApplication", [](MDI_Form& m, int32_t) { m.MNU_ViewCostApplication(); }},
+        {"MNU_ViewCalculator", [](MDI_Form&, int32_t) { WORKMOD::ShowWindowsCalculator(); }},
+        {"MNU_AnalysisSolution", [](MDI_Form& m, int32_t) { m.MNU_AnalysisSolution(); }},
+        {"MNU_AnalysisOutput", [](MDI_Form& m, int32_t) { m.MNU_AnalysisOutput(); }},
+        {"MNU_AnalysisFluid", [](MDI_Form& m, int32_t) { m.MNU_AnalysisFluid(); }},
+        {"MNU_DatabaseFluid", [](MDI_Form& m, int32_t) { m.MNU_DatabaseFluid(); }},
+        {"MNU_DatabaseMaterial", [](MDI_Form& m, int32_t) { m.MNU_DatabaseMaterial(); }},
+        {"MNU_DatabaseInsulation", [](MDI_Form& m, int32_t) { m.MNU_DatabaseInsulation(); }},
+        {"MNU_DatabaseManager", [](MDI_Form& m, int32_t) { m.MNU_DatabaseManager(); }},
+        {"MNU_DatabaseCost", [](MDI_Form& m, int32_t) { m.MNU_DatabaseCost(); }},
+        {"MNU_DatabaseReview", [](MDI_Form& m, int32_t) { m.MNU_DatabaseReview(); }},
+        {"MNU_DatabaseEnergyCost", [](MDI_Form& m, int32_t) { m.MNU_DatabaseEnergyCost(); }},
+        {"MNU_OptionsParameters", [](MDI_Form& m, int32_t) { m.MNU_OptionsParameters(); }},
+        {"MNU_OptionsCustomizeToolbars", [](MDI_Form& m, int32_t) { m.MNU_OptionsCustomizeToolbars(); }},
+        {"MNU_OptionsHotspot", [](MDI_Form& m, int32_t) { m.MNU_OptionsHotspot(); }},
+        {"MNU_HelpSupport", [](MDI_Form& m, int32_t) { m.MNU_HelpSupport(); }},
+        {"MNU_HelpAbout", [](MDI_Form& m, int32_t) { m.MNU_HelpAbout(); }},
+        {"MNU_HelpOptimizationAssistant", [](MDI_Form& m, int32_t) { m.MNU_HelpOptimizationAssistant(); }},
+        {"MNU_ArrangeSort", [](MDI_Form& m, int32_t) { m.MNU_ArrangeSort(); }},
+        {"MNU_ArrangeScaleFlip", [](MDI_Form& m, int32_t) { m.MNU_ArrangeScaleFlip(); }},
+        {"MNU_ArrangeSavePositionsNow", [](MDI_Form& m, int32_t) { m.MNU_ArrangeSavePositionsNow(); }},
+        {"MNU_ArrangeRotateRight", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(1); }},
+        {"MNU_ArrangeRotateLeft", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(-1); }},
+        {"MNU_EditSelectSpecial", [](MDI_Form& m, int32_t) { m.MNU_EditSelectSpecial(); }},
         {"MNU_EditUndo", [](MDI_Form& m, int32_t) { m.MNU_EditUndo(); }},
         {"MNU_EditCut", [](MDI_Form& m, int32_t) { m.MNU_EditCut(); }},
         {"MNU_EditCopy", [](MDI_Form& m, int32_t) { m.MNU_EditCopy(); }},
