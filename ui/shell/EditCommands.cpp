@@ -2,6 +2,7 @@
 // the transfer of results to initial guesses and the Open Pipe/Jct Window tool.
 #include "design/optimizer/LinkedPipeSelection.h"
 #include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
 #include "foundation/Version.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
@@ -11,6 +12,7 @@
 #include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
 #include "solver/run/RunServices.h"
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/Selection.h"
@@ -321,4 +323,25 @@ void MDI_Form::MNU_OpenSelectedObject() {
     } else {
         platform::Beep();
     }
+}
+
+void MDI_Form::MNU_EditRenumberWizard() {
+    constexpr int32_t kWizardTool = MainTools::kRenumberWizard;
+    const bool closing = PRIMARY::IsToolChecked(kWizardTool) != 0;
+    const bool childScenario = ScenarioManager && ScenarioManager->CurrentNumber() > 1;
+    if (!closing && childScenario && ConfirmRenumberInChildScenario() != -1) return;
+    if (ClearResultsCancelled()) return;
+    PRIMARY::ToggleToolCheck(kWizardTool);
+    const bool on = PRIMARY::IsToolChecked(kWizardTool) != 0;
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    if (on) {
+        if (window != nullptr) window->SwitchAllToolsOff();
+        WORKMOD::DeselectAllObjects(0);
+        DIALOG::ModelSavedFlag = 0;
+        ResetUndo();
+    }
+    // The instructions switch the workspace to renumbering by clicking (with its pointer) and back.
+    if (window != nullptr) window->ShowRenumberInstructions(on);
+    else if (!on) RedrawWorkspace();
+    if (!on) platform::ui::screen().setMousePointer(platform::ui::vbDefault);
 }

@@ -257,6 +257,8 @@ public:
     // 1 right, -1 left.
     void MNU_ArrangeRotateIcons(int16_t direction);
     void MNU_EditSelectSpecial();
+    // The renumber wizard of the toolbox, on and off.
+    void MNU_EditRenumberWizard();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);

@@ -83,6 +83,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_ArrangeRotateRight", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(1); }},
         {"MNU_ArrangeRotateLeft", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(-1); }},
         {"MNU_EditSelectSpecial", [](MDI_Form& m, int32_t) { m.MNU_EditSelectSpecial(); }},
+        {"MNU_EditRenumberWizard", [](MDI_Form& m, int32_t) { m.MNU_EditRenumberWizard(); }},
         {"MNU_EditUndo", [](MDI_Form& m, int32_t) { m.MNU_EditUndo(); }},
         {"MNU_EditCut", [](MDI_Form& m, int32_t) { m.MNU_EditCut(); }},
         {"MNU_EditCopy", [](MDI_Form& m, int32_t) { m.MNU_EditCopy(); }},

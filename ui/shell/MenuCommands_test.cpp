@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/settings/OptionSections.h"
 #include "fluids/SystemProperties.h"
@@ -588,6 +589,54 @@ TEST_F(MenuCommands, RunInProgressIsSetOnlyWhileAReadyModelRuns) {
     EXPECT_EQ(probe.seen, std::vector<int16_t>{-1});
     EXPECT_EQ(SHELL::RunInProgress, 0);
     EXPECT_EQ(script.beeps(), 0);
+}
+
+TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
+    main->ABR_Main.addTool(1191, "Wi&zard...");
+    DIALOG::ModelSavedFlag = -1;
+    main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
+    EXPECT_TRUE(checked(1191));
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
+    EXPECT_FALSE(checked(1191));
+
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario/Child");
+    ASSERT_EQ(ScenarioManager->CurrentNumber(), 2);
+    std::string caption;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& options) {
+        caption = options.caption();
+        EXPECT_TRUE(options.OPT_GeneralOptions[0].value()) << "Cancel is preselected";
+        EXPECT_FALSE(options.BTN_Cancel.visible());
+        options.BTN_OK.user().click();
+    });
+    main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
+    EXPECT_EQ(caption, "Renumber Options");
+    EXPECT_FALSE(checked(1191));
+    script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& options) {
+        options.OPT_GeneralOptions[2].user().click();
+        options.BTN_OK.user().click();
+    });
+    main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
+    EXPECT_TRUE(checked(1191));
+    ScenarioManager.reset();
+}
+
+TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
+    for (int32_t tool : {2001, 2006, 2016, 2017}) main->ABR_Main.addTool(tool, std::to_string(tool));
+    const bool exeMode = ExeMode;
+    main->RunProcedure("MNU_Dev_EXEMode", 0, 0);
+    EXPECT_EQ(ExeMode, !exeMode);
+    EXPECT_EQ(checked(2006), ExeMode);
+    main->RunProcedure("MNU_DevIndex", 0, 0);
+    EXPECT_TRUE(checked(2001));
+    main->RunProcedure("MNU_Dev2016", 0, 0);
+    EXPECT_EQ(DebugLevel, 1);
+    main->RunProcedure("MNU_Dev2017", 0, 0);
+    EXPECT_EQ(DebugLevel, 2);
+    ExeMode = exeMode;
+    DebugLevel = 0;
 }
 }  // namespace
 }  // namespace shell_test

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "files/CScenarioManager.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/PathObjs.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -25,6 +27,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/workspace/DupSpecialForm.h"
 
 namespace {
 
@@ -206,8 +209,23 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         // Converting tees to branches needs the junction type lists of the model editing; not offered yet.
         break;
     case 2011: PRIMARY::SetToolVisible(MainTools::kDeveloperMenu, 0); break;
-    case 2012:
+    case 2012: {
+        const std::string builtIn = IOFILES::PathObjs.size() > 12 ? IOFILES::PathObjs[12].FileName : std::string();
+        if (!builtIn.empty() && ABR_Main.loadLayout(CommonFiles::ResolveStandardPath(builtIn, CommonFiles::kProgramFolder)))
+            for (int16_t code = 1; code <= 5; ++code) SetupToolbarCombo(code);
+        PRIMARY::UpdatePrimaryWindowTools();
         break;
+    }
+    case 2022:
+        if (ScenarioManager) ScenarioManager->ClearCurrentArchive(false, false);
+        break;
+    case 2023: {
+        DupSpecialForm increments;
+        increments.Load();
+        increments.ShowIncrPipeJct();
+        if (increments.isLoaded()) increments.Unload();
+        break;
+    }
     case 2016:
         PRIMARY::ToggleToolCheck(toolId);
         DebugLevel = PRIMARY::IsToolChecked(2017) != 0 ? 2 : 1;
