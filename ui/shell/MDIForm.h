@@ -259,6 +259,12 @@ public:
     void MNU_EditSelectSpecial();
     // The renumber wizard of the toolbox, on and off.
     void MNU_EditRenumberWizard();
+    // The visual report's tools 471 Legend, 472 Fonts, 473 Font Big and 474 Font Small.
+    void MNU_VisualReportTool(int32_t toolId);
+    void MNU_ViewVisualReport();
+    void MNU_EditCreateAnnotation();
+    void MNU_OptionsCustomizeGraph();
+    void MNU_OptionsGraphFormatting();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);

@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
 #include "fluids/SystemProperties.h"
 #include "model/junctions/CJctBranch.h"
@@ -637,6 +638,35 @@ TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
     EXPECT_EQ(DebugLevel, 2);
     ExeMode = exeMode;
     DebugLevel = 0;
+}
+
+TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwiseChangeTheReportSettings) {
+    for (int32_t tool : {471, 1202}) main->ABR_Main.addTool(tool, std::to_string(tool));
+    const VisualReportControlRecord saved = VisualReportControl;
+    VisualReportControl.DataFont.Size = 8.0f;
+    VisualReportControl.ColorMapOptions = 1;
+    PRIMARY::SetToolEnabled(1202, 0);
+    for (int32_t tool : {471, 473, 474}) main->MNU_VisualReportTool(tool);
+    EXPECT_EQ(script.beeps(), 3);
+    EXPECT_EQ(VisualReportControl.DataFont.Size, 8.0f);
+    EXPECT_FALSE(checked(471));
+    PRIMARY::SetToolEnabled(1202, -1);
+    main->MNU_VisualReportTool(473);
+    main->MNU_VisualReportTool(473);
+    main->MNU_VisualReportTool(474);
+    EXPECT_EQ(VisualReportControl.DataFont.Size, 9.0f);
+    main->MNU_VisualReportTool(471);
+    EXPECT_TRUE(checked(471));
+    EXPECT_EQ(VisualReportControl.ColorMapOptions, 1 + 4) << "bit 3 set";
+    EXPECT_EQ(VisualReportControl.ShowOptions[3], -1);
+    main->MNU_VisualReportTool(471);
+    EXPECT_EQ(VisualReportControl.ColorMapOptions, 1);
+    EXPECT_EQ(VisualReportControl.ShowOptions[3], 0);
+    script.expectFontDialog().cancel();
+    main->MNU_VisualReportTool(472);
+    EXPECT_EQ(VisualReportControl.DataFont.Size, 9.0f);
+    EXPECT_EQ(script.beeps(), 3);
+    VisualReportControl = saved;
 }
 }  // namespace
 }  // namespace shell_test
