@@ -2,6 +2,7 @@
 // locations, the arrangement of the primary windows and the switch between them.
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "files/CScenarioManager.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceEdit.h"
@@ -113,4 +114,66 @@ void MDI_Form::MNU_WindowPrimary(int16_t window) {
     if (keepsShowData) PRIMARY::SetToolEnabled(kShowDataTool, showDataEnabled);
     UpdateStatusBarObjectInfo();
     SHELL::WindowSwitchInProgress = 0;
+}
+
+void MDI_Form::MNU_ArrangeLocationsToParent() {
+    GeneralOptionsForm options;
+    options.Load();
+    options.setCaption("Set Pipe and Junction Locations To Parent");
+    options.LBL_GeneralOptions.setCaption("Reset pipe and junctions to locations in parent scenario");
+    options.NumOptions = 2;
+    options.OPT_GeneralOptions[0].setCaption("Reset All Pipes and Junctions");
+    options.OPT_GeneralOptions[1].setCaption("Reset Currently Selected Pipes and Junctions");
+    options.OPT_GeneralOptions[0].setValue(true);
+    options.SetHelpID(564);
+    options.ArrangeForm(false);
+    platform::Beep();
+    showModal(options);
+    if (options.CancelProp || options.Cancelled || options.OptChosen < 0 || !ScenarioManager) {
+        if (options.isLoaded()) options.Unload();
+        return;
+    }
+    const bool selectedOnly = options.OptChosen == 1;
+    constexpr int16_t kParentJunction = 1, kParentPipe = 2;
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CPipe& pipe = Pipes[p];
+        if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
+        const int16_t parent = ScenarioManager->FindParentArrayIndex(kParentPipe, pipe.Number());
+        if (parent == 0) continue;
+        int16_t tag = 0;
+        std::string record;
+        ScenarioManager->GetParentPipeInfo(parent, tag, record);
+        Pipes[0] = CPipe();
+        CPipe& scratch = Pipes[0];
+        scratch.ParseData(record, 0);
+        pipe.LabelX = scratch.LabelX;
+        pipe.LabelY = scratch.LabelY;
+        pipe.RemoveAllVertices();
+        // The parent's inner vertices go between the ends, then every vertex takes the parent's place.
+        for (int16_t v = 3; v <= scratch.NumVerticies(); ++v)
+            pipe.AddVertex(static_cast<int16_t>(pipe.NumVerticies() - 1), scratch.Xwksp(v), scratch.Ywksp(v), scratch.Zwksp(v));
+        for (int16_t v = 1; v <= scratch.NumVerticies() && v <= pipe.NumVerticies(); ++v) {
+            pipe.Xwksp(v, scratch.Xwksp(v));
+            pipe.Ywksp(v, scratch.Ywksp(v));
+        }
+    }
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* junction = JunctionAt(j);
+        if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
+        const int16_t parent = ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
+        if (parent == 0 || !TemplateJct) continue;
+        int16_t tag = 0;
+        std::string record;
+        ScenarioManager->GetParentJctInfo(parent, tag, record);
+        CJctCommon& prototype = *TemplateJct;
+        prototype.SetInteralToJctType(junction->JctType, true);
+        prototype.ParseData(record, true, 0);
+        junction->LabelX = prototype.LabelX;
+        junction->LabelY = prototype.LabelY;
+        junction->ImageLeft(prototype.ImageLeft());
+        junction->ImageTop(prototype.ImageTop());
+        junction->ImageSize(prototype.ImageSize());
+    }
+    if (options.isLoaded()) options.Unload();
+    RedrawWorkspace();
 }

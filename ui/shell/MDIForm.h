@@ -211,6 +211,7 @@ public:
     void MNU_ArrangeNudgeItem(int16_t direction);
     void MNU_ArrangeSavePositionsOnExit();
     void MNU_ArrangeResetLabels();
+    void MNU_ArrangeLocationsToParent();
     void AlignSelectedObjects(int16_t edge, int16_t target);
     void MNU_WindowPrimary(int16_t window);
 

@@ -92,6 +92,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_EditCreateAnnotation", [](MDI_Form& m, int32_t) { m.MNU_EditCreateAnnotation(); }},
         {"MNU_OptionsCustomizeGraph", [](MDI_Form& m, int32_t) { m.MNU_OptionsCustomizeGraph(); }},
         {"MNU_OptionsGraphFormatting", [](MDI_Form& m, int32_t) { m.MNU_OptionsGraphFormatting(); }},
+        {"MNU_ArrangeLocationsToParent", [](MDI_Form& m, int32_t) { m.MNU_ArrangeLocationsToParent(); }},
         {"MNU_EditUndo", [](MDI_Form& m, int32_t) { m.MNU_EditUndo(); }},
         {"MNU_EditCut", [](MDI_Form& m, int32_t) { m.MNU_EditCut(); }},
         {"MNU_EditCopy", [](MDI_Form& m, int32_t) { m.MNU_EditCopy(); }},

@@ -668,5 +668,24 @@ TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwise
     EXPECT_EQ(script.beeps(), 3);
     VisualReportControl = saved;
 }
+
+TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecordAndStillRedraw) {
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    const int16_t junction = addJunction(5, 1);
+    JunctionAt(junction)->WSLabelIndex = 1;
+    JunctionAt(junction)->ImageLeft(500);
+    JunctionAt(junction)->LabelX = 40;
+    std::string caption;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        caption = form.caption();
+        form.BTN_OK.user().click();
+    });
+    main->MNU_ArrangeLocationsToParent();
+    EXPECT_EQ(caption, "Set Pipe and Junction Locations To Parent");
+    EXPECT_EQ(JunctionAt(junction)->ImageLeft(), 500);
+    EXPECT_EQ(JunctionAt(junction)->LabelX, 40);
+    EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
+    ScenarioManager.reset();
+}
 }  // namespace
 }  // namespace shell_test
