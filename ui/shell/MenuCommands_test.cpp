@@ -687,5 +687,41 @@ TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecord
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
     ScenarioManager.reset();
 }
+
+TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
+    // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
+    const SystemPropertiesRecord savedProperties = SystemProperties;
+    const ParameterUnitPreferences savedUnits = Units::ActiveParameterPreferences();
+    const int16_t savedFlowType = ParameterPrefs.DefaultFlowType;
+    SystemProperties.FluidDensity = 8.0f;
+    SystemProperties.FluidDensityUnits = "kg/m3";
+    const int16_t branch = addJunction(1, 1);
+    auto& source = dynamic_cast<CJctBranch&>(*JunctionAt(branch)->TypedObject(1));
+    source.BoundaryFlowType = 0;
+    source.BoundaryFlowValue = 1.0f;
+    source.BoundaryFlowUnits = "m3/sec";
+    JunctionAt(branch)->Selected = true;
+    Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "kg/sec";
+    Units::ActiveParameterPreferences().PreferredUnits[Units::VolumetricFlowRateUnits] = "m3/sec";
+    const struct {
+        int16_t flowType;
+        const char* unit;
+        double expected;
+    } cases[] = {{1, " kg/sec", 8.0}, {0, " m3/sec", 1.0}};
+    for (const auto& c : cases) {
+        ParameterPrefs.DefaultFlowType = c.flowType;
+        script.expectMessage("Total inflow for 1 currently selected flow junction is:");
+        main->MNU_ViewFlowTotal();
+        const std::string text = script.messages().back().text;
+        const size_t at = text.find("\r\n\r\n");
+        ASSERT_NE(at, std::string::npos);
+        const std::string shown = text.substr(at + 4);
+        EXPECT_NEAR(std::stod(shown), c.expected, 1e-4 * c.expected) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - std::string(c.unit).size()), c.unit);
+    }
+    SystemProperties = savedProperties;
+    Units::ActiveParameterPreferences() = savedUnits;
+    ParameterPrefs.DefaultFlowType = savedFlowType;
+}
 }  // namespace
 }  // namespace shell_test
