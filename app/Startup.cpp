@@ -21,6 +21,8 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
+#include "design/optimizer/PipeLinkText.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -472,6 +474,7 @@ void ConnectLayers() {
     ConnectWorkspaceWindow();
     ConnectVisualReport();
     ConnectMenuCommands();
+    ConnectOptimizationDialogs();
 }
 
 namespace {
@@ -608,6 +611,14 @@ void ConnectMenuCommands() {
     // the spreadsheet change import opens its file with the main window's dialog and shows its log
     static SHELL::ChangeImportWindows changeImport;
     Link<COMPDATA::ChangeImportShell>::set(&changeImport);
+}
+
+void ConnectOptimizationDialogs() {
+    // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
+    OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
+    // the pipe optimization table's link column ("Linked to P12")
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
 }  // namespace StartUp

@@ -36,5 +36,7 @@ void ConnectPrimaryWindowStates();
 void ConnectVisualReport();
 // The menu commands' windows: the spreadsheet change import.
 void ConnectMenuCommands();
+// The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
+void ConnectOptimizationDialogs();
 
 }  // namespace StartUp

@@ -1,7 +1,6 @@
 // The Analysis, Optimization and Database menus' commands: the run with its readiness check, the analysis type
-// and goal seek use with the clearing of results they ask for, the optimizer's windows, the link of selected
-// pipes, adding a component to the database and the cost knowledge base's validation.
-#include <algorithm>
+// and goal seek use with the clearing of results they ask for, the optimizer's control and summary windows,
+// adding a component to the database and the cost knowledge base's validation.
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
@@ -12,8 +11,8 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "solver/run/RunDriver.h"
-#include "ui/common/InfoForm.h"
 #include "ui/common/Junction.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/databases/DataAddForm.h"
 #include "ui/shell/CheckListForm.h"
 #include "ui/shell/ClearResults.h"
@@ -35,7 +34,6 @@ constexpr int32_t kSteadyOnlyTool = 1341;
 constexpr int32_t kGoalSeekUseTool = 1350;
 constexpr int32_t kGoalSeekIgnoreTool = 1351;
 constexpr int32_t kColorLinkedPipesTool = 1407;
-constexpr int16_t kLinkPipesWindow = 6;
 
 // The results of the model are stale: cleared (asking first); true when the user cancelled.
 bool clearResultsForChangeCancelled() {
@@ -107,36 +105,8 @@ void MDI_Form::MNU_AnalysisOptimization() {
     if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ShowOptimization(*this);
 }
 
-void MDI_Form::MNU_OptimizationWindow(int16_t window) {
-    if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ShowOptimizationWindow(window, *this);
-}
-
-void MDI_Form::MNU_OptimizationLinkPipes() {
-    std::vector<int16_t> selected;
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        if (Pipes[p].Selected) selected.push_back(p);
-    std::sort(selected.begin(), selected.end(), [](int16_t a, int16_t b) { return Pipes[a].Number() < Pipes[b].Number(); });
-    std::vector<std::string> notOptimized;
-    for (int16_t p : selected)
-        if (Pipes[p].OptimizeFlag == 0) notOptimized.push_back(Pipes[p].NumberAndName(false, 3, false));
-    if (notOptimized.empty()) {
-        MNU_OptimizationWindow(kLinkPipesWindow);
-        return;
-    }
-    InfoForm info;
-    info.Load();
-    info.setCaption("Non-Optimized Pipes Selected");
-    info.HelpTopic = 2516;
-    info.LBL_Header.setCaption("The following pipes are not currently being optimized and cannot be linked:");
-    for (const std::string& entry : notOptimized) info.LST_Info.AddItem(entry);
-    info.LST_Info.AddItem(" ");
-    info.LST_Info.AddItem("Global Pipe Edit can be used to change these pipes to be optimized then they can be linked.");
-    try {
-        info.ShowData();
-    } catch (const platform::ui::ModalError&) {
-        // No one is there to read it.
-    }
-    if (info.isLoaded()) info.Unload();
+void MDI_Form::MNU_OptimizationSummary() {
+    if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
 }
 
 void MDI_Form::MNU_OptimizationColorLinkedPipes() {

@@ -20,9 +20,6 @@ public:
     virtual int16_t OptimizationType() = 0;
     // OptimizationControlForm.ShowOptimization over the owner.
     virtual void ShowOptimization(platform::ui::Form& owner) = 0;
-    // The parameter windows: 1 pipes, 2 compressors and fans, 3 control valves, 4 general junctions; 5 the
-    // optimization summary; 6 the link window of the selected pipes.
-    virtual void ShowOptimizationWindow(int16_t window, platform::ui::Form& owner) = 0;
     virtual void ViewOptimizerOutputFile() = 0;
     virtual void CheckOptimizationSetup() = 0;
 };

@@ -195,9 +195,7 @@ public:
     void SetAnalysisType(int32_t value);
     void SetGoalSeekAccess(int32_t value);
     void MNU_AnalysisOptimization();
-    // 1 pipes, 2 compressors, 3 control valves, 4 general junctions, 5 summary.
-    void MNU_OptimizationWindow(int16_t window);
-    void MNU_OptimizationLinkPipes();
+    void MNU_OptimizationSummary();
     void MNU_OptimizationColorLinkedPipes();
     void MNU_DatabaseAdd();
     void MNU_DatabaseKbaseValidate();

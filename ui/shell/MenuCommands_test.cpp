@@ -472,31 +472,6 @@ TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulati
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(MenuCommands, LinkSelectedPipesListsOnlyTheNonOptimizedPipes) {
-    for (int16_t number : {7, 3}) {
-        CPipe pipe;
-        pipe.PipeIndex = static_cast<int16_t>(NumPipes + 1);
-        Pipes.push_back(pipe);
-        ++NumPipes;
-        Pipes[static_cast<size_t>(NumPipes)].Number(number);
-        Pipes[static_cast<size_t>(NumPipes)].Selected = true;
-    }
-    Pipes[1].OptimizeFlag = 1;  // pipe 7 is optimized
-    std::vector<std::string> listed;
-    std::string caption;
-    script.onModal<InfoForm>([&](InfoForm& info) {
-        caption = info.caption();
-        for (int i = 0; i < info.LST_Info.listCount(); ++i) listed.push_back(info.LST_Info.list(i));
-        info.BTN_Close.user().click();
-    });
-    main->MNU_OptimizationLinkPipes();
-    EXPECT_EQ(caption, "Non-Optimized Pipes Selected");
-    ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0].rfind("3   ", 0), 0u) << listed[0];
-    EXPECT_EQ(listed[1], " ");
-    EXPECT_EQ(listed[2], "Global Pipe Edit can be used to change these pipes to be optimized then they can be linked.");
-}
-
 TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensForADefinedOne) {
     const int16_t assigned = addJunction(4, 3);  // an assigned flow without its flow
     JunctionAt(assigned)->Selected = true;
