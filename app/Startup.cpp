@@ -85,6 +85,7 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/ChangeImportWindows.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
@@ -473,6 +474,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectMenuCommands();
     ConnectOptimizationDialogs();
     ConnectCopyDataChooser();
 }
@@ -605,6 +607,12 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectMenuCommands() {
+    // the spreadsheet change import opens its file with the main window's dialog and shows its log
+    static SHELL::ChangeImportWindows changeImport;
+    Link<COMPDATA::ChangeImportShell>::set(&changeImport);
 }
 
 void ConnectOptimizationDialogs() {

@@ -21,6 +21,7 @@
 #include "ui/filedialogs/Superfile.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
@@ -109,6 +110,7 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
     LastProcedure = procedure + "(" + std::to_string(argument) + (second != 0 ? ", " + std::to_string(second) : "") + ")";
     const auto found = procedures().find(procedure);
     if (found != procedures().end()) found->second(*this, argument);
+    else SHELL::RunMenuProcedure(*this, procedure, argument, second);
 }
 
 bool MDI_Form::offerToSaveBeforeReplacing() {

@@ -1,6 +1,8 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include "ui/common/DataFormatForm.h"
+
 #include "files/CScenarioManager.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
@@ -59,6 +61,22 @@ int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearRes
 void DialogServices::ClearResultsAfterChange() {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+}
+
+bool DialogServices::ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
+                                          bool& ignoreFirstLine) {
+    DataFormatForm form;
+    try {
+        form.ShowCompressorFormat(fileName, formatText);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to choose the format: nothing is imported.
+        form.Cancelled = true;
+    }
+    const bool chosen = !form.Cancelled;
+    separator = form.Separator;
+    ignoreFirstLine = form.IgnoreFirstLine != 0;
+    if (form.isLoaded()) form.Unload();
+    return chosen;
 }
 
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
