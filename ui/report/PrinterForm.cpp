@@ -31,6 +31,11 @@ std::unique_ptr<PrinterForm>& loadedForm() {
     static std::unique_ptr<PrinterForm> form;
     return form;
 }
+// The window unloaded last: kept until the next one goes, since it may unload itself from its own handler.
+std::unique_ptr<PrinterForm>& retiredForm() {
+    static std::unique_ptr<PrinterForm> form;
+    return form;
+}
 
 void showMain(bool show) {
     if (PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get()) around->ShowMainWindow(show);
@@ -60,6 +65,15 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle
     OPT_SendTo[1].setCaption("PDF File");
     OPT_SendTo[0].setValue(true);
     CMB_Zoom.setStyle(2);
+    ABR_Local.addBand("Main", platform::ui::ddBTPopup);
+    ABR_Local.addTool(1, " Print All Pages");
+    ABR_Local.addTool(2, "Print Range...");
+    ABR_Local.addTool(3, "Print Page");
+    for (int id : {1, 2, 3}) ABR_Local.addToolToBand("Main", id);
+    ABR_Local.on(Event::Click, [this](EventArgs& args) { PrintMenu(args.item); });
+    BTN_Print.on(Event::Click, [this](EventArgs&) {
+        ABR_Local.PopupMenu("Main", left() + BTN_Print.left(), top() + BTN_Print.top() + BTN_Print.height());
+    });
     setWidth(12000);
     setHeight(9000);
     FillZoomList();
@@ -331,7 +345,9 @@ PrinterForm& LoadPrinterForm() {
 
 void UnloadPrinterForm() {
     std::unique_ptr<PrinterForm> form = std::move(loadedForm());
-    if (form) form->Unload();
+    if (!form) return;
+    form->Unload();
+    retiredForm() = std::move(form);
 }
 
 namespace {

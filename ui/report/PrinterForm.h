@@ -8,6 +8,7 @@
 #include "platform/print/PdfConverter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -32,6 +33,8 @@ public:
     platform::ui::Label lblPage{this, "lblPage"};
     platform::ui::Frame FRM_SendTo{this, "FRM_SendTo"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SendTo{this, "OPT_SendTo", {0, 1}};
+    // The print menu: band "Main" with " Print All Pages" (1), "Print Range..." (2) and "Print Page" (3).
+    platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
 
     platform::print::PrintControl vsPrinter;
     platform::print::PdfConverter VSPDF;
