@@ -109,6 +109,7 @@ public:
     virtual std::shared_ptr<const platform::canvas::DisplayList> GraphPicture() = 0;
     virtual PicturePrinter* Pictures() = 0;
     virtual void ShowMainWindow(bool show) = 0;
+    virtual bool WorkspaceHasBackgroundPicture() { return false; }
 };
 
 // ---- set-up ----
