@@ -11,6 +11,7 @@
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/PrimaryWindowStateAnswers.h"
+#include "app/PrintConnections.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -470,6 +471,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectPrinting();
 }
 
 namespace {

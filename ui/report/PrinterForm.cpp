@@ -378,7 +378,7 @@ int16_t RebuildDocument(PrinterForm& form) {
     return build(form);
 }
 
-void PrintPrimaryWindow(bool showDialog) {
+bool PrintPrimaryWindow(bool showDialog) {
     platform::ui::HourglassPointer hourglass;
     int16_t status;
     while (true) {
@@ -396,7 +396,7 @@ void PrintPrimaryWindow(bool showDialog) {
     if (status != kBuildDone) {
         showMain(true);
         UnloadPrinterForm();
-        return;
+        return false;
     }
     form.vsPrinter.Preview = form.Options.Preview;
     if (form.Options.Preview) {
@@ -404,8 +404,9 @@ void PrintPrimaryWindow(bool showDialog) {
         form.UpdateControlBar();
         showMain(false);
         form.Show();
-        return;
+        return true;
     }
+    bool done = false;
     platform::print::PrintControl& c = form.vsPrinter;
     const int16_t window = form.Options.PrimaryWindow;
     if (form.Options.SendTo == 1) {
@@ -423,7 +424,7 @@ void PrintPrimaryWindow(bool showDialog) {
         }
         if (write) {
             form.SetPDFProperties();
-            form.VSPDF.ConvertDocument(c, form.Options.ExportFileName);
+            done = form.VSPDF.ConvertDocument(c, form.Options.ExportFileName);
         }
     } else {
         bool print = true;
@@ -436,10 +437,11 @@ void PrintPrimaryWindow(bool showDialog) {
                 print = RebuildDocument(form) == kBuildDone;
             }
         }
-        if (print) c.PrintDoc();
+        if (print) done = c.PrintDoc();
     }
     UnloadPrinterForm();
     showMain(true);
+    return done;
 }
 
 std::string GetExportFileName() {

@@ -166,8 +166,9 @@ PrinterForm* LoadedPrinterForm();
 PrinterForm& LoadPrinterForm();
 void UnloadPrinterForm();
 
-// The print job driver: builds the document of the job's window and previews, prints or writes it.
-void PrintPrimaryWindow(bool showDialog);
+// The print job driver: builds the document of the job's window and previews, prints or writes it. False when
+// the build failed or was cancelled, or nothing was printed or written.
+bool PrintPrimaryWindow(bool showDialog);
 // The job's window set-up applied (or stored) and its document built again into the form's control.
 int16_t RebuildDocument(PrinterForm& form);
 // Asks for a PDF file name; empty when cancelled or the dialog failed.
