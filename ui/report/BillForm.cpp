@@ -227,7 +227,8 @@ std::vector<BillLine> CollectPipes() {
     std::sort(materialKeys.begin(), materialKeys.end());
     std::stable_sort(diameterKeys.begin(), diameterKeys.end(),
                      [&](const std::string& a, const std::string& b) { return firstDiameter[a] < firstDiameter[b]; });
-    const std::string unit = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
+    std::string unit = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
+    if (unit.empty()) unit = "feet";  // no preferences read yet: lengths stay in the units they are kept in
     const float factor = Units::GetLengthFactorFromFeet(unit);
     std::vector<BillLine> lines;
     auto block = [&](const std::string& key, bool material) {

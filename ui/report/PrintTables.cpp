@@ -483,7 +483,9 @@ int16_t PrintGraphWindow(PrinterForm& form) {
 }
 
 bool PrintGraphPicture(const platform::canvas::DisplayList& picture) {
-    PrinterForm& form = LoadPrinterForm();
+    // A window of its own: a preview the user has open elsewhere stays as it is.
+    PrinterForm form;
+    form.Load();
     PrintControl& c = form.vsPrinter;
     bool ok = false;
     try {
@@ -497,7 +499,7 @@ bool PrintGraphPicture(const platform::canvas::DisplayList& picture) {
     } catch (const std::exception&) {
         ok = false;  // a graph print reports nothing
     }
-    UnloadPrinterForm();
+    form.Unload();
     return ok;
 }
 
