@@ -13,6 +13,7 @@
 #include "app/Startup.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/SettingsFile.h"
 #include "foundation/Link.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/print/PrintSystem.h"
@@ -107,6 +108,36 @@ TEST_F(PrintConnectionsTest, TheSettingsFilesPrintSetUpsAreTheWindowsOwn) {
     EXPECT_EQ(setup.MarginTop, 720);
     EXPECT_EQ(setup.Orientation, 1);
     EXPECT_EQ(windows->PrintSettings(1), stored);
+}
+
+TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeepTheDefaults) {
+    const std::string before = IOFILES::SettingsFilePath;
+    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Primary]\r\n0.NumToolbars= 0\r\n"
+                                                            "WS PRINT=True,False,2,True,False,100,200\r\n"
+                                                            "MD PRINT=abc,,300\r\n")
+                                    .string();
+    IOFILES::ReadToolbarAndPrintSettings();
+    const PrinterMod::WindowPrintSetup& ws = PrinterMod::WindowSetup(PrinterMod::kWorkspace);
+    EXPECT_TRUE(ws.AllBW);
+    EXPECT_FALSE(ws.PrintBWIcons);
+    EXPECT_EQ(ws.FitToPage, 2);
+    EXPECT_TRUE(ws.HCenter);
+    EXPECT_EQ(ws.MarginLeft, 100);
+    EXPECT_EQ(ws.MarginRight, 200);
+    EXPECT_EQ(ws.MarginTop, -1);  // missing: never set up, so the first print takes the printer's
+    const PrinterMod::WindowPrintSetup& md = PrinterMod::WindowSetup(PrinterMod::kModelData);
+    EXPECT_EQ(md.MarginLeft, -1);
+    EXPECT_EQ(md.MarginRight, -1);
+    EXPECT_EQ(md.MarginTop, 300);
+    ASSERT_TRUE(IOFILES::WriteToolbarAndPrintSettings());
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    EXPECT_NE(written.find("WS PRINT=True,False,2,True,False,100,200,-1,-1,0,0,False,False"), std::string::npos) << written;
+    EXPECT_NE(written.find("MD PRINT=-1,-1,300,-1,0,0"), std::string::npos) << written;
+    PrinterMod::ResetWindowSetups();
+    IOFILES::ReadToolbarAndPrintSettings();
+    EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
+    EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
+    IOFILES::SettingsFilePath = before;
 }
 
 }  // namespace printconnections_test
