@@ -7,6 +7,7 @@
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
 #include "foundation/Link.h"
+#include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/Form.h"
@@ -83,6 +84,32 @@ namespace {
 
 InputForm* modelDataWindow() { return dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)); }
 
+// The Output window's internal results, one pipe after another through its pipe choice.
+class OutputInternalPipes final : public PrinterMod::InternalPipeResultsSource {
+public:
+    explicit OutputInternalPipes(OutputForm& form) : form_(form) {}
+    int PipeCount() override { return form_.CMB_PipeInternal.listCount(); }
+    int ChosenPipe() override { return form_.CMB_PipeInternal.listIndex(); }
+    void ChoosePipe(int entry) override {
+        if (entry >= 0 && entry < PipeCount()) form_.CMB_PipeInternal.setListIndex(entry);
+    }
+    int32_t PipeNumber(int entry) override {
+        const CPipe* pipe = pipeOf(entry);
+        return pipe != nullptr ? pipe->Number() : 0;
+    }
+    std::string PipeName(int entry) override {
+        const CPipe* pipe = pipeOf(entry);
+        return pipe != nullptr ? pipe->Name() : std::string();
+    }
+
+private:
+    const CPipe* pipeOf(int entry) {
+        if (entry < 0 || entry >= PipeCount()) return nullptr;
+        return PipeAt(static_cast<int16_t>(form_.CMB_PipeInternal.itemData(entry)));
+    }
+    OutputForm& form_;
+};
+
 class ProgramPrintSurroundings final : public PrinterMod::PrintSurroundings {
 public:
     int16_t ActivePrimaryWindow() override { return SHELL::OutputWindowMain().PrimaryWindowActive(); }
@@ -96,6 +123,11 @@ public:
             t.PrintSectionNewPage = format.PrintSectionNewPage != 0;
             t.PrintIgnoreEmpty = format.PrintIgnoreEmpty != 0;
             t.PrintModelDataExtra = format.PrintModelDataExtra != 0;
+            internalPipes_ = std::make_unique<OutputInternalPipes>(ModelRunShell::Instance().Window());
+            t.InternalPipes = internalPipes_.get();
+            const int shown = internalPipes_->ChosenPipe();
+            t.ShownInternalPipeNumber = internalPipes_->PipeNumber(shown);
+            t.ShownInternalPipeName = internalPipes_->PipeName(shown);
         } else if (window == PrinterMod::kModelData) {
             InputForm* form = modelDataWindow();
             if (form == nullptr) return t;
@@ -134,6 +166,7 @@ public:
 private:
     std::unique_ptr<OutputWindowSections> output_;
     std::unique_ptr<ModelDataSections> modelData_;
+    std::unique_ptr<OutputInternalPipes> internalPipes_;
     PrinterMod::NetworkPicturePrinter pictures_;
 };
 

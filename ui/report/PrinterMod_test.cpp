@@ -360,6 +360,45 @@ TEST_F(PrinterModTest, OutputWithModelDataPrintsBothBannersAndNumbersAllPages) {
     EXPECT_NE(text.find("(" + std::to_string(pages) + " of " + std::to_string(pages) + ")"), std::string::npos);
 }
 
+// Two pipes' internal results, the grid refilled for the pipe chosen.
+class TwoPipesInternal : public PrinterMod::InternalPipeResultsSource {
+public:
+    explicit TwoPipesInternal(platform::ui::Grid& grid) : grid_(grid) {}
+    int PipeCount() override { return 2; }
+    int ChosenPipe() override { return chosen; }
+    void ChoosePipe(int entry) override {
+        chosen = entry;
+        grid_.setTextMatrix(1, 1, "section of pipe " + std::to_string(entry + 1));
+    }
+    int32_t PipeNumber(int entry) override { return 10 + entry; }
+    std::string PipeName(int entry) override { return entry == 0 ? "Header" : "Lateral"; }
+    int chosen = 1;
+
+private:
+    platform::ui::Grid& grid_;
+};
+
+TEST_F(PrinterModTest, AllInternalResultsPrintEveryPipeAndGiveBackThePipeShown) {
+    FakeTableWindow window;
+    modelDataGrid(window, 1);
+    window.addGrid(1, "Internal Pipe Results", {{"Section", "P"}, {"1", ""}});
+    platform::ui::Grid& all = window.addGrid(1, "All Internal Pipe Results", {{"Section", "P"}, {"1", ""}});
+    window.section(1, 1).use = false;
+    window.section(1, 2).special = -1;
+    TwoPipesInternal pipes(all);
+    around.output = tw(&window);
+    around.output.InternalPipes = &pipes;
+    PrinterForm& form = build(PrinterMod::kOutput);
+    const std::string text = pdfText(writePdf(form, "internal.pdf"));
+    const size_t first = text.find("Internal Pipe Results, Pipe 10, Name: Header");
+    const size_t second = text.find("Internal Pipe Results, Pipe 11, Name: Lateral");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(text.find("section of pipe 1"), text.find("section of pipe 2"));
+    EXPECT_LT(first, second);
+    EXPECT_EQ(pipes.chosen, 1);
+}
+
 TEST_F(PrinterModTest, AGraphWiderThanThePageIsStretchedBetweenTheLeftMarginsDistances) {
     auto graph = std::make_shared<platform::canvas::DisplayList>();
     graph->width = 20000;
