@@ -11,7 +11,9 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "ui/workspace/AnnotationPrinting.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "platform/canvas/Renderer.h"
@@ -36,6 +38,7 @@ constexpr double kNoCut = -1000000.0;
 struct Objects {
     std::vector<int16_t> pipes;
     std::vector<int16_t> junctions;
+    std::vector<int16_t> annotations;
 };
 
 bool pipeShown(const CPipe& pipe, int16_t window) {
@@ -59,6 +62,12 @@ Objects listObjects(int16_t window, int16_t purpose, const PrintJobOptions& o) {
         if (jct == nullptr || (selectedOnly && !jct->Selected)) continue;
         if (!o.PrintHiddenObjects && !junctionShown(*jct, window)) continue;
         list.junctions.push_back(j);
+    }
+    // The annotations shown on the window in the current scenario.
+    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) {
+        const CAnnotation* annotation = AnnotateMgr.Annotation(a);
+        if (annotation == nullptr || (selectedOnly && !annotation->Selected)) continue;
+        if (window == kVisualReport ? annotation->IsShownOnVR() : annotation->IsShownOnWorkspace()) list.annotations.push_back(a);
     }
     return list;
 }
@@ -135,6 +144,9 @@ public:
         } else {
             reportLabels();
         }
+        for (int16_t a : list.annotations)
+            WORKMOD::PrintAnnotations(a, c_, o_.Monochrome, static_cast<float>(t_.hx), static_cast<float>(t_.vy),
+                                      static_cast<float>(t_.s), static_cast<float>(t_.px), static_cast<float>(t_.py));
     }
 
 private:

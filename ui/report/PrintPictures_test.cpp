@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "model/junctions/JunctionList.h"
+#include "model/workspace/CAnnotateMgr.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/print/PrintSystem.h"
@@ -208,6 +209,22 @@ TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
     EXPECT_GT(down[0].y, down[1].y);
     EXPECT_GT(down[0].y, down[2].y);
     EXPECT_EQ(triangles[0].brush.style, platform::canvas::kFillSolid);
+}
+
+TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
+    addPipe(1, {{1000, 1000}, {5000, 1000}});
+    for (const bool hidden : {false, true}) {
+        CAnnotation& note = AnnotateMgr.CreateNew();
+        note.X1 = 2000, note.Y1 = 2000, note.X2 = 5000, note.Y2 = 3000;
+        note.ShowTextBox = true;
+        note.ShowText = true;
+        note.Text = hidden ? "Hidden note" : "Inlet header";
+        note.Hidden = hidden;
+    }
+    ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+    const std::vector<std::string> printed = texts(1);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), "Inlet header"), 1);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), "Hidden note"), 0);
 }
 
 TEST_F(PicturePrintTest, APictureSavedAsAMetafileIsWrittenAsSvgBesideIt) {
