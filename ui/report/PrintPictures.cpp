@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/Version.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
@@ -136,6 +137,7 @@ public:
     void page(const Objects& list, const PageTransform& t) {
         t_ = t;
         grid();
+        thermalLinks();
         for (int16_t p : list.pipes) pipe(p);
         for (int16_t j : list.junctions) junctionIcon(j);
         if (window_ == kWorkspace) {
@@ -176,6 +178,31 @@ private:
         const double fromY = std::max(0.0, t_.vy + t_.py / t_.s), toY = std::min(maxY, t_.vy + (t_.py + c_.PaperHeight()) / t_.s);
         for (double x = std::ceil(fromX / spacing) * spacing; x <= toX; x += spacing) line(t_.x(x), t_.y(0), t_.x(x), t_.y(maxY));
         for (double y = std::ceil(fromY / spacing) * spacing; y <= toY; y += spacing) line(t_.x(0), t_.y(y), t_.x(maxX), t_.y(y));
+        c_.PenWidth = penWidth;
+        c_.PenStyle = penStyle;
+    }
+
+    // Linked heat exchangers: each pair once, red from the one linking, blue back (both black in monochrome).
+    void thermalLinks() {
+        constexpr int16_t kHeatExchanger = 15;
+        if (NumJctsOfType[kHeatExchanger] < 2) return;
+        const double penWidth = c_.PenWidth;
+        const int penStyle = c_.PenStyle;
+        c_.PenWidth = 1;
+        c_.PenStyle = platform::canvas::kPenDash;
+        for (const auto& jct : JctsOfType[kHeatExchanger]) {
+            if (!jct) continue;
+            const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->JHeatExch());
+            if (hex == nullptr || hex->LinkThermalToHexNumber < 1) continue;
+            const int16_t parent = jct->JctIndex();
+            const int16_t linked = WORKMOD::GetJctIndexByNumber(hex->LinkThermalToHexNumber);
+            if (linked < 1 || linked <= parent) continue;
+            const auto l = WORKMOD::GetJctLinkLine(parent, linked);
+            c_.PenColor = colour(platform::canvas::vbRed);
+            line(t_.x(l[0]), t_.y(l[1]), t_.x(l[2]), t_.y(l[3]));
+            c_.PenColor = colour(platform::canvas::vbBlue);
+            line(t_.x(l[6]), t_.y(l[7]), t_.x(l[4]), t_.y(l[5]));
+        }
         c_.PenWidth = penWidth;
         c_.PenStyle = penStyle;
     }

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "model/components/CJctHeatExch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/pipes/Preferences.h"
@@ -225,6 +226,35 @@ TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
     const std::vector<std::string> printed = texts(1);
     EXPECT_EQ(std::count(printed.begin(), printed.end(), "Inlet header"), 1);
     EXPECT_EQ(std::count(printed.begin(), printed.end(), "Hidden note"), 0);
+}
+
+TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) {
+    JctTypeFactory::Scoped hexMaker{15, &MakeJctHeatExch};
+    COMPDATA::ClearJunctionTypeArrays();
+    for (int16_t k = 1; k <= 2; ++k) {
+        int16_t position = k, type = 15, status = 0;
+        COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
+        NumJcts = k;
+        CJctCommon& hex = *Junctions[static_cast<size_t>(k)];
+        hex.Number(k);
+        hex.ImageLeft(1000.0f + 4000.0f * (k - 1));
+        hex.ImageTop(1000.0f);
+    }
+    auto* first = dynamic_cast<CJctHeatExch*>(Junctions[1]->JHeatExch());
+    ASSERT_NE(first, nullptr);
+    first->LinkThermalToHexNumber = 2;
+    for (const bool mono : {false, true}) {
+        form->Options.Monochrome = mono;
+        ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+        std::vector<platform::canvas::Color> dashed;
+        for (const auto& line : lines(1))
+            if (line.pen.style == platform::canvas::kPenDash) dashed.push_back(line.pen.color);
+        const std::vector<platform::canvas::Color> expected =
+            mono ? std::vector<platform::canvas::Color>{platform::canvas::vbBlack, platform::canvas::vbBlack}
+                 : std::vector<platform::canvas::Color>{platform::canvas::vbRed, platform::canvas::vbBlue};
+        EXPECT_EQ(dashed, expected);
+    }
+    COMPDATA::ClearJunctionTypeArrays();
 }
 
 TEST_F(PicturePrintTest, APictureSavedAsAMetafileIsWrittenAsSvgBesideIt) {
