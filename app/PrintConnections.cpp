@@ -158,6 +158,15 @@ public:
         else main->Hide();
     }
 
+    bool BackgroundPicture(std::string& path, double& width, double& height) override {
+        auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));
+        if (workspace == nullptr || !workspace->BackgroundPictureExists()) return false;
+        path = workspace->BackgroundPicturePath();
+        width = workspace->BackgroundPictureWidth();
+        height = workspace->BackgroundPictureHeight();
+        return true;
+    }
+
     bool WorkspaceHasBackgroundPicture() override {
         auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));
         return workspace != nullptr && workspace->BackgroundPictureExists();

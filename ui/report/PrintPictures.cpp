@@ -16,6 +16,7 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "ui/workspace/AnnotationPrinting.h"
 #include "platform/Prompt.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/HourglassPointer.h"
@@ -134,8 +135,16 @@ public:
     PicturePainter(PrintControl& c, const PrintJobOptions& o, int16_t window, bool bwIcons, VisualForm* report)
         : c_(c), o_(o), window_(window), bwIcons_(bwIcons), report_(report) {}
 
+    // The background picture drawn under everything from the workspace origin; null for none.
+    std::shared_ptr<const platform::canvas::Image> background;
+    double backgroundWidth = 0, backgroundHeight = 0;
+
     void page(const Objects& list, const PageTransform& t) {
         t_ = t;
+        if (background) {
+            const double x1 = t_.x(0), y1 = t_.y(0), x2 = t_.x(backgroundWidth), y2 = t_.y(backgroundHeight);
+            if (onPaper(x1, y1, x2, y2)) c_.DrawPicture(background, x1, y1, x2, y2);
+        }
         grid();
         thermalLinks();
         for (int16_t p : list.pipes) pipe(p);
@@ -458,6 +467,13 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t win
         c.MarginRight(kNoCut);
         c.MarginBottom(kNoCut);
         PicturePainter painter(c, o, window, WindowSetup(window).PrintBWIcons, report);
+        const bool backgroundWanted =
+            o.PrintBackgroundPicture && (window == kWorkspace || VisualReportControl.showsBackgroundPicture());
+        std::string backgroundPath;
+        PrintSurroundings* around = Link<PrintSurroundings>::get();
+        if (backgroundWanted && around != nullptr &&
+            around->BackgroundPicture(backgroundPath, painter.backgroundWidth, painter.backgroundHeight))
+            painter.background = platform::canvas::LoadPicture(backgroundPath).image;
         for (int r = 1; r <= layout.down; ++r)
             for (int col = 1; col <= layout.across; ++col) {
                 if (r > 1 || col > 1) c.NewPage();

@@ -11,6 +11,7 @@
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/WorkspaceTestSupport.h"
+#include "platform/canvas/Renderer.h"
 #include "platform/print/PrintSystem.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintTestSupport.h"
@@ -255,6 +256,39 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
         EXPECT_EQ(dashed, expected);
     }
     COMPDATA::ClearJunctionTypeArrays();
+}
+
+TEST_F(PicturePrintTest, TheBackgroundPicturePrintsFromTheOriginWhenAskedFor) {
+    platform::canvas::DisplayList drawing;
+    drawing.width = drawing.height = 300;
+    const std::string png = (temp / "background.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing, png).ok);
+    struct WithBackground : printtest::FakeSurroundings {
+        bool BackgroundPicture(std::string& path, double& width, double& height) override {
+            path = file;
+            width = 6000;
+            height = 3000;
+            return true;
+        }
+        std::string file;
+    } around;
+    around.file = png;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+    addPipe(1, {{1000, 1000}, {5000, 1000}});
+    for (const bool wanted : {false, true}) {
+        form->Options.PrintBackgroundPicture = wanted;
+        ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+        const auto page = form->vsPrinter.PagePicture(1);
+        std::vector<platform::canvas::Primitive> images;
+        for (const auto& item : page->items)
+            if (item.kind == PrimitiveKind::Image) images.push_back(item);
+        ASSERT_EQ(images.size(), wanted ? 1u : 0u);
+        if (!wanted) continue;
+        EXPECT_DOUBLE_EQ(images[0].points[0].x, 1120.0);
+        EXPECT_DOUBLE_EQ(images[0].points[0].y, 1440.0);
+        EXPECT_DOUBLE_EQ(images[0].points[1].x, 1120.0 + 6000.0);
+        EXPECT_DOUBLE_EQ(images[0].points[1].y, 1440.0 + 3000.0);
+    }
 }
 
 TEST_F(PicturePrintTest, APictureSavedAsAMetafileIsWrittenAsSvgBesideIt) {

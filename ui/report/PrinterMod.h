@@ -110,6 +110,8 @@ public:
     virtual PicturePrinter* Pictures() = 0;
     virtual void ShowMainWindow(bool show) = 0;
     virtual bool WorkspaceHasBackgroundPicture() { return false; }
+    // The workspace's background picture file and its size in workspace units; false when there is none.
+    virtual bool BackgroundPicture(std::string& /*path*/, double& /*width*/, double& /*height*/) { return false; }
 };
 
 // ---- set-up ----
