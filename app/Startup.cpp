@@ -11,6 +11,7 @@
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/PrimaryWindowStateAnswers.h"
+#include "app/PrintConnections.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -477,6 +478,7 @@ void ConnectLayers() {
     ConnectMenuCommands();
     ConnectOptimizationDialogs();
     ConnectCopyDataChooser();
+    ConnectPrinting();
 }
 
 namespace {

@@ -136,6 +136,10 @@ public:
     void MNU_FileMerge();
     void MNU_FileExit();
     void MNU_FileCreatePDF();
+    // The print commands beside Print (PrintCommands.cpp).
+    void MNU_FilePrintSpecial();
+    void MNU_FilePrintSetup();
+    void MNU_FileBill();
     // The check list window, modal.
     void MNU_ViewChecklist();
     // The toolbar style and tooltips window, modal.

@@ -2,6 +2,7 @@
 #include "ui/shell/ShellLinks.h"
 
 #include "ui/common/DataFormatForm.h"
+#include "ui/report/PrinterMod.h"
 
 #include "files/CScenarioManager.h"
 #include "files/settings/SettingsFile.h"
@@ -499,12 +500,14 @@ void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
     main->SetDockableMainMenu(style.DockableMainMenu ? int16_t{-1} : int16_t{0});
 }
 
+// The windows' print set-ups are the print job's, so what the settings file holds is what printing uses.
 IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {
-    return window >= 1 && window <= 5 ? print_[static_cast<size_t>(window)] : IOFILES::PrimaryPrintSettings{};
+    if (window < 1 || window > 5) return IOFILES::PrimaryPrintSettings{};
+    return PrinterMod::StoredPrintSettings(PrinterMod::WindowSetup(window));
 }
 
 void PrimaryWindows::SetPrintSettings(int16_t window, const IOFILES::PrimaryPrintSettings& settings) {
-    if (window >= 1 && window <= 5) print_[static_cast<size_t>(window)] = settings;
+    if (window >= 1 && window <= 5) PrinterMod::TakeStoredPrintSettings(PrinterMod::WindowSetup(window), settings);
 }
 
 bool PrimaryWindows::IsToolChecked(int32_t toolId) const { return PRIMARY::IsToolChecked(toolId) != 0; }

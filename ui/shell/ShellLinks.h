@@ -244,7 +244,6 @@ public:
     void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement&) override {}
 
 private:
-    std::array<IOFILES::PrimaryPrintSettings, 6> print_{};
     std::map<std::string, int32_t> writeMarks_;
 };
 
