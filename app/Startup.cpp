@@ -21,6 +21,7 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/OptimizerRun.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -509,6 +510,7 @@ void ConnectCostEvaluation() {
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
+    ConnectOptimizerRuns();
 }
 
 void ConnectOptimizationModel() {
@@ -598,6 +600,11 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectOptimizerRuns() {
+    // a run whose optimization level sizes the model steps the optimizer engine
+    Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
 }
 
 }  // namespace StartUp

@@ -35,4 +35,7 @@ void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
 
+// The optimizer engine's part of ConnectOptimizationLayer: the run driver's optimization trials.
+void ConnectOptimizerRuns();
+
 }  // namespace StartUp

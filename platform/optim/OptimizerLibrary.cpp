@@ -245,9 +245,9 @@ void OptimizerLibrary::OPTIM(int32_t& igoto, std::span<const int32_t> control, s
             igoto = 0;
             return;
         }
-        const int64_t nrwk = std::min<int64_t>(at(3), static_cast<int64_t>(wk.size()));
-        const int64_t nriwk = std::min<int64_t>(at(4), static_cast<int64_t>(iwk.size()));
-        start(igoto, at(2), at(5), at(0), at(1), x, lower, upper, rprm, iprm, nrwk, nriwk, false);
+        const int64_t nrwk = std::min<int64_t>(at(4), static_cast<int64_t>(wk.size()));
+        const int64_t nriwk = std::min<int64_t>(at(5), static_cast<int64_t>(iwk.size()));
+        start(igoto, at(2), at(6), at(0), at(1), x, lower, upper, rprm, iprm, nrwk, nriwk, false);
         return;
     }
     resume(igoto, x, objective, constraints, {}, iprm);

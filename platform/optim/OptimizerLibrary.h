@@ -67,7 +67,7 @@ public:
     void RedirectDOTOut(const std::string& path);
     void CloseDOTOut();
 
-    // control: NDV, NCON, method, NRWK, NRIWK, IPRINT, (unused). IGOTO 0 starts a new run (abandoning one that
+    // control: NDV, NCON, method, MINMAX, NRWK, NRIWK, IPRINT. IGOTO 0 starts a new run (abandoning one that
     // is under way); returned 0 the run has finished, 1 evaluate the design in X.
     void OPTIM(int32_t& igoto, std::span<const int32_t> control, std::span<double> x, std::span<const double> lower,
                std::span<const double> upper, std::span<const double> constraints, std::span<double> rprm,

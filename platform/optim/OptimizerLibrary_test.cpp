@@ -89,7 +89,7 @@ Trace drive(OptimizerLibrary& lib, const Problem& p, int method, bool callerGrad
     std::vector<double> g(static_cast<size_t>(std::max(p.m, 1)), 0.0), base = g;
     std::vector<double> wk(static_cast<size_t>(OptimizerLibrary::RequiredRealWork(n, p.m)), 0.0);
     std::vector<int32_t> iwk(static_cast<size_t>(OptimizerLibrary::RequiredIntegerWork(n, p.m)), 0);
-    std::vector<int32_t> control{n, p.m, method, static_cast<int32_t>(wk.size()), static_cast<int32_t>(iwk.size()), iprint, 0};
+    std::vector<int32_t> control{n, p.m, method, 0, static_cast<int32_t>(wk.size()), static_cast<int32_t>(iwk.size()), iprint};
     double objective = 0.0;
     int32_t igoto = 0, flag = 0;
     bool gradientMode = false;
@@ -208,7 +208,7 @@ TEST(OptimizerLibrary, InputErrorsEndTheRunAtOnceWithTheirCode) {
         if (c.crossedBounds) lower[1] = 11.0;
         std::vector<double> wk(static_cast<size_t>(OptimizerLibrary::RequiredRealWork(2, 1) - c.shortReal));
         std::vector<int32_t> iwk(static_cast<size_t>(OptimizerLibrary::RequiredIntegerWork(2, 1) - c.shortInteger));
-        std::vector<int32_t> control{2, 1, 1, static_cast<int32_t>(wk.size()), static_cast<int32_t>(iwk.size()), 0, 0};
+        std::vector<int32_t> control{2, 1, 1, 0, static_cast<int32_t>(wk.size()), static_cast<int32_t>(iwk.size()), 0};
         Parameters params;
         int32_t igoto = 0;
         lib.OPTIM(igoto, control, x, lower, upper, g, params.rprm, params.iprm, wk, iwk, 0.0);

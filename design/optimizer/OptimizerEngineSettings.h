@@ -1,0 +1,20 @@
+// What the optimizer engine reads of the optimization settings: the record of the run and its tuning list.
+#pragma once
+
+#include "files/SettingsRecords.h"
+
+#include <cstdint>
+
+namespace Optimization {
+
+// The record the run reads (the goal-seek twin in a goal seek run).
+inline OptimizationControlRecord& RunRecord() { return OptimizationControl; }
+
+// Value of entry k of the record's gradient list; the fallback when the list has no such entry.
+inline double GradientValue(int16_t k, double fallback = 0.0) {
+    const auto& list = RunRecord().GradientInfo;
+    if (k < 1 || static_cast<size_t>(k) >= list.size()) return fallback;
+    return list[static_cast<size_t>(k)].Value;
+}
+
+}  // namespace Optimization
