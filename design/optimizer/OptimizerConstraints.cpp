@@ -207,6 +207,19 @@ void CollectConstraints() {
     e.ConstraintValue.assign(static_cast<size_t>(std::max(e.NumConstraints, 1)) + 1, 0.0);
 }
 
+double ConstraintG(double measured, double limit, bool minimum) {
+    if (std::fabs(limit) < IOFILES::INIControls.MinNormalValue) return minimum ? limit - measured : measured - limit;
+    if (limit > 0.0) return minimum ? 1.0 - measured / limit : measured / limit - 1.0;
+    return minimum ? measured / limit - 1.0 : 1.0 - measured / limit;
+}
+
+int16_t ConstraintStatus(double g, bool pad) {
+    const auto g32 = static_cast<float>(g);
+    if (g32 > GetViolatedConstraintTolerance(pad)) return 2;
+    if (g32 > GetActiveConstraintTolerance()) return 1;
+    return 0;
+}
+
 double CalcInitialCost() {
     return CalcModelCosts({1, 2}, true, false);
 }
@@ -233,18 +246,8 @@ double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, cons
             v = minimum ? 1.1 * limit : 0.1 * limit;
         }
     }
-    double g = 0.0;
-    if (std::fabs(limit) < IOFILES::INIControls.MinNormalValue) {
-        g = minimum ? limit - v : v - limit;
-    } else if (limit > 0.0) {
-        g = minimum ? 1.0 - v / limit : v / limit - 1.0;
-    } else {
-        g = minimum ? v / limit - 1.0 : 1.0 - v / limit;
-    }
-    const auto g32 = static_cast<float>(g);
-    if (g32 > GetViolatedConstraintTolerance(pad)) status = 2;
-    else if (g32 > GetActiveConstraintTolerance()) status = 1;
-    else status = 0;
+    const double g = ConstraintG(v, limit, minimum);
+    status = ConstraintStatus(g, pad);
     if (!withG) return v;
     const double scale = GradientValue(15);
     return scale > 0.0 ? g * scale : g;

@@ -120,6 +120,9 @@ void CollectConstraints();
 // The value of one constraint: g (withG) or the measured value; status 0 satisfied, 1 active, 2 violated.
 double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, const std::string& units, bool withG,
                            int16_t& status, bool pad);
+// g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
+double ConstraintG(double measured, double limit, bool minimum);
+int16_t ConstraintStatus(double g, bool pad);
 void EvaluateConstraints();
 bool IsDesignInfeasible(float& largest, bool pad);
 float GetViolatedConstraintTolerance(bool pad);
