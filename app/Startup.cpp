@@ -605,6 +605,7 @@ void ConnectPrimaryWindowStates() {
 void ConnectOptimizerRuns() {
     // a run whose optimization level sizes the model steps the optimizer engine
     Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
+    Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
 }
 
 }  // namespace StartUp

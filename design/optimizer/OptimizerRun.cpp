@@ -19,6 +19,7 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,11 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
     EvaluateConstraints();
     EvaluateObjective(firstCall);
     ++solverCalls_;
+    if (firstCall) {
+        float largest = 0.0f;
+        initialFeasible_ = !Optimization::IsDesignInfeasible(largest, true);
+        initialObjective_ = e.LastObjectiveTotal;
+    }
     const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
     if (separator.empty()) return;
     SOLVMOD::OptimizationTraceCall call;
@@ -205,6 +211,23 @@ void ModelOptimizer::ApplyFinalDesign() {
     }
     (void)e;
 }
+
+bool ModelOptimizer::InContinuousPhase() const {
+    return SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+}
+
+double ModelOptimizer::GetObjectiveValue(int16_t which) const {
+    const OptimizerEngineState& e = Engine();
+    double value = e.LastObjectiveTotal;
+    if (which == 1) value = initialObjective_;
+    if (which == 2) value = e.BestContinuousObjective;
+    const OptimizationControlRecord& r = RunRecord();
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);
+    if (r.NumObjectiveCostTypes < 1) return value;
+    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, CostSettings.ObjectiveUnits);
+}
+
+double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }
 
 void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(); }
 

@@ -2,6 +2,7 @@
 // each trial design written into the model and the solver's view of the pipes.
 #pragma once
 
+#include "design/cost/ModelCosts.h"
 #include "solver/run/RunServices.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ namespace Optimization {
 // design was written into the pipes, so that the next solve marches the trial's sizes.
 void PrepareTrialPipeData();
 
-class ModelOptimizer : public SOLVMOD::RunOptimizer {
+// Also the optimizer's state as the cost evaluation and the cost report read it.
+class ModelOptimizer : public SOLVMOD::RunOptimizer, public OptimizerState {
 public:
     static ModelOptimizer& Instance();
 
@@ -45,6 +47,11 @@ public:
     void ApplyFinalDesign() override;
     void CloseOptimizerOutput() override;
 
+    bool InContinuousPhase() const override;
+    bool InitialDesignFeasible() const override { return initialFeasible_; }
+    double GetObjectiveValue(int16_t which) const override;
+    double BestContinuousObjective() const override;
+
     double InitialCost() const { return initialCost_; }
     int32_t SolverCalls() const { return solverCalls_; }
 
@@ -55,6 +62,8 @@ private:
     bool firstStep_ = true;
     bool gradientMode_ = false;
     double initialCost_ = 0.0;
+    bool initialFeasible_ = false;
+    double initialObjective_ = 0.0;
     int32_t solverCalls_ = 0;
 };
 

@@ -105,6 +105,55 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
     }
 }
 
+TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
+    // Tank J1 -> pipe 1 -> branch J2 -> pipes 2 and 3 -> outflows of 0.6 and 0.4 lbm/s at J3 and J4, every pipe
+    // optimized under 60 ft/s.
+    airTank(1, 100.0f);
+    add(1, 2);
+    const float flows[] = {0.6f, 0.4f};
+    for (int k = 0; k < 2; ++k) {
+        CJctFlowKnown& out = as<CJctFlowKnown>(add(3, static_cast<int16_t>(3 + k)));
+        out.FlowType = 1;
+        out.FlowValue = flows[k];
+        out.FlowUnits = "lbm/sec";
+        out.PositionCode = FlowKnownPosition::Outflow;
+    }
+    frictionPipe(1, 1, 2, 0.5, 100.0, 0.02f);
+    frictionPipe(2, 2, 3, 0.5, 100.0, 0.02f);
+    frictionPipe(3, 2, 4, 0.5, 100.0, 0.02f);
+    PipeSizeRangeSet range;
+    range.RangeName = "Round";
+    range.IsContinuous = 1;
+    range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
+    range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
+    PipeSizeRanges.push_back(range);
+    const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
+    PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
+    for (int p = 1; p <= 3; ++p) {
+        Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+        Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
+        Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+    }
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const OptimizerEngineState& e = Engine();
+    ASSERT_EQ(e.NumDesignVariables, 3);
+    ASSERT_EQ(e.NumConstraints, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(true)) << i;
+    // Flow volume: three pipes of 0.5 ft at the start.
+    const double start = 3 * kPi / 4 * 0.25 * 100.0;
+    EXPECT_NEAR(ModelOptimizer::Instance().GetObjectiveValue(1), start, 1e-3 * start);
+    EXPECT_LT(e.LastObjectiveTotal, 0.5 * start);
+    // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
+    const double W[] = {1.0, 0.6, 0.4};
+    for (int p = 1; p <= 3; ++p) {
+        const auto& out = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
+        const double expected = std::sqrt(4.0 * W[p - 1] / (kPi * rho * 60.0));
+        EXPECT_NEAR(Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
+    }
+}
+
 TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
