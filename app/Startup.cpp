@@ -21,6 +21,7 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
 
 #include "fluids/RawDataUnits.h"
@@ -606,6 +607,8 @@ void ConnectOptimizerRuns() {
     // a run whose optimization level sizes the model steps the optimizer engine
     Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
     Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
+    // a run with goal seek and control in use drives its variables to its goals
+    Link<SOLVMOD::RunTrials>::set(&Optimization::GoalSeekTrials::Instance());
 }
 
 }  // namespace StartUp

@@ -255,6 +255,11 @@ double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, cons
 
 void EvaluateConstraints() {
     OptimizerEngineState& e = Engine();
+    if (GoalSeekRunMode) {
+        if (e.ConstraintValue.size() < 2) e.ConstraintValue.assign(2, 0.0);
+        e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
+        return;
+    }
     const bool storeStatus = SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord().Level == 5;
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];

@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 
@@ -112,6 +113,10 @@ void CollectDesignVariables() {
 
 void ApplyDesignVariables() {
     OptimizerEngineState& e = Engine();
+    if (GoalSeekRunMode) {
+        ApplyGoalSeekVariables();
+        return;
+    }
     if (e.NumDesignVariables == 0) return;
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
         const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];

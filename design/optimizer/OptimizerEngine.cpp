@@ -156,6 +156,72 @@ void InitOptimizer() {
     e.InitialRPRM = e.RPRM;
 }
 
+void InitOptimizerGoalSeek() {
+    OptimizerEngineState& e = Engine();
+    e.Library.Abandon();
+    e.NumDesignVariables = 0;
+    e.NumDiscreteDesignVariables = 0;
+    e.NumConstraints = 0;
+    e.IPRM.fill(0);
+    e.RPRM.fill(0.0);
+    e.ContinuousObjective = 0.0;
+    e.SavedMethod = 0;
+    e.SolveFailureCode = 0;
+    e.GradientState = {};
+    e.MaxSizeIncreaseFraction = e.MaxSizeDecreaseFraction = -1.0f;
+    ResetBestObjective();
+    e.NRWK = 100000;
+    e.NRIWK = 3000;
+    CollectGoalSeekVariables();
+    if (e.NumDesignVariables == 0) return;
+    // One constraint, above 0 only when a trial's solve failed.
+    e.NumConstraints = 1;
+    e.ConstraintValue.assign(2, 0.0);
+    e.ConstraintValue[1] = -1.0;
+    e.LibraryMethod = 1;
+    const auto n = static_cast<size_t>(e.NumDesignVariables);
+    int32_t size1 = 0, size2 = 0, size3 = 0, result4 = 0, result5 = 0, error = 0;
+    int32_t nriwk = e.NRIWK;
+    e.Library.DOT510(e.NumDesignVariables, e.NumConstraints, e.LibraryMethod, e.NRWK, size1, size2, size3, nriwk,
+                     result4, result5, fromOne(e.DesignVariableLowerBound, n), fromOne(e.DesignVariableUpperBound, n),
+                     2000000000, error);
+    if (error == 0) {
+        e.NRWK = 2 * std::max(size2, size3);
+        e.NRIWK = 2 * nriwk;
+        e.IPRM[15] = result4;
+        e.IPRM[6] = result5;
+    }
+    e.WK.assign(static_cast<size_t>(e.NRWK) + 1, 0.0);
+    e.IWK.assign(static_cast<size_t>(e.NRIWK) + 1, 0);
+    for (int16_t k = 1; k <= RunRecord().NumGradientInfo(); ++k) {
+        const OptimizerParameter& entry = RunRecord().GradientInfo[static_cast<size_t>(k)];
+        if (entry.Number < 1 || entry.Number > 20) continue;
+        if (entry.ValueKind == 0) e.IPRM[static_cast<size_t>(entry.Number)] = CommonNumbers::RoundToLong(entry.Value, true);
+        if (entry.ValueKind == 1) e.RPRM[static_cast<size_t>(entry.Number)] = entry.Value;
+    }
+    if (CommonNumbers::RoundToLong(GradientValue(20), true) == -1) {
+        e.RPRM[9] /= 4.0;
+        e.RPRM[10] /= 2.0;
+    }
+    if (CommonNumbers::RoundToLong(GradientValue(21), true) < 1) e.IPRM[2] = -1;
+    e.IPRINT = CommonNumbers::RoundToLong(GradientValue(18), true);
+    e.MinMax = 0;
+    e.OptimizerControlArray = {0, e.NumDesignVariables, e.NumConstraints, e.LibraryMethod, e.MinMax, e.NRWK, e.NRIWK, e.IPRINT};
+    e.IterationDesignCount = 0;
+    e.OptimizerOutputPath = CommonFiles::ResolveStandardPath("opt_qzk.txt", CommonFiles::kModelFolder);
+    removeFile(e.OptimizerOutputPath);
+    e.Library.RedirectDOTOut(e.OptimizerOutputPath);
+    e.OptimizerOutputRedirected = true;
+    e.RPRM[14] = 0.0;
+    e.RPRM[15] = 0.0;
+    e.IPRM[16] = 0;
+    e.RPRM[12] = e.RPRM[3];
+    e.RPRM[13] = e.RPRM[4];
+    e.InitialIPRM = e.IPRM;
+    e.InitialRPRM = e.RPRM;
+    e.Objective = GradientValue(17);
+}
+
 int16_t IterationBookkeeping() {
     OptimizerEngineState& e = Engine();
     if (e.IPRM[19] < 0) {
@@ -170,19 +236,19 @@ int16_t IterationBookkeeping() {
 
 int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode) {
     OptimizerEngineState& e = Engine();
-    if (e.NumDesignVariables <= 0 || RunRecord().Level < 4) {
+    if (e.NumDesignVariables <= 0 || (!GoalSeekRunMode && RunRecord().Level < 4)) {
         IGOTO = 0;
         return 0;
     }
     const auto n = static_cast<size_t>(e.NumDesignVariables);
     const auto m = static_cast<size_t>(e.NumConstraints);
-    const bool limited = e.MaxSizeIncreaseFraction > 0.0f || e.MaxSizeDecreaseFraction > 0.0f;
+    const bool limited = !GoalSeekRunMode && (e.MaxSizeIncreaseFraction > 0.0f || e.MaxSizeDecreaseFraction > 0.0f);
     const std::vector<double> before = limited ? e.DesignVariableValue : std::vector<double>{};
     auto x = fromOne(e.DesignVariableValue, n);
     auto lower = fromOne(e.DesignVariableLowerBound, n);
     auto upper = fromOne(e.DesignVariableUpperBound, n);
     auto g = fromOne(e.ConstraintValue, m);
-    const int16_t method = RunRecord().Method;
+    const int16_t method = GoalSeekRunMode ? int16_t{1} : RunRecord().Method;
     if (method < 4 || (method >= 6 && method <= 9)) {
         const bool first = IGOTO == 0;
         e.Library.OPTIM(IGOTO, fromOne(e.OptimizerControlArray), x, lower, upper, g, fromOne(e.RPRM), fromOne(e.IPRM),
@@ -233,6 +299,7 @@ void CloseOptimizerOutput() {
         removeFile(e.OptimizerOutputPath);
     if (e.SavedMethod > 0) RunRecord().Method = e.SavedMethod;
     e.SavedMethod = 0;
+    GoalSeekRunMode = false;
 }
 
 void ClearOptimizerArrays() {

@@ -88,6 +88,8 @@ OptimizerEngineState& Engine();
 
 // Start, steps and end of a run.
 void InitOptimizer();
+// The start of a goal seek run: the applied, unlinked goal seek variables as design variables.
+void InitOptimizerGoalSeek();
 // One reverse-communication step; returns the run status it sets (0, or -101..-104).
 int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode);
 void CloseOptimizerOutput();
@@ -105,6 +107,7 @@ int32_t LibraryMethodFor(int16_t method);
 
 // Design variables.
 void CollectDesignVariables();
+void CollectGoalSeekVariables();
 void ApplyDesignVariables();
 bool AreSizesDiscrete(int16_t n);
 struct DiscreteClass {

@@ -7,8 +7,11 @@
 
 namespace Optimization {
 
+// The run is a goal seek run: set when goal seek prepares its run, cleared when the run's output is closed.
+inline bool GoalSeekRunMode = false;
+
 // The record the run reads (the goal-seek twin in a goal seek run).
-inline OptimizationControlRecord& RunRecord() { return OptimizationControl; }
+inline OptimizationControlRecord& RunRecord() { return GoalSeekRunMode ? GoalSeekControl : OptimizationControl; }
 
 // Value of entry k of the record's gradient list; the fallback when the list has no such entry.
 inline double GradientValue(int16_t k, double fallback = 0.0) {

@@ -4,6 +4,7 @@
 
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "design/optimizer/OptimizerGoalSeek.h"
 
 #include <algorithm>
 
@@ -17,12 +18,20 @@ bool unset(float value) { return value <= -0.1e30f; }
 
 void ResetBestObjective() {
     OptimizerEngineState& e = Engine();
+    if (GoalSeekRunMode) {
+        e.BestContinuousObjective = 0.9e30f;
+        return;
+    }
     e.BestContinuousObjective = kUnsetObjective;
     e.BestDiscreteObjective = kUnsetObjective;
 }
 
 void EvaluateObjective(bool first) {
     OptimizerEngineState& e = Engine();
+    if (GoalSeekRunMode) {
+        EvaluateGoalSeekObjective(first);
+        return;
+    }
     const OptimizationControlRecord& r = RunRecord();
     if (r.Level == 0) return;
     // A failed design gets the worst objective for a library that minimises what it is handed: +1e30 also when

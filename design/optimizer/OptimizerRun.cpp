@@ -95,6 +95,7 @@ void ModelOptimizer::CheckLinkedPipeStart() {
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
 
 int32_t ModelOptimizer::InitOptimizer() {
+    GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     firstStep_ = true;
     gradientMode_ = false;
     solverCalls_ = 0;

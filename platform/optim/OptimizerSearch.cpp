@@ -232,12 +232,26 @@ double penaltyCallback(unsigned n, const double* x, double* grad, void* data) {
 
 }  // namespace
 
+namespace {
+
+// A bound of 1e29 or beyond in size is no bound: NLopt takes it as infinite rather than as a range to scale by.
+void setBounds(nlopt_opt opt, const SearchSettings& s) {
+    std::vector<double> lower = s.lower, upper = s.upper;
+    for (double& b : lower)
+        if (b <= -1e29) b = -HUGE_VAL;
+    for (double& b : upper)
+        if (b >= 1e29) b = HUGE_VAL;
+    nlopt_set_lower_bounds(opt, lower.data());
+    nlopt_set_upper_bounds(opt, upper.data());
+}
+
+}  // namespace
+
 void Search::runNlopt(int algorithm) {
     NloptHandle handle(static_cast<nlopt_algorithm>(algorithm), static_cast<unsigned>(n_), opt_);
     nlopt_opt opt = handle.get();
     if (!opt) return;
-    nlopt_set_lower_bounds(opt, settings_.lower.data());
-    nlopt_set_upper_bounds(opt, settings_.upper.data());
+    setBounds(opt, settings_);
     nlopt_set_min_objective(opt, objectiveCallback, this);
     std::vector<double> tolerances(m_, 0.0);
     if (m_ > 0) nlopt_add_inequality_mconstraint(opt, static_cast<unsigned>(m_), constraintCallback, this, tolerances.data());
@@ -271,8 +285,7 @@ void Search::runPenalty() {
             NloptHandle handle(NLOPT_LD_LBFGS, static_cast<unsigned>(n_), opt_);
             nlopt_opt opt = handle.get();
             if (!opt) return;
-            nlopt_set_lower_bounds(opt, settings_.lower.data());
-            nlopt_set_upper_bounds(opt, settings_.upper.data());
+            setBounds(opt, settings_);
             nlopt_set_min_objective(opt, penaltyCallback, &terms);
             nlopt_set_ftol_rel(opt, 1e-12);
             nlopt_set_xtol_rel(opt, 1e-10);
