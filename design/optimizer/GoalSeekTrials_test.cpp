@@ -10,6 +10,8 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JctType.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,37 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     EXPECT_FALSE(GoalSeek::SetupSolver(m, text));
     EXPECT_NE(text.find("The number of applied goals (2) and the number applied, unlinked variables (1) do not match."),
               std::string::npos) << text;
+}
+
+TEST_F(GoalSeekRun, RefusedVariablesGiveALineEach) {
+    tankPressureForOutletGoal(80.0f);
+    add(8, 5);
+    add(8, 6);
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    for (int16_t tag : {5, 6}) {
+        GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
+        v.ObjectType = 8;
+        v.ObjectTag = tag;
+        v.ParameterType = 0;
+        v.Apply = true;
+    }
+    m.SetObjectIndices();
+    std::string text;
+    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(m, text));
+    const std::string type = COMPDATA::GetJunctionTypeName(8);
+    EXPECT_EQ(text, type + " junction 5 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n" +
+                        type + " junction 6 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n");
+}
+
+TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
+    tankPressureForOutletGoal(80.0f);
+    as<CJctTank>(*Junctions[1]).SurfacePressureUnits = "psig";
+    GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(1);
+    v.BoundLower = 50.0f;
+    GoalSeek::SetupBoundsSolver(*GoalSeek::VqkManager);
+    EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
+    EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
+    EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
 }
 
 TEST(GoalSeekResults, GoalsAreMetWithinTheirRatioOrDifference) {
