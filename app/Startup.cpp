@@ -21,6 +21,7 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
 
@@ -611,6 +612,9 @@ void ConnectOptimizerRuns() {
     Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
     // a run with goal seek and control in use drives its variables to its goals
     Link<SOLVMOD::RunTrials>::set(&Optimization::GoalSeekTrials::Instance());
+    // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
+    Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+    Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
 }
 
 }  // namespace StartUp

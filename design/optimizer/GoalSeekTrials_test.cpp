@@ -1,6 +1,7 @@
 #include "design/optimizer/GoalSeekTrials.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekServices.h"
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
@@ -81,6 +82,17 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     // The solved outlet itself, independently of the goal's own record.
     EXPECT_NEAR(SOLVMOD::Network().Jct(2).OutputPressureStag, 80.0, 0.005 * 80.0);
     EXPECT_GT(GetNumDesignVariables(), 0);
+    // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
+    auto& tank = as<CJctTank>(*Junctions[1]);
+    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    EXPECT_LT(reached, 99.0);
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
+    EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
+    EXPECT_FLOAT_EQ(tank.SurfacePressure, 100.0f);
+    EXPECT_TRUE(GoalSeek::ModelGoalSeekServices::Instance().GoalSeekInUse());
+    EXPECT_EQ(GoalSeek::ModelGoalSeekServices::Instance().AppliedJunctionVariables(),
+              (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
 }
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
