@@ -24,6 +24,8 @@
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
+#include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
+#include "design/optimizer/PipeLinkText.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -473,6 +475,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectOptimizationDialogs();
 }
 
 namespace {
@@ -615,6 +618,14 @@ void ConnectOptimizerRuns() {
     // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
     Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
     Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+}
+
+void ConnectOptimizationDialogs() {
+    // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
+    OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
+    // the pipe optimization table's link column ("Linked to P12")
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
 }  // namespace StartUp
