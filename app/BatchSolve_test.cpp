@@ -628,22 +628,21 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
     EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
-// A model saved with goal seek and control switched on cannot be run as asked while no goal seek is built in:
-// the batch item fails, its log names what could not be done, and no output text is written.
-TEST_F(BatchSolve, AModelAskingForGoalSeekFailsTheBatchWithItsMessage) {
+// A model saved with goal seek and control switched on but no goal or variable applied runs as a goal seek run
+// without trials: its one solve is the model as set up, and the batch item succeeds with its output.
+TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
     const int16_t saved = VqkControl.Level;
     VqkControl.Level = 1;
     const fs::path model = writeTinyModel();
     VqkControl.Level = 0;  // the batch must take the setting from the file
     const int status = RunBatchCommandLine({model.string()}, out, err);
     VqkControl.Level = saved;
-    EXPECT_EQ(status, kBatchItemFailed) << out.str() << err.str();
-    EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
+    EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
-    EXPECT_THAT(log, HasSubstr(SOLVMOD::kGoalSeekUnavailable));
+    EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));
     const auto& messages = SOLVMOD::RunReport::RecordedMessages();
-    EXPECT_EQ(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
-    EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
+    EXPECT_TRUE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
 TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {

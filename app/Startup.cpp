@@ -22,6 +22,9 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekServices.h"
+#include "design/optimizer/GoalSeekTrials.h"
+#include "design/optimizer/OptimizerRun.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 #include "design/optimizer/PipeLinkText.h"
 
@@ -518,6 +521,7 @@ void ConnectCostEvaluation() {
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
+    ConnectOptimizerRuns();
 }
 
 void ConnectOptimizationModel() {
@@ -615,6 +619,17 @@ void ConnectMenuCommands() {
     // the spreadsheet change import opens its file with the main window's dialog and shows its log
     static SHELL::ChangeImportWindows changeImport;
     Link<COMPDATA::ChangeImportShell>::set(&changeImport);
+}
+
+void ConnectOptimizerRuns() {
+    // a run whose optimization level sizes the model steps the optimizer engine
+    Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
+    Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
+    // a run with goal seek and control in use drives its variables to its goals
+    Link<SOLVMOD::RunTrials>::set(&Optimization::GoalSeekTrials::Instance());
+    // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
+    Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+    Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
 }
 
 void ConnectOptimizationDialogs() {

@@ -41,4 +41,7 @@ void ConnectOptimizationDialogs();
 // The junction dialogs' Copy Data From window.
 void ConnectCopyDataChooser();
 
+// The optimizer engine's part of ConnectOptimizationLayer: the run driver's optimization trials.
+void ConnectOptimizerRuns();
+
 }  // namespace StartUp

@@ -284,6 +284,10 @@ public:
     int16_t LinkData = 0;
     std::vector<std::string> ConstraintNames;
     float ContinuousDiaFt = 0, ContinuousWidthFt = 0, ContinuousHeightFt = 0;
+    // The optimizer's design variables of this pipe (0 none: diameter or width, then height) and the duct sides
+    // it optimizes; kept with the pipe after a run.
+    int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
+    bool RectWidthOptimized = false, RectHeightOptimized = false;
     int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0, HeightNumDiscreteFromCont = 0;
     int16_t SourcePipeNumber = 0;
 
