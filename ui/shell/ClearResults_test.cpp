@@ -152,6 +152,8 @@ TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmpty
 
 TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     SHELL::DialogServices services;
+    // The dialogs' model change goes through the one routine, which reaches the shell through its link.
+    Link<DialogLinks::Shell>::Scoped link(&services);
     // Each question is answered once: Cancel twice.
     for (int i = 0; i < 2; ++i)
         script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
