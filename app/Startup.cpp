@@ -90,6 +90,7 @@
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/workspace/WorkspaceWindowPreferences.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -470,6 +471,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectWorkspacePreferences();
 }
 
 namespace {
@@ -598,6 +600,12 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectWorkspacePreferences() {
+    // changed workspace preferences reach the Workspace window's font, junction pictures and label colours
+    static WorkspaceWindowPreferences workspacePreferences(&SHELL::WorkspaceWindow);
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferences);
 }
 
 }  // namespace StartUp

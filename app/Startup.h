@@ -34,5 +34,7 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// What applying changed workspace preferences does to the Workspace window itself.
+void ConnectWorkspacePreferences();
 
 }  // namespace StartUp
