@@ -7,6 +7,8 @@
 #include "files/OutputControl.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 
@@ -166,6 +168,19 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     services.MarkModelChanged(true);
     EXPECT_EQ(OutputControl.OutputExists, 0) << "a model change clears without asking";
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
+    SHELL::DialogServices services;
+    Link<DialogLinks::Shell>::Scoped link(&services);
+    DIALOG::ModelSavedFlag = -1;
+    ModelDataRefreshNeeded = false;
+    SHELL::DatabaseWindowShell().MarkModelChanged();
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(ModelDataRefreshNeeded);
+    ModelDataRefreshNeeded = false;
 }
 
 }  // namespace
