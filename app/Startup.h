@@ -34,6 +34,8 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
+void ConnectOptimizationDialogs();
 // What applying changed workspace preferences does to the Workspace window itself.
 void ConnectWorkspacePreferences();
 
