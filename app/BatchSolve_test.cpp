@@ -28,7 +28,13 @@
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
+#include "fluids/dialogs/SystemPropertiesFormLinks.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+#include "ui/output/OutputControlForm.h"
+#include "ui/output/ParameterUnitPreferencesForm.h"
+#include "ui/report/VisualReportLinks.h"
 #include "ui/run/IterateForm.h"
 #include "ui/run/PressureNotDefinedForm.h"
 #include "ui/run/SolutionControlForm.h"
@@ -323,6 +329,31 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_FALSE(iterationWindow().isLoaded());
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// The windows that settle the results themselves (output and unit preferences rebuild them, Solution Control and
+// System Properties clear them when they must, the visual report only shows them) keep a run's results when they
+// mark the model changed; an edit of the network clears them.
+TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_NE(OutputControl.OutputExists, 0);
+    DIALOG::ModelSavedFlag = -1;
+    Link<OutputControlSurroundings>::get()->MarkModelChanged();
+    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
+    Link<ModelDataControlSurroundings>::get()->MarkModelChanged();
+    Link<SolutionControlSurroundings>::get()->MarkModelChanged();
+    Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
+    Link<VisualReportSurroundings>::get()->MarkModelChanged();
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    // An object's dialog changed the model: the results are gone.
+    DialogLinks::shell().MarkModelChanged(true);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
 // After an interactive run the visual report of the solved model is built (automatic refresh of output-mode

@@ -97,6 +97,7 @@
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/workspace/WorkspaceWindowPreferences.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -482,6 +483,7 @@ void ConnectLayers() {
     ConnectOptimizationDialogs();
     ConnectCopyDataChooser();
     ConnectPrinting();
+    ConnectWorkspacePreferences();
 }
 
 namespace {
@@ -644,6 +646,12 @@ void ConnectCopyDataChooser() {
     // a junction dialog's Copy Data From opens the copy-data window over itself
     static CopyDataFromChooser copyDataChooser;
     Link<Junction::JctSameAsChooser>::set(&copyDataChooser);
+}
+
+void ConnectWorkspacePreferences() {
+    // changed workspace preferences reach the Workspace window's font, junction pictures and label colours
+    static WorkspaceWindowPreferences workspacePreferences(&SHELL::WorkspaceWindow);
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferences);
 }
 
 }  // namespace StartUp

@@ -43,5 +43,7 @@ void ConnectCopyDataChooser();
 
 // The optimizer engine's part of ConnectOptimizationLayer: the run driver's optimization trials.
 void ConnectOptimizerRuns();
+// What applying changed workspace preferences does to the Workspace window itself.
+void ConnectWorkspacePreferences();
 
 }  // namespace StartUp

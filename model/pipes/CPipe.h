@@ -56,7 +56,10 @@ public:
     // --- identity, status and bookkeeping ---
     int16_t PipeIndex = 0;
     bool Defined = false;
-    bool Locked = false;
+    // kPipeLocked (-1): locked against moves on the workspace; 0 free; above 0 a lock of another kind, which the
+    // Lock Object command leaves as it is (and which holds the pipe in place all the same).
+    int16_t Locked = 0;
+    static constexpr int16_t kPipeLocked = -1;
     bool Selected = false;
     bool ThisIsATempObj = false;
     int16_t ModelStatus = 0;

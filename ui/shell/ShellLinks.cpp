@@ -91,11 +91,7 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
-void DialogServices::MarkModelChanged(bool defined) {
-    ClearResultsAfterChange();
-    DIALOG::ModelSavedFlag = 0;
-    if (MDI_Form* main = MainWindow(); main && !defined) main->CheckList_Status(3, 0);
-}
+void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged(!defined); }
 
 void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
 
@@ -138,7 +134,11 @@ int ApplicationShell::PrimaryWindowActive() const {
 
 void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
 
-void ApplicationShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+// System Properties settles the results itself; the visual report changes only how they are shown.
+void ApplicationShell::MarkModelChanged() {
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+}
 
 int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
 

@@ -79,6 +79,7 @@ public:
     // The small dialogs' questions of the window: icon pictures, label controls, the last view and the pages.
     void AssignJctIconImage(int16_t jctIndex, bool showMessage) override;
     void UpdateObjectLabelControl(int16_t object) override;
+    void SetJctIconTag(int16_t jctIndex) override;
     void StoreLastView() override;
     void SetSaveLastViewFlag(bool on) override;
     void WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) override;
