@@ -1,6 +1,9 @@
 // The sizing optimizer's steps for the run driver.
 #include "design/optimizer/OptimizerRun.h"
 
+#include "design/optimizer/CostDataChecks.h"
+#include "design/optimizer/RangeSetCosts.h"
+
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/OptimizerEngine.h"
@@ -76,11 +79,22 @@ std::vector<int16_t> ModelOptimizer::junctionOrder() const {
     });
 }
 
-// The range-set and cost-data checks come with the cost data checks; until then nothing is refused here.
-int16_t ModelOptimizer::CheckPipeSizeRanges() { return 0; }
-void ModelOptimizer::PrepareUniquePipeCosts() { SOLVMOD::CollectUniquePipes(); }
-int16_t ModelOptimizer::CheckPipeCostData() { return 0; }
-int16_t ModelOptimizer::CheckJunctionCostData() { return 0; }
+// Before a run the checks ask about what they find (OK or Cancel), as the run driver expects.
+int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(); }
+void ModelOptimizer::PrepareUniquePipeCosts() {
+    SOLVMOD::CollectUniquePipes();
+    Optimization::PrepareUniquePipeCosts();
+}
+
+int16_t ModelOptimizer::CheckPipeCostData() {
+    SOLVMOD::InfoListing listing;
+    return Optimization::CheckPipeCostData(pipeOrder(), true, listing);
+}
+
+int16_t ModelOptimizer::CheckJunctionCostData() {
+    SOLVMOD::InfoListing listing;
+    return Optimization::CheckJunctionCostData(junctionOrder(), true, listing);
+}
 
 int16_t ModelOptimizer::CheckPipeLinks() {
     SOLVMOD::InfoListing listing;
