@@ -5,11 +5,11 @@
 
 namespace StartUp {
 
-// The workspace's selection and its annotations, groups and bookmarks come from the workspace model, whether or
-// not its window exists; the Graph Results window (primary window 4, once made) answers whether it holds a drawn
-// graph. The answers of windows
-// the program does not make yet (the workspace window's zoom, picture and tooltips, the visual report) stay the
-// empty window's.
+// The workspace's selection, zoom and its annotations, groups and bookmarks come from the workspace model, whether
+// or not its window exists; the Graph Results window (primary window 4, once made) answers whether it holds a drawn
+// graph and the Visual Report window (5) whether it holds a report, its zoom and its labels. Clearing the result
+// displays empties the graph and the report. The tooltips and the background picture are the Workspace window's;
+// before it exists there are none to set.
 class PrimaryWindowStateAnswers final : public SHELL::PrimaryWindowStates {
 public:
     int SelectedPipes() const override;
@@ -19,6 +19,17 @@ public:
     int Groups() const override;
     int Bookmarks() const override;
     bool GraphDrawn() const override;
+    float WorkspaceZoom() const override;
+    float ReportZoom() const override;
+    bool ReportDrawn() const override;
+    int VisualReportLabels() const override;
+    void ClearVisualReport() override;
+    void RedrawWorkspace() override;
+    void ResetOutputDisplays() override;
+    void SetToolboxTooltips(bool on) override;
+    void SetJunctionTooltips(bool on) override;
+    std::string BackgroundPicturePath() const override;
+    void SetBackgroundPicturePath(const std::string& path) override;
 };
 
 }  // namespace StartUp

@@ -5,6 +5,14 @@
 #include "model/workspace/CBookmark.h"
 #include "model/workspace/CGroup.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "ui/report/VisualForm.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Renderer.h"
+#include "ui/shell/ShellTestFixture.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/shell/PRIMARY.h"
 
@@ -22,10 +30,14 @@ protected:
         GroupManager.ClearAllGroups();
         Bookmarks.ClearAllBookmarks();
         PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = savedGraph_;
+        PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = savedReport_;
+        WORKMOD::WorkspaceView.Zoom = savedZoom_;
     }
 
     Link<SHELL::PrimaryWindowStates>::Scoped savedStates_{Link<SHELL::PrimaryWindowStates>::get()};
     platform::ui::Form* savedGraph_ = PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)];
+    platform::ui::Form* savedReport_ = PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)];
+    float savedZoom_ = WORKMOD::WorkspaceView.Zoom;
 };
 
 // The shell reads the installed answers: the selection and the counts the workspace model keeps, so that tools
@@ -66,6 +78,115 @@ TEST_F(WindowStateAnswers, TheGraphIsDrawnUntilItIsCleared) {
     EXPECT_TRUE(states.GraphDrawn());
     graphWindow.GRA_Data.DrawMode(platform::graph::kDrawClear);
     EXPECT_FALSE(states.GraphDrawn());
+}
+
+// Zoom In/Out and the report tools follow the windows' own state; with no Visual Report window the report is
+// the empty window's.
+TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
+    StartUp::PrimaryWindowStateAnswers states;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = nullptr;
+    WORKMOD::WorkspaceView.Zoom = 0.02f;
+    EXPECT_FLOAT_EQ(states.WorkspaceZoom(), 0.02f);
+    EXPECT_FLOAT_EQ(states.ReportZoom(), 1.0f);
+    EXPECT_FALSE(states.ReportDrawn());
+    EXPECT_EQ(states.VisualReportLabels(), 0);
+    states.ClearVisualReport();  // nothing to clear, nothing breaks
+
+    VisualForm report;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &report;
+    report.Zoom = 1.5f;
+    report.ContentExists(true);
+    report.TextLabels.resize(4);  // the template and three labels
+    EXPECT_FLOAT_EQ(states.ReportZoom(), 1.5f);
+    EXPECT_TRUE(states.ReportDrawn());
+    EXPECT_EQ(states.VisualReportLabels(), 3);
+
+    states.ClearVisualReport();
+    EXPECT_FALSE(states.ReportDrawn());
+    EXPECT_EQ(states.VisualReportLabels(), 0);
+    EXPECT_TRUE(report.LBL_Directions.visible());
+}
+
+// Clearing results empties the graph and the report and the workspace is drawn again without them.
+TEST_F(WindowStateAnswers, ResetOutputDisplaysEmptiesTheGraphAndTheReport) {
+    StartUp::PrimaryWindowStateAnswers states;
+    GraphForm graphWindow;
+    VisualForm report;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
+    PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &report;
+    graphWindow.GRA_Data.DrawMode(platform::graph::kDrawDraw);
+    graphWindow.LBL_Directions.setVisible(false);
+    report.ContentExists(true);
+    report.TextLabels.resize(2);
+
+    states.ResetOutputDisplays();
+    EXPECT_FALSE(states.GraphDrawn());
+    EXPECT_TRUE(graphWindow.LBL_Directions.visible());
+    EXPECT_FALSE(states.ReportDrawn());
+    EXPECT_EQ(states.VisualReportLabels(), 0);
+
+    workspacetest::RecordingActions workspace;
+    Link<WorkspaceActions>::Scoped installed{&workspace};
+    states.RedrawWorkspace();
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"redraw 0 0 0 status"}));
+}
+
+class WorkspaceWindowAnswers : public shell_test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        IOFILES::SetupGlobalPaths();
+        StartForm start;
+        start.SetInitialFileNames();
+        SHELL::CreateMainWindow();
+        WORKMOD::InitializeProjectObjects();
+        WORKMOD::SetupNewProject();
+    }
+    void TearDown() override {
+        SHELL::ReleaseWorkspaceWindow();
+        ShellFixture::TearDown();
+    }
+};
+
+// Switching the toolbox tooltips off empties every offered junction icon's and the tool images' texts; on gives
+// back the type names and the tools' captions.
+TEST_F(WorkspaceWindowAnswers, ToolboxTooltipsFollowTheSwitch) {
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    ASSERT_NE(workspace, nullptr);
+    StartUp::PrimaryWindowStateAnswers states;
+    states.SetToolboxTooltips(false);
+    int offered = 0;
+    for (int type : workspace->IMG_Toolbox.indexes()) {
+        if (!Version::IsJctTypeAvailable(static_cast<int16_t>(type))) continue;
+        ++offered;
+        EXPECT_EQ(workspace->IMG_Toolbox[type].toolTipText(), "") << type;
+    }
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(workspace->IMG_Shortcuts.toolTipText(), "");
+    EXPECT_EQ(workspace->IMG_Toolbox_PipeTool[1].toolTipText(), "");
+
+    states.SetToolboxTooltips(true);
+    EXPECT_EQ(workspace->IMG_Toolbox[1].toolTipText(), COMPDATA::GetJunctionTypeName(1));
+    EXPECT_EQ(workspace->IMG_Shortcuts.toolTipText(), "Shows Workspace Keyboard Shortcuts");
+    EXPECT_EQ(workspace->IMG_Toolbox_ZoomSelect[1].toolTipText(), "Zoom Select Tool");
+    EXPECT_EQ(workspace->IMG_Toolbox_Annotation[0].toolTipText(), "Annotation Tool");
+}
+
+// File > Load Background Picture reaches the window, and unloading it removes it.
+TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
+    StartUp::PrimaryWindowStateAnswers states;
+    EXPECT_EQ(states.BackgroundPicturePath(), "");
+    platform::canvas::Canvas drawing(300, 150);
+    drawing.Box(0, 0, 300, 150, platform::canvas::RGB(0, 0, 200), true);
+    const std::string picture = (temp.path() / "Plant.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing.snapshot(), picture).ok);
+
+    states.SetBackgroundPicturePath(picture);
+    EXPECT_TRUE(SHELL::WorkspaceWindow()->BackgroundPictureExists());
+    EXPECT_EQ(states.BackgroundPicturePath(), picture);
+    states.SetBackgroundPicturePath("");
+    EXPECT_FALSE(SHELL::WorkspaceWindow()->BackgroundPictureExists());
+    EXPECT_EQ(states.BackgroundPicturePath(), "");
 }
 
 }  // namespace

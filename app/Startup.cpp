@@ -539,6 +539,7 @@ void ConnectShell() {
     static SHELL::WindowLayout windowLayout;
     static SHELL::PrimaryWindows primaryWindows;
     static SHELL::ScenarioLoadWindows scenarioLoadWindows;
+    static SHELL::ScenarioResultsClearingShell scenarioResultsClearing;
     static MessageWindows::SearchResultsChooser searchResults;
     static MessageWindows::InfoListingWindow infoWindow;
     Link<DialogLinks::Shell>::set(&dialogServices);
@@ -554,6 +555,7 @@ void ConnectShell() {
     Link<IOFILES::WindowLayoutTarget>::set(&windowLayout);
     Link<IOFILES::PrimaryWindowsTarget>::set(&primaryWindows);
     Link<ScenarioLoadCheckWindows>::set(&scenarioLoadWindows);
+    Link<ScenarioResultsClearing>::set(&scenarioResultsClearing);
     Link<FLUID::SearchResultsWindow>::set(&searchResults);
     Link<SOLVMOD::InfoWindow>::set(&infoWindow);
     // a batch opens each model as the start-up opens one; its readiness is the command line's check list

@@ -51,6 +51,7 @@
 #include "app/PreferenceWindowSurroundings.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
+#include "ui/shell/ShellLinks.h"
 #include "files/PreferenceValues.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionLinks.h"
@@ -249,6 +250,7 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
     LinksRestored restored;
     Link<CostReportParameters>::Scoped costReport{Link<CostReportParameters>::get()};
     Link<ScenarioLoadCheckWindows>::Scoped loadChecks{Link<ScenarioLoadCheckWindows>::get()};
+    Link<ScenarioResultsClearing>::Scoped resultsClearing{Link<ScenarioResultsClearing>::get()};
     Link<DatabaseWindowSurroundings>::Scoped databaseWindows{Link<DatabaseWindowSurroundings>::get()};
     Link<OutputControlSurroundings>::Scoped outputControl{Link<OutputControlSurroundings>::get()};
     Link<ParameterPreferenceSurroundings>::Scoped parameterPreferences{Link<ParameterPreferenceSurroundings>::get()};
@@ -256,6 +258,8 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
     StartUp::ConnectLayers();
     // A scenario load shows the junctions whose database components changed in the verification window.
     EXPECT_NE(dynamic_cast<DatabaseLoadCheckWindows*>(Link<ScenarioLoadCheckWindows>::get()), nullptr);
+    // A scenario whose stored results cannot be put back has them cleared by the one clearing.
+    EXPECT_NE(dynamic_cast<SHELL::ScenarioResultsClearingShell*>(Link<ScenarioResultsClearing>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SHELL::DatabaseWindowShell*>(Link<DatabaseWindowSurroundings>::get()), nullptr);
     EXPECT_NE(dynamic_cast<StartUp::OutputControlWindowSurroundings*>(Link<OutputControlSurroundings>::get()), nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ParameterPreferenceWindowSurroundings*>(Link<ParameterPreferenceSurroundings>::get()),

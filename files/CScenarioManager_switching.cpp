@@ -107,6 +107,8 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
         const std::string failedStep = services->SetupModelForScenario();
         if (!failedStep.empty()) {
             COMMON::ShowMessage("Error " + lower(failedStep) + ". Please re-run the scenario to create output data.", 64);
+            if (ScenarioResultsClearing* clearing = Link<ScenarioResultsClearing>::get())
+                clearing->ClearResultsAfterFailedRestore();
         } else {
             services->RestoreScenarioOutput();
             haveResults = services->HasResults();

@@ -154,6 +154,15 @@ public:
     virtual bool HasResults() const = 0;
 };
 
+// The one clearing of results after a change (the shell). Fallback: nothing is cleared, which leaves a
+// scenario whose stored results could not be put back showing whatever the last scenario showed.
+class ScenarioResultsClearing {
+public:
+    virtual ~ScenarioResultsClearing() = default;
+    // Clears the shown results and the current scenario's archive without asking, as before a run replaces them.
+    virtual void ClearResultsAfterFailedRestore() = 0;
+};
+
 // Pipe lines of version-2.0 files written in today's form by the pipe model. Fallback: the lines are stored
 // as read (their complete records are still rebuilt through a pipe parsing them with the file's version).
 class OldPipeRecordConversion {

@@ -172,11 +172,23 @@ TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
     OutputFromArchive = 0;
 }
 
+class CountingClearing : public ScenarioResultsClearing {
+public:
+    int clears = 0;
+    void ClearResultsAfterFailedRestore() override { ++clears; }
+};
+
 TEST_F(SwitchingTest, AFailedSetUpClearsResultsButTheScenarioLoads) {
+    CountingClearing clearing;
+    Link<ScenarioResultsClearing>::Scoped clearingGuard{&clearing};
     solver.setupFailure = "Setting raw data references";
     EXPECT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     EXPECT_EQ(answers->lastMessage(), "Error setting raw data references. Please re-run the scenario to create output data.");
+    EXPECT_EQ(clearing.clears, 1);
     EXPECT_EQ(solver.calls.back(), "Status(none)");
+    solver.setupFailure.clear();
+    EXPECT_EQ(manager().SetScenario("Base Scenario"), "");
+    EXPECT_EQ(clearing.clears, 1) << "a restore that works clears nothing";
 }
 
 TEST(ScenarioRenumbering, RenumberedTagMovesToItsSortedPlace) {

@@ -1,6 +1,8 @@
 // The Select Graph Data window.
 #include "ui/graphs/GraphDataForm.h"
 
+#include "ui/output/OutputForm.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -25,6 +27,7 @@
 #include "ui/common/GRAPHICS.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "ui/output/OutputColumns.h"
+#include "ui/output/OutputForm.h"
 #include "units/controls/UnitLists.h"
 
 using namespace platform::ui;
@@ -612,8 +615,10 @@ void GraphDataForm::BTN_Show_Click() {
     ResetStylesPending = YScaleResetPending = false;
     Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
     SelectionState = 0;
+    if (GraphDirections != nullptr) GraphDirections->setVisible(false);
     Hide();
     graph_.DrawMode(2);
+    if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());
     GraphSets.DestoryBackupGraphSets();
 }
 
@@ -1162,6 +1167,9 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
 }
 
 void GraphDataSelectionConnection::ShowSelectGraphData() {
-    if (!window_) window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
+    if (!window_) {
+        window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
+        window_->GraphDirections = &graphWindow_.LBL_Directions;
+    }
     window_->Show(platform::ui::vbModeless);
 }

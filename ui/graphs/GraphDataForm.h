@@ -58,6 +58,9 @@ public:
     platform::ui::CheckBox CHK_ResetAllLabels{this, "CHK_ResetAllLabels"};
     platform::ui::CommandButton BTN_Info{this, "BTN_Info"};
     platform::ui::CommandButton BTN_Show{this, "BTN_Show"};
+
+    // The Graph Results window's directions, hidden once a graph is shown; null when the graph has no window.
+    platform::ui::Label* GraphDirections = nullptr;
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     // Profile tab.

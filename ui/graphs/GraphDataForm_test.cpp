@@ -210,6 +210,10 @@ protected:
 
 TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
     GraphDataForm form(graph);
+    platform::ui::Form graphWindow("GraphForm", "Graph Results");
+    platform::ui::Label directions(&graphWindow, "LBL_Directions");
+    directions.setVisible(true);
+    form.GraphDirections = &directions;
     form.Show();
     form.LST_PipesProfile.user().choose(1);
     form.LST_PipesProfile.user().choose(0);
@@ -217,6 +221,7 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
     form.CMB_XUnits[2].user().choose("feet");
     form.BTN_Show.user().click();
     ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    EXPECT_FALSE(directions.visible()) << "a graph is shown";
     // Pipe 10: 0, 50, 100 ft at 100, 99, 98 psia; pipe 20 continues at 100 ft and ends at 150 ft, 99 psia.
     ASSERT_EQ(graph.NumSets(), 1);
     graph.ThisSet(1);
@@ -238,6 +243,10 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
 
 TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
     GraphDataForm form(graph);
+    platform::ui::Form graphWindow("GraphForm", "Graph Results");
+    platform::ui::Label directions(&graphWindow, "LBL_Directions");
+    directions.setVisible(true);
+    form.GraphDirections = &directions;
     form.Show();
     form.BTN_Show.user().click();
     EXPECT_EQ(answers->lastMessage(), "At least one pipe must be selected. Cannot produce graph.");
@@ -245,6 +254,7 @@ TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
     form.BTN_Show.user().click();
     EXPECT_EQ(answers->lastMessage(), "No parameters are specified. Cannot produce graph.");
     EXPECT_TRUE(form.visible());
+    EXPECT_TRUE(directions.visible()) << "no graph was drawn";
     EXPECT_EQ(graph.NumSets(), platform::graph::GraphControl{}.NumSets());
 }
 

@@ -5,11 +5,15 @@
 #include <cmath>
 
 #include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/HourglassPointer.h"
 #include "solver/results/CTransientOutput.h"
 #include "ui/output/OutputForm.h"
@@ -121,12 +125,14 @@ GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
     on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
     on(Event::Resize, [this](EventArgs&) { Form_Resize(); });
     on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });
+    on(Event::GotFocus, [this](EventArgs&) { Form_GotFocus(); });
     setKeyPreview(true);
     GRA_Data.onDblClick = [this] { GRA_Data_DblClick(); };
     GRA_Data.onHotHit = [this](int set, int point) { GRA_Data_HotHit(set, point); };
 }
 
 void GraphForm::Form_Load() {
+    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load");
     int width = 9600, height = 7200;
     if (OutputWindowShell* shell = mainWindow(); shell && shell->MainInnerWidth() > 0) {
         width = shell->MainInnerWidth() - 240;
@@ -139,6 +145,11 @@ void GraphForm::Form_Load() {
     GRA_Data.HotHit = true;
     LBL_Directions.setVisible(true);
     ResizeGraph();
+    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load Done");
+}
+
+void GraphForm::Form_GotFocus() {
+    if (OutputWindowShell* shell = mainWindow()) shell->UpdatePrimaryWindowTools();
 }
 
 void GraphForm::Form_Activate() {
@@ -168,7 +179,16 @@ void GraphForm::ResizeGraph() {
     GRA_Data.setHeight(height > 0 ? height : kGraphMargin);
 }
 
+// The main window's command bar sees every key first, so that its shortcuts work over the graph too.
 void GraphForm::Form_KeyDown(EventArgs& args) {
+    if (OutputWindowShell* shell = mainWindow()) {
+        CommandBar* bar = shell->MainCommandBar();
+        if (bar != nullptr && bar->preHandleKey(args.keyCode, args.shift)) {
+            args.keyCode = 0;
+            args.shift = 0;
+            return;
+        }
+    }
     if (args.keyCode == kKeyEnter && selectGraphDataEnabled()) showSelectGraphData();
 }
 
@@ -294,7 +314,10 @@ void GraphForm::TimerAnimation(bool on) {
     timerAnimation_ = on;
     if (!on) return;
     // The frames run on the user-interface thread; Pause and Stop set their flags between frames.
-    while (!finished_ && !stopRequested_ && !pauseRequested_) StepAnimation(true);
+    while (!finished_ && !stopRequested_ && !pauseRequested_) {
+        StepAnimation(true);
+        platform::DoEvents();
+    }
     timerAnimation_ = false;
     if (finished_) AnimationMode(4);
 }

@@ -92,6 +92,7 @@ public:
     // Event handlers.
     void Form_Load();
     void Form_Activate();
+    void Form_GotFocus();
     void Form_QueryUnload(platform::ui::EventArgs& args);
     void Form_Resize();
     void Form_KeyDown(platform::ui::EventArgs& args);

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "files/SettingsRecords.h"
+#include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/CommandBar.h"
 #include "ui/output/OutputForm.h"
 
 namespace graphformtest {
@@ -19,11 +21,14 @@ public:
     int16_t PrimaryWindowActive() const override { return active; }
     void SetPrimaryWindowActive(int16_t code) override { active = code; }
     void UpdateMenusForWindow(int16_t code) override { menusFor = code; }
-    void UpdatePrimaryWindowTools() override {}
+    void UpdatePrimaryWindowTools() override { ++toolUpdates; }
+    platform::ui::CommandBar* MainCommandBar() override { return bar; }
     bool IsToolEnabled(int32_t tool) const override { return tool == GraphForm::kSelectGraphDataTool && selectEnabled; }
     void ShowHelpTopic(int32_t) override {}
     int16_t active = 0, menusFor = 0;
+    int toolUpdates = 0;
     bool selectEnabled = false;
+    platform::ui::CommandBar* bar = nullptr;
 };
 
 class Selection : public GraphDataSelection {
@@ -82,6 +87,24 @@ TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
     EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
 }
 
+// Pause pressed while the animation plays takes effect between frames: the loop hands over to pending events
+// after every frame.
+TEST_F(GraphWindowTest, PauseDuringPlayStopsAfterTheCurrentFrame) {
+    TransientControl.TotalSteps = 100;
+    TransientControl.Frequency = 1;
+    form.AnimationMode(1);
+    form.SLD_AnimateSpeed.setValue(0);
+    int frames = 0;
+    platform::ScopedEventPump pump([&] {
+        if (++frames == 3) form.AnimationMode(3);
+    });
+    form.AnimationMode(2);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(form.SLD_AnimateTime.value(), 3);
+    EXPECT_EQ(form.AnimationMode(), 3);
+    EXPECT_FALSE(form.TimerAnimation());
+}
+
 TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
     form.GRA_Data.setTop(600);
     form.FRM_Animation.setVisible(true);
@@ -121,6 +144,38 @@ TEST_F(GraphWindowTest, DoubleClickBeforeAnyRunSaysThereIsNothingToGraph) {
     enter.keyCode = 13;
     form.Form_KeyDown(enter);
     EXPECT_EQ(selection.shown, 2);
+}
+
+// A key that is a tool's shortcut on the main command bar is the tool's, not the window's: Enter bound to a tool
+// presses the tool and does not open Select Graph Data.
+TEST_F(GraphWindowTest, KeysGoFirstToTheMainCommandBar) {
+    platform::ui::Form mainForm("MainForm", "Main");
+    platform::ui::CommandBar bar(&mainForm, "ABR_Main");
+    bar.addTool(77, "Run");
+    bar.setShortcut(77, 13, 0);
+    int pressed = 0;
+    bar.on(platform::ui::Event::Click, [&](platform::ui::EventArgs& args) { pressed += args.item == 77; });
+    main.bar = &bar;
+    main.selectEnabled = true;
+    platform::ui::EventArgs enter;
+    enter.keyCode = 13;
+    form.Form_KeyDown(enter);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(enter.keyCode, 0);
+    EXPECT_EQ(selection.shown, 0);
+
+    bar.setShortcut(77, 116, 0);  // Enter is the window's again
+    platform::ui::EventArgs again;
+    again.keyCode = 13;
+    form.Form_KeyDown(again);
+    EXPECT_EQ(selection.shown, 1);
+    main.bar = nullptr;
+}
+
+TEST_F(GraphWindowTest, FocusUpdatesThePrimaryWindowTools) {
+    const int before = main.toolUpdates;
+    form.Form_GotFocus();
+    EXPECT_EQ(main.toolUpdates, before + 1);
 }
 
 TEST_F(GraphWindowTest, HotHitShowsTheAxisTitlesAndValues) {

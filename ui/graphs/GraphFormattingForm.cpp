@@ -5,9 +5,11 @@
 #include <string>
 
 #include "files/settings/PreferenceGroups.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/system/HtmlHelp.h"
 #include "ui/filedialogs/FileDialogs.h"
 
 using namespace platform::ui;
@@ -19,6 +21,7 @@ constexpr int16_t kDefaultColors[GraphFormattingForm::kDefaultCurveRows] = {1, 1
 constexpr int16_t kDefaultBackground = 15;
 constexpr int kMarkerTop = 800;
 constexpr int kMarkerStep = 215;
+constexpr int32_t kHelpTopic = 598;
 
 // The preference arrays hold curves 1 to 50.
 constexpr int kPreferenceCurves = static_cast<int>(GraphPreferencesRecord{}.GraphLineThickness.size()) - 1;
@@ -41,7 +44,10 @@ GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
     BTN_Help.setCaption("&Help");
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
     GRD_LineData.on(Event::Click, [this](EventArgs&) { GRD_LineData_Click(); });
+    GRD_LineData.on(Event::MouseUp, [this](EventArgs&) { GRD_LineData_MouseUp(); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     GRD_Colors.on(Event::Click, [this](EventArgs&) { GRD_Colors_Click(); });
     for (int i = 0; i <= 4; ++i)
         IMG_LineThickness[i].on(Event::Click, [this, i](EventArgs&) { IMG_LineThickness_Click(i); });
@@ -69,6 +75,7 @@ void GraphFormattingForm::setRowColor(int row, int color) {
 }
 
 void GraphFormattingForm::Form_Load() {
+    CommonControls::CenterFormUpperThird(*this);
     for (int i = 0; i < platform::graph::kPaletteSize; ++i)
         colors_[static_cast<size_t>(i)] = platform::graph::paletteColor(graph_.Palette, i);
     for (Grid* swatches : {&GRD_Colors, &GRD_BackgroundColor}) {
@@ -104,8 +111,12 @@ void GraphFormattingForm::fillCurveTable() {
     GRD_LineData.setTextMatrix(0, kColorColumn, "Color");
     GRD_LineData.setColWidth(kCurveColumn, 600);
     GRD_LineData.setColWidth(kTitleColumn, 3000);
-    GRD_LineData.setColWidth(kThicknessColumn, 1100);
+    GRD_LineData.setColWidth(kThicknessColumn, IMG_LineThickness[0].width() + 500);
     GRD_LineData.setColWidth(kColorColumn, 600);
+    GRD_LineData.setColAlignment(kCurveColumn, flexAlignCenterCenter);
+    GRD_LineData.setColAlignment(kTitleColumn, flexAlignLeftCenter);
+    GRD_LineData.setColAlignment(kThicknessColumn, flexAlignCenterCenter);
+    GRD_LineData.setColAlignment(kColorColumn, flexAlignCenterCenter);
     const int oldSet = graph_.ThisSet();
     for (int row = 1; row < rows; ++row) {
         GRD_LineData.setTextMatrix(row, kCurveColumn, std::to_string(row));
@@ -131,6 +142,7 @@ void GraphFormattingForm::fillCurveTable() {
         }
     }
     graph_.ThisSet(oldSet);
+    CommonControls::FitGridToContents(GRD_LineData, true, 10000, 2865, false, false);
 }
 
 void GraphFormattingForm::showRowChoice(int row) {
@@ -143,6 +155,27 @@ void GraphFormattingForm::showRowChoice(int row) {
 }
 
 void GraphFormattingForm::GRD_LineData_Click() { showRowChoice(GRD_LineData.currentRow()); }
+
+// The chosen curve's title shows in the highlight colours, so that it stays visible while a colour or thickness is
+// picked elsewhere.
+void GraphFormattingForm::GRD_LineData_MouseUp() {
+    const int current = GRD_LineData.currentRow();
+    for (int row = 1; row < GRD_LineData.rows(); ++row) {
+        const bool chosen = row == current;
+        GRD_LineData.setCellBackColor(row, kTitleColumn, row, kTitleColumn, chosen ? vbHighlight : vbWindowBackground);
+        GRD_LineData.setCellForeColor(row, kTitleColumn, row, kTitleColumn, chosen ? vbHighlightText : vbWindowText);
+    }
+}
+
+void GraphFormattingForm::Form_KeyDown(EventArgs& e) {
+    if (e.keyCode != vbKeyF1) return;
+    e.keyCode = 0;
+    BTN_Help_Click();
+}
+
+void GraphFormattingForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+}
 
 void GraphFormattingForm::GRD_Colors_Click() {
     const int row = GRD_LineData.currentRow();

@@ -47,7 +47,10 @@ public:
     int RowColor(int row) const;
 
     void Form_Load();
+    void Form_KeyDown(platform::ui::EventArgs& e);
     void GRD_LineData_Click();
+    void GRD_LineData_MouseUp();
+    void BTN_Help_Click();
     void GRD_Colors_Click();
     void IMG_LineThickness_Click(int index);
     void BTN_OK_Click();

@@ -4,6 +4,7 @@
 
 #include "files/settings/PreferenceGroups.h"
 #include "foundation/controls/CommonControls.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 namespace formattingtest {
@@ -49,6 +50,35 @@ TEST_F(FormattingTest, ManySetsFillTheTableAndWriteNoPreference) {
     graph.ThisSet(14);
     EXPECT_EQ(graph.ThickData(), 5);
     EXPECT_FALSE(form.isLoaded());
+}
+
+// Releasing the mouse over a curve marks that curve's title alone; the grid grows with the curves only up to its
+// limit.
+TEST_F(FormattingTest, TheChosenCurveTitleIsHighlightedAndTheTableFitsItsLimit) {
+    giveSets(14);
+    GraphFormattingForm form(graph);
+    form.Show();
+    EXPECT_LE(form.GRD_LineData.height(), 2865);
+    form.GRD_LineData.user().click(3, GraphFormattingForm::kTitleColumn);
+    form.GRD_LineData.user().click(5, GraphFormattingForm::kTitleColumn);
+    for (int row = 1; row < form.GRD_LineData.rows(); ++row) {
+        const int32_t back = form.GRD_LineData.cellBackColor(row, GraphFormattingForm::kTitleColumn);
+        EXPECT_EQ(back, row == 5 ? platform::ui::vbHighlight : platform::ui::vbWindowBackground) << row;
+    }
+}
+
+TEST_F(FormattingTest, HelpAndF1OpenTheFormattingTopic) {
+    GraphFormattingForm form(graph);
+    form.Show();
+    platform::system::clearHelpRequests();
+    form.BTN_Help.user().click();
+    form.user().key(platform::ui::vbKeyF1);
+    ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+    for (const auto& request : platform::system::helpRequests()) {
+        EXPECT_EQ(request.command, platform::system::HH_HELP_CONTEXT);
+        EXPECT_EQ(request.data, 598);
+    }
+    platform::system::clearHelpRequests();
 }
 
 TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {

@@ -9,6 +9,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/graphs/GraphForm.h"
@@ -61,6 +62,7 @@ void QuickGraphForm::Form_Load() {
         }
     }
     GRA_Curve.GraphType = platform::graph::kGraphLine;
+    CommonControls::CenterForm(*this);
 }
 
 void QuickGraphForm::Form_Resize() {

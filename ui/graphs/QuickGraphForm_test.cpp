@@ -151,6 +151,18 @@ TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(QuickGraphTest, TheWindowOpensCentredOverTheMainWindow) {
+    platform::ui::Form mainWindow("MDI_Form", "Main");
+    mainWindow.Move(1000, 500, 20000, 14000);
+    platform::ui::Form* previous = platform::ui::mainForm();
+    platform::ui::setMainForm(&mainWindow);
+    QuickGraphForm form;
+    form.Load();
+    EXPECT_EQ(form.left(), 1000 + (20000 - form.width()) / 2);
+    EXPECT_EQ(form.top(), 500 + (14000 - form.height()) / 2);
+    platform::ui::setMainForm(previous);
+}
+
 TEST_F(QuickGraphTest, CustomizeOpensTheFormattingWindowOnTheQuickGraph) {
     holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
     GraphFormattingCustomizer customizer;

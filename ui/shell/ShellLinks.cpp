@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
@@ -26,6 +27,8 @@
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 
 namespace SHELL {
 
@@ -306,6 +309,21 @@ void BatchShell::NewUntitledModel() {
 int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
                                                       const std::string& lowerLabel, const std::vector<std::string>& lines) {
     return MessageWindows::ShowYesNoCancelWithArray(caption, upperLabel, lowerLabel, lines);
+}
+
+void ScenarioSurroundings::ClearLastView() {
+    if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->ClearLastView();
+}
+
+void ScenarioSurroundings::ClearVisualReport() { WindowStates().ClearVisualReport(); }
+
+void ScenarioSurroundings::SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) {
+    AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
+}
+
+void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
 }
 
 void AutoSaveControl::SetInterval(int16_t minutes) {

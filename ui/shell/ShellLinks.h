@@ -146,11 +146,13 @@ private:
 };
 
 // The workspace's stored view and the visual report come with their windows.
+// The workspace's last view, the visual report and the annotations each scenario shows, as the scenario manager
+// changes scenarios.
 class ScenarioSurroundings : public ScenarioManagerSurroundings {
 public:
-    void ClearLastView() override {}
-    void ClearVisualReport() override {}
-    void SetShownAnnotSameAsScenario(const std::string&, const std::string&) override {}
+    void ClearLastView() override;
+    void ClearVisualReport() override;
+    void SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) override;
 };
 
 // Batch runs open each model as the start-up opens one; a model is ready by the main window's rule over the
@@ -178,6 +180,12 @@ public:
     int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
                                      const std::string& lowerLabel, const std::vector<std::string>& lines) override;
     bool VerifyCustomJunctions(const std::vector<int16_t>&) override { return false; }
+};
+
+// A scenario whose stored results could not be put back shows none: the one clearing, without a question.
+class ScenarioResultsClearingShell : public ScenarioResultsClearing {
+public:
+    void ClearResultsAfterFailedRestore() override;
 };
 
 class AutoSaveControl : public IOFILES::AutoSaveControl {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceActions.h"
+#include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/WorkspaceForm.h"
@@ -37,6 +39,32 @@ TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndIts
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
     EXPECT_EQ(Link<WorkspaceActions>::get(), before);
     EXPECT_EQ(PRIMARY::GetPrimaryWindowForm(1), nullptr);
+}
+
+// Changing scenarios forgets the workspace's last view, and a new child shows the annotations its parent shows.
+TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnotations) {
+    SHELL::CreateMainWindow();
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    ASSERT_NE(window, nullptr);
+    SHELL::ScenarioSurroundings surroundings;
+    window->SetLastWorkspaceViewParameters(10, 20, 1.5f, 1, 1);
+    surroundings.ClearLastView();
+    float hsc = 0, vsc = 0, zoom = 0, hPages = 0, vPages = 0;
+    window->GetWorkspaceViewParemeters(hsc, vsc, zoom, hPages, vPages);
+    EXPECT_EQ(zoom, -1.0f);
+
+    AnnotateMgr.CreateNew();
+    AnnotateMgr.CreateNew();
+    for (int16_t i : {1, 2}) AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
+    AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
+    AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");
+    surroundings.SetShownAnnotSameAsScenario("Base Scenario/Hot", "Base Scenario");
+    EXPECT_TRUE(AnnotateMgr.Annotation(1)->IsAnnotationInScenario(AnnotateMgr.Annotation(1)->OwnerForm, "Base Scenario/Hot"));
+    EXPECT_FALSE(AnnotateMgr.Annotation(2)->IsAnnotationInScenario(AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
+    AnnotateMgr.ClearAllAnnotations();
+    SHELL::ReleaseWorkspaceWindow();
 }
 
 TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {
