@@ -21,6 +21,8 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
+#include "design/optimizer/PipeLinkText.h"
 
 #include "fluids/RawDataUnits.h"
 #include "fluids/SystemProperties.h"
@@ -470,6 +472,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectOptimizationDialogs();
 }
 
 namespace {
@@ -600,6 +603,14 @@ void ConnectPrimaryWindowStates() {
     // what the primary windows tell the tool states, the status bar and the clearing of results
     static PrimaryWindowStateAnswers windowStates;
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
+}
+
+void ConnectOptimizationDialogs() {
+    // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
+    OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
+    // the pipe optimization table's link column ("Linked to P12")
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
 }  // namespace StartUp

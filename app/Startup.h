@@ -34,5 +34,7 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
+void ConnectOptimizationDialogs();
 
 }  // namespace StartUp

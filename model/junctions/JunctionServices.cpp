@@ -144,14 +144,27 @@ bool CheckAllObjectsDefined() {
     return all;
 }
 
-void UpdateAllConnections(bool FastCheck) {
-    // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
-    const int16_t lastJct = static_cast<int16_t>(std::min<int>(NumJcts, static_cast<int>(Junctions.size()) - 1));
+namespace {
+
+std::vector<SquareGrid::Square> junctionIconSquares(int16_t lastJct) {
     std::vector<SquareGrid::Square> squares(static_cast<size_t>(std::max<int16_t>(lastJct, 0)) + 1);
     for (int16_t i = 1; i <= lastJct; ++i)
         if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
             squares[static_cast<size_t>(i)] = {jct->ImageLeft(), jct->ImageTop(), jct->JctIconSize()};
         else squares[static_cast<size_t>(i)] = {NAN, NAN, NAN};
+    return squares;
+}
+
+int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(NumJcts, static_cast<int>(Junctions.size()) - 1)); }
+
+}  // namespace
+
+SquareGrid JunctionIconGrid() { return SquareGrid(junctionIconSquares(lastWorkingJct())); }
+
+void UpdateAllConnections(bool FastCheck) {
+    // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
+    const int16_t lastJct = lastWorkingJct();
+    const std::vector<SquareGrid::Square> squares = junctionIconSquares(lastJct);
     const SquareGrid iconSquares(squares);
     JctPipeAccess& pipes = JctPipes();
     std::vector<std::vector<int16_t>> candidatePipes(squares.size());

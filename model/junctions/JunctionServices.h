@@ -2,6 +2,8 @@
 // definedness, the number and name of stored record lines, records of older files, and edited raw data sets.
 #pragma once
 
+#include "foundation/SquareGrid.h"
+
 #include <cstdint>
 #include <string>
 
@@ -40,6 +42,9 @@ bool CheckAllObjectsDefined();
 // Every junction rebuilds its connection list, then every pipe finds the junctions at its ends; then the model's
 // definedness is checked, the check list's objects item set and the workspace marked for a redraw.
 void UpdateAllConnections(bool FastCheck);
+// The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
+// matched against the icons near them instead of every icon; rebuild it after icons move.
+SquareGrid JunctionIconGrid();
 void RemovePipeFromItsJunctions(int16_t pipeIndex);
 
 int16_t GetRecordNumber(const std::string& line);

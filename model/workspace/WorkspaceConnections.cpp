@@ -7,6 +7,7 @@
 #include "files/CScenarioManager.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionPreferences.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"
@@ -38,8 +39,10 @@ std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPat
 
 void UpdateAllPipeConnections() {
     if (!WorkspacePrefs.AutoAdjust || NumPipes == 0 || NumJcts == 0) return;
+    // Connecting moves no icon, so one grid serves every pipe.
+    const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
     for (int16_t p = 1; p <= NumPipes; ++p) {
-        Pipes[static_cast<size_t>(p)].SetConnectedJcts(true);
+        Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
         Pipes[static_cast<size_t>(p)].IsPipeDefined(true);
         CentrePipeEnds(p);
     }

@@ -66,13 +66,10 @@ void Control::setTabIndex(int index) { tabIndex_ = index; notify("TabIndex"); }
 void Control::setTabStop(bool on) { tabStop_ = on; }
 
 void Control::ZOrder(int position) {
-    int front = 0, back = 0;
     if (form_)
-        for (const Control* c : form_->controls()) {
-            front = std::max(front, c->zOrder_);
-            back = std::min(back, c->zOrder_);
-        }
-    zOrder_ = position == 0 ? front + 1 : back - 1;
+        zOrder_ = position == 0 ? ++form_->frontZ_ : --form_->backZ_;
+    else
+        zOrder_ = position == 0 ? 1 : -1;
     notify("ZOrder");
 }
 

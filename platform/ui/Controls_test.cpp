@@ -283,5 +283,30 @@ TEST(Controls, PictureBoxKeepsPrintedTextWithPositionAndColourUntilCleared) {
     EXPECT_EQ(box.currentY(), 240);
 }
 
+// Bringing to the front puts a control above every other of its form, sending to the back below every other,
+// however often either has been done and whether or not a control has gone since.
+TEST(Controls, ZOrderPutsAControlInFrontOfOrBehindEveryOther) {
+    Form form("F", "F");
+    ControlArray<Label> labels(&form, "LBL", {0, 1, 2, 3});
+    const struct {
+        int label;
+        int position;
+    } steps[] = {{0, 0}, {1, 0}, {2, 1}, {0, 0}, {3, 1}, {1, 1}, {2, 0}};
+    for (const auto& step : steps) {
+        labels[step.label].ZOrder(step.position);
+        for (int other : labels.indexes()) {
+            if (other == step.label) continue;
+            if (step.position == 0)
+                EXPECT_GT(labels[step.label].zOrder(), labels[other].zOrder()) << step.label << " over " << other;
+            else
+                EXPECT_LT(labels[step.label].zOrder(), labels[other].zOrder()) << step.label << " under " << other;
+        }
+    }
+    labels.unload(2);
+    labels[3].ZOrder(0);
+    EXPECT_GT(labels[3].zOrder(), labels[0].zOrder());
+    EXPECT_GT(labels[3].zOrder(), labels[1].zOrder());
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -104,6 +104,9 @@ private:
     bool keyPreview_ = false;
     bool topMost_ = false;
     std::vector<Control*> controls_;
+    // The front-most and back-most stacking places given so far: bringing a control to the front or sending it to
+    // the back takes the next place without visiting every control of the form.
+    int frontZ_ = 0, backZ_ = 0;
     Control* activeControl_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "foundation/Link.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,48 @@ public:
     virtual std::vector<std::string> PipeConstraintSetNames() const = 0;
     // The optimization control setting "Enable Dependent Design Cases".
     virtual bool DependentDesignCasesEnabled() const = 0;
+
+    // One object a link choice offers: its number and name as the list shows them, and its number.
+    struct LinkChoice {
+        std::string text;
+        int16_t number = 0;
+    };
+    // The link choices of the object dialogs: pipes marked as a link basis; pipes sized by the optimizer other
+    // than the one numbered leaveOut (-1: none); compressors and control valves marked as a link basis.
+    virtual std::vector<LinkChoice> LinkToPipes() const { return {}; }
+    virtual std::vector<LinkChoice> DependentToPipes(int16_t leaveOut) const {
+        (void)leaveOut;
+        return {};
+    }
+    virtual std::vector<LinkChoice> LinkToCompressors() const { return {}; }
+    virtual std::vector<LinkChoice> LinkToControlValves() const { return {}; }
+    // The compressor lists of the model, in their order.
+    virtual std::vector<std::string> CompressorListNames() const { return {}; }
+    // The constraint sets of a junction type's manager (17 compressors, 9 control valves, any other the general
+    // junctions), in their order.
+    virtual std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const {
+        (void)jctType;
+        return {};
+    }
+    // The optimization parameter dialogs, shown modally over a dialog: the pipe dialog showing the named range
+    // set, or the constraint sets of a junction type (17 compressors, 9 control valves, any other the general
+    // junctions) showing the named set. Without an implementation nothing opens.
+    virtual void ShowPipeOptimizationParameters(platform::ui::Form& over, const std::string& rangeSet) {
+        (void)over;
+        (void)rangeSet;
+    }
+    virtual void ShowJunctionOptimizationParameters(platform::ui::Form& over, int16_t jctType,
+                                                    const std::string& constraintSet) {
+        (void)over;
+        (void)jctType;
+        (void)constraintSet;
+    }
+    // The main window's Optimization commands by tool id: 1401 pipe, 1402 compressor, 1403 control valve and 1404
+    // general junction parameters, 1406 Link Selected Pipes; shown modally with the main window as owner.
+    virtual void RunOptimizationCommand(int32_t toolId, platform::ui::Form* owner) {
+        (void)toolId;
+        (void)owner;
+    }
 };
 
 // The optimization summary window, shown modally over a dialog.

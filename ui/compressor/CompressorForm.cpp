@@ -3,6 +3,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/ControlServices.h"
 #include "model/compressors/CJctCompressor.h"
@@ -11,6 +12,7 @@
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionServices.h"
 #include "ui/common/Junction.h"
+#include "ui/common/OptimizerLinks.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -135,6 +137,15 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     BTN_SelectConstraint[2].setCaption("&Invert");
     LBL_PumpList.setCaption("Compressor/Fan L&ist:");
     FRM_Linking.setCaption("Linking");
+    for (int i : OPT_Linking.indexes()) OPT_Linking[i].setContainer(&FRM_Linking);
+    CMB_LinkToPump.setContainer(&FRM_Linking);
+    CMB_LinkToPump.setStyle(platform::ui::vbComboDropdownList);
+    OPT_Linking[0].setCaption("&No Link");
+    OPT_Linking[1].setCaption("&Use as a Link Basis Compressor/Fan");
+    OPT_Linking[2].setCaption("Lin&k to Compressor/Fan:");
+    BTN_Constraints.setContainer(&FRM_TabFolder[4]);
+    BTN_Constraints.setCaption("Opt. &Parameters...");
+    BTN_Constraints.on(platform::ui::Event::Click, [this](platform::ui::EventArgs&) { BTN_Constraints_Click(); });
 
     OPT_Type[0].setCaption("Comp&ressor/Fan Curve");
     OPT_Type[1].setCaption("Vol&umetric Flow Rate Fixed (at Inlet)");
@@ -1059,10 +1070,24 @@ void CompressorForm::OPT_StartTransient_Click(int index) {
 
 void CompressorForm::ShowOptimizationData() {
     const CJctCompressor& c = compressor();
-    LST_Constraints.Clear();
-    for (int16_t i = 1; i <= c.ConstraintCount(); ++i) {
-        LST_Constraints.AddItem(c.ConstraintName(i));
-        LST_Constraints.setSelected(LST_Constraints.listCount() - 1, true);
+    std::vector<std::string> names;
+    for (int16_t i = 1; i <= c.ConstraintCount(); ++i) names.push_back(c.ConstraintName(i));
+    FillOptimizationLists(c.CompressorListName, names);
+    for (int i : OPT_Linking.indexes()) OPT_Linking[i].setValue(false);
+    CMB_LinkToPump.Clear();
+    if (const OptimizerSets* sets = OptimizerSetsLink::get()) {
+        for (const OptimizerSets::LinkChoice& choice : sets->LinkToCompressors()) {
+            CMB_LinkToPump.AddItem(choice.text);
+            CMB_LinkToPump.setItemData(CMB_LinkToPump.newIndex(), choice.number);
+        }
+        // A link to a compressor that is no longer offered stays unchosen, and OK keeps it.
+        const int linked = CommonControls::FindComboItemByData(CMB_LinkToPump, c.LinkData);
+        if (c.LinkData == 0) OPT_Linking[0].setValue(true);
+        else if (c.LinkData == -1) OPT_Linking[1].setValue(true);
+        else if (linked >= 0) {
+            OPT_Linking[2].setValue(true);
+            CMB_LinkToPump.setListIndex(linked);
+        }
     }
     for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setValue(false);
     for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setValue(false);
@@ -1131,9 +1156,44 @@ void CompressorForm::CollectOptimizationData() {
     c.ClearConstraints();
     for (int i = 0; i < LST_Constraints.listCount(); ++i)
         if (LST_Constraints.selected(i)) c.AddConstraint(LST_Constraints.list(i));
-    c.CompressorListName = "None";
-    c.LinkData = 0;
+    // The list and the link are stored as the controls show them once the optimizer has filled them; until then
+    // the stored ones stay, so that no OK drops a compressor from its list or link.
+    if (LST_PumpList.listCount() > 0)
+        c.CompressorListName = LST_PumpList.listIndex() >= 0 ? LST_PumpList.list(LST_PumpList.listIndex()) : "None";
+    if (OPT_Linking[0].value()) c.LinkData = 0;
+    else if (OPT_Linking[1].value()) c.LinkData = -1;
+    else if (OPT_Linking[2].value() && CMB_LinkToPump.listIndex() >= 0)
+        c.LinkData = static_cast<int16_t>(CMB_LinkToPump.itemData(CMB_LinkToPump.listIndex()));
     static const int16_t kFlags[] = {0, 2, 3};
     const int cost = SelectedIndex(OPT_IncludeCost);
     if (cost >= 0) c.OptimizeFlag = kFlags[cost];
+}
+
+void CompressorForm::FillOptimizationLists(const std::string& list, const std::vector<std::string>& names) {
+    const OptimizerSets* sets = OptimizerSetsLink::get();
+    LST_Constraints.Clear();
+    // Without the optimizer the list holds the compressor's own sets.
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(17) : names) LST_Constraints.AddItem(name);
+    for (const std::string& name : names)
+        if (const int i = LST_Constraints.indexOf(name); i >= 0) LST_Constraints.setSelected(i, true);
+    const bool anyConstraints = LST_Constraints.listCount() > 0;
+    for (int i : BTN_SelectConstraint.indexes()) BTN_SelectConstraint[i].setEnabled(anyConstraints);
+    LST_PumpList.Clear();
+    if (sets)
+        for (const std::string& name : sets->CompressorListNames()) LST_PumpList.AddItem(name);
+    if (const int i = LST_PumpList.indexOf(list); i >= 0) LST_PumpList.setListIndex(i);
+}
+
+void CompressorForm::BTN_Constraints_Click() {
+    OptimizerSets* sets = OptimizerSetsLink::get();
+    if (!sets) return;
+    const std::string list = LST_PumpList.listIndex() >= 0 ? LST_PumpList.list(LST_PumpList.listIndex()) : std::string();
+    std::vector<std::string> chosen;
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        if (LST_Constraints.selected(i)) chosen.push_back(LST_Constraints.list(i));
+    sets->ShowJunctionOptimizationParameters(*this, 17, chosen.empty() ? std::string() : chosen.front());
+    FillOptimizationLists(list, chosen);
+    if (!list.empty() && LST_PumpList.listCount() > 0 && LST_PumpList.listIndex() < 0)
+        platform::MsgBox("Compressor List " + list + " was deleted. No List is currently specified for this pump.",
+                         platform::vbInformation, Version::AppTitle);
 }

@@ -140,6 +140,9 @@ public:
     platform::ui::ListBox LST_PumpList{this, "LST_PumpList"};
     platform::ui::Label LBL_PumpList{this, "LBL_PumpList"};
     platform::ui::Frame FRM_Linking{this, "FRM_Linking"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_Linking{this, "OPT_Linking", {0, 1, 2}};
+    platform::ui::ComboBox CMB_LinkToPump{this, "CMB_LinkToPump"};
+    platform::ui::CommandButton BTN_Constraints{this, "BTN_Constraints"};
     // All, None, Invert.
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 
@@ -225,6 +228,10 @@ private:
     void CollectEventData(int i);
     void OPT_Optimize_Click(int index);
     void CollectOptimizationData();
+    // The compressor optimization window; the lists are read again afterwards and keep their choices.
+    void BTN_Constraints_Click();
+    // The model's compressor lists and constraint sets in their controls, the stored choices selected.
+    void FillOptimizationLists(const std::string& list, const std::vector<std::string>& sets);
 
     int flashCount_ = 0;
     // Set once the dialog was loaded: a later load is a jump to another compressor.

@@ -4,6 +4,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JctSameAsChooser.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/common/Junction.h"
 
 #include "files/settings/OptionSections.h"
@@ -314,8 +315,9 @@ TEST_F(CompressorFormTest, CostOptionMapsToTheOptimizeFlagAndAnOptimizedFlagIsKe
         if (c.chosen >= 0) form->OPT_IncludeCost[c.chosen].user().click();
         form->BTN_OK.user().click();
         EXPECT_EQ(m.OptimizeFlag, c.expected) << c.stored << " " << c.chosen;
-        EXPECT_EQ(m.CompressorListName, "None");
-        EXPECT_EQ(m.LinkData, 0);
+        // Without the optimizer's lists and links nothing is offered, and the stored ones stay.
+        EXPECT_EQ(m.CompressorListName, "List A");
+        EXPECT_EQ(m.LinkData, 4);
     }
     // The compressor's cost list sets its second column further right than the other junction dialogs'.
     EXPECT_EQ(form->LST_CostsInfo.tabStops(), std::vector<int>{65});
@@ -1306,3 +1308,79 @@ TEST_F(CompressorJump, EquationPictureShowsTheCurrentConfigurationsForm) {
 }
 
 }  // namespace
+
+namespace compressor_optimization_lists {
+
+// The optimizer as the compressor dialog sees it: two lists, two sets, compressor 4 a link basis.
+struct FakeOptimizer : OptimizerSets {
+    std::vector<std::string> lists{"List A", "List B"};
+    std::vector<std::string> sets{"Max Power", "Min Flow"};
+    std::vector<std::string> listsAfter, setsAfter;
+    int opened = 0;
+    std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
+    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    bool DependentDesignCasesEnabled() const override { return false; }
+    std::vector<LinkChoice> LinkToCompressors() const override { return {{"4", 4}}; }
+    std::vector<std::string> CompressorListNames() const override { return lists; }
+    std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {
+        return jctType == 17 ? sets : std::vector<std::string>{};
+    }
+    void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t jctType, const std::string&) override {
+        EXPECT_EQ(jctType, 17);
+        ++opened;
+        lists = listsAfter;
+        sets = setsAfter;
+    }
+};
+
+class CompressorOptimizationTab : public CompressorFormTest {
+protected:
+    FakeOptimizer optimizer;
+    OptimizerSetsLink::Scoped optimizerLink{&optimizer};
+};
+
+TEST_F(CompressorOptimizationTab, OpenAndOkKeepTheListAndTheLink) {
+    CJctCompressor& m = modelCompressor();
+    m.OptimizeFlag = 5;
+    m.CompressorListName = "List B";
+    m.LinkData = 4;
+    m.AddConstraint("Min Flow");
+    open();
+    tab(4);
+    EXPECT_EQ(form->LST_Constraints.listCount(), 2);
+    EXPECT_TRUE(form->LST_Constraints.selected(1));
+    EXPECT_EQ(form->LST_PumpList.listIndex(), 1);
+    EXPECT_TRUE(form->OPT_Linking[2].value());
+    EXPECT_EQ(form->CMB_LinkToPump.text(), "4");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.CompressorListName, "List B");
+    EXPECT_EQ(m.LinkData, 4);
+    EXPECT_EQ(m.OptimizeFlag, 5);
+    std::vector<std::string> names;
+    for (int16_t i = 1; i <= m.ConstraintCount(); ++i) names.push_back(m.ConstraintName(i));
+    EXPECT_EQ(names, (std::vector<std::string>{"Min Flow"}));
+}
+
+TEST_F(CompressorOptimizationTab, ADeletedListIsToldAndTheOtherChoicesStay) {
+    CJctCompressor& m = modelCompressor();
+    m.CompressorListName = "List A";
+    m.AddConstraint("Max Power");
+    open();
+    tab(4);
+    form->LST_Constraints.user().choose("Min Flow");
+    optimizer.listsAfter = {"List B"};
+    optimizer.setsAfter = {"Min Flow", "Max Power", "New"};
+    script.expectMessage("Compressor List List A was deleted. No List is currently specified for this pump.");
+    form->BTN_Constraints.user().click();
+    EXPECT_EQ(optimizer.opened, 1);
+    EXPECT_EQ(form->LST_PumpList.listIndex(), -1);
+    std::vector<std::string> chosen;
+    for (int i = 0; i < form->LST_Constraints.listCount(); ++i)
+        if (form->LST_Constraints.selected(i)) chosen.push_back(form->LST_Constraints.list(i));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Min Flow", "Max Power"}));
+    form->BTN_OK.user().click();
+    EXPECT_EQ(m.CompressorListName, "None");
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace compressor_optimization_lists

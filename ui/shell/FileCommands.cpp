@@ -17,6 +17,7 @@
 #include "ui/dialogs/BatchManagerForm.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/common/CommonDialogErrors.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/filedialogs/Superfile.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
@@ -28,6 +29,11 @@
 namespace {
 
 using Procedure = void (*)(MDI_Form&, int32_t);
+
+// The optimization parameter dialogs and Link Selected Pipes, reached through the optimizer's link.
+void runOptimizationCommand(MDI_Form& main, int32_t toolId) {
+    if (OptimizerSets* sets = OptimizerSetsLink::get()) sets->RunOptimizationCommand(toolId, &main);
+}
 
 // The procedures written so far; every other name of the command table runs nothing until its family exists.
 const std::map<std::string, Procedure>& procedures() {
@@ -54,6 +60,11 @@ const std::map<std::string, Procedure>& procedures() {
         {"MNU_ViewChecklist", [](MDI_Form& m, int32_t) { m.MNU_ViewChecklist(); }},
         {"MenuHook", [](MDI_Form& m, int32_t) { m.MenuHook(); }},
         {"MNU_Dev2021", [](MDI_Form&, int32_t) { PRIMARY::ShowAllTools(); }},
+        {"MNU_OptimizationPipe", [](MDI_Form& m, int32_t) { runOptimizationCommand(m, 1401); }},
+        {"MNU_OptimizationCompressor", [](MDI_Form& m, int32_t) { runOptimizationCommand(m, 1402); }},
+        {"MNU_OptimizationControlValve", [](MDI_Form& m, int32_t) { runOptimizationCommand(m, 1403); }},
+        {"MNU_OptimizationGeneralJunction", [](MDI_Form& m, int32_t) { runOptimizationCommand(m, 1404); }},
+        {"MNU_OptimizationLinkPipes", [](MDI_Form& m, int32_t) { runOptimizationCommand(m, 1406); }},
     };
     return table;
 }

@@ -31,6 +31,7 @@ OptimizationPanel::OptimizationPanel(JunctionForm& frame, int page)
     for (int i : BTN_SelectConstraint.indexes())
         BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
     LST_Constraints.on(Event::Click, [this](EventArgs&) { UpdateOptimizeTabIcon(CostOptionShown()); });
+    BTN_Constraints.on(Event::Click, [this](EventArgs&) { BTN_Constraints_Click(); });
     // Until the optimizer registers its summary window the button does nothing.
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
         if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(frame_);
@@ -43,10 +44,15 @@ bool OptimizationPanel::HasConstraintSelection() const {
     return false;
 }
 
-void OptimizationPanel::ShowConstraints(const ValveConstraintNames& names) {
+void OptimizationPanel::ShowConstraints(const ValveConstraintNames& names) { listConstraintSets(names.ConstraintNames()); }
+
+void OptimizationPanel::listConstraintSets(const std::vector<std::string>& chosen) {
     LST_Constraints.Clear();
-    for (const std::string& name : names.ConstraintNames()) LST_Constraints.AddItem(name);
-    for (const std::string& name : names.ConstraintNames())
+    // The optimizer offers its manager's sets; without it the list holds the junction's own names.
+    const OptimizerSets* sets = OptimizerSetsLink::get();
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(OptimizationJctType()) : chosen)
+        LST_Constraints.AddItem(name);
+    for (const std::string& name : chosen)
         for (int i = 0; i < LST_Constraints.listCount(); ++i)
             if (TextBasics::equalsIgnoringCase(LST_Constraints.list(i), name)) LST_Constraints.setSelected(i, true);
     const bool any = LST_Constraints.listCount() > 0;
@@ -68,4 +74,19 @@ void OptimizationPanel::BTN_SelectConstraint_Click(int index) {
 void OptimizationPanel::UpdateOptimizeTabIcon(int costOption) {
     Junction::UpdateOptimizationTabIcon(frame_.TAB_Specs, static_cast<int16_t>(costOption - 1),
                                         static_cast<int16_t>(costOption), HasConstraintSelection() ? 1 : 0);
+}
+
+void OptimizationPanel::BTN_Constraints_Click() {
+    OptimizerSets* sets = OptimizerSetsLink::get();
+    if (!sets) return;
+    std::string shown;
+    for (int i = 0; i < LST_Constraints.listCount() && shown.empty(); ++i)
+        if (LST_Constraints.selected(i)) shown = LST_Constraints.list(i);
+    std::vector<std::string> chosen;
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        if (LST_Constraints.selected(i)) chosen.push_back(LST_Constraints.list(i));
+    sets->ShowJunctionOptimizationParameters(frame_, OptimizationJctType(), shown);
+    // Sets may have been created, renamed or deleted meanwhile.
+    listConstraintSets(chosen);
+    UpdateOptimizeTabIcon(CostOptionShown());
 }

@@ -37,8 +37,14 @@ protected:
     void UpdateOptimizeTabIcon(int costOption);
     // The cost option the dialog shows.
     virtual int CostOptionShown() const = 0;
+    // The junction type whose constraint sets "Opt. Parameters..." edits: 9 control valves, 0 the general
+    // constraint sets of every other junction.
+    virtual int16_t OptimizationJctType() const { return 0; }
 
 private:
     void BTN_SelectConstraint_Click(int index);
+    void BTN_Constraints_Click();
+    // The sets offered, the chosen names selected (case ignored).
+    void listConstraintSets(const std::vector<std::string>& chosen);
     JunctionForm& frame_;
 };

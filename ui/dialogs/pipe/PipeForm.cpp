@@ -208,6 +208,9 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
         if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
     });
+    BTN_OptParameters.setContainer(&FRM_TabFolder[5]);
+    BTN_OptParameters.setCaption("Opt. &Parameters...");
+    BTN_OptParameters.on(Event::Click, [this](EventArgs&) { BTN_OptParameters_Click(); });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})

@@ -195,6 +195,7 @@ public:
     platform::ui::Label LBL_Constraints{this, "LBL_Constraints"};
     platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
     platform::ui::CommandButton BTN_OptSummary{this, "BTN_OptSummary"};
+    platform::ui::CommandButton BTN_OptParameters{this, "BTN_OptParameters"};
     platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
     platform::ui::Label LBL_CostDBDesc{this, "LBL_CostDBDesc"};
     platform::ui::ListBox LST_CostsInfo{this, "LST_CostsInfo"};
@@ -333,6 +334,8 @@ private:
     void OPT_Linking_Click(int index);
     // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
     void BTN_SetPipeCost_Click();
+    // The Pipe Optimization Parameters dialog over this one; the set lists are read again afterwards.
+    void BTN_OptParameters_Click();
     // Set by any change of the tab: without one, OK keeps the pipe's optimization fields as stored.
     bool optimizationChanged_ = false;
 

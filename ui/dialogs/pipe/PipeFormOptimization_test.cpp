@@ -23,6 +23,17 @@ struct FakeOptimizerSets : OptimizerSets {
     std::vector<std::string> PipeSizeRangeNames() const override { return ranges; }
     std::vector<std::string> PipeConstraintSetNames() const override { return constraints; }
     bool DependentDesignCasesEnabled() const override { return dependent; }
+    // As the optimizer offers pipes 2 (a link basis) and 3 (optimized).
+    std::vector<LinkChoice> LinkToPipes() const override { return {{"2", 2}}; }
+    std::vector<LinkChoice> DependentToPipes(int16_t) const override { return {{"2", 2}, {"3", 3}}; }
+    std::string shownRange;
+    int shown = 0;
+    std::vector<std::string> rangesAfter;
+    void ShowPipeOptimizationParameters(platform::ui::Form&, const std::string& rangeSet) override {
+        ++shown;
+        shownRange = rangeSet;
+        if (!rangesAfter.empty()) ranges = rangesAfter;
+    }
 };
 
 struct FakeObjective : OptimizationObjective {
@@ -146,6 +157,21 @@ TEST_F(PipeFormOptimizationTest, CostApplicationOpensOnAScratchCopyHoldingTheTab
     EXPECT_EQ(manager.calls[0], "2,0,Feed,2");
     form->BTN_Cancel.user().click();
     EXPECT_EQ(Pipes[1].OptimizeFlag, 0);
+}
+
+TEST_F(PipeFormOptimizationTest, OptParametersOpensOnTheChosenRangeSetAndReadsTheSetsAgain) {
+    open();
+    form->OPT_Optimize[1].user().click();
+    ASSERT_EQ(form->LST_SizeRanges.listIndex(), 0);
+    form->LST_Constraints.user().choose("Pressure");
+    sets.rangesAfter = {"Copper", "Steel 1-4 in"};
+    form->BTN_OptParameters.user().click();
+    EXPECT_EQ(sets.shown, 1);
+    EXPECT_EQ(sets.shownRange, "Steel 1-4 in");
+    ASSERT_EQ(form->LST_SizeRanges.listCount(), 2);
+    EXPECT_EQ(form->LST_SizeRanges.listIndex(), 1);
+    EXPECT_TRUE(form->LST_Constraints.selected(1));
+    EXPECT_FALSE(form->LST_Constraints.selected(0));
 }
 
 }  // namespace optimizationtests

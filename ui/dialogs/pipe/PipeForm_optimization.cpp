@@ -60,19 +60,18 @@ void PipeForm::ShowOptimizationData() {
     for (int i = 0; i < LST_Constraints.listCount(); ++i)
         for (int16_t k = 1; k <= w.NumConstraints(); ++k)
             if (w.ConstraintName(k) == LST_Constraints.list(i)) LST_Constraints.setSelected(i, true);
-    // Link bases are the optimized pipes used as a basis; any optimized pipe can carry a dependent design case.
+    // The optimizer offers the link bases and the optimized pipes a dependent design case may follow.
     CMB_LinkToPipe.Clear();
     CMB_LinkDependentToPipe.Clear();
-    for (int16_t i = 1; i < static_cast<int16_t>(Pipes.size()); ++i) {
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
-        if (i == CurrentPipeIndex || p.OptimizeFlag != 5) continue;
-        const std::string text = std::to_string(p.Number()) + "   " + p.Name();
-        if (p.LinkData == -1) {
-            CMB_LinkToPipe.AddItem(text);
-            CMB_LinkToPipe.setItemData(CMB_LinkToPipe.newIndex(), p.Number());
+    if (sets) {
+        for (const OptimizerSets::LinkChoice& choice : sets->LinkToPipes()) {
+            CMB_LinkToPipe.AddItem(choice.text);
+            CMB_LinkToPipe.setItemData(CMB_LinkToPipe.newIndex(), choice.number);
         }
-        CMB_LinkDependentToPipe.AddItem(text);
-        CMB_LinkDependentToPipe.setItemData(CMB_LinkDependentToPipe.newIndex(), p.Number());
+        for (const OptimizerSets::LinkChoice& choice : sets->DependentToPipes(-1)) {
+            CMB_LinkDependentToPipe.AddItem(choice.text);
+            CMB_LinkDependentToPipe.setItemData(CMB_LinkDependentToPipe.newIndex(), choice.number);
+        }
     }
     for (int i : OPT_Optimize.indexes()) OPT_Optimize[i].setValue(false);
     for (int i : OPT_IncludeCost.indexes()) OPT_IncludeCost[i].setValue(false);
@@ -238,4 +237,27 @@ void PipeForm::BTN_SetPipeCost_Click() {
     }
     manager->SetupForm(2, 0);
     FormPipeObj->CopyMeFrom(scratch, 2);
+}
+
+void PipeForm::BTN_OptParameters_Click() {
+    OptimizerSets* sets = OptimizerSetsLink::get();
+    if (!sets) return;
+    const int range = LST_SizeRanges.listIndex();
+    sets->ShowPipeOptimizationParameters(*this, range >= 0 ? LST_SizeRanges.list(range) : std::string());
+    // Sets may have been created, renamed or deleted: the lists are read again and keep what they had chosen.
+    const std::string chosenRange = LST_SizeRanges.listIndex() >= 0 ? LST_SizeRanges.list(LST_SizeRanges.listIndex())
+                                                                     : std::string();
+    std::vector<std::string> chosenSets;
+    for (int i = 0; i < LST_Constraints.listCount(); ++i)
+        if (LST_Constraints.selected(i)) chosenSets.push_back(LST_Constraints.list(i));
+    const bool was = loading_;
+    loading_ = true;
+    LST_SizeRanges.Clear();
+    for (const std::string& name : sets->PipeSizeRangeNames()) LST_SizeRanges.AddItem(name);
+    LST_Constraints.Clear();
+    for (const std::string& name : sets->PipeConstraintSetNames()) LST_Constraints.AddItem(name);
+    if (const int r = LST_SizeRanges.indexOf(chosenRange); !chosenRange.empty() && r >= 0) LST_SizeRanges.setListIndex(r);
+    for (const std::string& name : chosenSets)
+        if (const int c = LST_Constraints.indexOf(name); c >= 0) LST_Constraints.setSelected(c, true);
+    loading_ = was;
 }

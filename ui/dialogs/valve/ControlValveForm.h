@@ -79,6 +79,7 @@ protected:
     void RefreshOptionalTabMark() override;
     void AfterTabChange() override;
     int CostOptionShown() const override;
+    int16_t OptimizationJctType() const override { return 9; }
 
     JctExtendedTimeBlock& TransientBlock() override;
     std::string TransientValueHeader(bool relative) override;

@@ -6,6 +6,7 @@
 #include "model/valves/CJctValve.h"
 
 #include "foundation/CRawDataSet.h"
+#include "ui/common/OptimizerLinks.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -285,6 +286,45 @@ TEST_F(ControlValveFormTest, TheDatabaseNameFollowsWhatADatabaseEntryHolds) {
         EXPECT_FALSE(form->visible()) << c.edit;
         EXPECT_EQ(jct->CustomName, c.keeps ? "PRV 3in" : "None") << c.edit;
     }
+}
+
+// What "Opt. Parameters..." asks of the optimizer.
+struct RecordingOptimizerSets : OptimizerSets {
+    std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
+    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    bool DependentDesignCasesEnabled() const override { return false; }
+    int16_t jctType = -1;
+    std::string set;
+    std::vector<std::string> sets{"Max Open", "Min Drop", "Other"};
+    std::vector<std::string> JunctionConstraintSetNames(int16_t type) const override {
+        return type == 9 ? sets : std::vector<std::string>{};
+    }
+    void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t type, const std::string& shown) override {
+        jctType = type;
+        set = shown;
+        sets = {"New", "Min Drop"};
+    }
+};
+
+TEST_F(ControlValveFormTest, OptParametersOpensTheControlValveSetsOnTheFirstChosenSet) {
+    prv();
+    t().AddConstraint("Max Open");
+    t().AddConstraint("Min Drop");
+    RecordingOptimizerSets sets;
+    OptimizerSetsLink::Scoped scoped(&sets);
+    auto form = open<ControlValveForm>(1);
+    form->TAB_Specs.user().choose(3);
+    EXPECT_EQ(form->LST_Constraints.listCount(), 3);
+    EXPECT_FALSE(form->LST_Constraints.selected(2));
+    form->BTN_Constraints.user().click();
+    EXPECT_EQ(sets.jctType, 9);
+    EXPECT_EQ(sets.set, "Max Open");
+    // The sets are read again; a deleted one is no longer offered, the others stay chosen.
+    ASSERT_EQ(form->LST_Constraints.listCount(), 2);
+    EXPECT_FALSE(form->LST_Constraints.selected(0));
+    EXPECT_TRUE(form->LST_Constraints.selected(1));
+    form->BTN_OK.user().click();
+    EXPECT_EQ(t().ConstraintNames(), (std::vector<std::string>{"Min Drop"}));
 }
 
 }  // namespace controlvalvetests

@@ -1,0 +1,105 @@
+// The link candidate lists, the link basis list and the count of linked pipes.
+#include "design/optimizer/LinkCandidates.h"
+
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+#include <algorithm>
+
+namespace Optimization {
+
+namespace {
+
+constexpr int16_t kCompressorType = 17;
+constexpr int16_t kControlValveType = 9;
+
+int16_t lastPipe() { return std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1)); }
+
+// The pipes the test accepts, in pipe array order, then ordered by number (a stable sort keeps equal numbers
+// in array order).
+template <class Accept> std::vector<CandidateEntry> pipeEntries(Accept accept) {
+    std::vector<std::pair<int16_t, CandidateEntry>> found;
+    for (int16_t i = 1; i <= lastPipe(); ++i) {
+        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        if (accept(p)) found.push_back({p.Number(), {p.NumberAndName(false, 3, false), p.Number()}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CandidateEntry> entries;
+    for (auto& f : found) entries.push_back(std::move(f.second));
+    return entries;
+}
+
+std::vector<CandidateEntry> linkBasisJunctions(int16_t jctType) {
+    std::vector<std::pair<int16_t, CandidateEntry>> found;
+    const auto& list = JctsOfType[static_cast<size_t>(jctType)];
+    const int16_t count = std::min<int16_t>(NumJctsOfType[static_cast<size_t>(jctType)],
+                                            static_cast<int16_t>(list.empty() ? 0 : list.size() - 1));
+    for (int16_t i = 1; i <= count; ++i) {
+        const CJctCommon* jct = list[static_cast<size_t>(i)].get();
+        if (!jct || !jct->SpecificJunctionType() || jct->SpecificJunctionType()->JctLinkData() != -1) continue;
+        found.push_back({jct->Number(), {jct->NumberAndName(false, 3, false), jct->Number()}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CandidateEntry> entries;
+    for (auto& f : found) entries.push_back(std::move(f.second));
+    return entries;
+}
+
+template <class Item, class Name> std::vector<CandidateEntry> namedEntries(const std::vector<Item>& items, Name name) {
+    std::vector<CandidateEntry> entries;
+    for (size_t i = 0; i < items.size(); ++i) entries.push_back({name(items[i]), static_cast<int32_t>(i + 1)});
+    return entries;
+}
+
+}  // namespace
+
+std::vector<CandidateEntry> LinkToPipeEntries() {
+    return pipeEntries([](const CPipe& p) { return p.LinkData == -1; });
+}
+
+std::vector<CandidateEntry> DependentToPipeEntries(int16_t leaveOut) {
+    return pipeEntries([leaveOut](const CPipe& p) { return p.OptimizeFlag >= 4 && p.Number() != leaveOut; });
+}
+
+std::vector<CandidateEntry> LinkToCompressorEntries() { return linkBasisJunctions(kCompressorType); }
+std::vector<CandidateEntry> LinkToControlValveEntries() { return linkBasisJunctions(kControlValveType); }
+
+std::vector<CandidateEntry> PipeSizeRangeEntries() {
+    return namedEntries(PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
+}
+std::vector<CandidateEntry> CompressorListEntries() {
+    return namedEntries(CompressorLists, [](const ComponentList& l) { return l.ListName; });
+}
+std::vector<CandidateEntry> ControlValveListEntries() {
+    return namedEntries(ControlValveLists, [](const ComponentList& l) { return l.ListName; });
+}
+
+void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList) {
+    if (count >= 0) return;
+    std::vector<std::pair<int16_t, int16_t>> found;  // number, index
+    for (int16_t i = 1; i <= lastPipe(); ++i) {
+        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        if (p.LinkData < 0) found.push_back({p.Number(), i});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    indexList.assign(found.size() + 1, 0);
+    for (size_t k = 0; k < found.size(); ++k) indexList[k + 1] = found[k].second;
+    count = static_cast<int16_t>(found.size());
+}
+
+int16_t CountLinkedPipes(int16_t number, bool leaveOutDependents) {
+    const int16_t basis = WORKMOD::GetPipeIndexByNumber(number);
+    if (basis <= 0) return 0;
+    int16_t count = 0;
+    for (int16_t i = 1; i <= lastPipe(); ++i) {
+        if (i == basis) continue;
+        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        if (p.GetUltimateLinkPipeIndex(false) != basis) continue;
+        if (leaveOutDependents && p.OptimizeFlag == 1) continue;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace Optimization

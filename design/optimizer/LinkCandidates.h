@@ -1,0 +1,68 @@
+// Links between sized objects: the candidates the object dialogs offer as a link, the link basis pipes of the
+// model, the count of the pipes that follow a pipe, and the fillers of the set and list choices. A filler
+// reaches its control only through Clear, AddItem, newIndex and setItemData, so any list or combo box serves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+// One entry of a candidate list: the object's number and name, and its item data.
+struct CandidateEntry {
+    std::string text;
+    int32_t itemData = 0;
+};
+
+// Pipes whose LinkData is exactly -1, by number.
+std::vector<CandidateEntry> LinkToPipeEntries();
+// Pipes at level 4 or 5 other than the pipe numbered leaveOut (-1: none), by number.
+std::vector<CandidateEntry> DependentToPipeEntries(int16_t leaveOut);
+// Compressors and control valves whose LinkData is exactly -1, by junction number.
+std::vector<CandidateEntry> LinkToCompressorEntries();
+std::vector<CandidateEntry> LinkToControlValveEntries();
+// The range sets, compressor lists and control valve lists in array order, item data their position.
+std::vector<CandidateEntry> PipeSizeRangeEntries();
+std::vector<CandidateEntry> CompressorListEntries();
+std::vector<CandidateEntry> ControlValveListEntries();
+
+// With count below 0 on entry: indices (1..count) of the pipes whose LinkData is below 0, by number, and their
+// count; with count 0 or more nothing is done, so a caller keeping the count builds the list once.
+void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList);
+
+// The pipes other than the pipe with this number whose governing pipe (no link basis allowed) it is; with
+// leaveOutDependents, dependent design cases (level 1) are not counted. 0 for a number naming no pipe.
+int16_t CountLinkedPipes(int16_t number, bool leaveOutDependents);
+
+template <class ListOrCombo>
+void FillCandidates(ListOrCombo& control, const std::vector<CandidateEntry>& entries) {
+    control.Clear();
+    for (const CandidateEntry& entry : entries) {
+        control.AddItem(entry.text);
+        control.setItemData(control.newIndex(), entry.itemData);
+    }
+}
+
+template <class ListOrCombo> void ListLinkToPipes(ListOrCombo& control) { FillCandidates(control, LinkToPipeEntries()); }
+template <class ListOrCombo> void ListDependentToPipes(ListOrCombo& control, int16_t leaveOut) {
+    FillCandidates(control, DependentToPipeEntries(leaveOut));
+}
+template <class ListOrCombo> void ListLinkToCompressors(ListOrCombo& control) {
+    FillCandidates(control, LinkToCompressorEntries());
+}
+template <class ListOrCombo> void ListLinkToControlValves(ListOrCombo& control) {
+    FillCandidates(control, LinkToControlValveEntries());
+}
+// No entry is selected afterwards.
+template <class ListOrCombo> void FillPipeSizeRangeCombo(ListOrCombo& control) {
+    FillCandidates(control, PipeSizeRangeEntries());
+}
+template <class ListOrCombo> void FillCompressorListCombo(ListOrCombo& control) {
+    FillCandidates(control, CompressorListEntries());
+}
+template <class ListOrCombo> void FillControlValveListCombo(ListOrCombo& control) {
+    FillCandidates(control, ControlValveListEntries());
+}
+
+}  // namespace Optimization

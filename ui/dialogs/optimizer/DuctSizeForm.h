@@ -1,0 +1,41 @@
+// The Duct Sizes dialog: a type and a grid of widths and heights from which catalog ducts are added to a range
+// set. The caller reads the boxes after the dialog was hidden and unloads it.
+#pragma once
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
+
+class DuctSizeForm : public platform::ui::Form {
+public:
+    DuctSizeForm();
+
+    bool Cancelled = false;
+
+    platform::ui::Label LBL_Schedule{this, "LBL_Schedule"};
+    platform::ui::ComboBox CMB_Schedule{this, "CMB_Schedule"};
+    platform::ui::Frame FRM_Width{this, "FRM_Width"};
+    platform::ui::TextBox TXT_MaxWidth{this, "TXT_MaxWidth"};
+    platform::ui::TextBox TXT_MinWidth{this, "TXT_MinWidth"};
+    platform::ui::TextBox TXT_IncrWidth{this, "TXT_IncrWidth"};
+    platform::ui::Frame FRM_Height{this, "FRM_Height"};
+    platform::ui::TextBox TXT_MaxHeight{this, "TXT_MaxHeight"};
+    platform::ui::TextBox TXT_MinHeight{this, "TXT_MinHeight"};
+    platform::ui::TextBox TXT_IncrHeight{this, "TXT_IncrHeight"};
+    platform::ui::Label LBL_Units{this, "LBL_Units"};
+    platform::ui::ComboBox CMB_Units{this, "CMB_Units"};
+    platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+
+    // The boxes alone, then their relations; false (after the warnings) when any check failed.
+    bool ValidateDuctRanges();
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void BTN_Close_Click();
+    void BTN_Cancel_Click();
+};

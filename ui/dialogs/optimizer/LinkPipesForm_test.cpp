@@ -1,0 +1,149 @@
+// The Link Pipes dialog and its selection check driven as a user drives them.
+#include "ui/dialogs/optimizer/LinkPipesForm.h"
+
+#include <gtest/gtest.h>
+
+#include "files/ModelFile.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/InfoForm.h"
+
+namespace link_pipes_form_test {
+
+using namespace platform::ui;
+
+class ClearCountingShell : public DialogLinks::Shell {
+public:
+    int16_t answer = 0;
+    int cleared = 0;
+    int16_t ConfirmClearResults() override { return answer; }
+    void ClearResultsAfterChange() override { ++cleared; }
+};
+
+class LinkPipes : public pipetest::PipeModelTest {
+protected:
+    ~LinkPipes() override {
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        WORKMOD::BuildSelectionLists();
+        DIALOG::ModelSavedFlag = -1;
+    }
+    CPipe& pipe(int16_t number, int16_t level, int16_t link, bool selected, const std::string& size = "2 inch") {
+        CPipe& p = addPipe(number);
+        p.OptimizeFlag = level;
+        p.LinkData = link;
+        p.Selected = selected;
+        p.ShowOnWorkspace = 5;
+        p.Material = "Steel", p.Size = size, p.MaterialType = "Sch 40";
+        p.PipeSizeRangeName = "Range " + size;
+        return p;
+    }
+    static CPipe& numbered(int16_t number) { return Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
+    void openAndPlay(std::function<void(LinkPipesForm&)> play) {
+        WORKMOD::BuildSelectionLists();
+        script.onModal<LinkPipesForm>(std::move(play));
+        OptimizerDialogs::ShowLinkSelectedPipes(nullptr);
+    }
+
+    TestScript script;
+    ClearCountingShell shell;
+    Link<DialogLinks::Shell>::Scoped shellLink{&shell};
+};
+
+TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
+    pipe(3, 5, 0, true, "1 inch");
+    pipe(7, 5, -1, true, "4 inch");
+    pipe(5, 5, 0, true, "3 inch");
+    pipe(9, 5, 0, true, "6 inch");
+    openAndPlay([](LinkPipesForm& f) {
+        EXPECT_EQ(f.CMB_LinkBasis.text(), "7   (Pipe)");
+        EXPECT_EQ(f.GRD_LinkedGroup.textMatrix(3, 3), "Link Basis");
+        EXPECT_EQ(f.GRD_LinkedGroup.textMatrix(1, 0), "3   (Pipe)");
+        f.BTN_OK.user().click();
+    });
+    for (int16_t n : {3, 5, 9}) {
+        EXPECT_EQ(numbered(n).LinkData, 7) << n;
+        EXPECT_EQ(numbered(n).Size, "4 inch") << n;
+        EXPECT_EQ(numbered(n).PipeSizeRangeName, "Range 4 inch") << n;
+    }
+    EXPECT_EQ(numbered(7).LinkData, -1);
+    // The sizes changed, so the results are cleared.
+    EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(LinkPipes, FollowersOfAnotherBasisMoveToTheChosenOne) {
+    pipe(7, 5, -1, true, "4 inch");
+    pipe(9, 5, -1, true, "6 inch");
+    pipe(20, 5, 9, false, "6 inch");
+    pipe(21, 5, 9, false, "6 inch");
+    pipe(22, 1, 9, false, "6 inch");  // a dependent design case of pipe 9
+    const auto play = [](LinkPipesForm& f) {
+        EXPECT_EQ(f.CMB_LinkBasis.itemData(f.CMB_LinkBasis.listIndex()), 7);
+        f.BTN_OK.user().click();
+    };
+    // Cancel in the question keeps the dialog open and every pipe as it was.
+    openAndPlay([&](LinkPipesForm& f) {
+        script.onModal<InfoForm>([](InfoForm& info) {
+            EXPECT_EQ(info.caption(), "Duplicate Link Basis Pipes Items Found");
+            EXPECT_EQ(info.LBL_Question.caption(),
+                      "Change the following link basis pipes and set previous links to new link basis Pipe 7?");
+            EXPECT_EQ(info.LST_Info.list(0), "9   (Pipe)");
+            info.BTN_Cancel.user().click();
+        });
+        play(f);
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(numbered(20).LinkData, 9);
+        script.onModal<InfoForm>([](InfoForm& info) { info.BTN_OK.user().click(); });
+        play(f);
+    });
+    for (int16_t n : {9, 20, 21}) {
+        EXPECT_EQ(numbered(n).LinkData, 7) << n;
+        EXPECT_EQ(numbered(n).Size, "4 inch") << n;
+    }
+    EXPECT_EQ(numbered(22).LinkData, 9);
+    EXPECT_EQ(numbered(22).GetUltimateLinkPipeIndex(false), WORKMOD::GetPipeIndexByNumber(7));
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {
+    pipe(4, 0, 0, true);
+    pipe(6, 2, 0, true);
+    pipe(8, 3, 0, true);
+    WORKMOD::BuildSelectionLists();
+    script.onModal<InfoForm>([](InfoForm& info) {
+        EXPECT_EQ(info.caption(), "Non-Optimized Pipes Selected");
+        std::vector<std::string> lines;
+        for (const auto& e : info.LST_Info.entries()) lines.push_back(e.text);
+        EXPECT_EQ(lines, (std::vector<std::string>{"4   (Pipe)", " ",
+                                                   "Global Pipe Edit can be used to change these pipes to be "
+                                                   "optimized then they can be linked."}));
+        info.BTN_Close.user().click();
+    });
+    OptimizerDialogs::ShowLinkSelectedPipes(nullptr);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(LinkPipes, WithoutSelectionTheModelsBasesAreOffered) {
+    pipe(1, 5, -1, false, "4 inch");
+    pipe(2, 5, 1, false);
+    pipe(3, 5, 1, false);
+    pipe(4, 1, 2, false);
+    openAndPlay([](LinkPipesForm& f) {
+        EXPECT_EQ(f.GRD_LinkedGroup.rows(), 1);
+        EXPECT_EQ(f.CMB_LinkBasis.listCount(), 0);
+        ASSERT_TRUE(f.OPT_LinkSource[1].enabled());
+        f.OPT_LinkSource[1].user().click();
+        EXPECT_EQ(f.LBL_LinkBasis.caption(),
+                  "Material type is Steel 4 inch Sch 40.\r\nSize range set is Range 4 inch.\r\n"
+                  "There are 3 pipes currently linked to this pipe.");
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(shell.cleared, 0);
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace link_pipes_form_test
