@@ -22,6 +22,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "ui/common/Junction.h"
+#include "ui/dialogs/edit/GlobalEditSteps.h"
 #include "ui/dialogs/edit/GlobalJctCommonForm.h"
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectStatusChecklist.h"
@@ -356,33 +357,12 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         jct->IsJctDefined(false, false);
     }
     COMPDATA::UpdateChecklistStatus(false, true);
-    if (!problems.empty()) {
-        screen().setMousePointer(vbDefault);
-        std::vector<std::string> lines{std::string()};
-        for (const std::string& line : problems)
-            if (std::find(lines.begin() + 1, lines.end(), line) == lines.end()) lines.push_back(line);
-        InfoForm info;
-        info.Load();
-        if (info.HelpTopic == 0) info.HelpTopic = kHelpTopic;
-        info.setCaption("Junction Data Change Errors");
-        info.LBL_Header.setCaption("List of Problem Junctions:");
-        info.ShowDataWithArray(lines, static_cast<int>(lines.size()) - 1, true, true);
-        if (info.isLoaded()) info.Unload();
-    }
+    GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kHelpTopic);
     screen().setMousePointer(pointer);
 }
 
 void GlobalJctForm::BTN_OK_Click() {
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
-        bool cancelled = false;
-        shell->MarkModelChanged(false, true, cancelled);
-        if (cancelled) return;
-        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
-    }
-    if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
-        actions->UpdateModelStatus();
-        actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
-    }
+    if (!GlobalEdit::AcceptChanges()) return;
     Backup.ReleaseObjects(1);
     backupTaken_ = false;
     ReleaseCommonForm();

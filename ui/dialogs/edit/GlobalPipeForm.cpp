@@ -20,6 +20,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "ui/common/JunctionDialog.h"
+#include "ui/dialogs/edit/GlobalEditSteps.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
@@ -233,33 +234,12 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         pipe->IsPipeDefined(false);
     }
     COMPDATA::UpdateChecklistStatus(false, true);
-    if (!problems.empty()) {
-        screen().setMousePointer(vbDefault);
-        std::vector<std::string> lines{std::string()};
-        for (const std::string& line : problems)
-            if (std::find(lines.begin() + 1, lines.end(), line) == lines.end()) lines.push_back(line);
-        InfoForm info;
-        info.Load();
-        if (info.HelpTopic == 0) info.HelpTopic = kHelpTopic;
-        info.setCaption("Pipe Data Change Errors");
-        info.LBL_Header.setCaption("List of Problem Pipes:");
-        info.ShowDataWithArray(lines, static_cast<int>(lines.size()) - 1, true, true);
-        if (info.isLoaded()) info.Unload();
-    }
+    GlobalEdit::ListChangeProblems(problems, "Pipe Data Change Errors", "List of Problem Pipes:", kHelpTopic);
     screen().setMousePointer(pointer);
 }
 
 void GlobalPipeForm::BTN_OK_Click() {
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
-        bool cancelled = false;
-        shell->MarkModelChanged(false, true, cancelled);
-        if (cancelled) return;
-        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
-    }
-    if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
-        actions->UpdateModelStatus();
-        actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
-    }
+    if (!GlobalEdit::AcceptChanges()) return;
     Backup.ReleaseObjects(0);
     backupTaken_ = false;
     closeWindow();
