@@ -260,6 +260,9 @@ public:
     // 1 right, -1 left.
     void MNU_ArrangeRotateIcons(int16_t direction);
     void MNU_EditSelectSpecial();
+    // Global pipe edit, and global junction edit of one junction type (0: the data common to all junctions).
+    void MNU_EditGlobalPipes();
+    void MNU_EditGlobalJunctions(int16_t jctType);
     // The renumber wizard of the toolbox, on and off.
     void MNU_EditRenumberWizard();
     // The visual report's tools 471 Legend, 472 Fonts, 473 Font Big and 474 Font Small.

@@ -83,6 +83,8 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_ArrangeRotateRight", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(1); }},
         {"MNU_ArrangeRotateLeft", [](MDI_Form& m, int32_t) { m.MNU_ArrangeRotateIcons(-1); }},
         {"MNU_EditSelectSpecial", [](MDI_Form& m, int32_t) { m.MNU_EditSelectSpecial(); }},
+        {"MNU_EditGlobalPipes", [](MDI_Form& m, int32_t) { m.MNU_EditGlobalPipes(); }},
+        {"MNU_EditGlobalJunctions", [](MDI_Form& m, int32_t type) { m.MNU_EditGlobalJunctions(static_cast<int16_t>(type)); }},
         {"MNU_EditRenumberWizard", [](MDI_Form& m, int32_t) { m.MNU_EditRenumberWizard(); }},
         {"MNU_VisualReportLegend", [](MDI_Form& m, int32_t) { m.MNU_VisualReportTool(471); }},
         {"MNU_VisualReportFonts", [](MDI_Form& m, int32_t) { m.MNU_VisualReportTool(472); }},

@@ -192,6 +192,20 @@ TEST_F(MenuCommands, FlowTotalWithoutAFlowJunctionSaysWhatOneIs) {
     main->MNU_ViewFlowTotal();
 }
 
+// Global edit runs from the Workspace and Model Data windows only, through the menu's procedure names.
+TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
+    main->PrimaryWindowActive = 3;
+    main->RunProcedure("MNU_EditGlobalPipes", 0, 0);
+    main->RunProcedure("MNU_EditGlobalJunctions", 2, 0);
+    main->PrimaryWindowActive = 1;
+    script.expectMessage("Cannot open global edit because there are no pipes in the model.");
+    main->RunProcedure("MNU_EditGlobalPipes", 0, 0);
+    main->PrimaryWindowActive = 2;
+    script.expectMessage("Cannot open global edit because there are no junctions in the model.");
+    main->RunProcedure("MNU_EditGlobalJunctions", 2, 0);
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {
     IOFILES::GeneralPreferences.ConfirmClear = -1;
     OutputControl.OutputExists = -1;

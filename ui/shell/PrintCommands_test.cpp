@@ -8,6 +8,7 @@
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
+#include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/StartForm.h"
 

@@ -18,6 +18,8 @@
 #include "ui/common/AboutForm.h"
 #include "ui/common/CostApplicationLink.h"
 #include "ui/databases/InsulationEditListForm.h"
+#include "ui/dialogs/edit/GlobalJctForm.h"
+#include "ui/dialogs/edit/GlobalPipeForm.h"
 #include "ui/databases/MaterialEditForm.h"
 #include "ui/dialogs/cost/EnergyCostForm.h"
 #include "ui/filedialogs/ScenarioMgrForm.h"
@@ -250,3 +252,16 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
 }
 
 void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(); }
+
+// Global edit works on the Workspace and Model Data windows only; the windows themselves refuse an empty model.
+void MDI_Form::MNU_EditGlobalPipes() {
+    if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
+    Hourglass hourglass;
+    GlobalPipeForm::ShowForm();
+}
+
+void MDI_Form::MNU_EditGlobalJunctions(int16_t jctType) {
+    if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
+    Hourglass hourglass;
+    GlobalJctForm::ShowForm(jctType);
+}
