@@ -29,6 +29,11 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputForm.h"
 #include "units/controls/UnitLists.h"
+#include "units/UnitsPressureTemperature.h"
+#include "foundation/NumberText.h"
+#include "platform/Events.h"
+#include "ui/common/CancelForm.h"
+#include "ui/graphs/SystemCurve.h"
 
 using namespace platform::ui;
 
@@ -319,6 +324,14 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     BTN_DeleteSet.on(Event::Click, [this](EventArgs&) { BTN_DeleteSet_Click(); });
     BTN_ChangeSetName.on(Event::Click, [this](EventArgs&) { BTN_ChangeSetName_Click(); });
     LST_GraphSets.on(Event::Click, [this](EventArgs&) { LST_GraphSets_Click(); });
+    LBL_SystemCurveJct.setCaption("&Junction To Which Curve Is Relative:");
+    FRM_FlowRangeSystem.setCaption("Flow Rate Range in Graph");
+    FRM_SearchLogicSystem.setCaption("Search Method");
+    OPT_SearchLogicSystem[0].setCaption("&Interpolation (recommended)");
+    OPT_SearchLogicSystem[1].setCaption("I&ncremental");
+    FRM_ValveStateChangesSystem.setCaption("Valve States");
+    CHK_ValveStateChangesSystem.setCaption("Allow &Valve State Changes");
+    LST_JunctionsSystemCurve.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
 }
 
 bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
@@ -365,6 +378,7 @@ void GraphDataForm::Form_Load() {
         if (connected == 1 && (type == kTank || type == kAssignedFlow || type == kAssignedPressure || type == kSprayDischarge))
             systemJunctions = true;
     }
+    FillSystemCurveJunctionList();
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);
@@ -593,6 +607,8 @@ void GraphDataForm::BTN_Show_Click() {
             ShowProfileGraph(error, false);
         } else if (CurrentGraphType == 3) {
             ShowSelectedSolutionsGraph(error);
+        } else if (CurrentGraphType == 1) {
+            GenerateSystemCurve(error);
         } else {
             warn("This graph type cannot be created in this version. Cannot produce graph.");
             error = true;
@@ -1172,4 +1188,137 @@ void GraphDataSelectionConnection::ShowSelectGraphData() {
         window_->GraphDirections = &graphWindow_.LBL_Directions;
     }
     window_->Show(platform::ui::vbModeless);
+}
+
+// --- system curve of a boundary junction ---
+
+void GraphDataForm::FillSystemCurveJunctionList() {
+    LST_JunctionsSystemCurve.Clear();
+    std::vector<const CJctCommon*> entries;
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (!jct || !jct->JctClosedBy.empty()) continue;
+        const int16_t type = jct->JctType;
+        if (type != kTank && type != kAssignedFlow && type != kAssignedPressure && type != kSprayDischarge) continue;
+        int connected = 0;
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
+        }
+        if (connected == 1) entries.push_back(jct);
+    }
+    std::sort(entries.begin(), entries.end(), [](const CJctCommon* l, const CJctCommon* r) { return l->Number() < r->Number(); });
+    for (const CJctCommon* jct : entries) {
+        LST_JunctionsSystemCurve.AddItem(jct->NumberAndName(true, 1, true));
+        LST_JunctionsSystemCurve.setItemData(LST_JunctionsSystemCurve.newIndex(), jct->Number());
+    }
+    if (CMB_DataPointsSystem.listCount() == 0) {
+        for (int points : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200})
+            CMB_DataPointsSystem.AddItem(std::to_string(points));
+        CMB_DataPointsSystem.setListIndex(0);
+    }
+    if (CMB_XUnits[1].listCount() == 0) {
+        Units::FillMassFlowUnitsList(CMB_XUnits[1]);
+        if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
+        LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
+    }
+    if (CMB_YUnits[1].listCount() == 0) {
+        Units::FillPressureUnitsList(CMB_YUnits[1]);
+        if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
+        LBL_YUnits[1].setCaption("Pressure Loss Units:");
+    }
+    if (!OPT_SearchLogicSystem[0].value() && !OPT_SearchLogicSystem[1].value()) OPT_SearchLogicSystem[0].setValue(true);
+}
+
+namespace {
+
+// The cancel window of a curve.
+class CancelWindowProgress : public GRAPHICS::CurveProgress {
+public:
+    void Open(const std::string& caption, const std::string& label) override {
+        window_.Load();
+        window_.Cancelled = false;
+        window_.setCaption(caption);
+        window_.PrimeLabel = label;
+        window_.SetLabel(label);
+        window_.BTN_Cancel.setEnabled(true);
+        window_.Show(vbModeless);
+        open_ = true;
+    }
+    bool Cancelled() override { return window_.Cancelled; }
+    void SetLabel(const std::string& label) override { window_.SetLabel(label); }
+    void DisableCancel() override { window_.BTN_Cancel.setEnabled(false); }
+    void ProcessEvents() override { platform::DoEvents(); }
+    void Close() override {
+        if (open_) window_.Unload();
+        open_ = false;
+    }
+    CancelForm& window() { return window_; }
+
+private:
+    CancelForm window_;
+    bool open_ = false;
+};
+
+}  // namespace
+
+void GraphDataForm::GenerateSystemCurve(bool& error) {
+    error = false;
+    auto refuse = [&](const std::string& text) {
+        platform::Beep();
+        inform(text);
+        error = true;
+    };
+    const std::string points = TextBasics::trimmed(CMB_DataPointsSystem.text());
+    const std::string start = TextBasics::trimmed(TXT_StartSystemCurve.text());
+    const std::string end = TextBasics::trimmed(TXT_EndSystemCurve.text());
+    const int32_t dataPoints = CommonNumbers::ParseLong(points);
+    // Fewer than two points cannot span the range.
+    if (points.empty() || dataPoints < 2) return refuse("Please specify number of data points.");
+    if (start.empty()) return refuse("Please specify starting flow rate.");
+    if (end.empty()) return refuse("Please specify ending flow rate.");
+    const double s0 = CommonNumbers::ParseSingle(start), s1 = CommonNumbers::ParseSingle(end);
+    if (!(s0 < s1)) return refuse("The starting flow must be less than the ending flow.");
+    const int row = LST_JunctionsSystemCurve.listIndex();
+    if (row < 0) return refuse("No junction selected. Cannot create graph.");
+    GRAPHICS::SystemCurveModel* model = Link<GRAPHICS::SystemCurveModel>::get();
+    if (model == nullptr) return refuse("The system curve cannot be generated: no solver is available.");
+
+    GRAPHICS::SystemCurveRequest request;
+    request.Junction = static_cast<int16_t>(LST_JunctionsSystemCurve.itemData(row));
+    request.StartFlow = s0;
+    request.EndFlow = s1;
+    request.DataPoints = dataPoints;
+    request.Incremental = OPT_SearchLogicSystem[1].value();
+    request.AllowValveStateChanges = CHK_ValveStateChangesSystem.value() == vbChecked;
+    request.FlowUnit = CMB_XUnits[1].text();
+    const std::string gauge = Units::GetGaugePressureUnit(CMB_YUnits[1].text());
+    request.PressureUnit = gauge.empty() ? CMB_YUnits[1].text() : gauge;
+
+    Hide();
+    CancelWindowProgress progress;
+    const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, *model, progress);
+    if (curve.Error) {
+        // The selection stays for another try; the graph keeps what it showed.
+        error = true;
+        Show(vbModeless);
+        return;
+    }
+    graph_.NumSets(1);
+    graph_.ThisSet(1);
+    graph_.NumPoints(static_cast<int32_t>(curve.X.size()));
+    for (size_t k = 0; k < curve.X.size(); ++k) {
+        graph_.ThisPoint(static_cast<int32_t>(k) + 1);
+        graph_.XPosData(curve.X[k]);
+        graph_.GraphData(curve.Y[k]);
+    }
+    GraphLabelChoices c = choices();
+    c.SystemCurveJunctionNumber = request.Junction;
+    const GraphLabelState pending = Labels;
+    GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
+    GraphLabels::BuildGraphTitles(Labels, c);
+    Labels.TitlePending = pending.TitlePending;
+    Labels.XTitlePending = pending.XTitlePending;
+    Labels.YTitlePending = pending.YTitlePending;
+    Labels.LegendPending = pending.LegendPending;
 }

@@ -14,6 +14,7 @@
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/TestScript.h"
 #include "solver/flow/FlowSolverData.h"
+#include "ui/graphs/SystemCurve.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 
@@ -645,6 +646,130 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     connection.ShowSelectGraphData();
     EXPECT_TRUE(shown->visible());
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// A tank feeding one pipe, the network seen by the system curve tab; the curve's model counts what is asked.
+class SystemCurveTab : public GraphDataTest {
+protected:
+    SystemCurveTab() {
+        jcts({1}, kTankType);
+        jcts({2});
+        pipeOf(10, 1, 2, 4.0);
+    }
+    platform::graph::GraphControl graph;
+};
+
+class CountingCurveModel : public GRAPHICS::SystemCurveModel {
+public:
+    int solves = 0, kept = 0, restored = 0;
+    double boundary = 100;
+    double FlowRelaxation() override { return 0.5; }
+    void SetFlowRelaxation(double) override {}
+    bool AllowValveStateChanges() override { return true; }
+    void SetAllowValveStateChanges(bool) override {}
+    void KeepJunction(int16_t) override { ++kept; }
+    void RestoreJunction(int16_t) override { ++restored; }
+    int16_t JunctionType(int16_t) override { return kTankType; }
+    int16_t FirstPipeNumber(int16_t) override { return 10; }
+    double BoundaryPressure(int16_t) override { return boundary; }
+    void SetBoundaryPressure(int16_t, double p) override { boundary = p; }
+    void SetAssignedMassFlow(int16_t, double, const std::string&) override {}
+    double JunctionFlow(int16_t, const std::string&) override { return flowNow; }
+    double JunctionOutput(int16_t, int16_t, const std::string&) override { return pressureNow; }
+    bool SolveSilently() override {
+        ++solves;
+        flowNow = boundary - 50;
+        pressureNow = boundary;
+        return !failing;
+    }
+    void SortObjectIndicesByNumber() override {}
+    void RestoreArchivedResults() override {
+        flowNow = 50;
+        pressureNow = 100;
+    }
+    void TransferResultsToInitialGuesses() override {}
+    bool failing = false;
+    double flowNow = 50, pressureNow = 100;
+};
+
+TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
+    struct Case {
+        const char* points;
+        const char* start;
+        const char* end;
+        bool chooseJunction;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "1", "2", true, "Please specify number of data points."},
+        {"10", "", "2", true, "Please specify starting flow rate."},
+        {"10", "1", "", true, "Please specify ending flow rate."},
+        {"10", "5", "5", true, "The starting flow must be less than the ending flow."},
+        {"10", "6", "2", true, "The starting flow must be less than the ending flow."},
+        {"10", "1", "2", false, "No junction selected. Cannot create graph."},
+    };
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        GraphDataForm form(graph);
+        form.Show();
+        ASSERT_TRUE(form.TAB_Specs.tab(1).visible);
+        form.TAB_Specs.user().choose(1);
+        ASSERT_EQ(form.LST_JunctionsSystemCurve.listCount(), 1);
+        if (c.chooseJunction) form.LST_JunctionsSystemCurve.user().choose(0);
+        form.CMB_DataPointsSystem.setText(c.points);
+        form.TXT_StartSystemCurve.setText(c.start);
+        form.TXT_EndSystemCurve.setText(c.end);
+        TestScript script;
+        script.expectMessage(c.message);
+        form.BTN_Show.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.beeps(), 1);
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(model.solves, 0);
+        EXPECT_EQ(model.kept, 0);
+    }
+}
+
+TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.CMB_DataPointsSystem.setText("10");
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    form.BTN_Show.user().click();
+    EXPECT_FALSE(form.visible());
+    ASSERT_EQ(graph.NumSets(), 1);
+    ASSERT_EQ(graph.NumPoints(), 10);
+    graph.ThisSet(1);
+    graph.ThisPoint(1);
+    EXPECT_NEAR(graph.XPosData(), 20, 0.02);
+    EXPECT_NEAR(graph.GraphData(), 70, 0.07);
+    graph.ThisPoint(10);
+    EXPECT_NEAR(graph.XPosData(), 70, 0.07);
+    EXPECT_EQ(model.restored, 1);
+
+    // A failing run: the window comes back, the graph keeps the curve it had.
+    model.failing = true;
+    form.Show();
+    form.TXT_EndSystemCurve.setText("90");
+    TestScript script;
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(model.restored, 2);
+    ASSERT_EQ(graph.NumPoints(), 10);
+    graph.ThisSet(1);
+    graph.ThisPoint(10);
+    EXPECT_NEAR(graph.XPosData(), 70, 0.07);
 }
 
 }  // namespace graphdatatest
