@@ -20,6 +20,7 @@
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
+#include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 #include "design/optimizer/PipeLinkText.h"
@@ -473,6 +474,7 @@ void ConnectLayers() {
     ConnectWorkspaceWindow();
     ConnectVisualReport();
     ConnectOptimizationDialogs();
+    ConnectSystemCurveModel();
 }
 
 namespace {
@@ -611,6 +613,12 @@ void ConnectOptimizationDialogs() {
     // the pipe optimization table's link column ("Linked to P12")
     static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
     Link<PipeLinkTexts>::set(&pipeLinkTexts);
+}
+
+void ConnectSystemCurveModel() {
+    // the Select Graph Data window's system curve solves the loaded model silently through the run driver
+    static GRAPHICS::SolverSystemCurveModel systemCurveModel;
+    Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
 }
 
 }  // namespace StartUp

@@ -36,5 +36,7 @@ void ConnectPrimaryWindowStates();
 void ConnectVisualReport();
 // The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
 void ConnectOptimizationDialogs();
+// The model the system curve of the Select Graph Data window changes and solves silently.
+void ConnectSystemCurveModel();
 
 }  // namespace StartUp
