@@ -7,6 +7,7 @@
 
 #include "files/OutputParamCatalogue.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctTank.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
@@ -94,6 +95,43 @@ TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {
     const auto& inflow = as<CJctFlowKnown>(*Junctions[1]);
     EXPECT_FLOAT_EQ(inflow.FlowValue, 0.2f);
     EXPECT_EQ(inflow.FlowUnits, "lbm/sec");
+}
+
+// The same pipe fed by a tank: the tank's pressure is bracketed and refined until the pipe passes the range's
+// end flows, and every point still lies on the pipe's relation.
+TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
+    clearModel();
+    airTank(1, 32.0f);
+    airTank(2, static_cast<float>(kTankPsia));
+    CPipe& p = frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
+    p.SetHeatTransferModel(1);
+    p.SetAmbientTemperatureUnits("deg. F");
+    p.SetAmbientTemperature(70.0f);
+    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    const RunOutcome first = RunModel();
+    ASSERT_TRUE(first.Ran);
+    ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
+
+    GRAPHICS::SolverSystemCurveModel model;
+    NoProgress progress;
+    GRAPHICS::SystemCurveRequest request;
+    request.Junction = 1;
+    request.StartFlow = 0.1;
+    request.EndFlow = 0.5;
+    request.DataPoints = 5;
+    request.FlowUnit = "lbm/sec";
+    request.PressureUnit = "psia";
+    const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, model, progress);
+    ASSERT_FALSE(curve.Error);
+    ASSERT_EQ(curve.X.size(), 5u);
+    EXPECT_NEAR(curve.X.front(), 0.1, 0.1 * 0.001);
+    EXPECT_NEAR(curve.X.back(), 0.5, 0.5 * 0.001);
+    for (size_t k = 0; k < 5; ++k) {
+        const double W = curve.X[k];
+        const double rise = junctionPsia(W) * junctionPsia(W) - kTankPsia * kTankPsia;
+        EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
+    }
+    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressure, 32.0f);
 }
 
 }  // namespace systemcurvereal
