@@ -17,6 +17,7 @@
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "model/workspace/CGroup.h"
 #include "platform/Prompt.h"
 #include "platform/graph/GraphControl.h"
@@ -636,6 +637,11 @@ void GraphDataForm::BTN_Show_Click() {
     graph_.DrawMode(2);
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());
     GraphSets.DestoryBackupGraphSets();
+    if (CurrentGraphType == 0 || CurrentGraphType == 1) {
+        const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
+        const std::string text = GRAPHICS::InitialStateCurveWarning(!steadyOnly(), goalSeek && goalSeek->IsGoalSeekInUse());
+        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::ProductName);
+    }
 }
 
 void GraphDataForm::BTN_Cancel_Click() {

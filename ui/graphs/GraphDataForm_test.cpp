@@ -773,3 +773,26 @@ TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
 }
 
 }  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) {
+    ExtendedTimeSettings settings;
+    Link<JctRunSettings>::Scoped extended{&settings};
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    TestScript script;
+    script.expectMessage("after an YVR run will show the curves at the very first time step.");
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(graph.NumPoints(), 10);
+}
+
+}  // namespace graphdatatest

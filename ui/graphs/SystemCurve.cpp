@@ -206,4 +206,24 @@ SystemCurvePoints GenerateSystemCurvePoints(const SystemCurveRequest& request, S
     return Generator(request, model, progress).run();
 }
 
+std::string InitialStateCurveWarning(bool extendedTime, bool goalSeek) {
+    if (!extendedTime && !goalSeek) return {};
+    std::string text;
+    if (extendedTime && goalSeek)
+        text = std::string("System curve and Pump vs. system curve generation after an YVR and/or VQK run will show the curves based on the very first time step") +
+               " and initial user values, not the final YVR and/or VQK results.";
+    else if (goalSeek)
+        text = "System Curve and Pump vs. System Curve generation after a VQK run will show the curves based on the initial user values, not the final VQK values.";
+    else
+        text = "System curve and Pump vs. system curve generation after an YVR run will show the curves at the very first time step.";
+    text += kCrLf + kCrLf + "To show the curves based on the final results, do the following:" + kCrLf + kCrLf +
+            "1. Change to the Output window" + kCrLf + "2. Create a Disconnected Scenario from the View menu" + kCrLf +
+            "3. Load that scenario in Scenario Manager" + kCrLf + "4. Generate the curve again";
+    if (goalSeek && !extendedTime)
+        text += kCrLf + kCrLf + "Alternatively, you can:" + kCrLf + kCrLf +
+                "1. Use the 'Transfer Results to Initial' feature on the Edit menu to update the input values to the VQK results" +
+                kCrLf + "2. Rerun the model (you can turn off VQK)" + kCrLf + "3. Generate the curve again";
+    return text;
+}
+
 }  // namespace GRAPHICS

@@ -77,4 +77,8 @@ inline constexpr int16_t kPressureStagnationInlet = 3, kPressureStagnationOutlet
 SystemCurvePoints GenerateSystemCurvePoints(const SystemCurveRequest& request, SystemCurveModel& model,
                                             CurveProgress& progress);
 
+// Why curves solved from the model's inputs differ from the results of an extended-time or goal-seek run, and
+// how to get curves from those results; empty for a steady model without goal seek.
+std::string InitialStateCurveWarning(bool extendedTime, bool goalSeek);
+
 }  // namespace GRAPHICS

@@ -289,3 +289,28 @@ TEST(SystemCurve, UnreachableFlowEndsWithTheBoundingWarningAndAnError) {
 }
 
 }  // namespace systemcurvetest
+
+namespace systemcurvetest {
+
+TEST(SystemCurve, InitialStateWarningNamesWhatTheCurvesComeFrom) {
+    struct Case {
+        bool extendedTime, goalSeek;
+        const char* lead;
+        bool alternatives;
+    };
+    const Case cases[] = {
+        {true, true, "System curve and Pump vs. system curve generation after an YVR and/or VQK run will show the curves based on the very first time step and initial user values, not the final YVR and/or VQK results.", false},
+        {false, true, "System Curve and Pump vs. System Curve generation after a VQK run will show the curves based on the initial user values, not the final VQK values.", true},
+        {true, false, "System curve and Pump vs. system curve generation after an YVR run will show the curves at the very first time step.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lead);
+        const std::string text = GRAPHICS::InitialStateCurveWarning(c.extendedTime, c.goalSeek);
+        EXPECT_EQ(text.rfind(std::string(c.lead) + "\r\n\r\nTo show the curves based on the final results, do the following:", 0), 0u);
+        EXPECT_NE(text.find("\r\n4. Generate the curve again"), std::string::npos);
+        EXPECT_EQ(text.find("Alternatively, you can:") != std::string::npos, c.alternatives);
+    }
+    EXPECT_EQ(GRAPHICS::InitialStateCurveWarning(false, false), "");
+}
+
+}  // namespace systemcurvetest
