@@ -599,6 +599,8 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
 }
 
 void GraphDataForm::BTN_Show_Click() {
+    if (GraphWindow != nullptr && GraphWindow->AnimationMode() >= 2 && GraphWindow->AnimationMode() <= 4)
+        GraphWindow->AnimationMode(5);
     if (CurrentGraphType != LastShownGraphType || SelectionState != 0)
         Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = true;
     LastShownGraphType = CurrentGraphType;
@@ -1192,6 +1194,7 @@ void GraphDataSelectionConnection::ShowSelectGraphData() {
     if (!window_) {
         window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
         window_->GraphDirections = &graphWindow_.LBL_Directions;
+        window_->GraphWindow = &graphWindow_;
     }
     window_->Show(platform::ui::vbModeless);
 }
@@ -1303,7 +1306,9 @@ void GraphDataForm::GenerateSystemCurve(bool& error) {
 
     Hide();
     CancelWindowProgress progress;
+    if (GraphWindow != nullptr) GraphWindow->RunningSolverForSystemCurve = true;
     const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, *model, progress);
+    if (GraphWindow != nullptr) GraphWindow->RunningSolverForSystemCurve = false;
     if (curve.Error) {
         // The selection stays for another try; the graph keeps what it showed.
         error = true;

@@ -62,6 +62,9 @@ public:
 
     // The Graph Results window's directions, hidden once a graph is shown; null when the graph has no window.
     platform::ui::Label* GraphDirections = nullptr;
+    // The Graph Results window: its animation stops at a Show, and it knows when a curve is being solved; null
+    // when the graph has no window.
+    GraphForm* GraphWindow = nullptr;
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     // Profile tab.

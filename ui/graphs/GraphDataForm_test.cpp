@@ -682,6 +682,7 @@ public:
     double JunctionOutput(int16_t, int16_t, const std::string&) override { return pressureNow; }
     bool SolveSilently() override {
         ++solves;
+        if (running != nullptr) sawRunning = sawRunning || *running;
         flowNow = boundary - 50;
         pressureNow = boundary;
         return !failing;
@@ -694,6 +695,8 @@ public:
     void TransferResultsToInitialGuesses() override {}
     bool failing = false;
     double flowNow = 50, pressureNow = 100;
+    const bool* running = nullptr;
+    bool sawRunning = false;
 };
 
 TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
@@ -793,6 +796,30 @@ TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) 
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(graph.NumPoints(), 10);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveIsSolved) {
+    GraphForm graphWindow;
+    graphWindow.AnimationMode(3);
+    CountingCurveModel model;
+    model.running = &graphWindow.RunningSolverForSystemCurve;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graphWindow.GRA_Data);
+    form.GraphWindow = &graphWindow;
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(graphWindow.AnimationMode(), 5);
+    EXPECT_TRUE(model.sawRunning);
+    EXPECT_FALSE(graphWindow.RunningSolverForSystemCurve);
+    EXPECT_EQ(graphWindow.GRA_Data.NumPoints(), 10);
 }
 
 }  // namespace graphdatatest
