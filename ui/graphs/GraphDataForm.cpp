@@ -1140,6 +1140,34 @@ void GraphDataForm::BTN_SaveSet_Click() {
                          platform::vbQuestion | platform::vbOKCancel, Version::ProductName) == platform::vbCancel)
         return;
     StoreSelectionInSet();
+    const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
+    if (colors || labels) {
+        const std::string chosen = colors && labels ? "You currently have selected to use the default graph labels and default colors."
+                                   : colors         ? "You currently have selected to use the default colors."
+                                                    : "You currently have selected to use the default graph labels.";
+        const int answer = platform::MsgBox(chosen + " Do you want to use these defaults?",
+                                            platform::vbQuestion | platform::vbYesNoCancel, Version::ProductName);
+        if (answer == platform::vbCancel) return;
+        if (answer == platform::vbYes) {
+            if (colors) GraphLabels::ApplyGraphStyles(Labels, graph_, 0);
+            if (labels) {
+                GraphLabelChoices c = choices();
+                c.ResetAllLabels = true;
+                GraphLabels::BuildGraphTitles(Labels, c);
+                bool error = false;
+                if (CurrentGraphType == 2) ShowProfileGraph(error, true);
+                if (!error) {
+                    c.ProfilePlotCount = TransientGraph.NumProfilePlots();
+                    GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
+                }
+                if (error) return;
+                GraphLabels::ApplyGraphLabels(Labels, c, graph_);
+            }
+        } else {
+            CHK_ResetAllColors.setValue(vbUnchecked);
+            CHK_ResetAllLabels.setValue(vbUnchecked);
+        }
+    }
     FormGraphSet.Name = name;
     GraphSets.RemoveSet(name);
     GraphSets.AddSet(name, FormGraphSet, graph_);

@@ -823,3 +823,45 @@ TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveI
 }
 
 }  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
+    struct Case {
+        bool colors, labels;
+        platform::MsgBoxResult answer;
+        const char* question;
+        bool saved, keptChecks;
+    };
+    const Case cases[] = {
+        {true, true, platform::vbCancel, "You currently have selected to use the default graph labels and default colors.", false, true},
+        {true, false, platform::vbNo, "You currently have selected to use the default colors.", true, false},
+        {false, true, platform::vbYes, "You currently have selected to use the default graph labels.", true, true},
+        {true, false, platform::vbYes, "You currently have selected to use the default colors.", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        GraphSets.ClearAllSets();
+        GraphDataForm form(graph);
+        form.Show();
+        form.LST_PipesProfile.user().choose(0);
+        choosePressure(form);
+        TestScript script;
+        answerSetName(script, "Set Number1", "Profile");
+        form.BTN_SaveSetAs.user().click();
+        form.LST_GraphSets.user().choose("Profile");
+        form.CHK_ResetAllColors.setValue(c.colors ? platform::ui::vbChecked : platform::ui::vbUnchecked);
+        form.CHK_ResetAllLabels.setValue(c.labels ? platform::ui::vbChecked : platform::ui::vbUnchecked);
+        DIALOG::ModelSavedFlag = -1;
+        script.expectMessage("The new data will overwrite the previous Profile graph set data.").answer(platform::vbOK);
+        script.expectMessage(std::string(c.question) + " Do you want to use these defaults?").answer(c.answer);
+        form.BTN_SaveSet.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(DIALOG::ModelSavedFlag, c.saved ? 0 : -1);
+        EXPECT_EQ(GraphSets.NumGraphSets(), 1);
+        EXPECT_EQ(form.CHK_ResetAllColors.value() == platform::ui::vbChecked, c.colors && c.keptChecks);
+        EXPECT_EQ(form.CHK_ResetAllLabels.value() == platform::ui::vbChecked, c.labels && c.keptChecks);
+    }
+}
+
+}  // namespace graphdatatest
