@@ -41,6 +41,8 @@ using namespace platform::ui;
 namespace {
 
 constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDischarge = 16, kCompressor = 17;
+// The list selection modes that take the objects selected on the workspace.
+constexpr int kWorkspacePipes = 2, kWorkspaceJunctions = 3;
 
 const CPipe* pipeByNumber(int16_t number) {
     for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
@@ -462,11 +464,13 @@ void GraphDataForm::OPT_ParameterProfile_Click(int index) {
 }
 
 void GraphDataForm::BTN_SelectListProfile_Click(int index) {
-    if (index > 2) return;
+    if (index > 3) return;
     std::vector<bool> before;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i) before.push_back(LST_PipesProfile.selected(i));
-    for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
-        LST_PipesProfile.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
+    if (index == 3) CommonControls::SetListBoxSelection(kWorkspacePipes, LST_PipesProfile, true);
+    else
+        for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
+            LST_PipesProfile.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
     bool changed = false;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
         changed = changed || LST_PipesProfile.selected(i) != before[static_cast<size_t>(i)];
@@ -855,6 +859,8 @@ void GraphDataForm::BTN_SelectListSelected_Click(int index) {
         for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
         for (int i = 0; i < list.listCount(); ++i)
             list.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
+    } else if (index == 3) {
+        CommonControls::SetListBoxSelection(selectedJunctions() ? kWorkspaceJunctions : kWorkspacePipes, list, true);
     }
     SetSelectionState(-1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "foundation/controls/CommonControls.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
@@ -862,6 +863,45 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
         EXPECT_EQ(form.CHK_ResetAllColors.value() == platform::ui::vbChecked, c.colors && c.keptChecks);
         EXPECT_EQ(form.CHK_ResetAllLabels.value() == platform::ui::vbChecked, c.labels && c.keptChecks);
     }
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// The workspace has pipe index 2 and junction index 1 selected.
+class SelectedOnWorkspace : public CommonControls::WorkspaceSelection {
+public:
+    bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
+        EXPECT_TRUE(byIndex);
+        return (kind == 2 && id == 2) || (kind == 3 && id == 1);
+    }
+};
+
+TEST_F(ProfileWindow, WorkspaceButtonsTakeTheWorkspaceSelection) {
+    SelectedOnWorkspace workspace;
+    Link<CommonControls::WorkspaceSelection>::Scoped installed(&workspace);
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    form.SelectionState = 0;
+    form.BTN_SelectListProfile[3].user().click();
+    EXPECT_FALSE(form.LST_PipesProfile.selected(0));
+    EXPECT_TRUE(form.LST_PipesProfile.selected(1));
+    EXPECT_EQ(form.SelectionState, -1);
+    // Again: nothing changes, so the selection counts as unchanged.
+    form.SelectionState = 0;
+    form.BTN_SelectListProfile[3].user().click();
+    EXPECT_EQ(form.SelectionState, 0);
+
+    form.TAB_Specs.user().choose(3);
+    form.BTN_SelectListSelected[3].user().click();
+    EXPECT_FALSE(form.LST_ComponentsSelectedSolutions.selected(0));
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(1));
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    form.BTN_SelectListSelected[3].user().click();
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(0));
+    EXPECT_FALSE(form.LST_ComponentsSelectedSolutions.selected(1));
 }
 
 }  // namespace graphdatatest
