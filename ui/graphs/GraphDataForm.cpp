@@ -10,6 +10,7 @@
 
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "files/settings/OptionSections.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -639,6 +640,10 @@ void GraphDataForm::BTN_Show_Click() {
     Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
     SelectionState = 0;
     if (GraphDirections != nullptr) GraphDirections->setVisible(false);
+    graph_.HotHit = IOFILES::HighlightPrefs.GraphHotSpot;
+    if (graph_.HotHit && graph_.GraphType == platform::graph::kGraphLine &&
+        graph_.GraphStyle == platform::graph::kStyleLinesAndSymbols)
+        graph_.HotSpotSize = 20;
     Hide();
     graph_.DrawMode(2);
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());

@@ -8,6 +8,7 @@
 #include "files/ModelFile.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/OutputControl.h"
+#include "files/settings/OptionSections.h"
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
@@ -902,6 +903,29 @@ TEST_F(ProfileWindow, WorkspaceButtonsTakeTheWorkspaceSelection) {
     form.BTN_SelectListSelected[3].user().click();
     EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(0));
     EXPECT_FALSE(form.LST_ComponentsSelectedSolutions.selected(1));
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSays) {
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    const bool saved = IOFILES::HighlightPrefs.GraphHotSpot;
+    GraphDataForm form(graph);
+    for (bool option : {true, false}) {
+        IOFILES::HighlightPrefs.GraphHotSpot = option;
+        form.Show();
+        form.TAB_Specs.user().choose(1);
+        form.LST_JunctionsSystemCurve.user().choose(0);
+        form.TXT_StartSystemCurve.setText("20");
+        form.TXT_EndSystemCurve.setText("70");
+        form.BTN_Show.user().click();
+        EXPECT_EQ(graph.HotHit, option);
+    }
+    EXPECT_EQ(graph.HotSpotSize, 20);
+    IOFILES::HighlightPrefs.GraphHotSpot = saved;
 }
 
 }  // namespace graphdatatest
