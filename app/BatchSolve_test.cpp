@@ -28,7 +28,13 @@
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
+#include "fluids/dialogs/SystemPropertiesFormLinks.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+#include "ui/output/OutputControlForm.h"
+#include "ui/output/ParameterUnitPreferencesForm.h"
+#include "ui/report/VisualReportLinks.h"
 #include "ui/run/IterateForm.h"
 #include "ui/run/PressureNotDefinedForm.h"
 #include "ui/run/SolutionControlForm.h"
@@ -323,6 +329,31 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_FALSE(iterationWindow().isLoaded());
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+}
+
+// The windows that settle the results themselves (output and unit preferences rebuild them, Solution Control and
+// System Properties clear them when they must, the visual report only shows them) keep a run's results when they
+// mark the model changed; an edit of the network clears them.
+TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
+    openModel(writeTinyModel());
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_NE(OutputControl.OutputExists, 0);
+    DIALOG::ModelSavedFlag = -1;
+    Link<OutputControlSurroundings>::get()->MarkModelChanged();
+    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
+    Link<ModelDataControlSurroundings>::get()->MarkModelChanged();
+    Link<SolutionControlSurroundings>::get()->MarkModelChanged();
+    Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
+    Link<VisualReportSurroundings>::get()->MarkModelChanged();
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    // An object's dialog changed the model: the results are gone.
+    DialogLinks::shell().MarkModelChanged(true);
+    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
 // After an interactive run the visual report of the solved model is built (automatic refresh of output-mode
@@ -628,22 +659,21 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
     EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
-// A model saved with goal seek and control switched on cannot be run as asked while no goal seek is built in:
-// the batch item fails, its log names what could not be done, and no output text is written.
-TEST_F(BatchSolve, AModelAskingForGoalSeekFailsTheBatchWithItsMessage) {
+// A model saved with goal seek and control switched on but no goal or variable applied runs as a goal seek run
+// without trials: its one solve is the model as set up, and the batch item succeeds with its output.
+TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
     const int16_t saved = VqkControl.Level;
     VqkControl.Level = 1;
     const fs::path model = writeTinyModel();
     VqkControl.Level = 0;  // the batch must take the setting from the file
     const int status = RunBatchCommandLine({model.string()}, out, err);
     VqkControl.Level = saved;
-    EXPECT_EQ(status, kBatchItemFailed) << out.str() << err.str();
-    EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
+    EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
-    EXPECT_THAT(log, HasSubstr(SOLVMOD::kGoalSeekUnavailable));
+    EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));
     const auto& messages = SOLVMOD::RunReport::RecordedMessages();
-    EXPECT_EQ(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
-    EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
+    EXPECT_TRUE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
 TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {

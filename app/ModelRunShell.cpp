@@ -1,4 +1,5 @@
 #include "app/ModelRunShell.h"
+#include "app/PrintConnections.h"
 #include "app/VisualReportWindow.h"
 
 #include "design/goalseek/CvqkManager.h"
@@ -62,7 +63,10 @@ bool ModelRunShell::ExportOutputToFile(const std::string& path) { return files_.
 
 bool ModelRunShell::SaveOutputText(const std::string& path) { return files_.SaveOutputText(path); }
 
-bool ModelRunShell::SaveOutputPdf(const std::string& path) { return files_.SaveOutputPdf(path); }
+// Every PDF of the output is the printed Output window's document.
+bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputWindow(path); }
+
+bool ModelRunShell::PrintOutput() { return PrintOutputWindow({}); }
 
 std::string ModelRunShell::ScenarioOutputFileName() {
     const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;

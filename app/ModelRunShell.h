@@ -32,8 +32,8 @@ public:
     bool GenerateRestoredOutput() override;
     void ClearOutput() override;
     bool ExportOutputToFile(const std::string& path) override;
-    // No printer without windows: nothing can be printed.
-    bool PrintOutput() override { return false; }
+    // The Output window printed without a dialog.
+    bool PrintOutput() override;
     bool SaveOutputText(const std::string& path) override;
     bool SaveOutputPdf(const std::string& path) override;
     std::string ScenarioOutputFileName() override;

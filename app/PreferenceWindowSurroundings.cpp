@@ -46,7 +46,12 @@ bool settingsFileUsable() {
     return failed == 0;
 }
 
-void markModelChanged() { DIALOG::ModelSavedFlag = 0; }
+// The windows settle the results themselves (rebuilt in the new units, or cleared): the change counts for the save
+// question and the Model Data window's refresh only.
+void markModelChanged() {
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+}
 
 void showHelpTopic(int32_t contextId) {
     if (auto* shell = Link<SystemPropertiesFormLinks::ApplicationShell>::get()) shell->ShowHelpTopic(contextId);

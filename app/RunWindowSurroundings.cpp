@@ -87,7 +87,11 @@ bool SolutionControlScenario::ClearResults(bool askFirst) {
     return cancelled != -1;
 }
 
-void SolutionControlScenario::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+// The window clears the results itself, before and after it reads its settings.
+void SolutionControlScenario::MarkModelChanged() {
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+}
 
 void SolutionControlScenario::SetChecklistComplete(bool complete) {
     if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status(0, complete ? int16_t{-1} : int16_t{0});

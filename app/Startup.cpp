@@ -11,6 +11,7 @@
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
 #include "app/PrimaryWindowStateAnswers.h"
+#include "app/PrintConnections.h"
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
@@ -22,6 +23,9 @@
 #include "ui/graphs/GraphWindowLinks.h"
 #include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekServices.h"
+#include "design/optimizer/GoalSeekTrials.h"
+#include "design/optimizer/OptimizerRun.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 #include "design/optimizer/PipeLinkText.h"
 
@@ -86,6 +90,7 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/shell/ChangeImportWindows.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
@@ -93,6 +98,7 @@
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/workspace/WorkspaceWindowPreferences.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -119,6 +125,7 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
+#include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
 
@@ -473,7 +480,11 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectMenuCommands();
     ConnectOptimizationDialogs();
+    ConnectCopyDataChooser();
+    ConnectPrinting();
+    ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
 }
 
@@ -514,6 +525,7 @@ void ConnectCostEvaluation() {
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
+    ConnectOptimizerRuns();
 }
 
 void ConnectOptimizationModel() {
@@ -607,12 +619,41 @@ void ConnectPrimaryWindowStates() {
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
 }
 
+void ConnectMenuCommands() {
+    // the spreadsheet change import opens its file with the main window's dialog and shows its log
+    static SHELL::ChangeImportWindows changeImport;
+    Link<COMPDATA::ChangeImportShell>::set(&changeImport);
+}
+
+void ConnectOptimizerRuns() {
+    // a run whose optimization level sizes the model steps the optimizer engine
+    Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
+    Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
+    // a run with goal seek and control in use drives its variables to its goals
+    Link<SOLVMOD::RunTrials>::set(&Optimization::GoalSeekTrials::Instance());
+    // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
+    Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+    Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+}
+
 void ConnectOptimizationDialogs() {
     // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
     OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
     // the pipe optimization table's link column ("Linked to P12")
     static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
     Link<PipeLinkTexts>::set(&pipeLinkTexts);
+}
+
+void ConnectCopyDataChooser() {
+    // a junction dialog's Copy Data From opens the copy-data window over itself
+    static CopyDataFromChooser copyDataChooser;
+    Link<Junction::JctSameAsChooser>::set(&copyDataChooser);
+}
+
+void ConnectWorkspacePreferences() {
+    // changed workspace preferences reach the Workspace window's font, junction pictures and label colours
+    static WorkspaceWindowPreferences workspacePreferences(&SHELL::WorkspaceWindow);
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferences);
 }
 
 void ConnectSystemCurveModel() {

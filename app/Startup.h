@@ -34,8 +34,17 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
+// The menu commands' windows: the spreadsheet change import.
+void ConnectMenuCommands();
 // The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.
 void ConnectOptimizationDialogs();
+// The junction dialogs' Copy Data From window.
+void ConnectCopyDataChooser();
+
+// The optimizer engine's part of ConnectOptimizationLayer: the run driver's optimization trials.
+void ConnectOptimizerRuns();
+// What applying changed workspace preferences does to the Workspace window itself.
+void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
 

@@ -173,6 +173,9 @@ public:
     // The set's results back into the working objects, each line to the object of its number; with
     // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
     void UnarchiveData(int16_t setNumber, bool legsOnly);
+    // The goal seek records' results of that set, each entry handed to the applied record of its ID.
+    void UnarchiveVQKVariableData(int16_t setNumber);
+    void UnarchiveVQKGoalData(int16_t setNumber);
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }
     // The line, or "" outside the table's counts or sets.
     std::string ArchiveLine(ArchiveTable table, int16_t position, int16_t setNumber) const;
@@ -294,6 +297,9 @@ private:
     void storeAsDifferences(CScenarioManager& manager, const std::vector<std::string>& jctRecords,
                             const std::vector<std::string>& pipeRecords);
     int16_t ownIndex() const;
+    // The applied goal seek records' IDs taken from the working model, and given back to it.
+    void recordAppliedGoalSeekRecords();
+    void applyGoalSeekRecords() const;
     bool isFullBuild(bool forceFullBuild, bool testDisconnected = true) const;
 
     bool disconnected_ = false;

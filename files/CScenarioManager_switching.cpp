@@ -79,6 +79,7 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     if (objects == nullptr) return {};
     const std::string failedStep = objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
     if (!failedStep.empty()) return failedStep;
+    if (ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get()) records->SetObjectIndices();
     if (CheckCustomJunctions() != 0) return kUserCanceledScenarioLoading;
     if (CheckUndefinedFittingsAndLosses() != 0) return "User cancelled scenario loading.";
     if (CheckDatabaseFluids() == -1) return "User cancelled scenario loading.";

@@ -101,9 +101,18 @@ void CScenario::ArchiveData(bool createNewSet) {
     const bool optimized = OptimizationControl.Level != 0;
     store(ArchiveTable::OptPipe, optimized ? numPipes : int16_t{0},
           [](int16_t j) { return Pipes[static_cast<size_t>(j)].ArchiveOptimizationOutput(); });
-    // The goal seek variables and goals are not part of this program's working model yet: none are archived.
-    store(ArchiveTable::VqkVariable, 0, [](int16_t) { return std::string(); });
-    store(ArchiveTable::VqkGoal, 0, [](int16_t) { return std::string(); });
+    // The goal seek records' entries, only while goal seek and control is in use.
+    const ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
+    const ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
+    const bool goalSeekInUse = goalSeek != nullptr && design != nullptr && design->GoalSeekInUse();
+    const std::vector<std::string> variables = goalSeekInUse ? goalSeek->VariableEntries() : std::vector<std::string>();
+    const std::vector<std::string> goals = goalSeekInUse ? goalSeek->GoalEntries() : std::vector<std::string>();
+    const auto entryCount = [](const std::vector<std::string>& entries) {
+        return static_cast<int16_t>(std::min<size_t>(entries.size(), INT16_MAX));
+    };
+    store(ArchiveTable::VqkVariable, entryCount(variables),
+          [&](int16_t j) { return variables[static_cast<size_t>(j) - 1]; });
+    store(ArchiveTable::VqkGoal, entryCount(goals), [&](int16_t j) { return goals[static_cast<size_t>(j) - 1]; });
 
     const std::vector<std::string> summary = solver ? solver->RunSummaryTexts() : std::vector<std::string>();
     auto part = [&](size_t k) { return k < summary.size() ? summary[k] : std::string(); };
@@ -162,6 +171,24 @@ void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
         // The archive no longer fits the objects: it is dropped, and the run reports why nothing is shown.
         if (solver) solver->SetSolverStatus(-34);
         Archive.NumArchiveSets = 0;
+    }
+}
+
+void CScenario::UnarchiveVQKVariableData(int16_t setNumber) {
+    ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
+    if (goalSeek == nullptr) return;
+    for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::VqkVariable)]; ++i) {
+        const std::string entry = ArchiveLine(ArchiveTable::VqkVariable, i, setNumber);
+        if (!entry.empty()) goalSeek->UnarchiveVariable(entry);
+    }
+}
+
+void CScenario::UnarchiveVQKGoalData(int16_t setNumber) {
+    ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
+    if (goalSeek == nullptr) return;
+    for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::VqkGoal)]; ++i) {
+        const std::string entry = ArchiveLine(ArchiveTable::VqkGoal, i, setNumber);
+        if (!entry.empty()) goalSeek->UnarchiveGoal(entry);
     }
 }
 

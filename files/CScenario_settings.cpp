@@ -182,6 +182,7 @@ void CScenario::RecordSettingsFromWorkingModel() {
     ScenarioOptControl = OptimizationControl;
     ScenarioCostSettings = CostSettings;
     ScenarioVqkControl = VqkControl;
+    recordAppliedGoalSeekRecords();
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);
     UpdateCurrentScenarioOutputData(false);
@@ -207,6 +208,25 @@ void CScenario::LoadSettingsIntoWorkingModel() const {
     OptimizationControl = ScenarioOptControl;
     CostSettings = ScenarioCostSettings;
     VqkControl = ScenarioVqkControl;
+    applyGoalSeekRecords();
+}
+
+void CScenario::recordAppliedGoalSeekRecords() {
+    const ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
+    if (records == nullptr) return;
+    variablesApplied_.ClearAllElements();
+    goalsApplied_.ClearAllElements();
+    for (int32_t id : records->AppliedVariableIDs()) variablesApplied_.AddElement(id, -1);
+    for (int32_t id : records->AppliedGoalIDs()) goalsApplied_.AddElement(id, -1);
+}
+
+void CScenario::applyGoalSeekRecords() const {
+    ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
+    if (records == nullptr) return;
+    std::vector<int32_t> variables, goals;
+    for (int16_t i = 1; i <= variablesApplied_.NumElements(); ++i) variables.push_back(variablesApplied_.Element(i));
+    for (int16_t i = 1; i <= goalsApplied_.NumElements(); ++i) goals.push_back(goalsApplied_.Element(i));
+    records->ApplyRecords(variables, goals);
 }
 
 // --- general settings ---

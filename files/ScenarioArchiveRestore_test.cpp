@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -256,6 +257,48 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     EXPECT_EQ(Pipes[1].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
     DIALOG::ModelFilePath.clear();
+}
+
+// Goal seek's records and whether goal seek is in use, as the layers above answer them.
+class ArchivedGoalSeek : public ScenarioGoalSeekResults, public ScenarioDesignResults {
+public:
+    bool inUse = true;
+    std::vector<std::string> variables{"4,125.5", "9,0"}, goals{"2,50,3"};
+    std::vector<std::string> restored;
+    std::vector<std::string> VariableEntries() const override { return variables; }
+    std::vector<std::string> GoalEntries() const override { return goals; }
+    void UnarchiveVariable(const std::string& entry) override { restored.push_back("variable " + entry); }
+    void UnarchiveGoal(const std::string& entry) override { restored.push_back("goal " + entry); }
+    void ApplyOptimumPipeSizes(bool) override {}
+    bool GoalSeekInUse() const override { return inUse; }
+    void ApplyGoalSeekValues(bool) override {}
+};
+
+TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravelThroughTheFile) {
+    solvedModel();
+    ArchivedGoalSeek goalSeek;
+    Link<ScenarioGoalSeekResults>::Scoped resultsLink{&goalSeek};
+    Link<ScenarioDesignResults>::Scoped designLink{&goalSeek};
+    base().ArchiveData(false);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkVariable, 1, 1), "4,125.5");
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkGoal, 1, 1), "2,50,3");
+
+    std::ostringstream out;
+    for (ArchiveTable table : {ArchiveTable::VqkVariable, ArchiveTable::VqkGoal}) base().WriteScenarioArchiveTable(out, table);
+    CScenario reread;
+    reread.Archive.NumArchiveSets = 1;
+    std::istringstream in(out.str());
+    for (ArchiveTable table : {ArchiveTable::VqkVariable, ArchiveTable::VqkGoal})
+        ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
+    reread.UnarchiveVQKGoalData(1);
+    reread.UnarchiveVQKVariableData(1);
+    EXPECT_EQ(goalSeek.restored, (std::vector<std::string>{"goal 2,50,3", "variable 4,125.5", "variable 9,0"}));
+
+    goalSeek.inUse = false;
+    base().ArchiveData(false);
+    EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkVariable)], 0)
+        << "without goal seek in use nothing of it is stored";
+    EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkGoal)], 0);
 }
 
 }  // namespace

@@ -183,3 +183,30 @@ public:
     // component differs from or is missing in the databases; true when the user chose to stop the load.
     virtual bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) = 0;
 };
+
+// The goal seek variables and goals as the scenarios switch them on, by ID (the records themselves belong to the
+// goal seek model above this layer). Fallback: no records; nothing is recorded as applied and nothing is applied.
+class ScenarioGoalSeekRecords {
+public:
+    virtual ~ScenarioGoalSeekRecords() = default;
+    // The IDs of the applied variables and goals, in list order.
+    virtual std::vector<int32_t> AppliedVariableIDs() const = 0;
+    virtual std::vector<int32_t> AppliedGoalIDs() const = 0;
+    // Every record switched off, then those of the listed IDs switched on; IDs no record has are passed over.
+    virtual void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) = 0;
+    // After a scenario's objects are loaded: the records' object positions and the workspace marks.
+    virtual void SetObjectIndices() = 0;
+};
+
+// The goal seek variables' and goals' entries in a scenario's stored results (the records belong to the goal seek
+// model above this layer). Fallback: no entries are stored and none is restored.
+class ScenarioGoalSeekResults {
+public:
+    virtual ~ScenarioGoalSeekResults() = default;
+    // One entry per variable and per goal, in list order; each begins with the record's ID.
+    virtual std::vector<std::string> VariableEntries() const = 0;
+    virtual std::vector<std::string> GoalEntries() const = 0;
+    // The applied record of the entry's ID takes its results back from the entry; other entries are passed over.
+    virtual void UnarchiveVariable(const std::string& entry) = 0;
+    virtual void UnarchiveGoal(const std::string& entry) = 0;
+};

@@ -867,4 +867,37 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     EXPECT_EQ(base().DBConnectLines.Values[5], "1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
 }
 
+// The goal seek records a scenario switches on travel by ID: recorded from the working model, given back when
+// the scenario loads (an ID no record has any more is passed over by the records themselves).
+class RecordedGoalSeek : public ScenarioGoalSeekRecords {
+public:
+    std::vector<int32_t> variables, goals;
+    std::vector<int32_t> appliedVariables, appliedGoals;
+    int indexCalls = 0;
+    std::vector<int32_t> AppliedVariableIDs() const override { return variables; }
+    std::vector<int32_t> AppliedGoalIDs() const override { return goals; }
+    void ApplyRecords(const std::vector<int32_t>& v, const std::vector<int32_t>& g) override {
+        appliedVariables = v;
+        appliedGoals = g;
+    }
+    void SetObjectIndices() override { ++indexCalls; }
+};
+
+TEST_F(SettingsBlocks, AppliedGoalSeekRecordsAreRecordedAndGivenBackByID) {
+    base().UpdateCurrentScenarioSettings(false);
+    CScenario& a = child();
+    RecordedGoalSeek records;
+    Link<ScenarioGoalSeekRecords>::Scoped link{&records};
+    records.variables = {3, 1};
+    records.goals = {7};
+    a.RecordSettingsFromWorkingModel();
+    EXPECT_EQ(a.VQKVaraiblesApplied().BuildDataString(2, true), "2,3,1");
+    EXPECT_EQ(a.VQKGoalsApplied().BuildDataString(2, true), "1,7");
+    records.variables.clear();
+    a.BuildScenarioUDTs(true);
+    a.LoadSettingsIntoWorkingModel();
+    EXPECT_EQ(records.appliedVariables, (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(records.appliedGoals, (std::vector<int32_t>{7}));
+}
+
 }  // namespace

@@ -299,4 +299,33 @@ TEST_F(SwitchingTest, MakingAScenarioCurrentReadsTheEnergyCostAndChoosesTheCostT
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 0"}));
 }
 
+// The goal seek records each scenario switches on follow the scenario switch, and their object positions are
+// worked out once the scenario's objects are loaded.
+class SwitchedGoalSeek : public ScenarioGoalSeekRecords {
+public:
+    std::vector<int32_t> applied;
+    std::vector<std::string> calls;
+    std::vector<int32_t> AppliedVariableIDs() const override { return applied; }
+    std::vector<int32_t> AppliedGoalIDs() const override { return {}; }
+    void ApplyRecords(const std::vector<int32_t>& variables, const std::vector<int32_t>&) override {
+        applied = variables;
+        calls.push_back("apply " + std::to_string(applied.size()));
+    }
+    void SetObjectIndices() override { calls.push_back("indices"); }
+};
+
+TEST_F(SwitchingTest, EachScenarioKeepsItsOwnAppliedGoalSeekRecords) {
+    SwitchedGoalSeek records;
+    Link<ScenarioGoalSeekRecords>::Scoped link{&records};
+    ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
+    records.applied = {4, 2};  // the user applies two variables in the child
+    manager().UpdateCurrentScenario(true);
+    records.calls.clear();
+    ASSERT_EQ(manager().SetScenario("Base Scenario"), "");
+    EXPECT_TRUE(records.applied.empty()) << "the base scenario applies none";
+    EXPECT_EQ(records.calls, (std::vector<std::string>{"apply 0", "indices"}));
+    ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
+    EXPECT_EQ(records.applied, (std::vector<int32_t>{4, 2}));
+}
+
 }  // namespace

@@ -306,8 +306,10 @@ void CvqkManager::SaveAllData(std::ostream& file) const {
     for (size_t i = 0; i < goals_.size(); ++i) file << "Goal #" << i + 1 << "= " << goals_[i]->BuildData() << kEol;
     file << "Next Goal ID=" << NextGoalID << kEol;
     file << "Number of Transient Tables=" << tables_.size() << kEol;
+    // The table's name leads its record: a comma in it would shift every field behind it.
     for (size_t i = 0; i < tables_.size(); ++i)
-        file << "Table #" << i + 1 << "= " << tables_[i]->BuildDataSetData(true) << kEol;
+        file << "Table #" << i + 1 << "= " << CommonStrings::ConvertCommasToDelimiter(tables_[i]->RefKey)
+             << tables_[i]->BuildDataSetData(false) << kEol;
 }
 
 void CvqkManager::ReadAllData(std::string& errorText) {
@@ -345,6 +347,7 @@ void CvqkManager::ReadAllData(std::string& errorText) {
         if (CRawDataSet* t = TransientTable(AddTransientTable())) {
             int32_t position = 1;
             t->ParseDataSetData(value, position, true);
+            t->RefKey = CommonStrings::ConvertDelimiterToCommas(t->RefKey);
         }
     }
 }

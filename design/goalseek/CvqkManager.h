@@ -31,6 +31,8 @@ public:
     float BoundLower = kUnsetBound, BoundUpper = kUnsetBound;
     bool Apply = false;
     int16_t ObjectIndex = 0, LinkIndex = 0, DesignVariableIndex = 0;
+    // Run time: the bounds in solver units (the kind-3 marker when unset or without units).
+    float BoundLowerSolver = kUnsetBound, BoundUpperSolver = kUnsetBound;
 
     // ID, type, tag, parameter, link tag and both bounds.
     std::string BuildData() const;
@@ -60,6 +62,12 @@ public:
     int16_t GroupMaxMinJctType = 0;
     // The group member that held the maximum or minimum in the last run.
     int16_t MaxMinObjIndex = 0;
+    // Run time: the goal in solver units (or in its own units when compared so), the value at the run's first
+    // solve and the value reached, in solver and in the goal's units.
+    float GoalValueSolver = 0.0f;
+    bool SolveGoalInUserUnits = false;
+    float InitialValue = 0.0f;
+    float GoalActualSolver = 0.0f, GoalActualUser = 0.0f;
 
     std::string BuildData() const;
     void ParseData(const std::string& record);

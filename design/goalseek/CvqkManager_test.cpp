@@ -66,6 +66,14 @@ TEST(GoalSeekModel, SectionReadsBackEqualAndWritesAgainByteForByte) {
         CRawDataSet& table = *m.TransientTable(m.AddTransientTable());
         table.RefKey = "Table " + std::to_string(t + 1);
     }
+    // A table whose name holds a comma keeps the rest of its name and its data.
+    CRawDataSet& named = *m.TransientTable(1);
+    named.RefKey = "Ramp, slow";
+    named.XUnits = "seconds";
+    named.ResetNumYGroups(1);
+    named.SetYUnits(1, "psia");
+    named.AddXYData(0.0f, 10.0f, 1, 0);
+    named.AddXYData(60.0f, 25.5f, 1, 0);
     std::ostringstream out;
     m.SaveAllData(out);
     const std::string text = out.str();
@@ -83,6 +91,14 @@ TEST(GoalSeekModel, SectionReadsBackEqualAndWritesAgainByteForByte) {
     EXPECT_FALSE(r.GoalObj(1)->GoalSteady());
     EXPECT_EQ(r.VariableObj(1)->BoundUpper, 150.25f);
     EXPECT_EQ(r.TransientTable(2)->RefKey, "Table 2");
+    EXPECT_NE(text.find("Table #1= Ramp\x15 slow,1,2,seconds,psia,"), std::string::npos) << text;
+    const CRawDataSet& ramp = *r.TransientTable(1);
+    EXPECT_EQ(ramp.RefKey, "Ramp, slow");
+    EXPECT_EQ(ramp.XUnits, "seconds");
+    ASSERT_EQ(ramp.NumDataPoints(), 2);
+    EXPECT_EQ(ramp.YUnits(1), "psia");
+    EXPECT_EQ(ramp.XValue(2), 60.0f);
+    EXPECT_EQ(ramp.YValue(2, 1), 25.5f);
     std::ostringstream again;
     r.SaveAllData(again);
     EXPECT_EQ(again.str(), text);

@@ -3,6 +3,11 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CostDataChecks.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
+#include "design/optimizer/RangeSetCosts.h"
+#include "design/optimizer/UniquePipeCollection.h"
+#include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
 
 namespace Optimization {
@@ -22,6 +27,18 @@ void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int1
 
 int32_t ControlRecordObjective::ObjectiveCategory() const { return OptimizationControl.ObjectiveCategory; }
 
+void ScenarioCosts::SetPipeCosts() {
+    SOLVMOD::CollectUniquePipes();
+    PrepareUniquePipeCosts();
+}
+
+void ScenarioCosts::SetJunctionCosts() {
+    std::vector<int16_t> order;
+    for (int16_t i = 1; i <= NumJcts; ++i) order.push_back(i);
+    SOLVMOD::InfoListing unused;  // the findings are a run's business; only the items are wanted here
+    CheckJunctionCostData(order, false, unused);
+}
+
 void ConnectOptimizationData() {
     InitializeConstraintManagers();
     if (!GoalSeek::VqkManager) GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
@@ -31,6 +48,12 @@ void ConnectOptimizationData() {
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
     Link<OptimizationObjective>::set(&objective);
+    static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords;
+    Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
+    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
+    Link<ScenarioGoalSeekResults>::set(&scenarioResults);
+    static ScenarioCosts scenarioCosts;
+    Link<SOLVMOD::ScenarioCostPreparation>::set(&scenarioCosts);
 }
 
 }  // namespace Optimization

@@ -5,6 +5,7 @@
 #include "model/junctions/JctRunData.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeModelLinks.h"
+#include "solver/setup/ModelNetwork.h"
 
 namespace Optimization {
 
@@ -25,7 +26,15 @@ public:
     int32_t ObjectiveCategory() const override;
 };
 
-// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above.
+// A loaded scenario's costs: unique pipes collected and priced, every junction (in array order) given its items.
+class ScenarioCosts : public SOLVMOD::ScenarioCostPreparation {
+public:
+    void SetPipeCosts() override;
+    void SetJunctionCosts() override;
+};
+
+// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above and the
+// scenarios' goal-seek records and costs.
 void ConnectOptimizationData();
 
 }  // namespace Optimization

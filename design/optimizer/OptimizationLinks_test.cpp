@@ -4,7 +4,10 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "files/SettingsRecords.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JunctionList.h"
 
 namespace {
 
@@ -40,3 +43,78 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
 }
 
 }  // namespace
+
+namespace optimization_links_scenarios {
+
+TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
+    records.ApplyRecords({1}, {1});
+    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::VqkManager;
+    for (int k = 0; k < 3; ++k) manager.VariableObj(manager.AddVariable())->VariableID = manager.GetNextVaraibleIDToUse();
+    for (int k = 0; k < 2; ++k) manager.GoalObj(manager.AddGoal())->GoalID = manager.GetNextGoalIDToUse();
+    manager.VariableObj(2)->Apply = true;  // switched off by the scenario that does not list it
+    records.ApplyRecords({3, 9, 1}, {2});  // 9 belongs to no variable
+    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
+    EXPECT_FALSE(manager.VariableObj(2)->Apply);
+    GoalSeek::VqkManager.reset();
+}
+
+}  // namespace optimization_links_scenarios
+
+namespace optimization_links_results {
+
+// A compressor held at a fixed mass flow, the goal seek variable's input (parameter 1, lbm/sec).
+TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
+    JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(17);
+    jct->Number(12);
+    jct->JctIndex(1);
+    jct->SetLoadFlagForObj(false);
+    Junctions.assign(1, nullptr);
+    Junctions.push_back(jct);
+    NumJcts = 1;
+    WORKMOD::JunctionDestroyed();
+    auto& compressor = *dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+    compressor.CompressorType(CompressorModel::FixedMassFlow);
+    compressor.DesignFlowHeadUnits("lbm/sec");
+    compressor.DesignFlowHead(2.0f);
+
+    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::VqkManager;
+    GoalSeek::CvqkVariable& applied = *manager.VariableObj(manager.AddVariable());
+    applied.VariableID = 4, applied.ObjectType = 17, applied.ObjectTag = 12, applied.ParameterType = 1;
+    applied.Apply = true;
+    GoalSeek::CvqkVariable& idle = *manager.VariableObj(manager.AddVariable());
+    idle.VariableID = 9, idle.ObjectType = 17, idle.ObjectTag = 12, idle.ParameterType = 1;
+    GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
+    goal.GoalID = 2, goal.GoalValue = 50.0f, goal.MaxMinObjIndex = 3, goal.Apply = true;
+
+    GoalSeek::ModelScenarioGoalSeekResults results;
+    jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
+    EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
+    EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,50,3"}));
+
+    jct->TransferYVRAndVQKValuesToSolver(2, 1, 2.0f);
+    goal.MaxMinObjIndex = 0;
+    results.UnarchiveVariable("9,7.5");  // not applied: passed over
+    results.UnarchiveVariable("4,3.5");
+    results.UnarchiveVariable("77,1");   // no such variable
+    results.UnarchiveGoal("2,50,3");
+    std::string units;
+    float solver = 0.0f;
+    jct->GetSolverValueInUserUnits(2, 1, units, solver);
+    EXPECT_FLOAT_EQ(solver, 3.5f);
+    EXPECT_EQ(goal.MaxMinObjIndex, 3);
+
+    GoalSeek::VqkManager.reset();
+    Junctions.assign(2, nullptr);
+    NumJcts = 0;
+    WORKMOD::JunctionDestroyed();
+}
+
+}  // namespace optimization_links_results

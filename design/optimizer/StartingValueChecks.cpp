@@ -2,11 +2,16 @@
 #include "design/optimizer/StartingValueChecks.h"
 
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <unordered_set>
 
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/PipeSizeRanges.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 
@@ -85,6 +90,50 @@ bool reliefValveUnguarded(const CJctCommon& jct) {
     return !pipeHoldsCode(pipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
 }
 
+bool typeHasFrictionDataSet(const std::string& material, const PipeSizeRangeEntry& entry,
+                            const std::string& frictionDataSet, bool& found) {
+    int16_t m = 0, s = 0, t = 0;
+    PIPEMod::FindPipeMaterialSizeType(material, entry.SizeName, entry.TypeName, m, s, t);
+    found = m > 0 && s > 0 && t > 0 && static_cast<size_t>(m) < PipeMaterials.size();
+    if (!found) return false;
+    const CPipeType& type = PipeMaterials[static_cast<size_t>(m)].PipeSize(s).PipeType(t);
+    for (int16_t f = 1; f <= type.NumFrictionDataSets(); ++f)
+        if (type.FrictionDescription(f) == frictionDataSet) return true;
+    return false;
+}
+
+// Range-set sizes whose catalogue type lacks the friction data set of a pipe sized from the set; each combination
+// is named once, with the first pipe found (a line already listed counts too).
+std::vector<std::string> sizesWithoutFriction(const std::vector<std::string>& listed) {
+    constexpr const char* kUsedBy = ", Used By Pipe #";
+    std::unordered_set<std::string> named;
+    for (const std::string& line : listed)
+        if (const size_t at = line.find(kUsedBy); at != std::string::npos) named.insert(line.substr(0, at));
+    // The unlinked sized pipes of each set name, in array order, gathered in one pass.
+    std::map<std::string, std::vector<const CPipe*>> pipesBySet;
+    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(j)];
+        if ((pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5) && pipe.LinkData <= 0)
+            pipesBySet[pipe.PipeSizeRangeName].push_back(&pipe);
+    }
+    std::vector<std::string> lines;
+    for (const PipeSizeRangeSet& set : PipeSizeRanges) {
+        const auto users = pipesBySet.find(set.RangeName);
+        if (users == pipesBySet.end()) continue;
+        for (const CPipe* pipe : users->second) {
+            for (const PipeSizeRangeEntry& entry : set.Sizes) {
+                bool found = false;
+                if (typeHasFrictionDataSet(set.MaterialName, entry, pipe->RoughnessDB(), found) || !found) continue;
+                const std::string key = "Pipe Size Range Set: " + set.RangeName + ", Pipe Size: " + entry.SizeName +
+                                        " " + entry.TypeName + ", Missing Friction Data Set: " + pipe->RoughnessDB();
+                if (!named.insert(key).second) continue;
+                lines.push_back(key + kUsedBy + std::to_string(pipe->Number()));
+            }
+        }
+    }
+    return lines;
+}
+
 // The open junctions of one type that the test finds unguarded, in the order given.
 template <class Test>
 std::vector<std::string> unguarded(const std::vector<int16_t>& jctOrder, int16_t jctType, Test test) {
@@ -123,6 +172,17 @@ int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::v
                                "is started. You may want to reevaluate the linking or set",
                                "the starting material, size and type equal to the linked pipe."});
         listing.Lines.insert(listing.Lines.end(), differing.begin(), differing.end());
+    }
+
+    const std::vector<std::string> friction = sizesWithoutFriction(listing.Lines);
+    if (!friction.empty()) {
+        mask |= kRangeSetSizeWithoutFriction;
+        startSection(listing, {"The following range set pipe sizes do not have a friction data set",
+                               "corresponding to the set used in the pipes in the model. The",
+                               "optimization can still be run, but the default friction data set",
+                               "will be used for these range set sizes. This may influence the",
+                               "the optimization."});
+        listing.Lines.insert(listing.Lines.end(), friction.begin(), friction.end());
     }
 
     std::vector<std::string> empty;

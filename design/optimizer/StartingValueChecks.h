@@ -11,13 +11,16 @@ namespace Optimization {
 // Bits of CheckLinkedPipeStart, in the order their sections are written.
 enum StartingValueWarning : int16_t {
     kLinkedPipeStartDiffers = 1,
+    kRangeSetSizeWithoutFriction = 2,
     kEmptyConstraintSet = 4,
     kControlValveUnguarded = 8,
     kCheckValveWithoutMinimumFlow = 16,
     kReliefValveWithoutPressureLimit = 32,
 };
 
-// Warns of linked pipes whose starting material, size or type is not their link basis's, of constraint sets
+// Warns of linked pipes whose starting material, size or type is not their link basis's, of range-set sizes whose
+// catalogue type lacks the friction data set of an unlinked pipe sized from the set (each combination of set, size
+// and friction data set named once, with the first pipe), of constraint sets
 // without constraints, of open control valves (other than constant pressure drop) with no minimum pressure drop
 // or maximum Cv or open percentage constraint, of open check valves with no minimum-flow constraint on either
 // pipe, and of open internal or exit relief valves with no maximum outlet pressure on their upstream pipe. Changes nothing;

@@ -202,5 +202,49 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
     EXPECT_EQ(listing.Lines, expected);
 }
 
+TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedOnce) {
+    PipeMaterials.emplace_back();
+    NumPipeMaterials = 1;
+    CPipeMaterial& steel = PipeMaterials.back();
+    steel.Name("Steel");
+    for (const char* size : {"2 inch", "3 inch", "4 inch"}) {
+        CPipeSize& added = steel.PipeSize(steel.AddNewSize(size));
+        CPipeType& type = added.PipeType(added.AddNewType("Sch 40"));
+        const std::string set = std::string(size) == "4 inch" ? "Smooth" : "Commercial";
+        type.AddFrictionModels("0,Steel," + std::string(size) + ",Sch 40,2,inches,0.15,inches,10," + set + ",1," + set +
+                                   ",0,0.0018,inches",
+                               1);
+        ASSERT_EQ(type.NumFrictionDataSets(), 1) << size;
+    }
+    PipeSizeRangeSet& range = PipeSizeRanges.emplace_back();
+    range.RangeName = "Steel set";
+    range.MaterialName = "Steel";
+    for (const char* size : {"2 inch", "3 inch", "4 inch", "8 inch"})  // 8 inch is not in the catalogue
+        range.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
+    pipe(10, 5, 0, "2 inch").RoughnessDB("Commercial");
+    pipe(11, 5, -1, "2 inch").RoughnessDB("Commercial");  // the same combinations: not named again
+    pipe(12, 5, 11, "2 inch").RoughnessDB("Rough");       // linked: never tested
+    pipe(13, 1, 0, "2 inch").RoughnessDB("Smooth");
+    pipe(14, 3, 0, "2 inch").RoughnessDB("Rough");        // not sized from the set
+    SOLVMOD::InfoListing listing;
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
+    EXPECT_EQ(listing.Lines,
+              (std::vector<std::string>{
+                  "The following range set pipe sizes do not have a friction data set",
+                  "corresponding to the set used in the pipes in the model. The",
+                  "optimization can still be run, but the default friction data set",
+                  "will be used for these range set sizes. This may influence the", "the optimization.", " ",
+                  "Pipe Size Range Set: Steel set, Pipe Size: 4 inch Sch 40, Missing Friction Data Set: Commercial, "
+                  "Used By Pipe #10",
+                  "Pipe Size Range Set: Steel set, Pipe Size: 2 inch Sch 40, Missing Friction Data Set: Smooth, "
+                  "Used By Pipe #13",
+                  "Pipe Size Range Set: Steel set, Pipe Size: 3 inch Sch 40, Missing Friction Data Set: Smooth, "
+                  "Used By Pipe #13"}));
+    EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "list mode leaves the listing to its caller";
+
+    // A second pass in list mode finds its lines already listed: the combinations are not named again.
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, false, listing), 0);
+}
+
 }  // namespace
 }  // namespace starting_value_checks

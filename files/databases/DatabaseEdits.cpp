@@ -255,4 +255,45 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
     ErrFlag = 0;
 }
 
+void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std::string& name, int16_t& ErrFlag) {
+    ErrFlag = -1;
+    if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(Junctions.size()) || !Junctions[static_cast<size_t>(jctIndex)]) {
+        reportFailure("Error changing custom component in database:", "No junction at index " + std::to_string(jctIndex) + ".");
+        return;
+    }
+    SectionEdit edit = namedEdit(SectionEditKind::Change, componentHeading(Junctions[static_cast<size_t>(jctIndex)]->JctType), name);
+    edit.NewLine = BuildCustomComponentLine(jctIndex, name);
+    const SectionEditOutcome outcome =
+        edit.Heading.empty() ? SectionEditOutcome{SectionEditResult::SectionMissing, 0, "The junction type has no component section."}
+                             : RewriteDatabaseSection(databaseFile(database), edit);
+    if (!outcome.ok()) {
+        reportFailure("Error changing custom component in database:", outcome.Failure);
+        return;
+    }
+    ErrFlag = 0;
+}
+
+void ChangeFittingLossInDatabase(int16_t database, int32_t itemPosition, int16_t& ErrFlag) {
+    ErrFlag = -1;
+    CAddLoss* fitting = AddLossMgr ? AddLossMgr->AddLossItem(itemPosition) : nullptr;
+    if (!fitting) {
+        reportFailure("Error changing fitting loss in database:", "No fitting at position " + std::to_string(itemPosition) + ".");
+        return;
+    }
+    SectionEdit edit;
+    edit.Kind = SectionEditKind::Change;
+    edit.Heading = kFittingSectionHeading;
+    edit.MatchById = true;
+    edit.Id = fitting->ID;
+    edit.NewLine = fitting->BuildData();
+    const SectionEditOutcome outcome = RewriteDatabaseSection(databaseFile(database), edit);
+    if (!outcome.ok()) {
+        reportFailure("Error changing fitting loss in database:", outcome.Failure);
+        return;
+    }
+    if (isLocal(database)) copyLocalUserDatabaseToBackups();
+    fitting->DBSourceNum = database;
+    ErrFlag = 0;
+}
+
 }  // namespace CUSTOM

@@ -48,6 +48,13 @@ void DeleteCustomJunctionComponent(int16_t database, const std::string& name, in
 void RenameDatabaseItem(int16_t database, const std::string& oldName, const std::string& newName, int16_t jctType,
                         int16_t& ErrFlag);
 
+// The component of that name in its type's section replaced by the junction's line in one rewrite of the file:
+// a failed write leaves the old entry. ErrFlag 0, or -1 after "Error changing custom component in database:".
+void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std::string& name, int16_t& ErrFlag);
+// The fitting with the id of the fitting at that position of AddLossMgr replaced by its line in one rewrite of the
+// file. ErrFlag 0, or -1 after "Error changing fitting loss in database:".
+void ChangeFittingLossInDatabase(int16_t database, int32_t itemPosition, int16_t& ErrFlag);
+
 // Position in UserFluids of the first fluid of that name, case ignored; 0 when none.
 int16_t FindCustomFluidByName(const std::string& name);
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "files/databases/DatabaseLibraries.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Version.h"
@@ -281,6 +283,53 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     EXPECT_EQ(err, -1);
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom component to database:"));
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
+}
+
+TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite) {
+    Junctions.assign(2, nullptr);
+    Junctions[1] = junction(8, 5, 1);
+    Junctions[1]->JctDataVersion = 4;
+    NumJcts = 1;
+    int16_t err = 5;
+    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    EXPECT_EQ(err, 0);
+    const std::string line = CUSTOM::BuildCustomComponentLine(1, "Gate B");
+    EXPECT_EQ(userFile(), replaced(trimmedFixture(), "Gate B,16040007, 3 ,0,Plant", line));
+    EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;");
+
+    // The file cannot be rewritten: the old entry stays, the failure is shown.
+    const std::string before = userFile();
+    fs::permissions(folder / "user.dat", fs::perms::owner_read);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Junctions[1]->JctDataVersion = 5;
+    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    fs::permissions(folder / "user.dat", fs::perms::owner_read | fs::perms::owner_write);
+    if (::geteuid() != 0) {  // root writes through any permission
+        EXPECT_EQ(err, -1);
+        EXPECT_TRUE(answers->lastMessage().starts_with("Error changing custom component in database:"));
+        EXPECT_EQ(userFile(), before);
+    }
+    // A name the section does not hold changes nothing; nor does a section the file cannot be read back from.
+    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate Z", err);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(userFile(), before);
+    const std::string noCount = "T \n[Valve List]\nGate B,1\n";
+    folder.write("user.dat", noCount);
+    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(userFile(), noCount);
+    folder.write("user.dat", before);
+
+    ScopedFittingsCatalog catalog{{"1,100002,1,1,Street Elbow,Threaded,1,90,Street Elbow 90 deg,Edited source,-3,51"}};
+    const std::string fittingBefore = userFile();
+    const std::string fittingLine = AddLossMgr->AddLossItem(1)->BuildData();
+    CUSTOM::ChangeFittingLossInDatabase(2, 1, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(userFile(), replaced(fittingBefore,
+                                   "1,100002,1,1,Street Elbow,Threaded,1,90,Street Elbow 90 deg,Crane TP-410: K = n fT,-3,50",
+                                   fittingLine));
+    EXPECT_EQ(AddLossMgr->AddLossItem(1)->DBSourceNum, 2);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.DesignFactor = 1.5f;
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
-    Pipes[1].Locked = true;
+    Pipes[1].Locked = CPipe::kPipeLocked;
     Backup.SaveObjects(2);
     EXPECT_EQ(Backup.NumSavedPipes(), 2);
     EXPECT_EQ(Backup.NumSavedJcts(), 2);
@@ -266,7 +266,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.DesignFactor = 3.0f;
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
-    Pipes[1].Locked = false;
+    Pipes[1].Locked = 0;
     Backup.RestoreObjects(1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
@@ -274,11 +274,11 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     // Level 2 leaves the live connections as they are.
     EXPECT_EQ(tank.NumberOfPipes(), 2);
     EXPECT_EQ(tank.Number(), 1);
-    EXPECT_FALSE(Pipes[1].Locked);
+    EXPECT_EQ(Pipes[1].Locked, 0);
     EXPECT_EQ(Backup.NumSavedJcts(), 0);
     EXPECT_EQ(Backup.NumSavedPipes(), 2);
     Backup.RestoreObjects(0);
-    EXPECT_TRUE(Pipes[1].Locked);
+    EXPECT_EQ(Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(Backup.NumSavedPipes(), 0);
 }
 

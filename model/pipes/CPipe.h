@@ -56,7 +56,10 @@ public:
     // --- identity, status and bookkeeping ---
     int16_t PipeIndex = 0;
     bool Defined = false;
-    bool Locked = false;
+    // kPipeLocked (-1): locked against moves on the workspace; 0 free; above 0 a lock of another kind, which the
+    // Lock Object command leaves as it is (and which holds the pipe in place all the same).
+    int16_t Locked = 0;
+    static constexpr int16_t kPipeLocked = -1;
     bool Selected = false;
     bool ThisIsATempObj = false;
     int16_t ModelStatus = 0;
@@ -284,6 +287,10 @@ public:
     int16_t LinkData = 0;
     std::vector<std::string> ConstraintNames;
     float ContinuousDiaFt = 0, ContinuousWidthFt = 0, ContinuousHeightFt = 0;
+    // The optimizer's design variables of this pipe (0 none: diameter or width, then height) and the duct sides
+    // it optimizes; kept with the pipe after a run.
+    int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
+    bool RectWidthOptimized = false, RectHeightOptimized = false;
     int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0, HeightNumDiscreteFromCont = 0;
     int16_t SourcePipeNumber = 0;
 

@@ -83,6 +83,22 @@ public:
     }
     void longValue(int32_t& value) { READMOD::ParseNextLongField(record_, position, kComma, value, status); }
     void flag(bool& value) { READMOD::ParseNextBooleanField(record_, position, kComma, value, status); }
+    // A lock state: a positive number is kept as written, any other number that is not 0 is the plain lock (-1),
+    // and a word reads as a flag ("True" locked).
+    void lockState(int16_t& value) {
+        std::string field;
+        READMOD::ParseNextStringField(record_, position, kComma, field, status, true);
+        const std::string trimmedField = TextBasics::trimmed(field);
+        // A missing or empty field leaves the state as it was, as for any flag.
+        if (trimmedField.empty()) return;
+        if (!CommonNumbers::isNumericText(trimmedField)) {
+            value = CommonNumbers::ParseBoolean(trimmedField) ? CPipe::kPipeLocked : int16_t{0};
+            return;
+        }
+        const double number = CommonNumbers::ParseDouble(trimmedField);
+        if (number > 0) value = std::max<int16_t>(1, CommonNumbers::VariantToIntegerClamped(number));
+        else value = number < 0 ? CPipe::kPipeLocked : int16_t{0};
+    }
     void real(float& value) { READMOD::ParseNextSingleField(record_, position, kComma, value, status); }
     float realOr(float fallback) {
         real(fallback);
@@ -116,7 +132,7 @@ std::string CPipe::BuildData() const {
         w.real(Xwksp(j)).real(Ywksp(j)).real(Zwksp(j));
         if (VertexType == 1) w.real(Xactual(j)).real(Yactual(j)).real(Zactual(j));
     }
-    w.text(trimmed(ActualXYZUnits)).flag(Defined).flag(Locked).integer(UpstreamJctLabel).integer(DownstreamJctLabel);
+    w.text(trimmed(ActualXYZUnits)).flag(Defined).integer(Locked).integer(UpstreamJctLabel).integer(DownstreamJctLabel);
     w.real(ID()).text(trimmed(IDUnits()));
     w.real(NonCylinderDimension1()).text(trimmed(NonCylinderDimension1Units()));
     w.real(NonCylinderDimension2()).text(trimmed(NonCylinderDimension2Units()));
@@ -212,7 +228,7 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
 
     r.text(ActualXYZUnits);
     r.flag(Defined);
-    r.flag(Locked);
+    r.lockState(Locked);
     r.integer(UpstreamJctLabel);
     r.integer(DownstreamJctLabel);
 

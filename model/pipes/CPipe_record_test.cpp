@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/pipes/AdvancedFeatures.h"
@@ -155,6 +156,41 @@ TEST_F(PipeRecord, FullPipeRoundTripsByteForByte) {
     // A record of a sized pipe asks for the boundary options it uses.
     EXPECT_TRUE(StaticPressureOption);
     StaticPressureOption = false;
+}
+
+// Field k (0-based) of a record and the record with that field replaced.
+std::pair<size_t, size_t> fieldSpan(const std::string& record, int k) {
+    size_t start = 0;
+    for (int i = 0; i < k; ++i) start = record.find(',', start) + 1;
+    return {start, record.find(',', start) - start};
+}
+
+TEST_F(PipeRecord, LockStatesKeepTheirFieldTextAndOlderWordsStillRead) {
+    // A pipe without length segments or vertices: the lock is field 10, after ActualXYZUnits and Defined.
+    constexpr int kLockField = 10;
+    struct Case {
+        int16_t locked;
+        const char* field;
+    } const cases[] = {{0, "0"}, {CPipe::kPipeLocked, "-1"}, {1, "1"}, {7, "7"}};
+    for (const Case& c : cases) {
+        CPipe pipe;
+        pipe.Locked = c.locked;
+        const std::string record = pipe.BuildData();
+        const auto [at, length] = fieldSpan(record, kLockField);
+        EXPECT_EQ(record.substr(at, length), c.field) << c.locked;
+        const CPipe back = parsed(record);
+        EXPECT_EQ(back.Locked, c.locked);
+        EXPECT_EQ(back.BuildData(), record);
+    }
+    // A record written with words, or with another negative number, reads as the plain lock.
+    const std::string plain = CPipe{}.BuildData();
+    const auto [at, length] = fieldSpan(plain, kLockField);
+    for (const auto& [word, locked] : {std::pair{"True", CPipe::kPipeLocked}, std::pair{"False", int16_t{0}},
+                                      std::pair{"-2", CPipe::kPipeLocked}}) {
+        std::string record = plain;
+        record.replace(at, length, word);
+        EXPECT_EQ(parsed(record).Locked, locked) << word;
+    }
 }
 
 TEST_F(PipeRecord, NotesLongerThanSixteenBitsComeBackWhole) {

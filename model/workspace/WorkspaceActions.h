@@ -117,6 +117,8 @@ public:
         (void)owner, (void)source, (void)tickedGroupCodes;
         return false;
     }
+    // A renumbered junction's icon picture takes the junction's number as its tag (nothing without a window).
+    virtual void SetJctIconTag(int16_t jctIndex) { (void)jctIndex; }
 };
 
 using WorkspaceActionsLink = Link<WorkspaceActions>;

@@ -173,7 +173,7 @@ TEST_F(Connections, PipeEndsFollowTheirSelectedJunctionsUnlessThePipeIsLocked) {
     WORKMOD::MovePipeEndsToSelectedJcts(1, locked, 0);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(1), 740);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(2), 4240);  // its junction is not selected
-    pipe(1).Locked = true;
+    pipe(1).Locked = CPipe::kPipeLocked;
     jct(1).ImageLeft(100);
     WORKMOD::MovePipeEndsToSelectedJcts(1, locked, 0);
     EXPECT_TRUE(locked);

@@ -58,7 +58,7 @@ TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
 TEST_F(Selection, SelectingOneObjectSetsTheToolsFromIt) {
     const int16_t j = addJct(1, 0, 0);
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
-    pipe(p).Locked = true;
+    pipe(p).Locked = CPipe::kPipeLocked;
     WORKMOD::SelectSingleObject(j, 0);
     WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
     EXPECT_FALSE(jct(j).Selected);

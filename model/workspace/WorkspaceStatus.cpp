@@ -107,14 +107,18 @@ void ToggleSelectionLock() {
 
 void SetSelectionLocked(bool locked) {
     forSelectedJcts([&](CJctCommon& item) { item.Locked = locked; });
-    forSelectedPipes([&](CPipe& item) { item.Locked = locked; });
+    // A pipe held by a lock of another kind keeps it.
+    forSelectedPipes([&](CPipe& item) {
+        if (item.Locked <= 0) item.Locked = locked ? CPipe::kPipeLocked : int16_t{0};
+    });
     for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)
         if (CAnnotation* item = AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
 }
 
 int16_t IsSelectionLocked() {
     for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]); item && item->Locked) return -1;
+        if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
+            return -1;
     for (int16_t i = 1; i <= NumSelectedJcts; ++i)
         if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
     for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)

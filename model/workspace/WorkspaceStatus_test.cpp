@@ -80,7 +80,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     WORKMOD::ToggleSelectionLock();
     EXPECT_TRUE(jct(2).Locked);
     EXPECT_FALSE(jct(1).Locked);
-    EXPECT_TRUE(pipe(1).Locked);
+    EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
     EXPECT_TRUE(AnnotateMgr.Annotation(1)->Locked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
     EXPECT_EQ(WORKMOD::UndoFlag, 0);
@@ -92,6 +92,22 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     WORKMOD::DeselectAllObjects(-1);
     WORKMOD::SetLockToolState(-1);
     EXPECT_EQ(WORKMOD::LockToolState, 0);
+}
+
+TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool) {
+    buildChain({1, 2, 3}, {10, 11});
+    pipe(1).Locked = 1;
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(2);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    WORKMOD::SetSelectionLocked(true);
+    EXPECT_EQ(pipe(1).Locked, 1);
+    EXPECT_EQ(pipe(2).Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
+    WORKMOD::SetSelectionLocked(false);
+    EXPECT_EQ(pipe(1).Locked, 1);
+    EXPECT_EQ(pipe(2).Locked, 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
 }
 
 TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveState) {

@@ -44,6 +44,8 @@ bool Grid::EditCell() {
     comboList_ = cols_[static_cast<std::size_t>(c)].comboList;
     EventArgs before = cellArgs(r, c);
     raise(Event::BeforeEdit, before);
+    // A BeforeEdit handler may start the editor itself: it is then open already, and started once.
+    if (editing_) return true;
     if (before.cancel || row_ != r || col_ != c) return false;
     EventArgs start = cellArgs(r, c);
     dropPending_ = false;

@@ -51,6 +51,20 @@ TEST_F(GridFixture, CancelledBeforeEditOpensNoEditor) {
     EXPECT_EQ(grid.textMatrix(1, 2), "");
 }
 
+TEST_F(GridFixture, AnEditorStartedFromBeforeEditIsStartedOnce) {
+    // The handler starts the editor itself the first time; the nested BeforeEdit must not start it again.
+    bool started = false;
+    grid.on(Event::BeforeEdit, [&](EventArgs&) {
+        if (started || grid.isEditing()) return;
+        started = true;
+        grid.EditCell();
+    });
+    EXPECT_TRUE(grid.user().edit(2, 1, "7"));
+    EXPECT_EQ(grid.textMatrix(2, 1), "7");
+    EXPECT_EQ(events, (std::vector<std::string>{"BeforeEdit", "BeforeEdit", "StartEdit", "ChangeEdit", "KeyDownEdit",
+                                                "ValidateEdit", "AfterEdit"}));
+}
+
 TEST_F(GridFixture, ChoosingFromACellListClosesTheListAndCommits) {
     grid.setColComboList(2, "gauge|absolute");
     EXPECT_TRUE(grid.user().chooseListItem(3, 2, "absolute"));

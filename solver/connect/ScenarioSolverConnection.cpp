@@ -59,6 +59,13 @@ bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
     return current != nullptr && current->IsThereOutputDataAvailable();
 }
 
+void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
+    if (CScenario* current = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr) {
+        current->UnarchiveVQKGoalData(1);
+        current->UnarchiveVQKVariableData(1);
+    }
+}
+
 void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
     if (CScenario* current = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
         current->UnarchiveData(1, legsOnly);

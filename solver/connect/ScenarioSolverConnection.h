@@ -39,9 +39,10 @@ private:
     void UpdateModelStatusTwice() override;
     void SetOutputExists(bool exists) override;
     void RebuildLegs() override;
-    // No goal seek, species set-up or optimizer objective is part of a restored output yet: the archived
-    // values are shown as they were stored.
-    void UnarchiveGoalSeekResults() override {}
+    // The goal seek records take back their stored results (set 1).
+    void UnarchiveGoalSeekResults() override;
+    // No species set-up or optimizer objective is part of a restored output yet: the archived values are shown
+    // as they were stored.
     bool ModelHasChemicalComponents() const override { return false; }
     void SetupSpeciesAndCompressorData() override {}
     void SetupObjectiveOutput() override {}

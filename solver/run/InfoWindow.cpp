@@ -16,6 +16,12 @@ bool Show(const InfoListing& listing) {
     return true;
 }
 
+InfoAnswer Ask(const InfoListing& listing) {
+    if (InfoWindow* window = Link<InfoWindow>::get()) return window->Ask(listing);
+    Recorded().push_back(listing);
+    return InfoAnswer::No;
+}
+
 }  // namespace Info
 
 std::vector<std::string> SplitNonEmptyLines(const std::string& text) {

@@ -3,6 +3,7 @@
 // file, the scenario switch and the workspace call.
 #pragma once
 
+#include "foundation/Link.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <string>
@@ -20,5 +21,15 @@ int32_t GetNumLegs();
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
 std::string SetupModelForScenario();
+
+// The costs a loaded scenario's cost report prices (the optimizer's cost preparation, above this layer): the
+// unique pipes collected with their cost items, and the junctions given theirs. Asked by SetupModelForScenario
+// when the optimization level is above 1. Without one the scenario's objects keep the costs they had.
+class ScenarioCostPreparation {
+public:
+    virtual ~ScenarioCostPreparation() = default;
+    virtual void SetPipeCosts() = 0;
+    virtual void SetJunctionCosts() = 0;
+};
 
 }  // namespace SOLVMOD

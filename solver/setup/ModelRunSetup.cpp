@@ -960,6 +960,13 @@ std::string SetupModelForScenario() {
         step = "Setting the equations";
         NumberJunctionEquations(net);
         StoreSetupNetworkToModel(net);
+        if (ScenarioCostPreparation* costs = Link<ScenarioCostPreparation>::get();
+            costs != nullptr && OptimizationControl.Level > 1) {
+            step = "Setting the pipe costs";
+            costs->SetPipeCosts();
+            step = "Setting the junction costs";
+            costs->SetJunctionCosts();
+        }
     } catch (const std::exception&) {
         return step;
     }

@@ -3,6 +3,7 @@
 #include "fluids/chemlib/ChemLibDataFolder.h"
 
 #include "files/SettingsRecords.h"
+#include "solver/setup/ModelNetwork.h"
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
@@ -775,6 +776,24 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     EXPECT_DOUBLE_EQ(Network().Jct(3).FlowJct, -1.0);
     EXPECT_EQ(Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
     EXPECT_EQ(Network().NumLegs(), 3);
+
+    // A priced scenario also sets its pipe and junction costs, in that order; one without pricing does not.
+    struct Costs : ScenarioCostPreparation {
+        std::vector<std::string> calls;
+        void SetPipeCosts() override { calls.push_back("pipes"); }
+        void SetJunctionCosts() override { calls.push_back("junctions"); }
+    } costs;
+    Link<ScenarioCostPreparation>::Scoped costsLink{&costs};
+    const int16_t level = OptimizationControl.Level;
+    for (int16_t l : {0, 1}) {
+        OptimizationControl.Level = l;
+        EXPECT_EQ(SetupModelForScenario(), "");
+    }
+    EXPECT_TRUE(costs.calls.empty());
+    OptimizationControl.Level = 2;
+    EXPECT_EQ(SetupModelForScenario(), "");
+    OptimizationControl.Level = level;
+    EXPECT_EQ(costs.calls, (std::vector<std::string>{"pipes", "junctions"}));
 }
 
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.

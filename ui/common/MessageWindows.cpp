@@ -3,6 +3,7 @@
 
 #include "foundation/CommonFiles.h"
 #include "foundation/controls/CommonControls.h"
+#include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/InfoForm.h"
@@ -27,6 +28,7 @@ bool InfoListingWindow::Show(const SOLVMOD::InfoListing& listing) {
     if (!listing.Caption.empty()) form->setCaption(listing.Caption);
     form->LBL_Header.setCaption(listing.Header);
     form->HelpTopic = listing.HelpTopic;
+    if (!listing.Question.empty()) form->LBL_Question.setCaption(listing.Question);
     std::vector<std::string> lines{std::string()};
     lines.insert(lines.end(), listing.Lines.begin(), listing.Lines.end());
     const int count = static_cast<int>(listing.Lines.size());
@@ -39,6 +41,23 @@ bool InfoListingWindow::Show(const SOLVMOD::InfoListing& listing) {
     }
     CommonControls::UnloadFormSafe(form);
     return ok;
+}
+
+SOLVMOD::InfoAnswer InfoListingWindow::Ask(const SOLVMOD::InfoListing& listing) {
+    auto form = std::make_unique<InfoForm>();
+    form->Load();
+    if (!listing.Caption.empty()) form->setCaption(listing.Caption);
+    form->LBL_Header.setCaption(listing.Header);
+    form->LBL_Question.setCaption(listing.Question);
+    form->HelpTopic = listing.HelpTopic;
+    std::vector<std::string> lines{std::string()};
+    lines.insert(lines.end(), listing.Lines.begin(), listing.Lines.end());
+    form->ShowYesNoCancelWithArray(lines, static_cast<int>(listing.Lines.size()), true);
+    SOLVMOD::InfoAnswer answer = SOLVMOD::InfoAnswer::Cancel;
+    if (!form->Cancelled && form->ResponseYesorNo == platform::vbYes) answer = SOLVMOD::InfoAnswer::Yes;
+    else if (!form->Cancelled && form->ResponseYesorNo == platform::vbNo) answer = SOLVMOD::InfoAnswer::No;
+    CommonControls::UnloadFormSafe(form);
+    return answer;
 }
 
 std::optional<int32_t> SearchResultsChooser::ChooseResult(const std::vector<FLUID::SearchResult>& results) {

@@ -18,6 +18,7 @@ namespace MessageWindows {
 class InfoListingWindow : public SOLVMOD::InfoWindow {
 public:
     bool Show(const SOLVMOD::InfoListing& listing) override;
+    SOLVMOD::InfoAnswer Ask(const SOLVMOD::InfoListing& listing) override;
 };
 
 // FLUID::SearchResultsWindow through the search results window.

@@ -276,3 +276,33 @@ TEST(MessageWindows, EveryWindowBringsTheMainWindowForwardWhenItUnloads) {
 }
 
 }  // namespace message_windows_test
+
+namespace message_windows_test {
+
+TEST(MessageWindows, InfoListingQuestionsAnswerYesNoOrCancel) {
+    SOLVMOD::InfoListing listing{"Range Set Cost Data Not Available", "The following range sets have unavailable cost databases:",
+                                 {"Steel"}, false, 2517, "Do you want to remove the unavailable databases for these items?"};
+    struct Case {
+        std::string button;
+        SOLVMOD::InfoAnswer expected;
+    };
+    for (const Case& c : {Case{"yes", SOLVMOD::InfoAnswer::Yes}, Case{"no", SOLVMOD::InfoAnswer::No},
+                          Case{"cancel", SOLVMOD::InfoAnswer::Cancel}, Case{"close", SOLVMOD::InfoAnswer::Cancel}}) {
+        TestScript script;
+        script.onModal<InfoForm>([&](InfoForm& form) {
+            EXPECT_EQ(form.caption(), listing.Caption);
+            EXPECT_EQ(form.LBL_Header.caption(), listing.Header);
+            EXPECT_EQ(form.LBL_Question.caption(), listing.Question);
+            EXPECT_EQ(listed(form.LST_Info), listing.Lines);
+            EXPECT_EQ(form.HelpTopic, 2517);
+            if (c.button == "yes") form.BTN_Yes.user().click();
+            else if (c.button == "no") form.BTN_No.user().click();
+            else if (c.button == "cancel") form.BTN_Cancel.user().click();
+            else form.user().close();
+        });
+        MessageWindows::InfoListingWindow window;
+        EXPECT_EQ(window.Ask(listing), c.expected) << c.button;
+    }
+}
+
+}  // namespace message_windows_test

@@ -11,15 +11,15 @@ namespace {
 constexpr int kDefineAllItem = 3;
 }  // namespace
 
-void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
+void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled, ResultsAfterChange results) {
     cancelled = false;
     DialogLinks::Shell& shell = DialogLinks::shell();
-    if (ask) {
-        if (shell.ConfirmClearResults() == -1) {
+    if (results == ResultsAfterChange::Clear) {
+        // The question only asks; an answer that lets the change go on clears as the unasked change does.
+        if (ask && shell.ConfirmClearResults() == -1) {
             cancelled = true;
             return;
         }
-    } else {
         shell.ClearResultsAfterChange();
     }
     DIALOG::ModelSavedFlag = 0;

@@ -54,8 +54,22 @@ TEST_F(ModelChange, ACancelledQuestionChangesNothing) {
     shell.calls.clear();
     COMPDATA::MarkModelChanged(false, true, cancelled);
     EXPECT_FALSE(cancelled);
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm", "model data refresh"}));
+    // Going on after the question clears the stale results.
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm", "clear", "model data refresh"}));
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(ModelChange, ResultsKeptByTheCallerAreNeitherAskedAboutNorCleared) {
+    for (bool ask : {false, true}) {
+        DIALOG::ModelSavedFlag = -1;
+        shell.calls.clear();
+        shell.confirmAnswer = -1;
+        bool cancelled = true;
+        COMPDATA::MarkModelChanged(false, ask, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"model data refresh"})) << ask;
+        EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    }
 }
 
 }  // namespace model_change_test

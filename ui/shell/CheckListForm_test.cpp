@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/TestScript.h"
+#include "ui/run/SolutionControlForm.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
 #include "model/workspace/WorkspaceEdit.h"
@@ -51,6 +52,9 @@ TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesF
     CheckListForm form;
     form.Show();
     EXPECT_FALSE(main->ABR_Main.tool(1211).checked);
+    // The model is empty: the undefined objects command says so each time.
+    script.expectMessage("There are no pipe or junction objects on the Workspace.");
+    script.expectMessage("There are no pipe or junction objects on the Workspace.");
     form.BTN_Open[3].user().click();
     EXPECT_TRUE(main->ABR_Main.tool(1211).checked);
     EXPECT_EQ(main->LastProcedure, "MNU_ViewUndefined(0)");
@@ -60,6 +64,7 @@ TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesF
     // Completing an item elsewhere shows on the next refresh without reopening the window.
     EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOff");
     main->CheckList_Status(0, -1);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& control) { control.Hide(); });
     form.BTN_Open[0].user().click();
     EXPECT_EQ(main->LastProcedure, "MNU_AnalysisSolution(0)");
     EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOn");

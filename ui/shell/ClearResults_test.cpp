@@ -7,6 +7,8 @@
 #include "files/OutputControl.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 
@@ -152,6 +154,8 @@ TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmpty
 
 TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     SHELL::DialogServices services;
+    // The dialogs' model change goes through the one routine, which reaches the shell through its link.
+    Link<DialogLinks::Shell>::Scoped link(&services);
     // Each question is answered once: Cancel twice.
     for (int i = 0; i < 2; ++i)
         script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
@@ -164,6 +168,19 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     services.MarkModelChanged(true);
     EXPECT_EQ(OutputControl.OutputExists, 0) << "a model change clears without asking";
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
+    SHELL::DialogServices services;
+    Link<DialogLinks::Shell>::Scoped link(&services);
+    DIALOG::ModelSavedFlag = -1;
+    ModelDataRefreshNeeded = false;
+    SHELL::DatabaseWindowShell().MarkModelChanged();
+    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_TRUE(ModelDataRefreshNeeded);
+    ModelDataRefreshNeeded = false;
 }
 
 }  // namespace

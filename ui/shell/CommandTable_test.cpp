@@ -111,7 +111,9 @@ TEST_F(CommandDispatch, ClicksOfTheMainWindowRunTheCommonStepsButForRunRenumberW
         main->MenuIndex = 0;
         main->PrimaryWindowActive = 1;
         main->ABR_Main_Click(entry.Id);
-        EXPECT_EQ(main->MenuIndex, 1) << entry.Id;
+        // The window commands make their window the active one; the menus follow whichever is active.
+        EXPECT_NE(main->MenuIndex, 0) << entry.Id;
+        EXPECT_EQ(main->MenuIndex, main->PrimaryWindowActive) << entry.Id;
     }
     for (int32_t skipped : {1305, 1191, 2021}) {
         main->MenuIndex = 0;

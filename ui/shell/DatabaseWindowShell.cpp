@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/Link.h"
 #include "solver/run/RunServices.h"
+#include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"
 
 namespace SHELL {
@@ -24,7 +25,11 @@ void DatabaseWindowShell::ClearResultsAfterChange() {
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->ClearOutput();
 }
 
-void DatabaseWindowShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+// The database windows clear the results themselves when a change makes them stale.
+void DatabaseWindowShell::MarkModelChanged() {
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+}
 
 std::string DatabaseWindowShell::ModelFilePath() const {
     return CommonStrings::IsStringDefined(DIALOG::ModelFilePath) ? DIALOG::ModelFilePath : std::string("Untitled");

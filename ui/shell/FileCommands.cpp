@@ -21,6 +21,7 @@
 #include "ui/filedialogs/Superfile.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
@@ -56,6 +57,9 @@ const std::map<std::string, Procedure>& procedures() {
         {"MNU_FileMerge", [](MDI_Form& m, int32_t) { m.MNU_FileMerge(); }},
         {"MNU_FileExit", [](MDI_Form& m, int32_t) { m.MNU_FileExit(); }},
         {"MNU_FileCreatePDF", [](MDI_Form& m, int32_t) { m.MNU_FileCreatePDF(); }},
+        {"MNU_FilePrintSpecial", [](MDI_Form& m, int32_t) { m.MNU_FilePrintSpecial(); }},
+        {"MNU_FilePrintSetup", [](MDI_Form& m, int32_t) { m.MNU_FilePrintSetup(); }},
+        {"MNU_FileBill", [](MDI_Form& m, int32_t) { m.MNU_FileBill(); }},
         {"MNU_OptionsToolbarStyles", [](MDI_Form& m, int32_t) { m.MNU_OptionsToolbarStyles(); }},
         {"MNU_ViewChecklist", [](MDI_Form& m, int32_t) { m.MNU_ViewChecklist(); }},
         {"MenuHook", [](MDI_Form& m, int32_t) { m.MenuHook(); }},
@@ -109,6 +113,7 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
     LastProcedure = procedure + "(" + std::to_string(argument) + (second != 0 ? ", " + std::to_string(second) : "") + ")";
     const auto found = procedures().find(procedure);
     if (found != procedures().end()) found->second(*this, argument);
+    else SHELL::RunMenuProcedure(*this, procedure, argument, second);
 }
 
 bool MDI_Form::offerToSaveBeforeReplacing() {

@@ -136,10 +136,138 @@ public:
     void MNU_FileMerge();
     void MNU_FileExit();
     void MNU_FileCreatePDF();
+    // The print commands beside Print (PrintCommands.cpp).
+    void MNU_FilePrintSpecial();
+    void MNU_FilePrintSetup();
+    void MNU_FileBill();
     // The check list window, modal.
     void MNU_ViewChecklist();
     // The toolbar style and tooltips window, modal.
     void MNU_OptionsToolbarStyles();
+
+    // Edit menu.
+    void MNU_EditUndo();
+    void MNU_EditCut();
+    void MNU_EditCopy();
+    void MNU_EditPaste();
+    void MNU_EditDelete();
+    void MNU_EditDuplicate();
+    void MNU_EditSelectAll();
+    void MNU_EditSpecialConditions();
+    void MNU_EditClearInitial();
+    void MNU_EditDuplicateSpecial();
+    void MNU_EditSelectLinkedPipes();
+    void MNU_EditCopyData();
+    // 1 pipes only, 2 junctions only, 0 every object but the end points, 3 with them.
+    void MNU_EditSelectConnected(int16_t mode);
+    void MNU_EditGroupSelect();
+    void MNU_EditGroupCreate();
+    void MNU_EditGroupManager();
+    void MNU_EditRenumber();
+    void MNU_EditRenumberIncrement();
+    void MNU_EditTransfer();
+    // The Open Pipe/Jct Window tool.
+    void MNU_OpenSelectedObject();
+    // -1 to go on renumbering in a child scenario (after the options window), 0 to stop.
+    int16_t ConfirmRenumberInChildScenario();
+
+    // View menu.
+    void MNU_ViewZoom(int16_t entry);
+    void MNU_ViewZoomIn();
+    void MNU_ViewZoomOut();
+    // The zoom percent of the Workspace or the Visual Report when one of them is active, else 100.
+    int32_t ActiveZoomPercent() const;
+    void MNU_ViewFlowTotal();
+    // showMessage -1 from the menu, 0 from the run.
+    void MNU_ViewExtended(int16_t showMessage);
+    void MNU_ViewDisconnectedScenario();
+    void MNU_ViewLastScenario();
+    // 0 set, 1 delete, 2 delete all, 3 next, 4 previous.
+    void MNU_ViewBookmarks(int16_t action);
+    void MNU_ViewAnnotationManager();
+    void MNU_ViewUndefined();
+    void MNU_ViewGoalSeekManager();
+    void MNU_ViewShowData(int16_t entry);
+    void MNU_ViewSize();
+    void MNU_ViewDisplay();
+    void MNU_ViewLastView();
+
+    // Analysis, optimization and database menus.
+    void MNU_AnalysisRun();
+    void MNU_AnalysisTypeMenu();
+    void MNU_AnalysisGoalSeekMenu();
+    void SetAnalysisType(int32_t value);
+    void SetGoalSeekAccess(int32_t value);
+    void MNU_AnalysisOptimization();
+    void MNU_OptimizationSummary();
+    void MNU_OptimizationColorLinkedPipes();
+    void MNU_DatabaseAdd();
+    void MNU_DatabaseKbaseValidate();
+
+    // Arrange and Window menus.
+    // 0 cascade, 1 tile horizontally, 2 tile vertically, 3 minimize all.
+    void MNU_ArrangePrimary(int16_t arrangement);
+    void MNU_ArrangeLock();
+    void MNU_ArrangeReverse();
+    void MNU_ArrangeRotateSelection(int16_t direction);
+    void MNU_ArrangeNudgeItem(int16_t direction);
+    void MNU_ArrangeSavePositionsOnExit();
+    void MNU_ArrangeResetLabels();
+    void MNU_ArrangeLocationsToParent();
+    void AlignSelectedObjects(int16_t edge, int16_t target);
+    void MNU_WindowPrimary(int16_t window);
+
+    // Options, Help and developer menus.
+    void MNU_OptionsSnapTo();
+    void MNU_OptionsHighlight();
+    void MNU_OptionsOutputLanguage(int16_t offset);
+    void MNU_HelpContent();
+    void MNU_HelpOverview();
+    void MNU_HelpKeyboard(float left, float top);
+    void MNU_HelpHomePage();
+    void MNU_HelpInternetSupport();
+    void MNU_HelpLatestRelease();
+    // The help document tool's guide: 1910 and 1952 quick start, 1951 users guide, 1953 modules guide, 1906 the
+    // examples; variant 1960 English units, 1961 SI units.
+    void MNU_HelpDocument(int32_t documentTool, int32_t variantTool);
+    // The developer switches by tool id.
+    void MNU_Developer(int32_t toolId);
+
+    // The windows the menus open.
+    void MNU_ViewScenarioManager();
+    void MNU_ViewModelData();
+    void MNU_ViewShowDefine();
+    void MNU_ViewCostApplication();
+    void MNU_AnalysisSolution();
+    void MNU_AnalysisOutput();
+    void MNU_AnalysisFluid();
+    void MNU_DatabaseFluid();
+    void MNU_DatabaseMaterial();
+    void MNU_DatabaseInsulation();
+    void MNU_DatabaseManager();
+    void MNU_DatabaseCost();
+    void MNU_DatabaseReview();
+    void MNU_DatabaseEnergyCost();
+    void MNU_OptionsParameters();
+    void MNU_OptionsCustomizeToolbars();
+    void MNU_OptionsHotspot();
+    void MNU_HelpSupport();
+    void MNU_HelpAbout();
+    void MNU_HelpOptimizationAssistant();
+    void MNU_ArrangeSort();
+    void MNU_ArrangeScaleFlip();
+    void MNU_ArrangeSavePositionsNow();
+    // 1 right, -1 left.
+    void MNU_ArrangeRotateIcons(int16_t direction);
+    void MNU_EditSelectSpecial();
+    // The renumber wizard of the toolbox, on and off.
+    void MNU_EditRenumberWizard();
+    // The visual report's tools 471 Legend, 472 Fonts, 473 Font Big and 474 Font Small.
+    void MNU_VisualReportTool(int32_t toolId);
+    void MNU_ViewVisualReport();
+    void MNU_EditCreateAnnotation();
+    void MNU_OptionsCustomizeGraph();
+    void MNU_OptionsGraphFormatting();
 
     // Selects a combo entry without running its command.
     void SetToolComboIndex(int32_t toolId, int16_t index);
@@ -167,6 +295,9 @@ private:
     // -1 keeps the program (QueryUnload's cancel).
     int16_t queryUnload(int unloadMode);
     void setupStatusBar();
+    // Shows a window modally over this one; a run without anyone to answer leaves it as it stands.
+    void showModal(platform::ui::Form& form);
+    void applyZoomDirectly(int32_t oldZoom, int32_t newZoom);
     // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
     bool offerToSaveBeforeReplacing();
     std::unique_ptr<CommandTable> ownCommands_;

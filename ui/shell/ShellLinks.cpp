@@ -1,6 +1,9 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include "ui/common/DataFormatForm.h"
+#include "ui/report/PrinterMod.h"
+
 #include "files/CScenarioManager.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
@@ -61,6 +64,22 @@ void DialogServices::ClearResultsAfterChange() {
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
 }
 
+bool DialogServices::ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
+                                          bool& ignoreFirstLine) {
+    DataFormatForm form;
+    try {
+        form.ShowCompressorFormat(fileName, formatText);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to choose the format: nothing is imported.
+        form.Cancelled = true;
+    }
+    const bool chosen = !form.Cancelled;
+    separator = form.Separator;
+    ignoreFirstLine = form.IgnoreFirstLine != 0;
+    if (form.isLoaded()) form.Unload();
+    return chosen;
+}
+
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
 void DialogServices::ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon&) {
@@ -72,11 +91,7 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
-void DialogServices::MarkModelChanged(bool defined) {
-    ClearResultsAfterChange();
-    DIALOG::ModelSavedFlag = 0;
-    if (MDI_Form* main = MainWindow(); main && !defined) main->CheckList_Status(3, 0);
-}
+void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged(!defined); }
 
 void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
 
@@ -119,7 +134,11 @@ int ApplicationShell::PrimaryWindowActive() const {
 
 void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
 
-void ApplicationShell::MarkModelChanged() { DIALOG::ModelSavedFlag = 0; }
+// System Properties settles the results itself; the visual report changes only how they are shown.
+void ApplicationShell::MarkModelChanged() {
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+}
 
 int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
 
@@ -481,12 +500,14 @@ void PrimaryWindows::SetStyle(const IOFILES::MainWindowStyle& style) {
     main->SetDockableMainMenu(style.DockableMainMenu ? int16_t{-1} : int16_t{0});
 }
 
+// The windows' print set-ups are the print job's, so what the settings file holds is what printing uses.
 IOFILES::PrimaryPrintSettings PrimaryWindows::PrintSettings(int16_t window) const {
-    return window >= 1 && window <= 5 ? print_[static_cast<size_t>(window)] : IOFILES::PrimaryPrintSettings{};
+    if (window < 1 || window > 5) return IOFILES::PrimaryPrintSettings{};
+    return PrinterMod::StoredPrintSettings(PrinterMod::WindowSetup(window));
 }
 
 void PrimaryWindows::SetPrintSettings(int16_t window, const IOFILES::PrimaryPrintSettings& settings) {
-    if (window >= 1 && window <= 5) print_[static_cast<size_t>(window)] = settings;
+    if (window >= 1 && window <= 5) PrinterMod::TakeStoredPrintSettings(PrinterMod::WindowSetup(window), settings);
 }
 
 bool PrimaryWindows::IsToolChecked(int32_t toolId) const { return PRIMARY::IsToolChecked(toolId) != 0; }

@@ -36,6 +36,9 @@ public:
     void ClearResultsAfterChange() override;
     void ShowWindowsCalculator() override;
     platform::ui::CommonDialog* CMDialog() override;
+    // The Data Format window over the file; false when cancelled.
+    bool ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
+                              bool& ignoreFirstLine) override;
     // An undefined object unticks "Define All Pipes and Junctions".
     void MarkModelChanged(bool defined) override;
     void SetCheckListStatus(int item, bool done) override;
@@ -241,7 +244,6 @@ public:
     void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement&) override {}
 
 private:
-    std::array<IOFILES::PrimaryPrintSettings, 6> print_{};
     std::map<std::string, int32_t> writeMarks_;
 };
 

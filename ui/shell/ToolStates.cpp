@@ -13,6 +13,7 @@
 #include "platform/ui/CommandBar.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
+#include "model/workspace/WorkspaceModule.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 
@@ -251,10 +252,18 @@ void checkShowDataEntry(int32_t comboTool, int16_t bandCode) {
     SetToolCheck(MainTools::kShowDataFirst + index, -1);
 }
 
+// The zoom tool of a preset zoom checked, else Zoom Custom with the zoom in its caption.
+void showZoomOnZoomTools(float zoom) {
+    const int16_t index = WORKMOD::ZoomComboIndex(zoom);
+    for (int32_t id = 1230; id <= 1235; ++id) SetToolCheck(id, id == 1230 + index ? int16_t{-1} : int16_t{0});
+    SetToolCaption(1235, WORKMOD::ZoomCustomCaption(zoom));
+}
+
 void windowAdditions(int16_t w) {
     switch (w) {
     case 1:
         SetToolCheck(1801, -1);
+        showZoomOnZoomTools(SHELL::WindowStates().WorkspaceZoom());
         applyGroupStarts({{"MenuFile", 1026, -1}, {"MenuView", 1216, 0}, {"MenuView", 1212, 0}, {"MenuEdit", 1116, -1},
                           {"MenuEdit", 1113, -1}, {"MenuView", 1207, -1}});
         SetToolCaption(1105, "&Delete");
@@ -278,6 +287,7 @@ void windowAdditions(int16_t w) {
         break;
     case 5:
         SetToolCheck(1805, -1);
+        showZoomOnZoomTools(SHELL::WindowStates().ReportZoom());
         applyGroupStarts({{"MenuView", 1216, -1}, {"MenuView", 1212, -1}, {"MenuEdit", 1116, -1}});
         SetToolCaption(1105, "&Delete Annotation");
         break;

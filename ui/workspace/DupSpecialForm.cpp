@@ -10,8 +10,10 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "model/junctions/CJctElbow.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/ValveTables.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/WorkspaceModule.h"
@@ -73,7 +75,17 @@ void keepCommonLinkBasis() {
     });
 }
 
-void clearSelectionConstraints() { forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); }); }
+void clearSelectionConstraints() {
+    forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); });
+    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
+        CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
+        if (!type || !type->JctHasConstraints) continue;
+        // The valves, compressors and components keep their names in the valve's list; the bend in its own.
+        if (auto* names = dynamic_cast<ValveConstraintNames*>(type)) names->ClearConstraints();
+        else if (auto* bend = dynamic_cast<CJctElbow*>(type)) bend->ClearConstraints();
+    }
+}
 
 }  // namespace
 
@@ -280,6 +292,9 @@ int16_t DupSpecialForm::DoIncrementNumbers() {
     const int16_t found = WORKMOD::FindValidIncrement(increment, true);
     if (found == -1) {
         WORKMOD::IncrementSelectedNumbers(increment);
+        if (WorkspaceActions* actions = WorkspaceActionsLink::get())
+            for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
+                actions->SetJctIconTag(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
         return -1;
     }
     bool defaults = false, cancelled = false;

@@ -91,6 +91,12 @@ void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
     form_.AssignJctIconImage(jctIndex, showMessage, 0);
 }
 
+void WorkspaceAtWork::SetJctIconTag(int16_t jctIndex) {
+    const CJctCommon* jct = JunctionAt(jctIndex);
+    if (jct && jct->ImageIndex > 0 && form_.IMG_Junction.exists(jct->ImageIndex))
+        form_.IMG_Junction[jct->ImageIndex].setTag(std::to_string(jct->Number()));
+}
+
 void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
     WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, object,
                                       shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));

@@ -79,6 +79,7 @@ public:
     // The small dialogs' questions of the window: icon pictures, label controls, the last view and the pages.
     void AssignJctIconImage(int16_t jctIndex, bool showMessage) override;
     void UpdateObjectLabelControl(int16_t object) override;
+    void SetJctIconTag(int16_t jctIndex) override;
     void StoreLastView() override;
     void SetSaveLastViewFlag(bool on) override;
     void WorkspacePages(float& across, float& down, float& acrossMax, float& downMax) override;
@@ -118,6 +119,11 @@ public:
     // --- duplication (WorkspaceDuplicate.cpp) ---
     void DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) override;
     void PlaceDuplicates(bool onlyUnselected, bool& moved);
+
+    // --- Select Special's criteria (SelectSpecialCriteria.cpp) ---
+    void SelectSpecialTypeChosen(SelectSpecialForm& form) override;
+    void SelectSpecialPropertyChosen(SelectSpecialForm& form) override;
+    void ApplySelectSpecialCriterion(SelectSpecialForm& form, int16_t objType, bool select) override;
 
     // The time the next press reads (seconds); tests set it to make presses quick or slow.
     double (*Clock)() = nullptr;

@@ -232,7 +232,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
             pipe.UpdateTagOnly(WORKMOD::PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(-1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
-            pipe.Locked = false;
+            pipe.Locked = 0;
             // The ends follow the pasted junctions' new numbers.
             for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
                 for (size_t k = 1; k < sourceJcts.size(); ++k)

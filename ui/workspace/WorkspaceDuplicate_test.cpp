@@ -1,6 +1,8 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "model/workspace/WorkspaceEdit.h"
+#include "platform/ui/TestScript.h"
+#include "ui/workspace/DupSpecialForm.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,25 @@ TEST_F(Duplicate, PlacementPrefersTheShorterOfRightAndDownElseTheDiagonal) {
         EXPECT_FLOAT_EQ(jct(copy).ImageLeft(), 1000 + c.dx) << c.others.size();
         EXPECT_FLOAT_EQ(jct(copy).ImageTop(), 1000 + c.dy) << c.others.size();
     }
+}
+
+TEST_F(Duplicate, IncrementedJunctionsIconPicturesCarryTheirNewNumbers) {
+    const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 2000);
+    const int16_t b = icon(code(JctTypeCode::Tank), 2, 3000, 2000);
+    const int16_t c = icon(code(JctTypeCode::Tank), 3, 5000, 2000);
+    selectOnly({a, b});
+    platform::ui::TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& f) {
+        f.CMB_Increment.user().type("10");
+        f.BTN_OK.user().click();
+    });
+    DupSpecialForm dialog;
+    dialog.ShowIncrPipeJct();
+    EXPECT_EQ(jct(a).Number(), 11);
+    EXPECT_EQ(jct(b).Number(), 12);
+    EXPECT_EQ(form->IMG_Junction[jct(a).ImageIndex].tag(), "11");
+    EXPECT_EQ(form->IMG_Junction[jct(b).ImageIndex].tag(), "12");
+    EXPECT_EQ(form->IMG_Junction[jct(c).ImageIndex].tag(), "3");
 }
 
 }  // namespace

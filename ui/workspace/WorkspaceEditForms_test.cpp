@@ -3,6 +3,8 @@
 
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/valves/CJctValve.h"
 #include "model/workspace/WorkspaceEditTestSupport.h"
 #include "model/workspace/WorkspaceModelLinks.h"
 #include "platform/ui/TestScript.h"
@@ -343,6 +345,33 @@ TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
     EXPECT_EQ(script.messages().front().style, platform::vbCritical);
     EXPECT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.beeps(), 2);
+}
+
+TEST_F(EditForms, ClearConstraintsEmptiesTheSelectedJunctionsListsToo) {
+    JctTypeFactory::Scoped valveMaker(code(JctTypeCode::Valve), &MakeJctValve);
+    JctTypeFactory::Scoped bendMaker(code(JctTypeCode::Bend), &MakeJctElbow);
+    const int16_t valve = addTypedJct(1, 2000, 1000, code(JctTypeCode::Valve));
+    const int16_t bend = addTypedJct(2, 4000, 1000, code(JctTypeCode::Bend));
+    const int16_t other = addTypedJct(3, 6000, 1000, code(JctTypeCode::Valve));
+    const int16_t plain = addTypedJct(4, 8000, 1000);
+    auto& valveNames = dynamic_cast<ValveConstraintNames&>(*jct(valve).SpecificJunctionType());
+    auto& bendType = dynamic_cast<CJctElbow&>(*jct(bend).SpecificJunctionType());
+    auto& otherNames = dynamic_cast<ValveConstraintNames&>(*jct(other).SpecificJunctionType());
+    valveNames.AddConstraint("Max dP");
+    bendType.AddConstraint("Max dP");
+    otherNames.AddConstraint("Max dP");
+    for (int16_t j : {valve, bend, plain}) WORKMOD::AddJctToSelection(j);
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        form.CHK_ClearConstraints.user().click();
+        form.BTN_OK.user().click();
+    });
+    DupSpecialForm form;
+    form.ShowDupSpecial();
+    EXPECT_EQ(valveNames.ConstraintCount(), 0);
+    EXPECT_EQ(bendType.NumConstraints(), 0);
+    // A valve that is not selected keeps its list.
+    EXPECT_EQ(otherNames.ConstraintCount(), 1);
 }
 
 }  // namespace edit_forms_test

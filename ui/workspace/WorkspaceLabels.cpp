@@ -1,6 +1,10 @@
 // Labels and handles of the Workspace window.
 #include "ui/workspace/WorkspaceLabels.h"
 
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
+#include "ui/workspace/WorkspaceAtWork.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -137,14 +141,29 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
 }
 
 void HidePipeHandles(HandleArray& handles, bool moveAway) {
+    // The step trace of debug level 4; a step here cannot fail, so every error line reads 0.
+    const auto trace = [](const std::string& text) {
+        if (DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+    };
+    const auto traceError = [&trace] { trace("Error =0 - "); };
+    trace(std::string("In HidePipeHandles (") + (moveAway ? "True" : "False") + ")");
+    trace("IMG_Handle count =" + std::to_string(handles.indexes().size()));
+    traceError();
     for (auto& [index, handle] : handles) {
+        trace("n =" + std::to_string(index));
         handle->setVisible(false);
+        traceError();
         handle->setMousePointer(platform::ui::vbCrosshair);
+        traceError();
         if (moveAway) {
+            trace("Moving");
             handle->setLeft(-60);
             handle->setTop(-60);
+            trace("Done moving " + std::to_string(index));
+            traceError();
         }
     }
+    trace("Leaving HidePipeHandles");
 }
 
 }  // namespace WORKMOD

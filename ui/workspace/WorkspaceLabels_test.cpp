@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "foundation/AppGlobals.h"
 #include "model/workspace/WorkspaceEditTestSupport.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 #include "platform/ui/Form.h"
 
 namespace labels_test {
@@ -103,6 +107,31 @@ TEST_F(LabelsAndHandles, APipeShowsOneHandlePerVertex) {
         EXPECT_EQ(handles[i].left(), -60);
         EXPECT_EQ(handles[i].mousePointer(), platform::ui::vbCrosshair);
     }
+}
+
+TEST_F(LabelsAndHandles, HidingTheHandlesIsTracedStepByStepAtDebugLevelFour) {
+    std::ostringstream trace;
+    WorkspaceTraceStream = &trace;
+    DebugLevel = 4;
+    WORKMOD::HidePipeHandles(handles, true);
+    WORKMOD::HidePipeHandles(handles, false);
+    DebugLevel = 0;
+    WORKMOD::HidePipeHandles(handles, true);
+    WorkspaceTraceStream = nullptr;
+    std::vector<std::string> texts;
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) texts.push_back(line.substr(line.find(" <-> ") + 5));
+    // Moving away: per element its number, three steps each followed by its error line, and the move itself.
+    ASSERT_EQ(texts.size(), 4u + 11u * 6u + 4u + 11u * 3u);
+    EXPECT_EQ(texts[0], "In HidePipeHandles (True)");
+    EXPECT_EQ(texts[1], "IMG_Handle count =11");
+    EXPECT_EQ(texts[2], "Error =0 - ");
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 3 + 6 * 10, texts.begin() + 3 + 6 * 11),
+              (std::vector<std::string>{"n =10", "Error =0 - ", "Error =0 - ", "Moving", "Done moving 10", "Error =0 - "}));
+    EXPECT_EQ(texts[3 + 66], "Leaving HidePipeHandles");
+    EXPECT_EQ(texts[4 + 66], "In HidePipeHandles (False)");
+    EXPECT_EQ(texts[4 + 66 + 3], "n =0");
+    EXPECT_EQ(texts.back(), "Leaving HidePipeHandles");
 }
 
 }  // namespace labels_test

@@ -219,7 +219,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
             pipe.ParseData(record, 0);
-            pipe.Locked = false;
+            pipe.Locked = 0;
             pipe.Selected = false;
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);

@@ -98,7 +98,7 @@ TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
 
 TEST_F(VertexDragging, ALockedPipeBeepsAndKeepsItsVertex) {
     const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
-    pipe(p).Locked = true;
+    pipe(p).Locked = CPipe::kPipeLocked;
     const int beeps = answers->beeps;
     dragVertex(p, 1, 3000, 4000);
     EXPECT_EQ(answers->beeps, beeps + 1);

@@ -31,7 +31,7 @@
 #include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
-#include "ui/dialogs/cost/ScaleTableForm.h"
+#include "ui/common/ScaleTableForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"

@@ -17,7 +17,7 @@
 #include "ui/common/DialogLinks.h"
 #include "fluids/dialogs/NameForm.h"
 #include "platform/ui/TestScript.h"
-#include "ui/dialogs/cost/ScaleTableForm.h"
+#include "ui/common/ScaleTableForm.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -492,8 +492,8 @@ TEST_F(CostDatabaseTablesTest, NewTableNamesAreCheckedUntilOneIsFree) {
     for (const auto& e : entries) {
         script.onModal<ScaleTableForm>([e](ScaleTableForm& entry) {
             entry.TXT_Name.setText(e.name);
-            entry.OPT_TableType2.user().click();
-            EXPECT_FALSE(entry.OPT_TableFormat2.enabled());
+            entry.OPT_TableType[2].user().click();
+            EXPECT_FALSE(entry.OPT_TableFormat[2].enabled());
             entry.BTN_OK.user().click();
         });
         if (e.message) script.expectMessage(e.message);

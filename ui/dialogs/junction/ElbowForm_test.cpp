@@ -267,3 +267,20 @@ TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
 }
 
 }  // namespace elbowtests
+
+namespace elbowtests {
+
+TEST_F(ElbowFormTest, TheDesignFactorIsCaptionedAsTheBendsFrictionLossAndMarksTheOptionalTab) {
+    auto form = open<ElbowForm>(1);
+    EXPECT_EQ(form->LBL_DesignFactorJct.caption(), "Junction &Friction Loss:");
+    EXPECT_EQ(form->LBL_DesignFactorJct.container(), &form->FRM_Design);
+    EXPECT_EQ(form->TAB_Specs.tab(1).picture, "");
+    form->TAB_Specs.user().choose(1);
+    form->TXT_DesignFactorJct.user().type("1.5");
+    form->TAB_Specs.user().choose(0);
+    EXPECT_EQ(form->TAB_Specs.tab(1).picture, "IMG_Optional");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(jct->DesignFactor, 1.5f);
+}
+
+}  // namespace elbowtests

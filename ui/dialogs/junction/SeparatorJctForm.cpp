@@ -1,6 +1,7 @@
 #include "ui/dialogs/junction/SeparatorJctForm.h"
 
 #include "ui/common/Junction.h"
+#include "ui/dialogs/junction/PressureJctForm.h"
 
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
@@ -61,7 +62,14 @@ SeparatorJctForm::SeparatorJctForm() : JunctionForm(kSeparatorLayout) {
     GRD_Species.setEditable(true);
     GRD_Species.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_Species_BeforeEdit(e); });
     GRD_Species.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Species_ValidateEdit(e); });
+    // A click on a type or amount cell opens it for typing at once.
+    GRD_Species.on(Event::Click, [this](EventArgs& e) {
+        if ((e.col == kTypeCol || e.col == kAmountCol) && !GRD_Species.isEditing() &&
+            e.row == GRD_Species.currentRow() && e.col == GRD_Species.currentCol())
+            GRD_Species.EditCell();
+    });
     GRD_Species.on(Event::AfterEdit, [this](EventArgs& e) {
+        forgetStartedCell();
         if (e.col == kTypeCol) ColourAmountCell(e.row);
     });
     // Enter moves the edit one row down.
@@ -138,11 +146,26 @@ void SeparatorJctForm::ColourAmountCell(int row) {
 
 void SeparatorJctForm::GRD_Species_BeforeEdit(EventArgs& e) {
     GRD_Species.setComboList("");
+    // The type and amount cells open for typing at once: the editor is started from here, and the nested
+    // BeforeEdit that start raises finds its cell remembered and does not start it again.
+    if ((e.col == kTypeCol || e.col == kAmountCol) && !GRD_Species.isEditing() &&
+        (startedRow_ != e.row || startedCol_ != e.col)) {
+        startedRow_ = e.row;
+        startedCol_ = e.col;
+        if (!GRD_Species.EditCell()) {
+            forgetStartedCell();
+            e.cancel = true;
+        }
+        return;
+    }
     switch (e.col) {
     case kSpeciesCol: e.cancel = true; break;
     case kTypeCol: GRD_Species.setComboList(std::string(kAllAvailable) + "|" + kSpecified); break;
     case kAmountCol:
-        e.cancel = TextBasics::equalsIgnoringCase(GRD_Species.textMatrix(e.row, kTypeCol), kAllAvailable);
+        if (TextBasics::equalsIgnoringCase(GRD_Species.textMatrix(e.row, kTypeCol), kAllAvailable)) {
+            e.cancel = true;
+            forgetStartedCell();
+        }
         break;
     default: break;
     }
@@ -173,6 +196,10 @@ void SeparatorJctForm::LoadForm() {
     SetupSpeciesGrid();
     JunctionForm::LoadForm();
 }
+
+// The global-edit template has no model junction: it gets one placeholder pipe entry, numbered 0, as the other
+// templates do.
+void SeparatorJctForm::AfterWorkingCopyLoaded() { AddTemplatePipe(*this, *FormJctObj); }
 
 void SeparatorJctForm::FillUnitLists() {
     CMB_FlowrateUnits.Clear();

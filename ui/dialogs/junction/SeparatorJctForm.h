@@ -33,6 +33,7 @@ public:
 
 protected:
     void LoadForm() override;
+    void AfterWorkingCopyLoaded() override;
     void FillUnitLists() override;
     void ShowJctData() override;
     bool ValidateForm() override;
@@ -48,5 +49,9 @@ private:
     void ColourAmountCell(int row);
     void GRD_Species_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_Species_ValidateEdit(platform::ui::EventArgs& e);
+    void forgetStartedCell() { startedRow_ = startedCol_ = -1; }
     std::vector<Species> species_;
+    // The cell whose editor the grid's BeforeEdit opened itself, so that the nested BeforeEdit does not open it
+    // again; -1 while none.
+    int startedRow_ = -1, startedCol_ = -1;
 };

@@ -167,3 +167,60 @@ TEST_F(SeparatorJctFormTest, TheDatabaseNameStaysUntilTheSpeciesDiffer) {
 }
 
 }  // namespace separatortests
+
+namespace separatortests {
+
+TEST_F(SeparatorJctFormTest, TypeAndAmountCellsOpenOnceAndARefusedAmountLeavesNoEditor) {
+    auto form = open<SeparatorJctForm>(1);
+    Grid& g = form->GRD_Species;
+    int starts = 0;
+    g.on(Event::StartEdit, [&](EventArgs&) { ++starts; });
+    const int ethane = rowOf(*form, "ethane");
+    EXPECT_FALSE(g.user().edit(ethane, 3, "1"));
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(g.user().chooseListItem(ethane, 2, "Specified"));
+    EXPECT_EQ(starts, 1);
+    // The refusal above forgot its cell: the same amount cell now opens, once.
+    EXPECT_TRUE(g.user().edit(ethane, 3, "4"));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(g.textMatrix(ethane, 3), "4");
+    // A refused entry stays in its editor; leaving it with Escape and typing again opens the cell anew.
+    script.expectMessage("Only real numbers are allowed for flowrate. Please enter a new flowrate.").answer(vbOK);
+    EXPECT_FALSE(g.user().edit(ethane, 3, "x"));
+    EXPECT_TRUE(g.isEditing());
+    g.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(g.user().edit(ethane, 3, "6"));
+    EXPECT_EQ(starts, 4);
+    EXPECT_EQ(g.textMatrix(ethane, 3), "6");
+    // A click on a type cell opens it with its list; a click on an amount of "All Available" opens nothing.
+    const int propane = rowOf(*form, "propane");
+    g.user().click(propane, 2);
+    EXPECT_TRUE(g.isEditing());
+    EXPECT_EQ(g.comboList(), "All Available|Specified");
+    g.user().editorKey(vbKeyEscape);
+    g.user().click(propane, 3);
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(starts, 5);
+}
+
+TEST_F(SeparatorJctFormTest, TheGlobalEditTemplateGetsOnePlaceholderPipe) {
+    Junctions[0] = std::make_shared<CJctCommon>();
+    Junctions[0]->InitializeJctType(26);
+    auto form = open<SeparatorJctForm>(0, Junction::kUsageGlobalTemplate);
+    EXPECT_EQ(Junctions[0]->SpecificJunctionType()->NumJctTypePipes, 1);
+    EXPECT_EQ(form->FormJctObj->SpecificJunctionType()->NumJctTypePipes, 1);
+    EXPECT_EQ(form->FormJctObj->PipeNumber(1), 0);
+    EXPECT_TRUE(form->GRD_Species.user().toggleCheck(rowOf(*form, "propane"), 0));
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    const auto& scratch = as<CJctSeparator>(*Junctions[0]);
+    ASSERT_EQ(scratch.NumSpecies(), 1);
+    EXPECT_EQ(scratch.SpeciesName(1), "propane");
+    EXPECT_EQ(scratch.SpeciesFlowrate(1), -1.0f);
+    // A model junction keeps its own two pipes.
+    auto edited = open<SeparatorJctForm>(1);
+    EXPECT_EQ(edited->FormJctObj->SpecificJunctionType()->NumJctTypePipes, 2);
+}
+
+}  // namespace separatortests

@@ -1,6 +1,7 @@
 // The fittings and losses dialog: category grids priced at the pipe's diameter, the area-change builder, the
 // summary and the fittings text it reads and writes.
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "ui/dialogs/pipe/AddLossEditForm.h"
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -134,6 +135,14 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
     BTN_DeleteSummary.on(Event::Click, [this](EventArgs&) { BTN_DeleteSummary_Click(); });
     BTN_Clear.setCaption("Clear &All Losses");
     BTN_Clear.on(Event::Click, [this](EventArgs&) { BTN_Clear_Click(); });
+    BTN_Editor.setCaption("&Loss Editor...");
+    BTN_Editor.on(Event::Click, [this](EventArgs&) {
+        // The editor changes the catalog; this dialog's lists are not refilled afterwards.
+        AddLossEditForm editor;
+        editor.Load();
+        editor.Show(platform::ui::vbModal, this);
+        if (editor.isLoaded()) editor.Unload();
+    });
     FRA_PipeInfo.setCaption("Pipe Information");
     LBL_PipeDiameter.setCaption("Pipe diameter not specified");
     LBL_BaseArea.setCaption("Pipe area not specified");

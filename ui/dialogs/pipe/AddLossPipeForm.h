@@ -65,6 +65,8 @@ public:
     platform::ui::Label LBL_TotalLossFactor{this, "LBL_TotalLossFactor"};
     platform::ui::CommandButton BTN_DeleteSummary{this, "BTN_DeleteSummary"};
     platform::ui::CommandButton BTN_Clear{this, "BTN_Clear"};
+    // "&Loss Editor...": the fittings catalog editor, modally over this dialog.
+    platform::ui::CommandButton BTN_Editor{this, "BTN_Editor"};
     platform::ui::Frame FRA_PipeInfo{this, "FRA_PipeInfo"};
     platform::ui::Label LBL_PipeNumber{this, "LBL_PipeNumber"};
     platform::ui::Label LBL_PipeName{this, "LBL_PipeName"};

@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "model/pipes/FittingsTestCatalog.h"
@@ -45,6 +46,18 @@ protected:
     TestScript answers;
     AddLossPipeForm form;
 };
+
+TEST_F(AddLossPipeFormTest, TheLossEditorOpensOverTheDialog) {
+    open("");
+    bool shown = false;
+    answers.onModal<AddLossEditForm>([&](AddLossEditForm& editor) {
+        shown = true;
+        EXPECT_GT(editor.TVW_AddLosses.nodeCount(), 0);
+        editor.BTN_Close.user().click();
+    });
+    form.BTN_Editor.user().click();
+    EXPECT_TRUE(shown);
+}
 
 TEST_F(AddLossPipeFormTest, AnAreaChangeAndAnAdditionalKReadBackUnchanged) {
     open("2:1:0:0.5 800:1:1.5:-1");

@@ -215,8 +215,14 @@ public:
     NonCircularGeometry::Controls GeometryControls();
     bool HighlightOn() const { return highlight_; }
     bool EntriesValid() const { return entriesValid_; }
+    // Copy Data From: the ticked data of another pipe (array index; 0 does nothing) or of this pipe as the parent
+    // scenario holds it (its parent-scenario index) merged into the working copy, which is shown again.
+    void CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber);
+    void CopyDataFromParentPipe(int16_t otherIndex);
 
 private:
+    // The copy list and the Copy Previous button (PipeForm_copy.cpp).
+    void ConnectCopyCommands();
     void Form_Initialize();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

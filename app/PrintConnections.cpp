@@ -1,0 +1,275 @@
+// Printing in the program: the print job's surroundings, the print window the file dialogs' commands drive, the
+// graph windows' printer and the output printed or written as PDF without a dialog.
+#include "app/PrintConnections.h"
+
+#include "app/ModelRunShell.h"
+#include "app/VisualReportWindow.h"
+#include "files/OutputControl.h"
+#include "files/settings/PrinterFont.h"
+#include "foundation/Link.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/graph/GraphControl.h"
+#include "platform/ui/Form.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/output/OutputForm.h"
+#include "ui/report/PrintPictures.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/PrinterMod.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellLinks.h"
+#include "ui/workspace/WorkspaceForm.h"
+
+#include <filesystem>
+
+namespace StartUp {
+
+int ModelDataSections::sectionCount(int16_t kind) const {
+    switch (kind) {
+    case 0: return InputForm::NumPrintFormatGeneral;
+    case 1: return InputForm::NumPrintFormatPipe;
+    case 2: return InputForm::NumPrintFormatJunction;
+    case 3: return InputForm::NumPrintFormatSpecial;
+    default: return 0;
+    }
+}
+
+std::string ModelDataSections::sectionName(int16_t kind, int index) const {
+    switch (kind) {
+    case 0: return form_.PrintFormatGeneralName(index);
+    case 1: return form_.PrintFormatPipeName(index);
+    case 2: return form_.PrintFormatJunctionName(index);
+    case 3: return form_.PrintFormatSpecialName(index);
+    default: return {};
+    }
+}
+
+bool ModelDataSections::sectionUse(int16_t kind, int index) const {
+    switch (kind) {
+    case 0: return form_.PrintFormatGeneralUse(index);
+    case 1: return form_.PrintFormatPipeUse(index);
+    case 2: return form_.PrintFormatJunctionUse(index);
+    case 3: return form_.PrintFormatSpecialUse(index);
+    default: return false;
+    }
+}
+
+int32_t ModelDataSections::sectionControlType(int16_t kind, int index) const {
+    switch (kind) {
+    case 0: return form_.PrintFormatGeneralControlType(index);
+    case 1: return form_.PrintFormatPipeControlType(index);
+    case 2: return form_.PrintFormatJunctionControlType(index);
+    case 3: return form_.PrintFormatSpecialControlType(index);
+    default: return 0;
+    }
+}
+
+SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
+    SectionControls c;
+    if (kind == 2 && index == -999) {
+        c.TabStrip1 = &form_.TBS_MDJunctions;
+        return c;
+    }
+    bool special = false;
+    form_.GetInputControl(kind, index, c.List1, c.Grid1, c.TabStrip1, special);
+    if (special) c.Special = -1;
+    return c;
+}
+
+std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
+
+namespace {
+
+InputForm* modelDataWindow() { return dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)); }
+
+// The Output window's internal results, one pipe after another through its pipe choice.
+class OutputInternalPipes final : public PrinterMod::InternalPipeResultsSource {
+public:
+    explicit OutputInternalPipes(OutputForm& form) : form_(form) {}
+    int PipeCount() override { return form_.CMB_PipeInternal.listCount(); }
+    int ChosenPipe() override { return form_.CMB_PipeInternal.listIndex(); }
+    void ChoosePipe(int entry) override {
+        if (entry >= 0 && entry < PipeCount()) form_.CMB_PipeInternal.setListIndex(entry);
+    }
+    int32_t PipeNumber(int entry) override {
+        const CPipe* pipe = pipeOf(entry);
+        return pipe != nullptr ? pipe->Number() : 0;
+    }
+    std::string PipeName(int entry) override {
+        const CPipe* pipe = pipeOf(entry);
+        return pipe != nullptr ? pipe->Name() : std::string();
+    }
+
+private:
+    const CPipe* pipeOf(int entry) {
+        if (entry < 0 || entry >= PipeCount()) return nullptr;
+        return PipeAt(static_cast<int16_t>(form_.CMB_PipeInternal.itemData(entry)));
+    }
+    OutputForm& form_;
+};
+
+class ProgramPrintSurroundings final : public PrinterMod::PrintSurroundings {
+public:
+    int16_t ActivePrimaryWindow() override { return SHELL::OutputWindowMain().PrimaryWindowActive(); }
+
+    PrinterMod::TableWindowPrint TableWindow(int16_t window) override {
+        PrinterMod::TableWindowPrint t;
+        if (window == PrinterMod::kOutput) {
+            OutputPrintFormat& format = ProgramPrintFormat();
+            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, OutputControl.AnalysisReference);
+            t.Sections = output_.get();
+            t.PrintSectionNewPage = format.PrintSectionNewPage != 0;
+            t.PrintIgnoreEmpty = format.PrintIgnoreEmpty != 0;
+            t.PrintModelDataExtra = format.PrintModelDataExtra != 0;
+            internalPipes_ = std::make_unique<OutputInternalPipes>(ModelRunShell::Instance().Window());
+            t.InternalPipes = internalPipes_.get();
+            const int shown = internalPipes_->ChosenPipe();
+            t.ShownInternalPipeNumber = internalPipes_->PipeNumber(shown);
+            t.ShownInternalPipeName = internalPipes_->PipeName(shown);
+        } else if (window == PrinterMod::kModelData) {
+            InputForm* form = modelDataWindow();
+            if (form == nullptr) return t;
+            modelData_ = std::make_unique<ModelDataSections>(*form);
+            t.Sections = modelData_.get();
+            t.PrintSectionNewPage = form->PrintSectionNewPage;
+            t.PrintIgnoreEmpty = form->PrintIgnoreEmpty;
+        }
+        return t;
+    }
+
+    std::shared_ptr<const platform::canvas::DisplayList> GraphPicture() override {
+        auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Graph));
+        return graph != nullptr ? graph->GRA_Data.Picture() : nullptr;
+    }
+
+    PrinterMod::PicturePrinter* Pictures() override {
+        pictures_.Report = &VisualReportWindow();
+        pictures_.ReportZoom = VisualReportWindow().Zoom;
+        pictures_.WorkspaceZoom = WORKMOD::WorkspaceView.Zoom > 0 ? WORKMOD::WorkspaceView.Zoom : 1.0;
+        return &pictures_;
+    }
+
+    void ShowMainWindow(bool show) override {
+        platform::ui::Form* main = platform::ui::mainForm();
+        if (main == nullptr || !main->isLoaded()) return;
+        if (show) main->Show();
+        else main->Hide();
+    }
+
+    bool BackgroundPicture(std::string& path, double& width, double& height) override {
+        auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));
+        if (workspace == nullptr || !workspace->BackgroundPictureExists()) return false;
+        path = workspace->BackgroundPicturePath();
+        width = workspace->BackgroundPictureWidth();
+        height = workspace->BackgroundPictureHeight();
+        return true;
+    }
+
+    bool WorkspaceHasBackgroundPicture() override {
+        auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));
+        return workspace != nullptr && workspace->BackgroundPictureExists();
+    }
+
+private:
+    std::unique_ptr<OutputWindowSections> output_;
+    std::unique_ptr<ModelDataSections> modelData_;
+    std::unique_ptr<OutputInternalPipes> internalPipes_;
+    PrinterMod::NetworkPicturePrinter pictures_;
+};
+
+// The print window behind the file dialogs' print commands.
+class ProgramPrintWindow final : public PrintWindowLink {
+public:
+    void LoadPrintWindow() override { PrinterMod::LoadPrinterForm(); }
+    void UnloadPrintWindow() override { PrinterMod::UnloadPrinterForm(); }
+    PrintWindowOptions& Options() override { return options_; }
+    void SetMainActivePrimaryWindow(PrimaryWindow window) override {
+        SHELL::OutputWindowMain().SetPrimaryWindowActive(static_cast<int16_t>(window));
+    }
+    void SetPrintPrimaryWindow(PrimaryWindow window) override {
+        PrinterMod::LoadPrinterForm().Options.PrimaryWindow = static_cast<int16_t>(window);
+    }
+    PictureWindowPrintSettings PictureWindowSettings(PrimaryWindow window) override {
+        const PrinterMod::WindowPrintSetup& s = PrinterMod::WindowSetup(static_cast<int16_t>(window));
+        PictureWindowPrintSettings p;
+        p.FitToPage = s.FitToPage;
+        p.HCenter = s.HCenter;
+        p.VCenter = s.VCenter;
+        p.AllBW = s.AllBW;
+        p.PrintBackgroundPicture = s.PrintBackgroundPicture;
+        p.PrintGrid = s.PrintGrid;
+        return p;
+    }
+    void SetExport(const std::string& fileName, int16_t sendTo) override {
+        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        form.Options.ExportFileName = fileName;
+        form.SendTo(sendTo);
+    }
+    void SetPdfProperties() override { PrinterMod::LoadPrinterForm().SetPDFProperties(); }
+    void PrintPrimaryWindow(bool showDialog) override {
+        PrinterMod::PrintJobOptions& o = PrinterMod::LoadPrinterForm().Options;
+        o.Preview = options_.Preview;
+        o.FitToPage = options_.FitToPage;
+        o.FitPages = options_.FitPages;
+        o.CenterHorizontal = options_.HCenter;
+        o.CenterVertical = options_.VCenter;
+        o.Monochrome = options_.Monochrome;
+        o.PrintSelectedObjects = options_.SelectedObjectsOnly;
+        o.PrintHiddenObjects = options_.HiddenObjects;
+        o.PrintBackgroundPicture = options_.BackgroundPicture;
+        o.PrintGrid = options_.Grid;
+        PrinterMod::PrintPrimaryWindow(showDialog);
+    }
+    platform::ui::Font PrinterFont() override {
+        platform::ui::Font font;
+        if (!IOFILES::PrinterFontName.empty()) font.name = IOFILES::PrinterFontName;
+        font.size = IOFILES::PrinterFontSize;
+        font.bold = IOFILES::PrinterFontBold != 0;
+        font.italic = IOFILES::PrinterFontItalic != 0;
+        return font;
+    }
+    void ApplyPrinterFont(const platform::ui::Font& font) override {
+        IOFILES::PrinterFontName = font.name;
+        IOFILES::PrinterFontSize = static_cast<float>(font.size);
+        IOFILES::PrinterFontBold = font.bold ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontItalic = font.italic ? int16_t{-1} : int16_t{0};
+        IOFILES::WritePrinterFont();
+    }
+
+private:
+    PrintWindowOptions options_;
+};
+
+// The compressor, fluid and quick graph windows' Print buttons.
+class ProgramGraphPrinter final : public platform::graph::GraphPrinter {
+public:
+    bool Print(const platform::canvas::DisplayList& picture) override { return PrinterMod::PrintGraphPicture(picture); }
+};
+
+}  // namespace
+
+bool PrintOutputWindow(const std::string& pdfFile) {
+    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    form.Options = PrinterMod::PrintJobOptions{};
+    form.Options.PrimaryWindow = PrinterMod::kOutput;
+    form.SendTo(pdfFile.empty() ? int16_t{0} : int16_t{1});
+    form.Options.ExportFileName = pdfFile;
+    form.SetPDFProperties();
+    std::error_code error;
+    if (!pdfFile.empty()) std::filesystem::remove(pdfFile, error);
+    const bool done = PrinterMod::PrintPrimaryWindow(false);
+    return done && (pdfFile.empty() || std::filesystem::exists(pdfFile, error));
+}
+
+void ConnectPrinting() {
+    static ProgramPrintSurroundings surroundings;
+    static ProgramPrintWindow printWindow;
+    static ProgramGraphPrinter graphPrinter;
+    Link<PrinterMod::PrintSurroundings>::set(&surroundings);
+    Link<PrintWindowLink>::set(&printWindow);
+    Link<platform::graph::GraphPrinter>::set(&graphPrinter);
+}
+
+}  // namespace StartUp

@@ -1,0 +1,144 @@
+// Printing as the program connects it: the Output window printed into a PDF without a dialog (the one route of
+// every output PDF), the file dialogs' PDF export through the print window, the graph windows' printer, and the
+// settings file's print set-ups held by the windows' own set-up.
+#include "app/PrintConnections.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/ModelRunShell.h"
+#include "app/Startup.h"
+#include "files/OutputControl.h"
+#include "files/settings/PrimarySettings.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/Link.h"
+#include "platform/graph/GraphControl.h"
+#include "platform/print/PrintSystem.h"
+#include "testsupport/TempFolder.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/output/OutputForm.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/PrinterMod.h"
+
+namespace StartUp {
+namespace printconnections_test {
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+class PrintConnectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectLayers();
+        OutputForm& output = ModelRunShell::Instance().Window();
+        output.ClearOutputFormCtrls(0);
+        if (output.TBS_OutputGeneral.findKey("General") < 0) output.TBS_OutputGeneral.Add(-1, "General", "General");
+        output.LST_GeneralOutput.Clear();
+        output.LST_GeneralOutput.AddItem("Total inflow 12.5 lbm/sec");
+        title_ = OutputControl.AnalysisTitle;
+        OutputControl.AnalysisTitle = "Compressor Station";
+    }
+    void TearDown() override {
+        OutputControl.AnalysisTitle = title_;
+        ModelRunShell::Instance().Window().ClearOutputFormCtrls(0);
+        PrinterMod::UnloadPrinterForm();
+        PrinterMod::ResetWindowSetups();
+    }
+    std::string text(const std::filesystem::path& pdf) { return commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null"); }
+
+    testsupport::TempFolder folder{"stravo-print-app"};
+    platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
+    std::string title_;
+};
+
+TEST_F(PrintConnectionsTest, TheOutputPdfIsThePrintedOutputWindow) {
+    const auto pdf = folder / "station.pdf";
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputPdf(pdf.string()));
+    const std::string printed = text(pdf);
+    EXPECT_NE(printed.find("Total inflow 12.5 lbm/sec"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Compressor Station"), std::string::npos);  // the page header's title
+    EXPECT_NE(printed.find("(1 of 1)"), std::string::npos);
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf.string() + "'").find("Compressor Station"), std::string::npos);
+    EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
+    // Printing goes to the printer's spool folder under the document's name.
+    ASSERT_TRUE(ModelRunShell::Instance().PrintOutput());
+    EXPECT_TRUE(std::filesystem::exists(folder / (PrinterMod::GetPrintDocumentName(PrinterMod::kOutput) + ".pdf")));
+}
+
+TEST_F(PrintConnectionsTest, TheFileDialogsExportPrintsTheOutputWindowIntoTheFile) {
+    const auto pdf = folder / "export.pdf";
+    DIALOG::ExportPrintToFile(pdf.string());
+    EXPECT_NE(text(pdf).find("Total inflow 12.5 lbm/sec"), std::string::npos);
+}
+
+TEST_F(PrintConnectionsTest, AGraphWindowsPrintButtonPrintsOnePage) {
+    platform::graph::GraphPrinter* printer = Link<platform::graph::GraphPrinter>::get();
+    ASSERT_NE(printer, nullptr);
+    platform::canvas::DisplayList picture;
+    picture.width = 7200;
+    picture.height = 4320;
+    ASSERT_TRUE(printer->Print(picture));
+    const std::string info = commandOutput("pdfinfo '" + (folder / "Graph.pdf").string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+}
+
+TEST_F(PrintConnectionsTest, TheSettingsFilesPrintSetUpsAreTheWindowsOwn) {
+    IOFILES::PrimaryWindowsTarget* windows = Link<IOFILES::PrimaryWindowsTarget>::get();
+    ASSERT_NE(windows, nullptr);
+    // A window never set up reads back with the margins that mark it so.
+    EXPECT_EQ(windows->PrintSettings(2).MarginTop, -1);
+    IOFILES::PrimaryPrintSettings stored;
+    stored.FitToPage = 3;
+    stored.MarginTop = 720;
+    stored.Orientation = 1;
+    windows->SetPrintSettings(1, stored);
+    const PrinterMod::WindowPrintSetup& setup = PrinterMod::WindowSetup(PrinterMod::kWorkspace);
+    EXPECT_EQ(setup.FitToPage, 3);
+    EXPECT_EQ(setup.MarginTop, 720);
+    EXPECT_EQ(setup.Orientation, 1);
+    EXPECT_EQ(windows->PrintSettings(1), stored);
+}
+
+TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeepTheDefaults) {
+    const std::string before = IOFILES::SettingsFilePath;
+    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Primary]\r\n0.NumToolbars= 0\r\n"
+                                                            "WS PRINT=True,False,2,True,False,100,200\r\n"
+                                                            "MD PRINT=abc,,300\r\n")
+                                    .string();
+    IOFILES::ReadToolbarAndPrintSettings();
+    const PrinterMod::WindowPrintSetup& ws = PrinterMod::WindowSetup(PrinterMod::kWorkspace);
+    EXPECT_TRUE(ws.AllBW);
+    EXPECT_FALSE(ws.PrintBWIcons);
+    EXPECT_EQ(ws.FitToPage, 2);
+    EXPECT_TRUE(ws.HCenter);
+    EXPECT_EQ(ws.MarginLeft, 100);
+    EXPECT_EQ(ws.MarginRight, 200);
+    EXPECT_EQ(ws.MarginTop, -1);  // missing: never set up, so the first print takes the printer's
+    const PrinterMod::WindowPrintSetup& md = PrinterMod::WindowSetup(PrinterMod::kModelData);
+    EXPECT_EQ(md.MarginLeft, -1);
+    EXPECT_EQ(md.MarginRight, -1);
+    EXPECT_EQ(md.MarginTop, 300);
+    ASSERT_TRUE(IOFILES::WriteToolbarAndPrintSettings());
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    EXPECT_NE(written.find("WS PRINT=True,False,2,True,False,100,200,-1,-1,0,0,False,False"), std::string::npos) << written;
+    EXPECT_NE(written.find("MD PRINT=-1,-1,300,-1,0,0"), std::string::npos) << written;
+    PrinterMod::ResetWindowSetups();
+    IOFILES::ReadToolbarAndPrintSettings();
+    EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
+    EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
+    IOFILES::SettingsFilePath = before;
+}
+
+}  // namespace printconnections_test
+}  // namespace StartUp

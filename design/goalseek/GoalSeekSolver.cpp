@@ -1,0 +1,333 @@
+// Goal seek's set-up for the solver, the goals' values in a solution, the checks and the reached values.
+#include "design/goalseek/GoalSeekSolver.h"
+
+#include "design/goalseek/GoalSeekParameters.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "solver/results/PipeOutputValues.h"
+#include "units/CUnitFamily.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace GoalSeek {
+
+namespace {
+
+constexpr float kUnsetKind0 = -0.1e30f;
+constexpr float kThresholdKind0 = -0.15e30f;
+constexpr float kUnsetKind3 = -0.9e30f;
+constexpr int kMassFlowFamily = 5;
+constexpr int kTemperatureFamily = 7;
+constexpr int kTemperatureDifferenceFamily = 26;
+
+bool isPressureFamily(int f) { return f == 6 || f == 11 || f == 12; }
+
+std::string baseUnit(int family) {
+    if (family < 0 || static_cast<size_t>(family) >= ::UnitFamilies.size()) return "";
+    return ::UnitFamilies[static_cast<size_t>(family)].BaseUnit;
+}
+
+// A value in the units text into solver units.
+float toSolver(float value, const std::string& units, bool differential = false) {
+    const int f = Units::FindUnitFamilyOfUnit(units);
+    if (f < 0) return value;
+    if (isPressureFamily(f)) return Units::ConvertPressure(value, units, baseUnit(f));
+    if (f == kTemperatureFamily) {
+        if (differential) return value * Units::GetUnitConversionFactor(kTemperatureDifferenceFamily, units, "deg. R");
+        return Units::ConvertTemperature(value, units, "deg. R");
+    }
+    return value * Units::GetUnitConversionFactor(f, units, baseUnit(f));
+}
+
+float fromSolver(float value, const std::string& units, bool differential = false) {
+    const int f = Units::FindUnitFamilyOfUnit(units);
+    if (f < 0) return value;
+    if (isPressureFamily(f)) return Units::ConvertPressure(value, baseUnit(f), units);
+    if (f == kTemperatureFamily) {
+        if (differential) return value * Units::GetUnitConversionFactor(kTemperatureDifferenceFamily, "deg. R", units);
+        return Units::ConvertTemperature(value, "deg. R", units);
+    }
+    return value * Units::GetUnitConversionFactor(f, baseUnit(f), units);
+}
+
+std::string typeName(int16_t type) { return COMPDATA::GetJunctionTypeName(type); }
+
+CJctCommon* junctionOf(int16_t index) { return JunctionAt(index); }
+
+double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
+    if (pipe < 1) return 0.0;
+    const int16_t code = Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location);
+    if (code <= 0) return 0.0;
+    std::vector<double> values;
+    const bool own = goal.SolveGoalInUserUnits;
+    SOLVMOD::GetPipeOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
+    const double v = values.size() > static_cast<size_t>(pipe) ? values[static_cast<size_t>(pipe)] : 0.0;
+    return v > kThresholdKind0 ? v : 0.0;
+}
+
+double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
+    if (jct < 1) return 0.0;
+    const int16_t code = Optimization::GetGoalOutputParameterCode(goal.ObjectType, goal.ParameterType, location);
+    if (code <= 0) return 0.0;  // the type's own result tables are not read here
+    std::vector<double> values;
+    const bool own = goal.SolveGoalInUserUnits;
+    SOLVMOD::GetJunctionOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", jct, own ? 1 : 0, -1, 0, 0);
+    const double v = values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : 0.0;
+    return v > kThresholdKind0 ? v : 0.0;
+}
+
+bool pipeClosed(int16_t p) {
+    if (p < 1 || p > NumPipes) return false;
+    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    return !pipe.PipeClosedBy.empty() || pipe.SpecialCondition() == 1;
+}
+
+}  // namespace
+
+bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
+    if (!goal.Apply) return true;
+    goal.SetObjectIndices();
+    bool ok = true;
+    const bool pipeGoal = goal.ObjectType == 0;
+    const bool groupGoal = goal.ObjectType == kGroupSumGoal || goal.ObjectType == kGroupMaxMinGoal;
+    auto missing = [&](const std::string& tag) {
+        text += "\n";
+        text += (pipeGoal ? "Pipe " : "Junction ") + tag + " is used as a goal, but doesn't exists in the current scenario. Cannot use goal.";
+        ok = false;
+    };
+    if (groupGoal) {
+        if (goal.ObjectIndex1 < 1) {
+            text += "\nGroup " + goal.Object1Tag + " is used as a goal, but it no longer exists. Cannot use goal.";
+            ok = false;
+        }
+    } else {
+        if (goal.ObjectIndex1 < 1) missing(goal.Object1Tag);
+        if (goal.Differential && goal.ObjectIndex2 < 1) missing(goal.Object2Tag);
+    }
+    goal.SolveGoalInUserUnits = false;
+    const bool defined = CommonStrings::IsStringDefined(goal.GoalValueUnits);
+    const int f = defined ? Units::FindUnitFamilyOfUnit(goal.GoalValueUnits) : -1;
+    if (!(goal.GoalValue > kThresholdKind0)) {
+        goal.GoalValueSolver = goal.GoalValue;
+    } else if (f < 0) {
+        goal.GoalValueSolver = goal.GoalValue;
+    } else if (f == kMassFlowFamily) {
+        goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits);
+    } else {
+        goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
+    }
+    goal.MaxMinObjIndex = 0;
+    if (!pipeGoal && !groupGoal) {
+        auto wrongType = [&](int16_t index, const std::string& tag) {
+            const CJctCommon* jct = junctionOf(index);
+            if (jct == nullptr || jct->JctType == goal.ObjectType) return;
+            text += "\nJunction " + tag + " is a " + typeName(jct->JctType) + " but the Goal Seek & Control Manager has it as a " +
+                    typeName(goal.ObjectType) + ".\nRedefine goal in Goal Seek & Control Manager.";
+            goal.Apply = false;
+            ok = false;
+        };
+        wrongType(goal.ObjectIndex1, goal.Object1Tag);
+        if (goal.Differential) wrongType(goal.ObjectIndex2, goal.Object2Tag);
+    }
+    return ok;
+}
+
+bool SetupVariableSolver(CvqkVariable& variable, std::string& text) {
+    if (!variable.Apply) return true;
+    variable.SetObjectIndices();
+    const CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    const std::string tag = std::to_string(variable.ObjectTag);
+    if (jct == nullptr) {
+        text += "\nJunction " + tag + " is used as a Goal Seek & Control variable, but doesn't exist in the current scenario.\n" +
+                "   Cannot use it as a Goal Seek & Control variable.";
+        variable.Apply = false;
+        return false;
+    }
+    if (jct->JctType == variable.ObjectType) return true;
+    text += "\nJunction " + tag + " is a " + typeName(jct->JctType) + " but the Goal Seek & Control Manager has it as a " +
+            typeName(variable.ObjectType) + ".\n   Redefine variable in Goal Seek & Control Manager.";
+    variable.Apply = false;
+    return false;
+}
+
+bool SetupSolver(CvqkManager& manager, std::string& text) {
+    text.clear();
+    bool ok = true;
+    for (int16_t i = 1; i <= manager.NumGoals(); ++i) ok = SetupGoalSolver(*manager.GoalObj(i), text) && ok;
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) ok = SetupVariableSolver(*manager.VariableObj(i), text) && ok;
+    const int16_t goals = manager.NumAppliedGoals(-1);
+    const int16_t unique = manager.NumAppliedUniqueVariables(-1);
+    manager.StoreAppliedCounts(goals, manager.NumAppliedVariables(-1), unique);
+    if (goals != unique) {
+        text += "\nThe number of applied goals (" + std::to_string(goals) + ") and the number applied, unlinked variables (" +
+                std::to_string(unique) + ") do not match. This may not yield a valid, unique result.";
+        manager.SetObjectIndices();
+        return false;
+    }
+    manager.SetObjectIndices();
+    return ok;
+}
+
+// The inputs goal seek varies in this version: a tank's surface pressure and an assigned pressure, both a
+// boundary pressure of the solve.
+bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units) {
+    const CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    solverValue = 0.0;
+    units.clear();
+    if (jct == nullptr || variable.ParameterType != 0) return false;
+    CJctType* type = jct->SpecificJunctionType();
+    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
+        solverValue = tank->SurfacePressureSolver;
+        units = tank->SurfacePressureUnits;
+    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
+        solverValue = pressure->PressureSolver;
+        units = pressure->PressureUnits;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool WriteVariableInput(const CvqkVariable& variable, double v) {
+    CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    if (jct == nullptr || variable.ParameterType != 0) return false;
+    CJctType* type = jct->SpecificJunctionType();
+    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
+        tank->SurfacePressureSolver = static_cast<float>(v);
+    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
+        pressure->PressureSolver = static_cast<float>(v);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SetupBoundsSolver(CvqkManager& manager) {
+    manager.SetObjectIndices();
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        CvqkVariable& v = *manager.VariableObj(i);
+        if (!v.Apply) continue;
+        v.BoundLowerSolver = v.BoundLower;
+        v.BoundUpperSolver = v.BoundUpper;
+        if (junctionOf(v.ObjectIndex) == nullptr) continue;
+        const bool lowerSet = v.BoundLower > kUnsetKind0, upperSet = v.BoundUpper > kUnsetKind0;
+        if (!lowerSet && !upperSet) continue;
+        double ignored = 0.0;
+        std::string units;
+        if (!ReadVariableInput(v, ignored, units) || !CommonStrings::IsStringDefined(units)) continue;
+        if (Units::FindUnitFamilyOfUnit(units) < 0) {
+            v.BoundLowerSolver = v.BoundUpperSolver = kUnsetKind3;
+            continue;
+        }
+        v.BoundLowerSolver = lowerSet ? toSolver(v.BoundLower, units) : kUnsetKind3;
+        v.BoundUpperSolver = upperSet ? toSolver(v.BoundUpper, units) : kUnsetKind3;
+    }
+}
+
+float GetCurrentSolverValue(CvqkGoal& goal) {
+    double value = 0.0;
+    if (goal.ObjectType == 0) {
+        if (goal.ObjectIndex1 < 1) return 0.0f;
+        value = readPipe(goal, goal.ObjectIndex1, goal.Object1Location);
+        if (goal.Differential && goal.ObjectIndex2 > 0) value -= readPipe(goal, goal.ObjectIndex2, goal.Object2Location);
+    } else if (goal.ObjectType > 0) {
+        if (goal.ObjectIndex1 < 1) return 0.0f;
+        value = readJunction(goal, goal.ObjectIndex1, goal.Object1Location);
+        if (goal.Differential && goal.ObjectIndex2 > 0) value -= readJunction(goal, goal.ObjectIndex2, goal.Object2Location);
+    }
+    return static_cast<float>(value);
+}
+
+void InitializeGoals(CvqkManager& manager) {
+    for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
+        CvqkGoal& goal = *manager.GoalObj(i);
+        if (goal.Apply) goal.InitialValue = GetCurrentSolverValue(goal);
+    }
+}
+
+void UpdateFinalValues(CvqkManager& manager) {
+    for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
+        CvqkGoal& goal = *manager.GoalObj(i);
+        if (!goal.Apply) continue;
+        goal.GoalActualSolver = GetCurrentSolverValue(goal);
+        const bool defined = CommonStrings::IsStringDefined(goal.GoalValueUnits);
+        goal.GoalActualUser = defined && !goal.SolveGoalInUserUnits
+                                  ? fromSolver(goal.GoalActualSolver, goal.GoalValueUnits, goal.Differential)
+                                  : goal.GoalActualSolver;
+    }
+}
+
+bool CheckGoalResult(const CvqkGoal& goal, std::string& message) {
+    message.clear();
+    const double a = goal.GoalActualUser, g = goal.GoalValue;
+    bool met = false;
+    if (std::fabs(g) > 0.1) {
+        met = (a > 0) == (g > 0) && 0.995 * std::fabs(g) <= std::fabs(a) && std::fabs(a) <= std::fabs(g) / 0.995;
+    } else if (g != 0.0) {
+        met = std::fabs((a - g) / g) <= 0.001;
+    } else {
+        met = std::fabs(a) <= 0.01;
+    }
+    if (met) return true;
+    char goalText[64], reached[64];
+    std::snprintf(goalText, sizeof goalText, "%g", g);
+    std::snprintf(reached, sizeof reached, "%.6g", a);
+    message = "VQK Goal may not be valid. User goal = " + std::string(goalText) + " " + goal.GoalValueUnits +
+              ". Final goal result = " + reached + " " + goal.GoalValueUnits + ".";
+    return false;
+}
+
+bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text) {
+    text.clear();
+    bool ok = true;
+    for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
+        const CvqkGoal& goal = *manager.GoalObj(i);
+        if (!goal.Apply || goal.ObjectType != 0) continue;
+        auto checkPipe = [&](int16_t p, const std::string& tag) {
+            if (p < 1 || !pipeClosed(p)) return;
+            const int16_t k = goal.ParameterType;
+            const std::string name = Optimization::GetGoalParameterName(0, k);
+            std::string reason;
+            if (k == 0 || k == 1 || k == 2 || k == 9 || k == 10) reason = "has a goal for " + name + " but it is closed and has no flow.";
+            else if (k == 13 || k == 14 || k == 15 || k == 17 || k == 18) reason = "has a goal for " + name + " but is closed and has no flow.";
+            if (reason.empty()) return;
+            text += "Pipe " + tag + " " + reason + " Cannot use as a goal.";
+            ok = false;
+        };
+        checkPipe(goal.ObjectIndex1, goal.Object1Tag);
+        if (goal.Differential) checkPipe(goal.ObjectIndex2, goal.Object2Tag);
+    }
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        const CvqkVariable& v = *manager.VariableObj(i);
+        if (!v.Apply || v.ObjectIndex < 1) continue;
+        const CJctCommon* jct = junctionOf(v.ObjectIndex);
+        if (jct == nullptr) continue;
+        std::string reason;
+        double value = 0.0;
+        std::string units;
+        const bool known = ReadVariableInput(v, value, units);
+        if (jct->JctType == 3 && (v.ParameterType == 0 || v.ParameterType == 2) && jct->SpecialCondition() != 0) {
+            reason = "has a special condition and thus does not maintain flow.";
+        } else if (!known) {
+            // Inputs this program cannot yet hand to the solver: refused rather than varied without effect.
+            reason = "has an input that goal seek cannot vary in this version.";
+        }
+        if (reason.empty()) continue;
+        text += typeName(jct->JctType) + " junction " + std::to_string(v.ObjectTag) + " " + reason + " Cannot use as a VQK variable.\n";
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace GoalSeek

@@ -1,0 +1,30 @@
+// Goal seek for the solver: goals and variables turned into solver terms before a run, the value each goal
+// reaches after a solve, the checks of goals and variables against the model, and the reached values after it.
+#pragma once
+
+#include "design/goalseek/CvqkManager.h"
+
+#include <string>
+
+namespace GoalSeek {
+
+// Every goal and variable prepared, their problems appended to the text (cleared first); true when none.
+bool SetupSolver(CvqkManager& manager, std::string& text);
+bool SetupGoalSolver(CvqkGoal& goal, std::string& text);
+bool SetupVariableSolver(CvqkVariable& variable, std::string& text);
+// The applied variables' bounds in solver units.
+void SetupBoundsSolver(CvqkManager& manager);
+// The goal's value in the last solution (solver units, or the goal's own units when compared so); 0 when none.
+float GetCurrentSolverValue(CvqkGoal& goal);
+void InitializeGoals(CvqkManager& manager);
+void UpdateFinalValues(CvqkManager& manager);
+// True when the value reached meets the goal; otherwise the message says what was reached.
+bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
+// Goals whose objects cannot give them and variables that their junction cannot vary; true when none.
+bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text);
+// The variable's input on its junction in solver units, and its units text ("" when the junction has none).
+bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units);
+// Writes a value in solver units into the variable's input; false when the junction or input takes none.
+bool WriteVariableInput(const CvqkVariable& variable, double solverValue);
+
+}  // namespace GoalSeek

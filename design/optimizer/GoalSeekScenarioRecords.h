@@ -1,0 +1,29 @@
+// The goal seek model's side of the scenarios: which variables and goals each scenario switches on.
+#pragma once
+
+#include "files/ScenarioLinks.h"
+
+namespace GoalSeek {
+
+// Works on the model's goal seek manager; without one, nothing is applied and no ID is recorded.
+class ModelScenarioGoalSeekRecords : public ScenarioGoalSeekRecords {
+public:
+    std::vector<int32_t> AppliedVariableIDs() const override;
+    std::vector<int32_t> AppliedGoalIDs() const override;
+    void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override;
+    void SetObjectIndices() override;
+};
+
+// The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its junction's
+// input value in solver units (as the last run left it); a restored applied variable gives that value back to its
+// junction. A goal's entry is its ID, its target value and the group member that held its maximum or minimum; a
+// restored applied goal takes that member back.
+class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
+public:
+    std::vector<std::string> VariableEntries() const override;
+    std::vector<std::string> GoalEntries() const override;
+    void UnarchiveVariable(const std::string& entry) override;
+    void UnarchiveGoal(const std::string& entry) override;
+};
+
+}  // namespace GoalSeek

@@ -1,0 +1,32 @@
+// Goal seek and control as the run driver steps it: the goal seek model set up and checked, the engine started
+// in goal seek mode, and each trial's variables written and its goals scored.
+#pragma once
+
+#include "solver/run/RunServices.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+class GoalSeekTrials : public SOLVMOD::RunTrials {
+public:
+    static GoalSeekTrials& Instance();
+
+    std::vector<std::string> SetupSolver() override;
+    std::vector<std::string> CheckVariablesAndGoals() override;
+    void ResetBestObjective() override;
+    void InitializeGoals() override;
+    int16_t StepContinuousOptimizer() override;
+    void ApplyDesignVariables() override;
+    int32_t EvaluateTrial(bool firstCall, int16_t failureCode) override;
+    void UpdateFinalValues() override;
+
+private:
+    bool started_ = false;
+    int32_t igoto_ = 0;
+    bool gradientMode_ = false;
+};
+
+}  // namespace Optimization

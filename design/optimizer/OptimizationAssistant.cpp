@@ -1,0 +1,61 @@
+// The Optimization Assistant's listings on the model.
+#include "design/optimizer/OptimizationAssistant.h"
+
+#include <algorithm>
+
+#include "design/optimizer/CostDataChecks.h"
+#include "design/optimizer/PipeLinkChecks.h"
+#include "design/optimizer/RangeSetCosts.h"
+#include "design/optimizer/StartingValueChecks.h"
+#include "design/optimizer/UniquePipeCollection.h"
+#include "files/SettingsRecords.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace Optimization {
+
+template <class Check>
+std::vector<std::string> ModelOptimizationListings::added(Check check) {
+    const size_t before = listing_.Lines.size();
+    check();
+    return {listing_.Lines.begin() + static_cast<std::ptrdiff_t>(before), listing_.Lines.end()};
+}
+
+void ModelOptimizationListings::Prepare() {
+    SOLVMOD::CollectUniquePipes();
+    PrepareUniquePipeCosts();
+    pipeOrder_.clear();
+    jctOrder_.clear();
+    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) pipeOrder_.push_back(j);
+    std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(), [](int16_t a, int16_t b) {
+        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+    });
+    for (int16_t i = 1; i <= NumJcts; ++i)
+        if (JunctionAt(i) != nullptr) jctOrder_.push_back(i);
+    std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
+                     [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
+    listing_ = SOLVMOD::InfoListing{};
+}
+
+std::vector<std::string> ModelOptimizationListings::PipeCostProblems() {
+    return added([this] { CheckPipeCostData(pipeOrder_, false, listing_); });
+}
+
+std::vector<std::string> ModelOptimizationListings::JunctionCostProblems() {
+    return added([this] { CheckJunctionCostData(jctOrder_, false, listing_); });
+}
+
+std::vector<std::string> ModelOptimizationListings::PipeLinkProblems() {
+    return added([this] { CheckPipeLinks(pipeOrder_, jctOrder_, false, false, listing_); });
+}
+
+std::vector<std::string> ModelOptimizationListings::LinkedPipeStartProblems() {
+    return added([this] { CheckLinkedPipeStart(pipeOrder_, jctOrder_, false, listing_); });
+}
+
+void ShowOptimizationAssistant() {
+    ModelOptimizationListings listings;
+    SOLVMOD::CheckOptimizationSetup(OptimizationControl.Level, OptimizationControl.NumObjectiveCostTypes, &listings);
+}
+
+}  // namespace Optimization

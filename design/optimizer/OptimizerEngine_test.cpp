@@ -1,0 +1,380 @@
+#include "design/optimizer/OptimizerEngine.h"
+
+#include "design/cost/ModelCosts.h"
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CConstraintSet.h"
+#include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "files/SettingsRecords.h"
+#include "files/settings/OptionSections.h"
+#include "model/valves/CJctControlValve.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace optimizerenginetest {
+
+using namespace Optimization;
+
+class EngineTest : public SOLVMOD::AirModelTest {
+protected:
+    EngineTest() {
+        ModelPathName = (folder / "tiny.svx").string();
+        InitializeConstraintManagers();
+        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+        OptimizationControl.Level = 4;
+        OptimizationControl.Method = 1;
+        OptimizationControl.ObjectiveCategory = 11;
+        OptimizationControl.NumObjectiveCostTypes = 1;
+        OptimizationControl.ObjectiveCostTypes[1] = 11;
+        CostSettings.MaxInitialCost = -1.0f;
+        ClearOptimizerArrays();
+    }
+    ~EngineTest() override {
+        ClearOptimizerArrays();
+        OptimizationControl = savedControl_;
+        CostSettings = savedCost_;
+        PipeSizeRanges.clear();
+        ClearOptimizationSets();
+    }
+
+    // A round range set of the listed inner diameters (feet); continuous or discrete.
+    void roundSet(const std::string& name, std::vector<float> diameters, bool continuous) {
+        PipeSizeRangeSet set;
+        set.RangeName = name;
+        set.IsContinuous = continuous ? 1 : 0;
+        for (float d : diameters) set.Sizes.push_back({"s", "", d, 0, 0, 0});
+        PipeSizeRanges.push_back(set);
+    }
+    // Tanks J1..J(n+1) in a row joined by optimized pipes 1..n of D feet on the set.
+    void optimizedPipes(int n, double D, const std::string& set) {
+        for (int j = 1; j <= n + 1; ++j) airTank(static_cast<int16_t>(j), 100.0f);
+        for (int p = 1; p <= n; ++p) {
+            CPipe& pipe = frictionPipe(static_cast<int16_t>(p), static_cast<int16_t>(p), static_cast<int16_t>(p + 1), D, 100.0, 0.02f);
+            pipe.OptimizeFlag = 5;
+            pipe.PipeSizeRangeName = set;
+        }
+    }
+    void setGradient(int16_t k, double value) { OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
+
+    testsupport::TempFolder folder;
+    ControlRecordObjective objective;
+    Link<OptimizationObjective>::Scoped objectiveLink{&objective};
+
+private:
+    OptimizationControlRecord savedControl_ = OptimizationControl;
+    CostSettingsRecord savedCost_ = CostSettings;
+};
+
+TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
+    struct Case {
+        const char* name;
+        std::vector<float> listed;  // empty: a continuous set
+        double from, to;
+        double increase, decrease;  // percent, 0 no limit
+        double expected;
+    };
+    const Case cases[] = {
+        {"neither listed", {0.3f, 0.6f, 0.9f}, 0.5, 0.7, 10, 0, 0.55},
+        {"only the old listed", {0.5f, 0.9f}, 0.5, 0.7, 10, 0, 0.55},
+        {"only the new listed", {0.4f, 0.6f, 0.7f}, 0.5, 0.7, 10, 0, 0.6},
+        {"both listed", {0.5f, 0.7f}, 0.5, 0.7, 10, 0, 0.7},
+        {"within the limit", {0.3f, 0.9f}, 0.5, 0.54, 10, 0, 0.54},
+        {"continuous set", {}, 0.5, 0.7, 10, 0, 0.55},
+        {"down, neither listed", {0.3f, 0.9f}, 0.7, 0.5, 0, 10, 0.63},
+        {"down, only the old listed", {0.3f, 0.7f}, 0.7, 0.5, 0, 10, 0.63},
+        {"no decrease limit", {0.3f, 0.9f}, 0.7, 0.5, 10, 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        PipeSizeRanges.clear();
+        if (c.listed.empty()) roundSet("R", {0.1f, 2.0f}, true);
+        else roundSet("R", c.listed, false);
+        optimizedPipes(1, c.from, "R");
+        setGradient(22, c.increase);
+        setGradient(23, c.decrease);
+        InitOptimizer();
+        OptimizerEngineState& e = Engine();
+        ASSERT_EQ(e.NumDesignVariables, 1);
+        const std::vector<double> before = e.DesignVariableValue;
+        e.DesignVariableValue[1] = c.to;
+        LimitDesignVariableChange(before);
+        EXPECT_NEAR(e.DesignVariableValue[1], c.expected, 1e-6);
+        CloseOptimizerOutput();
+    }
+}
+
+TEST_F(EngineTest, ListedValuesMatchWithinOneInTenThousand) {
+    roundSet("R", {0.5f, 1.0f}, false);
+    optimizedPipes(1, 0.5, "R");
+    OptimizationControl.Level = 5;
+    OptimizationControl.Method = 4;
+    InitOptimizer();
+    Engine().ContinuousObjective = 1.0;  // past the continuous phase
+    for (auto [value, listed] : {std::pair{0.5 * 1.00005, true}, std::pair{0.5 * 1.0002, false}, std::pair{1.0, true}}) {
+        Engine().DesignVariableValue[1] = value;
+        EXPECT_EQ(AreSizesDiscrete(0), listed) << value;
+        EXPECT_EQ(ClassifyDiscreteValue(1, value).onList, listed) << value;
+    }
+    const DiscreteClass between = ClassifyDiscreteValue(1, 0.7);
+    EXPECT_FALSE(between.onList);
+    EXPECT_FLOAT_EQ(static_cast<float>(between.nextBelow), 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(between.nextAbove), 1.0f);
+    CloseOptimizerOutput();
+}
+
+TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
+    // A duct set of one width (0.5 ft) and two heights: the width is written, the height is the one variable.
+    PipeSizeRangeSet ducts;
+    ducts.RangeName = "D";
+    ducts.IsContinuous = 1;
+    ducts.Geometry = kRectangularDuctGeometry;
+    ducts.Sizes.push_back({"a", "", 0, 0, 0.5f, 0.4f});
+    ducts.Sizes.push_back({"b", "", 0, 0, 0.5f, 0.8f});
+    ducts.UniqueWidths.push_back({"a", "", 0, 0, 0.5f, 0.4f});
+    ducts.UniqueHeights.push_back({"a", "", 0, 0, 0.5f, 0.4f});
+    ducts.UniqueHeights.push_back({"b", "", 0, 0, 0.5f, 0.8f});
+    PipeSizeRanges.push_back(ducts);
+    roundSet("R", {0.1f, 1.0f}, true);
+    optimizedPipes(4, 0.3, "R");
+    CPipe& duct = Pipes[1];
+    duct.PipeSizeRangeName = "D";
+    duct.Geometry(kRectangularDuctGeometry);
+    duct.DuctWidthFeetSet(0.3, 1);
+    duct.DuctHeightFeetSet(0.6, 1);
+    // Pipes 3 and 4 follow pipe 2, the link basis.
+    Pipes[2].LinkData = -1;
+    Pipes[3].LinkData = 2;
+    Pipes[4].LinkData = 2;
+    InitOptimizer();
+    OptimizerEngineState& e = Engine();
+    ASSERT_EQ(e.NumDesignVariables, 2);
+    EXPECT_EQ(e.DesignVariablePipe[1], -1);
+    EXPECT_EQ(e.DesignVariablePipe[2], 2);
+    EXPECT_EQ(duct.DesignVariableNum, 0);
+    EXPECT_EQ(duct.DesignVariableNum2, 1);
+    EXPECT_FALSE(duct.RectWidthOptimized);
+    EXPECT_TRUE(duct.RectHeightOptimized);
+    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctWidthFeet(1)), 0.5f);
+    EXPECT_DOUBLE_EQ(e.DesignVariableLowerBound[1], 0.4f);
+    EXPECT_DOUBLE_EQ(e.DesignVariableUpperBound[1], 0.8f);
+    EXPECT_EQ(Pipes[3].DesignVariableNum, 0);
+    e.DesignVariableValue[1] = 0.7;
+    e.DesignVariableValue[2] = 0.45;
+    ApplyDesignVariables();
+    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(1)), 0.7f);
+    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
+    CloseOptimizerOutput();
+}
+
+TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
+    struct Case {
+        double measured, limit;
+        bool minimum;
+        double g;
+        int16_t status;
+    };
+    // Default tolerances: active -0.03, violated 0.003 less the pad of 0.001.
+    const Case cases[] = {
+        {25.0, 20.0, false, 0.25, 2},    // maximum velocity 20 against 25
+        {19.9, 20.0, false, -0.005, 1},  // just below: active
+        {-4.0, -5.0, true, -0.2, 0},     // a negative minimum limit
+        {0.3, 0.0, false, 0.3, 2},       // a zero limit takes the plain difference
+        {50.0, 100.0, true, 0.5, 2},
+    };
+    for (const Case& c : cases) {
+        const double g = ConstraintG(c.measured, c.limit, c.minimum);
+        EXPECT_NEAR(g, c.g, 1e-12) << c.measured << " / " << c.limit;
+        EXPECT_EQ(ConstraintStatus(g, true), c.status) << c.measured << " / " << c.limit;
+    }
+    // A control valve without an open percentage counts as fully open.
+    int16_t status = 0;
+    EXPECT_NEAR(CalcConstraintValue(103, 1, 90.0, "Percent", false, status, true), 100.0, 1e-4);
+}
+
+TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
+    roundSet("R", {0.1f, 1.0f}, true);
+    optimizedPipes(1, 0.3, "R");
+    InitOptimizer();
+    OptimizerEngineState& e = Engine();
+    EXPECT_NEAR(GetViolatedConstraintTolerance(true), 0.002, 1e-7);
+    e.NumConstraints = 1;
+    e.ConstraintValue.assign(2, 0.0);
+    float largest = 0.0f;
+    e.ConstraintValue[1] = 0.00203;
+    EXPECT_TRUE(IsDesignInfeasible(largest, true));
+    EXPECT_FLOAT_EQ(largest, 0.00203f);
+    e.ConstraintValue[1] = 0.00201;
+    EXPECT_FALSE(IsDesignInfeasible(largest, true));
+    e.NumConstraints = 0;
+    EXPECT_FALSE(IsDesignInfeasible(largest, true));
+    EXPECT_EQ(largest, 0.0f);
+    CloseOptimizerOutput();
+}
+
+TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
+    roundSet("R", {0.1f, 1.0f}, true);
+    optimizedPipes(2, 0.3, "R");
+    const int16_t pipeSet = PipeConstraintMgr.CreateConstraintSet("V");
+    PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
+    Pipes[1].ConstraintNames = {"V"};
+    Pipes[2].ConstraintNames = {"V"};
+    Pipes[2].PipeClosedBy = "Pipe";
+    // A closed control valve keeps no constraint either: its Cv would be unset and every design infeasible.
+    auto& valve = as<CJctControlValve>(add(9, 10));
+    const int16_t valveSet = ControlValveConstraintMgr.CreateConstraintSet("Cv");
+    ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
+    valve.AddConstraintName("Cv");
+    Junctions.back()->JctClosedBy = "Valve";
+    for (float maxCost : {-1.0f, 0.0f}) {
+        CostSettings.MaxInitialCost = maxCost;
+        InitOptimizer();
+        const OptimizerEngineState& e = Engine();
+        ASSERT_EQ(e.NumConstraints, maxCost < 0 ? 1 : 2);
+        EXPECT_EQ(e.Constraints[1].ConstraintObjectIndex, 1);
+        EXPECT_EQ(e.Constraints[1].ConstraintCode, 1);
+        if (maxCost >= 0) {
+            EXPECT_EQ(e.Constraints[2].ConstraintCode, kInitialCostConstraint);
+        }
+        CloseOptimizerOutput();
+    }
+    Junctions.back()->JctClosedBy.clear();
+    InitOptimizer();
+    EXPECT_EQ(Engine().NumConstraints, 3);
+    EXPECT_EQ(Engine().Constraints[2].ConstraintObjectKind, 9);
+    CloseOptimizerOutput();
+}
+
+TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");  // flow volume pi / 4 x 100 = 78.54 ft3
+    const double volume = 3.14159265 / 4.0 * 100.0;
+    struct Case {
+        double desired;
+        int16_t minMax;
+        double scale;
+    };
+    for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
+        setGradient(17, c.desired);
+        OptimizationControl.MinMaxFlag = c.minMax;
+        InitOptimizer();
+        OptimizerEngineState& e = Engine();
+        SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
+        e.SolveFailureCode = 0;
+        EvaluateObjective(true);
+        EXPECT_NEAR(e.ObjectiveScale, c.scale, 1e-3 * c.scale);
+        EXPECT_NEAR(e.Objective, (c.minMax == 1 ? -volume : volume) / c.scale, 1e-4 * volume);
+        EXPECT_NEAR(e.BestContinuousObjective, volume, 1e-4 * volume);  // unsigned, unscaled
+        // A failed solve is the worst design for a library that minimises: +1e30 also when maximising.
+        e.SolveFailureCode = 4;
+        EvaluateObjective(false);
+        EXPECT_EQ(e.Objective, kWorstObjective);
+        CloseOptimizerOutput();
+    }
+}
+
+TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");
+    InitOptimizer();
+    OptimizerEngineState& e = Engine();
+    const double entered = e.RPRM[3];
+    EXPECT_DOUBLE_EQ(entered, 0.0001);
+    e.SolveFailureCode = -5;
+    EvaluateObjective(true);
+    ScaleObjectiveConvergence();
+    EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
+    e.SolveFailureCode = 0;
+    EvaluateObjective(true);
+    ScaleObjectiveConvergence();
+    EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
+    CloseOptimizerOutput();
+}
+
+TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");
+    struct Case {
+        int16_t level, method;
+        double branchAndBoundLimit;
+        int16_t during;
+        int32_t libraryMethod;
+    };
+    const Case cases[] = {{5, 2, 0, 4, 4}, {5, 2, 10, 2, 2}, {4, 7, 10, 1, 1}, {4, 3, 10, 3, 3}};
+    for (const Case& c : cases) {
+        OptimizationControl.Level = c.level;
+        OptimizationControl.Method = c.method;
+        setGradient(13, c.branchAndBoundLimit);
+        InitOptimizer();
+        EXPECT_EQ(OptimizationControl.Method, c.during) << c.method;
+        EXPECT_EQ(Engine().LibraryMethod, c.libraryMethod) << c.method;
+        CloseOptimizerOutput();  // also the way out of a cancelled run
+        EXPECT_EQ(OptimizationControl.Method, c.method);
+    }
+}
+
+TEST_F(EngineTest, CentralDifferencesQuarterAndHalveTheSteps) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");
+    for (double gradientMethod : {0.0, -1.0}) {
+        setGradient(20, gradientMethod);
+        InitOptimizer();
+        const bool central = gradientMethod < 0;
+        EXPECT_DOUBLE_EQ(Engine().RPRM[9], central ? 0.001 / 4 : 0.001);
+        EXPECT_DOUBLE_EQ(Engine().RPRM[10], central ? 0.0001 / 2 : 0.0001);
+        EXPECT_EQ(Engine().IPRM[1], central ? -1 : 0);
+        CloseOptimizerOutput();
+    }
+}
+
+TEST_F(EngineTest, PrintLevelDecidesWhetherTheLibraryOutputStays) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");
+    for (double level : {0.0, 1.0}) {
+        setGradient(18, level);
+        InitOptimizer();
+        EXPECT_TRUE(std::filesystem::exists(folder / "opt_qzk.txt"));
+        CloseOptimizerOutput();
+        EXPECT_EQ(std::filesystem::exists(folder / "opt_qzk.txt"), level > 0) << level;
+    }
+}
+
+TEST_F(EngineTest, LibraryErrorCodesBecomeRunStatusesAndIterationsAreCounted) {
+    struct Case {
+        int32_t error, mark;
+        int16_t status;
+        int32_t count;
+        bool flag;
+    };
+    const Case cases[] = {{0, -1, 0, 0, false}, {0, 3, 0, 1, true}, {2, -1, -102, 0, false},
+                          {1, -1, -101, 0, false}, {4, -1, -104, 0, false}, {5, -1, 0, 0, false}};
+    for (const Case& c : cases) {
+        OptimizerEngineState& e = Engine();
+        e.IterationDesignCount = 0;
+        e.IPRM[18] = c.error;
+        e.IPRM[19] = c.mark;
+        EXPECT_EQ(IterationBookkeeping(), c.status) << c.error;
+        EXPECT_EQ(e.IterationDesignCount, c.count);
+        EXPECT_EQ(e.DiscreteDesignFlag, c.flag);
+    }
+}
+
+TEST_F(EngineTest, NoOptimizedPipesEndsTheStartBeforeTheLibrary) {
+    roundSet("R", {0.1f, 2.0f}, true);
+    optimizedPipes(1, 1.0, "R");
+    Pipes[1].OptimizeFlag = 3;
+    InitOptimizer();
+    EXPECT_EQ(GetNumDesignVariables(), 0);
+    EXPECT_EQ(Engine().NRWK, 100000);  // no library sizes asked
+    int32_t igoto = 0;
+    bool gradientMode = false;
+    EXPECT_EQ(StepContinuousOptimizer(igoto, gradientMode), 0);
+    EXPECT_EQ(igoto, 0);
+    CloseOptimizerOutput();
+}
+
+}  // namespace optimizerenginetest

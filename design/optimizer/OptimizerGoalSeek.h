@@ -1,0 +1,14 @@
+// The optimizer engine's part of a goal seek run (the engine state is that of OptimizerEngine.h).
+#pragma once
+
+#include <cstdint>
+
+namespace Optimization {
+
+void ApplyGoalSeekVariables();
+void EvaluateGoalSeekObjective(bool first);
+// The squared error of one goal (goal and value in solver units) by the weighting choice: 0 relative to a goal
+// above 1 in size, 1 absolute, 2 weighted; any other choice adds nothing.
+double GoalError(double goal, double value, double weight, int16_t weighting);
+
+}  // namespace Optimization

@@ -1,0 +1,249 @@
+// The sizing optimizer's steps for the run driver.
+#include "design/optimizer/OptimizerRun.h"
+
+#include "design/optimizer/CostDataChecks.h"
+#include "design/optimizer/RangeSetCosts.h"
+
+#include "design/cost/ModelCosts.h"
+#include "design/optimizer/ObjectiveOutput.h"
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizerEngineSettings.h"
+#include "design/optimizer/PipeLinkChecks.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "design/optimizer/StartingValueChecks.h"
+#include "design/optimizer/UniquePipeCollection.h"
+#include "foundation/CommonFiles.h"
+#include "foundation/NumberFormat.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/InfoWindow.h"
+#include "solver/run/OptimizationTrace.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/SetupNetwork.h"
+#include "units/UnitsConversion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace Optimization {
+
+namespace {
+
+constexpr int16_t kDiscreteLibraryError = -201;
+
+template <class Item>
+std::vector<int16_t> orderByNumber(int16_t count, Item item) {
+    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(count, 0)));
+    std::iota(order.begin(), order.end(), int16_t{1});
+    std::stable_sort(order.begin(), order.end(), [&](int16_t a, int16_t b) { return item(a) < item(b); });
+    return order;
+}
+
+}  // namespace
+
+void PrepareTrialPipeData() {
+    SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    auto& losses = SOLVMOD::JunctionLosses().Pipes;
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        const auto at = static_cast<size_t>(p);
+        if (at < flow.Pipes.size()) {
+            auto& s = flow.Pipes[at];
+            s.IDFeet = pipe.IDFeet(DiameterBasis::SolverReduced);
+            s.Area = pipe.Area(DiameterBasis::SolverReduced);
+            s.Perimeter = pipe.Perimeter(DiameterBasis::SolverReduced);
+            s.Perimeter1 = pipe.Perimeter(DiameterBasis::Solver);
+        }
+        if (at < net.Pipes.size()) net.Pipe(p).Area = pipe.Area(DiameterBasis::SolverReduced);
+        if (at < losses.size()) losses[at].Area1 = pipe.Area(DiameterBasis::Solver);
+    }
+}
+
+ModelOptimizer& ModelOptimizer::Instance() {
+    static ModelOptimizer instance;
+    return instance;
+}
+
+std::vector<int16_t> ModelOptimizer::pipeOrder() const {
+    return orderByNumber(NumPipes, [](int16_t p) { return Pipes[static_cast<size_t>(p)].Number(); });
+}
+
+std::vector<int16_t> ModelOptimizer::junctionOrder() const {
+    return orderByNumber(NumJcts, [](int16_t j) {
+        const CJctCommon* jct = JunctionAt(j);
+        return jct ? jct->Number() : int16_t{0};
+    });
+}
+
+// Before a run the checks ask about what they find (OK or Cancel), as the run driver expects.
+int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(); }
+void ModelOptimizer::PrepareUniquePipeCosts() {
+    SOLVMOD::CollectUniquePipes();
+    Optimization::PrepareUniquePipeCosts();
+}
+
+int16_t ModelOptimizer::CheckPipeCostData() {
+    SOLVMOD::InfoListing listing;
+    return Optimization::CheckPipeCostData(pipeOrder(), true, listing);
+}
+
+int16_t ModelOptimizer::CheckJunctionCostData() {
+    SOLVMOD::InfoListing listing;
+    return Optimization::CheckJunctionCostData(junctionOrder(), true, listing);
+}
+
+int16_t ModelOptimizer::CheckPipeLinks() {
+    SOLVMOD::InfoListing listing;
+    return Optimization::CheckPipeLinks(pipeOrder(), junctionOrder(), false, true, listing);
+}
+
+void ModelOptimizer::CheckLinkedPipeStart() {
+    SOLVMOD::InfoListing listing;
+    Optimization::CheckLinkedPipeStart(pipeOrder(), junctionOrder(), true, listing);
+}
+
+void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
+
+int32_t ModelOptimizer::InitOptimizer() {
+    GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
+    firstStep_ = true;
+    gradientMode_ = false;
+    solverCalls_ = 0;
+    Optimization::InitOptimizer();
+    return GetNumDesignVariables();
+}
+
+int32_t ModelOptimizer::NumConstraints() { return GetNumConstraints(); }
+bool ModelOptimizer::ShouldAbortOptimization() { return Optimization::ShouldAbortOptimization(); }
+void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(); }
+
+void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
+    OptimizerEngineState& e = Engine();
+    e.SolveFailureCode = failureCode;
+    EvaluateConstraints();
+    EvaluateObjective(firstCall);
+    ++solverCalls_;
+    if (firstCall) {
+        float largest = 0.0f;
+        initialFeasible_ = !Optimization::IsDesignInfeasible(largest, true);
+        initialObjective_ = e.LastObjectiveTotal;
+    }
+    const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
+    if (separator.empty()) return;
+    SOLVMOD::OptimizationTraceCall call;
+    call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
+    call.OptimizationType = RunRecord().Level;
+    call.Phase = static_cast<int16_t>(SOLVMOD::RunPhase());
+    call.SolverCall = solverCalls_;
+    call.DiscreteDesignCount = e.IterationDesignCount;
+    call.LastStepAccepted = e.DiscreteDesignFlag;
+    call.SizesDiscrete = AreSizesDiscrete(0);
+    call.ObjectiveScaleDivisor = e.ObjectiveScale;
+    call.Objective2 = e.LastObjectiveTotal;
+    call.Objective3 = e.Objective;
+    float largest = 0.0f;
+    call.Infeasible = Optimization::IsDesignInfeasible(largest, true);
+    call.LargestConstraint = largest;
+    for (int16_t p : pipeOrder()) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (!pipe.IsPipeDiscreteOrDependent()) continue;
+        SOLVMOD::TraceColumn column;
+        column.Heading = std::to_string(pipe.Number());
+        if (pipe.DesignVariableNum > 0) column.Heading += " (DV #" + std::to_string(pipe.DesignVariableNum) + ")";
+        column.PresentSizeFeet = pipe.IDFeet(DiameterBasis::Solver);
+        call.Columns.push_back(column);
+    }
+    SOLVMOD::WriteOptimizationTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
+                                    firstCall, call);
+}
+
+bool ModelOptimizer::IsDesignInfeasible() {
+    // The initial design's message counts the tolerance pad; the end of a phase does not.
+    const bool pad = SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::SolverLoop;
+    float largest = 0.0f;
+    return Optimization::IsDesignInfeasible(largest, pad);
+}
+
+std::string ModelOptimizer::FormatObjectiveValue(int16_t form) {
+    const OptimizerEngineState& e = Engine();
+    const double value = form == 1 ? static_cast<double>(e.BestContinuousObjective) : e.LastObjectiveTotal;
+    if (value <= -0.1e30) return "N/A";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+std::string ModelOptimizer::ObjectiveUnitText() { return CostSettings.ObjectiveUnits; }
+
+void ModelOptimizer::CalcInitialCost() { initialCost_ = Optimization::CalcInitialCost(); }
+
+int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
+    if (firstStep_) {
+        action = 0;
+        gradientMode_ = false;
+        firstStep_ = false;
+    }
+    return Optimization::StepContinuousOptimizer(action, gradientMode_);
+}
+
+int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) {
+    action = 0;
+    continuousPartEnded = false;
+    return kDiscreteLibraryError;
+}
+
+int16_t ModelOptimizer::StepGeneticOptimizer(int32_t& action) {
+    action = 0;
+    return kDiscreteLibraryError;
+}
+
+void ModelOptimizer::SetupDiscreteSizes() {}
+
+void ModelOptimizer::SaveContinuousOptimum() { Engine().ContinuousObjective = Engine().LastObjectiveTotal; }
+
+void ModelOptimizer::ApplyTrialDesign() {
+    ApplyDesignVariables();
+    PrepareTrialPipeData();
+}
+
+void ModelOptimizer::ApplyFinalDesign() {
+    const OptimizerEngineState& e = Engine();
+    ApplyDesignVariables();
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (!pipe.IsPipeDiscreteOrDependent()) continue;
+        if (pipe.Geometry() == kRectangularDuctGeometry) {
+            pipe.ContinuousWidthFt = static_cast<float>(pipe.DuctWidthFeet(DiameterBasis::Solver));
+            pipe.ContinuousHeightFt = static_cast<float>(pipe.DuctHeightFeet(DiameterBasis::Solver));
+        } else {
+            pipe.ContinuousDiaFt = static_cast<float>(pipe.IDFeet(DiameterBasis::Solver));
+        }
+        pipe.UpdateOptimizedParams();
+    }
+    (void)e;
+}
+
+bool ModelOptimizer::InContinuousPhase() const {
+    return SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+}
+
+double ModelOptimizer::GetObjectiveValue(int16_t which) const {
+    const OptimizerEngineState& e = Engine();
+    double value = e.LastObjectiveTotal;
+    if (which == 1) value = initialObjective_;
+    if (which == 2) value = e.BestContinuousObjective;
+    const OptimizationControlRecord& r = RunRecord();
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);
+    if (r.NumObjectiveCostTypes < 1) return value;
+    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, CostSettings.ObjectiveUnits);
+}
+
+double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }
+
+void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(); }
+
+}  // namespace Optimization

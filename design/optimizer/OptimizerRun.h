@@ -1,0 +1,70 @@
+// The sizing optimizer as the run driver steps it: the pre-run checks, the engine's start, steps and end, and
+// each trial design written into the model and the solver's view of the pipes.
+#pragma once
+
+#include "design/cost/ModelCosts.h"
+#include "solver/run/RunServices.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+// The solver's copies of every pipe's diameter, area and perimeters refreshed from the model after a trial
+// design was written into the pipes, so that the next solve marches the trial's sizes.
+void PrepareTrialPipeData();
+
+// Also the optimizer's state as the cost evaluation and the cost report read it.
+class ModelOptimizer : public SOLVMOD::RunOptimizer, public OptimizerState {
+public:
+    static ModelOptimizer& Instance();
+
+    int16_t CheckPipeSizeRanges() override;
+    void PrepareUniquePipeCosts() override;
+    int16_t CheckPipeCostData() override;
+    int16_t CheckJunctionCostData() override;
+    int16_t CheckPipeLinks() override;
+    void CheckLinkedPipeStart() override;
+    void SetupObjectiveOutput() override;
+    int32_t InitOptimizer() override;
+    int32_t NumConstraints() override;
+    bool ShouldAbortOptimization() override;
+    void ScaleObjectiveConvergence() override;
+    void EvaluateTrial(bool firstCall, int16_t failureCode) override;
+    bool IsDesignInfeasible() override;
+    std::string FormatObjectiveValue(int16_t form) override;
+    std::string ObjectiveUnitText() override;
+    void CalcInitialCost() override;
+    int16_t StepContinuousOptimizer(int32_t& action) override;
+    // The discrete and genetic searches are not part of this program yet: their steps end the phase with the
+    // discrete library's error status.
+    int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) override;
+    int16_t StepGeneticOptimizer(int32_t& action) override;
+    void SetupDiscreteSizes() override;
+    void SaveContinuousOptimum() override;
+    void ApplyTrialDesign() override;
+    void ApplyFinalDesign() override;
+    void CloseOptimizerOutput() override;
+
+    bool InContinuousPhase() const override;
+    bool InitialDesignFeasible() const override { return initialFeasible_; }
+    double GetObjectiveValue(int16_t which) const override;
+    double BestContinuousObjective() const override;
+
+    double InitialCost() const { return initialCost_; }
+    int32_t SolverCalls() const { return solverCalls_; }
+
+private:
+    std::vector<int16_t> pipeOrder() const;
+    std::vector<int16_t> junctionOrder() const;
+
+    bool firstStep_ = true;
+    bool gradientMode_ = false;
+    double initialCost_ = 0.0;
+    bool initialFeasible_ = false;
+    double initialObjective_ = 0.0;
+    int32_t solverCalls_ = 0;
+};
+
+}  // namespace Optimization

@@ -1,0 +1,164 @@
+#include "design/optimizer/OptimizerRun.h"
+
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CConstraintSet.h"
+#include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "files/SettingsRecords.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace optimizerruntest {
+
+using namespace Optimization;
+
+constexpr double kPi = 3.14159265358979;
+// Air's gas constant, ft lbf / (lbm R) (molar mass 28.964, universal constant 1545.35).
+constexpr double kAirGasConstant = 1545.35 / 28.964;
+
+class OptimizerRun : public SOLVMOD::AirModelTest {
+protected:
+    OptimizerRun() {
+        ModelPathName = (folder / "tiny.svx").string();
+        InitializeConstraintManagers();
+        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+        OptimizationControl.Level = 4;
+        OptimizationControl.Method = 3;
+        OptimizationControl.ObjectiveCategory = 11;  // an engineering parameter: the pipes' flow volume
+        OptimizationControl.NumObjectiveCostTypes = 1;
+        OptimizationControl.ObjectiveCostTypes[1] = 11;
+        CostSettings.MaxInitialCost = -1.0f;
+    }
+    ~OptimizerRun() override {
+        OptimizationControl = savedControl_;
+        CostSettings = savedCost_;
+        PipeSizeRanges.clear();
+        ClearOptimizationSets();
+        ClearOptimizerArrays();
+    }
+
+    // Tank J1 at 100 psia -> pipe 1 (optimized, starting at D0 feet, 100 ft, f = 0.02) -> outflow J2 of W lbm/s,
+    // under a maximum velocity in ft/s.
+    CPipe& onePipeUnderMaximumVelocity(double D0, float W, float maximumVelocity) {
+        airTank(1, 100.0f);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1;
+        flow.FlowValue = W;
+        flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        CPipe& pipe = frictionPipe(1, 1, 2, D0, 100.0, 0.02f);
+        PipeSizeRangeSet range;
+        range.RangeName = "Round";
+        range.IsContinuous = 1;
+        range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
+        range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
+        PipeSizeRanges.push_back(range);
+        pipe.OptimizeFlag = 5;
+        pipe.PipeSizeRangeName = "Round";
+        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
+        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
+        pipe.ConstraintNames = {"Vmax"};
+        return pipe;
+    }
+
+    testsupport::TempFolder folder;
+    ControlRecordObjective objective;
+    Link<OptimizationObjective>::Scoped objectiveLink{&objective};
+    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&ModelOptimizer::Instance()};
+
+private:
+    OptimizationControlRecord savedControl_ = OptimizationControl;
+    CostSettingsRecord savedCost_ = CostSettings;
+};
+
+TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
+    for (int16_t method : {1, 2, 3, 4}) {
+        SCOPED_TRACE(method);
+        clearModel();
+        PipeSizeRanges.clear();
+        ClearOptimizationSets();
+        OptimizationControl.Method = method;
+        const float W = 1.0f, vmax = 50.0f;
+        onePipeUnderMaximumVelocity(0.5, W, vmax);
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+        // The closed form at the outlet, where the gas is lightest and fastest: D = sqrt(4 W / (pi rho vmax)).
+        const auto& out = SOLVMOD::Flow().Pipes[1];
+        const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
+        const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
+        EXPECT_NEAR(Pipes[1].IDFeet(1), expected, 0.005 * expected);
+        EXPECT_NEAR(Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
+        EXPECT_GT(ModelOptimizer::Instance().SolverCalls(), 3);
+        EXPECT_EQ(OptimizationControl.Method, method);
+        // Print level 0 leaves no library output behind.
+        EXPECT_FALSE(std::filesystem::exists(folder / "opt_qzk.txt"));
+    }
+}
+
+TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
+    // Tank J1 -> pipe 1 -> branch J2 -> pipes 2 and 3 -> outflows of 0.6 and 0.4 lbm/s at J3 and J4, every pipe
+    // optimized under 60 ft/s.
+    airTank(1, 100.0f);
+    add(1, 2);
+    const float flows[] = {0.6f, 0.4f};
+    for (int k = 0; k < 2; ++k) {
+        CJctFlowKnown& out = as<CJctFlowKnown>(add(3, static_cast<int16_t>(3 + k)));
+        out.FlowType = 1;
+        out.FlowValue = flows[k];
+        out.FlowUnits = "lbm/sec";
+        out.PositionCode = FlowKnownPosition::Outflow;
+    }
+    frictionPipe(1, 1, 2, 0.5, 100.0, 0.02f);
+    frictionPipe(2, 2, 3, 0.5, 100.0, 0.02f);
+    frictionPipe(3, 2, 4, 0.5, 100.0, 0.02f);
+    PipeSizeRangeSet range;
+    range.RangeName = "Round";
+    range.IsContinuous = 1;
+    range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
+    range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
+    PipeSizeRanges.push_back(range);
+    const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
+    PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
+    for (int p = 1; p <= 3; ++p) {
+        Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+        Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
+        Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+    }
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const OptimizerEngineState& e = Engine();
+    ASSERT_EQ(e.NumDesignVariables, 3);
+    ASSERT_EQ(e.NumConstraints, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(true)) << i;
+    // Flow volume: three pipes of 0.5 ft at the start.
+    const double start = 3 * kPi / 4 * 0.25 * 100.0;
+    EXPECT_NEAR(ModelOptimizer::Instance().GetObjectiveValue(1), start, 1e-3 * start);
+    EXPECT_LT(e.LastObjectiveTotal, 0.5 * start);
+    // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
+    const double W[] = {1.0, 0.6, 0.4};
+    for (int p = 1; p <= 3; ++p) {
+        const auto& out = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
+        const double expected = std::sqrt(4.0 * W[p - 1] / (kPi * rho * 60.0));
+        EXPECT_NEAR(Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
+    }
+}
+
+TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
+    // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
+    onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
+}
+
+}  // namespace optimizerruntest

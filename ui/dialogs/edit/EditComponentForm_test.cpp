@@ -1,0 +1,169 @@
+// The Component Database window on a user database file with two valve components and one orifice component.
+#include "ui/dialogs/edit/EditComponentForm.h"
+
+#include <gtest/gtest.h>
+
+#include "files/databases/DatabaseLinks.h"
+#include "files/databases/Databases.h"
+#include "foundation/Version.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JctTestSupport.h"
+#include "platform/ui/TestScript.h"
+#include "files/databases/DatabaseEdits.h"
+#include "fluids/dialogs/NameForm.h"
+#include "model/compressors/CJctCompressor.h"
+#include "ui/common/JunctionDialog.h"
+#include "ui/compressor/CompressorForm.h"
+#include "testsupport/TempFolder.h"
+
+namespace edit_component_test {
+
+using namespace platform::ui;
+
+class ComponentDatabase : public JunctionTest {
+protected:
+    ComponentDatabase() {
+        Version::SetVersionInfo();
+        folder.write("user.dat", "Component Test Database\n\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\n"
+                                 "Globe B,16040007, 3 ,0,Plant\n\n[Orifice List]\nNumber= 1\nPlate C,16040007, 3 ,0,Plant\n");
+        folder.write("empty.dat", "Empty Database\n");
+        Databases.Clear();
+        Databases.Add(connection((folder.path() / "user.dat").string(), "Plant Components"));
+        Databases.Add(connection((folder.path() / "empty.dat").string(), "Empty Components"));
+        CustomJcts.assign(1, nullptr);
+        for (auto [type, name] : {std::pair{8, "Gate A"}, {8, "Globe B"}, {12, "Plate C"}}) {
+            auto component = std::make_shared<CCustomJct>();
+            component->JctType = static_cast<int16_t>(type);
+            component->CustomName = name;
+            component->DBSourceNum = 1;
+            CustomJcts.push_back(component);
+        }
+    }
+    ~ComponentDatabase() override {
+        Databases.Clear();
+        CustomJcts.assign(1, nullptr);
+    }
+    static CDatabaseObject connection(const std::string& path, const std::string& description) {
+        CDatabaseObject db;
+        db.ParseDBInfo("1,2,1," + description + ",1,2,None", path);
+        return db;
+    }
+    void open() {
+        form = std::make_unique<EditComponentForm>();
+        form->Load();
+        form->Show();
+    }
+    std::vector<std::string> rootTexts() const {
+        std::vector<std::string> texts;
+        for (int node : form->TVW_JunctionTypes.roots()) texts.push_back(form->TVW_JunctionTypes.node(node).text);
+        return texts;
+    }
+    int nodeNamed(const std::string& text) const {
+        for (int n = 1; n <= form->TVW_JunctionTypes.nodeCount(); ++n)
+            if (form->TVW_JunctionTypes.node(n).text == text) return n;
+        return 0;
+    }
+    std::string userFile() const { return testsupport::readWholeFile(folder.path() / "user.dat"); }
+
+    testsupport::TempFolder folder{"stravo-component-editor"};
+    ConnectedEngineeringDatabases connected;
+    EngineeringDatabasesLink::Scoped connectedLink{&connected};
+    std::unique_ptr<EditComponentForm> form;
+    TestScript script;
+};
+
+TEST_F(ComponentDatabase, TypesWithComponentsShowTheirCounts) {
+    open();
+    ASSERT_EQ(form->CMB_DataBase.listCount(), 2);
+    EXPECT_EQ(form->ChosenDatabase(), 1);
+    EXPECT_EQ(rootTexts(), (std::vector<std::string>{COMPDATA::GetJunctionTypeName(8) + " (2)",
+                                                     COMPDATA::GetJunctionTypeName(12) + " (1)"}));
+    EXPECT_EQ(form->TVW_JunctionTypes.nodeCount(), 5);
+    EXPECT_TRUE(form->BTN_EditData.enabled());
+    form->CMB_DataBase.user().choose("Empty Components");
+    EXPECT_EQ(form->TVW_JunctionTypes.nodeCount(), 0);
+    EXPECT_FALSE(form->BTN_EditData.enabled());
+    EXPECT_FALSE(form->BTN_ChangeName.enabled());
+    EXPECT_FALSE(form->BTN_DeleteSelected.enabled());
+}
+
+TEST_F(ComponentDatabase, DeleteAsksWithNoAsTheDefault) {
+    open();
+    script.expectMessage("First select a component to delete.");
+    form->BTN_DeleteSelected.user().click();
+    form->TVW_JunctionTypes.user().click(nodeNamed("Globe B"));
+    const std::string before = userFile();
+    script.expectMessage("Do you want to permanently delete the following component from the database?\n\nGlobe B")
+        .answer(platform::vbNo);
+    form->BTN_DeleteSelected.user().click();
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_NE(script.messages().back().style & platform::vbDefaultButton2, 0);
+    EXPECT_EQ(userFile(), before);
+    EXPECT_NE(nodeNamed("Globe B"), 0);
+
+    script.expectMessage("Do you want to permanently delete").answer(platform::vbYes);
+    form->BTN_DeleteSelected.user().click();
+    EXPECT_EQ(nodeNamed("Globe B"), 0);
+    EXPECT_EQ(rootTexts().front(), COMPDATA::GetJunctionTypeName(8) + " (1)");
+    EXPECT_EQ(userFile().find("Globe B"), std::string::npos);
+    EXPECT_EQ(CustomJcts.size(), 3u);
+}
+
+TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
+    open();
+    const int node = nodeNamed("Plate C");
+    form->TVW_JunctionTypes.user().click(node);
+    script.onModal<NameForm>([](NameForm& names) {
+        EXPECT_EQ(names.caption(), "Custom " + COMPDATA::GetJunctionTypeName(12) + " Name");
+        EXPECT_EQ(names.TXT_Name.text(), "Plate C");
+        names.TXT_Name.user().type("Plate D");
+        names.BTN_OK.user().click();
+    });
+    form->BTN_ChangeName.user().click();
+    EXPECT_EQ(form->TVW_JunctionTypes.node(node).text, "Plate D");
+    EXPECT_NE(userFile().find("Plate D,16040007"), std::string::npos);
+    EXPECT_EQ(CustomJcts[3]->CustomName, "Plate D");
+    // A type node selected: nothing to rename.
+    form->TVW_JunctionTypes.user().click(form->TVW_JunctionTypes.roots().front());
+    form->BTN_ChangeName.user().click();
+}
+
+class CompressorComponent : public ComponentDatabase {
+protected:
+    CompressorComponent() : compressorMaker_(17, &MakeJctCompressor) {
+        Junctions.assign(2, nullptr);
+        Junctions[1] = junction(17, 5, 1);
+        NumJcts = 1;
+        int16_t err = 5;
+        CUSTOM::SaveJunctionAsCustomComponent(1, 1, "Blower", false, err);
+        EXPECT_EQ(err, 0);
+        Junctions.assign(1, std::make_shared<CJctCommon>());
+        NumJcts = 0;
+    }
+    ~CompressorComponent() override { Junctions.assign(1, std::make_shared<CJctCommon>()); }
+
+private:
+    JctTypeFactory::Scoped compressorMaker_;
+};
+
+// A compressor without curves lacks required data: it opens in its dialog and is never written back.
+TEST_F(CompressorComponent, AComponentLackingRequiredDataIsNotWrittenBack) {
+    const std::string before = userFile();
+    open();
+    const int node = nodeNamed("Blower");
+    ASSERT_GT(node, 0);
+    form->TVW_JunctionTypes.user().click(node);
+    bool shown = false;
+    script.onModal<CompressorForm>([&](CompressorForm& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.FormUsage(), Junction::kUsageComponentEntry);
+        dialog.BTN_OK.user().click();
+    });
+    script.expectMessage("The junction cannot be updated because it is lacking required data.");
+    form->BTN_EditData.user().click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(userFile(), before);
+    EXPECT_EQ(Junctions[0]->JctType, 0);  // the scratch junction released
+}
+
+}  // namespace edit_component_test

@@ -1,0 +1,139 @@
+// Common Junction Data Edit: the entries, their checks and what they write into the template junction.
+#include "ui/dialogs/edit/GlobalJctCommonForm.h"
+
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/Preferences.h"
+#include "ui/common/Junction.h"
+#include "units/controls/UnitLists.h"
+
+using namespace platform::ui;
+
+namespace {
+
+// The number and unit of an entry box; an empty box is 0 with no unit.
+void readEntry(const TextBox& box, const ComboBox& units, double& value, std::string& unitText) {
+    if (TextBasics::trimmed(box.text()).empty()) {
+        value = 0;
+        unitText = "None";
+        return;
+    }
+    value = CommonNumbers::ParseDouble(box.text());
+    unitText = units.text();
+}
+
+}  // namespace
+
+GlobalJctCommonForm::GlobalJctCommonForm() : Form("GlobalJctCommonForm", "Common Junction Data Edit") {
+    LBL_Elevation.setCaption("Ele&vation:");
+    FRM_InitialHead.setCaption("Initial Guesses");
+    OPT_InitialHead[1].setCaption("Pressu&re");
+    OPT_InitialHead[0].setCaption("Hea&d (HGL)");
+    LBL_InitialPressure.setCaption("Initial &Pressure:");
+    LBL_InitialTemperature.setCaption("Initial &Temperature:");
+    FRM_Display.setCaption("Display On Workspace");
+    CHK_DisplayNumber.setCaption("Junction Num&ber");
+    CHK_DisplayName.setCaption("J&unction Name");
+    FRM_Icon.setCaption("Workspace Icon");
+    CHK_DefaultIconSize.setCaption("Use &Workspace Default for Size");
+    LBL_IconSize.setCaption("Custom Icon Si&ze:");
+    FRM_Design.setCaption("Design Factor");
+    LBL_JunctionFrictionLoss.setCaption("Junction &Friction Loss:");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
+    BTN_Help.setCaption("&Help");
+    for (ComboBox* combo : {&CMB_ElevationUnits, &CMB_InitialPressureUnits, &CMB_InitialTemperatureUnits, &CMB_IconSize})
+        combo->setStyle(vbComboDropdownList);
+
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::QueryUnload, [this](EventArgs& e) {
+        // The close box acts as Cancel; the window stays loaded for the next visit.
+        if (e.mode != vbFormControlMenu) return;
+        Cancelled = true;
+        e.cancel = true;
+        Hide();
+    });
+    OPT_InitialHead.on(Event::Click, [this](EventArgs& e) { OPT_InitialHead_Click(e.index); });
+    CHK_DefaultIconSize.on(Event::Click, [this](EventArgs&) { CHK_DefaultIconSize_Click(); });
+    TXT_InitialPressure.on(Event::LostFocus, [this](EventArgs&) {
+        bool failed = false;
+        Junction::ValidateInitialPressureText(*this, failed);
+        if (failed) valid_ = false;
+    });
+    TXT_InitialTemperature.on(Event::LostFocus, [this](EventArgs&) {
+        bool failed = false;
+        Junction::ValidateInitialTemperatureText(*this, failed);
+        if (failed) valid_ = false;
+    });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) {
+        Cancelled = true;
+        Hide();
+    });
+}
+
+void GlobalJctCommonForm::Form_Load() {
+    CommonControls::CenterFormUpperThird(*this);
+    TXT_Elevation.setText("");
+    Units::FillLengthUnitsList(CMB_ElevationUnits);
+    TXT_InitialPressure.setText("");
+    OPT_InitialHead[1].setValue(true);
+    OPT_InitialHead_Click(1);
+    TXT_InitialTemperature.setText("");
+    TXT_InitialTemperature.setEnabled(true);
+    Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+    CHK_DisplayNumber.setValue(vbChecked);
+    CHK_DisplayName.setValue(vbUnchecked);
+    CMB_IconSize.Clear();
+    for (const char* size : {"100%", "75%", "50%", "25%"}) CMB_IconSize.AddItem(size);
+    CHK_DefaultIconSize.setValue(vbChecked);
+    LBL_IconSize.setEnabled(false);
+    CMB_IconSize.setEnabled(false);
+    TXT_DesignFactorJct.setText("1");
+}
+
+void GlobalJctCommonForm::OPT_InitialHead_Click(int index) {
+    CMB_InitialPressureUnits.Clear();
+    if (index == 1) Units::FillPressureUnitsList(CMB_InitialPressureUnits);
+    else Units::FillLengthUnitsList(CMB_InitialPressureUnits);
+}
+
+void GlobalJctCommonForm::CHK_DefaultIconSize_Click() {
+    const bool custom = CHK_DefaultIconSize.value() == vbUnchecked;
+    LBL_IconSize.setEnabled(custom);
+    CMB_IconSize.setEnabled(custom);
+    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(WorkspacePrefs.IconSizePercent));
+}
+
+void GlobalJctCommonForm::BTN_OK_Click() {
+    valid_ = true;
+    bool failed = false;
+    Junction::ValidateInitialPressureText(*this, failed);
+    if (failed) valid_ = false;
+    if (!valid_) return;
+    Cancelled = false;
+    if (Junctions.size() > 0 && Junctions[0]) CollectCommonData(*Junctions[0]);
+    Hide();
+}
+
+void GlobalJctCommonForm::CollectCommonData(CJctCommon& target) {
+    double elevation = 0;
+    std::string elevationUnits;
+    readEntry(TXT_Elevation, CMB_ElevationUnits, elevation, elevationUnits);
+    target.ElevationUnits(elevationUnits);
+    target.Elevation(static_cast<float>(elevation));
+    target.InitialPressureType = OPT_InitialHead[1].value() ? int16_t{1} : int16_t{0};
+    readEntry(TXT_InitialPressure, CMB_InitialPressureUnits, target.InitialPressure, target.InitialPressureUnits);
+    readEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, target.InitialTemperature,
+              target.InitialTemperatureUnits);
+    target.ShowNameNum = static_cast<int16_t>((CHK_DisplayNumber.value() == vbChecked ? 1 : 0) +
+                                              (CHK_DisplayName.value() == vbChecked ? 2 : 0));
+    target.ImageSize(CHK_DefaultIconSize.value() == vbChecked ? -1.0f : static_cast<float>(CMB_IconSize.listIndex()));
+    target.DesignFactor = TextBasics::trimmed(TXT_DesignFactorJct.text()).empty()
+                              ? 1.0f
+                              : static_cast<float>(CommonNumbers::ParseDouble(TXT_DesignFactorJct.text()));
+}

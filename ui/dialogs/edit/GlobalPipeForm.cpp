@@ -1,0 +1,312 @@
+// Global pipe edit: the pipe list and its selection, the template pipe and its grid, the apply with its one
+// snapshot, and OK and Cancel.
+#include "ui/dialogs/edit/GlobalPipeForm.h"
+
+#include <algorithm>
+
+#include "files/CScenarioManager.h"
+#include "foundation/Version.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/junctions/CBackup.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/views/PipeEditGrid.h"
+#include "model/pipes/views/PipeLists.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "platform/Prompt.h"
+#include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Screen.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/InfoForm.h"
+#include "ui/common/JunctionDialog.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/workspace/ObjectStatusChecklist.h"
+#include "ui/workspace/dialogs/DialogKeys.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int32_t kHelpTopic = 521;
+constexpr const char* kNoChanges = " No changes were made.";
+
+void warnNoChanges(const std::string& text) { WorkspaceDialogs::Warn(text + kNoChanges); }
+
+}  // namespace
+
+GlobalPipeForm::GlobalPipeForm() : Form("GlobalPipeForm", "Global Pipe Edit"), grid_(GRD_SpecificPipeChanges, rules_) {
+    LBL_List.setCaption("Pipe &List:");
+    LST_Pipes.setMultiSelect(vbMultiSelectSimple);
+    LBL_PipeCount.setCaption("Selected:");
+    const char* selectCaptions[] = {"&All", "&None", "&Invert", "Wor&kspace", "Spe&cial..."};
+    for (int i = 0; i < 5; ++i) BTN_Select[i].setCaption(selectCaptions[i]);
+    OPT_DisplayPipes[0].setToolTipText("Show All Pipes");
+    OPT_DisplayPipes[1].setToolTipText("Only Show Pipes Currently Selected");
+    OPT_DisplayPipes[0].setValue(true);
+    BTN_OpenSpecWindow[1].setCaption("Select &Pipe Data...");
+    LBL_Parameters.setCaption("Para&meters to Change (Select in List):");
+    GRD_SpecificPipeChanges.setCols(5);
+    GRD_SpecificPipeChanges.setFixedRows(0);
+    GRD_SpecificPipeChanges.setFixedCols(0);
+    GRD_SpecificPipeChanges.setRows(0);
+    GRD_SpecificPipeChanges.setEditable(true);
+    GRD_SpecificPipeChanges.setOutlineBar(true);
+    const char* viewTips[] = {"Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories"};
+    for (int i = 0; i < 3; ++i) {
+        OPT_ShowGEParams[i].setToolTipText(viewTips[i]);
+        OPT_ShowGEParams[i].setContainer(&FRM_ShowGEParams);
+    }
+    const char* dataCaptions[] = {"A&ll", "Non&e", "In&vert"};
+    for (int i = 0; i < 3; ++i) BTN_SelectData[i].setCaption(dataCaptions[i]);
+    BTN_ApplyChanges.setCaption("Appl&y Selections");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
+    BTN_Help.setCaption("&Help");
+
+    WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kHelpTopic);
+    on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    LST_Pipes.on(Event::Click, [this](EventArgs&) { updateCount(); });
+    BTN_Select.on(Event::Click, [this](EventArgs& e) { BTN_Select_Click(e.index); });
+    OPT_DisplayPipes.on(Event::Click, [this](EventArgs& e) { OPT_DisplayPipes_Click(e.index); });
+    BTN_OpenSpecWindow.on(Event::Click, [this](EventArgs&) { BTN_OpenSpecWindow_Click(); });
+    OPT_ShowGEParams.on(Event::Click, [this](EventArgs& e) { OPT_ShowGEParams_Click(e.index); });
+    BTN_SelectData.on(Event::Click, [this](EventArgs& e) { BTN_SelectData_Click(e.index); });
+    BTN_ApplyChanges.on(Event::Click, [this](EventArgs&) { BTN_ApplyChanges_Click(); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) {
+        if (cancelChanges()) closeWindow();
+    });
+}
+
+GlobalPipeForm::~GlobalPipeForm() = default;
+
+void GlobalPipeForm::Form_Load() {
+    CommonControls::CenterFormUpperThird(*this);
+    PIPEMod::FillPipeListBox(LST_Pipes, true, false);
+    LST_Pipes.setListIndex(-1);
+    BTN_OK.setEnabled(false);
+    BTN_ApplyChanges.setEnabled(false);
+    showGridSide(false);
+    updateCount();
+    screen().setMousePointer(vbDefault);
+}
+
+void GlobalPipeForm::showGridSide(bool visible) {
+    for (int i = 0; i < 3; ++i) {
+        BTN_SelectData[i].setEnabled(visible);
+        BTN_SelectData[i].setVisible(visible);
+        OPT_ShowGEParams[i].setEnabled(visible);
+        OPT_ShowGEParams[i].setVisible(visible);
+    }
+    LBL_Parameters.setEnabled(visible);
+    LBL_Parameters.setVisible(visible);
+    FRM_ShowGEParams.setVisible(visible);
+    GRD_SpecificPipeChanges.setVisible(visible);
+    BTN_ApplyChanges.setEnabled(visible);
+}
+
+void GlobalPipeForm::updateCount() {
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_Pipes, NumPipes, "Selected:"));
+}
+
+void GlobalPipeForm::BTN_Select_Click(int index) {
+    if (index >= 0 && index <= 3) {
+        CommonControls::SetListBoxSelection(index == 0 ? -1 : index - 1, LST_Pipes, true);
+    } else if (index == 4) {
+        std::unique_ptr<SelectSpecialForm> special;
+        {
+            HourglassPointer hourglass;
+            special = std::make_unique<SelectSpecialForm>();
+            special->Load();
+            special->AllowOnlyObjType(2);
+            for (int i = 0; i < LST_Pipes.listCount(); ++i) {
+                if (!LST_Pipes.selected(i)) continue;
+                const int at = CommonControls::FindListIndexByData(special->LST_ShowPipes, LST_Pipes.itemData(i));
+                if (at >= 0) special->LST_ShowPipes.setSelected(at, true);
+            }
+            special->UpdateCountLabels();
+        }
+        special->Show(vbModal, this);
+        if (!CommonControls::UnloadIfCancelled(special)) {
+            LST_Pipes.setVisible(false);
+            for (int i = 0; i < LST_Pipes.listCount(); ++i) {
+                const int at = CommonControls::FindListIndexByData(special->LST_ShowPipes, LST_Pipes.itemData(i));
+                if (at >= 0) LST_Pipes.setSelected(i, special->LST_ShowPipes.selected(at));
+            }
+            LST_Pipes.setListIndex(-1);
+            LST_Pipes.setVisible(true);
+            CommonControls::UnloadFormSafe(special);
+        }
+    }
+    updateCount();
+}
+
+void GlobalPipeForm::RefillPipeList() {
+    if (busy_ || NumPipes <= 0) return;
+    std::vector<int32_t> chosen;
+    CommonControls::GetListSelectionArray(LST_Pipes, chosen, false);
+    PIPEMod::FillPipeListBox(LST_Pipes, false, false);
+    CommonControls::SetListSelectionFromArray(LST_Pipes, chosen, static_cast<int>(chosen.size()), false);
+    LST_Pipes.setListIndex(-1);
+    updateCount();
+}
+
+void GlobalPipeForm::OPT_DisplayPipes_Click(int index) {
+    if (index == 0) RefillPipeList();
+    else if (index == 1) CommonControls::RemoveUnselectedItems(LST_Pipes);
+    LST_Pipes.setListIndex(-1);
+    updateCount();
+}
+
+void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
+    if (Pipes.empty()) Pipes.emplace_back();
+    Pipes[0] = CPipe();
+    auto dialog = std::make_unique<PipeForm>();
+    {
+        HourglassPointer hourglass;
+        dialog->CurrentPipeIndex = 0;
+        dialog->FormUsage(Junction::kUsageGlobalTemplate);
+        dialog->Load();
+    }
+    dialog->Show(vbModal, this);
+    const bool cancelled = dialog->Cancelled;
+    CommonControls::UnloadFormSafe(dialog);
+    if (cancelled) return;
+    showGridSide(true);
+    OPT_ShowGEParams[0].setValue(true);
+    FillEditGrid(Pipes[0], GRD_SpecificPipeChanges);
+    grid_.SizeColumns();
+    GRD_SpecificPipeChanges.setVisible(true);
+}
+
+void GlobalPipeForm::OPT_ShowGEParams_Click(int index) { grid_.ShowView(index); }
+
+void GlobalPipeForm::BTN_SelectData_Click(int index) {
+    busy_ = true;
+    grid_.SetChecks(index == 0 ? -1 : index == 1 ? 0 : 1);
+    busy_ = false;
+}
+
+void GlobalPipeForm::BTN_ApplyChanges_Click() {
+    if (!CommonControls::IsAnyListItemSelected(LST_Pipes)) {
+        warnNoChanges("No pipes are selected. First select at least one pipe before making changes.");
+        return;
+    }
+    if (!grid_.AnyRowChecked()) {
+        warnNoChanges("No parameters are selected. First select at least one parameter before making changes.");
+        return;
+    }
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
+    if (!backupTaken_) {
+        backupTaken_ = true;
+        Backup.SaveObjects(0);
+    }
+    {
+        HourglassPointer hourglass;
+        ApplyChangesToSelectedPipes();
+    }
+    platform::MsgBox("Changes completed.", platform::vbInformation, Version::AppTitle);
+    BTN_OK.setEnabled(true);
+}
+
+void GlobalPipeForm::ApplyChangesToSelectedPipes() {
+    const int pointer = screen().mousePointer();
+    std::vector<std::string> problems;
+    WorkspaceActions* actions = WorkspaceActionsLink::get();
+    const std::string scenarioPath = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    for (int i = 0; i < LST_Pipes.listCount(); ++i) {
+        if (!LST_Pipes.selected(i)) continue;
+        const auto p = static_cast<int16_t>(LST_Pipes.itemData(i));
+        CPipe* pipe = PipeAt(p);
+        if (!pipe) continue;
+        pipe->ClearErrorArray();
+        if (CopyDataFromGrid(*pipe, Pipes[0], GRD_SpecificPipeChanges) != 0)
+            for (int16_t k = 1; k <= pipe->GetNumErrorArray(); ++k) problems.push_back(pipe->GetErrorArray(k));
+        pipe->UpdateHTResistanceOrder();
+        pipe->UpdateLabel(true);
+        if (actions) actions->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
+        pipe->ScenarioName = scenarioPath;
+        pipe->IsPipeDefined(false);
+    }
+    COMPDATA::UpdateChecklistStatus(false, true);
+    if (!problems.empty()) {
+        screen().setMousePointer(vbDefault);
+        std::vector<std::string> lines{std::string()};
+        for (const std::string& line : problems)
+            if (std::find(lines.begin() + 1, lines.end(), line) == lines.end()) lines.push_back(line);
+        InfoForm info;
+        info.Load();
+        if (info.HelpTopic == 0) info.HelpTopic = kHelpTopic;
+        info.setCaption("Pipe Data Change Errors");
+        info.LBL_Header.setCaption("List of Problem Pipes:");
+        info.ShowDataWithArray(lines, static_cast<int>(lines.size()) - 1, true, true);
+        if (info.isLoaded()) info.Unload();
+    }
+    screen().setMousePointer(pointer);
+}
+
+void GlobalPipeForm::BTN_OK_Click() {
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
+        bool cancelled = false;
+        shell->MarkModelChanged(false, true, cancelled);
+        if (cancelled) return;
+        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
+    }
+    if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
+        actions->UpdateModelStatus();
+        actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    }
+    Backup.ReleaseObjects(0);
+    backupTaken_ = false;
+    closeWindow();
+}
+
+bool GlobalPipeForm::cancelChanges() {
+    if (backupTaken_) {
+        if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to pipes?", false)) return false;
+        Backup.RestoreObjects(0);
+        Backup.ReleaseObjects(0);
+        backupTaken_ = false;
+        // The labels and the picture drawn from the changed pipes go back with them.
+        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
+            actions->UpdateObjectLabels(0, 0);
+            actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        }
+    }
+    return true;
+}
+
+void GlobalPipeForm::closeWindow() {
+    if (NumPipes > 0 && !Pipes.empty()) Pipes[0] = CPipe();
+    closingFromCode_ = true;
+    Unload();
+}
+
+void GlobalPipeForm::Form_QueryUnload(EventArgs& e) {
+    if (closingFromCode_ || e.mode != vbFormControlMenu) return;
+    if (!cancelChanges()) {
+        e.cancel = true;
+        return;
+    }
+    if (NumPipes > 0 && !Pipes.empty()) Pipes[0] = CPipe();
+}
+
+void GlobalPipeForm::ShowForm() {
+    if (NumPipes <= 0) {
+        WorkspaceDialogs::Warn("Cannot open global edit because there are no pipes in the model.");
+        return;
+    }
+    {
+        GlobalPipeForm form;
+        form.Load();
+        form.Show(vbModal, mainForm());
+        if (form.isLoaded()) form.Unload();
+    }
+    DialogLinks::shell().SetModelDataRefreshPending();
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && shell->IsWorkspaceActive())
+        WORKMOD::ClearUndoState();
+}

@@ -1,0 +1,70 @@
+// The pipe dialog's Copy Data From: another pipe's or the parent scenario's data, chosen in the copy-data window,
+// merged into the working copy through the scratch pipe.
+#include "ui/dialogs/pipe/PipeForm.h"
+
+#include "model/pipes/CPipe.h"
+#include "ui/common/PipeSameAsForm.h"
+
+using namespace platform::ui;
+
+void PipeForm::ConnectCopyCommands() {
+    CMB_SameAs.on(Event::Click, [this](EventArgs&) {
+        // Filling the list from code chooses entries too; only the user's choice copies.
+        const int at = CMB_SameAs.listIndex();
+        if (at < 0 || loading_) return;
+        const auto otherIndex = static_cast<int16_t>(CMB_SameAs.itemData(at));
+        CopyDataFromPipe(otherIndex, PipeAt(otherIndex) ? PipeAt(otherIndex)->Number() : int16_t{0});
+    });
+    BTN_SameAsPrev.on(Event::Click, [this](EventArgs&) {
+        CopyDataFromPipe(WORKMOD::GetPipeIndexByNumber(PreviousPipeNumber), PreviousPipeNumber);
+    });
+}
+
+void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
+    (void)otherNumber;
+    if (otherIndex == 0 || !FormPipeObj) return;
+    if (Pipes.empty()) Pipes.emplace_back();
+    const bool editingModel = CurrentPipeIndex > 0;
+    if (editingModel) Pipes[0] = CPipe();
+    CollectPipeData();
+    Pipes[0].CopyMeFrom(*FormPipeObj, 5);
+    PipeSameAsForm chooser;
+    chooser.Load();
+    chooser.OtherObjIndex = otherIndex;
+    chooser.ShowPipeSameAs(*this);
+    const bool cancelled = chooser.Cancelled;
+    if (chooser.isLoaded()) chooser.Unload();
+    if (!cancelled) {
+        FormPipeObj->CopyMeFrom(Pipes[0], 5);
+        LST_SizeRanges.setListIndex(-1);
+        const bool wasLoading = loading_;
+        loading_ = true;
+        ShowPipeData();
+        loading_ = wasLoading;
+        if (highlight_) ApplyHighlight();
+    }
+    if (editingModel) Pipes[0] = CPipe();
+}
+
+void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
+    if (otherIndex == 0 || CurrentPipeIndex == 0 || !FormPipeObj) return;
+    if (Pipes.empty()) Pipes.emplace_back();
+    CollectPipeData();
+    Pipes[0].CopyMeFrom(*FormPipeObj, 5);
+    PipeSameAsForm chooser;
+    chooser.Load();
+    chooser.OtherObjIndex = otherIndex;
+    chooser.ShowPipeSameAsParent(*this);
+    const bool cancelled = chooser.Cancelled;
+    if (chooser.isLoaded()) chooser.Unload();
+    if (!cancelled) {
+        FormPipeObj->CopyMeFrom(Pipes[0], 5);
+        LST_SizeRanges.setListIndex(-1);
+        const bool wasLoading = loading_;
+        loading_ = true;
+        ShowPipeData();
+        loading_ = wasLoading;
+        if (highlight_) ApplyHighlight();
+    }
+    Pipes[0] = CPipe();
+}

@@ -1,0 +1,129 @@
+// The Pipe Segment Manager driven as a user drives it, on the first selected pipe of a small model.
+#include "ui/dialogs/pipe/PipeSegmentForm.h"
+
+#include <gtest/gtest.h>
+
+#include "model/pipes/PipeTestSupport.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/ui/TestScript.h"
+
+namespace pipe_segment_test {
+
+using namespace platform::ui;
+
+class PipeSegments : public pipetest::PipeModelTest {
+protected:
+    ~PipeSegments() override {
+        WORKMOD::SelectedPipes.clear();
+        WORKMOD::NumSelectedPipes = 0;
+    }
+    // A pipe through the points, selected as the only pipe.
+    CPipe& selectedPipe(const std::vector<std::pair<float, float>>& points) {
+        CPipe& p = addPipe(7, points.front().first, points.front().second, points.back().first, points.back().second);
+        for (size_t i = 1; i + 1 < points.size(); ++i)
+            p.AddVertex(static_cast<int16_t>(i), points[i].first, points[i].second, 0);
+        WORKMOD::SelectedPipes = {0, p.PipeIndex};
+        WORKMOD::NumSelectedPipes = 1;
+        return p;
+    }
+    void open() {
+        form = std::make_unique<PipeSegmentForm>();
+        form->Load();
+        form->Show();
+    }
+    static std::vector<std::pair<float, float>> vertices(const CPipe& p) {
+        std::vector<std::pair<float, float>> out;
+        for (int16_t i = 1; i <= p.NumVerticies(); ++i) out.emplace_back(p.Xwksp(i), p.Ywksp(i));
+        return out;
+    }
+    std::unique_ptr<PipeSegmentForm> form;
+    TestScript script;
+};
+
+TEST_F(PipeSegments, AStraightPipeOpensWithItsOnlySegmentChosen) {
+    selectedPipe({{0, 0}, {300, 0}});
+    open();
+    EXPECT_EQ(form->LBL_PipeNumber.caption(), "7");
+    EXPECT_EQ(form->LBL_UpstreamJct.caption(), "None");
+    EXPECT_EQ(form->SelectedSegment(), 1);
+    EXPECT_FALSE(form->BTN_RemoveAll.enabled());
+    EXPECT_FALSE(form->BTN_MergeSegment.enabled());
+    EXPECT_TRUE(form->BTN_SplitSegment.enabled());
+    EXPECT_EQ(form->LBL_NumberSegments.caption(), "1");
+    ASSERT_EQ(form->CMB_CreateSegments.listCount(), 9);
+    EXPECT_EQ(form->CMB_CreateSegments.list(0), "1");
+    EXPECT_EQ(form->CMB_CreateSegments.list(8), "9");
+}
+
+TEST_F(PipeSegments, TwoAddedSegmentsCutTheSegmentIntoEqualThirds) {
+    const CPipe& p = selectedPipe({{0, 0}, {300, 0}});
+    open();
+    form->CMB_CreateSegments.user().choose("2");
+    form->BTN_CreateSegments.user().click();
+    EXPECT_EQ(vertices(form->WorkingPipe()),
+              (std::vector<std::pair<float, float>>{{0, 0}, {100, 0}, {200, 0}, {300, 0}}));
+    EXPECT_EQ(form->LBL_NumberSegments.caption(), "3");
+    EXPECT_EQ(p.NumVerticies(), 2);  // the model's pipe waits for OK
+    form->BTN_OK.user().click();
+    EXPECT_EQ(vertices(p), (std::vector<std::pair<float, float>>{{0, 0}, {100, 0}, {200, 0}, {300, 0}}));
+}
+
+TEST_F(PipeSegments, ElevenVerticesAllowNoMoreSplits) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 11; ++i) points.emplace_back(100.0f * static_cast<float>(i), static_cast<float>(i % 2) * 50.0f);
+    selectedPipe(points);
+    open();
+    EXPECT_EQ(form->CMB_CreateSegments.listCount(), 0);
+    EXPECT_FALSE(form->CMB_CreateSegments.enabled());
+    EXPECT_FALSE(form->LBL_CreateSegments.enabled());
+    EXPECT_FALSE(form->BTN_CreateSegments.enabled());
+    EXPECT_FALSE(form->BTN_SplitSegment.enabled());
+    EXPECT_TRUE(form->BTN_RemoveAll.enabled());
+}
+
+TEST_F(PipeSegments, MergeJoinsTheSegmentsAtAnInteriorVertex) {
+    selectedPipe({{0, 0}, {100, 0}, {100, 100}});
+    open();
+    form->IMG_Handle[1].user().click();  // an end vertex selects nothing
+    EXPECT_EQ(form->SelectedVertex(), 0);
+    form->IMG_Handle[2].user().click();
+    EXPECT_EQ(form->SelectedVertex(), 2);
+    EXPECT_TRUE(form->BTN_MergeSegment.enabled());
+    form->BTN_MergeSegment.user().click();
+    EXPECT_EQ(vertices(form->WorkingPipe()), (std::vector<std::pair<float, float>>{{0, 0}, {100, 100}}));
+    EXPECT_EQ(form->SelectedSegment(), 1);  // two vertices: the only segment
+}
+
+TEST_F(PipeSegments, SplitAndRemoveAllThenCancelLeaveThePipe) {
+    const CPipe& p = selectedPipe({{0, 0}, {100, 0}, {100, 100}});
+    const auto before = vertices(p);
+    open();
+    // A press on segment 2's midpoint selects it; one far from the pipe selects nothing.
+    EventArgs press;
+    press.button = 1;
+    press.x = static_cast<float>(form->Drawing.toTwipsX(form->DrawX(100)));
+    press.y = static_cast<float>(form->Drawing.toTwipsY(form->DrawY(50)));
+    form->PIC_Pipe.raise(Event::MouseDown, press);
+    EXPECT_EQ(form->SelectedSegment(), 2);
+    EXPECT_TRUE(form->BTN_SplitSegment.enabled());
+    press.x = static_cast<float>(form->Drawing.toTwipsX(form->DrawX(0)));
+    press.y = static_cast<float>(form->Drawing.toTwipsY(form->DrawY(100)));
+    form->PIC_Pipe.raise(Event::MouseDown, press);
+    EXPECT_EQ(form->SelectedSegment(), 0);
+    form->BTN_RemoveAll.user().click();
+    EXPECT_EQ(form->WorkingPipe().NumVerticies(), 2);
+    form->BTN_SplitSegment.user().click();
+    EXPECT_EQ(vertices(form->WorkingPipe()), (std::vector<std::pair<float, float>>{{0, 0}, {50, 50}, {100, 100}}));
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(vertices(p), before);
+}
+
+TEST_F(PipeSegments, AVerticalPipeIsScaledByItsHeightAlone) {
+    selectedPipe({{500, 0}, {500, 2000}});
+    open();
+    EXPECT_DOUBLE_EQ(form->DrawingScale(), 10000.0 / 2000.0);
+    EXPECT_DOUBLE_EQ(form->DrawY(2000), 10000.0);
+    EXPECT_DOUBLE_EQ(form->DrawX(500), 0.0);
+}
+
+}  // namespace pipe_segment_test

@@ -1,0 +1,513 @@
+// The bill of materials: the pipe block, the sections of junctions and fittings, and the window, printout and
+// text file made of them.
+#include "ui/report/BillForm.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "files/OutputControl.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/NumberText.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctSimpleTypes.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CAddLossMgr.h"
+#include "model/pipes/CPipe.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "platform/Prompt.h"
+#include "platform/TextFile.h"
+#include "platform/system/HtmlHelp.h"
+#include "platform/ui/HourglassPointer.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsConversion.h"
+#include "ui/report/PrinterForm.h"
+
+using platform::ui::Event;
+using platform::ui::EventArgs;
+
+namespace {
+
+// Junction type codes.
+enum : int16_t {
+    kBranch = 1, kTank = 2, kAreaChange = 5, kBend = 6, kTeeWye = 7, kValve = 8, kControlValve = 9, kCheckValve = 10,
+    kDeadEnd = 11, kOrifice = 12, kVenturi = 13, kScreen = 14, kHeatExchanger = 15, kSpray = 16, kCompressor = 17,
+    kGeneralComponent = 20, kReliefValve = 21, kThreeWayValve = 27,
+};
+
+constexpr int kBillHelpTopic = 504;
+
+// An item of a section: its text and the inner diameter (feet) of its pipe, by which items are ordered.
+struct Item {
+    std::string text;
+    double diameter = 0.0;
+};
+
+std::string plain(double value) { return CommonNumbers::fileTextOfNumber(value); }
+std::string plainSingle(float value) { return CommonNumbers::fileTextOfSingle(value); }
+
+const CPipe* pipeByNumber(int16_t number) { return PipeAt(WORKMOD::GetPipeIndexByNumber(number)); }
+
+std::string pipeKey(const CPipe& pipe) { return plainSingle(pipe.ID()) + " " + pipe.IDUnits(); }
+
+std::vector<CJctCommon*> junctionsOfType(int16_t type) {
+    std::vector<CJctCommon*> list;
+    if (type < 0 || static_cast<size_t>(type) >= NumJctsOfType.size()) return list;
+    const auto& all = JctsOfType[static_cast<size_t>(type)];
+    for (int16_t i = 1; i <= NumJctsOfType[static_cast<size_t>(type)] && static_cast<size_t>(i) < all.size(); ++i)
+        if (all[static_cast<size_t>(i)]) list.push_back(all[static_cast<size_t>(i)].get());
+    return list;
+}
+
+bool exists(int16_t type) {
+    return type >= 0 && static_cast<size_t>(type) < NumJctsOfType.size() && NumJctsOfType[static_cast<size_t>(type)] > 0;
+}
+
+// The item of a junction on the pipe at position `leg` (its first pipe unless a section names another leg).
+void addJunction(std::vector<Item>& items, const CJctCommon& jct, int16_t leg = 1, bool withCustomName = true) {
+    const CPipe* pipe = pipeByNumber(jct.PipeNumber(leg));
+    if (pipe == nullptr) return;  // a junction without that pipe is left out
+    std::string text = pipeKey(*pipe);
+    if (withCustomName && jct.CustomName != "None") text += " " + jct.CustomName;
+    items.push_back({text, pipe->IDFeet(0)});
+}
+
+// The fittings of a category (and, unless empty, of a catalog type) on every pipe, one item per unit.
+template <class Pred>
+void addFittings(std::vector<Item>& items, int32_t category, Pred accepts) {
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe* pipe = PipeAt(p);
+        if (pipe == nullptr) continue;
+        const CPipeAddLoss& losses = pipe->AddLossObj();
+        for (int32_t e = 1; e <= losses.NumAddLosses(); ++e) {
+            if (losses.LossCategory(e) != category || !accepts(losses, e)) continue;
+            for (int16_t q = 0; q < losses.Quantity(e); ++q) items.push_back({pipeKey(*pipe), pipe->IDFeet(0)});
+        }
+    }
+}
+
+std::string catalogType(const CPipeAddLoss& losses, int32_t entry) {
+    if (!AddLossMgr) return {};
+    const CAddLoss* item = AddLossMgr->AddLossItem(losses.LossIndex(entry));
+    return item != nullptr ? item->AddLossType : std::string();
+}
+
+void addFittingsOfType(std::vector<Item>& items, int32_t category, const std::string& type) {
+    addFittings(items, category, [&](const CPipeAddLoss& losses, int32_t e) { return catalogType(losses, e) == type; });
+}
+
+bool anyFitting(int32_t category) {
+    std::vector<Item> items;
+    addFittings(items, category, [](const CPipeAddLoss&, int32_t) { return true; });
+    return !items.empty();
+}
+
+// The catalog type names of a category (positions 1 on; position 0 is "User Specified").
+std::vector<std::string> typeNames(int32_t category) {
+    std::vector<std::string> names;
+    if (!AddLossMgr) return names;
+    const CAddLossCategory* c = AddLossMgr->AddLossCategory(category);
+    if (c == nullptr) return names;
+    for (int32_t i = 1; i <= c->NumTypes(); ++i) names.push_back(c->TypeName(i));
+    return names;
+}
+
+void sortByDiameter(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.diameter < b.diameter; });
+}
+
+// Runs of equal texts as group lines; an empty text as a blank line.
+void addGroups(std::vector<BillLine>& lines, const std::vector<std::string>& texts, BillLine::Kind kind) {
+    for (size_t i = 0; i < texts.size();) {
+        size_t j = i;
+        while (j < texts.size() && texts[j] == texts[i]) ++j;
+        if (texts[i].empty())
+            lines.push_back({BillLine::Blank, {}, 0, {}});
+        else
+            lines.push_back({kind, texts[i], static_cast<int32_t>(j - i), {}});
+        i = j;
+    }
+}
+
+// A section being written: its title waits for the first items when it is written only with items.
+class Section {
+public:
+    Section(std::vector<BillLine>& lines, std::string title, bool onlyWithItems, std::string fileTitle = {})
+        : lines_(lines), title_(std::move(title)), fileTitle_(std::move(fileTitle)) {
+        if (!onlyWithItems) writeTitle();
+    }
+    // A subsection (empty name: the section's own list) with its items, when it has any.
+    void list(const std::string& subtitle, std::vector<Item> items, bool byDiameter = true) {
+        if (items.empty()) return;
+        writeTitle();
+        if (byDiameter) sortByDiameter(items);
+        if (!subtitle.empty()) lines_.push_back({BillLine::Subtitle, subtitle, 0, {}});
+        lines_.push_back({BillLine::Count, {}, static_cast<int32_t>(items.size()), {}});
+        std::vector<std::string> texts;
+        texts.reserve(items.size());
+        for (const Item& item : items) texts.push_back(item.text);
+        addGroups(lines_, texts, BillLine::Group);
+    }
+
+private:
+    void writeTitle() {
+        if (written_) return;
+        written_ = true;
+        lines_.push_back({BillLine::Blank, {}, 0, {}});
+        lines_.push_back({BillLine::Title, title_, 0, fileTitle_});
+    }
+    std::vector<BillLine>& lines_;
+    std::string title_, fileTitle_;
+    bool written_ = false;
+};
+
+template <class T>
+T* typed(CJctCommon& jct, int16_t type) {
+    return dynamic_cast<T*>(jct.TypedObject(type));
+}
+
+// Sections with a subsection per catalog type of a category, position 0 ("User Specified") first.
+void typedSections(Section& section, int32_t category, std::vector<Item> userSpecified,
+                   const std::function<void(const std::string&, std::vector<Item>&)>& junctionsOfTypeName,
+                   const std::vector<std::string>& skipped = {}) {
+    section.list("User Specified", std::move(userSpecified));
+    for (const std::string& name : typeNames(category)) {
+        if (std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
+        std::vector<Item> items;
+        junctionsOfTypeName(name, items);
+        addFittingsOfType(items, category, name);
+        section.list(name, std::move(items));
+    }
+}
+
+std::vector<Item> junctionItems(int16_t type, bool withCustomName = true) {
+    std::vector<Item> items;
+    for (CJctCommon* j : junctionsOfType(type)) addJunction(items, *j, 1, withCustomName);
+    return items;
+}
+
+void namedJunctions(std::vector<BillLine>& lines, int16_t type, const std::string& title, const std::string& fileTitle) {
+    if (!exists(type)) return;
+    Section section(lines, title, false, fileTitle);
+    std::vector<Item> items;
+    for (CJctCommon* j : junctionsOfType(type)) items.push_back({j->CustomName != "None" ? j->CustomName : j->Name(), 0.0});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.text < b.text; });
+    section.list({}, std::move(items), false);
+}
+
+}  // namespace
+
+namespace BILL {
+
+std::vector<BillLine> CollectPipes() {
+    std::vector<const CPipe*> pipes;
+    for (int16_t p = 1; p <= NumPipes; ++p)
+        if (const CPipe* pipe = PipeAt(p)) pipes.push_back(pipe);
+    std::stable_sort(pipes.begin(), pipes.end(),
+                     [](const CPipe* a, const CPipe* b) { return a->LengthTotalFeet() < b->LengthTotalFeet(); });
+    auto keyOf = [](const CPipe& p) {
+        return p.Material == "None" ? pipeKey(p) : p.Material + " " + p.Size + " " + p.MaterialType;
+    };
+    std::vector<std::string> materialKeys, diameterKeys;
+    std::map<std::string, double> firstDiameter;
+    for (const CPipe* p : pipes) {
+        const std::string key = keyOf(*p);
+        auto& keys = p->Material == "None" ? diameterKeys : materialKeys;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+            firstDiameter[key] = p->IDFeet(0) * 12.0;
+        }
+    }
+    std::sort(materialKeys.begin(), materialKeys.end());
+    std::stable_sort(diameterKeys.begin(), diameterKeys.end(),
+                     [&](const std::string& a, const std::string& b) { return firstDiameter[a] < firstDiameter[b]; });
+    std::string unit = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
+    if (unit.empty()) unit = "feet";  // no preferences read yet: lengths stay in the units they are kept in
+    const float factor = Units::GetLengthFactorFromFeet(unit);
+    std::vector<BillLine> lines;
+    auto block = [&](const std::string& key, bool material) {
+        std::vector<std::string> lengths;
+        double total = 0.0;
+        for (const CPipe* p : pipes) {
+            if ((p->Material != "None") != material || keyOf(*p) != key) continue;
+            total += static_cast<double>(p->LengthTotalFeet()) * factor;
+            lengths.push_back(plainSingle(p->LengthTotal()) + " " + p->LengthUnits());
+        }
+        lines.push_back({BillLine::PipeKey, material ? key : "Diameter: " + key + " (unspecified material)", 0, {}});
+        lines.push_back({BillLine::PipeCount, {}, static_cast<int32_t>(lengths.size()), {}});
+        lines.push_back({BillLine::PipeLength, plain(total) + " " + unit, 0, {}});
+        addGroups(lines, lengths, BillLine::LengthGroup);
+        lines.push_back({BillLine::Blank, {}, 0, {}});
+    };
+    for (const std::string& key : materialKeys) block(key, true);
+    for (const std::string& key : diameterKeys) block(key, false);
+    return lines;
+}
+
+std::vector<BillLine> CollectSections() {
+    std::vector<BillLine> lines;
+    // Elbows.
+    if (exists(kBend) || anyFitting(1)) {
+        Section s(lines, "Elbows", false);
+        auto bends = [](int16_t elbowType) {
+            std::vector<Item> items;
+            for (CJctCommon* j : junctionsOfType(kBend))
+                if (auto* bend = typed<CJctElbow>(*j, kBend); bend != nullptr && bend->ElbowType() == elbowType) addJunction(items, *j);
+            return items;
+        };
+        typedSections(s, 1, bends(BendModel::UserSpecified), [&](const std::string& name, std::vector<Item>& items) {
+            if (name == "Standard Threaded") items = bends(BendModel::StandardElbow);
+            else if (name == "Mitre") items = bends(BendModel::Mitre);
+            else if (name == "Smooth Flanged") items = bends(BendModel::SmoothBend);
+        });
+    }
+    // Tees and wyes.
+    if (exists(kTeeWye) || anyFitting(6)) {
+        Section s(lines, "Tees and Wyes", true);
+        std::vector<Item> items;
+        for (CJctCommon* j : junctionsOfType(kTeeWye)) {
+            auto* tee = typed<CJctTeeWye>(*j, kTeeWye);
+            if (tee == nullptr) continue;
+            const int16_t leg = tee->TYType <= 1 && tee->TYType >= 0 ? 1 : (tee->TYType == 2 || tee->TYType == 3 ? tee->TYType : 0);
+            if (leg > 0) addJunction(items, *j, leg, false);
+        }
+        addFittingsOfType(items, 6, "Tee");
+        s.list({}, std::move(items));
+    }
+    // Branches, by their number of pipes.
+    if (exists(kBranch)) {
+        Section s(lines, "Branches", false);
+        std::vector<std::pair<int, std::string>> branches;
+        for (CJctCommon* j : junctionsOfType(kBranch))
+            branches.push_back({j->NumberOfPipes(), std::to_string(j->NumberOfPipes()) + " pipe branch"});
+        std::stable_sort(branches.begin(), branches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Item> items;
+        for (const auto& b : branches) items.push_back({b.second, 0.0});
+        s.list({}, std::move(items), false);
+    }
+    if (exists(kDeadEnd)) Section(lines, "Dead Ends", false).list({}, junctionItems(kDeadEnd, false));
+    if (exists(kSpray)) Section(lines, "Spray Discharge Exits", false).list({}, junctionItems(kSpray));
+    if (exists(kValve) || anyFitting(2)) {
+        Section s(lines, "Valves", false);
+        typedSections(s, 2, junctionItems(kValve), [](const std::string&, std::vector<Item>&) {});
+    }
+    if (exists(kControlValve)) {
+        Section s(lines, "Control Valves", true);
+        const char* const names[] = {"PRV's", "PSV's", "FCV's"};
+        for (int16_t kind = 0; kind < 3; ++kind) {
+            std::vector<Item> items;
+            for (CJctCommon* j : junctionsOfType(kControlValve))
+                if (auto* v = typed<CJctControlValve>(*j, kControlValve); v != nullptr && v->ValveType == kind) addJunction(items, *j);
+            s.list(names[kind], std::move(items));
+        }
+    }
+    if (exists(kCheckValve) || anyFitting(3)) {
+        Section s(lines, "Check Valves", false);
+        typedSections(s, 3, junctionItems(kCheckValve), [](const std::string&, std::vector<Item>&) {});
+    }
+    if (exists(kThreeWayValve)) Section(lines, "Three-Way Valves", false).list({}, junctionItems(kThreeWayValve));
+    if (exists(kReliefValve)) {
+        Section s(lines, "Relief Valves", false);
+        const std::pair<int16_t, const char*> kinds[] = {{ReliefValveKind::Internal, "Relief Valves Internal"},
+                                                         {ReliefValveKind::AtExit, "Relief Valves at Exit"}};
+        for (const auto& [kind, name] : kinds) {
+            std::vector<Item> items;
+            for (CJctCommon* j : junctionsOfType(kReliefValve))
+                if (auto* v = typed<CJctReliefValve>(*j, kReliefValve); v != nullptr && v->ValveType == kind) addJunction(items, *j);
+            s.list(name, std::move(items));
+        }
+    }
+    if (exists(kOrifice) || anyFitting(4)) {
+        Section s(lines, "Orifices", false);
+        std::vector<Item> items = junctionItems(kOrifice);
+        addFittings(items, 4, [](const CPipeAddLoss&, int32_t) { return true; });
+        s.list({}, std::move(items));
+    }
+    if (exists(kScreen) || anyFitting(6)) {
+        Section s(lines, "Screens", true);
+        std::vector<Item> items = junctionItems(kScreen);
+        addFittingsOfType(items, 6, "Screen");
+        s.list({}, std::move(items));
+    }
+    if (exists(kVenturi)) Section(lines, "Venturis", false).list({}, junctionItems(kVenturi));
+    if (exists(kAreaChange) || anyFitting(0)) {
+        Section s(lines, "Area Changes", true);
+        for (const auto& [transition, name] : {std::pair<int16_t, const char*>{AreaChangeTransition::Contraction, "Contractions"},
+                                               std::pair<int16_t, const char*>{AreaChangeTransition::Expansion, "Expansions"}}) {
+            std::vector<Item> items;
+            for (CJctCommon* j : junctionsOfType(kAreaChange))
+                if (auto* a = typed<CJctAreaChange>(*j, kAreaChange); a != nullptr && a->Transition == transition) addJunction(items, *j);
+            const bool contraction = transition == AreaChangeTransition::Contraction;
+            addFittings(items, 0, [&](const CPipeAddLoss& losses, int32_t e) {
+                const int32_t id = losses.LossID(e);
+                return contraction ? (id == 1 || id == 3) : (id == 2 || id == 4);
+            });
+            s.list(name, std::move(items));
+        }
+    }
+    if (exists(kHeatExchanger)) Section(lines, "Heat Exchangers", false).list({}, junctionItems(kHeatExchanger));
+    if (exists(kGeneralComponent) || anyFitting(6)) {
+        Section s(lines, "General Components", true);
+        typedSections(s, 6, junctionItems(kGeneralComponent), [](const std::string&, std::vector<Item>&) {}, {"Screen", "Tee"});
+    }
+    namedJunctions(lines, kCompressor, "Pumps", "Compressor/Fans");
+    namedJunctions(lines, kTank, "Reservoirs", "Tanks");
+    return lines;
+}
+
+std::vector<BillLine> BuildBill() {
+    if (AddLossMgr) AddLossMgr->SetupAddLossInfo();
+    std::vector<BillLine> lines = CollectPipes();
+    std::vector<BillLine> sections = CollectSections();
+    lines.insert(lines.end(), sections.begin(), sections.end());
+    return lines;
+}
+
+std::string WindowText(const BillLine& line) {
+    switch (line.kind) {
+    case BillLine::Blank: return " ";
+    case BillLine::Count: return "Total= " + std::to_string(line.count);
+    case BillLine::PipeCount: return "Number of Pipe Segments= " + std::to_string(line.count);
+    case BillLine::PipeLength: return "Total Length of Pipe= " + line.text;
+    case BillLine::Group:
+    case BillLine::LengthGroup: return "\t" + line.text + "\t" + std::to_string(line.count);
+    default: return line.text;
+    }
+}
+
+std::string FileText(const BillLine& line) {
+    switch (line.kind) {
+    case BillLine::Group:
+    case BillLine::LengthGroup: return "," + line.text + "," + std::to_string(line.count);
+    case BillLine::Title: return line.fileText.empty() ? line.text : line.fileText;
+    default: return WindowText(line);
+    }
+}
+
+}  // namespace BILL
+
+BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
+    BTN_Print.setCaption("&Print");
+    BTN_Export.setCaption("&Export As...");
+    BTN_Cancel.setCaption("&Close");
+    BTN_Help.setCaption("&Help");
+    on(Event::Load, [this](EventArgs&) {
+        FillBillList();
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    });
+    BTN_Print.on(Event::Click, [this](EventArgs&) { BTN_Print_Click(); });
+    BTN_Export.on(Event::Click, [this](EventArgs&) { BTN_Export_Click(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
+    auto help = [] {
+        try {
+            platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kBillHelpTopic);
+        } catch (...) {
+            // Help is a convenience: a failing viewer must not end the window.
+        }
+    };
+    BTN_Help.on(Event::Click, [help](EventArgs&) { help(); });
+    setKeyPreview(true);
+    on(Event::KeyDown, [help](EventArgs& args) {
+        if (args.keyCode == platform::ui::vbKeyF1) help();
+    });
+}
+
+// Every entry is kept, however long the bill.
+void BillForm::FillBillList() {
+    LST_Data.Clear();
+    for (const BillLine& line : BILL::BuildBill()) LST_Data.AddItem(BILL::WindowText(line));
+}
+
+void BillForm::BTN_Export_Click() {
+    CMDialog.Flags = 2054;
+    CMDialog.DialogTitle = "Export As";
+    CMDialog.Filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
+    CMDialog.DefaultExt = "txt";
+    CMDialog.FileName = "*.txt";
+    CMDialog.CancelError = true;
+    try {
+        CMDialog.ShowSave();
+    } catch (const platform::ui::CommonDialogError& error) {
+        if (error.number() == platform::ui::cdlCancel) return;
+        platform::Beep();
+        platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + std::string(error.what()),
+                         platform::vbExclamation, Version::AppTitle);
+        return;
+    }
+    {
+        platform::ui::HourglassPointer hourglass;
+        Hide();
+        platform::TextFile file;
+        if (file.open(CMDialog.FileName, platform::TextFile::Mode::Output) != 0) {
+            platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
+                             platform::vbExclamation, Version::AppTitle);
+        } else {
+            for (const BillLine& line : BILL::BuildBill()) file.writeLine(BILL::FileText(line));
+            file.close();
+        }
+    }
+    Unload();
+}
+
+void BillForm::BTN_Print_Click() {
+    std::vector<BillLine> lines;
+    {
+        platform::ui::HourglassPointer hourglass;
+        Hide();
+        lines = BILL::BuildBill();
+    }
+    PrinterForm& preview = PrinterMod::LoadPrinterForm();
+    platform::print::PrintControl& c = preview.vsPrinter;
+    c.Preview = false;
+    c.DocName = kDocumentName;
+    c.Footer = "|(%d)";
+    preview.Options.PrimaryWindow = 0;  // no table page header
+    if (c.StartDoc()) {
+        const double m = c.MarginLeft();
+        auto atLeft = [&](const std::string& text, bool underline) {
+            c.CurrentX(m);
+            c.FontUnderline(underline);
+            c.Paragraph(text);
+            c.FontUnderline(false);
+        };
+        atLeft("Project: " + OutputControl.AnalysisTitle, false);
+        atLeft(" ", false);
+        for (const BillLine& line : lines) {
+            switch (line.kind) {
+            case BillLine::PipeKey:
+            case BillLine::Title: atLeft(line.text, true); break;
+            case BillLine::Group:
+            case BillLine::LengthGroup: {
+                c.CurrentX(2.0 * m);
+                c.Text(line.text);
+                if (line.kind == BillLine::Group && c.CurrentX() > 7.0 * m) {
+                    c.Paragraph("");
+                }
+                c.CurrentX(7.0 * m);
+                c.Paragraph("(" + std::to_string(line.count) + ")");
+                break;
+            }
+            default: atLeft(BILL::WindowText(line), false); break;
+            }
+        }
+        c.EndDoc();
+    }
+    PrinterMod::UnloadPrinterForm();
+    Unload();
+}
+
+namespace MAINCOMMANDS {
+
+void ShowBillOfMaterials() {
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    BillForm bill;
+    bill.Show(platform::ui::vbModal, platform::ui::mainForm());
+}
+
+}  // namespace MAINCOMMANDS

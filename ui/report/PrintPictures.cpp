@@ -1,0 +1,533 @@
+// The Workspace and Visual Report pictures as print documents: the objects to draw, the extent, the layout over
+// pages, and the layers of each page drawn with the print control's operations.
+#include "ui/report/PrintPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "foundation/Version.h"
+#include "model/components/CJctHeatExch.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "ui/workspace/AnnotationPrinting.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/PictureClipboard.h"
+#include "platform/canvas/Renderer.h"
+#include "platform/ui/HourglassPointer.h"
+#include "ui/common/Junction.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/VisualForm.h"
+#include "ui/report/VisualReportText.h"
+#include "ui/workspace/IconPictures.h"
+
+namespace PrinterMod {
+
+using platform::canvas::Color;
+using platform::canvas::Rect;
+using platform::print::PrintControl;
+
+namespace {
+
+constexpr double kScreenTwipsPerPixel = 15.0;
+constexpr double kNoCut = -1000000.0;
+
+struct Objects {
+    std::vector<int16_t> pipes;
+    std::vector<int16_t> junctions;
+    std::vector<int16_t> annotations;
+};
+
+bool pipeShown(const CPipe& pipe, int16_t window) {
+    return window == kVisualReport ? (pipe.ShowOnVR & GRAPHICS::kShowVRObject) != 0 : pipe.ShowOnWorkspace == 5;
+}
+bool junctionShown(const CJctCommon& jct, int16_t window) {
+    return window == kVisualReport ? (jct.ShowOnVR & GRAPHICS::kShowVRObject) != 0 : jct.ShowOnWorkspace != 0;
+}
+
+Objects listObjects(int16_t window, int16_t purpose, const PrintJobOptions& o) {
+    const bool selectedOnly = purpose == 1 || (purpose >= 2 && o.PrintSelectedObjects);
+    Objects list;
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe* pipe = PipeAt(p);
+        if (pipe == nullptr || (selectedOnly && !pipe->Selected)) continue;
+        if (!o.PrintHiddenObjects && !pipeShown(*pipe, window)) continue;
+        list.pipes.push_back(p);
+    }
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (jct == nullptr || (selectedOnly && !jct->Selected)) continue;
+        if (!o.PrintHiddenObjects && !junctionShown(*jct, window)) continue;
+        list.junctions.push_back(j);
+    }
+    // The annotations shown on the window in the current scenario.
+    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) {
+        const CAnnotation* annotation = AnnotateMgr.Annotation(a);
+        if (annotation == nullptr || (selectedOnly && !annotation->Selected)) continue;
+        if (window == kVisualReport ? annotation->IsShownOnVR() : annotation->IsShownOnWorkspace()) list.annotations.push_back(a);
+    }
+    return list;
+}
+
+void widen(Rect& r, bool& any, double left, double top, double right, double bottom) {
+    if (!any) {
+        r = {left, top, right, bottom};
+        any = true;
+        return;
+    }
+    r.left = std::min(r.left, left);
+    r.top = std::min(r.top, top);
+    r.right = std::max(r.right, right);
+    r.bottom = std::max(r.bottom, bottom);
+}
+
+// The box of the listed objects, widened by the text they print.
+Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& measure, VisualForm* report) {
+    Rect r;
+    bool any = false;
+    const double h = measure.TextHeight("A");
+    for (int16_t p : list.pipes) {
+        const CPipe& pipe = *PipeAt(p);
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) widen(r, any, pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(v), pipe.Ywksp(v));
+        if (window == kWorkspace && !pipe.LabelText.empty() && pipe.ShowNameNum != 0)
+            widen(r, any, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(), pipe.AbsoluteLabelX() + measure.TextWidth(pipe.LabelText),
+                  pipe.AbsoluteLabelY() + h);
+    }
+    for (int16_t j : list.junctions) {
+        CJctCommon& jct = *JunctionAt(j);
+        const double size = jct.JctIconSize();
+        widen(r, any, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size);
+        if (window == kWorkspace && !jct.LabelText.empty() && jct.ShowNameNum != 0)
+            widen(r, any, jct.AbsoluteLabelX(), jct.AbsoluteLabelY(), jct.AbsoluteLabelX() + measure.TextWidth(jct.LabelText),
+                  jct.AbsoluteLabelY() + 3 * h);
+    }
+    if (window == kVisualReport && report != nullptr) {
+        for (size_t i = 1; i < report->TextLabels.size(); ++i) {
+            const ReportTextLabel& label = report->TextLabels[i];
+            if (!label.Visible || label.Caption.empty()) continue;
+            widen(r, any, label.Left, label.Top, label.Left + measure.TextWidth(label.Caption),
+                  label.Top + measure.TextHeight(label.Caption));
+        }
+        if (report->Title.Visible)
+            widen(r, any, report->Title.Left, report->Title.Top, report->Title.Left + measure.TextWidth(report->Title.Caption),
+                  report->Title.Top + measure.TextHeight(report->Title.Caption));
+        if (report->Legend.Visible)
+            widen(r, any, report->Legend.Left, report->Legend.Top, report->Legend.Left + report->Legend.Width,
+                  report->Legend.Top + report->Legend.Height);
+    }
+    return r;
+}
+
+// The drawing of one page: workspace points to page twips.
+struct PageTransform {
+    double s, hx, vy, px, py;
+    double x(double wx) const { return (wx - hx) * s - px; }
+    double y(double wy) const { return (wy - vy) * s - py; }
+};
+
+class PicturePainter {
+public:
+    PicturePainter(PrintControl& c, const PrintJobOptions& o, int16_t window, bool bwIcons, VisualForm* report)
+        : c_(c), o_(o), window_(window), bwIcons_(bwIcons), report_(report) {}
+
+    // The background picture drawn under everything from the workspace origin; null for none.
+    std::shared_ptr<const platform::canvas::Image> background;
+    double backgroundWidth = 0, backgroundHeight = 0;
+
+    void page(const Objects& list, const PageTransform& t) {
+        t_ = t;
+        if (background) {
+            const double x1 = t_.x(0), y1 = t_.y(0), x2 = t_.x(backgroundWidth), y2 = t_.y(backgroundHeight);
+            if (onPaper(x1, y1, x2, y2)) c_.DrawPicture(background, x1, y1, x2, y2);
+        }
+        grid();
+        thermalLinks();
+        for (int16_t p : list.pipes) pipe(p);
+        for (int16_t j : list.junctions) junctionIcon(j);
+        if (window_ == kWorkspace) {
+            for (int16_t p : list.pipes) pipeLabel(p);
+            for (int16_t j : list.junctions) junctionLabel(j);
+        } else {
+            reportLabels();
+        }
+        for (int16_t a : list.annotations)
+            WORKMOD::PrintAnnotations(a, c_, o_.Monochrome, static_cast<float>(t_.hx), static_cast<float>(t_.vy),
+                                      static_cast<float>(t_.s), static_cast<float>(t_.px), static_cast<float>(t_.py));
+    }
+
+private:
+    // Whether a box reaches the paper of this page: what lies wholly beside it prints on another page.
+    bool onPaper(double x1, double y1, double x2, double y2) const {
+        return std::max(x1, x2) >= 0 && std::min(x1, x2) <= c_.PaperWidth() && std::max(y1, y2) >= 0 &&
+               std::min(y1, y2) <= c_.PaperHeight();
+    }
+    void line(double x1, double y1, double x2, double y2) {
+        if (onPaper(x1, y1, x2, y2)) c_.DrawLine(x1, y1, x2, y2);
+    }
+
+    Color colour(int32_t wanted) const { return o_.Monochrome ? platform::canvas::vbBlack : static_cast<Color>(wanted); }
+
+    void grid() {
+        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? VisualReportControl.showsGrid() : WorkspacePrefs.ShowGridLines);
+        const int16_t spacing = wanted ? WORKMOD::GetGridSpacing() : int16_t{0};
+        if (spacing <= 0) return;
+        const double penWidth = c_.PenWidth;
+        const int penStyle = c_.PenStyle;
+        c_.PenColor = colour(WorkspacePrefs.WorkspaceGridColor);
+        c_.PenStyle = std::max<int16_t>(WorkspacePrefs.GridLineStyle, 0);
+        c_.PenWidth = 1;
+        const double maxX = WORKMOD::MaxWorkspaceWidth, maxY = WORKMOD::MaxWorkspaceHeight;
+        // Only the lines that fall on this page are drawn.
+        const double fromX = std::max(0.0, t_.hx + t_.px / t_.s), toX = std::min(maxX, t_.hx + (t_.px + c_.PaperWidth()) / t_.s);
+        const double fromY = std::max(0.0, t_.vy + t_.py / t_.s), toY = std::min(maxY, t_.vy + (t_.py + c_.PaperHeight()) / t_.s);
+        for (double x = std::ceil(fromX / spacing) * spacing; x <= toX; x += spacing) line(t_.x(x), t_.y(0), t_.x(x), t_.y(maxY));
+        for (double y = std::ceil(fromY / spacing) * spacing; y <= toY; y += spacing) line(t_.x(0), t_.y(y), t_.x(maxX), t_.y(y));
+        c_.PenWidth = penWidth;
+        c_.PenStyle = penStyle;
+    }
+
+    // Linked heat exchangers: each pair once, red from the one linking, blue back (both black in monochrome).
+    void thermalLinks() {
+        constexpr int16_t kHeatExchanger = 15;
+        if (NumJctsOfType[kHeatExchanger] < 2) return;
+        const double penWidth = c_.PenWidth;
+        const int penStyle = c_.PenStyle;
+        c_.PenWidth = 1;
+        c_.PenStyle = platform::canvas::kPenDash;
+        for (const auto& jct : JctsOfType[kHeatExchanger]) {
+            if (!jct) continue;
+            const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->JHeatExch());
+            if (hex == nullptr || hex->LinkThermalToHexNumber < 1) continue;
+            const int16_t parent = jct->JctIndex();
+            const int16_t linked = WORKMOD::GetJctIndexByNumber(hex->LinkThermalToHexNumber);
+            if (linked < 1 || linked <= parent) continue;
+            const auto l = WORKMOD::GetJctLinkLine(parent, linked);
+            c_.PenColor = colour(platform::canvas::vbRed);
+            line(t_.x(l[0]), t_.y(l[1]), t_.x(l[2]), t_.y(l[3]));
+            c_.PenColor = colour(platform::canvas::vbBlue);
+            line(t_.x(l[6]), t_.y(l[7]), t_.x(l[4]), t_.y(l[5]));
+        }
+        c_.PenWidth = penWidth;
+        c_.PenStyle = penStyle;
+    }
+
+    void pipe(int16_t p) {
+        const CPipe& pipe = *PipeAt(p);
+        int32_t wanted = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
+        if (window_ == kVisualReport && report_ != nullptr && VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
+            !VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
+            wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{&VisualReportControl, report_->Values, 1.0f});
+        c_.PenColor = colour(wanted);
+        const bool closed = pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4;
+        const bool closedStyle = closed && (window_ == kVisualReport ? VisualReportControl.usesClosedObjectStyle() : WorkspacePrefs.UseClosedSymbols);
+        const double width = PIPEMod::GetPipeDiameterDrawWidth(p, 1.0f) * kScreenTwipsPerPixel * t_.s;
+        c_.PenStyle = closedStyle ? static_cast<int>(WorkspacePrefs.ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
+        c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (WorkspacePrefs.ClosedPipeStyle != 0 ? 1.0 : width)) : width;
+        for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
+            line(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)), t_.y(pipe.Ywksp(v + 1)));
+        c_.PenStyle = platform::canvas::kPenSolid;
+        if (WorkspacePrefs.FlowDirectionSymbol <= 0) return;
+        const double penWidth = c_.PenWidth;
+        const int brushStyle = c_.BrushStyle;
+        const Color brush = c_.BrushColor;
+        c_.PenWidth = 0;
+        c_.BrushStyle = platform::canvas::kFillSolid;
+        c_.BrushColor = c_.PenColor;
+        for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
+            if (onPaper(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)), t_.y(pipe.Ywksp(v + 1))))
+                c_.DrawPolygon(FlowDirectionMarkPolygon(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)),
+                                                    t_.y(pipe.Ywksp(v + 1)), WorkspacePrefs.FlowDirectionSymbol, t_.s));
+        c_.PenWidth = penWidth;
+        c_.BrushStyle = brushStyle;
+        c_.BrushColor = brush;
+    }
+
+    void junctionIcon(int16_t j) {
+        CJctCommon& jct = *JunctionAt(j);
+        if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
+        const double size = jct.JctIconSize();
+        const double x1 = t_.x(jct.ImageLeft()), y1 = t_.y(jct.ImageTop());
+        const double x2 = t_.x(jct.ImageLeft() + size), y2 = t_.y(jct.ImageTop() + size);
+        if (!onPaper(x1, y1, x2, y2)) return;
+        c_.PenColor = platform::canvas::vbWhite;
+        c_.BrushColor = platform::canvas::vbWhite;
+        c_.BrushStyle = platform::canvas::kFillSolid;
+        c_.PenWidth = 0;
+        c_.PenStyle = 5;
+        c_.DrawRectangle(x1, y1, x2, y2);
+        c_.PenStyle = platform::canvas::kPenSolid;
+        int16_t key = 0;
+        if (bwIcons_ || o_.Monochrome) key = Junction::GetJctIconKey(jct.JctType, jct.IconIndex, jct.IconRotation, "p");
+        if (key == 0) key = Junction::GetJctIconKey(jct.JctType, jct.IconIndex, jct.IconRotation, "s");
+        auto drawing = std::make_shared<platform::canvas::DisplayList>(IconPictures::Drawing(IconPictures::IconPictureKey(key)));
+        if (bwIcons_ || o_.Monochrome)
+            for (auto& item : drawing->items) {
+                if (item.pen.color != platform::canvas::vbWhite) item.pen.color = platform::canvas::vbBlack;
+                if (item.brush.color != platform::canvas::vbWhite) item.brush.color = platform::canvas::vbBlack;
+                item.textColor = platform::canvas::vbBlack;
+            }
+        c_.DrawPicture(std::shared_ptr<const platform::canvas::DisplayList>(drawing), x1, y1, x2, y2);
+    }
+
+    // A text only where its place falls on this page, so it prints on the page where it starts.
+    void text(double x, double y, const std::string& s) {
+        if (x < 0 || y < 0 || x > c_.PaperWidth() || y > c_.PaperHeight() || s.empty()) return;
+        c_.TextOut(x, y, s);
+    }
+
+    void labelFont() {
+        c_.FontName(WorkspacePrefs.LabelFontName);
+        const double size = WorkspacePrefs.LabelFontSize * t_.s;
+        c_.FontSize(size > 0 ? size : 1.0);
+        c_.FontBold(WorkspacePrefs.LabelFontBold);
+        c_.FontItalic(WorkspacePrefs.LabelFontItalic);
+    }
+
+    // Markers stand left of the label, each further one left of the one before; a blank marker prints nothing.
+    void markers(double x, double y, const std::vector<std::string>& marks) {
+        for (const std::string& mark : marks) {
+            if (mark.empty() || mark == " ") continue;
+            const double w = c_.TextWidth(mark);
+            x -= w;
+            text(x, y, mark);
+        }
+    }
+
+    void pipeLabel(int16_t p) {
+        const CPipe& pipe = *PipeAt(p);
+        if (pipe.ShowOnWorkspace != 5 || pipe.ShowNameNum == 0) return;
+        labelFont();
+        c_.TextColor = colour(WorkspacePrefs.PipeLabelColor);
+        const double x = t_.x(pipe.AbsoluteLabelX()), y = t_.y(pipe.AbsoluteLabelY());
+        text(x, y, pipe.LabelText);
+        std::vector<std::string> marks;
+        if (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2) marks.push_back(WorkspacePrefs.ClosedSymbolPipes);
+        markers(x, y, marks);
+    }
+
+    void junctionLabel(int16_t j) {
+        const CJctCommon& jct = *JunctionAt(j);
+        if (jct.ShowOnWorkspace == 0 || jct.ShowNameNum == 0) return;
+        labelFont();
+        c_.TextColor = colour(WorkspacePrefs.LabelColor);
+        const double x = t_.x(jct.AbsoluteLabelX()), y = t_.y(jct.AbsoluteLabelY());
+        const double h = c_.TextHeight("A");
+        double line = y;
+        if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) {
+            text(x, line, jct.LabelText);
+            line += h;
+        }
+        if (jct.ShowNameNum >= 2) {
+            text(x, line, jct.FirstNameLine);
+            text(x, line + h, jct.SecondNameLine);
+        }
+        std::vector<std::string> marks;
+        if (jct.SpecialCondition() > 0) marks.push_back(WorkspacePrefs.ClosedSymbolJunctions);
+        markers(x, y, marks);
+    }
+
+    void reportLabels() {
+        if (report_ == nullptr) return;
+        for (size_t i = 1; i < report_->TextLabels.size(); ++i) {
+            const ReportTextLabel& label = report_->TextLabels[i];
+            if (!label.Visible || label.Caption.empty()) continue;
+            reportFont(label.Font);
+            c_.TextColor = colour(label.ForeColor);
+            textBlock(t_.x(label.Left), t_.y(label.Top), label.Caption);
+        }
+        if (report_->Title.Visible) {
+            reportFont(report_->Title.Font);
+            c_.TextColor = colour(report_->Title.ForeColor);
+            textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), report_->Title.Caption);
+        }
+        if (report_->Legend.Visible && report_->Legend.Picture) {
+            const double x = t_.x(report_->Legend.Left), y = t_.y(report_->Legend.Top);
+            if (x >= 0 && y >= 0 && x <= c_.PaperWidth() && y <= c_.PaperHeight())
+                c_.DrawPicture(report_->Legend.Picture, x, y, x + report_->Legend.Width * t_.s, y + report_->Legend.Height * t_.s);
+        }
+    }
+
+    void reportFont(const platform::ui::Font& font) {
+        if (!c_.FontName(font.name)) c_.FontName(WorkspacePrefs.LabelFontName);
+        c_.FontSize(std::max(1.0, font.size * t_.s));
+        c_.FontBold(font.bold);
+        c_.FontItalic(font.italic);
+    }
+
+    void textBlock(double x, double y, const std::string& caption) {
+        if (x < 0 || y < 0 || x > c_.PaperWidth() || y > c_.PaperHeight()) return;
+        const double h = c_.TextHeight("A");
+        size_t start = 0;
+        for (double line = y;; line += h) {
+            const size_t brk = caption.find("\r\n", start);
+            c_.TextOut(x, line, caption.substr(start, brk == std::string::npos ? std::string::npos : brk - start));
+            if (brk == std::string::npos) break;
+            start = brk + 2;
+        }
+    }
+
+    PrintControl& c_;
+    const PrintJobOptions& o_;
+    int16_t window_;
+    bool bwIcons_;
+    VisualForm* report_;
+    PageTransform t_{1, 0, 0, 0, 0};
+};
+
+}  // namespace
+
+PictureLayout ComputePictureLayout(const Rect& e, const PicturePage& page, double zoom, int16_t purpose,
+                                   const PrintJobOptions& o) {
+    PictureLayout l;
+    const double W = page.W(), H = page.H();
+    const double width = e.right - e.left, height = e.bottom - e.top;
+    auto fitScale = [&](double acrossW, double downH) {
+        if (width <= acrossW && height <= downH) return 1.0;
+        const double byWidth = width > 0 ? acrossW / width : 1e300, byHeight = height > 0 ? downH / height : 1e300;
+        return std::min(byWidth, byHeight);
+    };
+    if (purpose >= 2) {
+        l.scale = fitScale(W, H);
+        l.hx = e.left;
+        l.vy = e.top;
+        return l;
+    }
+    if (o.FitToPage) {
+        const int n = std::max<int>(o.FitPages, 1);
+        l.across = l.down = n;
+        l.scale = fitScale(n * W, n * H);
+        l.hx = e.left;
+        l.vy = e.top;
+        if (l.scale < 1.0) {
+            const bool widthDecides = width > 0 && (height <= 0 || n * W / width < n * H / height);
+            if (widthDecides && o.CenterVertical) l.vy -= (n * H / l.scale - height) / 2.0;
+            if (!widthDecides && o.CenterHorizontal) l.hx -= (n * W / l.scale - width) / 2.0;
+        } else if (n == 1) {
+            if (o.CenterHorizontal) l.hx = e.left - (page.paperWidth - width) / 2.0 + page.marginLeft;
+            if (o.CenterVertical) l.vy = e.top - (page.paperHeight - height) / 2.0 + page.marginTop;
+        } else {
+            // Fitting at scale 1 over several pages: centred within the printable span of all of them.
+            if (o.CenterHorizontal) l.hx -= (n * W - width) / 2.0;
+            if (o.CenterVertical) l.vy -= (n * H - height) / 2.0;
+        }
+        return l;
+    }
+    l.scale = zoom > 0 ? zoom : 1.0;
+    if (purpose == 0) {
+        l.across = 1 + static_cast<int>(std::floor(std::max(0.0, e.right) * l.scale / W));
+        l.down = 1 + static_cast<int>(std::floor(std::max(0.0, e.bottom) * l.scale / H));
+    } else {
+        l.across = 1 + static_cast<int>(std::floor(width * l.scale / W));
+        l.down = 1 + static_cast<int>(std::floor(height * l.scale / H));
+        l.hx = e.left;
+        l.vy = e.top;
+    }
+    return l;
+}
+
+std::string FlowDirectionMarkPolygon(double x1, double y1, double x2, double y2, int16_t style, double scale) {
+    constexpr double kHalfPi = 1.5707963267948966;
+    double a;
+    if (y1 == y2) a = 0.0;
+    else if (x1 == x2) a = y1 < y2 ? kHalfPi : -kHalfPi;
+    else a = std::atan((y1 - y2) / (x1 - x2));
+    double L = style == 1 ? 90 : (style == 2 || style == 4) ? 120 : (style == 3 || style == 5) ? 150 : 180;
+    L *= scale;
+    if (x1 > x2) L = -L;
+    const double m = style <= 3 ? L : 2.0 * L / 3.0;
+    const double f = (x1 + x2) / 2.0, g = (y1 + y2) / 2.0;
+    const double c = std::cos(a), s = std::sin(a);
+    auto whole = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
+    auto point = [&](double x, double y) { return whole(x) + " " + whole(y); };
+    return point(f + L / 2 * c, g + L / 2 * s) + ", " + point(f - L / 2 * c + m / 2 * s, g - L / 2 * s - m / 2 * c) + ", " +
+           point(f - L / 2 * c - m / 2 * s, g - L / 2 * s + m / 2 * c);
+}
+
+int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) {
+    PrintControl& c = form.vsPrinter;
+    const PrintJobOptions& o = form.Options;
+    const double rightMargin = c.MarginRight(), bottomMargin = c.MarginBottom();
+    try {
+        const Objects list = listObjects(window, purpose, o);
+        VisualForm* report = window == kVisualReport ? Report : nullptr;
+        c.FontName(WorkspacePrefs.LabelFontName);
+        c.FontSize(WorkspacePrefs.LabelFontSize > 0 ? WorkspacePrefs.LabelFontSize : 8.0);
+        const Rect extent = pictureExtent(list, window, c, report);
+        if (purpose >= 2) c.Orientation(extent.right - extent.left > extent.bottom - extent.top ? platform::print::kLandscape
+                                                                                                : platform::print::kPortrait);
+        PicturePage page{c.PaperWidth(), c.PaperHeight(), c.MarginLeft(), c.MarginTop(), rightMargin, bottomMargin};
+        const double zoom = window == kVisualReport ? ReportZoom : WorkspaceZoom;
+        const PictureLayout layout = ComputePictureLayout(extent, page, zoom, purpose, o);
+        if (!c.StartDoc()) throw std::runtime_error(GetPrintErrorText(c.Error()));
+        c.MarginRight(kNoCut);
+        c.MarginBottom(kNoCut);
+        PicturePainter painter(c, o, window, WindowSetup(window).PrintBWIcons, report);
+        const bool backgroundWanted =
+            o.PrintBackgroundPicture && (window == kWorkspace || VisualReportControl.showsBackgroundPicture());
+        std::string backgroundPath;
+        PrintSurroundings* around = Link<PrintSurroundings>::get();
+        if (backgroundWanted && around != nullptr &&
+            around->BackgroundPicture(backgroundPath, painter.backgroundWidth, painter.backgroundHeight))
+            painter.background = platform::canvas::LoadPicture(backgroundPath).image;
+        for (int r = 1; r <= layout.down; ++r)
+            for (int col = 1; col <= layout.across; ++col) {
+                if (r > 1 || col > 1) c.NewPage();
+                const PageTransform t{layout.scale, layout.hx, layout.vy, (col - 1) * page.W() - page.marginLeft,
+                                      (r - 1) * page.H() - page.marginTop};
+                painter.page(list, t);
+            }
+        c.EndDoc();
+        c.MarginRight(rightMargin);
+        c.MarginBottom(bottomMargin);
+        return kBuildDone;
+    } catch (const std::exception& error) {
+        c.KillDoc();
+        if (rightMargin > 0) c.MarginRight(rightMargin);
+        if (bottomMargin > 0) c.MarginBottom(bottomMargin);
+        if (c.PaperWidth() != 0.0 && c.PaperHeight() != 0.0) {
+            platform::MsgBox(std::string("The following error occurred when generating the image.\r\n\r\n") + error.what(),
+                             platform::vbInformation, Version::AppTitle);
+            return kBuildErrorReported;
+        }
+        return platform::MsgBox("An error occurred when generating the image.", platform::vbRetryCancel + platform::vbExclamation,
+                                Version::AppTitle) == platform::vbRetry
+                   ? kBuildRetry
+                   : kBuildCancelled;
+    }
+}
+
+void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path) {
+    int16_t status = kBuildRetry;
+    PrintJobOptions options;
+    if (PrinterForm* loaded = LoadedPrinterForm()) options = loaded->Options;
+    while (status == kBuildRetry) {
+        platform::ui::HourglassPointer hourglass;
+        PrinterForm& form = LoadPrinterForm();
+        form.Options = options;
+        form.Options.PrimaryWindow = window;
+        form.vsPrinter.Preview = true;
+        PrintSurroundings* around = Link<PrintSurroundings>::get();
+        PicturePrinter* pictures = around != nullptr ? around->Pictures() : nullptr;
+        status = pictures != nullptr ? pictures->PrintPictureWindow(form, window, mode) : int16_t{kBuildCancelled};
+        if (status == kBuildDone) {
+            auto picture = form.vsPrinter.PagePicture(form.vsPrinter.PreviewPage());
+            if (mode == 2) {
+                platform::canvas::setClipboardPicture(picture);
+            } else if (picture) {
+                const platform::canvas::SaveResult saved = platform::canvas::SavePicture(*picture, path);
+                if (!saved.ok || !saved.message.empty())
+                    platform::MsgBox(saved.message, saved.ok ? platform::vbInformation : platform::vbExclamation, Version::AppTitle);
+            }
+        }
+        options = form.Options;
+        UnloadPrinterForm();
+    }
+    if (PrintSurroundings* around = Link<PrintSurroundings>::get()) around->ShowMainWindow(true);
+}
+
+}  // namespace PrinterMod

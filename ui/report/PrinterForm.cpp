@@ -1,0 +1,470 @@
+// The print preview window and the print job driver: the document of one primary window built into the print
+// control, then shown, printed or written as a PDF; paging, zoom, the set-up buttons and the print menu.
+#include "ui/report/PrinterForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "files/OutputControl.h"
+#include "foundation/Link.h"
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/PictureClipboard.h"
+#include "platform/canvas/Renderer.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/HourglassPointer.h"
+#include "ui/report/PrintRangeForm.h"
+
+using platform::ui::EventArgs;
+using platform::ui::Event;
+
+namespace {
+
+const char* const kWindowNames[] = {"Workspace", "Model Data", "Output", "Graph Results", "Visual Report"};
+constexpr const char* kFitToScreen = "Fit to Screen";
+// Room the preview keeps around the page.
+constexpr double kPreviewBorder = 360.0;
+
+std::unique_ptr<PrinterForm>& loadedForm() {
+    static std::unique_ptr<PrinterForm> form;
+    return form;
+}
+// The window unloaded last: kept until the next one goes, since it may unload itself from its own handler.
+std::unique_ptr<PrinterForm>& retiredForm() {
+    static std::unique_ptr<PrinterForm> form;
+    return form;
+}
+
+void showMain(bool show) {
+    if (PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get()) around->ShowMainWindow(show);
+}
+
+double zoomOf(const std::string& entry) { return std::atof(entry.c_str()); }
+
+}  // namespace
+
+PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle + " Print Preview") {
+    BTN_Print.setCaption("&Print     ");
+    BTN_Setup.setCaption("Print &Setup...");
+    BTN_PageSetup.setCaption("P&age Setup...");
+    BTN_Close.setCaption("&Close");
+    const char* const arrows[] = {"|<", "<", ">", ">|"};
+    for (int i = 0; i < 4; ++i) {
+        cmdPage[i].setCaption(arrows[i]);
+        cmdZoom[i].setCaption(arrows[i]);
+        cmdPage[i].on(Event::Click, [this, i](EventArgs&) { pageButton(i); });
+        cmdZoom[i].on(Event::Click, [this, i](EventArgs&) { zoomButton(i); });
+    }
+    BTN_Fit.setCaption("Fit");
+    BTN_100.setCaption("100%");
+    FRM_SendTo.setCaption("Send To");
+    for (int i : {0, 1}) OPT_SendTo[i].setContainer(&FRM_SendTo);
+    OPT_SendTo[0].setCaption("Printer");
+    OPT_SendTo[1].setCaption("PDF File");
+    OPT_SendTo[0].setValue(true);
+    CMB_Zoom.setStyle(2);
+    ABR_Local.addBand("Main", platform::ui::ddBTPopup);
+    ABR_Local.addTool(1, " Print All Pages");
+    ABR_Local.addTool(2, "Print Range...");
+    ABR_Local.addTool(3, "Print Page");
+    for (int id : {1, 2, 3}) ABR_Local.addToolToBand("Main", id);
+    ABR_Local.on(Event::Click, [this](EventArgs& args) { PrintMenu(args.item); });
+    BTN_Print.on(Event::Click, [this](EventArgs&) {
+        ABR_Local.PopupMenu("Main", left() + BTN_Print.left(), top() + BTN_Print.top() + BTN_Print.height());
+    });
+    setWidth(12000);
+    setHeight(9000);
+    FillZoomList();
+    vsPrinter.Zoom(100.0);
+    vsPrinter.onNewPage = [this] {
+        if (Options.PrimaryWindow == PrinterMod::kModelData || Options.PrimaryWindow == PrinterMod::kOutput)
+            PrinterMod::PrintPageHeader(*this, Options.PrimaryWindow);
+    };
+    CMB_Zoom.on(Event::Click, [this](EventArgs&) { ApplyZoom(); });
+    BTN_Fit.on(Event::Click, [this](EventArgs&) { CMB_Zoom.setListIndex(0); });
+    BTN_100.on(Event::Click, [this](EventArgs&) { CMB_Zoom.setListIndex(CMB_Zoom.indexOf("100%")); });
+    BTN_Setup.on(Event::Click, [this](EventArgs&) { SetupButton(false); });
+    BTN_PageSetup.on(Event::Click, [this](EventArgs&) { SetupButton(true); });
+    BTN_Close.on(Event::Click, [](EventArgs&) {
+        if (PrinterForm* form = PrinterMod::LoadedPrinterForm()) form->vsPrinter.KillDoc();
+        showMain(true);
+        PrinterMod::UnloadPrinterForm();
+    });
+}
+
+void PrinterForm::SendTo(int16_t destination) {
+    Options.SendTo = destination;
+    if (destination == 0 || destination == 1) OPT_SendTo[destination].setValue(true);
+}
+
+int16_t PrinterForm::sendToChoice() { return OPT_SendTo[1].value() ? int16_t{1} : int16_t{0}; }
+
+void PrinterForm::FillZoomList() {
+    CMB_Zoom.Clear();
+    CMB_Zoom.AddItem(kFitToScreen);
+    for (int z = 10; z <= 150; z += 10) CMB_Zoom.AddItem(std::to_string(z) + "%");
+    for (int z : {175, 200, 300, 400}) CMB_Zoom.AddItem(std::to_string(z) + "%");
+}
+
+void PrinterForm::ApplyZoom() {
+    platform::ui::HourglassPointer hourglass;
+    const int index = CMB_Zoom.listIndex();
+    if (index < 0) return;
+    const std::string entry = CMB_Zoom.list(index);
+    double zoom;
+    if (entry == kFitToScreen) {
+        const double across = (scaleWidth() - kPreviewBorder) / (vsPrinter.PaperWidth() + vsPrinter.MarginLeft());
+        const double down = (scaleHeight() - kPreviewBorder) / (vsPrinter.PaperHeight() + vsPrinter.MarginTop());
+        zoom = 100.0 * std::min(across, down);
+    } else {
+        zoom = zoomOf(entry);
+    }
+    zoom = std::clamp(zoom, vsPrinter.MinZoom(), vsPrinter.MaxZoom());
+    if (entry == kFitToScreen) {
+        int position = CMB_Zoom.listCount() - 1;
+        for (int i = 1; i < CMB_Zoom.listCount(); ++i)
+            if (zoomOf(CMB_Zoom.list(i)) > zoom) {
+                position = i;
+                break;
+            }
+        CMB_Zoom.setTag(std::to_string(position));
+    } else {
+        CMB_Zoom.setTag("0");
+    }
+    vsPrinter.Zoom(zoom);
+    UpdateControlBar();
+}
+
+void PrinterForm::UpdateControlBar() {
+    const int page = vsPrinter.PreviewPage(), count = vsPrinter.PageCount();
+    lblPage.setCaption(std::to_string(page) + "  of  " + std::to_string(count));
+    cmdPage[0].setEnabled(page > 1);
+    cmdPage[1].setEnabled(page > 1);
+    cmdPage[2].setEnabled(page < count);
+    cmdPage[3].setEnabled(page < count);
+    const double zoom = vsPrinter.Zoom();
+    cmdZoom[0].setEnabled(zoom > vsPrinter.MinZoom());
+    cmdZoom[1].setEnabled(zoom > vsPrinter.MinZoom());
+    cmdZoom[2].setEnabled(zoom < vsPrinter.MaxZoom());
+    cmdZoom[3].setEnabled(zoom < vsPrinter.MaxZoom());
+    vsPrinter.ZoomStep = zoom >= 150.0 ? 25.0 : 10.0;
+}
+
+void PrinterForm::pageButton(int index) {
+    const int page = vsPrinter.PreviewPage();
+    switch (index) {
+    case 0: vsPrinter.PreviewPage(1); break;
+    case 1: vsPrinter.PreviewPage(page - 1); break;
+    case 2: vsPrinter.PreviewPage(page + 1); break;
+    default: vsPrinter.PreviewPage(vsPrinter.PageCount()); break;
+    }
+    UpdateControlBar();
+}
+
+void PrinterForm::zoomButton(int index) {
+    const int chosen = CMB_Zoom.listIndex(), last = CMB_Zoom.listCount() - 1;
+    const int fit = std::atoi(CMB_Zoom.tag().c_str());
+    switch (index) {
+    case 0: CMB_Zoom.setListIndex(1); break;
+    case 1:
+        if (fit > 0) CMB_Zoom.setListIndex(fit - 1);
+        else if (chosen >= 2) CMB_Zoom.setListIndex(chosen - 1);
+        break;
+    case 2:
+        if (fit > 0) CMB_Zoom.setListIndex(fit);
+        else if (chosen >= 1 && chosen <= last - 1) CMB_Zoom.setListIndex(chosen + 1);
+        break;
+    default: CMB_Zoom.setListIndex(last); break;
+    }
+}
+
+void PrinterForm::SetPDFProperties() {
+    const int16_t w = Options.PrimaryWindow;
+    VSPDF.Title = OutputControl.AnalysisTitle;
+    VSPDF.Subject = Version::AppTitle + " " + (w >= 1 && w <= 5 ? kWindowNames[w - 1] : "");
+    VSPDF.Author = Version::ProductName;
+}
+
+void PrinterForm::SetupButton(bool pageSetup) {
+    if (!PrinterMod::RunSetupDialog(vsPrinter, Options.PrimaryWindow, pageSetup)) return;
+    platform::ui::HourglassPointer hourglass;
+    if (vsPrinter.Error() != platform::print::kPrintOK) {
+        platform::Beep();
+        platform::MsgBox(PrinterMod::SetupErrorMessage(pageSetup, vsPrinter.Error()), platform::vbExclamation,
+                         Version::AppTitle);
+        return;
+    }
+    vsPrinter.KillDoc();
+    PrinterMod::RebuildDocument(*this);
+    if (CMB_Zoom.listIndex() == 0) ApplyZoom();
+    UpdateControlBar();
+}
+
+void PrinterForm::PrintMenu(int tool) {
+    const bool pdf = sendToChoice() == 1;
+    auto pdfName = [this]() {
+        SetPDFProperties();
+        return PrinterMod::GetExportFileName();
+    };
+    auto askRange = [this](int& from, int& to) {
+        PrintRangeForm range;
+        range.Fill(vsPrinter.PageCount());
+        range.Show(platform::ui::vbModal, this);
+        const bool ok = !range.Cancelled;
+        from = std::atoi(range.CMB_StartPage.text().c_str());
+        to = std::atoi(range.CMB_StopPage.text().c_str());
+        range.Unload();
+        return ok && from >= 1 && to >= from;
+    };
+    switch (tool) {
+    case 1: {
+        std::string file;
+        if (pdf && (file = pdfName()).empty()) return;
+        {
+            platform::ui::HourglassPointer hourglass;
+            vsPrinter.DocName = PrinterMod::GetPrintDocumentName(Options.PrimaryWindow);
+            if (pdf)
+                VSPDF.ConvertDocument(vsPrinter, file);
+            else
+                vsPrinter.PrintDoc();
+        }
+        showMain(true);
+        PrinterMod::UnloadPrinterForm();  // this window is gone after this line
+        return;
+    }
+    case 2: {
+        int from = 0, to = 0;
+        if (!askRange(from, to)) return;
+        if (pdf) {
+            const std::string file = pdfName();
+            if (file.empty()) return;
+            platform::ui::HourglassPointer hourglass;
+            VSPDF.ConvertDocument(vsPrinter, file, from, to);
+            return;
+        }
+        platform::ui::HourglassPointer hourglass;
+        const int shown = vsPrinter.PreviewPage();
+        for (int page = from; page <= to; ++page) {
+            vsPrinter.PreviewPage(page);
+            vsPrinter.PrintDoc(vsPrinter.PreviewPage(), vsPrinter.PreviewPage());
+        }
+        vsPrinter.PreviewPage(shown);
+        return;
+    }
+    case 3: {
+        if (pdf) {
+            const std::string file = pdfName();
+            if (file.empty()) return;
+            platform::ui::HourglassPointer hourglass;
+            const int page = std::atoi(lblPage.caption().c_str());
+            VSPDF.ConvertDocument(vsPrinter, file, page, page);
+            return;
+        }
+        platform::ui::HourglassPointer hourglass;
+        vsPrinter.DocName = PrinterMod::GetPrintDocumentName(Options.PrimaryWindow);
+        vsPrinter.PrintDoc(vsPrinter.PreviewPage(), vsPrinter.PreviewPage());
+        return;
+    }
+    default: return;
+    }
+}
+
+// ---- print range ----
+
+PrintRangeForm::PrintRangeForm() : platform::ui::Form("PrintRangeForm", "Print Range") {
+    LBL_StartPage.setCaption("&From Page:");
+    LBL_StopPage.setCaption("&To Page:");
+    BTN_OK.setCaption("&OK");
+    BTN_Cancel.setCaption("&Cancel");
+    CMB_StartPage.setStyle(2);
+    CMB_StopPage.setStyle(2);
+    CMB_StartPage.on(Event::Click, [this](EventArgs&) { startChanged(); });
+    CMB_StopPage.on(Event::Click, [this](EventArgs&) { stopChanged(); });
+    BTN_OK.on(Event::Click, [this](EventArgs&) { Hide(); });
+    BTN_Cancel.on(Event::Click, [this](EventArgs&) {
+        Cancelled = true;
+        Hide();
+    });
+    on(Event::QueryUnload, [this](EventArgs& args) {
+        if (args.mode == platform::ui::vbFormControlMenu) {
+            Cancelled = true;
+            args.cancel = true;
+            Hide();
+        }
+    });
+}
+
+void PrintRangeForm::Fill(int pageCount) {
+    moving_ = true;
+    CMB_StartPage.Clear();
+    CMB_StopPage.Clear();
+    for (int p = 1; p <= pageCount; ++p) {
+        CMB_StartPage.AddItem(std::to_string(p));
+        CMB_StopPage.AddItem(std::to_string(p));
+    }
+    if (pageCount > 0) {
+        CMB_StartPage.setListIndex(0);
+        CMB_StopPage.setListIndex(pageCount - 1);
+    }
+    moving_ = false;
+}
+
+void PrintRangeForm::startChanged() {
+    if (moving_ || CMB_StopPage.listIndex() < 0) return;
+    if (CMB_StartPage.listIndex() > CMB_StopPage.listIndex()) {
+        moving_ = true;
+        CMB_StartPage.setListIndex(CMB_StopPage.listIndex());
+        moving_ = false;
+    }
+}
+
+void PrintRangeForm::stopChanged() {
+    if (moving_ || CMB_StartPage.listIndex() < 0) return;
+    if (CMB_StopPage.listIndex() < CMB_StartPage.listIndex()) {
+        moving_ = true;
+        CMB_StopPage.setListIndex(CMB_StartPage.listIndex());
+        moving_ = false;
+    }
+}
+
+// ---- the print job ----
+
+namespace PrinterMod {
+
+PrinterForm* LoadedPrinterForm() { return loadedForm().get(); }
+
+PrinterForm& LoadPrinterForm() {
+    if (!loadedForm()) {
+        loadedForm() = std::make_unique<PrinterForm>();
+        loadedForm()->Load();
+    }
+    return *loadedForm();
+}
+
+void UnloadPrinterForm() {
+    std::unique_ptr<PrinterForm> form = std::move(loadedForm());
+    if (!form) return;
+    form->Unload();
+    retiredForm() = std::move(form);
+}
+
+namespace {
+
+int16_t build(PrinterForm& form) {
+    const int16_t window = form.Options.PrimaryWindow;
+    switch (window) {
+    case kWorkspace:
+    case kVisualReport: {
+        PrintSurroundings* around = Link<PrintSurroundings>::get();
+        PicturePrinter* pictures = around != nullptr ? around->Pictures() : nullptr;
+        if (pictures == nullptr) return kBuildCancelled;
+        return pictures->PrintPictureWindow(form, window, form.Options.PrintSelectedObjects ? int16_t{1} : int16_t{0});
+    }
+    case kModelData:
+    case kOutput: return PrintTableWindow(form);
+    case kGraphResults: return PrintGraphWindow(form);
+    default: return kBuildCancelled;
+    }
+}
+
+}  // namespace
+
+int16_t RebuildDocument(PrinterForm& form) {
+    ApplyOrStorePrintSettings(form.vsPrinter, form.Options.PrimaryWindow);
+    form.vsPrinter.Preview = true;
+    form.vsPrinter.DocName = GetPrintDocumentName(form.Options.PrimaryWindow);
+    return build(form);
+}
+
+bool PrintPrimaryWindow(bool showDialog) {
+    platform::ui::HourglassPointer hourglass;
+    int16_t status;
+    while (true) {
+        PrinterForm& form = LoadPrinterForm();
+        status = RebuildDocument(form);
+        if (status != kBuildRetry) break;
+        // The repeated job prints the same window to the same place: its options survive the new window.
+        const PrintJobOptions options = form.Options;
+        UnloadPrinterForm();
+        PrinterForm& again = LoadPrinterForm();
+        again.Options = options;
+        again.SendTo(options.SendTo);
+    }
+    PrinterForm& form = LoadPrinterForm();
+    if (status != kBuildDone) {
+        showMain(true);
+        UnloadPrinterForm();
+        return false;
+    }
+    form.vsPrinter.Preview = form.Options.Preview;
+    if (form.Options.Preview) {
+        form.CMB_Zoom.setListIndex(0);
+        form.UpdateControlBar();
+        showMain(false);
+        form.Show();
+        return true;
+    }
+    bool done = false;
+    platform::print::PrintControl& c = form.vsPrinter;
+    const int16_t window = form.Options.PrimaryWindow;
+    if (form.Options.SendTo == 1) {
+        bool write = true;
+        if (showDialog) {
+            const PrintJobOptions before = form.Options;
+            if (!c.ShowSetupDialog(platform::print::SetupDialog::PageSetup)) {
+                write = false;
+            } else if (PrintSettingsChanged(c, window, true)) {
+                StorePrintSettings(c, window, true);
+                c.KillDoc();
+                write = RebuildDocument(form) == kBuildDone;
+            }
+            form.Options = before;
+        }
+        if (write) {
+            form.SetPDFProperties();
+            done = form.VSPDF.ConvertDocument(c, form.Options.ExportFileName);
+        }
+    } else {
+        bool print = true;
+        if (showDialog) {
+            if (!c.ShowSetupDialog(platform::print::SetupDialog::Printer)) {
+                print = false;
+            } else if (PrintSettingsChanged(c, window, false)) {
+                StorePrintSettings(c, window, false);
+                c.KillDoc();
+                print = RebuildDocument(form) == kBuildDone;
+            }
+        }
+        if (print) done = c.PrintDoc();
+    }
+    UnloadPrinterForm();
+    showMain(true);
+    return done;
+}
+
+std::string GetExportFileName() {
+    platform::ui::CommonDialog dialog(nullptr, "CMDialog");
+    dialog.Flags = 2054;
+    dialog.DialogTitle = "Create Adobe PDF";
+    dialog.Filter = "Adobe PDF (*.pdf)|*.pdf";
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = "pdf";
+    dialog.FileName = "*.pdf";
+    std::error_code error;
+    dialog.InitDir = std::filesystem::current_path(error).string();
+    dialog.CancelError = true;
+    try {
+        dialog.ShowSave();
+    } catch (const platform::ui::CommonDialogError& e) {
+        if (e.number() == platform::ui::cdlCancel) return {};
+        platform::Beep();
+        platform::MsgBox("The following error occurred while exporting file:\r\n\r\n      " + std::string(e.what()),
+                         platform::vbExclamation, Version::AppTitle);
+        return {};
+    }
+    return dialog.FileName;
+}
+
+}  // namespace PrinterMod

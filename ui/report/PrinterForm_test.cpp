@@ -1,0 +1,244 @@
+// The print preview window and the print job driver: paging and zoom, the print menu to the printer and to PDF
+// files, the page range dialog, PDF output without preview and a retried build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/OutputControl.h"
+#include "foundation/Version.h"
+#include "platform/print/PrintSystem.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "ui/report/PrintRangeForm.h"
+#include "ui/report/PrintTestSupport.h"
+#include "ui/report/PrinterForm.h"
+
+namespace printerformtest {
+
+using namespace printtest;
+
+// A picture window whose document has a given number of pages, each with its number on it.
+class PagesPicture : public PrinterMod::PicturePrinter {
+public:
+    int16_t PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) override {
+        calls.push_back({form.Options, window, purpose});
+        if (retries > 0) {
+            --retries;
+            return PrinterMod::kBuildRetry;
+        }
+        platform::print::PrintControl& c = form.vsPrinter;
+        c.StartDoc();
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1) c.NewPage();
+            c.Paragraph("Picture page " + std::to_string(p));
+        }
+        c.EndDoc();
+        return PrinterMod::kBuildDone;
+    }
+    struct Call {
+        PrinterMod::PrintJobOptions options;
+        int16_t window;
+        int16_t purpose;
+    };
+    std::vector<Call> calls;
+    int pages = 3;
+    int retries = 0;
+};
+
+class PrinterFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        around.pictures = &picture;
+        around.active = 1;
+        log = (temp / "printed.log").string();
+    }
+    void TearDown() override { PrinterMod::UnloadPrinterForm(); }
+
+    // A preview of the workspace picture with `pages` pages.
+    PrinterForm& preview(int pages) {
+        picture.pages = pages;
+        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        form.Options.PrimaryWindow = PrinterMod::kWorkspace;
+        form.Options.Preview = true;
+        PrinterMod::PrintPrimaryWindow(false);
+        EXPECT_EQ(PrinterMod::LoadedPrinterForm(), &form);
+        return form;
+    }
+    // Lines "Pages: n" of every document the test printer printed.
+    std::vector<int> printedPages() const {
+        std::vector<int> pages;
+        std::ifstream in(log);
+        std::string word;
+        int n;
+        while (in >> word >> n) pages.push_back(n);
+        return pages;
+    }
+
+    testsupport::TempFolder temp{"stravo-preview"};
+    std::string log;
+    platform::print::ScopedPrintSystem printers{
+        {platform::print::PrinterDevice{"Test Printer", {"/bin/sh", "-c", "pdfinfo \"$0\" | grep Pages >> \"$1\"", "%f",
+                                                         (temp / "printed.log").string()}}},
+        temp.path().string()};
+    PagesPicture picture;
+    FakeSurroundings around;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+};
+
+TEST_F(PrinterFormTest, AThreePagePreviewOpensAtFitToScreenOnPageOne) {
+    PrinterForm& form = preview(3);
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_FALSE(around.mainShown);
+    EXPECT_EQ(form.CMB_Zoom.text(), "Fit to Screen");
+    EXPECT_EQ(form.lblPage.caption(), "1  of  3");
+    EXPECT_FALSE(form.cmdPage[0].enabled());
+    EXPECT_FALSE(form.cmdPage[1].enabled());
+    EXPECT_TRUE(form.cmdPage[2].enabled());
+    form.cmdPage[3].user().click();
+    EXPECT_EQ(form.lblPage.caption(), "3  of  3");
+    EXPECT_FALSE(form.cmdPage[2].enabled());
+    EXPECT_FALSE(form.cmdPage[3].enabled());
+    EXPECT_TRUE(form.cmdPage[1].enabled());
+    form.cmdPage[1].user().click();
+    EXPECT_EQ(form.lblPage.caption(), "2  of  3");
+}
+
+TEST_F(PrinterFormTest, ZoomButtonsStepFromTheFittedZoomToTheEntriesAroundIt) {
+    PrinterForm& form = preview(1);
+    // A window in which the whole page fits at a little over 60 %.
+    form.setWidth(static_cast<int>(0.63 * (form.vsPrinter.PaperWidth() + form.vsPrinter.MarginLeft()) + 360 +
+                                   (form.width() - form.scaleWidth())));
+    form.setHeight(30000);
+    form.BTN_Fit.user().click();
+    form.ApplyZoom();
+    ASSERT_GT(form.vsPrinter.Zoom(), 60.0);
+    ASSERT_LT(form.vsPrinter.Zoom(), 70.0);
+    form.cmdZoom[2].user().click();
+    EXPECT_EQ(form.CMB_Zoom.text(), "70%");
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Zoom(), 70.0);
+    form.BTN_Fit.user().click();
+    form.cmdZoom[1].user().click();
+    EXPECT_EQ(form.CMB_Zoom.text(), "60%");
+    // Above 150 % the control steps by 25; at the largest zoom the buttons that enlarge are off.
+    form.CMB_Zoom.user().choose("150%");
+    EXPECT_DOUBLE_EQ(form.vsPrinter.ZoomStep, 25.0);
+    form.CMB_Zoom.user().choose("140%");
+    EXPECT_DOUBLE_EQ(form.vsPrinter.ZoomStep, 10.0);
+    form.cmdZoom[3].user().click();
+    EXPECT_EQ(form.CMB_Zoom.text(), "400%");
+    EXPECT_FALSE(form.cmdZoom[2].enabled());
+    EXPECT_FALSE(form.cmdZoom[3].enabled());
+    EXPECT_TRUE(form.cmdZoom[1].enabled());
+    form.cmdZoom[0].user().click();
+    EXPECT_EQ(form.CMB_Zoom.text(), "10%");
+    EXPECT_FALSE(form.cmdZoom[0].enabled());
+}
+
+TEST_F(PrinterFormTest, PrintingARangePrintsItsPagesAndKeepsThePageShown) {
+    PrinterForm& form = preview(5);
+    form.cmdPage[2].user().click();  // page 2 shown
+    platform::ui::TestScript script;
+    script.expectPopup("Main").pick(2);
+    script.onModal<PrintRangeForm>([](PrintRangeForm& range) {
+        EXPECT_EQ(range.CMB_StartPage.text(), "1");
+        EXPECT_EQ(range.CMB_StopPage.text(), "5");
+        range.CMB_StartPage.user().choose("2");
+        range.CMB_StopPage.user().choose("4");
+        range.BTN_OK.user().click();
+    });
+    form.BTN_Print.user().click();
+    EXPECT_EQ(printedPages(), (std::vector<int>{1, 1, 1}));
+    ASSERT_EQ(PrinterMod::LoadedPrinterForm(), &form);
+    EXPECT_EQ(form.vsPrinter.PreviewPage(), 2);
+}
+
+TEST_F(PrinterFormTest, PrintAllPagesClosesThePreviewAndBringsBackTheMainWindow) {
+    preview(4);
+    platform::ui::TestScript script;
+    script.expectPopup("Main").pick(1);
+    PrinterMod::LoadedPrinterForm()->BTN_Print.user().click();
+    EXPECT_EQ(printedPages(), (std::vector<int>{4}));
+    EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
+    EXPECT_TRUE(around.mainShown);
+}
+
+TEST_F(PrinterFormTest, TheShownPageGoesToAPdfFileNamedInTheDialog) {
+    OutputControl.AnalysisTitle = "Gas Network";
+    PrinterForm& form = preview(3);
+    form.cmdPage[3].user().click();
+    form.OPT_SendTo[1].user().click();
+    const std::string pdf = (temp / "page.pdf").string();
+    platform::ui::TestScript script;
+    script.expectPopup("Main").pick(3);
+    script.expectFileDialog("Create Adobe PDF").choose(pdf);
+    form.BTN_Print.user().click();
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_NE(pdfText(pdf).find("Picture page 3"), std::string::npos);
+    const std::string info = pdfInfo(pdf);
+    EXPECT_NE(info.find("Gas Network"), std::string::npos);
+    EXPECT_NE(info.find(Version::AppTitle + " Workspace"), std::string::npos);
+    EXPECT_EQ(PrinterMod::LoadedPrinterForm(), &form);  // the preview stays open
+    // A cancelled file dialog writes nothing.
+    std::filesystem::remove(pdf);
+    script.expectPopup("Main").pick(1);
+    script.expectFileDialog("Create Adobe PDF").cancel();
+    form.BTN_Print.user().click();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(PrinterFormTest, APdfJobWithoutDialogWritesTheFileAndNeverShowsThePreview) {
+    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    form.Options.PrimaryWindow = PrinterMod::kWorkspace;
+    form.SendTo(1);
+    form.Options.ExportFileName = (temp / "job.pdf").string();
+    picture.pages = 2;
+    PrinterMod::PrintPrimaryWindow(false);
+    EXPECT_EQ(pdfPageCount((temp / "job.pdf").string()), 2);
+    EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
+    EXPECT_TRUE(around.mainShown);
+    EXPECT_TRUE(printedPages().empty());
+}
+
+TEST_F(PrinterFormTest, ARetriedBuildKeepsTheJobsWindowDestinationAndPictureOptions) {
+    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    form.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    form.SendTo(1);
+    form.Options.ExportFileName = (temp / "retry.pdf").string();
+    form.Options.FitToPage = true;
+    form.Options.FitPages = 2;
+    form.Options.Monochrome = true;
+    picture.retries = 1;
+    PrinterMod::PrintPrimaryWindow(false);
+    ASSERT_EQ(picture.calls.size(), 2u);
+    const PrinterMod::PrintJobOptions& again = picture.calls[1].options;
+    EXPECT_EQ(picture.calls[1].window, PrinterMod::kVisualReport);
+    EXPECT_EQ(again.SendTo, 1);
+    EXPECT_EQ(again.ExportFileName, (temp / "retry.pdf").string());
+    EXPECT_TRUE(again.FitToPage);
+    EXPECT_EQ(again.FitPages, 2);
+    EXPECT_TRUE(again.Monochrome);
+    EXPECT_EQ(pdfPageCount((temp / "retry.pdf").string()), 3);
+}
+
+TEST_F(PrinterFormTest, ThePageRangeDialogKeepsFromNotAfterTo) {
+    PrintRangeForm range;
+    range.Show();
+    range.Fill(5);
+    range.CMB_StartPage.user().choose("4");
+    range.CMB_StopPage.user().choose("2");
+    EXPECT_EQ(range.CMB_StopPage.text(), "4");
+    range.CMB_StopPage.user().choose("3");
+    EXPECT_EQ(range.CMB_StopPage.text(), "4");
+    range.CMB_StopPage.user().choose("5");
+    range.CMB_StartPage.user().choose("5");
+    range.CMB_StopPage.user().choose("4");
+    EXPECT_EQ(range.CMB_StopPage.text(), "5");
+    range.Fill(5);
+    range.CMB_StopPage.user().choose("3");
+    range.CMB_StartPage.user().choose("4");
+    EXPECT_EQ(range.CMB_StartPage.text(), "3");
+    EXPECT_FALSE(range.Cancelled);
+}
+
+}  // namespace printerformtest

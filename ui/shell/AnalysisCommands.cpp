@@ -1,0 +1,146 @@
+// The Analysis, Optimization and Database menus' commands: the run with its readiness check, the analysis type
+// and goal seek use with the clearing of results they ask for, the optimizer's control and summary windows,
+// adding a component to the database and the cost knowledge base's validation.
+
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "solver/run/RunDriver.h"
+#include "ui/common/Junction.h"
+#include "ui/common/OptimizerLinks.h"
+#include "ui/databases/DataAddForm.h"
+#include "ui/shell/CheckListForm.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellGlobals.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace {
+
+using namespace SHELL::MenuSteps;
+
+constexpr int32_t kShowObjectStatusTool = 1211;
+constexpr int32_t kTransientTool = 1340;
+constexpr int32_t kSteadyOnlyTool = 1341;
+constexpr int32_t kGoalSeekUseTool = 1350;
+constexpr int32_t kGoalSeekIgnoreTool = 1351;
+constexpr int32_t kColorLinkedPipesTool = 1407;
+
+// The results of the model are stale: cleared (asking first); true when the user cancelled.
+bool clearResultsForChangeCancelled() {
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    return cancelled == -1;
+}
+
+}  // namespace
+
+void MDI_Form::MNU_AnalysisRun() {
+    if (OnlyObjectsIncomplete() != 0) {
+        // The object status display is switched on afresh, so that it shows the objects that stop the run.
+        if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) WORKMOD::RefreshObjectStatus(0);
+        WORKMOD::RefreshObjectStatus(0);
+    }
+    if (ModelReady() == -1) {
+        SHELL::RunInProgress = -1;
+        SOLVMOD::RunModel();
+        SHELL::RunInProgress = 0;
+        PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
+        PRIMARY::UpdatePrimaryWindowTools();
+        return;
+    }
+    platform::Beep();
+    CheckListForm checklist;
+    checklist.Load();
+    checklist.ModelNotReadyHeight();
+    showModal(checklist);
+    if (checklist.isLoaded()) checklist.Unload();
+}
+
+void MDI_Form::MNU_AnalysisTypeMenu() {
+    if (PRIMARY::IsToolChecked(kTransientTool) != 0 || PRIMARY::IsToolChecked(kSteadyOnlyTool) != 0) return;
+    if (AnalysisType() == 1) PRIMARY::SetToolCheck(kSteadyOnlyTool, -1);
+    else if (AnalysisType() == 0) PRIMARY::SetToolCheck(kTransientTool, -1);
+    else AnalysisType(1);
+}
+
+void MDI_Form::MNU_AnalysisGoalSeekMenu() {
+    if (PRIMARY::IsToolChecked(kGoalSeekUseTool) != 0 || PRIMARY::IsToolChecked(kGoalSeekIgnoreTool) != 0) return;
+    if (vqkAccess == 2) PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, -1);
+    else if (vqkAccess == 1) PRIMARY::SetToolCheck(kGoalSeekUseTool, -1);
+    else vqkAccess = 2;
+}
+
+void MDI_Form::SetAnalysisType(int32_t value) {
+    if (value != AnalysisType() && clearResultsForChangeCancelled()) return;
+    AnalysisType(value);
+    PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
+    PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) Pipes[p].IsPipeDefined(true);
+    COMPDATA::UpdateAllConnections(false);
+    WORKMOD::AreAllObjectsDefined(-1);
+    RedrawWorkspace();
+}
+
+void MDI_Form::SetGoalSeekAccess(int32_t value) {
+    if (value != vqkAccess && clearResultsForChangeCancelled()) return;
+    vqkAccess = value;
+    PRIMARY::SetToolCheck(kGoalSeekUseTool, value == 1 ? -1 : 0);
+    PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, value == 2 ? -1 : 0);
+    if (PrimaryWindowActive == 1) RedrawWorkspace(false);
+    else ModelDataRefreshNeeded = true;
+}
+
+void MDI_Form::MNU_AnalysisOptimization() {
+    Hourglass hourglass;
+    if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ShowOptimization(*this);
+}
+
+void MDI_Form::MNU_OptimizationSummary() {
+    if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
+}
+
+void MDI_Form::MNU_OptimizationColorLinkedPipes() {
+    PRIMARY::ToggleToolCheck(kColorLinkedPipesTool);
+    WORKMOD::SetLinkDisplayMode(PRIMARY::IsToolChecked(kColorLinkedPipesTool) != 0 ? int16_t{1} : int16_t{0});
+}
+
+void MDI_Form::MNU_DatabaseAdd() {
+    if (WORKMOD::NumSelectedJcts < 1) return;
+    CJctCommon* junction = JunctionAt(WORKMOD::SelectedJcts[1]);
+    if (junction == nullptr) return;
+    if (!junction->Defined && junction->IsJctDefined(true, true) == 0) {
+        Inform(std::string("This junction cannot be the reference for a database component") +
+               " because it is lacking required data.");
+        return;
+    }
+    {
+        Hourglass hourglass;
+        DataAddForm add;
+        showModal(add);
+        if (add.isLoaded()) add.Unload();
+    }
+    ResetUndo();
+}
+
+void MDI_Form::MNU_DatabaseKbaseValidate() {
+    if (SHELL::KbaseValidationMode == 0) return;
+    const std::string word = "validate";
+    const bool costEnabled = Junction::CountJctsWithOptimizeFlag() > 0 || PIPEMod::CountPipesToOptimize() > 0;
+    if (!costEnabled) {
+        Inform("Cannot " + word + " Kbase cost data because no pipes or junctions have cost reporting or optimization enabled." +
+               " This can be enabled on each Pipe and Junction Specifications window.");
+        return;
+    }
+    if (CostKbaseValidation* validation = Link<CostKbaseValidation>::get())
+        validation->ShowKbaseValidate("Validating Kbase Scenario...", "Please wait. Validating Kbase scenario.\r\n\r\n");
+}

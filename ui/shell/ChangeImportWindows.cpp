@@ -1,0 +1,87 @@
+// The windows of the spreadsheet change import.
+#include "ui/shell/ChangeImportWindows.h"
+
+#include "files/CScenarioManager.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionServices.h"
+#include "platform/Prompt.h"
+#include "platform/system/Folders.h"
+#include "platform/ui/Screen.h"
+#include "solver/setup/ModelNetwork.h"
+#include "ui/common/CommonDialogErrors.h"
+#include "ui/common/InfoForm.h"
+#include "ui/common/ModelChange.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+
+namespace SHELL {
+
+namespace {
+
+constexpr int kScenarioPanel = 9;
+constexpr int32_t kShowObjectStatusTool = 1211;
+
+}  // namespace
+
+int32_t ChangeImportWindows::ShowOpenDialog(const std::string& title, const std::string& filter,
+                                            const std::string& defaultExt, const std::string& initialName,
+                                            int32_t flags, std::string& fileName, std::string& errorText) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return COMPDATA::kDialogCancelled;
+    platform::ui::CommonDialog& dialog = main->CMDialog;
+    dialog.CancelError = true;
+    dialog.Flags = flags;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = defaultExt;
+    dialog.FileName = initialName;
+    dialog.InitDir = platform::system::currentFolder();
+    try {
+        if (!dialog.ShowOpen()) return COMPDATA::kDialogCancelled;
+        fileName = dialog.FileName;
+        return 0;
+    } catch (const platform::ui::CommonDialogError& error) {
+        if (error.number() == platform::ui::cdlCancel) return COMPDATA::kDialogCancelled;
+        errorText = WORKMOD::GetCommonDialogErrorText(error.number());
+        return error.number();
+    }
+}
+
+void ChangeImportWindows::StatusText(const std::string& text) {
+    MDI_Form* main = MainWindow();
+    if (main != nullptr && main->SBR_StatusBar.count() >= kScenarioPanel) main->SBR_StatusBar.setText(kScenarioPanel, text);
+}
+
+void ChangeImportWindows::BusyPointer(bool busy) {
+    platform::ui::screen().setMousePointer(busy ? platform::ui::vbHourglass : platform::ui::vbDefault);
+}
+
+void ChangeImportWindows::Warning(const std::string& message) { MenuSteps::Warn(message); }
+
+void ChangeImportWindows::ShowInformation(const std::string& caption, const std::vector<std::string>& lines) {
+    InfoForm info;
+    info.Load();
+    info.setCaption(caption);
+    info.LBL_Header.setCaption("");
+    for (const std::string& line : lines) info.LST_Info.AddItem(line);
+    try {
+        info.ShowData();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read the log.
+    }
+    if (info.isLoaded()) info.Unload();
+}
+
+std::string ChangeImportWindows::ScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+
+void ChangeImportWindows::ModelChanged() {
+    COMPDATA::MarkModelChanged(false);
+    SOLVMOD::UpdateModelStatus(false, false, false);
+    MenuSteps::RedrawWorkspace();
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
+}
+
+}  // namespace SHELL

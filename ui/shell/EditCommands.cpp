@@ -1,0 +1,347 @@
+// The Edit menu's commands: undo, the clipboard, delete and duplicate, the selections, groups, renumbering,
+// the transfer of results to initial guesses and the Open Pipe/Jct Window tool.
+#include "design/optimizer/LinkedPipeSelection.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+#include "solver/run/RunServices.h"
+#include "solver/setup/ModelNetwork.h"
+#include "solver/setup/Selection.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/modeldata/ModelDataCopy.h"
+#include "ui/output/TextExport.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/RenumberForm.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/dialogs/GroupForms.h"
+
+namespace {
+
+using namespace SHELL::MenuSteps;
+
+constexpr int16_t kWorkspace = 1;
+
+WorkspaceActions* workspace() { return Link<WorkspaceActions>::get(); }
+
+void transferResults() {
+    if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get()) solver->TransferResultsToInitialGuesses(-1);
+}
+
+}  // namespace
+
+void MDI_Form::MNU_EditUndo() {
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::UndoLastOperation();
+}
+
+void MDI_Form::MNU_EditCut() {
+    if (ClearResultsCancelled()) return;
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo();
+}
+
+void MDI_Form::MNU_EditCopy() {
+    switch (PrimaryWindowActive) {
+    case 1: WORKMOD::StoreUndoSnapshot(); break;
+    case 2:
+        if (const platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(2)) INPUTMOD::CopyGridSelectionAsText(*window);
+        break;
+    case 3:
+        if (const platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(3)) OUTPUT::CopySelectionToClipboard(*window);
+        break;
+    case 4: GRAPHICS::CopyGraphToClipboard(); break;
+    default: break;
+    }
+}
+
+void MDI_Form::MNU_EditPaste() {
+    if (ClearResultsCancelled()) return;
+    if (PrimaryWindowActive != kWorkspace) return;
+    WorkspaceActions* actions = workspace();
+    if (actions == nullptr) return;
+    // After a cut (or an undone paste of cut objects) the objects come back with their own numbers.
+    const bool cutObjects = (WORKMOD::UndoFlag == 1 && WORKMOD::RedoFlag == 0) || (WORKMOD::UndoFlag == 3 && WORKMOD::RedoFlag == -1);
+    if (cutObjects) actions->CutSelection();
+    else actions->PasteFromClipboard();
+}
+
+void MDI_Form::MNU_EditDelete() {
+    if (ClearResultsCancelled()) return;
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection();
+}
+
+void MDI_Form::MNU_EditDuplicate() {
+    if (ClearResultsCancelled()) return;
+    int16_t status = 0;
+    if (WorkspaceActions* actions = workspace()) actions->DuplicateSelection(false, 0, status);
+}
+
+void MDI_Form::MNU_EditSelectAll() {
+    bool locked = false;
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (CJctCommon* junction = JunctionAt(j)) {
+            junction->Selected = true;
+            locked = locked || junction->Locked;
+        }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        Pipes[p].Selected = true;
+        locked = locked || Pipes[p].Locked;
+    }
+    const std::string scenario = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a)
+        if (CAnnotation* annotation = AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
+            annotation->Selected = true;
+    if (locked) WORKMOD::SetLockToolState(-1);
+    WORKMOD::BuildSelectionLists();
+    if (WorkspaceActions* actions = workspace()) {
+        if (WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0)
+            actions->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+        else
+            actions->HidePipeHandles();
+    }
+    WORKMOD::UndoFlag = 0;
+    WORKMOD::UpdateEditMenus();
+    RedrawWorkspace();
+}
+
+void MDI_Form::MNU_EditSpecialConditions() {
+    if (WORKMOD::NumSelectedPipes == 0 && WORKMOD::NumSelectedJcts == 0) return;
+    if (ClearResultsCancelled()) return;
+    WORKMOD::SetSpecialConditions();
+}
+
+void MDI_Form::MNU_EditClearInitial() {
+    if (platform::MsgBox("Are you sure you want to clear all initial guesses?", platform::vbYesNo + platform::vbQuestion,
+                         Version::AppTitle) == platform::vbYes)
+        WORKMOD::ClearInitialConditions();
+}
+
+void MDI_Form::MNU_EditDuplicateSpecial() {
+    DupSpecialForm form;
+    form.Load();
+    try {
+        form.ShowDupSpecial();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer the window.
+    }
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_EditSelectLinkedPipes() { Optimization::SelectLinkedPipes(); }
+
+void MDI_Form::MNU_EditCopyData() {
+    if (auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4)))
+        GRAPHICS::CopyGraphDataToClipboard(graph->GRA_Data);
+}
+
+void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::LoadSetupNetworkFromModel(net);
+    SOLVMOD::SelectConnectedObjects(net, mode);
+    for (int32_t p = 1; p <= net.NumPipes() && p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+        Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
+    for (int32_t j = 1; j <= net.NumJcts() && j <= NumJcts; ++j)
+        if (CJctCommon* junction = JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
+    WORKMOD::BuildSelectionLists();
+    RedrawWorkspace();
+}
+
+void MDI_Form::MNU_EditGroupSelect() {
+    GroupSelectForm form;
+    showModal(form);
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_EditGroupCreate() {
+    if (NumPipes == 0 && NumJcts == 0) {
+        Warn("There are no pipes or junctions for a group.");
+        return;
+    }
+    GroupManagerForm form;
+    form.Load();
+    form.DoCreateFromMenu();
+    if (form.CancelledFlag) {
+        if (form.isLoaded()) form.Unload();
+        return;
+    }
+    showModal(form);
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_EditGroupManager() {
+    GroupManagerForm form;
+    showModal(form);
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_EditRenumber() {
+    RenumberForm form;
+    showModal(form);
+    if (form.isLoaded()) form.Unload();
+}
+
+void MDI_Form::MNU_EditRenumberIncrement() {
+    if (WORKMOD::NumSelectedPipes == 0 && WORKMOD::NumSelectedJcts == 0) {
+        Inform("No pipes or junctions are selected. Cannot renumber.");
+        return;
+    }
+    const bool baseScenario = !ScenarioManager || ScenarioManager->CurrentNumber() <= 1;
+    if (!baseScenario && ConfirmRenumberInChildScenario() != -1) return;
+    DupSpecialForm form;
+    form.Load();
+    try {
+        form.ShowIncrPipeJct();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer the window.
+    }
+    if (form.isLoaded()) form.Unload();
+}
+
+int16_t MDI_Form::ConfirmRenumberInChildScenario() {
+    GeneralOptionsForm options;
+    options.Load();
+    options.setCaption("Renumber Options");
+    options.SetShowCancel(false);
+    options.SetShowRemember(false);
+    options.SetHelpID(540);
+    const std::string gap = "\r\n\r\n";
+    options.LBL_GeneralOptions.setCaption(
+        "It is strongly recommended that pipe or junction renumbering be done only in the Base Scenario. You are "
+        "currently working in a child scenario." + gap +
+        "If you renumber a pipe or junction object in this scenario, which also exists in a parent scenario, the "
+        "object will become permanently disconnected from its parent. This means any changes to the parent will no "
+        "longer affect the object in the child scenario." + gap +
+        "One exception to this recommendation is if a pipe or junction is new in the current scenario and, "
+        "therefore, has no parent." + gap + "What do you want to do?");
+    options.NumOptions = 3;
+    options.OPT_GeneralOptions[0].setCaption("Cancel");
+    options.OPT_GeneralOptions[1].setCaption("Switch to Base Scenario");
+    options.OPT_GeneralOptions[2].setCaption("Continue Renumbering (not recommended)");
+    options.OPT_GeneralOptions[0].setValue(true);
+    options.ArrangeForm(false);
+    platform::Beep();
+    showModal(options);
+    const bool cancelled = options.CancelProp || options.Cancelled;
+    const int16_t chosen = options.OptChosen;
+    if (options.isLoaded()) options.Unload();
+    if (cancelled || chosen <= 0) return 0;
+    if (chosen == 1 && ScenarioManager) {
+        {
+            Hourglass hourglass;
+            ScenarioManager->UpdateCurrentScenario(true);
+            std::string base = ScenarioManager->Scenario(1) != nullptr ? ScenarioManager->Scenario(1)->FullPath : std::string();
+            ScenarioManager->LoadNewScenario(base, false);
+        }
+        platform::Beep();
+        platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::AppTitle);
+    }
+    return -1;
+}
+
+void MDI_Form::MNU_EditTransfer() {
+    OptimizerWindows* optimizer = Link<OptimizerWindows>::get();
+    const int16_t optimizationType = optimizer != nullptr ? optimizer->OptimizationType() : int16_t{0};
+    if (optimizationType > 3 || vqkAccess == 1) {
+        GeneralOptionsForm options;
+        options.Load();
+        options.setCaption("Transfer Results Options");
+        options.LBL_GeneralOptions.setCaption("Transfer which data?");
+        options.NumOptions = 3;
+        options.SetHelpID(586);
+        const bool goalSeek = vqkAccess == 1;
+        if (goalSeek) {
+            options.OPT_GeneralOptions[0].setCaption("&Both VQK Variable Data and Calculated Results");
+            options.OPT_GeneralOptions[1].setCaption("&VQK Variable Data Only");
+            options.OPT_GeneralOptions[2].setCaption("&Calculated Results only");
+            options.OPT_GeneralOptions[0].setValue(true);
+        } else {
+            options.OPT_GeneralOptions[0].setCaption("&Both Optimized Pipe Sizes and Calculated Results");
+            options.OPT_GeneralOptions[1].setCaption("O&ptimized Pipe Sizes Only");
+            options.OPT_GeneralOptions[2].setCaption("&Calculated Results only");
+            options.OPT_GeneralOptions[optimizationType == 5 ? 0 : 2].setValue(true);
+        }
+        options.ArrangeForm(false);
+        platform::Beep();
+        showModal(options);
+        bool cancelled = options.CancelProp || options.Cancelled;
+        const int16_t chosen = options.OptChosen;
+        if (!cancelled && goalSeek && (chosen == 0 || chosen == 1)) {
+            int16_t clearCancelled = 0;
+            GRAPHICS::ClearResultsAfterChange(0, 0, -1, clearCancelled, 0);
+            cancelled = clearCancelled == -1;
+        }
+        if (cancelled || chosen < 0) {
+            if (options.isLoaded()) options.Unload();
+            return;
+        }
+        if (goalSeek) {
+            if (chosen == 0 || chosen == 1)
+                if (GoalSeekWindows* windows = Link<GoalSeekWindows>::get()) windows->TransferSolverValuesToUser();
+        } else if (chosen == 0 || chosen == 1) {
+            if (optimizationType == 4 &&
+                platform::MsgBox("The current optimum is for continuous pipe sizes only. Are you sure you want to "
+                                 "transfer the continuous pipe diameters?",
+                                 platform::vbOKCancel, Version::AppTitle) == platform::vbCancel) {
+                if (options.isLoaded()) options.Unload();
+                return;
+            }
+            for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) Pipes[p].SetPipeSizeToOptimum(false);
+        }
+        if (chosen == 0 || chosen == 2) transferResults();
+        if (options.isLoaded()) options.Unload();
+    } else if (platform::MsgBox("Save the current results as the new initial guesses?", platform::vbOKCancel,
+                                Version::AppTitle) == platform::vbOK) {
+        transferResults();
+    }
+    SOLVMOD::UpdateModelStatus(false, false, false);
+    RedrawWorkspace();
+}
+
+void MDI_Form::MNU_OpenSelectedObject() {
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    const int pipes = WORKMOD::NumSelectedPipes, junctions = WORKMOD::NumSelectedJcts;
+    const int annotations = WORKMOD::NumSelectedAnnotations;
+    if (window != nullptr && pipes + junctions == 1 && annotations == 0) {
+        window->OpenObjectDialog(pipes == 1, pipes == 1 ? WORKMOD::SelectedPipes[1] : WORKMOD::SelectedJcts[1]);
+    } else if (window != nullptr && pipes + junctions == 0 && annotations == 1) {
+        window->ShowAnnotationDialog(WORKMOD::SelectedAnnotations[1]);
+    } else {
+        platform::Beep();
+    }
+}
+
+void MDI_Form::MNU_EditRenumberWizard() {
+    constexpr int32_t kWizardTool = MainTools::kRenumberWizard;
+    const bool closing = PRIMARY::IsToolChecked(kWizardTool) != 0;
+    const bool childScenario = ScenarioManager && ScenarioManager->CurrentNumber() > 1;
+    if (!closing && childScenario && ConfirmRenumberInChildScenario() != -1) return;
+    if (ClearResultsCancelled()) return;
+    PRIMARY::ToggleToolCheck(kWizardTool);
+    const bool on = PRIMARY::IsToolChecked(kWizardTool) != 0;
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    if (on) {
+        if (window != nullptr) window->SwitchAllToolsOff();
+        WORKMOD::DeselectAllObjects(0);
+        DIALOG::ModelSavedFlag = 0;
+        ResetUndo();
+    }
+    // The instructions switch the workspace to renumbering by clicking (with its pointer) and back.
+    if (window != nullptr) window->ShowRenumberInstructions(on);
+    else if (!on) RedrawWorkspace();
+    if (!on) platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+}

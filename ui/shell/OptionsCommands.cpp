@@ -1,0 +1,242 @@
+// The Options, Help and developer menus' commands: snapping to the grid, the highlight switch, the output
+// language, the help viewer, the keyboard shortcuts, the maker's web pages, the help documents and the
+// developer switches.
+#include <cctype>
+#include <filesystem>
+
+#include "files/CScenarioManager.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/StartupSettings.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
+#include "foundation/ExeMode.h"
+#include "foundation/SystemServices.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceSnapping.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
+#include "ui/common/InfoForm.h"
+#include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/workspace/DupSpecialForm.h"
+
+namespace {
+
+using namespace SHELL::MenuSteps;
+
+constexpr int32_t kSnapToGridTool = 1706;
+constexpr int32_t kHighlightTool = 1711;
+constexpr int16_t kUserLanguage = 99;
+constexpr int16_t kLastBuiltInLanguage = 6;
+
+// The maker's addresses, the same as the contact window's.
+constexpr const char* kHomePage = "http://www.corvane.example";
+constexpr const char* kSupportMail = "support@corvane.example";
+
+// The quick reference the Keyboard Shortcuts window lists.
+const std::vector<std::string>& keyboardShortcutLines() {
+    static const std::vector<std::string> lines = {
+        "",
+        "Workspace:",
+        "   Enter - open the Specifications window of the selected pipe or junction",
+        "   Delete - delete the selected objects",
+        "   Arrow keys - move the selected objects one step",
+        "   Ctrl+A - select all objects",
+        "   Ctrl+C, Ctrl+X, Ctrl+V - copy, cut and paste the selected objects",
+        "   Ctrl+Z - undo the last operation",
+        "Specifications windows:",
+        "   F1 - help",
+        "   F2 - highlight the required data",
+        "   Ctrl+K - calculator",
+    };
+    return lines;
+}
+
+std::string firstWord(const std::string& text) {
+    const std::string trimmed = TextBasics::trimmed(text);
+    const size_t end = trimmed.find_first_of(" \t\r\n");
+    return end == std::string::npos ? trimmed : trimmed.substr(0, end);
+}
+
+std::string lowerCased(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void openWebAddress(const std::string& address) { COMMON::OpenDocument(address, true, false); }
+
+}  // namespace
+
+void MDI_Form::MNU_OptionsSnapTo() {
+    auto switchSnapping = [](bool on) {
+        WORKMOD::SetSnapToGridState(on);
+        PRIMARY::SetToolCheck(kSnapToGridTool, WorkspacePrefs.GridOn ? -1 : 0);
+    };
+    if (PRIMARY::IsToolChecked(kSnapToGridTool) != 0) {
+        switchSnapping(false);
+        return;
+    }
+    bool gridSwitchedOn = false;
+    if (WorkspacePrefs.GridSize == 0) {
+        if (platform::MsgBox("Grid not enabled. Do you want to enabled the grid?", platform::vbOKCancel, Version::AppTitle) ==
+            platform::vbCancel)
+            return;
+        WorkspacePrefs.GridSize = 2;
+        WorkspacePrefs.ShowGridLines = true;
+        WorkspacePrefs.GridLineStyle = 0;
+        gridSwitchedOn = true;
+        Inform("In the future, the grid properties can be changed in the Workspace Preferences window.");
+    }
+    bool snapped = false;
+    bool switchedOn = false;
+    if (NumPipes > 0 || NumJcts > 0) {
+        const platform::MsgBoxResult answer = platform::MsgBox("Snap all current pipes and junctions to the grid?",
+                                                               platform::vbYesNoCancel, Version::AppTitle);
+        if (answer == platform::vbYes) {
+            switchSnapping(true);
+            WORKMOD::SnapSelectionToGrid(true, false);
+            snapped = switchedOn = true;
+        } else if (answer == platform::vbNo) {
+            switchSnapping(true);
+            switchedOn = true;
+        }
+    }
+    // An empty model with a grid already there switches snapping on too: there is nothing to ask about.
+    if (!switchedOn && (gridSwitchedOn || (NumPipes == 0 && NumJcts == 0))) switchSnapping(true);
+    if (gridSwitchedOn && !snapped) RedrawWorkspace();
+}
+
+void MDI_Form::MNU_OptionsHighlight() {
+    IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+    PRIMARY::SetToolCheck(kHighlightTool, IOFILES::HighlightPrefs.Highlight ? -1 : 0);
+}
+
+void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
+    IOFILES::Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
+    IOFILES::WriteLanguagePreferences();
+}
+
+void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
+
+void MDI_Form::MNU_HelpOverview() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 581); }
+
+void MDI_Form::MNU_HelpKeyboard(float left, float top) {
+    InfoForm info;
+    info.Load();
+    if (left >= 0) info.setLeft(static_cast<int>(left));
+    if (top >= 0) info.setTop(static_cast<int>(top));
+    info.SizeInfo = 2;
+    info.setCaption("Keyboard Shortcuts");
+    info.LBL_Header.setCaption("Quick Reference of Workspace and Specifications Window Keyboard Shortcuts:");
+    info.HelpTopic = 589;
+    const std::vector<std::string>& lines = keyboardShortcutLines();
+    try {
+        info.ShowDataWithArray(lines, static_cast<int>(lines.size()) - 1, true, true);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (info.isLoaded()) info.Unload();
+}
+
+void MDI_Form::MNU_HelpHomePage() {
+    const std::string support = IOFILES::ReadSupportFile();
+    if (!support.empty() && TextBasics::upperCased(support.substr(0, 7)) == "HTTP://") openWebAddress(firstWord(support));
+    else openWebAddress(kHomePage);
+}
+
+void MDI_Form::MNU_HelpInternetSupport() {
+    // The third line of the support file may name the support address.
+    const std::string support = IOFILES::ReadSupportFile();
+    size_t third = std::string::npos;
+    if (const size_t first = support.find("\r\n"); first != std::string::npos) {
+        if (const size_t second = support.find("\r\n", first + 2); second != std::string::npos) third = second + 2;
+    }
+    if (third != std::string::npos && support.compare(third, 7, "mailto:") == 0) openWebAddress(firstWord(support.substr(third)));
+    else openWebAddress(std::string("mailto:") + kSupportMail);
+}
+
+void MDI_Form::MNU_HelpLatestRelease() {
+    openWebAddress(std::string(kHomePage) + "/products/" + lowerCased(Version::ProductName) + "/release.php");
+}
+
+void MDI_Form::MNU_HelpDocument(int32_t documentTool, int32_t variantTool) {
+    const bool si = variantTool == 1961 || variantTool == 1;
+    if (documentTool == 1906) {
+        const std::string name = "StravoExamples.chm";
+        const std::string folder = CommonFiles::ResolveStandardPath("", CommonFiles::kProgramFolder);
+        std::string found;
+        for (const std::filesystem::path& candidate :
+             {std::filesystem::path(folder) / "Examples" / name, std::filesystem::path(folder) / name}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                found = candidate.string();
+                break;
+            }
+        }
+        if (found.empty()) {
+            Inform("Could not find " + name + " file.");
+            return;
+        }
+        platform::system::HtmlHelp(found, platform::system::HH_HELP_CONTEXT, 4001);
+        return;
+    }
+    std::string suffix;
+    if (documentTool == 1910 || documentTool == 1952) suffix = " Quick Start";
+    else if (documentTool == 1951) suffix = " Users Guide";
+    else if (documentTool == 1953) suffix = " Modules Guide";
+    else return;
+    const std::string file = Version::ProductNameWithVersion + suffix + (si ? " SI.pdf" : ".pdf");
+    COMMON::OpenDocument(CommonFiles::ResolveStandardPath(file, CommonFiles::kProgramFolder), false, true);
+}
+
+void MDI_Form::MNU_Developer(int32_t toolId) {
+    switch (toolId) {
+    case 2006:
+        ExeMode = !ExeMode;
+        PRIMARY::SetToolCheck(toolId, ExeMode ? -1 : 0);
+        break;
+    case 2009:
+    case 2010:
+        // Converting tees to branches needs the junction type lists of the model editing; not offered yet.
+        break;
+    case 2011: PRIMARY::SetToolVisible(MainTools::kDeveloperMenu, 0); break;
+    case 2012: {
+        const std::string builtIn = IOFILES::PathObjs.size() > 12 ? IOFILES::PathObjs[12].FileName : std::string();
+        if (!builtIn.empty() && ABR_Main.loadLayout(CommonFiles::ResolveStandardPath(builtIn, CommonFiles::kProgramFolder)))
+            for (int16_t code = 1; code <= 5; ++code) SetupToolbarCombo(code);
+        PRIMARY::UpdatePrimaryWindowTools();
+        break;
+    }
+    case 2022:
+        if (ScenarioManager) ScenarioManager->ClearCurrentArchive(false, false);
+        break;
+    case 2023: {
+        DupSpecialForm increments;
+        increments.Load();
+        increments.ShowIncrPipeJct();
+        if (increments.isLoaded()) increments.Unload();
+        break;
+    }
+    case 2016:
+        PRIMARY::ToggleToolCheck(toolId);
+        DebugLevel = PRIMARY::IsToolChecked(2017) != 0 ? 2 : 1;
+        break;
+    case 2017:
+        PRIMARY::ToggleToolCheck(toolId);
+        DebugLevel = 2;
+        break;
+    case 2020:
+        if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ViewOptimizerOutputFile();
+        break;
+    default: PRIMARY::ToggleToolCheck(toolId); break;
+    }
+}

@@ -1,0 +1,411 @@
+// The View menu's commands: zoom presets, fit, custom zoom and the steps in and out, the flow total of the
+// selected flow junctions, the extended model check, the disconnected scenario, bookmarks and the view windows.
+#include <algorithm>
+#include <cmath>
+
+#include "design/goalseek/CvqkManager.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "fluids/SystemProperties.h"
+#include "fluids/dialogs/NameForm.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/CBookmark.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+#include "ui/report/VisualForm.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/dialogs/AnnotationManagerForm.h"
+#include "ui/workspace/dialogs/UndefinedObjectsForm.h"
+#include "ui/workspace/dialogs/WorkspaceViewForms.h"
+#include "units/UnitsConversion.h"
+
+namespace {
+
+using namespace SHELL::MenuSteps;
+
+constexpr int32_t kZoomFirstTool = 1230;
+constexpr int16_t kZoomFit = 4;
+constexpr int16_t kZoomCustom = 5;
+constexpr int32_t kPresetPercents[] = {100, 75, 50, 25};
+constexpr int16_t kWorkspace = 1;
+constexpr int16_t kVisualReport = 5;
+
+// The entry (0 to 5) of the first checked zoom tool; -1 when none is checked.
+int16_t checkedZoomEntry() {
+    for (int16_t i = 0; i <= kZoomCustom; ++i)
+        if (PRIMARY::IsToolChecked(kZoomFirstTool + i) != 0) return i;
+    return -1;
+}
+
+VisualForm* visualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(kVisualReport)); }
+
+float visualReportZoom() {
+    const VisualForm* report = visualReport();
+    return report != nullptr ? report->Zoom : WORKMOD::VisualReportView.Zoom;
+}
+
+bool isMinimized(int16_t window) {
+    const platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window);
+    return form != nullptr && form->windowState() == platform::ui::vbMinimized;
+}
+
+WorkspaceActions* workspace() { return Link<WorkspaceActions>::get(); }
+
+// The tools of the visual report's zoom follow its zoom as the workspace's follow the workspace's.
+void updateVisualReportZoomTools(float zoom) {
+    const int16_t index = WORKMOD::ZoomComboIndex(zoom);
+    for (int16_t i = 0; i <= kZoomCustom; ++i) PRIMARY::SetToolCheck(kZoomFirstTool + i, i == index ? -1 : 0);
+    PRIMARY::SetToolCaption(kZoomFirstTool + kZoomCustom, WORKMOD::ZoomCustomCaption(zoom));
+}
+
+bool unitDefined(const std::string& unit) { return CommonStrings::IsStringDefined(TextBasics::trimmed(unit)); }
+
+}  // namespace
+
+int32_t MDI_Form::ActiveZoomPercent() const {
+    if (PrimaryWindowActive == kWorkspace) return WORKMOD::ZoomPercent(WORKMOD::WorkspaceView.Zoom);
+    if (PrimaryWindowActive == kVisualReport) return WORKMOD::ZoomPercent(visualReportZoom());
+    return 100;
+}
+
+void MDI_Form::MNU_ViewZoom(int16_t entry) {
+    if (entry < 0 || entry > kZoomCustom) return;
+    const int16_t checked = checkedZoomEntry();
+    if (checked < 0) return;
+    // 75 % and Custom are applied again when already chosen, and so is Fit: the objects may have moved since.
+    if (checked == entry && entry != 1 && entry != kZoomFit && entry != kZoomCustom) return;
+    if (entry == kZoomFit && ((PrimaryWindowActive == kWorkspace && isMinimized(kWorkspace)) ||
+                              (PrimaryWindowActive == kVisualReport && isMinimized(kVisualReport))))
+        return;
+    PRIMARY::SetToolCheck(kZoomFirstTool + checked, 0);
+    PRIMARY::SetToolCheck(kZoomFirstTool + entry, -1);
+    const int32_t oldZoom = checked <= 3 ? kPresetPercents[checked] : ActiveZoomPercent();
+    int32_t newZoom = 0;
+    if (entry <= 3) {
+        newZoom = kPresetPercents[entry];
+    } else if (entry == kZoomFit) {
+        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::GetZoomToFitVisualReport() : WORKMOD::GetZoomToFitWorkspace();
+    } else {
+        ZoomForm zoom;
+        zoom.SourceFormFlag = PrimaryWindowActive == kVisualReport ? kVisualReport : kWorkspace;
+        showModal(zoom);
+        if (zoom.Cancelled) {
+            PRIMARY::SetToolCheck(kZoomFirstTool + entry, 0);
+            PRIMARY::SetToolCheck(kZoomFirstTool + checked, -1);
+            if (zoom.isLoaded()) zoom.Unload();
+            return;
+        }
+        if (zoom.isLoaded()) zoom.Unload();
+        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::ZoomPercent(WORKMOD::VisualReportView.Zoom)
+                                                       : ActiveZoomPercent();
+    }
+    if (PrimaryWindowActive == kWorkspace) {
+        Hourglass hourglass;
+        if (WorkspaceActions* actions = workspace()) {
+            actions->StoreLastView();
+            actions->SetSaveLastViewFlag(false);
+        }
+        WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
+        if (entry == kZoomFit) WORKMOD::CenterViewOnObjects(5);
+        if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
+        WORKMOD::UpdateEditMenus();
+        SetToolComboIndex(MainTools::kWorkspaceZoomCombo, entry);
+        SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
+    } else if (PrimaryWindowActive == kVisualReport) {
+        Hourglass hourglass;
+        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+        WORKMOD::VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
+        SetToolComboIndex(MainTools::kVisualReportZoomCombo, entry);
+        SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
+    }
+    PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
+}
+
+void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
+    if (PrimaryWindowActive == kWorkspace) {
+        Hourglass hourglass;
+        if (WorkspaceActions* actions = workspace()) {
+            actions->StoreLastView();
+            actions->SetSaveLastViewFlag(false);
+        }
+        WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
+        WORKMOD::UpdateWorkspaceZoomCombo();
+        SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
+        WORKMOD::UpdateEditMenus();
+        if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
+    } else if (PrimaryWindowActive == kVisualReport) {
+        Hourglass hourglass;
+        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+        WORKMOD::VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
+        updateVisualReportZoomTools(WORKMOD::VisualReportView.Zoom);
+        SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
+    }
+}
+
+void MDI_Form::MNU_ViewZoomIn() {
+    const int16_t checked = checkedZoomEntry();
+    if (checked < 0) return;
+    if (checked >= 1 && checked <= 3) {
+        MNU_ViewZoom(static_cast<int16_t>(checked - 1));
+        return;
+    }
+    const int32_t zoom = ActiveZoomPercent();
+    if (zoom >= 200) {
+        platform::Beep();
+    } else if (zoom >= 100) {
+        applyZoomDirectly(zoom, std::min(zoom + 25, 200));
+    } else {
+        MNU_ViewZoom(static_cast<int16_t>(3 - zoom / 25));
+    }
+}
+
+void MDI_Form::MNU_ViewZoomOut() {
+    const int16_t checked = checkedZoomEntry();
+    if (checked < 0) return;
+    if (checked <= 2) {
+        MNU_ViewZoom(static_cast<int16_t>(checked + 1));
+        return;
+    }
+    const int32_t zoom = ActiveZoomPercent();
+    if (zoom > 25 && zoom < 125) {
+        MNU_ViewZoom(static_cast<int16_t>(4 - zoom / 25));
+        return;
+    }
+    int32_t next = 0;
+    if (zoom >= 125) next = zoom - 25;
+    else if (zoom > 5) next = zoom - 5;
+    else if (zoom > 2) next = zoom - 1;
+    else {
+        platform::Beep();
+        return;
+    }
+    applyZoomDirectly(zoom, next);
+}
+
+void MDI_Form::MNU_ViewFlowTotal() {
+    const float density = unitDefined(SystemProperties.FluidDensityUnits)
+                              ? SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(SystemProperties.FluidDensityUnits)
+                              : 0.0f;
+    double total = 0;
+    int count = 0;
+    auto add = [&](int16_t flowType, float flow, const std::string& unit, double sign) {
+        if (flowType == 1) total += sign * flow * Units::GetMassFlowFactorToLbmPerSec(unit);
+        else total += sign * flow * density * Units::GetVolumetricFlowFactorToCubicFeetPerSec(unit);
+        ++count;
+    };
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* junction = JunctionAt(j);
+        if (junction == nullptr || !junction->Selected || !TextBasics::trimmed(junction->JctClosedBy).empty()) continue;
+        if (junction->JctType == 1) {
+            const auto* branch = dynamic_cast<const CJctBranch*>(junction->TypedObject(1));
+            if (branch == nullptr || branch->BoundaryFlowValue == 0 || !unitDefined(branch->BoundaryFlowUnits)) continue;
+            add(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits, 1.0);
+        } else if (junction->JctType == 3) {
+            const auto* assigned = dynamic_cast<const CJctFlowKnown*>(junction->TypedObject(3));
+            if (assigned == nullptr || !unitDefined(assigned->FlowUnits)) continue;
+            add(assigned->FlowType, assigned->FlowValue, assigned->FlowUnits,
+                assigned->PositionCode == FlowKnownPosition::Inflow ? 1.0 : -1.0);
+        }
+    }
+    if (count == 0) {
+        Inform(std::string("No flow junctions are currently selected. A flow junction is either an Assigned Flow ") +
+               "or a Branch with a flow source or sink specified.");
+        return;
+    }
+    const int16_t flowType = ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
+    const std::string unit = COMPDATA::GetPreferredFlowUnit(flowType);
+    const double shown = flowType != 0 ? total * Units::GetMassFlowFactorFromLbmPerSec(unit)
+                                       : (density != 0 ? total / density : 0.0) * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(unit);
+    Inform("Total inflow for " + std::to_string(count) +
+           (count == 1 ? " currently selected flow junction is:" : " currently selected flow junctions is:") + "\r\n\r\n" +
+           CommonNumbers::textOfSingle(static_cast<float>(shown)) + " " + unit);
+}
+
+void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
+    Hourglass hourglass;
+    PIPEMod::DeleteZeroLengthPipes();
+    COMPDATA::UpdateAllConnections(false);
+    WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
+    if (GoalSeek::VqkManager) GoalSeek::VqkManager->ClearAllUnusedTags();
+    COMPDATA::UpdateJunctionRawDataReferences(0);
+    COMPDATA::UpdateAllConnections(false);
+    WORKMOD::AreAllObjectsDefined(-1);
+    if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
+    ResetUndo();
+    bool cancelled = false;
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(false, false, cancelled);
+    else DIALOG::ModelSavedFlag = 0;
+    if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
+    RedrawWorkspace();
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    if (showMessage != 0) platform::MsgBox("Extended Model Check Completed.", platform::vbOKOnly, Version::AppTitle);
+}
+
+void MDI_Form::MNU_ViewDisconnectedScenario() {
+    if (AnalysisType() == 0 && GRAPHICS::OutputFromArchive != 0) {
+        Inform(std::string("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario "
+                           "can only be created") +
+               " after the YVR run. If you unload/reload the scenario you cannot make a disconnected scenario." +
+               "\r\n\r\n" + "It is recommended that you rerun the YVR simulation and then create the disconnected scenario.");
+        return;
+    }
+    NameForm name;
+    name.Load();
+    name.setCaption("Create Disconnected Scenario");
+    name.LBL_Header.setCaption("Disconnected Scenario &Name:");
+    name.TXT_Name.setText("Disconnected Scenario");
+    name.TXT_Name.setSelStart(0);
+    name.TXT_Name.setSelLength(static_cast<int>(name.TXT_Name.text().size()));
+    showModal(name);
+    std::string text = TextBasics::trimmed(name.TXT_Name.text());
+    const bool cancelled = name.Cancelled;
+    if (name.isLoaded()) name.Unload();
+    if (cancelled) return;
+    if (CommonStrings::IsStringUndefined(text)) {
+        Inform("Not a valid name. Disconnected scenario was not created.");
+        return;
+    }
+    {
+        Hourglass hourglass;
+        if (ScenarioManager) ScenarioManager->MakeDisconnectedScenario(text);
+    }
+    Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
+           "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
+           "created disconnected scenario.");
+}
+
+void MDI_Form::MNU_ViewLastScenario() {
+    if (!ScenarioManager || !ScenarioManager->LastScenarioExists()) return;
+    ScenarioManager->UpdateCurrentScenario(true);
+    std::string none;
+    ScenarioManager->LoadNewScenario(none, true);
+}
+
+void MDI_Form::MNU_ViewBookmarks(int16_t action) {
+    switch (action) {
+    case 0:
+    case 1:
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (CJctCommon* junction = JunctionAt(j); junction && junction->Selected) {
+                if (action == 0) Bookmarks.AddBookmark(junction->Number(), 1);
+                else Bookmarks.RemoveBookmark(junction->Number(), 1);
+            }
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+            if (Pipes[p].Selected) {
+                if (action == 0) Bookmarks.AddBookmark(Pipes[p].Number(), 2);
+                else Bookmarks.RemoveBookmark(Pipes[p].Number(), 2);
+            }
+        break;
+    case 2:
+        if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::AppTitle) != platform::vbCancel)
+            Bookmarks.ClearAllBookmarks();
+        break;
+    case 3: Bookmarks.CycleBookmark(1); break;
+    case 4: Bookmarks.CycleBookmark(-1); break;
+    default: break;
+    }
+}
+
+void MDI_Form::MNU_ViewAnnotationManager() {
+    if (SHELL::WindowStates().Annotations() == 0) {
+        Warn("There are no annotations defined.");
+        return;
+    }
+    AnnotationManagerForm manager;
+    showModal(manager);
+    if (manager.isLoaded()) manager.Unload();
+    RedrawWorkspace();
+}
+
+void MDI_Form::MNU_ViewUndefined() {
+    if (NumPipes == 0 && NumJcts == 0) {
+        Inform("There are no pipe or junction objects on the Workspace.");
+        return;
+    }
+    if (!COMPDATA::AreAllObjectsDefined()) {
+        UndefinedObjectsForm undefined;
+        showModal(undefined);
+        if (undefined.isLoaded()) undefined.Unload();
+        return;
+    }
+    CheckList_Status(3, -1);
+    Inform("All pipe and junction objects are defined.");
+}
+
+void MDI_Form::MNU_ViewGoalSeekManager() {
+    if (NumJcts == 0 || NumPipes == 0) {
+        Inform("Must have at least one pipe and one junction to open Goal Seek & Control Manager ");
+        return;
+    }
+    platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
+    GoalSeekWindows* goalSeek = Link<GoalSeekWindows>::get();
+    if (goalSeek != nullptr && goalSeek->ModelHasGoalSeekObjects()) {
+        goalSeek->ShowGoalSeekManager(*this);
+        platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+        return;
+    }
+    platform::ui::screen().setMousePointer(platform::ui::vbDefault);
+    Inform("No valid junction types. Cannot use goal seek and control with current model.");
+}
+
+void MDI_Form::MNU_ViewShowData(int16_t entry) {
+    if (PrimaryWindowActive == 2) PRIMARY::SetToolListIndex(MainTools::kModelDataShowCombo, entry);
+    else if (PrimaryWindowActive == 3) PRIMARY::SetToolListIndex(MainTools::kOutputShowCombo, entry);
+}
+
+void MDI_Form::MNU_ViewSize() {
+    WorkspaceActions* actions = workspace();
+    float across = 1, down = 1, acrossMax = 1, downMax = 1;
+    if (actions != nullptr) actions->WorkspacePages(across, down, acrossMax, downMax);
+    const float before[] = {std::round(across), std::round(down)};
+    SizeForm size;
+    showModal(size);
+    if (size.isLoaded()) size.Unload();
+    if (actions != nullptr) actions->WorkspacePages(across, down, acrossMax, downMax);
+    if (std::round(across) != before[0] || std::round(down) != before[1]) {
+        if (actions != nullptr) {
+            actions->StoreLastView();
+            actions->SetSaveLastViewFlag(false);
+            actions->SizeWorkspace();
+        }
+        RedrawWorkspace();
+        if (actions != nullptr) actions->SetSaveLastViewFlag(true);
+    }
+    ResetUndo();
+}
+
+void MDI_Form::MNU_ViewDisplay() {
+    WorkspaceDisplayForm display;
+    showModal(display);
+    if (display.isLoaded()) display.Unload();
+    ResetUndo();
+}
+
+void MDI_Form::MNU_ViewLastView() {
+    if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->RestoreLastWorkspaceView();
+    RedrawWorkspace();
+}

@@ -1,0 +1,252 @@
+// The menu commands that open a window: scenarios, model data and output control, solution control, system
+// properties, the databases, the preferences, the contact and about windows, sorting, scaling, and the icon and
+// selection commands of the Arrange and Edit menus that work through the workspace window.
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/settings/OptionSections.h"
+#include "files/settings/WindowLayout.h"
+#include "fluids/dialogs/FluidEditListForm.h"
+#include "fluids/dialogs/SystemPropertiesForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/Preferences.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+#include "ui/common/AboutForm.h"
+#include "ui/common/CostApplicationLink.h"
+#include "ui/databases/InsulationEditListForm.h"
+#include "ui/databases/MaterialEditForm.h"
+#include "ui/dialogs/cost/EnergyCostForm.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+#include "ui/output/OutputControlForm.h"
+#include "ui/output/OutputForm.h"
+#include "ui/output/ParameterUnitPreferencesForm.h"
+#include "ui/output/SortOutputForm.h"
+#include "ui/run/SolutionControlForm.h"
+#include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/MenuCommands.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShellGlobals.h"
+#include "ui/shell/VersionWindows.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "ui/workspace/dialogs/WorkspaceViewForms.h"
+
+namespace {
+
+using namespace SHELL::MenuSteps;
+
+constexpr int32_t kHotspotTool = 1714;
+constexpr int16_t kWorkspace = 1;
+
+// Undo cleared when the Workspace is the active window.
+void resetUndoOnWorkspace(const MDI_Form& main) {
+    if (main.PrimaryWindowActive == kWorkspace) ResetUndo();
+}
+
+}  // namespace
+
+void MDI_Form::MNU_ViewScenarioManager() {
+    // The manager lists the model's scenarios: before a model exists there is nothing to manage.
+    if (!ScenarioManager) return;
+    Hourglass hourglass;
+    ScenarioMgrForm manager;
+    showModal(manager);
+    if (manager.isLoaded()) manager.Unload();
+}
+
+void MDI_Form::MNU_ViewModelData() {
+    InputPreferenceForm control;
+    control.Load();
+    showModal(control);
+    const bool cancelled = control.Cancelled;
+    if (!cancelled)
+        if (auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(2))) INPUTMOD::RefreshModelDataWindow(*window);
+    if (control.isLoaded()) control.Unload();
+}
+
+void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(0); }
+
+void MDI_Form::MNU_ViewCostApplication() {
+    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(0, -1);
+}
+
+void MDI_Form::MNU_AnalysisSolution() {
+    {
+        Hourglass hourglass;
+        SolutionControlForm control;
+        control.Load();
+        control.CalledFromMenu = true;
+        showModal(control);
+        if (control.isLoaded()) control.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_AnalysisOutput() {
+    {
+        Hourglass hourglass;
+        OutputPreferenceForm control;
+        showModal(control);
+        if (control.isLoaded()) control.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_AnalysisFluid() {
+    Hourglass hourglass;
+    SystemPropertiesForm properties;
+    properties.Load();
+    showModal(properties);
+    if (properties.Cancelled) return;
+    if (properties.isLoaded()) properties.Unload();
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseFluid() {
+    {
+        Hourglass hourglass;
+        FluidEditListForm fluids;
+        showModal(fluids);
+        if (fluids.isLoaded()) fluids.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseMaterial() {
+    {
+        Hourglass hourglass;
+        MaterialEditForm materials;
+        showModal(materials);
+        if (materials.isLoaded()) materials.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseInsulation() {
+    {
+        Hourglass hourglass;
+        InsulationEditListForm insulation;
+        showModal(insulation);
+        if (insulation.isLoaded()) insulation.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseManager() {
+    {
+        Hourglass hourglass;
+        Version::ShowDatabaseManager();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseCost() {
+    Hourglass hourglass;
+    Version::ShowCostDatabaseWindow();
+}
+
+void MDI_Form::MNU_DatabaseReview() {
+    {
+        Hourglass hourglass;
+        Version::ShowDatabaseReview();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseEnergyCost() {
+    EnergyCostForm energy;
+    showModal(energy);
+    if (energy.isLoaded()) energy.Unload();
+}
+
+void MDI_Form::MNU_OptionsParameters() {
+    {
+        Hourglass hourglass;
+        ParameterPreferenceForm preferences;
+        showModal(preferences);
+        if (preferences.isLoaded()) preferences.Unload();
+    }
+    resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_OptionsCustomizeToolbars() {
+    for (const char* band : {"Primary", "Nudge", "Align"})
+        if (ABR_Main.findBand(band) != nullptr) ABR_Main.setBandType(band, 2);
+    SHELL::LayoutCustomized = -1;
+    ABR_Main.Customize();
+}
+
+void MDI_Form::MNU_OptionsHotspot() {
+    IOFILES::HighlightPrefs.GraphHotSpot = !IOFILES::HighlightPrefs.GraphHotSpot;
+    PRIMARY::SetToolCheck(kHotspotTool, IOFILES::HighlightPrefs.GraphHotSpot ? -1 : 0);
+    if (auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4))) {
+        if (graph->GRA_Data.DrawMode() == 2) {
+            graph->GRA_Data.DrawMode(2);
+            graph->GRA_Data.HotHit = IOFILES::HighlightPrefs.GraphHotSpot;
+        }
+    }
+}
+
+void MDI_Form::MNU_HelpSupport() { Version::ShowSupportWindow(); }
+
+void MDI_Form::MNU_HelpAbout() {
+    AboutForm about;
+    showModal(about);
+    if (about.isLoaded()) about.Unload();
+}
+
+void MDI_Form::MNU_HelpOptimizationAssistant() {
+    if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->CheckOptimizationSetup();
+}
+
+void MDI_Form::MNU_ArrangeSort() {
+    if (OutputControl.MultiScenOutput == 1) {
+        Warn("Multiple-Scenario output cannot be sorted.");
+        return;
+    }
+    if (auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(3))) {
+        SortOutputForm sort(*output);
+        showModal(sort);
+        if (sort.isLoaded()) sort.Unload();
+    }
+}
+
+void MDI_Form::MNU_ArrangeScaleFlip() {
+    ScaleWSForm scale;
+    showModal(scale);
+    if (scale.Cancelled) return;
+    if (scale.isLoaded()) scale.Unload();
+    bool cancelled = false;
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(true, false, cancelled);
+    ResetUndo();
+}
+
+void MDI_Form::MNU_ArrangeSavePositionsNow() {
+    IOFILES::WriteWindowLayout();
+    Inform("Primary windows position were saved.");
+}
+
+void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    for (int16_t s = 1; s <= WORKMOD::NumSelectedJcts; ++s) {
+        CJctCommon* junction = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(s)]);
+        if (junction == nullptr || window == nullptr) continue;
+        // Pictures shared per look are let go before the look changes.
+        if (WorkspacePrefs.IconSource == 2)
+            window->RemoveJctIcon(junction->Number(), junction->JctType, junction->IconIndex, junction->IconRotation, false);
+        window->UpdateJctIcon(WORKMOD::SelectedJcts[static_cast<size_t>(s)], direction);
+    }
+    DIALOG::ModelSavedFlag = 0;
+}
+
+void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(); }

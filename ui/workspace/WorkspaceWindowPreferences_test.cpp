@@ -1,0 +1,104 @@
+// The Workspace window follows changed workspace preferences: font, icon size and label colours.
+#include "ui/workspace/WorkspaceWindowPreferences.h"
+
+#include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+
+#include "model/junctions/JunctionPreferences.h"
+#include "model/workspace/WorkspaceEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace window_preferences_test {
+
+using workspaceworktest::AtWorkTest;
+
+WorkspaceForm* shownWindow = nullptr;
+WorkspaceForm* currentWindow() { return shownWindow; }
+
+class WindowPreferences : public AtWorkTest {
+protected:
+    WindowPreferences() : savedPrefs_(WorkspacePrefs), savedZoom_(WORKMOD::WorkspaceView.Zoom) {
+        shownWindow = form.get();
+    }
+    ~WindowPreferences() override {
+        shownWindow = nullptr;
+        WorkspacePrefs = savedPrefs_;
+        WORKMOD::WorkspaceView.Zoom = savedZoom_;
+    }
+    // A tank shown as an icon, with its number as its label.
+    int16_t labelledTank(int16_t number, float left) {
+        const int16_t j = icon(code(JctTypeCode::Tank), number, left, 2000);
+        jct(j).ShowNameNum = 1;
+        work.UpdateObjectLabelControl(j);
+        return j;
+    }
+
+    WorkspaceWindowPreferences preferences{&currentWindow};
+
+private:
+    WorkspacePreferences savedPrefs_;
+    float savedZoom_;
+};
+
+TEST_F(WindowPreferences, TheFontGoesToTheSurfaceAtTheZoomAndToEveryLabel) {
+    labelledTank(1, 1000);
+    labelledTank(2, 3000);
+    ASSERT_EQ(WORKMOD::NumObjectLabels, 2);
+    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    WorkspacePrefs.LabelFontName = "Courier New";
+    WorkspacePrefs.LabelFontSize = 10;
+    WorkspacePrefs.LabelFontBold = true;
+    preferences.ApplyWorkspaceFont();
+    const platform::ui::Font& font = form->PIC_Workspace.font();
+    EXPECT_EQ(font.name, "Courier New");
+    EXPECT_FLOAT_EQ(font.size, 5);
+    EXPECT_TRUE(font.bold);
+    EXPECT_FALSE(font.italic);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(form->LBL_Objects[i].font(), font) << i;
+}
+
+TEST_F(WindowPreferences, PicturesTakeTheIconSizeOfTheNewPreferenceAndStayShown) {
+    WORKMOD::WorkspaceView.Zoom = 1;
+    const int16_t j = labelledTank(1, 1000);
+    WorkspacePrefs.IconSizePercent = 150;
+    preferences.ResizeJunctionPictures();
+    const auto& image = form->IMG_Junction[jct(j).ImageIndex];
+    // At zoom 1 the picture is the toolbox image times the preferred percentage.
+    const int expected = static_cast<int>(std::lround(1.5f * JctPreferences.ToolboxImageWidth));
+    EXPECT_EQ(image.width(), expected);
+    EXPECT_EQ(image.height(), expected);
+    EXPECT_TRUE(image.visible());
+}
+
+TEST_F(WindowPreferences, AnUndefinedJunctionsLabelTakesTheUndefinedColourOnlyWhileStatusIsShown) {
+    const int16_t j = labelledTank(1, 1000);
+    jct(j).Defined = false;
+    WorkspacePrefs.UndefinedColor = 255;
+    WorkspacePrefs.LabelColor = 0x00FF00;
+    tools.checked[WORKMOD::kToolShowObjectStatus] = true;
+    preferences.RecolourLabels();
+    EXPECT_EQ(form->LBL_Objects[1].foreColor(), 255);
+    tools.checked[WORKMOD::kToolShowObjectStatus] = false;
+    preferences.RecolourLabels();
+    EXPECT_EQ(form->LBL_Objects[1].foreColor(), 0x00FF00);
+}
+
+TEST_F(WindowPreferences, WithoutTheWindowNothingChangesAndAnAskedForWindowCountsAsCancelled) {
+    labelledTank(1, 1000);
+    shownWindow = nullptr;
+    const platform::ui::Font before = form->PIC_Workspace.font();
+    WorkspacePrefs.LabelFontName = "Courier New";
+    preferences.ApplyWorkspaceFont();
+    preferences.ResizeJunctionPictures();
+    preferences.RecolourLabels();
+    EXPECT_EQ(form->PIC_Workspace.font(), before);
+    const WorkspacePreferences old = WorkspacePrefs;
+    Link<WorkspacePreferenceSurroundings>::Scoped link(&preferences);
+    WorkspacePrefs.IconSizePercent = 50;
+    WORKMOD::ApplyWorkspacePreferences(true, old);
+    EXPECT_EQ(WorkspacePrefs, old);
+}
+
+}  // namespace window_preferences_test
