@@ -35,6 +35,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "platform/HugePages.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunServices.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
         if (argument.rfind("--program=", 0) == 0) programs.push_back(argument.substr(10));
         else if (argument.rfind("--only=", 0) == 0) only = argument.substr(7);
     }
+    // The heap as the program sets it up at its start.
+    platform::ReserveHugePageHeap(std::size_t{1} << 30);
     // The program's version decides whether a model file is read as today's or converted from an earlier one.
     Version::SetVersionInfo();
     StartUp::ConnectLayers();

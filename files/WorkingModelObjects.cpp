@@ -3,6 +3,7 @@
 #include "files/CScenarioManager.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/HugePages.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
     // copied every pipe read so far at each reallocation.
     Pipes.reserve(pipeRecords.size() + 1);
+    // Each pipe is a few kilobytes first touched as it is made: a large list is better faulted in huge pages.
+    platform::AdviseHugePages(Pipes.data(), Pipes.capacity() * sizeof(CPipe));
     NumPipes = 0;
     const std::string path = currentScenarioPath();
 

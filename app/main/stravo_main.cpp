@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "foundation/Link.h"
 #include "foundation/Version.h"
+#include "platform/HugePages.h"
 #include "app/ProgramRun.h"
 #include "solver/run/RunServices.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // A large model's objects are hundreds of megabytes first touched while it is read.
+    platform::ReserveHugePageHeap(std::size_t{1} << 30);
     Version::SetVersionInfo();
     StartUp::ConnectLayers();
 

@@ -10,6 +10,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionPreferences.h"
+#include "platform/HugePages.h"
 #include "platform/Prompt.h"
 
 #include <memory_resource>
@@ -26,7 +27,8 @@ NumberIndex& jctNumbers() {
 // allocator serves by searching its free lists, which was half the time of making a junction when a large model
 // was read. Never destroyed, like the number index: junctions destroyed at exit still give their memory back.
 std::pmr::memory_resource& junctionPool() {
-    static auto* const pool = new std::pmr::unsynchronized_pool_resource(std::pmr::pool_options{0, 8192});
+    static auto* const pool = new std::pmr::unsynchronized_pool_resource(std::pmr::pool_options{0, 8192},
+                                                                         platform::HugePageAdvisedResource());
     return *pool;
 }
 

@@ -13,12 +13,14 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
+#include "platform/HugePages.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
 #include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -158,6 +160,12 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
     const int16_t analysisType = net.AnalysisType;  // a setting of the run, not of the model
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
+    // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
+    // memory is the cost, faulted in huge pages where the system gives them.
+    net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(NumPipes, 0)) + 1);
+    net.Jcts.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
+    platform::AdviseHugePages(net.Pipes.data(), net.Pipes.capacity() * sizeof(SetupPipe));
+    platform::AdviseHugePages(net.Jcts.data(), net.Jcts.capacity() * sizeof(SetupJct));
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
         SetupPipe s;
