@@ -21,6 +21,7 @@
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphSetsFileSection.h"
 #include "ui/graphs/GraphWindowLinks.h"
+#include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
@@ -484,6 +485,7 @@ void ConnectLayers() {
     ConnectCopyDataChooser();
     ConnectPrinting();
     ConnectWorkspacePreferences();
+    ConnectSystemCurveModel();
 }
 
 namespace {
@@ -652,6 +654,12 @@ void ConnectWorkspacePreferences() {
     // changed workspace preferences reach the Workspace window's font, junction pictures and label colours
     static WorkspaceWindowPreferences workspacePreferences(&SHELL::WorkspaceWindow);
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferences);
+}
+
+void ConnectSystemCurveModel() {
+    // the Select Graph Data window's system curve solves the loaded model silently through the run driver
+    static GRAPHICS::SolverSystemCurveModel systemCurveModel;
+    Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
 }
 
 }  // namespace StartUp

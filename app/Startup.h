@@ -45,5 +45,7 @@ void ConnectCopyDataChooser();
 void ConnectOptimizerRuns();
 // What applying changed workspace preferences does to the Workspace window itself.
 void ConnectWorkspacePreferences();
+// The model the system curve of the Select Graph Data window changes and solves silently.
+void ConnectSystemCurveModel();
 
 }  // namespace StartUp

@@ -10,6 +10,7 @@
 
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "files/settings/OptionSections.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -17,6 +18,7 @@
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "model/workspace/CGroup.h"
 #include "platform/Prompt.h"
 #include "platform/graph/GraphControl.h"
@@ -29,12 +31,19 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputForm.h"
 #include "units/controls/UnitLists.h"
+#include "units/UnitsPressureTemperature.h"
+#include "foundation/NumberText.h"
+#include "platform/Events.h"
+#include "ui/common/CancelForm.h"
+#include "ui/graphs/SystemCurve.h"
 
 using namespace platform::ui;
 
 namespace {
 
 constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDischarge = 16, kCompressor = 17;
+// The list selection modes that take the objects selected on the workspace.
+constexpr int kWorkspacePipes = 2, kWorkspaceJunctions = 3;
 
 const CPipe* pipeByNumber(int16_t number) {
     for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
@@ -319,6 +328,14 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     BTN_DeleteSet.on(Event::Click, [this](EventArgs&) { BTN_DeleteSet_Click(); });
     BTN_ChangeSetName.on(Event::Click, [this](EventArgs&) { BTN_ChangeSetName_Click(); });
     LST_GraphSets.on(Event::Click, [this](EventArgs&) { LST_GraphSets_Click(); });
+    LBL_SystemCurveJct.setCaption("&Junction To Which Curve Is Relative:");
+    FRM_FlowRangeSystem.setCaption("Flow Rate Range in Graph");
+    FRM_SearchLogicSystem.setCaption("Search Method");
+    OPT_SearchLogicSystem[0].setCaption("&Interpolation (recommended)");
+    OPT_SearchLogicSystem[1].setCaption("I&ncremental");
+    FRM_ValveStateChangesSystem.setCaption("Valve States");
+    CHK_ValveStateChangesSystem.setCaption("Allow &Valve State Changes");
+    LST_JunctionsSystemCurve.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
 }
 
 bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
@@ -365,6 +382,7 @@ void GraphDataForm::Form_Load() {
         if (connected == 1 && (type == kTank || type == kAssignedFlow || type == kAssignedPressure || type == kSprayDischarge))
             systemJunctions = true;
     }
+    FillSystemCurveJunctionList();
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);
@@ -447,11 +465,13 @@ void GraphDataForm::OPT_ParameterProfile_Click(int index) {
 }
 
 void GraphDataForm::BTN_SelectListProfile_Click(int index) {
-    if (index > 2) return;
+    if (index > 3) return;
     std::vector<bool> before;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i) before.push_back(LST_PipesProfile.selected(i));
-    for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
-        LST_PipesProfile.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
+    if (index == 3) CommonControls::SetListBoxSelection(kWorkspacePipes, LST_PipesProfile, true);
+    else
+        for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
+            LST_PipesProfile.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
     bool changed = false;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
         changed = changed || LST_PipesProfile.selected(i) != before[static_cast<size_t>(i)];
@@ -584,6 +604,8 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
 }
 
 void GraphDataForm::BTN_Show_Click() {
+    if (GraphWindow != nullptr && GraphWindow->AnimationMode() >= 2 && GraphWindow->AnimationMode() <= 4)
+        GraphWindow->AnimationMode(5);
     if (CurrentGraphType != LastShownGraphType || SelectionState != 0)
         Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = true;
     LastShownGraphType = CurrentGraphType;
@@ -593,6 +615,8 @@ void GraphDataForm::BTN_Show_Click() {
             ShowProfileGraph(error, false);
         } else if (CurrentGraphType == 3) {
             ShowSelectedSolutionsGraph(error);
+        } else if (CurrentGraphType == 1) {
+            GenerateSystemCurve(error);
         } else {
             warn("This graph type cannot be created in this version. Cannot produce graph.");
             error = true;
@@ -616,10 +640,19 @@ void GraphDataForm::BTN_Show_Click() {
     Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
     SelectionState = 0;
     if (GraphDirections != nullptr) GraphDirections->setVisible(false);
+    graph_.HotHit = IOFILES::HighlightPrefs.GraphHotSpot;
+    if (graph_.HotHit && graph_.GraphType == platform::graph::kGraphLine &&
+        graph_.GraphStyle == platform::graph::kStyleLinesAndSymbols)
+        graph_.HotSpotSize = 20;
     Hide();
     graph_.DrawMode(2);
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());
     GraphSets.DestoryBackupGraphSets();
+    if (CurrentGraphType == 0 || CurrentGraphType == 1) {
+        const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
+        const std::string text = GRAPHICS::InitialStateCurveWarning(!steadyOnly(), goalSeek && goalSeek->IsGoalSeekInUse());
+        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::ProductName);
+    }
 }
 
 void GraphDataForm::BTN_Cancel_Click() {
@@ -831,6 +864,8 @@ void GraphDataForm::BTN_SelectListSelected_Click(int index) {
         for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
         for (int i = 0; i < list.listCount(); ++i)
             list.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
+    } else if (index == 3) {
+        CommonControls::SetListBoxSelection(selectedJunctions() ? kWorkspaceJunctions : kWorkspacePipes, list, true);
     }
     SetSelectionState(-1);
 }
@@ -1116,6 +1151,34 @@ void GraphDataForm::BTN_SaveSet_Click() {
                          platform::vbQuestion | platform::vbOKCancel, Version::ProductName) == platform::vbCancel)
         return;
     StoreSelectionInSet();
+    const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
+    if (colors || labels) {
+        const std::string chosen = colors && labels ? "You currently have selected to use the default graph labels and default colors."
+                                   : colors         ? "You currently have selected to use the default colors."
+                                                    : "You currently have selected to use the default graph labels.";
+        const int answer = platform::MsgBox(chosen + " Do you want to use these defaults?",
+                                            platform::vbQuestion | platform::vbYesNoCancel, Version::ProductName);
+        if (answer == platform::vbCancel) return;
+        if (answer == platform::vbYes) {
+            if (colors) GraphLabels::ApplyGraphStyles(Labels, graph_, 0);
+            if (labels) {
+                GraphLabelChoices c = choices();
+                c.ResetAllLabels = true;
+                GraphLabels::BuildGraphTitles(Labels, c);
+                bool error = false;
+                if (CurrentGraphType == 2) ShowProfileGraph(error, true);
+                if (!error) {
+                    c.ProfilePlotCount = TransientGraph.NumProfilePlots();
+                    GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
+                }
+                if (error) return;
+                GraphLabels::ApplyGraphLabels(Labels, c, graph_);
+            }
+        } else {
+            CHK_ResetAllColors.setValue(vbUnchecked);
+            CHK_ResetAllLabels.setValue(vbUnchecked);
+        }
+    }
     FormGraphSet.Name = name;
     GraphSets.RemoveSet(name);
     GraphSets.AddSet(name, FormGraphSet, graph_);
@@ -1170,6 +1233,142 @@ void GraphDataSelectionConnection::ShowSelectGraphData() {
     if (!window_) {
         window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
         window_->GraphDirections = &graphWindow_.LBL_Directions;
+        window_->GraphWindow = &graphWindow_;
     }
     window_->Show(platform::ui::vbModeless);
+}
+
+// --- system curve of a boundary junction ---
+
+void GraphDataForm::FillSystemCurveJunctionList() {
+    LST_JunctionsSystemCurve.Clear();
+    std::vector<const CJctCommon*> entries;
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        const CJctCommon* jct = JunctionAt(j);
+        if (!jct || !jct->JctClosedBy.empty()) continue;
+        const int16_t type = jct->JctType;
+        if (type != kTank && type != kAssignedFlow && type != kAssignedPressure && type != kSprayDischarge) continue;
+        int connected = 0;
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+            connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
+        }
+        if (connected == 1) entries.push_back(jct);
+    }
+    std::sort(entries.begin(), entries.end(), [](const CJctCommon* l, const CJctCommon* r) { return l->Number() < r->Number(); });
+    for (const CJctCommon* jct : entries) {
+        LST_JunctionsSystemCurve.AddItem(jct->NumberAndName(true, 1, true));
+        LST_JunctionsSystemCurve.setItemData(LST_JunctionsSystemCurve.newIndex(), jct->Number());
+    }
+    if (CMB_DataPointsSystem.listCount() == 0) {
+        for (int points : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200})
+            CMB_DataPointsSystem.AddItem(std::to_string(points));
+        CMB_DataPointsSystem.setListIndex(0);
+    }
+    if (CMB_XUnits[1].listCount() == 0) {
+        Units::FillMassFlowUnitsList(CMB_XUnits[1]);
+        if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
+        LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
+    }
+    if (CMB_YUnits[1].listCount() == 0) {
+        Units::FillPressureUnitsList(CMB_YUnits[1]);
+        if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
+        LBL_YUnits[1].setCaption("Pressure Loss Units:");
+    }
+    if (!OPT_SearchLogicSystem[0].value() && !OPT_SearchLogicSystem[1].value()) OPT_SearchLogicSystem[0].setValue(true);
+}
+
+namespace {
+
+// The cancel window of a curve.
+class CancelWindowProgress : public GRAPHICS::CurveProgress {
+public:
+    void Open(const std::string& caption, const std::string& label) override {
+        window_.Load();
+        window_.Cancelled = false;
+        window_.setCaption(caption);
+        window_.PrimeLabel = label;
+        window_.SetLabel(label);
+        window_.BTN_Cancel.setEnabled(true);
+        window_.Show(vbModeless);
+        open_ = true;
+    }
+    bool Cancelled() override { return window_.Cancelled; }
+    void SetLabel(const std::string& label) override { window_.SetLabel(label); }
+    void DisableCancel() override { window_.BTN_Cancel.setEnabled(false); }
+    void ProcessEvents() override { platform::DoEvents(); }
+    void Close() override {
+        if (open_) window_.Unload();
+        open_ = false;
+    }
+    CancelForm& window() { return window_; }
+
+private:
+    CancelForm window_;
+    bool open_ = false;
+};
+
+}  // namespace
+
+void GraphDataForm::GenerateSystemCurve(bool& error) {
+    error = false;
+    auto refuse = [&](const std::string& text) {
+        platform::Beep();
+        inform(text);
+        error = true;
+    };
+    const std::string points = TextBasics::trimmed(CMB_DataPointsSystem.text());
+    const std::string start = TextBasics::trimmed(TXT_StartSystemCurve.text());
+    const std::string end = TextBasics::trimmed(TXT_EndSystemCurve.text());
+    const int32_t dataPoints = CommonNumbers::ParseLong(points);
+    // Fewer than two points cannot span the range.
+    if (points.empty() || dataPoints < 2) return refuse("Please specify number of data points.");
+    if (start.empty()) return refuse("Please specify starting flow rate.");
+    if (end.empty()) return refuse("Please specify ending flow rate.");
+    const double s0 = CommonNumbers::ParseSingle(start), s1 = CommonNumbers::ParseSingle(end);
+    if (!(s0 < s1)) return refuse("The starting flow must be less than the ending flow.");
+    const int row = LST_JunctionsSystemCurve.listIndex();
+    if (row < 0) return refuse("No junction selected. Cannot create graph.");
+    GRAPHICS::SystemCurveModel* model = Link<GRAPHICS::SystemCurveModel>::get();
+    if (model == nullptr) return refuse("The system curve cannot be generated: no solver is available.");
+
+    GRAPHICS::SystemCurveRequest request;
+    request.Junction = static_cast<int16_t>(LST_JunctionsSystemCurve.itemData(row));
+    request.StartFlow = s0;
+    request.EndFlow = s1;
+    request.DataPoints = dataPoints;
+    request.Incremental = OPT_SearchLogicSystem[1].value();
+    request.AllowValveStateChanges = CHK_ValveStateChangesSystem.value() == vbChecked;
+    request.FlowUnit = CMB_XUnits[1].text();
+    const std::string gauge = Units::GetGaugePressureUnit(CMB_YUnits[1].text());
+    request.PressureUnit = gauge.empty() ? CMB_YUnits[1].text() : gauge;
+
+    Hide();
+    CancelWindowProgress progress;
+    if (GraphWindow != nullptr) GraphWindow->RunningSolverForSystemCurve = true;
+    const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, *model, progress);
+    if (GraphWindow != nullptr) GraphWindow->RunningSolverForSystemCurve = false;
+    if (curve.Error) {
+        // The selection stays for another try; the graph keeps what it showed.
+        error = true;
+        Show(vbModeless);
+        return;
+    }
+    graph_.NumSets(1);
+    graph_.ThisSet(1);
+    graph_.NumPoints(static_cast<int32_t>(curve.X.size()));
+    for (size_t k = 0; k < curve.X.size(); ++k) {
+        graph_.ThisPoint(static_cast<int32_t>(k) + 1);
+        graph_.XPosData(curve.X[k]);
+        graph_.GraphData(curve.Y[k]);
+    }
+    GraphLabelChoices c = choices();
+    c.SystemCurveJunctionNumber = request.Junction;
+    const GraphLabelState pending = Labels;
+    GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
+    GraphLabels::BuildGraphTitles(Labels, c);
+    Labels.TitlePending = pending.TitlePending;
+    Labels.XTitlePending = pending.XTitlePending;
+    Labels.YTitlePending = pending.YTitlePending;
+    Labels.LegendPending = pending.LegendPending;
 }

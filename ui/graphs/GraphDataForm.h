@@ -14,6 +14,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
 #include "ui/graphs/CGraphSet.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphLabels.h"
@@ -61,6 +62,9 @@ public:
 
     // The Graph Results window's directions, hidden once a graph is shown; null when the graph has no window.
     platform::ui::Label* GraphDirections = nullptr;
+    // The Graph Results window: its animation stops at a Show, and it knows when a curve is being solved; null
+    // when the graph has no window.
+    GraphForm* GraphWindow = nullptr;
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     // Profile tab.
@@ -93,6 +97,17 @@ public:
     platform::ui::ControlArray<platform::ui::ComboBox> CMB_YUnits{this, "CMB_YUnits", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::Label> LBL_XUnits{this, "LBL_XUnits", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::Label> LBL_YUnits{this, "LBL_YUnits", {0, 1, 2, 3}};
+    // System curve tab.
+    platform::ui::Label LBL_SystemCurveJct{this, "LBL_SystemCurveJct"};
+    platform::ui::ListBox LST_JunctionsSystemCurve{this, "LST_JunctionsSystemCurve"};
+    platform::ui::Frame FRM_FlowRangeSystem{this, "FRM_FlowRangeSystem"};
+    platform::ui::TextBox TXT_StartSystemCurve{this, "TXT_StartSystemCurve"};
+    platform::ui::TextBox TXT_EndSystemCurve{this, "TXT_EndSystemCurve"};
+    platform::ui::ComboBox CMB_DataPointsSystem{this, "CMB_DataPointsSystem"};
+    platform::ui::Frame FRM_SearchLogicSystem{this, "FRM_SearchLogicSystem"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_SearchLogicSystem{this, "OPT_SearchLogicSystem", {0, 1}};
+    platform::ui::Frame FRM_ValveStateChangesSystem{this, "FRM_ValveStateChangesSystem"};
+    platform::ui::CheckBox CHK_ValveStateChangesSystem{this, "CHK_ValveStateChangesSystem"};
 
     // The graph-type texts of the "?..." button.
     static const char* const kInfoTexts[4];
@@ -114,6 +129,9 @@ public:
     // Plots the chosen parameters at the chosen pipes or junctions of the last solution.
     void ShowSelectedSolutionsGraph(bool& error);
     void FillSelectedSolutionParameterList();
+    // The system curve of the chosen boundary junction, solved silently; the graph is written only on success.
+    void GenerateSystemCurve(bool& error);
+    void FillSystemCurveJunctionList();
     // One grid row and profile flow path for each group whose pipes form one continuous path.
     void SetupGroupPathGrid();
     void OPT_ProfilePath_Click(int index);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "foundation/controls/CommonControls.h"
 #include "files/OutputControl.h"
+#include "files/settings/OptionSections.h"
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
@@ -14,6 +16,7 @@
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/TestScript.h"
 #include "solver/flow/FlowSolverData.h"
+#include "ui/graphs/SystemCurve.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 
@@ -645,6 +648,284 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     connection.ShowSelectGraphData();
     EXPECT_TRUE(shown->visible());
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// A tank feeding one pipe, the network seen by the system curve tab; the curve's model counts what is asked.
+class SystemCurveTab : public GraphDataTest {
+protected:
+    SystemCurveTab() {
+        jcts({1}, kTankType);
+        jcts({2});
+        pipeOf(10, 1, 2, 4.0);
+    }
+    platform::graph::GraphControl graph;
+};
+
+class CountingCurveModel : public GRAPHICS::SystemCurveModel {
+public:
+    int solves = 0, kept = 0, restored = 0;
+    double boundary = 100;
+    double FlowRelaxation() override { return 0.5; }
+    void SetFlowRelaxation(double) override {}
+    bool AllowValveStateChanges() override { return true; }
+    void SetAllowValveStateChanges(bool) override {}
+    void KeepJunction(int16_t) override { ++kept; }
+    void RestoreJunction(int16_t) override { ++restored; }
+    int16_t JunctionType(int16_t) override { return kTankType; }
+    int16_t FirstPipeNumber(int16_t) override { return 10; }
+    double BoundaryPressure(int16_t) override { return boundary; }
+    void SetBoundaryPressure(int16_t, double p) override { boundary = p; }
+    void SetAssignedMassFlow(int16_t, double, const std::string&) override {}
+    double JunctionFlow(int16_t, const std::string&) override { return flowNow; }
+    double JunctionOutput(int16_t, int16_t, const std::string&) override { return pressureNow; }
+    bool SolveSilently() override {
+        ++solves;
+        if (running != nullptr) sawRunning = sawRunning || *running;
+        flowNow = boundary - 50;
+        pressureNow = boundary;
+        return !failing;
+    }
+    void SortObjectIndicesByNumber() override {}
+    void RestoreArchivedResults() override {
+        flowNow = 50;
+        pressureNow = 100;
+    }
+    void TransferResultsToInitialGuesses() override {}
+    bool failing = false;
+    double flowNow = 50, pressureNow = 100;
+    const bool* running = nullptr;
+    bool sawRunning = false;
+};
+
+TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
+    struct Case {
+        const char* points;
+        const char* start;
+        const char* end;
+        bool chooseJunction;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "1", "2", true, "Please specify number of data points."},
+        {"10", "", "2", true, "Please specify starting flow rate."},
+        {"10", "1", "", true, "Please specify ending flow rate."},
+        {"10", "5", "5", true, "The starting flow must be less than the ending flow."},
+        {"10", "6", "2", true, "The starting flow must be less than the ending flow."},
+        {"10", "1", "2", false, "No junction selected. Cannot create graph."},
+    };
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        GraphDataForm form(graph);
+        form.Show();
+        ASSERT_TRUE(form.TAB_Specs.tab(1).visible);
+        form.TAB_Specs.user().choose(1);
+        ASSERT_EQ(form.LST_JunctionsSystemCurve.listCount(), 1);
+        if (c.chooseJunction) form.LST_JunctionsSystemCurve.user().choose(0);
+        form.CMB_DataPointsSystem.setText(c.points);
+        form.TXT_StartSystemCurve.setText(c.start);
+        form.TXT_EndSystemCurve.setText(c.end);
+        TestScript script;
+        script.expectMessage(c.message);
+        form.BTN_Show.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.beeps(), 1);
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(model.solves, 0);
+        EXPECT_EQ(model.kept, 0);
+    }
+}
+
+TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.CMB_DataPointsSystem.setText("10");
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    form.BTN_Show.user().click();
+    EXPECT_FALSE(form.visible());
+    ASSERT_EQ(graph.NumSets(), 1);
+    ASSERT_EQ(graph.NumPoints(), 10);
+    graph.ThisSet(1);
+    graph.ThisPoint(1);
+    EXPECT_NEAR(graph.XPosData(), 20, 0.02);
+    EXPECT_NEAR(graph.GraphData(), 70, 0.07);
+    graph.ThisPoint(10);
+    EXPECT_NEAR(graph.XPosData(), 70, 0.07);
+    EXPECT_EQ(model.restored, 1);
+
+    // A failing run: the window comes back, the graph keeps the curve it had.
+    model.failing = true;
+    form.Show();
+    form.TXT_EndSystemCurve.setText("90");
+    TestScript script;
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(model.restored, 2);
+    ASSERT_EQ(graph.NumPoints(), 10);
+    graph.ThisSet(1);
+    graph.ThisPoint(10);
+    EXPECT_NEAR(graph.XPosData(), 70, 0.07);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) {
+    ExtendedTimeSettings settings;
+    Link<JctRunSettings>::Scoped extended{&settings};
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    TestScript script;
+    script.expectMessage("after an YVR run will show the curves at the very first time step.");
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(graph.NumPoints(), 10);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveIsSolved) {
+    GraphForm graphWindow;
+    graphWindow.AnimationMode(3);
+    CountingCurveModel model;
+    model.running = &graphWindow.RunningSolverForSystemCurve;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graphWindow.GRA_Data);
+    form.GraphWindow = &graphWindow;
+    form.Show();
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.TXT_StartSystemCurve.setText("20");
+    form.TXT_EndSystemCurve.setText("70");
+    form.BTN_Show.user().click();
+    EXPECT_EQ(graphWindow.AnimationMode(), 5);
+    EXPECT_TRUE(model.sawRunning);
+    EXPECT_FALSE(graphWindow.RunningSolverForSystemCurve);
+    EXPECT_EQ(graphWindow.GRA_Data.NumPoints(), 10);
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
+    struct Case {
+        bool colors, labels;
+        platform::MsgBoxResult answer;
+        const char* question;
+        bool saved, keptChecks;
+    };
+    const Case cases[] = {
+        {true, true, platform::vbCancel, "You currently have selected to use the default graph labels and default colors.", false, true},
+        {true, false, platform::vbNo, "You currently have selected to use the default colors.", true, false},
+        {false, true, platform::vbYes, "You currently have selected to use the default graph labels.", true, true},
+        {true, false, platform::vbYes, "You currently have selected to use the default colors.", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        GraphSets.ClearAllSets();
+        GraphDataForm form(graph);
+        form.Show();
+        form.LST_PipesProfile.user().choose(0);
+        choosePressure(form);
+        TestScript script;
+        answerSetName(script, "Set Number1", "Profile");
+        form.BTN_SaveSetAs.user().click();
+        form.LST_GraphSets.user().choose("Profile");
+        form.CHK_ResetAllColors.setValue(c.colors ? platform::ui::vbChecked : platform::ui::vbUnchecked);
+        form.CHK_ResetAllLabels.setValue(c.labels ? platform::ui::vbChecked : platform::ui::vbUnchecked);
+        DIALOG::ModelSavedFlag = -1;
+        script.expectMessage("The new data will overwrite the previous Profile graph set data.").answer(platform::vbOK);
+        script.expectMessage(std::string(c.question) + " Do you want to use these defaults?").answer(c.answer);
+        form.BTN_SaveSet.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(DIALOG::ModelSavedFlag, c.saved ? 0 : -1);
+        EXPECT_EQ(GraphSets.NumGraphSets(), 1);
+        EXPECT_EQ(form.CHK_ResetAllColors.value() == platform::ui::vbChecked, c.colors && c.keptChecks);
+        EXPECT_EQ(form.CHK_ResetAllLabels.value() == platform::ui::vbChecked, c.labels && c.keptChecks);
+    }
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+// The workspace has pipe index 2 and junction index 1 selected.
+class SelectedOnWorkspace : public CommonControls::WorkspaceSelection {
+public:
+    bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
+        EXPECT_TRUE(byIndex);
+        return (kind == 2 && id == 2) || (kind == 3 && id == 1);
+    }
+};
+
+TEST_F(ProfileWindow, WorkspaceButtonsTakeTheWorkspaceSelection) {
+    SelectedOnWorkspace workspace;
+    Link<CommonControls::WorkspaceSelection>::Scoped installed(&workspace);
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    form.SelectionState = 0;
+    form.BTN_SelectListProfile[3].user().click();
+    EXPECT_FALSE(form.LST_PipesProfile.selected(0));
+    EXPECT_TRUE(form.LST_PipesProfile.selected(1));
+    EXPECT_EQ(form.SelectionState, -1);
+    // Again: nothing changes, so the selection counts as unchanged.
+    form.SelectionState = 0;
+    form.BTN_SelectListProfile[3].user().click();
+    EXPECT_EQ(form.SelectionState, 0);
+
+    form.TAB_Specs.user().choose(3);
+    form.BTN_SelectListSelected[3].user().click();
+    EXPECT_FALSE(form.LST_ComponentsSelectedSolutions.selected(0));
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(1));
+    form.OPT_ComponentsSelectedSolutions[1].user().click();
+    form.BTN_SelectListSelected[3].user().click();
+    EXPECT_TRUE(form.LST_ComponentsSelectedSolutions.selected(0));
+    EXPECT_FALSE(form.LST_ComponentsSelectedSolutions.selected(1));
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSays) {
+    CountingCurveModel model;
+    Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
+    const bool saved = IOFILES::HighlightPrefs.GraphHotSpot;
+    GraphDataForm form(graph);
+    for (bool option : {true, false}) {
+        IOFILES::HighlightPrefs.GraphHotSpot = option;
+        form.Show();
+        form.TAB_Specs.user().choose(1);
+        form.LST_JunctionsSystemCurve.user().choose(0);
+        form.TXT_StartSystemCurve.setText("20");
+        form.TXT_EndSystemCurve.setText("70");
+        form.BTN_Show.user().click();
+        EXPECT_EQ(graph.HotHit, option);
+    }
+    EXPECT_EQ(graph.HotSpotSize, 20);
+    IOFILES::HighlightPrefs.GraphHotSpot = saved;
 }
 
 }  // namespace graphdatatest
