@@ -21,7 +21,6 @@ public:
     // OptimizationControlForm.ShowOptimization over the owner.
     virtual void ShowOptimization(platform::ui::Form& owner) = 0;
     virtual void ViewOptimizerOutputFile() = 0;
-    virtual void CheckOptimizationSetup() = 0;
 };
 using OptimizerWindowsLink = Link<OptimizerWindows>;
 

@@ -21,6 +21,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/TestScript.h"
+#include "solver/run/InfoWindow.h"
 #include "solver/run/RunServices.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "fluids/dialogs/NameForm.h"
@@ -190,6 +191,20 @@ TEST_F(MenuCommands, FlowTotalWithoutAFlowJunctionSaysWhatOneIs) {
     script.expectMessage("No flow junctions are currently selected. A flow junction is either an Assigned Flow or a "
                          "Branch with a flow source or sink specified.");
     main->MNU_ViewFlowTotal();
+}
+
+// Help > Optimization Assistant runs the optimizer's own set-up checks and lists what it finds.
+TEST_F(MenuCommands, OptimizationAssistantListsWhatKeepsTheOptimizationFromRunning) {
+    const OptimizationControlRecord saved = OptimizationControl;
+    OptimizationControl.Level = 0;
+    SOLVMOD::Info::Recorded().clear();
+    main->RunProcedure("MNU_HelpOptimizationAssistant", 0, 0);
+    ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
+    EXPECT_EQ(SOLVMOD::Info::Recorded().back().Caption, "Optimization Assistant");
+    ASSERT_FALSE(SOLVMOD::Info::Recorded().back().Lines.empty());
+    EXPECT_EQ(SOLVMOD::Info::Recorded().back().Lines.front(), "The model is not being optimized. ");
+    SOLVMOD::Info::Recorded().clear();
+    OptimizationControl = saved;
 }
 
 // Global edit runs from the Workspace and Model Data windows only, through the menu's procedure names.

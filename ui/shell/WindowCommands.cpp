@@ -1,6 +1,7 @@
 // The menu commands that open a window: scenarios, model data and output control, solution control, system
 // properties, the databases, the preferences, the contact and about windows, sorting, scaling, and the icon and
 // selection commands of the Arrange and Edit menus that work through the workspace window.
+#include "design/optimizer/OptimizationAssistant.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -207,9 +208,8 @@ void MDI_Form::MNU_HelpAbout() {
     if (about.isLoaded()) about.Unload();
 }
 
-void MDI_Form::MNU_HelpOptimizationAssistant() {
-    if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->CheckOptimizationSetup();
-}
+// The assistant lists what keeps the model's optimization from running, from the optimizer's own checks.
+void MDI_Form::MNU_HelpOptimizationAssistant() { Optimization::ShowOptimizationAssistant(); }
 
 void MDI_Form::MNU_ArrangeSort() {
     if (OutputControl.MultiScenOutput == 1) {
