@@ -43,6 +43,8 @@ struct Workspace {
 
 // A fresh model of n junctions and n pipes, nothing selected.
 void generate(int32_t n) {
+    // each run has a window of its own, whose label array starts empty
+    WORKMOD::NumObjectLabels = 0;
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.assign(1, CPipe{});
     NumPipes = 0;

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "model/junctions/JunctionList.h"
@@ -51,6 +52,8 @@ void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjec
         return;
     }
     if (owned > 0) return;
+    // The label numbers are 16-bit: past the last one an object goes without a label rather than reuse one.
+    if (NumObjectLabels >= std::numeric_limits<int16_t>::max()) return;
     ++NumObjectLabels;
     platform::ui::Label& label = labels.load(NumObjectLabels);
     label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));

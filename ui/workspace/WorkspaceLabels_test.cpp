@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "foundation/AppGlobals.h"
@@ -22,6 +23,18 @@ protected:
     WORKMOD::LabelArray labels{&window, "LBL_Objects", {0}};
     WORKMOD::HandleArray handles{&window, "IMG_Handle", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
 };
+
+// A model with more labelled objects than label numbers draws the rest without labels instead of failing.
+TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
+    buildChain({1, 2}, {7});
+    WORKMOD::UpdateObjectLabelControl(labels, 2, false);
+    ASSERT_EQ(jct(2).WSLabelIndex, 1) << "an object is labelled while numbers remain";
+    WORKMOD::NumObjectLabels = std::numeric_limits<int16_t>::max();
+    EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(labels, 1, false));
+    EXPECT_EQ(jct(1).WSLabelIndex, 0);
+    EXPECT_EQ(WORKMOD::NumObjectLabels, std::numeric_limits<int16_t>::max());
+    WORKMOD::NumObjectLabels = 0;
+}
 
 TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGaps) {
     buildChain({1, 2}, {7});
