@@ -21,6 +21,7 @@
 #include "platform/system/Clipboard.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
 
 namespace {
 
