@@ -1,6 +1,7 @@
 // The library's entry points and the hand-over between the caller's thread and the search's worker thread.
 #include "platform/optim/OptimizerLibrary.h"
 
+#include "platform/optim/DiscreteSearch.h"
 #include "platform/optim/OptimizerSearch.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ struct OutputFile {
 struct OptimizerLibrary::Run {
     Exchange exchange;
     std::unique_ptr<Search> search;
+    BranchAndBoundSettings branchAndBound;
     std::thread worker;
     int32_t iprint = 0;
 };
@@ -35,6 +37,24 @@ int32_t readIprm(std::span<int32_t> iprm, int k) {
     return iprm.size() >= static_cast<size_t>(k) ? slot(iprm, k) : 0;
 }
 double readRprm(std::span<double> rprm, int k) { return rprm.size() >= static_cast<size_t>(k) ? slot(rprm, k) : 0.0; }
+
+// Variable i's listed values, DISCRT(IDISCR(i)..IDISCR(i + NDV)), ascending; none for both entries 0 or when
+// IDISCR is too short to describe every variable. False for positions outside DISCRT.
+bool listedValues(int32_t ndv, std::span<const int32_t> idiscr, std::span<const double> discrt,
+                  std::vector<std::vector<double>>& listed) {
+    const auto n = static_cast<size_t>(std::max(ndv, 0));
+    listed.assign(n, {});
+    if (idiscr.size() < 2 * n) return true;
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t first = idiscr[i], last = idiscr[i + n];
+        if (first == 0 && last == 0) continue;
+        if (first < 1 || last < first || static_cast<size_t>(last) > discrt.size()) return false;
+        listed[i].assign(discrt.begin() + first - 1, discrt.begin() + last);
+        std::sort(listed[i].begin(), listed[i].end());
+        listed[i].erase(std::unique(listed[i].begin(), listed[i].end()), listed[i].end());
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -115,14 +135,16 @@ void OptimizerLibrary::Abandon() {
 void OptimizerLibrary::Reset() {
     Abandon();
     output_.reset();
+    genetic_.reset();
 }
 
-void OptimizerLibrary::start(int32_t& igoto, int32_t method, int32_t iprint, int32_t ndv, int32_t ncon,
-                             std::span<double> x, std::span<const double> lower, std::span<const double> upper,
-                             std::span<double> rprm, std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk,
-                             bool gradientsByCaller) {
+bool OptimizerLibrary::prepare(int32_t& igoto, int32_t method, int32_t ndv, int32_t ncon, std::span<double> x,
+                               std::span<const double> lower, std::span<const double> upper, std::span<double> rprm,
+                               std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk, bool gradientsByCaller,
+                               SearchSettings& settings) {
     Abandon();
     igoto = 0;
+    setIprm(iprm, 17, 0);
     setIprm(iprm, 18, 0);
     setIprm(iprm, 19, -1);
     const auto n = static_cast<size_t>(std::max(ndv, 0));
@@ -139,10 +161,9 @@ void OptimizerLibrary::start(int32_t& igoto, int32_t method, int32_t iprint, int
     }
     if (error != 0) {
         setIprm(iprm, 18, error);
-        return;
+        return false;
     }
 
-    SearchSettings settings;
     settings.method = method;
     settings.numDesignVariables = ndv;
     settings.numConstraints = ncon;
@@ -160,18 +181,33 @@ void OptimizerLibrary::start(int32_t& igoto, int32_t method, int32_t iprint, int
     settings.penaltyStart = readRprm(rprm, 14);
     settings.penaltyGrowth = readRprm(rprm, 15);
     settings.gradientsByCaller = gradientsByCaller;
+    return true;
+}
 
+void OptimizerLibrary::start(int32_t& igoto, int32_t method, int32_t iprint, int32_t ndv, int32_t ncon,
+                             std::span<double> x, std::span<const double> lower, std::span<const double> upper,
+                             std::span<double> rprm, std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk,
+                             bool gradientsByCaller, std::vector<std::vector<double>> listed) {
+    SearchSettings settings;
+    if (!prepare(igoto, method, ndv, ncon, x, lower, upper, rprm, iprm, nrwk, nriwk, gradientsByCaller, settings)) return;
+    settings.listed = std::move(listed);
+    settings.discreteAround = method == 4 ? readIprm(iprm, 16) : 0;
     run_ = std::make_unique<Run>();
     run_->iprint = iprint;
     run_->search = std::make_unique<Search>(run_->exchange, std::move(settings));
     Search* search = run_->search.get();
     run_->worker = std::thread([search] { search->run(); });
+    launch(igoto, x, iprm,
+           "CONTINUOUS OPTIMIZATION, METHOD " + std::to_string(method) + ", " + std::to_string(ndv) +
+               " DESIGN VARIABLES, " + std::to_string(ncon) + " CONSTRAINTS");
+}
+
+void OptimizerLibrary::launch(int32_t& igoto, std::span<double> x, std::span<int32_t> iprm, const std::string& title) {
     {
         std::unique_lock<std::mutex> lock(run_->exchange.mutex);
         run_->exchange.changed.wait(lock, [this] { return run_->exchange.callerTurn; });
     }
-    if (iprint > 0) writeLine("CONTINUOUS OPTIMIZATION, METHOD " + std::to_string(method) + ", " + std::to_string(ndv) +
-              " DESIGN VARIABLES, " + std::to_string(ncon) + " CONSTRAINTS");
+    if (run_->iprint > 0) writeLine(title);
     std::span<const double> none;
     resume(igoto, x, 0.0, none, none, iprm);
 }
@@ -216,10 +252,17 @@ void OptimizerLibrary::resume(int32_t& igoto, std::span<double> x, double object
         ex.changed.wait(lock, [&ex] { return ex.callerTurn; });
     }
     for (size_t i = 0; i < ex.design.size() && i < x.size(); ++i) x[i] = ex.design[i];
+    setIprm(iprm, 17, ex.discreteStage);
     setIprm(iprm, 18, 0);
     setIprm(iprm, 19, ex.iteration);
+    progress_.bestListed = ex.bestListed;
+    progress_.nodesSolved = ex.nodesSolved;
+    progress_.nodesWaiting = ex.nodesWaiting;
+    progress_.listedEvaluations = ex.listedEvaluations;
+    progress_.nodeStore = ex.nodeStore;
     if (ex.request == Request::Finished) {
         igoto = 0;
+        setIprm(iprm, 18, ex.error);
         lock.unlock();
         if (run_->iprint > 0) {
             char line[120];
@@ -257,8 +300,8 @@ void OptimizerLibrary::ALLDOTC(int32_t& igoto, int32_t method, int32_t iprint, i
                                std::span<double> x, std::span<const double> lower, std::span<const double> upper,
                                double objective, int32_t /*minMax*/, std::span<const double> constraints,
                                std::span<double> rprm, std::span<int32_t> iprm, std::span<double> wk, int32_t nrwk,
-                               std::span<int32_t> iwk, int32_t nriwk, std::span<const double> /*discreteValues*/,
-                               std::span<const int32_t> /*discreteCounts*/) {
+                               std::span<int32_t> iwk, int32_t nriwk, std::span<const double> discreteValues,
+                               std::span<const int32_t> discreteCounts) {
     if (igoto == 0 || !run_) {
         if (igoto != 0) {
             igoto = 0;
@@ -266,7 +309,15 @@ void OptimizerLibrary::ALLDOTC(int32_t& igoto, int32_t method, int32_t iprint, i
         }
         const int64_t realWork = std::min<int64_t>(nrwk, static_cast<int64_t>(wk.size()));
         const int64_t integerWork = std::min<int64_t>(nriwk, static_cast<int64_t>(iwk.size()));
-        start(igoto, method, iprint, ndv, ncon, x, lower, upper, rprm, iprm, realWork, integerWork, method == 4);
+        std::vector<std::vector<double>> listed;
+        if (method == 4 && !listedValues(ndv, discreteCounts, discreteValues, listed)) {
+            setIprm(iprm, 17, 0);
+            setIprm(iprm, 18, 2);
+            setIprm(iprm, 19, -1);
+            return;
+        }
+        start(igoto, method, iprint, ndv, ncon, x, lower, upper, rprm, iprm, realWork, integerWork, method == 4,
+              std::move(listed));
         return;
     }
     resume(igoto, x, objective, constraints, wk, iprm);
@@ -309,6 +360,91 @@ void OptimizerLibrary::DOT003(int32_t& flag, double objective, int32_t ndv, std:
     state.step = ForwardStep(x[k], lo, hi, relativeStep, absoluteStep);
     x[k] += state.step;
     flag = 1;
+}
+
+void OptimizerLibrary::DOC(int32_t& igoto, int32_t iprint, std::span<double> x, std::span<const double> continuousX,
+                           std::span<const double> lower, std::span<const double> upper, int32_t ndv, int32_t ncon,
+                           double continuousObjective, std::span<const double> continuousConstraints,
+                           std::span<const int32_t> idiscr, std::span<const double> discrt, std::span<double> xbnd,
+                           int32_t nrxbnd, int32_t ncxbnd, std::span<double> xbst, std::span<const double> constraints,
+                           std::span<double> rprm, std::span<int32_t> iprm, double objective, int32_t method,
+                           DiscreteState& state) {
+    if (igoto != 0 && run_) {
+        resume(igoto, x, objective, constraints, {}, iprm);
+    } else if (igoto != 0) {
+        igoto = 0;
+        return;
+    } else {
+        progress_ = {};
+        SearchSettings settings;
+        const int64_t work = RequiredRealWork(ndv, ncon), integer = RequiredIntegerWork(ndv, ncon);
+        if (!prepare(igoto, method >= 1 && method <= 3 ? method : 3, ndv, ncon, x, lower, upper, rprm, iprm, work,
+                     integer, false, settings))
+            return;
+        const auto n = static_cast<size_t>(ndv), m = static_cast<size_t>(ncon);
+        std::vector<std::vector<double>> listed;
+        int32_t error = 0;
+        if (!listedValues(ndv, idiscr, discrt, listed) || idiscr.size() < 2 * n) error = 2;
+        else if (continuousX.size() < n || continuousConstraints.size() < m) error = 3;
+        else if (nrxbnd < ndv + 1 || ncxbnd < 1 || xbnd.size() < static_cast<size_t>(nrxbnd) * static_cast<size_t>(ncxbnd))
+            error = 1;
+        if (error != 0) {
+            setIprm(iprm, 18, error);
+            return;
+        }
+        settings.listed = std::move(listed);
+        run_ = std::make_unique<Run>();
+        run_->iprint = iprint;
+        BranchAndBoundSettings& bb = run_->branchAndBound;
+        bb.search = std::move(settings);
+        bb.continuousDesign.assign(continuousX.begin(), continuousX.begin() + static_cast<std::ptrdiff_t>(n));
+        bb.continuousObjective = continuousObjective;
+        bb.continuousConstraints.assign(continuousConstraints.begin(), continuousConstraints.begin() + static_cast<std::ptrdiff_t>(m));
+        bb.nodeCapacity = ncxbnd;
+        Exchange* exchange = &run_->exchange;
+        run_->worker = std::thread([exchange, &bb] { RunBranchAndBound(*exchange, std::move(bb)); });
+        launch(igoto, x, iprm, "DISCRETE OPTIMIZATION, " + std::to_string(ndv) + " DESIGN VARIABLES, " + std::to_string(ncon) + " CONSTRAINTS");
+    }
+    // The caller's copy of the search's state and of its waiting nodes.
+    state.FBST = progress_.bestListed;
+    state.NOPT = progress_.bestListed != 0.0 ? 1 : 0;
+    state.NODES1 = progress_.nodesSolved;
+    state.NODEST = progress_.nodesWaiting;
+    state.icount1 = progress_.listedEvaluations;
+    state.FBST1 = objective;
+    const auto rows = static_cast<size_t>(std::max(nrxbnd, 0));
+    for (size_t k = 0; k < progress_.nodeStore.size() && k < xbnd.size() && rows > 0; ++k) xbnd[k] = progress_.nodeStore[k];
+    if (xbst.size() >= x.size() && igoto == 0) std::copy(x.begin(), x.end(), xbst.begin());
+}
+
+void OptimizerLibrary::vdocga(int32_t& igoto, int32_t ndv, int32_t ncon, std::span<int32_t> iprm, std::span<double> rprm,
+                              std::span<const int32_t> counts, std::span<double> objectives,
+                              std::span<double> constraints, std::span<int32_t> designs) {
+    setIprm(iprm, 18, 0);
+    if (igoto == 0) {
+        const int32_t population = readIprm(iprm, 1);
+        const int32_t generations = readIprm(iprm, 2) > 0 ? readIprm(iprm, 2) : 100;
+        const auto n = static_cast<size_t>(std::max(ndv, 0)), m = static_cast<size_t>(std::max(ncon, 0));
+        const auto p = static_cast<size_t>(std::max(population, 0));
+        if (ndv < 1 || ncon < 0 || population < 1 || counts.size() < n || objectives.size() < p ||
+            constraints.size() < p * m || designs.size() < p * n) {
+            setIprm(iprm, 18, 3);
+            if (genetic_) genetic_->stop();
+            return;
+        }
+        if (!genetic_) genetic_ = std::make_unique<GeneticSearch>();
+        genetic_->start(ndv, ncon, population, generations, static_cast<uint32_t>(readIprm(iprm, 3)), counts);
+        genetic_->write(objectives, constraints, designs);
+        igoto = 1;
+        return;
+    }
+    if (!genetic_ || !genetic_->active()) {
+        igoto = 0;
+        return;
+    }
+    const bool more = genetic_->next(readRprm(rprm, 3), readRprm(rprm, 4), readRprm(rprm, 2), readRprm(rprm, 5),
+                                     readRprm(rprm, 6), objectives, constraints, designs);
+    igoto = more ? 1 : 2;
 }
 
 }  // namespace platform::optim

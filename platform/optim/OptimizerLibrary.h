@@ -37,6 +37,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform::optim {
 
@@ -47,6 +48,18 @@ struct GradientState {
     int32_t component = 0;
     double savedValue = 0.0;
     double step = 0.0;
+};
+
+// What the branch and bound keeps for its caller between calls (the caller's copy, written after every call):
+// FBST the best listed objective (0 until one is feasible), NOPT 1 once a feasible listed design is known,
+// NODES1 the relaxations solved, NODEST the nodes waiting, icount1 the listed designs evaluated, FBST1 the
+// objective at the last return. The other entries stay as the caller set them.
+struct DiscreteState {
+    int32_t IFIL = 6, IPRDOC = -1, II = 0, JJ = 0, j1 = 0, k1 = 0;
+    double FBST = 0.0, CTSAV = 0.0;
+    int32_t ICYC = 0, NSEP = 0, NOPT = 0;
+    double FBST1 = 0.0;
+    int32_t IFATHM = 0, icount1 = 0, NODES1 = 0, NODEST = 0, NODE1 = 0, NODE2 = 0, N1 = 0;
 };
 
 class OptimizerLibrary {
@@ -72,7 +85,11 @@ public:
     void OPTIM(int32_t& igoto, std::span<const int32_t> control, std::span<double> x, std::span<const double> lower,
                std::span<const double> upper, std::span<const double> constraints, std::span<double> rprm,
                std::span<int32_t> iprm, std::span<double> wk, std::span<int32_t> iwk, double objective);
-    // As OPTIM; with method 4 a returned IGOTO 2 asks for the gradient at X (through DOT003, which leaves the
+    // As OPTIM; with method 4 and IPRM(16) above 0 and listed values given (DISCRT, IDISCR as for DOC), the
+    // penalty method's continuous optimum is followed by a discrete stage: IPRM(17) becomes 1, the first return
+    // with it hands back the continuous optimum itself, then each listed variable tries the IPRM(16) listed
+    // values on each side of its optimum by the exact penalty function, and the run ends on listed values.
+    // With method 4 a returned IGOTO 2 asks for the gradient at X (through DOT003, which leaves the
     // objective gradient in WK(1..NDV) and constraint j's in WK(NDV + (j-1)*NDV + 1 ...)), after which the
     // caller evaluates X again and calls with IGOTO 2.
     void ALLDOTC(int32_t& igoto, int32_t method, int32_t iprint, int32_t numDesignVariables, int32_t numConstraints,
@@ -89,6 +106,35 @@ public:
                 double absoluteStep, std::span<double> objectiveGradient, std::span<double> constraintGradients,
                 GradientState& state, std::span<int32_t> iprm, std::span<double> rprm);
 
+    // Branch and bound over listed values, by reverse communication as OPTIM. Variable i's listed values are
+    // DISCRT(IDISCR(i)..IDISCR(i + NDV)) (both 0: a continuous variable). The root relaxation is the continuous
+    // optimum handed in (design, objective, constraints); every other node's relaxation is solved by the
+    // continuous search of `method` (1 to 3) within the node's narrowed bounds. Nodes are pruned by the best
+    // feasible listed objective and by infeasibility and branch on the variable farthest, as a fraction of its
+    // gap, from a listed value; the waiting nodes lie in XBND (NRXBND = NDV + 1 rows, one column each: per
+    // variable lowest * 10000 + highest allowed position, then the parent's relaxation objective), at most
+    // NCXBND of them (more: IPRM(18) 1). IDISCR entries out of DISCRT give IPRM(18) 2. The run ends on the best
+    // feasible listed design (else the least violated one), evaluated last; XBST holds the best listed design.
+    void DOC(int32_t& igoto, int32_t iprint, std::span<double> x, std::span<const double> continuousX,
+             std::span<const double> lower, std::span<const double> upper, int32_t numDesignVariables,
+             int32_t numConstraints, double continuousObjective, std::span<const double> continuousConstraints,
+             std::span<const int32_t> idiscr, std::span<const double> discrt, std::span<double> xbnd, int32_t nrxbnd,
+             int32_t ncxbnd, std::span<double> xbst, std::span<const double> constraints, std::span<double> rprm,
+             std::span<int32_t> iprm, double objective, int32_t method, DiscreteState& state);
+
+    // The genetic search, one call per generation: IGOTO 0 starts (population IPRM(1), generations IPRM(2),
+    // 100 when not above 0, seed IPRM(3)) and every return with IGOTO 1 holds a generation to evaluate in
+    // designs (member m's candidate position, from 0, of variable i at m * NDV + i); the caller puts each
+    // member's objective and constraints in and calls again. After IPRM(2) generations it returns IGOTO 2.
+    // Member 1 of every generation returned is the best design so far with its objective and constraints (a
+    // feasible design by objective, else the least violated). The next generation: member 1 kept, the others
+    // by two-member tournaments on fitness (objective + RPRM(5) x violation above RPRM(2), less RPRM(6) x
+    // |objective| when feasible), one-point crossover at rate RPRM(3), mutation of each position at rate
+    // RPRM(4). Input errors (no variables, a population below 1, arrays too short) give IPRM(18) 3 and IGOTO 0.
+    void vdocga(int32_t& igoto, int32_t numDesignVariables, int32_t numConstraints, std::span<int32_t> iprm,
+                std::span<double> rprm, std::span<const int32_t> candidateCounts, std::span<double> objectives,
+                std::span<double> constraints, std::span<int32_t> designs);
+
     // Ends a run under way (its worker and memory released); the output file stays open.
     void Abandon();
     // Everything back to a new library: run abandoned, output closed.
@@ -101,15 +147,29 @@ public:
 
 private:
     struct Run;
+    bool prepare(int32_t& igoto, int32_t method, int32_t ndv, int32_t ncon, std::span<double> x,
+                 std::span<const double> lower, std::span<const double> upper, std::span<double> rprm,
+                 std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk, bool gradientsByCaller,
+                 struct SearchSettings& settings);
+    // Waits for the worker's first request and hands it to the caller.
+    void launch(int32_t& igoto, std::span<double> x, std::span<int32_t> iprm, const std::string& title);
     void start(int32_t& igoto, int32_t method, int32_t iprint, int32_t ndv, int32_t ncon, std::span<double> x,
                std::span<const double> lower, std::span<const double> upper, std::span<double> rprm,
-               std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk, bool gradientsByCaller);
+               std::span<int32_t> iprm, int64_t nrwk, int64_t nriwk, bool gradientsByCaller,
+               std::vector<std::vector<double>> listed = {});
     void resume(int32_t& igoto, std::span<double> x, double objective, std::span<const double> constraints,
                 std::span<const double> wk, std::span<int32_t> iprm);
     void writeLine(const std::string& line);
 
     std::unique_ptr<Run> run_;
     std::unique_ptr<struct OutputFile> output_;
+    std::unique_ptr<class GeneticSearch> genetic_;
+    // The branch and bound's progress at the last return.
+    struct Progress {
+        double bestListed = 0.0;
+        int32_t nodesSolved = 0, nodesWaiting = 0, listedEvaluations = 0;
+        std::vector<double> nodeStore;
+    } progress_;
 };
 
 }  // namespace platform::optim

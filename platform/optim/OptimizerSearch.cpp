@@ -50,9 +50,18 @@ double ForwardStep(double x, double lower, double upper, double relativeStep, do
 }
 
 Search::Search(Exchange& exchange, SearchSettings settings) : ex_(exchange), settings_(std::move(settings)) {
-    n_ = static_cast<size_t>(settings_.numDesignVariables);
+    n_ = settings_.reduced ? settings_.freeIndex.size() : static_cast<size_t>(settings_.numDesignVariables);
     m_ = static_cast<size_t>(settings_.numConstraints);
 }
+
+std::vector<double> Search::expand(const std::vector<double>& x) const {
+    if (!settings_.reduced) return x;
+    std::vector<double> full = settings_.fullDesign;
+    for (size_t k = 0; k < settings_.freeIndex.size() && k < x.size(); ++k) full[settings_.freeIndex[k]] = x[k];
+    return full;
+}
+
+bool Search::feasible(const Point& p) const { return worstViolation(p) <= std::max(settings_.violatedTolerance, 1e-6); }
 
 double Search::worstViolation(const Point& p) const {
     double worst = 0.0;
@@ -60,7 +69,6 @@ double Search::worstViolation(const Point& p) const {
     return worst;
 }
 
-// Feasible designs by objective; otherwise the smaller violation.
 bool Search::better(const Point& a, const Point& b) const {
     const double tolerance = std::max(settings_.violatedTolerance, 1e-6);
     const double va = worstViolation(a), vb = worstViolation(b);
@@ -84,9 +92,9 @@ bool Search::handOver(Request request, const std::vector<double>& x, bool iterat
         return false;
     }
     ex_.request = request;
-    ex_.design = x;
+    ex_.design = expand(x);
     ex_.iteration = iterationDesign ? iterations_ : -1;
-    ex_.evaluatedDesign.assign(n_, 0.0);
+    ex_.evaluatedDesign.assign(ex_.design.size(), 0.0);
     ex_.constraintsReply.assign(m_, 0.0);
     ex_.callerTurn = true;
     ex_.changed.notify_all();
@@ -106,7 +114,12 @@ bool Search::handOver(Request request, const std::vector<double>& x, bool iterat
     }
     // The design as the caller evaluated it is the one remembered: a design it changed is taken as given.
     Point evaluated = result;
-    evaluated.x = ex_.evaluatedDesign;
+    if (settings_.reduced) {
+        evaluated.x.assign(n_, 0.0);
+        for (size_t k = 0; k < n_; ++k) evaluated.x[k] = ex_.evaluatedDesign[settings_.freeIndex[k]];
+    } else {
+        evaluated.x = ex_.evaluatedDesign;
+    }
     lastEvaluated_ = evaluated.x;
     lock.unlock();
     remember(evaluated);
@@ -307,6 +320,99 @@ void Search::runPenalty() {
         if (m_ == 0 || (cycle > 0 && worst <= tolerance && change <= settled)) break;
         terms.factor = std::min(terms.factor * growth, 1e12);
     }
+    if (stopped_ || settings_.discreteAround < 1) return;
+    if (std::none_of(settings_.listed.begin(), settings_.listed.end(), [](const auto& l) { return !l.empty(); })) return;
+    runPenaltyDiscreteStage(terms.factor, terms.scale);
+}
+
+// From the continuous optimum: it is handed back first (marked as the move to listed values), then each listed
+// variable in turn tries the listed values within discreteAround positions of its continuous value, keeping a
+// change that lowers the exact penalty function, until a full pass changes nothing. Continuous variables keep
+// their optimum. The search ends on the best listed design by that function, evaluated last.
+bool Search::runPenaltyDiscreteStage(double factor, double scale) {
+    if (!hasBest_) return false;
+    const Point optimum = best_;
+    {
+        std::lock_guard<std::mutex> lock(ex_.mutex);
+        ex_.discreteStage = 1;
+    }
+    Point continuous;
+    countIteration();
+    if (!evaluate(optimum.x, true, continuous)) return false;
+    const double tolerance = std::max(settings_.violatedTolerance, 1e-6);
+    const double weight = scale * std::max(factor, 1.0) * 1e6;
+    auto penalty = [&](const Point& p) {
+        double sum = 0.0;
+        for (double g : p.constraints) sum += std::max(0.0, g - tolerance);
+        return p.objective + weight * sum;
+    };
+    const size_t around = static_cast<size_t>(settings_.discreteAround);
+    std::vector<std::vector<double>> window(n_);
+    std::vector<double> x = optimum.x;
+    for (size_t i = 0; i < n_ && i < settings_.listed.size(); ++i) {
+        const std::vector<double>& list = settings_.listed[i];
+        if (list.empty()) continue;
+        const size_t above = static_cast<size_t>(std::lower_bound(list.begin(), list.end(), x[i]) - list.begin());
+        const size_t from = above >= around ? above - around : 0;
+        const size_t to = std::min(list.size(), above + around);
+        for (size_t k = from; k < std::max(to, from + 1) && k < list.size(); ++k) window[i].push_back(list[k]);
+        // Start from the nearest listed value.
+        double nearest = window[i].front();
+        for (double v : window[i])
+            if (std::fabs(v - x[i]) < std::fabs(nearest - x[i])) nearest = v;
+        x[i] = nearest;
+    }
+    std::vector<std::pair<std::vector<double>, Point>> seen;
+    auto valueOf = [&](const std::vector<double>& design, Point& out) {
+        for (const auto& [d, p] : seen) {
+            if (d == design) {
+                out = p;
+                return true;
+            }
+        }
+        countIteration();
+        if (!evaluate(design, true, out)) return false;
+        seen.emplace_back(design, out);
+        return true;
+    };
+    Point current;
+    if (!valueOf(x, current)) return false;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < n_; ++i) {
+            for (double v : window[i]) {
+                if (v == x[i]) continue;
+                std::vector<double> trial = x;
+                trial[i] = v;
+                Point p;
+                if (!valueOf(trial, p)) return false;
+                if (penalty(p) < penalty(current)) {
+                    x = trial;
+                    current = p;
+                    changed = true;
+                }
+            }
+        }
+    }
+    // The end below hands back the best design remembered, which must be this listed one.
+    best_ = current;
+    best_.x = x;
+    if (lastEvaluated_ != x) {
+        Point again;
+        countIteration();
+        if (!evaluate(x, true, again)) return false;
+    }
+    return true;
+}
+
+void HandOverEnd(Exchange& ex, const std::vector<double>& design, int32_t iteration) {
+    std::lock_guard<std::mutex> lock(ex.mutex);
+    if (ex.abandoned) return;
+    ex.request = Request::Finished;
+    ex.design = design;
+    ex.iteration = iteration;
+    ex.callerTurn = true;
+    ex.changed.notify_all();
 }
 
 void Search::run() {
@@ -316,6 +422,7 @@ void Search::run() {
         case 4: runPenalty(); break;
         default: runNlopt(NLOPT_LD_MMA); break;
     }
+    if (!settings_.handOverEnd) return;
     {
         std::lock_guard<std::mutex> lock(ex_.mutex);
         if (ex_.abandoned) return;
@@ -327,13 +434,7 @@ void Search::run() {
         iterations_ += 1;
         if (!evaluate(best_.x, true, again)) return;
     }
-    std::lock_guard<std::mutex> lock(ex_.mutex);
-    if (ex_.abandoned) return;
-    ex_.request = Request::Finished;
-    ex_.design = lastEvaluated_.empty() ? settings_.start : lastEvaluated_;
-    ex_.iteration = iterations_;
-    ex_.callerTurn = true;
-    ex_.changed.notify_all();
+    HandOverEnd(ex_, expand(lastEvaluated_.empty() ? settings_.start : lastEvaluated_), iterations_);
 }
 
 }  // namespace platform::optim
