@@ -1,6 +1,7 @@
 // The optimizer engine's start, steps, end and clearing around the continuous optimization library.
 #include "design/optimizer/OptimizerEngine.h"
 
+#include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
@@ -335,6 +336,7 @@ void ClearOptimizerArrays() {
     e.PipeLinkBasis.assign(1, 0);
     e.DesignVariableScale.assign(1, 0.0);
     e.GradientState = {};
+    ClearDiscreteArrays();
 }
 
 }  // namespace Optimization

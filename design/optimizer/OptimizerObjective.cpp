@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/cost/ModelCosts.h"
+#include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 
@@ -67,7 +68,10 @@ void EvaluateObjective(bool first) {
     }
     if (AreSizesDiscrete(0)) {
         const bool better = unset(e.BestDiscreteObjective) || (maximizing ? cost > e.BestDiscreteObjective : cost < e.BestDiscreteObjective);
-        if (better) e.BestDiscreteObjective = cost;
+        if (better) {
+            e.BestDiscreteObjective = cost;
+            RecordBestDiscreteDesign();
+        }
     }
 }
 

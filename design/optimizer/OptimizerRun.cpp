@@ -6,6 +6,7 @@
 
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/ObjectiveOutput.h"
+#include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/PipeLinkChecks.h"
@@ -31,8 +32,6 @@
 namespace Optimization {
 
 namespace {
-
-constexpr int16_t kDiscreteLibraryError = -201;
 
 template <class Item>
 std::vector<int16_t> orderByNumber(int16_t count, Item item) {
@@ -191,19 +190,31 @@ int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
 }
 
 int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) {
-    action = 0;
     continuousPartEnded = false;
-    return kDiscreteLibraryError;
+    const int16_t status = Optimization::StepDiscreteOptimizer(action, gradientMode_);
+    // The penalty method's move to listed values, announced once by the driver.
+    OptimizerEngineState& e = Engine();
+    if (e.PenaltyDiscretePhase == 1) {
+        continuousPartEnded = true;
+        e.PenaltyDiscretePhase = 2;
+    }
+    return status;
 }
 
 int16_t ModelOptimizer::StepGeneticOptimizer(int32_t& action) {
-    action = 0;
-    return kDiscreteLibraryError;
+    return Optimization::StepGeneticOptimizer(action, memberCounter_);
 }
 
-void ModelOptimizer::SetupDiscreteSizes() {}
+void ModelOptimizer::SetupDiscreteSizes() {
+    memberCounter_ = 0;
+    gradientMode_ = false;
+    SetupGeneticSearch();
+}
 
-void ModelOptimizer::SaveContinuousOptimum() { Engine().ContinuousObjective = Engine().LastObjectiveTotal; }
+void ModelOptimizer::SaveContinuousOptimum() {
+    gradientMode_ = false;
+    Optimization::SaveContinuousOptimum();
+}
 
 void ModelOptimizer::ApplyTrialDesign() {
     ApplyDesignVariables();
@@ -211,20 +222,12 @@ void ModelOptimizer::ApplyTrialDesign() {
 }
 
 void ModelOptimizer::ApplyFinalDesign() {
-    const OptimizerEngineState& e = Engine();
     ApplyDesignVariables();
+    RecordFinalDesign();
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        if (!pipe.IsPipeDiscreteOrDependent()) continue;
-        if (pipe.Geometry() == kRectangularDuctGeometry) {
-            pipe.ContinuousWidthFt = static_cast<float>(pipe.DuctWidthFeet(DiameterBasis::Solver));
-            pipe.ContinuousHeightFt = static_cast<float>(pipe.DuctHeightFeet(DiameterBasis::Solver));
-        } else {
-            pipe.ContinuousDiaFt = static_cast<float>(pipe.IDFeet(DiameterBasis::Solver));
-        }
-        pipe.UpdateOptimizedParams();
+        if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
-    (void)e;
 }
 
 bool ModelOptimizer::InContinuousPhase() const {
@@ -245,5 +248,7 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
 double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }
 
 void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(); }
+
+void ModelOptimizer::ClearOptimizerArrays() { Optimization::ClearOptimizerArrays(); }
 
 }  // namespace Optimization

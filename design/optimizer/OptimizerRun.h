@@ -37,8 +37,6 @@ public:
     std::string ObjectiveUnitText() override;
     void CalcInitialCost() override;
     int16_t StepContinuousOptimizer(int32_t& action) override;
-    // The discrete and genetic searches are not part of this program yet: their steps end the phase with the
-    // discrete library's error status.
     int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) override;
     int16_t StepGeneticOptimizer(int32_t& action) override;
     void SetupDiscreteSizes() override;
@@ -46,6 +44,7 @@ public:
     void ApplyTrialDesign() override;
     void ApplyFinalDesign() override;
     void CloseOptimizerOutput() override;
+    void ClearOptimizerArrays() override;
 
     bool InContinuousPhase() const override;
     bool InitialDesignFeasible() const override { return initialFeasible_; }
@@ -61,6 +60,7 @@ private:
 
     bool firstStep_ = true;
     bool gradientMode_ = false;
+    int32_t memberCounter_ = 0;
     double initialCost_ = 0.0;
     bool initialFeasible_ = false;
     double initialObjective_ = 0.0;

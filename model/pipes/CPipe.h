@@ -292,6 +292,9 @@ public:
     int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
     bool RectWidthOptimized = false, RectHeightOptimized = false;
     int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0, HeightNumDiscreteFromCont = 0;
+    // The genetic search's window around the continuous optimum: listed sizes below it (diameter or width, then
+    // height). Run state, not stored with the pipe.
+    int16_t RangeSetOffsetGA = 0, RangeSetOffsetGA2 = 0;
     int16_t SourcePipeNumber = 0;
 
     // --- costs ---

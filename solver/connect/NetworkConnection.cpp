@@ -29,6 +29,7 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunPreparation.h"
+#include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/JunctionRoles.h"
@@ -594,6 +595,7 @@ void ModelNetworkSolver::ClearRunData() {
     NetSolve().TotalIterations = NetSolve().TotalPressureIterations = 0;
     NetSolve().TotalEnergyIterations = NetSolve().TotalConcIterations = 0;
     Flow().SolverStatus = 0;
+    if (SOLVMOD::RunOptimizer* optimizer = Link<SOLVMOD::RunOptimizer>::get()) optimizer->ClearOptimizerArrays();
 }
 
 void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetValveStates(net(), clearClosedBy); }

@@ -36,6 +36,8 @@ public:
     virtual void ShowModal(int16_t& errorFlag, std::string& text) = 0;
     // True when the window was closed with View Output (pressed or by the auto-close timer).
     virtual bool ViewOutputChosen() = 0;
+    // True once the user asked the genetic search to stop after the current generation (Accept Optimum).
+    virtual bool AcceptOptimumRequested() { return false; }
 };
 
 // The window's state kept in memory: what a user would see, for batch runs and tests.
@@ -65,6 +67,7 @@ public:
     bool ViewOutputChosen() override { return !Unloaded && !CancelledFlag && IsEnabled(RunButton::ViewOutput); }
 
     bool IsEnabled(RunButton button) const { return Enabled[static_cast<int>(button)]; }
+    bool AcceptOptimumRequested() override { return AcceptOptimum; }
 
     std::string Caption;
     bool Enabled[6] = {false, false, true, false, true, false};
@@ -76,6 +79,7 @@ public:
     std::string ProgressLabel;
     int32_t SolverCalls = 0;
     bool Unloaded = false;
+    bool AcceptOptimum = false;
 };
 
 }  // namespace SOLVMOD

@@ -392,12 +392,18 @@ AttemptEnd Driver::discretePhase() {
                 AddIterationMessage("Performing discrete optimization...");
             }
         }
-        if (step == code(RunStatusCode::Cancelled)) {
+        if (step != 0) {
             SolverStatus = step;
             return AttemptEnd::EndOfRun;
         }
         if (trialAction_ == 3) return AttemptEnd::ErrorPath;
         if (trialAction_ <= 0) break;
+        const AttemptEnd trial = optimizerTrial();
+        if (trial != AttemptEnd::Returned) return trial;
+    }
+    // The genetic search ends on a design it has loaded, not on the one solved last: that design is solved and
+    // evaluated as the final one.
+    if (genetic) {
         const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
     }

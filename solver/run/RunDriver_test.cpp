@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using namespace SOLVMOD::testing;
 
 class RunDriverTest : public ::testing::Test {
@@ -607,6 +608,15 @@ TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Performing discrete optimization..."));
 }
 
+TEST_F(OptimizationRunTest, ADiscreteLibraryErrorEndsTheRunWithItsStatus) {
+    net.settings.OptimizationType = 5;
+    optimizer.continuousActions = {0};
+    optimizer.discreteActions = {1, 1, 1};
+    optimizer.discreteStatus = -202;
+    EXPECT_EQ(run().Status, -202);
+    EXPECT_THAT(optimizer.calls, Not(Contains("final design")));
+}
+
 TEST_F(OptimizationRunTest, NoDesignVariablesOrNoObjectiveStopWithMinus32) {
     optimizer.designVariables = 0;
     EXPECT_EQ(run().Status, -32);
@@ -655,7 +665,8 @@ TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
     std::string text;
     RunSolver(0, errorFlag, text);
     EXPECT_EQ(SolverStatus, 0);
-    EXPECT_EQ(net.solveModes.size(), solves + 1);  // one trial, no step-loop solve
+    // One trial and the solve of the design the genetic search ends on; no step-loop solve.
+    EXPECT_EQ(net.solveModes.size(), solves + 2);
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
     EXPECT_THAT(optimizer.calls, Contains("discrete sizes"));
 }

@@ -175,7 +175,7 @@ public:
     int32_t designVariables = 2, constraints = 1;
     int16_t pipeLinks = 0;
     std::deque<int32_t> continuousActions, discreteActions;  // 0 once used up
-    int16_t continuousStatus = 0;
+    int16_t continuousStatus = 0, discreteStatus = 0;
     bool infeasible = false;
     std::vector<std::string> calls;
     std::vector<int16_t> failureCodes;
@@ -200,7 +200,7 @@ public:
     std::string ObjectiveUnitText() override { return "$"; }
     void CalcInitialCost() override { calls.push_back("initial cost"); }
     int16_t StepContinuousOptimizer(int32_t& action) override { return next(continuousActions, action, continuousStatus); }
-    int16_t StepDiscreteOptimizer(int32_t& action, bool&) override { return next(discreteActions, action, 0); }
+    int16_t StepDiscreteOptimizer(int32_t& action, bool&) override { return next(discreteActions, action, discreteStatus); }
     int16_t StepGeneticOptimizer(int32_t& action) override { return next(discreteActions, action, 0); }
     void SetupDiscreteSizes() override { calls.push_back("discrete sizes"); }
     void SaveContinuousOptimum() override { calls.push_back("save continuous"); }

@@ -175,6 +175,8 @@ public:
     // The final design applied, the pipes' optimized parameters and diameter ranges updated.
     virtual void ApplyFinalDesign() = 0;
     virtual void CloseOptimizerOutput() = 0;
+    // Every array of the last run released (results cleared after a change of the model).
+    virtual void ClearOptimizerArrays() {}
 };
 
 // The shell around a run: the model's name, Save As, results clearing and the output.

@@ -153,6 +153,7 @@ public:
     void Load() override;
     void ShowModal(int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
+    bool AcceptOptimumRequested() override { return StopGeneticRequest; }
 
     // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time.
     float RunSeconds() override;

@@ -1,0 +1,464 @@
+// The discrete and genetic phases of a discrete optimization and the final design records.
+#include "design/optimizer/OptimizerDiscrete.h"
+
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizerEngineSettings.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumericUtilities.h"
+#include "model/pipes/CPipe.h"
+#include "solver/run/IterationWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace Optimization {
+
+namespace {
+
+template <class T, size_t N>
+std::span<T> fromOne(std::array<T, N>& a) {
+    return std::span<T>(a.data() + 1, N - 1);
+}
+template <class T>
+std::span<T> fromOne(std::vector<T>& v, size_t count) {
+    return std::span<T>(v.data() + 1, std::min(count, v.size() - 1));
+}
+
+enum class SizeKind { Round, Width, Height };
+
+struct VariableSizes {
+    CPipe* pipe = nullptr;
+    SizeKind kind = SizeKind::Round;
+    const PipeSizeRangeSet* set = nullptr;
+    std::vector<double> values;  // the set's listed values of this kind, in list order
+};
+
+// Design variable i's pipe, its kind and its set's listed values of that kind (whether or not the set is
+// continuous).
+VariableSizes sizesOf(int32_t i) {
+    VariableSizes v;
+    const OptimizerEngineState& e = Engine();
+    if (i < 1 || i > e.NumDesignVariables || static_cast<size_t>(i) >= e.DesignVariablePipe.size()) return v;
+    const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
+    const auto p = static_cast<size_t>(std::abs(entry));
+    if (p < 1 || p >= Pipes.size()) return v;
+    v.pipe = &Pipes[p];
+    const bool duct = v.pipe->Geometry() == kRectangularDuctGeometry;
+    v.kind = !duct ? SizeKind::Round : entry > 0 ? SizeKind::Width : SizeKind::Height;
+    const int16_t index = FindPipeSizeRangeIndex(v.pipe->PipeSizeRangeName);
+    if (index < 1 || index > NumPipeSizeRanges()) return v;
+    v.set = &PipeSizeRanges[static_cast<size_t>(index - 1)];
+    switch (v.kind) {
+        case SizeKind::Round:
+            for (const auto& s : v.set->Sizes) v.values.push_back(s.InnerDiameter);
+            break;
+        case SizeKind::Width:
+            for (const auto& s : v.set->UniqueWidths) v.values.push_back(s.Width);
+            break;
+        case SizeKind::Height:
+            for (const auto& s : v.set->UniqueHeights) v.values.push_back(s.Height);
+            break;
+    }
+    return v;
+}
+
+bool discreteRun() { return Engine().NumDiscreteDesignVariables > 0 && RunRecord().Level == 5; }
+
+void copyContinuousDesign() {
+    const OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    d.ContinuousDesignVariableValue = e.DesignVariableValue;
+    d.ContinuousDesignVariableValue.resize(static_cast<size_t>(e.NumDesignVariables) + 1, 0.0);
+}
+
+void copyContinuousResults() {
+    const OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    d.ContinuousConstraintValue = e.ConstraintValue;
+    d.ContinuousConstraintValue.resize(static_cast<size_t>(std::max(1, e.NumConstraints)) + 1, 0.0);
+}
+
+void keepContinuousOptimum() {
+    Engine().ContinuousObjective = Engine().Objective;
+    copyContinuousDesign();
+    copyContinuousResults();
+}
+
+double geneticValue(int16_t k) {
+    const auto& list = RunRecord().GeneticInfo;
+    if (k < 1 || static_cast<size_t>(k) >= list.size()) return 0.0;
+    return list[static_cast<size_t>(k)].Value;
+}
+
+int32_t rounded(double value) { return static_cast<int32_t>(CommonNumbers::RoundToLong(value, true)); }
+
+int32_t populationSize() { return std::max(Engine().IPRM[1], 0); }
+
+}  // namespace
+
+DiscretePhaseState& DiscretePhase() {
+    static DiscretePhaseState state;
+    return state;
+}
+
+void ClearDiscreteArrays() { DiscretePhase() = DiscretePhaseState{}; }
+
+void BuildDiscreteValueLists() {
+    const OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    const auto n = static_cast<size_t>(std::max(e.NumDesignVariables, 0));
+    d.IDISCR.assign(2 * n + 1, 0);
+    d.DISCRT.assign(1, 0.0);
+    int32_t t = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const VariableSizes v = sizesOf(static_cast<int32_t>(i));
+        if (v.set == nullptr || v.set->IsContinuous != 0 || v.values.empty()) continue;
+        d.IDISCR[i] = t + 1;
+        d.DISCRT.insert(d.DISCRT.end(), v.values.begin(), v.values.end());
+        t += static_cast<int32_t>(v.values.size());
+        d.IDISCR[i + n] = t;
+    }
+}
+
+void SaveContinuousOptimum() {
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    if (e.NumDiscreteDesignVariables == 0) return;
+    keepContinuousOptimum();
+    const auto n = static_cast<size_t>(e.NumDesignVariables);
+    d.XBND.assign(static_cast<size_t>(d.XBNDSize) + 1, 0.0);
+    d.NRXBND = e.NumDesignVariables + 1;
+    d.NCXBND = static_cast<int32_t>(std::lround(static_cast<double>(d.XBNDSize) / d.NRXBND));
+    d.BX.assign(n + 1, 0.0);
+    d.IBX.assign(n + 1, 0);
+    d.BXL.assign(n + 1, 0.0);
+    d.BXU.assign(n + 1, 0.0);
+    d.XBST.assign(n + 1, 0.0);
+    BuildDiscreteValueLists();
+    d.Doc = platform::optim::DiscreteState{};
+    d.Doc.IFIL = 6;
+    d.Doc.IPRDOC = -1;
+    d.ContinuousResultsPending = false;
+    e.GeneticSolveFailed = false;
+    e.PhaseIPRM = e.IPRM;
+    e.PhaseRPRM = e.RPRM;
+}
+
+int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    if (!discreteRun()) {
+        IGOTO = 0;
+        return 0;
+    }
+    // The penalty method's continuous optimum, handed back at the switch, has been evaluated since.
+    if (d.ContinuousResultsPending) {
+        d.ContinuousResultsPending = false;
+        e.ContinuousObjective = e.Objective;
+        copyContinuousResults();
+    }
+    const bool limited = e.MaxSizeIncreaseFraction > 0.0f || e.MaxSizeDecreaseFraction > 0.0f;
+    const std::vector<double> before = limited ? e.DesignVariableValue : std::vector<double>{};
+    const auto n = static_cast<size_t>(e.NumDesignVariables);
+    const auto m = static_cast<size_t>(e.NumConstraints);
+    auto x = fromOne(e.DesignVariableValue, n);
+    auto lower = fromOne(e.DesignVariableLowerBound, n);
+    auto upper = fromOne(e.DesignVariableUpperBound, n);
+    auto g = fromOne(e.ConstraintValue, m);
+    auto idiscr = fromOne(d.IDISCR, 2 * n);
+    auto discrt = fromOne(d.DISCRT, d.DISCRT.size() - 1);
+    const int16_t method = RunRecord().Method;
+    if (method < 4) {
+        e.IPRM[18] = 0;
+        e.Library.DOC(IGOTO, e.IPRINT, x, fromOne(d.ContinuousDesignVariableValue, n), lower, upper,
+                      e.NumDesignVariables, e.NumConstraints, e.ContinuousObjective, fromOne(d.ContinuousConstraintValue, m),
+                      idiscr, discrt, fromOne(d.XBND, static_cast<size_t>(d.XBNDSize)), d.NRXBND, d.NCXBND,
+                      fromOne(d.XBST, n), g, fromOne(e.RPRM), fromOne(e.IPRM), e.Objective, e.LibraryMethod, d.Doc);
+    } else {
+        int32_t flag = 1;
+        if (!GradientMode) {
+            e.Library.ALLDOTC(IGOTO, e.LibraryMethod, e.IPRINT, e.NumDesignVariables, e.NumConstraints, x, lower, upper,
+                              e.Objective, e.MinMax, g, fromOne(e.RPRM), fromOne(e.IPRM),
+                              fromOne(e.WK, static_cast<size_t>(e.NRWK)), e.NRWK,
+                              fromOne(e.IWK, static_cast<size_t>(e.NRIWK)), e.NRIWK, discrt, idiscr);
+            if (IGOTO == 2) {
+                GradientMode = true;
+                flag = 0;
+                e.GradientBaseConstraints = e.ConstraintValue;
+            }
+            if (e.PenaltyDiscretePhase == 0 && e.IPRM[17] > 0) {
+                // The library has left its continuous part and hands back its continuous optimum.
+                e.PenaltyDiscretePhase = 1;
+                e.ContinuousObjective = e.Objective;
+                copyContinuousDesign();
+                d.ContinuousResultsPending = true;
+            }
+        }
+        if (GradientMode) {
+            auto wk = fromOne(e.WK, static_cast<size_t>(e.NRWK));
+            e.Library.DOT003(flag, e.Objective, e.NumDesignVariables, x, lower, upper, e.IPRM[20],
+                             fromOne(e.IWK, static_cast<size_t>(e.NRIWK)), g, fromOne(e.GradientBaseConstraints, m),
+                             e.RPRM[9], e.RPRM[10], wk.subspan(0, n), wk.subspan(n), e.GradientState, fromOne(e.IPRM),
+                             fromOne(e.RPRM));
+            if (flag == 0) GradientMode = false;
+        }
+    }
+    IterationBookkeeping();
+    int16_t status = 0;
+    if (e.IPRM[18] >= 1 && e.IPRM[18] <= 4) status = static_cast<int16_t>(-200 - e.IPRM[18]);
+    if (e.PenaltyDiscretePhase == 0 && limited) LimitDesignVariableChange(before);
+    return status;
+}
+
+void SetGeneticSizeWindow(int16_t pipeIndex) {
+    if (pipeIndex == 0 || static_cast<size_t>(std::abs(pipeIndex)) >= Pipes.size()) return;
+    CPipe& pipe = Pipes[static_cast<size_t>(std::abs(pipeIndex))];
+    const int32_t i = pipeIndex < 0 ? pipe.DesignVariableNum2 : pipe.DesignVariableNum;
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    if (i < 1 || i > e.NumDesignVariables) return;
+    const VariableSizes v = sizesOf(i);
+    const auto n = static_cast<int32_t>(v.values.size());
+    if (n == 0) return;
+    const auto optimum = static_cast<float>(e.DesignVariableValue[static_cast<size_t>(i)]);
+    int32_t c = d.CandidateCounts[static_cast<size_t>(i)];
+    bool listed = false;
+    int32_t f = n;
+    for (int32_t k = 1; k <= n; ++k) {
+        const double value = v.values[static_cast<size_t>(k - 1)];
+        if (CommonNumbers::IsWithinRatio(value, optimum, 0.99999)) listed = true;
+        if (static_cast<float>(value * 1.000001) > optimum) {
+            f = k;
+            break;
+        }
+    }
+    int32_t h = f - c / 2;
+    if (listed) ++c;
+    if (c < n) {
+        const int32_t l = f - 1;
+        if (c / 2 >= l) {
+            c = l + d.SizesAroundContinuous;
+            h = 1;
+        } else if (f + c / 2 > n) {
+            c = d.SizesAroundContinuous + n - l;
+            h = n - c + 1;
+        }
+    } else {
+        h = 1;
+    }
+    // Never a window past either end of the list.
+    c = std::clamp(c, 1, n);
+    h = std::clamp(h, 1, n - c + 1);
+    d.CandidateCounts[static_cast<size_t>(i)] = c;
+    if (pipeIndex < 0) pipe.RangeSetOffsetGA2 = static_cast<int16_t>(h - 1);
+    else pipe.RangeSetOffsetGA = static_cast<int16_t>(h - 1);
+}
+
+void SetupGeneticSearch() {
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    const int16_t method = RunRecord().Method;
+    if (method >= 6 && method <= 9) keepContinuousOptimum();
+    e.IPRM.fill(0);
+    e.RPRM.fill(0.0);
+    const auto& list = RunRecord().GeneticInfo;
+    for (size_t k = 1; k < list.size(); ++k) {
+        const OptimizerParameter& entry = list[k];
+        if (entry.Number < 1 || entry.Number > 20) continue;
+        if (entry.ValueKind == 0) e.IPRM[static_cast<size_t>(entry.Number)] = rounded(entry.Value);
+        if (entry.ValueKind == 1) e.RPRM[static_cast<size_t>(entry.Number)] = entry.Value;
+    }
+    // With a limit of unimproved generations the search stops by that limit, counted from its first generation,
+    // so a search that never finds a feasible listed design still ends.
+    if (geneticValue(5) > 0.0) {
+        d.UnimprovedGenerationLimit = rounded(geneticValue(5));
+        e.IPRM[2] = 100000;
+    } else {
+        d.UnimprovedGenerationLimit = e.IPRM[2];
+    }
+    d.SizesAroundContinuous = rounded(geneticValue(6));
+    d.UnimprovedGenerations = -1;
+
+    const auto n = static_cast<size_t>(std::max(e.NumDesignVariables, 0));
+    d.CandidateCounts.assign(n + 1, 0);
+    int32_t total = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const VariableSizes v = sizesOf(static_cast<int32_t>(i));
+        const auto length = static_cast<int32_t>(v.values.size());
+        if (method == 5) {
+            d.CandidateCounts[i] = length;
+        } else {
+            int32_t c = std::min(length, 2 * d.SizesAroundContinuous);
+            if (c == 0) c = 2;
+            d.CandidateCounts[i] = c;
+            if (v.pipe != nullptr) {
+                const auto p = static_cast<int16_t>(std::abs(e.DesignVariablePipe[i]));
+                SetGeneticSizeWindow(v.kind == SizeKind::Height ? static_cast<int16_t>(-p) : p);
+            }
+        }
+        total += d.CandidateCounts[i];
+    }
+    e.GeneticSolveFailed = false;
+    if (geneticValue(1) > 0.0) e.IPRM[1] = rounded(total * geneticValue(1));
+    else if (e.IPRM[1] == 0) e.IPRM[1] = 2 * total;
+
+    const auto pop = static_cast<size_t>(populationSize());
+    const auto m = static_cast<size_t>(std::max(e.NumConstraints, 0));
+    d.PopulationDesigns.assign(pop * n + 1, 0);
+    d.PopulationObjectives.assign(pop + 1, 0.0);
+    d.PopulationConstraints.assign(std::max<size_t>(1, pop * m) + 1, 0.0);
+    d.MemberDesign.assign(n + 1, 0.0);
+    d.BestDiscreteDesign.assign(n + 1, 0.0);
+    d.HasBestDiscreteDesign = false;
+    e.PhaseIPRM = e.IPRM;
+    e.PhaseRPRM = e.RPRM;
+}
+
+int32_t GetActualPopulationSize() { return populationSize(); }
+
+void LoadPopulationMember(int32_t member) {
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    const int32_t n = e.NumDesignVariables, m = e.NumConstraints;
+    if (member < 1 || member > populationSize()) return;
+    const bool window = RunRecord().Method != 5;
+    for (int32_t i = 1; i <= n; ++i) {
+        const VariableSizes v = sizesOf(i);
+        if (v.values.empty()) continue;
+        int32_t position = d.PopulationDesigns[static_cast<size_t>((member - 1) * n + i)] + 1;
+        if (window && v.pipe != nullptr) position += v.kind == SizeKind::Height ? v.pipe->RangeSetOffsetGA2 : v.pipe->RangeSetOffsetGA;
+        position = std::clamp(position, 1, static_cast<int32_t>(v.values.size()));
+        const double value = v.values[static_cast<size_t>(position - 1)];
+        e.DesignVariableValue[static_cast<size_t>(i)] = value;
+        d.MemberDesign[static_cast<size_t>(i)] = value;
+    }
+    for (int32_t j = 1; j <= m; ++j)
+        e.ConstraintValue[static_cast<size_t>(j)] = d.PopulationConstraints[static_cast<size_t>((member - 1) * m + j)];
+    e.Objective = d.PopulationObjectives[static_cast<size_t>(member)];
+}
+
+void StorePopulationMemberResults(int32_t member) {
+    const OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    const int32_t m = e.NumConstraints;
+    if (member < 1 || member > populationSize()) return;
+    for (int32_t j = 1; j <= m; ++j)
+        d.PopulationConstraints[static_cast<size_t>((member - 1) * m + j)] = e.ConstraintValue[static_cast<size_t>(j)];
+    d.PopulationObjectives[static_cast<size_t>(member)] = e.Objective;
+}
+
+void RecordBestDiscreteDesign() {
+    const OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    if (!IsGeneticMethod() || d.MemberDesign.size() < e.DesignVariableValue.size()) return;
+    d.BestDiscreteDesign = e.DesignVariableValue;
+    d.HasBestDiscreteDesign = true;
+    d.UnimprovedGenerations = 0;
+}
+
+int16_t StepGeneticOptimizer(int32_t& IGOTO, int32_t& memberCounter) {
+    OptimizerEngineState& e = Engine();
+    DiscretePhaseState& d = DiscretePhase();
+    if (!discreteRun()) {
+        IGOTO = 0;
+        return 0;
+    }
+    const int32_t pop = populationSize();
+    const auto n = static_cast<size_t>(e.NumDesignVariables), m = static_cast<size_t>(e.NumConstraints);
+    if (memberCounter == 0) {
+        const bool starting = IGOTO == 0;
+        if (IGOTO > 0) StorePopulationMemberResults(pop);
+        e.Library.vdocga(IGOTO, e.NumDesignVariables, e.NumConstraints, fromOne(e.IPRM), fromOne(e.RPRM),
+                         fromOne(d.CandidateCounts, n), fromOne(d.PopulationObjectives, static_cast<size_t>(pop)),
+                         fromOne(d.PopulationConstraints, static_cast<size_t>(pop) * m),
+                         fromOne(d.PopulationDesigns, static_cast<size_t>(pop) * n));
+        if (e.IPRM[18] != 0) {
+            IGOTO = 0;
+            return static_cast<int16_t>(-200 - std::clamp(e.IPRM[18], 1, 4));
+        }
+        memberCounter = 1;
+        // The count of unimproved generations starts with the search, not with its first improvement.
+        if (starting) d.UnimprovedGenerations = 0;
+        else if (d.UnimprovedGenerations >= 0) ++d.UnimprovedGenerations;
+        SOLVMOD::IterationWindow* window = Link<SOLVMOD::IterationWindow>::get();
+        const bool accepted = window != nullptr && window->AcceptOptimumRequested();
+        if (accepted || IGOTO == 2 || d.UnimprovedGenerations > d.UnimprovedGenerationLimit) {
+            IGOTO = 0;
+            LoadPopulationMember(1);
+            float largest = 0.0f;
+            if (IsDesignInfeasible(largest, true) && d.HasBestDiscreteDesign) e.DesignVariableValue = d.BestDiscreteDesign;
+            return 0;
+        }
+    }
+    if (memberCounter > 0 && IGOTO > 0) {
+        if (memberCounter > 1) StorePopulationMemberResults(memberCounter - 1);
+        if (memberCounter <= pop) LoadPopulationMember(memberCounter);
+        ++memberCounter;
+        if (memberCounter > pop) memberCounter = 0;
+    }
+    return 0;
+}
+
+void RecordFinalDesign() {
+    const OptimizerEngineState& e = Engine();
+    const DiscretePhaseState& d = DiscretePhase();
+    if (e.NumDesignVariables == 0) return;
+    for (size_t p = 1; p < Pipes.size() && p <= static_cast<size_t>(std::max<int16_t>(NumPipes, 0)); ++p) {
+        CPipe& pipe = Pipes[p];
+        pipe.ContinuousDiaFt = pipe.ContinuousWidthFt = pipe.ContinuousHeightFt = 0.0f;
+        pipe.DiaNumDiscreteFromCont = pipe.WidthNumDiscreteFromCont = pipe.HeightNumDiscreteFromCont = 0;
+    }
+    if (RunRecord().Method == 5) return;
+    // A discrete optimization without listed sizes never set its continuous optimum aside: it is recorded as a
+    // continuous one.
+    const bool discrete = RunRecord().Level == 5 && e.NumDiscreteDesignVariables > 0 &&
+                          d.ContinuousDesignVariableValue.size() > static_cast<size_t>(e.NumDesignVariables);
+    for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
+        const VariableSizes v = sizesOf(i);
+        if (v.pipe == nullptr) continue;
+        float& continuous = v.kind == SizeKind::Round ? v.pipe->ContinuousDiaFt
+                            : v.kind == SizeKind::Width ? v.pipe->ContinuousWidthFt
+                                                        : v.pipe->ContinuousHeightFt;
+        int16_t& count = v.kind == SizeKind::Round ? v.pipe->DiaNumDiscreteFromCont
+                         : v.kind == SizeKind::Width ? v.pipe->WidthNumDiscreteFromCont
+                                                     : v.pipe->HeightNumDiscreteFromCont;
+        const double finalValue = e.DesignVariableValue[static_cast<size_t>(i)];
+        if (!discrete) {
+            continuous = static_cast<float>(finalValue);
+            continue;
+        }
+        const double optimum = d.ContinuousDesignVariableValue[static_cast<size_t>(i)];
+        continuous = static_cast<float>(optimum);
+        if (v.values.empty() || v.set->IsContinuous != 0) continue;
+        bool listed = false;
+        int32_t c = 0, dPos = 0;
+        for (int32_t k = 1; k <= static_cast<int32_t>(v.values.size()); ++k) {
+            const double value = v.values[static_cast<size_t>(k - 1)];
+            if (CommonNumbers::IsWithinRatio(value, optimum, 0.99999)) listed = true;
+            if (dPos == 0 && CommonNumbers::IsWithinRatio(value, finalValue, 0.99999)) dPos = k;
+            if (c == 0 && value > static_cast<float>(optimum)) c = k;
+            if (c != 0 && dPos != 0) break;
+        }
+        if (listed) count = 0;
+        else count = static_cast<int16_t>(dPos >= c ? dPos - c + 1 : dPos - c);
+    }
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < Pipes.size(); ++p) {
+        const int16_t basis = e.PipeLinkBasis[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= Pipes.size()) continue;
+        const CPipe& from = Pipes[static_cast<size_t>(basis)];
+        CPipe& pipe = Pipes[p];
+        if (pipe.Geometry() == kRectangularDuctGeometry) {
+            pipe.ContinuousWidthFt = from.ContinuousWidthFt;
+            pipe.ContinuousHeightFt = from.ContinuousHeightFt;
+            pipe.WidthNumDiscreteFromCont = from.WidthNumDiscreteFromCont;
+            pipe.HeightNumDiscreteFromCont = from.HeightNumDiscreteFromCont;
+        } else {
+            pipe.ContinuousDiaFt = from.ContinuousDiaFt;
+            pipe.DiaNumDiscreteFromCont = from.DiaNumDiscreteFromCont;
+        }
+    }
+}
+
+}  // namespace Optimization
