@@ -26,6 +26,8 @@
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
+#include "design/optimizer/ObjectiveDisplay.h"
+#include "design/optimizer/RangeEndCautions.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 #include "design/optimizer/PipeLinkText.h"
 
@@ -526,6 +528,7 @@ void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
     ConnectOptimizerRuns();
+    ConnectOptimizerResults();
 }
 
 void ConnectOptimizationModel() {
@@ -660,6 +663,14 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+}
+
+void ConnectOptimizerResults() {
+    // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
+    Link<SOLVMOD::ObjectiveUnitsConverter>::set(&Optimization::OptimizerResults::Instance());
+    Link<SOLVMOD::OptimizerArchive>::set(&Optimization::OptimizerResults::Instance());
+    // the output's general warnings caution about sizes left at an end of their range set
+    Link<SOLVMOD::DiscreteSizeCautions>::set(&Optimization::RangeEndCautionLines::Instance());
 }
 
 }  // namespace StartUp

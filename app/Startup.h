@@ -48,4 +48,7 @@ void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
 
+// The optimizer's part of the results: the objective's unit factors and the run summary archive.
+void ConnectOptimizerResults();
+
 }  // namespace StartUp

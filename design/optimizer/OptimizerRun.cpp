@@ -5,6 +5,7 @@
 #include "design/optimizer/RangeSetCosts.h"
 
 #include "design/cost/ModelCosts.h"
+#include "design/optimizer/ObjectiveDisplay.h"
 #include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngine.h"
@@ -130,6 +131,7 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
         float largest = 0.0f;
         initialFeasible_ = !Optimization::IsDesignInfeasible(largest, true);
         initialObjective_ = e.LastObjectiveTotal;
+        initialDesignCost_ = Optimization::GetObjectiveValue(2, true);
     }
     const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
     if (separator.empty()) return;
@@ -167,14 +169,7 @@ bool ModelOptimizer::IsDesignInfeasible() {
     return Optimization::IsDesignInfeasible(largest, pad);
 }
 
-std::string ModelOptimizer::FormatObjectiveValue(int16_t form) {
-    const OptimizerEngineState& e = Engine();
-    const double value = form == 1 ? static_cast<double>(e.BestContinuousObjective) : e.LastObjectiveTotal;
-    if (value <= -0.1e30) return "N/A";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
+std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(form); }
 
 std::string ModelOptimizer::ObjectiveUnitText() { return CostSettings.ObjectiveUnits; }
 

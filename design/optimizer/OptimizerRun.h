@@ -52,6 +52,13 @@ public:
     double BestContinuousObjective() const override;
 
     double InitialCost() const { return initialCost_; }
+    // The initial design's objective in display units, and both initial-design values as a restored run
+    // summary gives them.
+    double InitialDesignCost() const { return initialDesignCost_; }
+    void RestoreInitialDesign(bool feasible, double cost) {
+        initialFeasible_ = feasible;
+        initialDesignCost_ = cost;
+    }
     int32_t SolverCalls() const { return solverCalls_; }
 
 private:
@@ -64,6 +71,7 @@ private:
     double initialCost_ = 0.0;
     bool initialFeasible_ = false;
     double initialObjective_ = 0.0;
+    double initialDesignCost_ = 0.0;
     int32_t solverCalls_ = 0;
 };
 

@@ -1,4 +1,5 @@
 // The output of a solved run built by the core, and its sections as text.
+#include "solver/results/DiscreteSizeCautions.h"
 #include "solver/output/SolvedOutputText.h"
 
 #include "files/CScenarioManager.h"
@@ -581,6 +582,13 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     pipeSettings.Components = CompositionComponentNames();
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
                    SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+    // Sizes a discrete optimization left at an end of their range set.
+    if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
+        for (const std::string& line : cautions->RangeEndCautions(pipeSettings.PipeOrder)) {
+            lists_.GeneralWarnings.push_back(line);
+            lists_.raiseWarningLevel(WarningLevel::Caution);
+        }
+    }
     const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
     ShowPipeExtras(step, layout);
     ShowDesignAlertCells(CheckPipeDesignAlerts(

@@ -1,0 +1,72 @@
+// Range-end cautions after a discrete optimization.
+#include "design/optimizer/RangeEndCautions.h"
+
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "files/SettingsRecords.h"
+#include "foundation/NumericUtilities.h"
+#include "foundation/OutputLanguage.h"
+#include "foundation/TextBasics.h"
+#include "model/pipes/CPipe.h"
+
+namespace Optimization {
+
+namespace {
+
+constexpr int32_t kFinalSize = 1;  // the solver's copy of the sizes, where the final design was written
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// The caution for a value at the lowest or highest of the listed values (first and last, in list order).
+void caution(std::vector<std::string>& lines, const CPipe& pipe, const PipeSizeRangeSet& set, double value,
+             double lowest, double highest, const std::string& what) {
+    std::string end;
+    if (CommonNumbers::IsWithinRatio(value, lowest, 0.99999)) end = "lowest";
+    else if (CommonNumbers::IsWithinRatio(value, highest, 0.99999)) end = "highest";
+    else return;
+    std::string message =
+        OutputLanguage::text(7, "Pipe xxxx discrete " + what + " is the " + end + " in the range set 'yyyy'.");
+    message = replaced(replaced(message, "xxxx", std::to_string(pipe.Number())), "yyyy", set.RangeName);
+    const std::string advice =
+        OutputLanguage::text(7, "You may be able to obtain a better optimum if you increase the size of the range set.");
+    lines.push_back("***" + OutputLanguage::text(2, "CAUTION") + "*** " + message + " " + advice);
+}
+
+}  // namespace
+
+RangeEndCautionLines& RangeEndCautionLines::Instance() {
+    static RangeEndCautionLines instance;
+    return instance;
+}
+
+std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder) {
+    std::vector<std::string> lines;
+    if (GetNumDesignVariables() < 1 || OptimizationControl.Level <= 4) return lines;
+    for (int32_t p : pipeOrder) {
+        if (p < 1 || p > NumPipes || static_cast<size_t>(p) >= Pipes.size()) continue;
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
+        const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
+        if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;
+        const PipeSizeRangeSet& set = PipeSizeRanges[static_cast<size_t>(index - 1)];
+        if (pipe.Geometry() == 0) {
+            if (set.Sizes.size() > 2)
+                caution(lines, pipe, set, pipe.IDFeet(kFinalSize), set.Sizes.front().InnerDiameter,
+                        set.Sizes.back().InnerDiameter, "diameter");
+        } else if (pipe.Geometry() == kRectangularDuctGeometry) {
+            if (set.UniqueWidths.size() > 2)
+                caution(lines, pipe, set, pipe.DuctWidthFeet(kFinalSize), set.UniqueWidths.front().Width,
+                        set.UniqueWidths.back().Width, "duct width");
+            if (set.UniqueHeights.size() > 2)
+                caution(lines, pipe, set, pipe.DuctHeightFeet(kFinalSize), set.UniqueHeights.front().Height,
+                        set.UniqueHeights.back().Height, "duct height");
+        }
+    }
+    return lines;
+}
+
+}  // namespace Optimization

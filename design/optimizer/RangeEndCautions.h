@@ -1,0 +1,25 @@
+// Cautions after a discrete optimization for every pipe size that ended at the smallest or the largest size of
+// its range set: a better optimum may lie outside the set.
+#pragma once
+
+#include "solver/results/DiscreteSizeCautions.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+// One line per pipe diameter, duct width and duct height at an end of its set, pipes in the given order (pipe
+// indexes). None unless the run was a discrete optimization with design variables.
+std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder);
+
+class RangeEndCautionLines final : public SOLVMOD::DiscreteSizeCautions {
+public:
+    static RangeEndCautionLines& Instance();
+    std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) override {
+        return DiscreteRangeEndCautions(pipeOrder);
+    }
+};
+
+}  // namespace Optimization

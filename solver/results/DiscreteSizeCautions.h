@@ -1,0 +1,21 @@
+// What the output asks the sizing optimizer after the pipe tables: caution lines for sizes that a discrete
+// optimization left at an end of their range set. Installed as Link<SOLVMOD::DiscreteSizeCautions>; with none
+// installed there are no such lines.
+#pragma once
+
+#include "foundation/Link.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+class DiscreteSizeCautions {
+public:
+    virtual ~DiscreteSizeCautions() = default;
+    // Pipe indexes in order of pipe number.
+    virtual std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) = 0;
+};
+
+}  // namespace SOLVMOD
