@@ -2,6 +2,7 @@
 #include "design/optimizer/OptimizerDiscrete.h"
 
 #include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "foundation/NumberFormat.h"
@@ -312,6 +313,11 @@ void SetupGeneticSearch() {
     d.MemberDesign.assign(n + 1, 0.0);
     d.BestDiscreteDesign.assign(n + 1, 0.0);
     d.HasBestDiscreteDesign = false;
+    if (SOLVMOD::IterationWindow* window = Link<SOLVMOD::IterationWindow>::get()) {
+        std::string label = GetOptimizationMethodName(method) + " - Population = " + std::to_string(populationSize());
+        if (rounded(geneticValue(5)) < 1) label += ", Generations = " + std::to_string(rounded(geneticValue(3)));
+        window->SetOptimizationMethodLabel(label);
+    }
     e.PhaseIPRM = e.IPRM;
     e.PhaseRPRM = e.RPRM;
 }

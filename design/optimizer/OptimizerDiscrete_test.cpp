@@ -111,6 +111,18 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     CloseOptimizerOutput();
 }
 
+TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndItsLabel) {
+    roundSet("R", {0.1f, 0.2f, 0.3f}, false);
+    optimizedPipes(std::vector<std::string>(11, "R"), 0.2);  // one more than the default limit of 10
+    SOLVMOD::HeadlessIterationWindow window;
+    Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
+    InitOptimizer();
+    EXPECT_EQ(OptimizationControl.Method, 4);
+    EXPECT_EQ(window.MethodLabel, "Modern Penalty Method");
+    CloseOptimizerOutput();
+    EXPECT_EQ(OptimizationControl.Method, 1);  // the model keeps its own choice
+}
+
 TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
     struct Case {
         const char* name;
@@ -172,17 +184,22 @@ TEST_F(DiscreteTest, PopulationFollowsTheMultiplierOrTwiceTheCandidates) {
     roundSet("Twelve", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, false);
     optimizedPipes({"Eight", "Twelve"}, 0.3);
     OptimizationControl.Method = 5;
+    SOLVMOD::HeadlessIterationWindow window;
+    Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
     InitOptimizer();
     SetupGeneticSearch();
     EXPECT_EQ(GetActualPopulationSize(), 60);  // 3 x (8 + 12)
+    EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 60");
     EXPECT_EQ(DiscretePhase().PopulationDesigns.size(), 60u * 2u + 1u);
     CloseOptimizerOutput();
 
     setGenetic(1, 0);
     setGenetic(2, 0);
+    setGenetic(5, 0);  // no unimproved-generation limit: the label gives the generations
     InitOptimizer();
     SetupGeneticSearch();
     EXPECT_EQ(GetActualPopulationSize(), 40);
+    EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 40, Generations = 100");
     CloseOptimizerOutput();
 
     setGenetic(2, 25);  // an initial population size stands when there is no multiplier

@@ -2,7 +2,9 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/optimizer/OptimizerDiscrete.h"
+#include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "solver/run/IterationWindow.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 
@@ -85,6 +87,10 @@ void InitOptimizer() {
         RunRecord().Method = 4;
     } else if (RunRecord().Level == 4 && RunRecord().Method > 4) {
         RunRecord().Method = 1;
+    }
+    if (RunRecord().Method != e.SavedMethod) {
+        if (SOLVMOD::IterationWindow* window = Link<SOLVMOD::IterationWindow>::get())
+            window->SetOptimizationMethodLabel(GetOptimizationMethodName(RunRecord().Method));
     }
     e.LibraryMethod = LibraryMethodFor(RunRecord().Method);
 

@@ -171,6 +171,8 @@ bool ModelOptimizer::IsDesignInfeasible() {
 
 std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(form); }
 
+std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(phase); }
+
 std::string ModelOptimizer::ObjectiveUnitText() { return CostSettings.ObjectiveUnits; }
 
 void ModelOptimizer::CalcInitialCost() { initialCost_ = Optimization::CalcInitialCost(); }

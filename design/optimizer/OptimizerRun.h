@@ -34,6 +34,7 @@ public:
     void EvaluateTrial(bool firstCall, int16_t failureCode) override;
     bool IsDesignInfeasible() override;
     std::string FormatObjectiveValue(int16_t form) override;
+    std::string FormatBestCostText(int16_t phase) override;
     std::string ObjectiveUnitText() override;
     void CalcInitialCost() override;
     int16_t StepContinuousOptimizer(int32_t& action) override;

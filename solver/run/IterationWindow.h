@@ -38,6 +38,10 @@ public:
     virtual bool ViewOutputChosen() = 0;
     // True once the user asked the genetic search to stop after the current generation (Accept Optimum).
     virtual bool AcceptOptimumRequested() { return false; }
+    // The optimizer's current and best feasible objective texts ("Current Cost", "Best Feasible Cost").
+    virtual void ShowObjectiveValues(const std::string& /*current*/, const std::string& /*best*/) {}
+    // The optimization method label, when the run changes the method or its genetic settings.
+    virtual void SetOptimizationMethodLabel(const std::string& /*label*/) {}
 };
 
 // The window's state kept in memory: what a user would see, for batch runs and tests.
@@ -68,6 +72,11 @@ public:
 
     bool IsEnabled(RunButton button) const { return Enabled[static_cast<int>(button)]; }
     bool AcceptOptimumRequested() override { return AcceptOptimum; }
+    void ShowObjectiveValues(const std::string& current, const std::string& best) override {
+        CurrentCost = current;
+        BestCost = best;
+    }
+    void SetOptimizationMethodLabel(const std::string& label) override { MethodLabel = label; }
 
     std::string Caption;
     bool Enabled[6] = {false, false, true, false, true, false};
@@ -80,6 +89,7 @@ public:
     int32_t SolverCalls = 0;
     bool Unloaded = false;
     bool AcceptOptimum = false;
+    std::string CurrentCost, BestCost, MethodLabel;
 };
 
 }  // namespace SOLVMOD

@@ -351,6 +351,7 @@ AttemptEnd Driver::continuousPhase() {
         if (trialAction_ <= 0) break;
         const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
+        window_.ShowObjectiveValues(optimizer_->FormatObjectiveValue(2), optimizer_->FormatBestCostText(1));
     }
     if (optimizer_->IsDesignInfeasible()) {
         SolverStatus = code(RunStatusCode::ContinuousInfeasible);
@@ -400,6 +401,9 @@ AttemptEnd Driver::discretePhase() {
         if (trialAction_ <= 0) break;
         const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
+        // The penalty method's best is a continuous one until its discrete stage begins.
+        const int16_t bestPhase = method == 4 && !announced ? 1 : 2;
+        window_.ShowObjectiveValues(optimizer_->FormatObjectiveValue(2), optimizer_->FormatBestCostText(bestPhase));
     }
     // The genetic search ends on a design it has loaded, not on the one solved last: that design is solved and
     // evaluated as the final one.

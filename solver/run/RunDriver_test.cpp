@@ -608,6 +608,13 @@ TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Performing discrete optimization..."));
 }
 
+TEST_F(OptimizationRunTest, EveryTrialShowsTheCurrentObjective) {
+    optimizer.continuousActions = {1, 1, 0};
+    window.CurrentCost = "";
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(window.CurrentCost, "1,234");
+}
+
 TEST_F(OptimizationRunTest, ADiscreteLibraryErrorEndsTheRunWithItsStatus) {
     net.settings.OptimizationType = 5;
     optimizer.continuousActions = {0};

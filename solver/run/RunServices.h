@@ -162,6 +162,8 @@ public:
     virtual bool IsDesignInfeasible() = 0;
     // The objective in its display form (1 or 2) and its unit text.
     virtual std::string FormatObjectiveValue(int16_t form) = 0;
+    // The best feasible objective's text of the phase (1 continuous, 2 discrete); empty until there is one.
+    virtual std::string FormatBestCostText(int16_t /*phase*/) { return ""; }
     virtual std::string ObjectiveUnitText() = 0;
     virtual void CalcInitialCost() = 0;
     virtual int16_t StepContinuousOptimizer(int32_t& action) = 0;

@@ -154,6 +154,11 @@ public:
     void ShowModal(int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
     bool AcceptOptimumRequested() override { return StopGeneticRequest; }
+    void ShowObjectiveValues(const std::string& current, const std::string& best) override {
+        TXT_Cost.setText(current);
+        TXT_BestCost.setText(best);
+    }
+    void SetOptimizationMethodLabel(const std::string& label) override { LBL_OptMethod.setCaption(label); }
 
     // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time.
     float RunSeconds() override;
