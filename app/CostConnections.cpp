@@ -7,6 +7,8 @@
 #include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostReport.h"
 #include "design/cost/ModelCosts.h"
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/ConstraintTables.h"
 #include "files/CostSettingsLink.h"
 #include "platform/ui/Grid.h"
 #include "ui/common/CostApplicationLink.h"
@@ -63,11 +65,47 @@ public:
     }
 };
 
-// The cost-source parts of the tables; the constraint parts have no sets until the constraint tables exist.
+// A constraint table in its grid: the header row, a row per object, each cell coloured by its status. An empty
+// table leaves a cleared grid of one row and one column.
+void showConstraintTable(platform::ui::Grid& grid, const Optimization::ConstraintTable& table) {
+    grid.setVisible(false);
+    grid.setRows(1);
+    grid.setCols(1);
+    grid.setTextMatrix(0, 0, "");
+    if (table.Empty()) {
+        grid.setCols(1);
+        return;
+    }
+    const int cols = static_cast<int>(table.Headers.size());
+    grid.setCols(cols);
+    for (size_t r = 0; r < table.RowLabels.size(); ++r) {
+        std::string line = table.RowLabels[r];
+        for (const Optimization::ConstraintTableCell& cell : table.Cells[r]) line += "\t" + cell.Text;
+        grid.AddItem(line);
+        grid.setRowHeight(grid.rows() - 1, 225);
+    }
+    grid.setRowHeight(0, 625);
+    for (int c = 0; c < cols; ++c) {
+        grid.setColAlignment(c, platform::ui::flexAlignCenterCenter);
+        grid.setFixedAlignment(c, platform::ui::flexAlignCenterBottom);
+        grid.setTextMatrix(0, c, table.Headers[static_cast<size_t>(c)]);
+    }
+    for (size_t r = 0; r < table.Cells.size(); ++r) {
+        for (size_t c = 0; c < table.Cells[r].size(); ++c) {
+            const int32_t colour = Optimization::ConstraintStatusColour(table.Cells[r][c].Status);
+            const int row = static_cast<int>(r) + 1, col = static_cast<int>(c) + 1;
+            if (colour >= 0) grid.setCellBackColor(row, col, row, col, colour);
+        }
+    }
+}
+
+// The cost-source parts of the tables, and the pipe constraint table.
 class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
-    bool HasPipeConstraintSets() const override { return false; }
-    void FillPipeConstraintTable(platform::ui::Grid&, const std::vector<int32_t>&) override {}
+    bool HasPipeConstraintSets() const override { return Optimization::PipeConstraintMgr.NumConstraintSets() > 0; }
+    void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        showConstraintTable(grid, Optimization::BuildPipeConstraintTable(order));
+    }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(order);
         showCostTable(grid, table);

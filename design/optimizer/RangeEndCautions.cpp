@@ -1,6 +1,7 @@
 // Range-end cautions after a discrete optimization.
 #include "design/optimizer/RangeEndCautions.h"
 
+#include "design/optimizer/ConstraintTables.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
@@ -41,6 +42,10 @@ void caution(std::vector<std::string>& lines, const CPipe& pipe, const PipeSizeR
 RangeEndCautionLines& RangeEndCautionLines::Instance() {
     static RangeEndCautionLines instance;
     return instance;
+}
+
+std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) {
+    return BuildPipeConstraintTable(pipeOrder).WarningLines;
 }
 
 std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder) {

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) override {
         return DiscreteRangeEndCautions(pipeOrder);
     }
+    std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) override;
 };
 
 }  // namespace Optimization

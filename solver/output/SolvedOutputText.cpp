@@ -582,8 +582,12 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     pipeSettings.Components = CompositionComponentNames();
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
                    SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
-    // Sizes a discrete optimization left at an end of their range set.
+    // Violated pipe constraints, then sizes a discrete optimization left at an end of their range set.
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
+        for (const std::string& line : cautions->PipeConstraintWarnings(pipeSettings.PipeOrder)) {
+            lists_.GeneralWarnings.push_back(line);
+            lists_.raiseWarningLevel(WarningLevel::Critical);
+        }
         for (const std::string& line : cautions->RangeEndCautions(pipeSettings.PipeOrder)) {
             lists_.GeneralWarnings.push_back(line);
             lists_.raiseWarningLevel(WarningLevel::Caution);

@@ -1,5 +1,5 @@
-// What the output asks the sizing optimizer after the pipe tables: caution lines for sizes that a discrete
-// optimization left at an end of their range set. Installed as Link<SOLVMOD::DiscreteSizeCautions>; with none
+// What the output asks the sizing optimizer after the pipe tables: the violated pipe constraints, and caution lines
+// for sizes that a discrete optimization left at an end of their range set. Installed as Link<SOLVMOD::DiscreteSizeCautions>; with none
 // installed there are no such lines.
 #pragma once
 
@@ -16,6 +16,8 @@ public:
     virtual ~DiscreteSizeCautions() = default;
     // Pipe indexes in order of pipe number.
     virtual std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) = 0;
+    // Critical warning lines of the pipe constraints the solved model violates.
+    virtual std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& /*pipeOrder*/) { return {}; }
 };
 
 }  // namespace SOLVMOD

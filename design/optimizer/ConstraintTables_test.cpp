@@ -1,0 +1,133 @@
+#include "design/optimizer/ConstraintTables.h"
+
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CConstraintSet.h"
+#include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
+#include "files/SettingsRecords.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "solver/run/RunDriver.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace constrainttablestest {
+
+using namespace Optimization;
+
+// Tank J1 at 100 psia -> pipe 1 (0.2 ft) -> branch J2 -> pipe 5 (0.4 ft) -> outflow J3 of 0.8 lbm/s, solved.
+class ConstraintTables : public SOLVMOD::AirModelTest {
+protected:
+    ConstraintTables() {
+        ModelPathName = (folder / "tables.svx").string();
+        InitializeConstraintManagers();
+        OptimizationControl.Level = 0;
+        airTank(1, 100.0f);
+        add(1, 2);
+        CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));
+        out.FlowType = 1;
+        out.FlowValue = 0.8f;
+        out.FlowUnits = "lbm/sec";
+        out.PositionCode = FlowKnownPosition::Outflow;
+        frictionPipe(1, 1, 2, 0.2, 100.0, 0.02f);
+        frictionPipe(5, 2, 3, 0.4, 100.0, 0.02f);
+        ClearOptimizerArrays();
+    }
+    ~ConstraintTables() override {
+        ClearOptimizationSets();
+        ClearOptimizerArrays();
+        OptimizationControl = saved_;
+    }
+    static int16_t velocitySet(const std::string& name, std::vector<float> limits) {
+        const int16_t set = PipeConstraintMgr.CreateConstraintSet(name);
+        for (float limit : limits) PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
+        return set;
+    }
+    std::vector<int32_t> order() const { return {1, 2}; }
+
+    testsupport::TempFolder folder;
+    ControlRecordObjective objective;
+    Link<OptimizationObjective>::Scoped objectiveLink{&objective};
+
+private:
+    OptimizationControlRecord saved_ = OptimizationControl;
+};
+
+TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    // The measured velocities, through a set whose limit nothing reaches.
+    velocitySet("Probe", {1000.0f});
+    Pipes[1].ConstraintNames = {"Probe"};
+    Pipes[2].ConstraintNames = {"Probe"};
+    const ConstraintTable probe = BuildPipeConstraintTable(order());
+    ASSERT_EQ(probe.Cells.size(), 2u);
+    const double v1 = probe.Cells[0][0].Value, v5 = probe.Cells[1][0].Value;
+    ASSERT_GT(v1, 4.0 * v5);  // the wider pipe is far slower
+    ClearOptimizationSets();
+    InitializeConstraintManagers();
+
+    // Set A: just above pipe 1's velocity (active for pipe 1, satisfied for pipe 5); set B: two limits below it.
+    const auto activeLimit = static_cast<float>(v1 * 1.01);
+    velocitySet("A", {activeLimit});
+    velocitySet("B", {static_cast<float>(v1 * 0.5), static_cast<float>(v1 * 0.4)});
+    Pipes[1].ConstraintNames = {"A", "B"};
+    Pipes[2].ConstraintNames = {"A"};
+    Pipes[2].SpecialCondition(1);
+    // Pipe 5 was active at the continuous optimum of a discrete optimization.
+    OptimizationControl.Level = 5;
+    Pipes[2].ResetContinousConstraintStatus(PipeConstraintMgr.GetMaxParamPerSet());
+    Pipes[2].ContinousConstraintStatus(1, 1, 1);
+
+    const ConstraintTable table = BuildPipeConstraintTable(order());
+    ASSERT_EQ(table.Headers.size(), 4u);
+    EXPECT_EQ(table.Headers[0], "Pipe");
+    const std::string typeName = PipeConstraintMgr.ConstraintTypeName(PipeConstraintMgr.GetConstrintIndexFromID(1));
+    EXPECT_EQ(table.Headers[1], typeName + "\r\n< " + CommonNumbers::textOfSingle(activeLimit) + " feet/sec\r\n[A]");
+    EXPECT_EQ(table.Headers[3].substr(table.Headers[3].size() - 3), "[B]");
+    EXPECT_EQ(table.RowLabels, (std::vector<std::string>{"1", "5X"}));
+
+    const auto statusAndColour = [&](size_t r, size_t c) {
+        return std::make_pair(table.Cells[r][c].Status, ConstraintStatusColour(table.Cells[r][c].Status));
+    };
+    EXPECT_EQ(statusAndColour(0, 0), std::make_pair(int16_t{1}, 65535));
+    EXPECT_EQ(statusAndColour(0, 1), std::make_pair(int16_t{2}, 255));
+    EXPECT_EQ(statusAndColour(0, 2), std::make_pair(int16_t{2}, 255));
+    EXPECT_EQ(statusAndColour(1, 0), std::make_pair(int16_t{3}, 16776960));
+    // Pipe 5 does not use set B: empty, uncoloured cells.
+    EXPECT_EQ(statusAndColour(1, 1), std::make_pair(int16_t{-1}, -1));
+    EXPECT_TRUE(table.Cells[1][2].Text.empty());
+    EXPECT_FALSE(table.Cells[0][0].Text.empty());
+
+    // Two violated constraints in one row: two lines, in column order.
+    ASSERT_EQ(table.WarningLines.size(), 2u);
+    const std::string start = "***CRITICAL WARNING*** Constraint Violated: Pipe P1 -- " + typeName + " = ";
+    for (const std::string& line : table.WarningLines) {
+        EXPECT_EQ(line.substr(0, start.size()), start);
+        EXPECT_NE(line.find("(Constraint = "), std::string::npos);
+        EXPECT_EQ(line.substr(line.size() - 10), " feet/sec)");
+    }
+    EXPECT_LT(table.WarningLines[1].find(CommonNumbers::FormatNumberSignificant(v1 * 0.4, v1 * 0.4, v1 * 0.4, 4).substr(0, 3)),
+              std::string::npos);
+
+    // At a continuous optimization nothing is cyan.
+    OptimizationControl.Level = 4;
+    EXPECT_EQ(BuildPipeConstraintTable(order()).Cells[1][0].Status, 0);
+}
+
+TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
+    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());  // no sets
+    velocitySet("Unused", {50.0f});
+    Pipes[1].ConstraintNames = {"Other"};
+    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+    Pipes[1].ConstraintNames = {"Unused"};
+    Pipes[1].ShowInOutput = false;
+    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+    Pipes[1].ShowInOutput = true;
+    Pipes[1].PipeClosedBy = "Special Condition";
+    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+}
+
+}  // namespace constrainttablestest
