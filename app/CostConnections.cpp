@@ -115,8 +115,15 @@ public:
 
 class JunctionCostSourceGrid final : public SOLVMOD::JunctionConstraintAndCostTables {
 public:
-    bool HasJunctionConstraintSets(int16_t) const override { return false; }
-    void FillJunctionConstraintTable(platform::ui::Grid&, int16_t, const std::vector<int32_t>&) override {}
+    bool HasJunctionConstraintSets(int16_t kind) const override {
+        const Optimization::CConstraintManager& manager = kind == 17  ? Optimization::CompressorConstraintMgr
+                                                          : kind == 9 ? Optimization::ControlValveConstraintMgr
+                                                                      : Optimization::JctConstraintMgr;
+        return manager.NumConstraintSets() > 0;
+    }
+    void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {
+        showConstraintTable(grid, Optimization::BuildJunctionConstraintTable(kind, order));
+    }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         showCostTable(grid, Optimization::FillJunctionCostTable(order));
     }

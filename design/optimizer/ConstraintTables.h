@@ -1,4 +1,4 @@
-// The pipe constraint table of the output: a row per constrained pipe, a column per parameter of every
+// The constraint tables of the output: a row per constrained pipe or junction, a column per parameter of every
 // constraint set in use, each cell the constrained quantity's current value with its status, and a critical
 // warning line per violated constraint.
 #pragma once
@@ -27,6 +27,9 @@ struct ConstraintTable {
 
 // Pipes in the given order (pipe indexes by pipe number), against the pipe constraint manager's sets.
 ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order);
+// Junctions in the given order (junction indexes by number): 17 compressors and fans, 9 control valves, any other
+// kind the general junctions, each against its own manager.
+ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order);
 // The background colour of a cell status (red + 256 green + 65536 blue); -1 none.
 int32_t ConstraintStatusColour(int16_t status);
 

@@ -8,6 +8,10 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "files/SettingsRecords.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctRunData.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/Preferences.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/run/RunDriver.h"
 #include "testsupport/TempFolder.h"
@@ -128,6 +132,32 @@ TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
     Pipes[1].ShowInOutput = true;
     Pipes[1].PipeClosedBy = "Special Condition";
     EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+}
+
+TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSymbol) {
+    // A valve (type 8) that takes general junction constraints, unsolved: its cell has no value.
+    CJctCommon& valve = add(8, 4);
+    auto* names = dynamic_cast<JctConstraintNames*>(valve.SpecificJunctionType());
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(valve.JctUsesGeneralConstraints());
+    const int16_t set = JctConstraintMgr.CreateConstraintSet("Drop");
+    ASSERT_GT(JctConstraintMgr.ConstraintSet(set)->AddConstraintParam(308, "", 5.0f, "psid"), 0);
+    JctConstraintMgr.CreateConstraintSet("Unused");
+    names->AddConstraintName("Drop");
+    valve.SpecialCondition(1);
+    WorkspacePrefs.ClosedSymbolJunctions = "X";
+    const std::vector<int32_t> junctions{1, 2, 3, 4};
+    const ConstraintTable table = BuildJunctionConstraintTable(0, junctions);
+    ASSERT_FALSE(table.Empty());
+    ASSERT_EQ(table.Headers.size(), 2u);  // the unused set gets no column
+    EXPECT_EQ(table.Headers[0], "Jct");
+    EXPECT_EQ(table.Headers[1], "Pressure Drop Stagnation Maximum\r\n< 5 psid\r\n[Drop]");
+    EXPECT_EQ(table.RowLabels, (std::vector<std::string>{"4X"}));
+    EXPECT_EQ(table.Cells[0][0].Status, 0);  // a quantity without a value counts as satisfied
+    EXPECT_TRUE(table.WarningLines.empty());
+    // The valve belongs to neither the compressor nor the control valve table.
+    EXPECT_TRUE(BuildJunctionConstraintTable(17, junctions).Empty());
+    EXPECT_TRUE(BuildJunctionConstraintTable(9, junctions).Empty());
 }
 
 }  // namespace constrainttablestest

@@ -48,6 +48,15 @@ std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const std:
     return BuildPipeConstraintTable(pipeOrder).WarningLines;
 }
 
+std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const std::vector<int32_t>& jctOrder) {
+    std::vector<std::string> lines;
+    for (int16_t kind : {int16_t{17}, int16_t{9}, int16_t{0}}) {
+        const std::vector<std::string> more = BuildJunctionConstraintTable(kind, jctOrder).WarningLines;
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    return lines;
+}
+
 std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder) {
     std::vector<std::string> lines;
     if (GetNumDesignVariables() < 1 || OptimizationControl.Level <= 4) return lines;

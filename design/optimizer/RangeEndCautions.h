@@ -21,6 +21,7 @@ public:
         return DiscreteRangeEndCautions(pipeOrder);
     }
     std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) override;
+    std::vector<std::string> JunctionConstraintWarnings(const std::vector<int32_t>& jctOrder) override;
 };
 
 }  // namespace Optimization

@@ -606,6 +606,12 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_),
                        jctSettings);
+    if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
+        for (const std::string& line : cautions->JunctionConstraintWarnings(jctSettings.JctOrder)) {
+            lists_.GeneralWarnings.push_back(line);
+            lists_.raiseWarningLevel(WarningLevel::Critical);
+        }
+    }
     ShowJunctionExtras(step, layout);
     constexpr int16_t kStagnationPressureLoss = 6, kLossFactor = 38;
     JunctionLossColumns lossColumns;
