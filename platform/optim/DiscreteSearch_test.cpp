@@ -111,7 +111,7 @@ struct DocRun {
 };
 
 // The continuous optimum by the library's own continuous search, then branch and bound from it.
-DocRun runDoc(const DiscreteProblem& p, int32_t method, int32_t capacityColumns = 0) {
+DocRun runDoc(const DiscreteProblem& p, int32_t method, int32_t capacityColumns = 0, size_t storeSize = 0) {
     OptimizerLibrary lib;
     const auto n = static_cast<size_t>(p.n);
     std::vector<int32_t> iprm(20, 0);
@@ -144,7 +144,7 @@ DocRun runDoc(const DiscreteProblem& p, int32_t method, int32_t capacityColumns 
     p.layOut(idiscr, discrt);
     const int32_t rows = p.n + 1;
     const int32_t columns = capacityColumns > 0 ? capacityColumns : static_cast<int32_t>(std::lround(10000.0 / rows));
-    std::vector<double> xbnd(static_cast<size_t>(rows) * static_cast<size_t>(columns)), xbst(n);
+    std::vector<double> xbnd(storeSize > 0 ? storeSize : static_cast<size_t>(rows) * static_cast<size_t>(columns)), xbst(n);
     DiscreteState state;
     DocRun run;
     std::vector<double> last;
@@ -244,8 +244,11 @@ TEST(BranchAndBound, EvaluatesFewListedDesignsOnASixVariableProblem) {
     }
     p.drop = {{0.3, 0.2, 0.4, 0.1, 0.2, 0.3}, {0.1, 0.4, 0.2, 0.3, 0.3, 0.1}};
     const double best = p.enumeratedOptimum(1e-6);
-    const DocRun run = runDoc(p, 3);
+    // The store as a discrete run sizes it: 10000 entries, 7 rows, 1429 columns rounded (7 x 1429 > 10000).
+    const DocRun run = runDoc(p, 3, 1429, 10000);
+    EXPECT_EQ(run.error, 0);
     EXPECT_NEAR(p.objective(run.finalDesign), best, 1e-9 * best);
+    EXPECT_GT(run.listedEvaluations, 0);
     EXPECT_LT(run.listedEvaluations, 15625 / 10);
 }
 

@@ -386,7 +386,7 @@ void OptimizerLibrary::DOC(int32_t& igoto, int32_t iprint, std::span<double> x, 
         int32_t error = 0;
         if (!listedValues(ndv, idiscr, discrt, listed) || idiscr.size() < 2 * n) error = 2;
         else if (continuousX.size() < n || continuousConstraints.size() < m) error = 3;
-        else if (nrxbnd < ndv + 1 || ncxbnd < 1 || xbnd.size() < static_cast<size_t>(nrxbnd) * static_cast<size_t>(ncxbnd))
+        else if (nrxbnd < ndv + 1 || ncxbnd < 1 || xbnd.size() < static_cast<size_t>(nrxbnd))
             error = 1;
         if (error != 0) {
             setIprm(iprm, 18, error);
@@ -400,7 +400,8 @@ void OptimizerLibrary::DOC(int32_t& igoto, int32_t iprint, std::span<double> x, 
         bb.continuousDesign.assign(continuousX.begin(), continuousX.begin() + static_cast<std::ptrdiff_t>(n));
         bb.continuousObjective = continuousObjective;
         bb.continuousConstraints.assign(continuousConstraints.begin(), continuousConstraints.begin() + static_cast<std::ptrdiff_t>(m));
-        bb.nodeCapacity = ncxbnd;
+        // NCXBND is rounded from the store's size: the columns that fit are the capacity.
+        bb.nodeCapacity = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(ncxbnd), xbnd.size() / static_cast<size_t>(nrxbnd)));
         Exchange* exchange = &run_->exchange;
         run_->worker = std::thread([exchange, &bb] { RunBranchAndBound(*exchange, std::move(bb)); });
         launch(igoto, x, iprm, "DISCRETE OPTIMIZATION, " + std::to_string(ndv) + " DESIGN VARIABLES, " + std::to_string(ncon) + " CONSTRAINTS");
