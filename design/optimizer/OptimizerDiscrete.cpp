@@ -126,7 +126,12 @@ void BuildDiscreteValueLists() {
 void SaveContinuousOptimum() {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    if (e.NumDiscreteDesignVariables == 0) return;
+    if (e.NumDiscreteDesignVariables == 0) {
+        // No listed values: none of an earlier run may reach the library.
+        d.IDISCR.assign(1, 0);
+        d.DISCRT.assign(1, 0.0);
+        return;
+    }
     keepContinuousOptimum();
     const auto n = static_cast<size_t>(e.NumDesignVariables);
     d.XBND.assign(static_cast<size_t>(d.XBNDSize) + 1, 0.0);
@@ -150,7 +155,11 @@ void SaveContinuousOptimum() {
 int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    if (!discreteRun()) {
+    const int16_t method = RunRecord().Method;
+    // The penalty method has no continuous phase of its own in a discrete optimization: without listed sizes it
+    // still runs here, as a continuous search, rather than leaving the starting design as the optimum.
+    const bool penaltyAlone = method == 4 && RunRecord().Level == 5 && e.NumDesignVariables > 0;
+    if (!discreteRun() && !penaltyAlone) {
         IGOTO = 0;
         return 0;
     }
@@ -170,7 +179,6 @@ int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
     auto g = fromOne(e.ConstraintValue, m);
     auto idiscr = fromOne(d.IDISCR, 2 * n);
     auto discrt = fromOne(d.DISCRT, d.DISCRT.size() - 1);
-    const int16_t method = RunRecord().Method;
     if (method < 4) {
         e.IPRM[18] = 0;
         e.Library.DOC(IGOTO, e.IPRINT, x, fromOne(d.ContinuousDesignVariableValue, n), lower, upper,

@@ -404,4 +404,19 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
     }
 }
 
+TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
+    build(0.35);
+    PipeSizeRanges[0].IsContinuous = 1;
+    OptimizationControl.Method = 4;
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
+    for (int p = 1; p <= 2; ++p) {
+        const double D = Pipes[static_cast<size_t>(p)].IDFeet(1);
+        EXPECT_LT(D, 0.3) << p;
+        EXPECT_NEAR(outletVelocity(p, D), kVmax, 0.02 * kVmax) << p;
+        EXPECT_FLOAT_EQ(Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;
+    }
+}
+
 }  // namespace optimizerdiscretetest
