@@ -1,5 +1,6 @@
 #include "design/optimizer/ObjectiveDisplay.h"
 
+#include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerRun.h"
@@ -148,6 +149,11 @@ TEST_F(ObjectiveDisplay, TheArchivedStateReadsBackAndAMalformedOneDoesNotFail) {
     ReadOptimizerState("", feasible, cost);
     ReadOptimizerState("32767,32767", feasible, cost);
     EXPECT_EQ(e.DesignVariableValue.size(), 32768u);
+    // What walks the restored run stays inside its arrays.
+    float largest = 0.0f;
+    EXPECT_FALSE(IsDesignInfeasible(largest, false));
+    (void)AreSizesDiscrete(0);
+    RecordFinalDesign();
 }
 
 }  // namespace objectivedisplaytest
