@@ -14,6 +14,7 @@
 #include "files/settings/PrimarySettings.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "platform/ui/TestScript.h"
+#include "ui/compressor/CompressorSuggestForm.h"
 #include "ui/dialogs/edit/EditComponentForm.h"
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/report/PrintOptionForms.h"
@@ -228,10 +229,18 @@ TEST_F(ExportCommands, TheDatabaseWindowsAndTheSegmentManagerOpenModally) {
         fittings = true;
         form.Hide();
     });
+    std::string suggest;
+    script.onModal<CompressorSuggestForm>([&suggest](CompressorSuggestForm& form) {
+        suggest = form.caption();
+        EXPECT_EQ(form.CMB_BasisPump.listCount(), 0) << "a model without compressors offers no basis";
+        form.Hide();
+    });
     click(1503);
     click(1515);
+    click(1512);
     EXPECT_TRUE(component);
     EXPECT_TRUE(fittings);
+    EXPECT_EQ(suggest, "Suggested Compressors/Fans");
     // Without a selected pipe the segment manager has nothing to show.
     DIALOG::ModelSavedFlag = -1;
     click(1672);

@@ -149,6 +149,7 @@ public:
     // The component and fittings databases and the pipe segment manager (OpenerCommands.cpp).
     void MNU_DatabaseComponent();
     void MNU_DatabaseFittings();
+    void MNU_DatabaseSuggestCompressor();
     void MNU_ArrangeSegmentManager();
     // The check list window, modal.
     void MNU_ViewChecklist();

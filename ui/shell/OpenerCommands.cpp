@@ -16,6 +16,11 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
+#include "foundation/NumberText.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/CompressorOutputValues.h"
+#include "solver/results/JunctionOutputValues.h"
+#include "ui/compressor/LibrarySuggestionSources.h"
 #include "ui/dialogs/edit/EditComponentForm.h"
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeSegmentForm.h"
@@ -36,10 +41,39 @@ const std::map<std::string, Procedure>& openerProcedures() {
     static const std::map<std::string, Procedure> table = {
         {"MNU_DatabaseComponent", [](MDI_Form& m, int32_t) { m.MNU_DatabaseComponent(); }},
         {"MNU_DatabaseFittings", [](MDI_Form& m, int32_t) { m.MNU_DatabaseFittings(); }},
+        {"MNU_DatabaseSuggestCompressor", [](MDI_Form& m, int32_t) { m.MNU_DatabaseSuggestCompressor(); }},
         {"MNU_ArrangeSegmentManager", [](MDI_Form& m, int32_t) { m.MNU_ArrangeSegmentManager(); }},
     };
     return table;
 }
+
+// A value the results hold (the unset markers lie far below every real value).
+bool isSet(double value) { return std::isfinite(value) && value > COMMON::GetSentinelValue(0, true); }
+
+// The operating point a compressor of the model reached in the last solution: the pressure rise is the junction's
+// loss turned round, the flow the compressor's volumetric flow at its inlet, the density the static density at the
+// outlet end of the pipe in the junction's first pipe slot.
+class SolvedOperatingPoints final : public CompressorSuggestions::OperatingPointSource {
+public:
+    CompressorSuggestions::OperatingPoint OperatingPointOf(int16_t jctIndex) override {
+        CompressorSuggestions::OperatingPoint point;
+        const CJctCommon* j = JunctionAt(jctIndex);
+        if (j == nullptr) return point;
+        std::vector<double> loss;
+        SOLVMOD::GetJunctionOutputValues(nullptr, loss, 6, "psid", jctIndex, 1, -1, 0, 0);
+        std::vector<double> flow;
+        int16_t fromFile = 0;
+        SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jctIndex}, flow, 1, "ft3/sec", 1, 1, -1, fromFile);
+        const size_t at = static_cast<size_t>(jctIndex);
+        if (at >= loss.size() || flow.size() < 2 || !isSet(loss[at]) || !isSet(flow[1])) return point;
+        point.DeltaP = static_cast<float>(-loss[at]);
+        point.Q = static_cast<float>(flow[1]);
+        const int16_t pipe = j->PipeIndex(1);
+        if (pipe >= 1 && pipe <= NumPipes && static_cast<size_t>(pipe) < Pipes.size())
+            point.Rho = static_cast<float>(Pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2));
+        return point;
+    }
+};
 
 // The junction at the position made a branch in place: its number, place and common data stay, its type object
 // and its type list entry are a branch's, and its picture is the toolbox's branch picture.
@@ -124,6 +158,18 @@ void CenterVisualReportOnObjects(VisualForm& report, int16_t mode) {
 }  // namespace SHELL
 
 void MDI_Form::MNU_DatabaseComponent() { EditComponentForm::ShowForm(); }
+
+void MDI_Form::MNU_DatabaseSuggestCompressor() {
+    SolvedOperatingPoints solved;
+    LibrarySuggestionSources sources(solved);
+    CompressorSuggestForm form(sources);
+    try {
+        form.Show(platform::ui::vbModal);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to search.
+    }
+    if (form.isLoaded()) form.Unload();
+}
 
 void MDI_Form::MNU_DatabaseFittings() {
     AddLossEditForm form;
