@@ -216,6 +216,11 @@ TEST_F(ExportCommands, CopyGraphicsPutsTheActiveWindowsPictureOnTheClipboardAfte
     EXPECT_EQ(pictures.calls, (std::vector<std::string>{"5 2"}));
     EXPECT_TRUE(pictureHasText(platform::canvas::clipboardPicture(), "Picture of window 5"));
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
+    // Copy on the Visual Report takes the same picture without asking.
+    platform::canvas::setClipboardPicture(nullptr);
+    click(1103);
+    EXPECT_EQ(pictures.calls.back(), "5 2");
+    EXPECT_TRUE(pictureHasText(platform::canvas::clipboardPicture(), "Picture of window 5"));
 }
 
 TEST_F(ExportCommands, TheDatabaseWindowsAndTheSegmentManagerOpenModally) {
