@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/compressor/CompressorSuggestions.h"
+
 class MDI_Form;
 class VisualForm;
 
@@ -21,6 +23,11 @@ bool ChoosePictureFileOptions(MDI_Form& main);
 // the same place with the same number and connections. A selected junction of another type is named in a
 // message unless all are converted.
 void ConvertTeesToBranches(bool selectedOnly);
+
+// The operating point a compressor of the model reached in the last solution: the pressure rise is the junction's
+// loss turned round, the flow the compressor's volumetric flow at its inlet, the density the static density at the
+// outlet end of the pipe in the junction's first (suction) slot. Not a compressor, or not solved: no point.
+CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex);
 
 // Scrolls the visual report so that the objects it shows (index-list mode 6) lie in the middle of its view.
 void CenterVisualReportOnObjects(VisualForm& report, int16_t mode);

@@ -1,5 +1,6 @@
 // The Database menu's component and fittings windows, the pipe segment manager, the developer's conversion of
 // tees into branches and the visual report's centring after a fit.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "foundation/NumberText.h"
-#include "model/pipes/CPipe.h"
+#include "model/compressors/CJctCompressor.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "ui/compressor/LibrarySuggestionSources.h"
@@ -50,28 +51,11 @@ const std::map<std::string, Procedure>& openerProcedures() {
 // A value the results hold (the unset markers lie far below every real value).
 bool isSet(double value) { return std::isfinite(value) && value > COMMON::GetSentinelValue(0, true); }
 
-// The operating point a compressor of the model reached in the last solution: the pressure rise is the junction's
-// loss turned round, the flow the compressor's volumetric flow at its inlet, the density the static density at the
-// outlet end of the pipe in the junction's first pipe slot.
+// The suggestion window's bases read from the last solution.
 class SolvedOperatingPoints final : public CompressorSuggestions::OperatingPointSource {
 public:
     CompressorSuggestions::OperatingPoint OperatingPointOf(int16_t jctIndex) override {
-        CompressorSuggestions::OperatingPoint point;
-        const CJctCommon* j = JunctionAt(jctIndex);
-        if (j == nullptr) return point;
-        std::vector<double> loss;
-        SOLVMOD::GetJunctionOutputValues(nullptr, loss, 6, "psid", jctIndex, 1, -1, 0, 0);
-        std::vector<double> flow;
-        int16_t fromFile = 0;
-        SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jctIndex}, flow, 1, "ft3/sec", 1, 1, -1, fromFile);
-        const size_t at = static_cast<size_t>(jctIndex);
-        if (at >= loss.size() || flow.size() < 2 || !isSet(loss[at]) || !isSet(flow[1])) return point;
-        point.DeltaP = static_cast<float>(-loss[at]);
-        point.Q = static_cast<float>(flow[1]);
-        const int16_t pipe = j->PipeIndex(1);
-        if (pipe >= 1 && pipe <= NumPipes && static_cast<size_t>(pipe) < Pipes.size())
-            point.Rho = static_cast<float>(Pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2));
-        return point;
+        return SHELL::SolvedOperatingPoint(jctIndex);
     }
 };
 
@@ -130,6 +114,25 @@ void ConvertTeesToBranches(bool selectedOnly) {
     COMPDATA::UpdateAllConnections(false);
     DIALOG::ModelSavedFlag = 0;
     MenuSteps::RedrawWorkspace();
+}
+
+CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
+    CompressorSuggestions::OperatingPoint point;
+    const CJctCommon* j = JunctionAt(jctIndex);
+    const auto* machine = j != nullptr ? dynamic_cast<const CJctCompressor*>(j->SpecificJunctionType()) : nullptr;
+    if (machine == nullptr) return point;
+    std::vector<double> loss;
+    SOLVMOD::GetJunctionOutputValues(nullptr, loss, 6, "psid", jctIndex, 1, -1, 0, 0);
+    std::vector<double> flow;
+    int16_t fromFile = 0;
+    SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jctIndex}, flow, 1, "ft3/sec", 1, 1, -1, fromFile);
+    const size_t at = static_cast<size_t>(jctIndex);
+    if (at >= loss.size() || flow.size() < 2 || !isSet(loss[at]) || !isSet(flow[1])) return point;
+    point.DeltaP = static_cast<float>(-loss[at]);
+    point.Q = static_cast<float>(flow[1]);
+    if (const CompressorSolution* solution = Link<CompressorSolution>::get())
+        point.Rho = std::max(0.0f, solution->PipeOutletDensity(*machine, 1));
+    return point;
 }
 
 void CenterVisualReportOnObjects(VisualForm& report, int16_t mode) {
