@@ -1,5 +1,5 @@
-// The Database menu's component and fittings windows, the pipe segment manager, the developer's conversion of
-// tees into branches and the visual report's centring after a fit.
+// The Database menu's component, fittings and compressor suggestion windows, the pipe segment manager, the
+// developer's conversion of tees into branches and the visual report's centring after a fit.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,18 +7,17 @@
 
 #include "files/ModelFile.h"
 #include "foundation/Link.h"
+#include "foundation/NumberText.h"
 #include "foundation/Version.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
-#include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
-#include "foundation/NumberText.h"
-#include "model/compressors/CJctCompressor.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "ui/compressor/LibrarySuggestionSources.h"
