@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/WorkspaceModule.h"
@@ -267,6 +270,20 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+    }
+    // A straight pipe between two points of the workspace.
+    static void addPipe(int16_t number, float x1, float y1, float x2, float y2) {
+        CPipe pipe;
+        while (pipe.NumVerticies() > 0) pipe.RemoveVertex(pipe.NumVerticies());
+        pipe.AddVertex(0, x1, y1, 0);
+        pipe.AddVertex(0, x2, y2, 0);
+        const auto index = static_cast<int16_t>(NumPipes + 1);
+        pipe.PipeIndex = index;
+        Pipes.push_back(std::move(pipe));
+        NumPipes = index;
+        Pipes[static_cast<size_t>(index)].Number(number);
     }
     int16_t addJunction(int16_t number, int16_t type) {
         const auto position = static_cast<int16_t>(NumJcts + 1);
@@ -320,6 +337,21 @@ TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
     for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
     EXPECT_EQ(NumJctsOfType[7], 0);
     EXPECT_EQ(NumJctsOfType[1], 3);
+}
+
+TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {
+    const int16_t tee = addJunction(1, 7);
+    addJunction(2, 1);
+    // From the middle of the tee's icon to the middle of the branch's.
+    const float half = JunctionAt(tee)->JctIconSize() / 2;
+    addPipe(5, 1000.0f + half, half, 2000.0f + half, half);
+    COMPDATA::UpdateAllConnections(false);
+    ASSERT_EQ(JunctionAt(tee)->NumberOfPipes(), 1);
+    select({tee});
+    main->MNU_Developer(2009);
+    ASSERT_EQ(JunctionAt(tee)->JctType, 1);
+    ASSERT_EQ(JunctionAt(tee)->NumberOfPipes(), 1);
+    EXPECT_EQ(std::abs(JunctionAt(tee)->PipeNumber(1)), 5);
 }
 
 TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
