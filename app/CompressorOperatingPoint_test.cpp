@@ -9,9 +9,12 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
+#include "testsupport/TempFolder.h"
 #include "units/Units.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace compressoroperatingpoint {
 
@@ -20,6 +23,8 @@ using namespace SOLVMOD;
 class CompressorOperatingPoint : public AirModelTest {
 protected:
     CompressorOperatingPoint() {
+        // The run writes its results file beside the model, which is named without a folder.
+        std::filesystem::current_path(folder.path());
         Units::BuildUnitFamilies();
         airTank(1, 100.0f);
         // Rise 30 - 0.1 Q psid with Q in lbm/min.
@@ -27,6 +32,10 @@ protected:
         airTank(3, 110.0f);
         for (int16_t p : {1, 2}) frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0, 0.02f);
     }
+    ~CompressorOperatingPoint() override { std::filesystem::current_path(previousFolder); }
+
+    std::filesystem::path previousFolder = std::filesystem::current_path();
+    testsupport::TempFolder folder{"stravo-operating-point"};
     Link<CompressorSolution>::Scoped solution{&CompressorSolutionConnection::Instance()};
     // The run without the program's windows, which other tests of this program connect: its shell would ask to
     // name the model first and its iteration window would wait for a user.
