@@ -1229,6 +1229,7 @@ TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
     form.Show();
     // Without control, check or relief valves the valve-state boxes are off.
     EXPECT_FALSE(form.CHK_ValveStateChangesSystem.enabled());
+    EXPECT_FALSE(form.CHK_ValveStateChangesPumpSystem.enabled());
     form.TAB_Specs.user().choose(1);
     form.LST_JunctionsSystemCurve.user().choose(0);
     form.CMB_DataPointsSystem.setText("30");

@@ -91,6 +91,7 @@ void SolverSystemCurveModel::KeepJunction(int16_t number) {
     copy->ThisIsATempObj = true;
     copy->CopyMeFrom(*j, kCopyAll);
     kept_[number] = std::move(copy);
+    if (const auto* c = dynamic_cast<const CJctCompressor*>(j->JCompressor())) keptDesignTypes_[number] = c->DesignFlowHeadType;
 }
 
 void SolverSystemCurveModel::RestoreJunction(int16_t number) {
@@ -99,6 +100,11 @@ void SolverSystemCurveModel::RestoreJunction(int16_t number) {
     if (j != nullptr && found != kept_.end()) j->CopyMeFrom(*found->second, kCopyAll);
     if (found != kept_.end()) kept_.erase(found);
     keptCurves_.erase(number);
+    const auto type = keptDesignTypes_.find(number);
+    if (type == keptDesignTypes_.end()) return;
+    if (j != nullptr)
+        if (auto* c = dynamic_cast<CJctCompressor*>(j->JCompressor())) c->DesignFlowHeadType = type->second;
+    keptDesignTypes_.erase(type);
 }
 
 int16_t SolverSystemCurveModel::JunctionType(int16_t number) {

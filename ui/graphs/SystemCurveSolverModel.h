@@ -51,6 +51,8 @@ public:
 private:
     std::map<int16_t, std::unique_ptr<CJctCommon>> kept_;
     std::map<int16_t, SOLVMOD::CompressorMachine> keptCurves_;
+    // The junction copy leaves a compressor's design flow type out.
+    std::map<int16_t, int16_t> keptDesignTypes_;
 };
 
 }  // namespace GRAPHICS
