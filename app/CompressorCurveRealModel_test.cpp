@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string>
 
 namespace compressorcurvereal {
@@ -152,6 +154,50 @@ TEST_F(CompressorCurveRealModel, CancelRestoresTheMachine) {
     EXPECT_TRUE(curve.Error);
     EXPECT_TRUE(curve.System.X.empty());
     expectMachineAsBefore(flowBefore);
+}
+
+// Two machines in series between the tanks, three pipes: the first machine sets the flow, the second passes it;
+// the needed rise spans the suction pipe and the two pipes behind the first machine, and the composite curve is
+// the sum of the two machines' curves.
+TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
+    clearModel();
+    airTank(1, static_cast<float>(kTankPsia));
+    curveCompressor(2, kA, kB);
+    curveCompressor(3, 10.0f, -0.2f);
+    airTank(4, static_cast<float>(kTankPsia));
+    for (auto [number, from, to] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 3}, std::tuple{3, 3, 4}}) {
+        CPipe& p = frictionPipe(static_cast<int16_t>(number), static_cast<int16_t>(from), static_cast<int16_t>(to), kD,
+                                kL, static_cast<float>(kF));
+        p.SetHeatTransferModel(1);
+        p.SetAmbientTemperatureUnits("deg. F");
+        p.SetAmbientTemperature(70.0f);
+    }
+    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    solveAndArchive();
+    const double flowBefore = Pipes[1].OutputFlowPipe;
+
+    GRAPHICS::SolverSystemCurveModel model;
+    CancelAt never(0);
+    GRAPHICS::CompressorCurveRequest r = request();
+    r.CurveType = GRAPHICS::kSeriesCompressors;
+    r.Compressors = {2, 3};
+    r.DataPoints = 4;
+    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(r, model, never);
+    ASSERT_FALSE(curve.Error) << GetSolverErrorText();
+    ASSERT_EQ(curve.System.X.size(), 5u);
+    for (size_t k = 0; k < 5; ++k) {
+        const double W = 0.1 + 0.1 * static_cast<double>(k);
+        SCOPED_TRACE(W);
+        const double G = W / (kPi * kD * kD / 4.0);
+        const double K = kF * kL / kD * G * G * handcalc::kAirRft * kT / handcalc::kGc / (144.0 * 144.0);
+        const double rise = std::sqrt(kTankPsia * kTankPsia + 2 * K) - std::sqrt(kTankPsia * kTankPsia - K);
+        EXPECT_DOUBLE_EQ(curve.System.X[k], W);
+        EXPECT_NEAR(curve.System.Y[k], rise, 0.01 * rise);
+        const double sum = std::max(0.0, kA + kB * 60.0 * W) + std::max(0.0, 10.0 - 0.2 * 60.0 * W);
+        EXPECT_NEAR(curve.Curve.Y[k], sum, 1e-4 * sum);
+    }
+    EXPECT_EQ(Junctions[3]->SpecialCondition(), 0);
+    EXPECT_NEAR(Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
 }
 
 }  // namespace compressorcurvereal
