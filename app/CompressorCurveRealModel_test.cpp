@@ -11,6 +11,8 @@
 #include "files/OutputParamCatalogue.h"
 #include "model/compressors/CJctCompressor.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
 
@@ -110,6 +112,10 @@ protected:
     }
 
     Link<ScenarioSolverServices>::Scoped archive{&ScenarioSolverConnection::Instance()};
+    // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
+    Link<RunShell>::Scoped noShell{nullptr};
+    Link<IterationWindow>::Scoped headlessRun{nullptr};
+    Link<RunResultsFile>::Scoped noResultsFile{nullptr};
 
 private:
     int16_t designType_ = 0;
