@@ -37,10 +37,12 @@ protected:
     std::filesystem::path previousFolder = std::filesystem::current_path();
     testsupport::TempFolder folder{"stravo-operating-point"};
     Link<CompressorSolution>::Scoped solution{&CompressorSolutionConnection::Instance()};
-    // The run without the program's windows, which other tests of this program connect: its shell would ask to
-    // name the model first and its iteration window would wait for a user.
+    // The run without the program's windows and files, which other tests of this program connect: its shell
+    // would ask to name the model first, its iteration window would wait for a user and its results file would
+    // be written where an earlier test's model lay.
     Link<RunShell>::Scoped noShell{nullptr};
     Link<IterationWindow>::Scoped noWindow{nullptr};
+    Link<RunResultsFile>::Scoped noResultsFile{nullptr};
 };
 
 TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuctionDensityIsTheMassFlow) {
