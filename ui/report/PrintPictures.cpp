@@ -440,11 +440,64 @@ private:
             c_.TextColor = colour(report_->Title.ForeColor);
             textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), report_->Title.Caption);
         }
-        if (report_->Legend.Visible && report_->Legend.Picture) {
-            const double x = t_.x(report_->Legend.Left), y = t_.y(report_->Legend.Top);
-            if (x >= 0 && y >= 0 && x <= c_.PaperWidth() && y <= c_.PaperHeight())
-                c_.DrawPicture(report_->Legend.Picture, x, y, x + report_->Legend.Width * t_.s, y + report_->Legend.Height * t_.s);
+        if (report_->Legend.Visible) legend();
+    }
+
+    // The legend drawn with the control's own text at the print scale: a measuring pass finds the widest line,
+    // the printing pass centres the headings in that width; then the frame round it.
+    void legend() {
+        const std::vector<GRAPHICS::VisualReportLegendLine> lines = GRAPHICS::VisualReportLegendLines();
+        if (lines.empty()) return;
+        const double left = t_.x(report_->Legend.Left), top = t_.y(report_->Legend.Top);
+        if (left < 0 || top < 0 || left > c_.PaperWidth() || top > c_.PaperHeight()) return;
+        const double indent = 100 * t_.s, box = 250 * t_.s;
+        const VisualReportFont& font = VisualReportControl.LegendFont;
+        double width = 0, y = top;
+        for (const bool printing : {false, true}) {
+            y = top;
+            for (const GRAPHICS::VisualReportLegendLine& line : lines) {
+                const bool heading = line.kind == GRAPHICS::VisualReportLegendLine::Heading;
+                SetVisualReportPrintFont(c_, font, heading ? 1.2 * t_.s : t_.s);
+                if (heading) c_.FontBold(true);
+                c_.TextColor = colour(report_->Title.ForeColor);
+                const double h = c_.TextHeight("A");
+                switch (line.kind) {
+                case GRAPHICS::VisualReportLegendLine::Heading:
+                    y += indent;
+                    PrintLegendLine(c_, line.text, printing, left, width, indent, y);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Centred:
+                    PrintLegendLine(c_, line.text, printing, left, width, indent, y);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Unit:
+                    if (printing) c_.TextOut(left + indent, y, line.text);
+                    else width = std::max(width, c_.TextWidth(line.text) + 2 * indent);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Entry:
+                    y += indent;
+                    if (printing) {
+                        c_.PenColor = c_.BrushColor = colour(line.color);
+                        c_.BrushStyle = platform::canvas::kFillSolid;
+                        c_.PenWidth = 0;
+                        c_.DrawRectangle(left + indent, y, left + indent + box, y + box);
+                        c_.TextOut(left + 2 * indent + box, y + (box - h) / 2, line.text);
+                    } else {
+                        width = std::max(width, c_.TextWidth(line.text) + 3 * indent + box);
+                    }
+                    y += std::max(box, h);
+                    break;
+                }
+            }
         }
+        c_.PenColor = colour(WorkspacePrefs.LabelColor);
+        c_.PenStyle = platform::canvas::kPenSolid;
+        c_.PenWidth = 1;
+        c_.BrushStyle = platform::canvas::kFillTransparent;
+        c_.DrawRectangle(left, top, left + width, y + indent);
+        c_.BrushStyle = platform::canvas::kFillSolid;
     }
 
     void reportFont(const platform::ui::Font& font) {
@@ -476,6 +529,21 @@ private:
 };
 
 }  // namespace
+
+void SetVisualReportPrintFont(PrintControl& control, const VisualReportFont& font, double factor) {
+    if (font.Name.empty() || !control.FontName(font.Name)) control.FontName(WorkspacePrefs.LabelFontName);
+    control.FontSize(std::max(1.0, font.Size * factor));
+    control.FontBold(font.Bold != 0);
+    control.FontItalic(font.Italic != 0);
+    control.PenColor = static_cast<Color>(WorkspacePrefs.LabelColor);
+}
+
+void PrintLegendLine(PrintControl& control, const std::string& text, bool printing, double left, double& width,
+                     double indent, double y) {
+    const double w = control.TextWidth(text);
+    if (printing) control.TextOut(left + (width - w) / 2, y, text);
+    else width = std::max(width, w + 2 * indent);
+}
 
 PictureLayout ComputePictureLayout(const Rect& e, const PicturePage& page, double zoom, int16_t purpose,
                                    const PrintJobOptions& o) {

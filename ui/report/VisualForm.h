@@ -143,6 +143,15 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
 void ShowVisualReportContent(VisualForm& form);
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep);
 void BuildVRTitleAndLegend(VisualForm& form);
+// A line of the legend: a heading in capitals, a parameter with its units, a centred line of the colour map's
+// parameter, or a colour map entry with its colour.
+struct VisualReportLegendLine {
+    enum Kind { Heading, Unit, Centred, Entry } kind;
+    std::string text;
+    int32_t color = 0;
+};
+// The legend's lines in the current display mode; empty when the report shows no legend.
+std::vector<VisualReportLegendLine> VisualReportLegendLines();
 // Draws the picture again with the text blocks as they are.
 void DrawVisualReport(VisualForm& form, int32_t timeStep);
 void ClearVisualReport(VisualForm& form);

@@ -188,6 +188,48 @@ void ShowVRText(VisualForm& form, bool show) {
     if (legendWanted(lp, lj)) form.Legend.Visible = show;
 }
 
+std::vector<VisualReportLegendLine> VisualReportLegendLines() {
+    const VisualReportControlRecord& s = VisualReportControl;
+    const int16_t mode = displayMode();
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    if (!legendWanted(lp, lj)) return {};
+    const VisualReportColorMap& map = s.ColorMap(mode);
+    using Line = VisualReportLegendLine;
+    std::vector<Line> lines;
+    const auto unitLines = [&](const char* title, const ParameterIdList& list, const OutputParamCatalogue& catalogue,
+                               int16_t maxId, bool pipes) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, title))});
+        for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i) {
+            const int16_t id = list.Ids[static_cast<size_t>(i)];
+            const COutputParam* p = catalogue.param(id);
+            if (!p || id < 1 || id > maxId) continue;
+            std::string units;
+            if (mode == 1) {
+                units = p->UsesUnits == 0 ? std::string("None") : p->Units;
+                if (p->UsesUnits != 0 && units == "None")
+                    units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
+            } else {
+                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
+            }
+            if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
+        }
+    };
+    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
+    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
+    if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
+        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
+        if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
+        for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
+            lines.push_back({Line::Entry,
+                             std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
+                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
+                             map.Colors[static_cast<size_t>(r)]});
+    }
+    return lines;
+}
+
 void BuildVRTitleAndLegend(VisualForm& form) {
     VisualReportControlRecord& s = VisualReportControl;
     // Title block.
@@ -225,44 +267,8 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     platform::ui::Font heading = uiFont(s.LegendFont, zoom * 1.2f);
     heading.bold = true;
     const platform::ui::Font body = uiFont(s.LegendFont, zoom);
-    const VisualReportColorMap& map = s.ColorMap(mode);
-
-    struct Line {
-        enum Kind { Heading, Unit, Centred, Entry } kind;
-        std::string text;
-        int32_t color = 0;
-    };
-    std::vector<Line> lines;
-    const auto unitLines = [&](const char* title, const ParameterIdList& list, const OutputParamCatalogue& catalogue,
-                               int16_t maxId, bool pipes) {
-        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, title))});
-        for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i) {
-            const int16_t id = list.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = catalogue.param(id);
-            if (!p || id < 1 || id > maxId) continue;
-            std::string units;
-            if (mode == 1) {
-                units = p->UsesUnits == 0 ? std::string("None") : p->Units;
-                if (p->UsesUnits != 0 && units == "None")
-                    units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
-            } else {
-                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
-            }
-            if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
-        }
-    };
-    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
-    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
-    if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
-        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
-        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
-        if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
-        for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
-            lines.push_back({Line::Entry,
-                             std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
-                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
-                             map.Colors[static_cast<size_t>(r)]});
-    }
+    using Line = VisualReportLegendLine;
+    const std::vector<Line> lines = VisualReportLegendLines();
     // Measuring pass.
     float Wl = 0, Hl = 0;
     bool entries = false;

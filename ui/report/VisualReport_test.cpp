@@ -16,7 +16,10 @@
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
+#include "platform/print/PrintSystem.h"
 #include "testsupport/TempFolder.h"
+#include "ui/report/PrintPictures.h"
+#include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
 
 namespace visual_report_test {
@@ -526,6 +529,70 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
     EXPECT_EQ(answers->beeps, 1);
     EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+}
+
+TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
+    testsupport::TempFolder folder("stravo-legend-print");
+    platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
+    const int16_t p = horizontalPipe(1, 1000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
+    threeColourMap(false);
+    VisualReportControl.ShowTitle() = 0, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    VisualReportControl.LegendLeft = 3000, VisualReportControl.LegendTop = 2000;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_TRUE(form.Legend.Visible);
+    PrinterMod::ResetWindowSetups();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    PrinterMod::NetworkPicturePrinter printer;
+    printer.Report = &form;
+    for (const bool mono : {false, true}) {
+        printForm.Options.Monochrome = mono;
+        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        platform::print::PrintControl& c = printForm.vsPrinter;
+        const auto page = c.PagePicture(1);
+        const double left = 3000 + c.MarginLeft(), top = 2000 + c.MarginTop();
+        std::vector<platform::canvas::Primitive> boxes, frames;
+        std::map<std::string, platform::canvas::Primitive> texts;
+        for (const auto& item : page->items) {
+            if (item.kind == PrimitiveKind::Rectangle && item.brush.style == platform::canvas::kFillSolid &&
+                item.points[0].x == left + 100)
+                boxes.push_back(item);
+            if (item.kind == PrimitiveKind::Rectangle && item.brush.style == platform::canvas::kFillTransparent)
+                frames.push_back(item);
+            if (item.kind == PrimitiveKind::Text) texts[item.text] = item;
+        }
+        ASSERT_EQ(boxes.size(), 3u);
+        const std::vector<platform::canvas::Color> colours =
+            mono ? std::vector<platform::canvas::Color>(3, platform::canvas::vbBlack) : std::vector<platform::canvas::Color>{255, 65535, 65280};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(boxes[i].brush.color, colours[i]);
+            EXPECT_DOUBLE_EQ(boxes[i].points[1].x - boxes[i].points[0].x, 250.0);
+        }
+        ASSERT_EQ(frames.size(), 1u);
+        const auto& frame = frames[0];
+        EXPECT_DOUBLE_EQ(frame.points[0].x, left);
+        EXPECT_DOUBLE_EQ(frame.points[0].y, top);
+        // The widest line decides the width; each heading stands in its middle.
+        ASSERT_TRUE(texts.count("COLORS"));
+        ASSERT_TRUE(texts.count("> 100"));
+        const double width = frame.points[1].x - frame.points[0].x;
+        const double entryWidth = c.TextWidth("> 100") + 3 * 100 + 250;
+        EXPECT_GE(width + 1e-9, entryWidth);
+        // The heading was measured bold at 1.2 times the size; it is centred in the frame.
+        const auto& heading = texts["COLORS"];
+        EXPECT_GT(heading.font.size, texts["> 100"].font.size);
+        EXPECT_TRUE(heading.font.bold);
+        c.FontName(heading.font.name);
+        c.FontSize(heading.font.size);
+        c.FontBold(true);
+        EXPECT_NEAR(heading.points[0].x - left, (width - c.TextWidth("COLORS")) / 2, 1e-6);
+        EXPECT_EQ(texts["> 100"].points[0].x, left + 2 * 100 + 250);
+        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(WorkspacePrefs.LabelColor));
+        // The frame ends one indent below the last entry's box.
+        EXPECT_DOUBLE_EQ(frame.points[1].y, boxes.back().points[1].y + 100);
+    }
+    PrinterMod::UnloadPrinterForm();
 }
 
 }  // namespace
