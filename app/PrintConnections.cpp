@@ -80,6 +80,13 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
 
 std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
 
+void ModelDataSections::refreshIfNeeded() {
+    if (!ModelDataRefreshNeeded) return;
+    INPUTMOD::RefreshModelDataWindow(form_);
+    INPUTMOD::ArrangeModelDataWindow(form_);
+    ModelDataRefreshNeeded = false;
+}
+
 namespace {
 
 InputForm* modelDataWindow() { return dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)); }

@@ -19,6 +19,7 @@
 #include "platform/print/PrintSystem.h"
 #include "testsupport/TempFolder.h"
 #include "ui/filedialogs/FileDialogs.h"
+#include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
@@ -138,6 +139,25 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
     IOFILES::SettingsFilePath = before;
+}
+
+TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
+    InputForm window;
+    window.Load();
+    ModelDataSections sections(window);
+    ModelDataRefreshNeeded = true;
+    ASSERT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    sections.refreshIfNeeded();
+    EXPECT_FALSE(ModelDataRefreshNeeded);
+    const int notes = window.LST_GeneralNotes.listCount();
+    EXPECT_GT(notes, 0);
+    // Nothing changed since: the tables are printed as they stand.
+    window.LST_GeneralNotes.Clear();
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    ModelDataRefreshNeeded = true;
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), notes);
 }
 
 }  // namespace printconnections_test
