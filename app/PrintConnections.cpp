@@ -164,6 +164,10 @@ public:
         if (show) main->Show();
         else main->Hide();
     }
+    platform::ui::Form* MainWindow() override {
+        platform::ui::Form* main = platform::ui::mainForm();
+        return main != nullptr && main->isLoaded() ? main : nullptr;
+    }
 
     bool BackgroundPicture(std::string& path, double& width, double& height) override {
         auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));

@@ -11,6 +11,7 @@
 #include "files/settings/PrimarySettings.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/print/PrintControl.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 
@@ -109,6 +110,9 @@ public:
     virtual std::shared_ptr<const platform::canvas::DisplayList> GraphPicture() = 0;
     virtual PicturePrinter* Pictures() = 0;
     virtual void ShowMainWindow(bool show) = 0;
+    // The main window, whose place and state the preview takes when it opens and gives back when it closes;
+    // null when there is none.
+    virtual platform::ui::Form* MainWindow() { return nullptr; }
     virtual bool WorkspaceHasBackgroundPicture() { return false; }
     // The workspace's background picture file and its size in workspace units; false when there is none.
     virtual bool BackgroundPicture(std::string& /*path*/, double& /*width*/, double& /*height*/) { return false; }
