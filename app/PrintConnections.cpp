@@ -241,11 +241,19 @@ public:
         font.italic = IOFILES::PrinterFontItalic != 0;
         return font;
     }
+    // The printer takes the font first; what it accepted is kept and stored.
     void ApplyPrinterFont(const platform::ui::Font& font) override {
-        IOFILES::PrinterFontName = font.name;
-        IOFILES::PrinterFontSize = static_cast<float>(font.size);
-        IOFILES::PrinterFontBold = font.bold ? int16_t{-1} : int16_t{0};
-        IOFILES::PrinterFontItalic = font.italic ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontSetting* printer = Link<IOFILES::PrinterFontSetting>::get();
+        if (printer != nullptr) {
+            printer->SetFontName(font.name);
+            printer->SetFontSize(static_cast<float>(font.size));
+            printer->SetFontBold(font.bold);
+            printer->SetFontItalic(font.italic);
+        }
+        IOFILES::PrinterFontName = printer != nullptr ? printer->FontName() : font.name;
+        IOFILES::PrinterFontSize = printer != nullptr ? printer->FontSize() : static_cast<float>(font.size);
+        IOFILES::PrinterFontBold = (printer != nullptr ? printer->FontBold() : font.bold) ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontItalic = (printer != nullptr ? printer->FontItalic() : font.italic) ? int16_t{-1} : int16_t{0};
         IOFILES::WritePrinterFont();
     }
 
@@ -278,6 +286,8 @@ void ConnectPrinting() {
     static ProgramPrintSurroundings surroundings;
     static ProgramPrintWindow printWindow;
     static ProgramGraphPrinter graphPrinter;
+    static PrinterMod::SystemPrinterFont printerFont;
+    Link<IOFILES::PrinterFontSetting>::set(&printerFont);
     Link<PrinterMod::PrintSurroundings>::set(&surroundings);
     Link<PrintWindowLink>::set(&printWindow);
     Link<platform::graph::GraphPrinter>::set(&graphPrinter);

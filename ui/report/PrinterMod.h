@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/PrinterFont.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/print/PrintControl.h"
 #include "platform/ui/Form.h"
@@ -182,5 +183,22 @@ std::string GetExportFileName();
 
 // The picture of the current page on the clipboard (mode 2) or in a file (mode 3, ".emf" written as SVG).
 void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path);
+
+// The system printer's font as a print control takes it: a name or size the control refuses leaves the font
+// it had, so the settings read back what the printer really uses.
+class SystemPrinterFont final : public IOFILES::PrinterFontSetting {
+public:
+    bool SetFontName(const std::string& name) override { return control_.FontName(name); }
+    std::string FontName() const override { return control_.FontName(); }
+    void SetFontSize(float points) override { control_.FontSize(points); }
+    float FontSize() const override { return static_cast<float>(control_.FontSize()); }
+    void SetFontBold(bool on) override { control_.FontBold(on); }
+    bool FontBold() const override { return control_.FontBold(); }
+    void SetFontItalic(bool on) override { control_.FontItalic(on); }
+    bool FontItalic() const override { return control_.FontItalic(); }
+
+private:
+    platform::print::PrintControl control_;
+};
 
 }  // namespace PrinterMod
