@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -18,9 +19,11 @@
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/DrawControl.h"
+#include "platform/canvas/Image.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/report/VisualReportLinks.h"
 #include "ui/workspace/IconPictures.h"
 
@@ -172,6 +175,29 @@ void drawReportAnnotations(VisualForm& form) {
     for (const auto& child : c.children())
         if (std::find(wanted.begin(), wanted.end(), child->Name()) == wanted.end()) stale.push_back(child.get());
     for (const platform::canvas::DrawControl* child : stale) c.removeChild(*child);
+}
+
+// The workspace's background picture under the report, from the origin at the picture's workspace size. The
+// file is read once for as long as it stays unchanged: the report is drawn again on every scroll step.
+void paintBackgroundPicture(platform::canvas::Canvas& c) {
+    PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get();
+    std::string path;
+    double width = 0, height = 0;
+    if (around == nullptr || !around->BackgroundPicture(path, width, height) || width <= 0 || height <= 0) return;
+    static struct {
+        std::string path;
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const platform::canvas::Image> image;
+    } cache;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return;
+    if (cache.path != path || cache.written != written || !cache.image) {
+        cache.path = path;
+        cache.written = written;
+        cache.image = platform::canvas::LoadPicture(path).image;
+    }
+    if (cache.image) c.PaintPicture(cache.image, 0, 0, width, height);
 }
 
 }  // namespace
@@ -425,6 +451,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     const VisualReportTextContext context = contextOf(form);
     c.DrawMode(13);
     c.Cls();
+    if (s.showsBackgroundPicture()) paintBackgroundPicture(c);
     if (s.showsGrid()) {
         const int16_t spacing = WORKMOD::GetGridSpacing();
         if (spacing > 0) {

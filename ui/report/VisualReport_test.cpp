@@ -19,6 +19,7 @@
 #include "platform/print/PrintSystem.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintPictures.h"
+#include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
 
@@ -593,6 +594,43 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
         EXPECT_DOUBLE_EQ(frame.points[1].y, boxes.back().points[1].y + 100);
     }
     PrinterMod::UnloadPrinterForm();
+}
+
+TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen) {
+    testsupport::TempFolder folder("stravo-report-background");
+    platform::canvas::DisplayList drawing;
+    drawing.width = drawing.height = 200;
+    const std::string png = (folder / "site.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing, png).ok);
+    struct WithBackground : printtest::FakeSurroundings {
+        bool BackgroundPicture(std::string& path, double& width, double& height) override {
+            path = file;
+            width = 6000;
+            height = 3000;
+            return true;
+        }
+        std::string file;
+    } around;
+    around.file = png;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+    horizontalPipe(1, 1000);
+    for (const bool chosen : {false, true}) {
+        VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        const platform::canvas::DisplayList picture = form.Surface.snapshot();
+        std::vector<size_t> images;
+        for (size_t i = 0; i < picture.items.size(); ++i)
+            if (picture.items[i].kind == PrimitiveKind::Image) images.push_back(i);
+        ASSERT_EQ(images.size(), chosen ? 1u : 0u);
+        if (!chosen) continue;
+        // First, under everything, from the origin at the picture's workspace size.
+        EXPECT_EQ(images[0], 0u);
+        const auto& image = picture.items[images[0]];
+        EXPECT_DOUBLE_EQ(image.points[0].x, 0.0);
+        EXPECT_DOUBLE_EQ(image.points[0].y, 0.0);
+        EXPECT_DOUBLE_EQ(image.points[1].x, 6000.0);
+        EXPECT_DOUBLE_EQ(image.points[1].y, 3000.0);
+    }
 }
 
 }  // namespace
