@@ -158,6 +158,9 @@ void ClearVisualReport(VisualForm& form);
 void ShowVRText(VisualForm& form, bool show);
 // Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
 void DeleteVisualReportAnnotation(VisualForm& form);
+// Workspace labels lost left of or above the origin go back to their default places, and the workspace shows
+// its labels again.
+void ResetLabelLocations();
 
 }  // namespace GRAPHICS
 

@@ -16,6 +16,7 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/DrawControl.h"
@@ -591,6 +592,22 @@ void ClearVisualReport(VisualForm& form) {
     form.MaxImageControlIndex = 0;
     VisualReportControl.DisplayMode = kVisualReportNoMode;
     AnnotateMgr.ClearImages(kVisualReportKind);
+}
+
+void ResetLabelLocations() {
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe* pipe = PipeAt(p);
+        if (pipe == nullptr || (pipe->AbsoluteLabelX() >= 0 && pipe->AbsoluteLabelY() >= 0)) continue;
+        pipe->WSLabelDefaultLocation = true;
+        pipe->UpdateLabel(true);
+    }
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(j);
+        if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
+        jct->WSLabelDefaultLocation = true;
+        jct->UpdateJctLabel(true);
+    }
+    if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->UpdateObjectLabels(0, 0);
 }
 
 }  // namespace GRAPHICS

@@ -633,5 +633,27 @@ TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen)
     }
 }
 
+TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
+    const int16_t lost = horizontalPipe(1, 1000);
+    const int16_t kept = horizontalPipe(2, 3000);
+    PipeAt(lost)->WSLabelDefaultLocation = false;
+    PipeAt(lost)->LabelX = -5000;  // absolute x -3000
+    PipeAt(kept)->WSLabelDefaultLocation = false;
+    const int16_t above = addJct(1, 600, 1200);
+    const int16_t placed = addJct(2, 4200, 1200);
+    for (int16_t j : {above, placed}) JunctionAt(j)->WSLabelDefaultLocation = false, JunctionAt(j)->LabelX = 0;
+    JunctionAt(above)->LabelY = -1500;  // absolute y -300
+    JunctionAt(placed)->LabelY = 500;
+    actions.calls.clear();
+    GRAPHICS::ResetLabelLocations();
+    EXPECT_TRUE(PipeAt(lost)->WSLabelDefaultLocation);
+    EXPECT_GE(PipeAt(lost)->AbsoluteLabelX(), 0.0f);
+    EXPECT_FALSE(PipeAt(kept)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(PipeAt(kept)->LabelX, -100.0f);
+    EXPECT_TRUE(JunctionAt(above)->WSLabelDefaultLocation);
+    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"labels 0 0"});
+}
+
 }  // namespace
 }  // namespace visual_report_test
