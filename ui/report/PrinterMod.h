@@ -184,21 +184,22 @@ std::string GetExportFileName();
 // The picture of the current page on the clipboard (mode 2) or in a file (mode 3, ".emf" written as SVG).
 void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path);
 
-// The system printer's font as a print control takes it: a name or size the control refuses leaves the font
-// it had, so the settings read back what the printer really uses.
+// The system printer's font, kept in the settings' printer font: a name or size that a print control refuses
+// leaves the font it had, so the settings read back what the printer really uses.
 class SystemPrinterFont final : public IOFILES::PrinterFontSetting {
 public:
-    bool SetFontName(const std::string& name) override { return control_.FontName(name); }
-    std::string FontName() const override { return control_.FontName(); }
-    void SetFontSize(float points) override { control_.FontSize(points); }
-    float FontSize() const override { return static_cast<float>(control_.FontSize()); }
-    void SetFontBold(bool on) override { control_.FontBold(on); }
-    bool FontBold() const override { return control_.FontBold(); }
-    void SetFontItalic(bool on) override { control_.FontItalic(on); }
-    bool FontItalic() const override { return control_.FontItalic(); }
+    bool SetFontName(const std::string& name) override;
+    std::string FontName() const override { return IOFILES::PrinterFontName; }
+    void SetFontSize(float points) override;
+    float FontSize() const override { return IOFILES::PrinterFontSize; }
+    void SetFontBold(bool on) override { IOFILES::PrinterFontBold = on ? int16_t{-1} : int16_t{0}; }
+    bool FontBold() const override { return IOFILES::PrinterFontBold != 0; }
+    void SetFontItalic(bool on) override { IOFILES::PrinterFontItalic = on ? int16_t{-1} : int16_t{0}; }
+    bool FontItalic() const override { return IOFILES::PrinterFontItalic != 0; }
 
 private:
-    platform::print::PrintControl control_;
+    // Judges names and sizes by the print control's own rules.
+    platform::print::PrintControl judge_;
 };
 
 }  // namespace PrinterMod

@@ -418,6 +418,9 @@ TEST_F(PrinterModTest, AGraphWiderThanThePageIsStretchedBetweenTheLeftMarginsDis
 }
 
 TEST(SystemPrinterFont, ANameOrSizeThePrinterRefusesLeavesTheFontItHad) {
+    const std::string savedName = IOFILES::PrinterFontName;
+    const float savedSize = IOFILES::PrinterFontSize;
+    const int16_t savedBold = IOFILES::PrinterFontBold, savedItalic = IOFILES::PrinterFontItalic;
     PrinterMod::SystemPrinterFont printer;
     EXPECT_TRUE(printer.SetFontName("Consolas"));
     printer.SetFontSize(11);
@@ -443,6 +446,11 @@ TEST(SystemPrinterFont, ANameOrSizeThePrinterRefusesLeavesTheFontItHad) {
     printer.SetFontItalic(true);
     EXPECT_TRUE(printer.FontBold());
     EXPECT_TRUE(printer.FontItalic());
+    // The settings hold what the printer took.
+    EXPECT_EQ(IOFILES::PrinterFontName, std::string(31, 'N'));
+    EXPECT_EQ(IOFILES::PrinterFontItalic, -1);
+    IOFILES::PrinterFontName = savedName, IOFILES::PrinterFontSize = savedSize;
+    IOFILES::PrinterFontBold = savedBold, IOFILES::PrinterFontItalic = savedItalic;
 }
 
 }  // namespace printermodtest
