@@ -15,7 +15,9 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/report/VisualForm.h"
 
 namespace {
@@ -41,7 +43,8 @@ struct TextOption {
 };
 constexpr TextOption kTextOptions[] = {
     {"Show Analysis Title", 0, 0}, {"Show Input Filename", 1, 1},     {"Show Scenario Name", 4, 9},
-    {"Show Units in Legend", 3, 3}, {"Show Grid", 5, 8},              {"Show Closed Symbols", 7, 5},
+    {"Show Units in Legend", 3, 3}, {"Show Grid", 5, 8},              {"Show Background Picture", 6, 7},
+    {"Show Closed Symbols", 7, 5},
     {"Use Closed Object Style", 8, 6},
 };
 // Marks of an object row: object, number, name, data, and the ShowOnVR bits they stand for.
@@ -92,6 +95,11 @@ std::string fontDescription(const VisualReportFont& font) {
     if (font.Bold != 0) text += " Bold";
     if (font.Italic != 0) text += " Italic";
     return text;
+}
+
+bool workspaceHasBackgroundPicture() {
+    PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get();
+    return around != nullptr && around->WorkspaceHasBackgroundPicture();
 }
 
 bool isBaseScenario() {
@@ -173,6 +181,15 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
             marksChanged(LST_Jcts, CHK_JctMark);
         });
     }
+    BTN_PipeSelect[3].setCaption("&Workspace");
+    BTN_PipeSelect[5].setCaption("Wo&rkspace Settings");
+    BTN_JctSelect[3].setCaption("Wor&kspace");
+    BTN_JctSelect[5].setCaption("Work&space Settings");
+    BTN_PipeSelect[3].on(Event::Click, [this](platform::ui::EventArgs&) { selectWorkspaceRows(LST_Pipes, true); });
+    BTN_JctSelect[3].on(Event::Click, [this](platform::ui::EventArgs&) { selectWorkspaceRows(LST_Jcts, false); });
+    BTN_PipeSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Pipes, true); });
+    BTN_JctSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Jcts, false); });
+    BTN_Help.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_Help_Click(); });
     for (int16_t which = 0; which < 3; ++which) {
         BTN_FontChange[which].setCaption("C&hange...");
         BTN_FontChange[which].on(Event::Click, [this, which](platform::ui::EventArgs&) { BTN_FontChange_Click(which); });
@@ -184,6 +201,53 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
 void VisualOptionsForm::selectRows(platform::ui::ListBox& list, int16_t how) {
     CHK_Database.setValue(vbUnchecked);
     for (int i = 0; i < list.listCount(); ++i) list.setSelected(i, how == 0 ? true : how == 1 ? false : !list.selected(i));
+}
+
+void VisualOptionsForm::selectWorkspaceRows(platform::ui::ListBox& list, bool pipes) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int16_t index = static_cast<int16_t>(list.itemData(i));
+        const bool selected = pipes ? (PipeAt(index) != nullptr && PipeAt(index)->Selected)
+                                    : (JunctionAt(index) != nullptr && JunctionAt(index)->Selected);
+        list.setSelected(i, selected);
+    }
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+// The data mark stays as the row has it; the others follow the workspace: the object shown, and the number
+// and name as its label shows them.
+void VisualOptionsForm::takeWorkspaceMarks(platform::ui::ListBox& list, bool pipes) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int16_t index = static_cast<int16_t>(list.itemData(i));
+        bool shown = false;
+        int16_t nameNum = 0;
+        if (pipes) {
+            const CPipe* pipe = PipeAt(index);
+            if (pipe == nullptr) continue;
+            shown = pipe->ShowOnWorkspace != 0, nameNum = pipe->ShowNameNum;
+        } else {
+            const CJctCommon* jct = JunctionAt(index);
+            if (jct == nullptr) continue;
+            shown = jct->ShowOnWorkspace != 0, nameNum = jct->ShowNameNum;
+        }
+        std::vector<std::string> f = rowFields(list.list(i));
+        if (f.size() < 4) continue;
+        bool marks[4];
+        marksOf(-1, shown, nameNum, marks);
+        for (size_t k = 0; k < 3; ++k) f[k] = marks[k] ? "x" : "";
+        std::string text;
+        for (size_t k = 0; k < f.size(); ++k) text += (k ? "\t" : "") + f[k];
+        list.setList(i, text);
+    }
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+void VisualOptionsForm::BTN_Help_Click() {
+    try {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 557);
+    } catch (...) {
+        // Help is a convenience: a failing viewer must not end the dialog.
+    }
+    if (BTN_Show.enabled() && BTN_Show.visible()) BTN_Show.SetFocus();
 }
 
 void VisualOptionsForm::ParamList_Click(platform::ui::ListBox& list, bool pipes) {
@@ -228,6 +292,7 @@ void VisualOptionsForm::Form_Load() {
     LST_TextOptions.Clear();
     for (const TextOption& option : kTextOptions) {
         if (option.data == 5 && !WorkspacePrefs.GridOn) continue;
+        if (option.data == 6 && !workspaceHasBackgroundPicture()) continue;
         LST_TextOptions.AddItem(option.caption);
         LST_TextOptions.setItemData(LST_TextOptions.newIndex(), option.data);
     }

@@ -13,6 +13,8 @@
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "platform/system/HtmlHelp.h"
+#include "ui/report/PrintTestSupport.h"
 #include "ui/report/VisualForm.h"
 
 namespace visual_options_test {
@@ -313,4 +315,50 @@ TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
 }
 
 }  // namespace
+TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks) {
+    VisualReportControl.DisplayMode = 1;
+    PipeAt(2)->Selected = true;
+    PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
+    PipeAt(3)->ShowOnWorkspace = 0;
+    PipeAt(3)->ShowNameNum = 2;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(form.BTN_PipeSelect[3].caption(), "&Workspace");
+    EXPECT_EQ(form.BTN_JctSelect[5].caption(), "Work&space Settings");
+    form.BTN_PipeSelect[0].user().click();
+    form.BTN_PipeSelect[3].user().click();
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{2}));
+    // The workspace's marks for every row: pipe 3 hidden there and labelled by name; its data mark stays.
+    form.BTN_PipeSelect[5].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(PipeAt(3)->ShowOnVR, 2 | 8);
+    EXPECT_EQ(PipeAt(1)->ShowOnVR, 16 | 1);
+}
+
+TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenThereIsOne) {
+    platform::system::clearHelpRequests();
+    struct Around : printtest::FakeSurroundings {
+        bool WorkspaceHasBackgroundPicture() override { return picture; }
+        bool picture = false;
+    } around;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+    for (const bool picture : {false, true}) {
+        around.picture = picture;
+        VisualOptionsForm form(report);
+        form.Show();
+        int offered = -1;
+        for (int i = 0; i < form.LST_TextOptions.listCount(); ++i)
+            if (form.LST_TextOptions.list(i) == "Show Background Picture") offered = i;
+        EXPECT_EQ(offered >= 0, picture);
+        if (!picture) continue;
+        form.LST_TextOptions.setSelected(offered, true);
+        form.BTN_Help.user().click();
+        ASSERT_FALSE(platform::system::helpRequests().empty());
+        EXPECT_EQ(platform::system::helpRequests().back().data, 557);
+        EXPECT_EQ(form.activeControl(), &form.BTN_Show);
+        form.BTN_Show.user().click();
+        EXPECT_TRUE(VisualReportControl.showsBackgroundPicture());
+    }
+}
+
 }  // namespace visual_options_test
