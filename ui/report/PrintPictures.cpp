@@ -435,10 +435,14 @@ private:
             c_.TextColor = colour(label.ForeColor);
             textBlock(t_.x(label.Left), t_.y(label.Top), label.Caption);
         }
-        if (report_->Title.Visible) {
+        // The title block, and under it the time of the step shown when the report steps through saved times.
+        std::string title = report_->Title.Visible ? report_->Title.Caption : std::string();
+        if (report_->PIC_TimeStep.visible() && !report_->LBL_Time.caption().empty())
+            title += (title.empty() ? "" : "\r\n") + report_->LBL_Time.caption();
+        if (!title.empty()) {
             reportFont(report_->Title.Font);
             c_.TextColor = colour(report_->Title.ForeColor);
-            textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), report_->Title.Caption);
+            textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), title);
         }
         if (report_->Legend.Visible) legend();
     }

@@ -655,5 +655,43 @@ TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
     EXPECT_EQ(actions.calls, std::vector<std::string>{"labels 0 0"});
 }
 
+TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
+    testsupport::TempFolder folder("stravo-title-print");
+    platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
+    horizontalPipe(1, 1000);
+    VisualReportControl.ShowTitle() = -1, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    VisualReportControl.TitleLeft = 500, VisualReportControl.TitleTop = 300;
+    const std::string analysisTitle = OutputControl.AnalysisTitle;
+    OutputControl.AnalysisTitle = "Winter peak";
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    OutputControl.AnalysisTitle = analysisTitle;
+    ASSERT_TRUE(form.Title.Visible);
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    PrinterMod::NetworkPicturePrinter printer;
+    printer.Report = &form;
+    for (const bool stepping : {false, true}) {
+        form.PIC_TimeStep.setVisible(stepping);
+        form.LBL_Time.setCaption("Time: 30 sec");
+        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        platform::print::PrintControl& c = printForm.vsPrinter;
+        const auto page = c.PagePicture(1);
+        const platform::canvas::Primitive* title = nullptr;
+        const platform::canvas::Primitive* time = nullptr;
+        for (const auto& item : page->items) {
+            if (item.kind != PrimitiveKind::Text) continue;
+            if (item.text == "Winter peak") title = &item;
+            if (item.text == "Time: 30 sec") time = &item;
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->points[0].x, 500 + c.MarginLeft());
+        ASSERT_EQ(time != nullptr, stepping);
+        if (!stepping) continue;
+        EXPECT_DOUBLE_EQ(time->points[0].x, title->points[0].x);
+        EXPECT_GT(time->points[0].y, title->points[0].y);
+    }
+    PrinterMod::UnloadPrinterForm();
+}
+
 }  // namespace
 }  // namespace visual_report_test
