@@ -2,6 +2,7 @@
 // text blocks, the title and the legend.
 #include "ui/report/VisualForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/SettingsRecords.h"
@@ -15,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Screen.h"
 #include "ui/report/VisualReportLinks.h"
 
 namespace {
@@ -37,6 +39,9 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     JunctionImages.resize(1);
     LBL_Directions.setCaption("To make selections open Visual Report Control from the View menu or toolbar");
     LBL_Time.setCaption("Time: ");
+    LBL_Time.setContainer(&PIC_TimeStep);
+    SLD_TimeStep.setContainer(&PIC_TimeStep);
+    for (int i = 0; i < 4; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     ContentExists(false);
     AnnotationCreationEnabled(false);
     VisualReportControl.DisplayMode = kVisualReportNoMode;
@@ -113,7 +118,23 @@ void VisualForm::SetupSlider(int32_t timeStep) {
                         CommonNumbers::textOfNumber(static_cast<double>(SLD_TimeStep.value()) * frequency *
                                                         TransientControl.TimeStep + TransientControl.StartTime) +
                         " " + TransientControl.TimeUnits);
+    LayoutTimePanel();
     sliderQuiet_ = false;
+}
+
+void VisualForm::LayoutTimePanel() {
+    const platform::ui::Screen& screen = platform::ui::screen();
+    const int pixel = screen.twipsPerPixelX();
+    const int height = PIC_TimeStep.height();
+    LBL_Time.Move(LBL_Time.left(), 0, screen.textWidth(LBL_Time.caption(), LBL_Time.font()), height);
+    const int side = std::max(height - 2 * pixel, pixel);
+    int x = LBL_Time.left() + LBL_Time.width() + 4 * pixel;
+    for (int i = 0; i < 4; ++i) {
+        BTN_TimeStep[i].Move(x, pixel, side, side);
+        x += side;
+    }
+    x += 4 * pixel;
+    SLD_TimeStep.Move(x, 0, std::max(PIC_TimeStep.width() - x, 0), height);
 }
 
 void VisualForm::SLD_TimeStep_Change() {
@@ -129,6 +150,7 @@ void VisualForm::SLD_TimeStep_Change() {
                         CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * TransientControl.TimeStep +
                                                     TransientControl.StartTime) +
                         " " + TransientControl.TimeUnits);
+    LayoutTimePanel();
 }
 
 void VisualForm::ScrollBar_Change(bool horizontal) {

@@ -9,6 +9,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
@@ -49,6 +50,8 @@ public:
     platform::ui::PictureBox PIC_TimeStep{this, "PIC_TimeStep"};
     platform::ui::Slider SLD_TimeStep{this, "SLD_TimeStep"};
     platform::ui::Label LBL_Time{this, "LBL_Time"};
+    // Four buttons between the time label and the slider, shown with the slider; no action is bound to them.
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_TimeStep{this, "BTN_TimeStep", {0, 1, 2, 3}};
     platform::ui::ScrollBar HSC_VisualReport{this, "HSC_VisualReport"};
     platform::ui::ScrollBar VSC_VisualReport{this, "VSC_VisualReport"};
     platform::ui::PictureBox PIC_Corner{this, "PIC_Corner"};
@@ -88,6 +91,9 @@ public:
     bool Form_QueryUnload(int unloadMode);
     void SetupSlider(int32_t timeStep);
     void SLD_TimeStep_Change();
+    // The time panel's row: the label sized to its text, the four buttons 4 pixels to its right, then the slider
+    // 4 pixels further on over the rest of the panel.
+    void LayoutTimePanel();
     void ScrollBar_Change(bool horizontal);
 
     // Dragging: a press on a text label (by number), the title (kind 1) or the legend (kind 3) at a point inside

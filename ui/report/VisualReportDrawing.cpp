@@ -626,6 +626,8 @@ void SizeVisualReport(VisualForm& form) {
                                static_cast<int>(form.scaleWidth() - 2 * pixel), static_cast<int>(P));
         form.SLD_TimeStep.setVisible(true);
         form.LBL_Time.setVisible(true);
+        for (int i = 0; i < 4; ++i) form.BTN_TimeStep[i].setVisible(true);
+        form.LayoutTimePanel();
     }
     if (form.windowState() == platform::ui::vbMinimized) return;
     const bool ready = form.ReadyToUpdate;

@@ -17,6 +17,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintPictures.h"
 #include "ui/report/PrintTestSupport.h"
@@ -413,6 +414,30 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
     EXPECT_EQ(form.SLD_TimeStep.value(), 20);
     form.SLD_TimeStep.setValue(30);
     EXPECT_EQ(form.CurrentStep, 60);
+}
+
+TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
+    platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
+    AnalysisType = 0;
+    TransientControl.TotalSteps = 100;
+    TransientControl.Frequency = 1;
+    VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    form.Show();
+    WORKMOD::SizeVisualReport(form);
+    ASSERT_TRUE(form.PIC_TimeStep.visible());
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    for (const int32_t step : {0, 60}) {
+        form.SetupSlider(step);
+        const int labelRight = form.LBL_Time.left() + form.LBL_Time.width();
+        EXPECT_EQ(form.LBL_Time.width(), platform::ui::screen().textWidth(form.LBL_Time.caption(), form.LBL_Time.font()));
+        EXPECT_EQ(form.BTN_TimeStep[0].left(), labelRight + 4 * pixel);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(form.BTN_TimeStep[i].visible());
+            EXPECT_EQ(form.BTN_TimeStep[i].left(), form.BTN_TimeStep[i - 1].left() + form.BTN_TimeStep[i - 1].width());
+        }
+        EXPECT_EQ(form.SLD_TimeStep.left(), form.BTN_TimeStep[3].left() + form.BTN_TimeStep[3].width() + 4 * pixel);
+        EXPECT_EQ(form.SLD_TimeStep.left() + form.SLD_TimeStep.width(), form.PIC_TimeStep.width());
+    }
 }
 
 TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheTools) {
