@@ -18,6 +18,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 
 namespace {
 
@@ -296,6 +297,48 @@ void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
         return;
     }
     selectedAnnotation_ = annotationNumber;
+}
+
+void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
+    Surface.DrawMode(7);
+    Surface.DrawStyle(2);
+    Surface.DrawWidth(1);
+    Surface.FillStyle(1);
+    Surface.Rectangle(x1, y1, x2, y2);
+    Surface.DrawMode(13);
+    Surface.DrawStyle(0);
+}
+
+void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
+    if (VisualReportMode != 2) return;
+    anchorX_ = x, anchorY_ = y;
+    bandDrawn_ = false;
+}
+
+void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
+    if (VisualReportMode != 2) return;
+    // The band is drawn inverted, so drawing the last one again erases it.
+    if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
+    drawRubberBand(anchorX_, anchorY_, x, y);
+    bandDrawn_ = true;
+    bandX_ = x, bandY_ = y;
+}
+
+void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
+    if (VisualReportMode != 2) return;
+    if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
+    bandDrawn_ = false;
+    if (WorkspaceAnnotationDialog* dialog = WorkspaceAnnotationDialogLink::get()) {
+        CAnnotation& made = AnnotateMgr.CreateNew();
+        made.OwnerForm = 2;
+        made.X1 = std::min(anchorX_, x), made.X2 = std::max(anchorX_, x);
+        made.Y1 = std::min(anchorY_, y), made.Y2 = std::max(anchorY_, y);
+        const int16_t number = AnnotateMgr.NumAnnotations();
+        // A cancelled dialog creates nothing.
+        if (!dialog->EditAnnotation(number)) AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+    }
+    AnnotationCreationEnabled(false);
+    GRAPHICS::DrawVisualReport(*this, -1);
 }
 
 void VisualForm::Form_KeyDown(int keyCode) {

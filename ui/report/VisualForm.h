@@ -122,6 +122,11 @@ public:
     void VSDraw_DblClick(int16_t annotationNumber);
     // Escape ends an annotation move at the next mouse event without moving anything.
     void Form_KeyDown(int keyCode);
+    // The left button on the drawing area (report units). While annotation creation is on, pressing anchors a
+    // rubber band, moving stretches it, and releasing opens the annotation dialog for a new annotation in it.
+    void PIC_VisualReport_MouseDown(float x, float y);
+    void PIC_VisualReport_MouseMove(float x, float y);
+    void PIC_VisualReport_MouseUp(float x, float y);
 
 private:
     void storeDroppedPosition(float left, float top);
@@ -139,6 +144,10 @@ private:
     bool outlineDrawn_ = false;
     float outlineDX_ = 0, outlineDY_ = 0;
     void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
+    void drawRubberBand(float x1, float y1, float x2, float y2);
+    float anchorX_ = 0, anchorY_ = 0;
+    bool bandDrawn_ = false;
+    float bandX_ = 0, bandY_ = 0;
 };
 
 namespace GRAPHICS {

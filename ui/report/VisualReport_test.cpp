@@ -23,6 +23,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 
 namespace visual_report_test {
 namespace {
@@ -716,6 +717,60 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
         EXPECT_GT(time->points[0].y, title->points[0].y);
     }
     PrinterMod::UnloadPrinterForm();
+}
+
+struct AnsweringAnnotationDialog : WorkspaceAnnotationDialog {
+    bool accept = true;
+    std::vector<int16_t> asked;
+    bool EditAnnotation(int16_t number) override {
+        asked.push_back(number);
+        return accept;
+    }
+};
+
+TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnlessTheDialogIsCancelled) {
+    AnsweringAnnotationDialog dialog;
+    Link<WorkspaceAnnotationDialog>::Scoped link{&dialog};
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    for (const bool accept : {false, true}) {
+        dialog.accept = accept;
+        form.AnnotationCreationEnabled(true);
+        ASSERT_EQ(form.VisualReportMode, 2);
+        // The band on the picture: drawn inverted, so that each move's redraw of the last one takes it away.
+        const auto bands = [this] {
+            std::vector<platform::canvas::Primitive> found;
+            for (const auto& item : form.Surface.snapshot().items)
+                if (item.kind == PrimitiveKind::Rectangle && platform::canvas::isXorMode(item.drawMode)) found.push_back(item);
+            return found;
+        };
+        form.PIC_VisualReport_MouseDown(3000, 1000);
+        for (const auto& [x, y] : {std::pair{2000.0f, 1500.0f}, std::pair{1000.0f, 2500.0f}}) {
+            form.PIC_VisualReport_MouseMove(x, y);
+            const auto shown = bands();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].pen.style, platform::canvas::kPenDot);
+            EXPECT_DOUBLE_EQ(std::min(shown[0].points[0].x, shown[0].points[1].x), x);
+            EXPECT_DOUBLE_EQ(std::max(shown[0].points[0].y, shown[0].points[1].y), y);
+        }
+        form.PIC_VisualReport_MouseUp(1000, 2500);
+        EXPECT_TRUE(bands().empty());
+        EXPECT_EQ(form.VisualReportMode, 0);
+        EXPECT_FALSE(form.AnnotationCreationEnabled());
+        ASSERT_EQ(dialog.asked.size(), accept ? 2u : 1u);
+        EXPECT_EQ(AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
+        if (!accept) continue;
+        const CAnnotation& made = *AnnotateMgr.Annotation(1);
+        EXPECT_EQ(made.OwnerForm, 2);
+        EXPECT_FLOAT_EQ(made.X1, 1000);
+        EXPECT_FLOAT_EQ(made.X2, 3000);
+        EXPECT_FLOAT_EQ(made.Y1, 1000);
+        EXPECT_FLOAT_EQ(made.Y2, 2500);
+    }
+    // Without creation switched on the drawing area's button does nothing.
+    form.PIC_VisualReport_MouseDown(100, 100);
+    form.PIC_VisualReport_MouseUp(900, 900);
+    EXPECT_EQ(dialog.asked.size(), 2u);
 }
 
 }  // namespace
