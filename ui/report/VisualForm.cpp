@@ -310,12 +310,43 @@ void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
 }
 
 void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
-    if (VisualReportMode != 2) return;
-    anchorX_ = x, anchorY_ = y;
-    bandDrawn_ = false;
+    if (VisualReportMode == 2) {
+        anchorX_ = x, anchorY_ = y;
+        bandDrawn_ = false;
+        return;
+    }
+    if (VisualReportMode != 0) return;
+    // Idle: a press near the line of one of the report's annotations takes hold of it.
+    pressX_ = x, pressY_ = y;
+    escape_ = false;
+    outlineDrawn_ = false;
+    const int16_t hit = AnnotateMgr.FindAnnotationClick(2, x, y);
+    CAnnotation* a = AnnotateMgr.Annotation(hit);
+    if (a == nullptr) {
+        UnSelectAllAnnotations();
+        GRAPHICS::DrawVisualReport(*this, -1);
+        return;
+    }
+    if (!a->Selected) {
+        UnSelectAllAnnotations();
+        a->Selected = true;
+        GRAPHICS::DrawVisualReport(*this, -1);
+    }
+    selectedAnnotation_ = hit;
+    a->LineClicked = true;
+    VisualReportMode = 1;
 }
 
 void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
+    if (VisualReportMode == 1) {
+        CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+        if (a == nullptr || escape_) return;
+        if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
+        outlineDX_ = x - pressX_, outlineDY_ = y - pressY_;
+        drawMoveOutline(*a, outlineDX_, outlineDY_);
+        outlineDrawn_ = true;
+        return;
+    }
     if (VisualReportMode != 2) return;
     // The band is drawn inverted, so drawing the last one again erases it.
     if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
@@ -325,6 +356,22 @@ void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
+    if (VisualReportMode == 1) {
+        if (CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_)) {
+            const float dx = x - pressX_, dy = y - pressY_;
+            if (!escape_ && (dx != 0 || dy != 0)) {
+                AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
+                WORKMOD::SizeVisualReport(*this);
+            }
+            a->LineClicked = false;
+        }
+        escape_ = false;
+        outlineDrawn_ = false;
+        VisualReportMode = 0;
+        AnnotationCreationEnabled(false);
+        GRAPHICS::DrawVisualReport(*this, -1);
+        return;
+    }
     if (VisualReportMode != 2) return;
     if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
     bandDrawn_ = false;

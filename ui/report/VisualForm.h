@@ -124,6 +124,7 @@ public:
     void Form_KeyDown(int keyCode);
     // The left button on the drawing area (report units). While annotation creation is on, pressing anchors a
     // rubber band, moving stretches it, and releasing opens the annotation dialog for a new annotation in it.
+    // Otherwise a press near the line of one of the report's annotations selects it, and dragging moves its line.
     void PIC_VisualReport_MouseDown(float x, float y);
     void PIC_VisualReport_MouseMove(float x, float y);
     void PIC_VisualReport_MouseUp(float x, float y);

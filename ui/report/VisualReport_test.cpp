@@ -773,5 +773,34 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
     EXPECT_EQ(dialog.asked.size(), 2u);
 }
 
+TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMovesTheLineOnly) {
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    CAnnotation& note = *AnnotateMgr.Annotation(n);
+    note.ShowLine = true;
+    note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
+    const float boxX = note.TrueX1(), lineX = note.TrueLineX1();
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    // Far from the line: nothing is taken.
+    form.PIC_VisualReport_MouseDown(4000, 5000);
+    EXPECT_EQ(form.VisualReportMode, 0);
+    EXPECT_FALSE(note.Selected);
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1() + 45);  // 3 pixels off the line
+    EXPECT_EQ(form.VisualReportMode, 1);
+    EXPECT_TRUE(note.Selected);
+    EXPECT_EQ(form.getAnnotationIndex(), n);
+    form.PIC_VisualReport_MouseMove(4500, note.TrueLineY1() + 45);
+    form.PIC_VisualReport_MouseUp(4500, note.TrueLineY1() + 45);
+    EXPECT_EQ(form.VisualReportMode, 0);
+    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
+    EXPECT_FLOAT_EQ(note.TrueX1(), boxX);
+    EXPECT_FALSE(note.LineClicked);
+    // Escape during the drag leaves the line where it was.
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1());
+    form.Form_KeyDown(platform::ui::vbKeyEscape);
+    form.PIC_VisualReport_MouseMove(5000, note.TrueLineY1());
+    form.PIC_VisualReport_MouseUp(5000, note.TrueLineY1());
+    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
+}
+
 }  // namespace
 }  // namespace visual_report_test
