@@ -8,6 +8,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/VisualReportOptionFile.h"
+#include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
@@ -190,6 +191,9 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
     BTN_PipeSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Pipes, true); });
     BTN_JctSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Jcts, false); });
     BTN_Help.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_Help_Click(); });
+    CHK_Database.on(Event::Click, [this](platform::ui::EventArgs&) {
+        if (!loading_) databaseClicked_ = true;
+    });
     for (int16_t which = 0; which < 3; ++which) {
         BTN_FontChange[which].setCaption("C&hange...");
         BTN_FontChange[which].on(Event::Click, [this, which](platform::ui::EventArgs&) { BTN_FontChange_Click(which); });
@@ -315,9 +319,49 @@ void VisualOptionsForm::Form_Load() {
     const bool base = isBaseScenario();
     BTN_SameAsParent.setEnabled(!base);
     BTN_SameAsParent.setVisible(!base);
-    CHK_Database.setValue(vbUnchecked);
-    CHK_Database.setEnabled(false);
+    showDatabase();
     loading_ = false;
+}
+
+// The first connected database that supplies the visual preferences: checked when they are in use from it.
+void VisualOptionsForm::showDatabase() {
+    int16_t kind = 0, index = 0;
+    OUTPUT::FindPreferenceDatabase(DatabaseSection::VisualPreferences, kind, index);
+    database_ = kind == 1 || kind == 2 ? index : int16_t{0};
+    if (database_ == 0 || !Databases.IsPosition(database_)) {
+        database_ = 0;
+        CHK_Database.setValue(vbUnchecked);
+        CHK_Database.setEnabled(false);
+    } else {
+        CHK_Database.setEnabled(true);
+        CHK_Database.setCaption("&Database: " + Databases(database_).Description);
+        CHK_Database.setValue(kind == 1 ? vbChecked : vbUnchecked);
+    }
+    databaseClicked_ = false;
+}
+
+// A checked box takes the database's preferences when they were not in use or the box was clicked, and marks
+// them in use; a clear box marks them not in use.
+void VisualOptionsForm::checkDatabase() {
+    if (database_ == 0 || !CHK_Database.enabled() || !Databases.IsPosition(database_)) return;
+    CDatabaseObject& database = Databases(database_);
+    if (CHK_Database.value() != vbChecked) {
+        database.DBField(DatabaseSection::VisualPreferences, 2);
+        return;
+    }
+    if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
+        std::string errorText;
+        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), VisualReportControl, errorText) ==
+            IOFILES::OptionFileReading::Read) {
+            const bool wasLoading = loading_;
+            loading_ = true;
+            fillFromSettings();
+            fillParameterLists();
+            loadColorMap();
+            loading_ = wasLoading;
+        }
+    }
+    database.DBField(DatabaseSection::VisualPreferences, 1);
 }
 
 void VisualOptionsForm::fillFromSettings() {
@@ -585,6 +629,7 @@ void VisualOptionsForm::markClicked(platform::ui::ListBox& list, platform::ui::C
 }
 
 void VisualOptionsForm::CollectDialog() {
+    checkDatabase();
     VisualReportControlRecord& s = VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i)
         for (const TextOption& option : kTextOptions)

@@ -130,6 +130,11 @@ private:
     int16_t mode_ = 0;
     bool loading_ = false;
     bool marksOn_ = false;
+    // The database that supplies the visual preferences (0 none), and whether its box was clicked since opening.
+    int16_t database_ = 0;
+    bool databaseClicked_ = false;
+    void showDatabase();
+    void checkDatabase();
     std::vector<MapEntry> entries_;
     int32_t chosenColor_ = -1;
     int selectedRow_ = -1;

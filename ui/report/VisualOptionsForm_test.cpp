@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <deque>
 
 #include "files/OutputControl.h"
@@ -13,7 +15,10 @@
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "files/VisualReportOptionFile.h"
+#include "files/databases/Databases.h"
 #include "platform/system/HtmlHelp.h"
+#include "testsupport/TempFolder.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/VisualForm.h"
 
@@ -359,6 +364,48 @@ TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenT
         form.BTN_Show.user().click();
         EXPECT_TRUE(VisualReportControl.showsBackgroundPicture());
     }
+}
+
+TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakesItsPreferences) {
+    testsupport::TempFolder folder("stravo-visual-database");
+    VisualReportControlRecord supplied = VisualReportControl;
+    supplied.NumDigits = 6;
+    std::ostringstream written;
+    IOFILES::WriteVisualReportOptions(written, supplied);
+    const std::string text = written.str();
+    const std::string path = folder.write("site.dat", "Site Standards\r\n" + text.substr(text.find('\n') + 1)).string();
+    Databases.Clear();
+    CDatabaseObject database;
+    database.ParseDBInfo("1,2,0,Site Standards,1,4,None", path);
+    const int16_t position = Databases.Add(database);
+    // Nothing supplies the preferences: the box is off.
+    {
+        VisualOptionsForm form(report);
+        form.Show();
+        EXPECT_FALSE(form.CHK_Database.enabled());
+        form.BTN_Cancel.user().click();
+    }
+    Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
+    VisualReportControl.NumDigits = 3;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_TRUE(form.CHK_Database.enabled());
+    EXPECT_EQ(form.CHK_Database.caption(), "&Database: Site Standards");
+    EXPECT_EQ(form.CHK_Database.value(), platform::ui::vbUnchecked);
+    form.CHK_Database.user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.NumDigits, 6);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
+    // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
+    VisualReportControl.NumDigits = 3;
+    VisualOptionsForm again(report);
+    again.Show();
+    EXPECT_EQ(again.CHK_Database.value(), platform::ui::vbChecked);
+    again.CHK_Database.user().click();
+    again.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.NumDigits, 3);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
+    Databases.Clear();
 }
 
 }  // namespace visual_options_test
