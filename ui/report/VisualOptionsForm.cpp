@@ -19,6 +19,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/report/PrinterMod.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/report/VisualForm.h"
 
 namespace {
@@ -183,6 +184,10 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
         });
     }
     BTN_PipeSelect[3].setCaption("&Workspace");
+    BTN_PipeSelect[4].setCaption("S&pecial...");
+    BTN_JctSelect[4].setCaption("Spe&cial...");
+    BTN_PipeSelect[4].on(Event::Click, [this](platform::ui::EventArgs&) { selectSpecialRows(LST_Pipes, true); });
+    BTN_JctSelect[4].on(Event::Click, [this](platform::ui::EventArgs&) { selectSpecialRows(LST_Jcts, false); });
     BTN_PipeSelect[5].setCaption("Wo&rkspace Settings");
     BTN_JctSelect[3].setCaption("Wor&kspace");
     BTN_JctSelect[5].setCaption("Work&space Settings");
@@ -214,6 +219,18 @@ void VisualOptionsForm::selectWorkspaceRows(platform::ui::ListBox& list, bool pi
                                     : (JunctionAt(index) != nullptr && JunctionAt(index)->Selected);
         list.setSelected(i, selected);
     }
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+// The select special window for this kind of object, opened on the list's selection; its choice becomes the
+// list's selection unless it is cancelled.
+void VisualOptionsForm::selectSpecialRows(platform::ui::ListBox& list, bool pipes) {
+    std::vector<int32_t> indexes;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) indexes.push_back(list.itemData(i));
+    if (!WORKMOD::SelectSpecialIndexes(pipes ? int16_t{2} : int16_t{1}, indexes, this)) return;
+    for (int i = 0; i < list.listCount(); ++i)
+        list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
     marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
 }
 

@@ -55,9 +55,10 @@ public:
     platform::ui::ListBox LST_Jcts{this, "LST_Jcts"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_PipeMark{this, "CHK_PipeMark", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_JctMark{this, "CHK_JctMark", {0, 1, 2, 3}};
-    // All, None, Invert, the objects selected on the workspace (3) and the marks the workspace shows (5).
-    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2, 3, 5}};
-    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2, 3, 5}};
+    // All, None, Invert, the objects selected on the workspace (3), Select Special (4) and the marks the
+    // workspace shows (5).
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2, 3, 4, 5}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2, 3, 4, 5}};
     // folder 3: the colour map of the mode
     platform::ui::ComboBox CMB_ColorParam{this, "CMB_ColorParam"};
     platform::ui::ComboBox CMB_ColorUnits{this, "CMB_ColorUnits"};
@@ -123,6 +124,7 @@ private:
     // The rows of the objects selected on the workspace; every row's marks as the workspace shows its object.
     void selectWorkspaceRows(platform::ui::ListBox& list, bool pipes);
     void takeWorkspaceMarks(platform::ui::ListBox& list, bool pipes);
+    void selectSpecialRows(platform::ui::ListBox& list, bool pipes);
     void BTN_Help_Click();
     void selectRows(platform::ui::ListBox& list, int16_t how);
 

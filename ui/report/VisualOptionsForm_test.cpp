@@ -18,9 +18,11 @@
 #include "files/VisualReportOptionFile.h"
 #include "files/databases/Databases.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/VisualForm.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 
 namespace visual_options_test {
 namespace {
@@ -406,6 +408,31 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     EXPECT_EQ(VisualReportControl.NumDigits, 3);
     EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
     Databases.Clear();
+}
+
+TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(form.BTN_PipeSelect[4].caption(), "S&pecial...");
+    form.LST_Pipes.setSelected(0, true);
+    platform::ui::TestScript script;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        // Opened on the list's selection, pipes only; the user adds the third pipe.
+        EXPECT_EQ(f.AllowOnlyObjType(), 2);
+        EXPECT_TRUE(f.LST_ShowPipes.selected(0));
+        f.LST_ShowPipes.user().choose(2);
+        f.BTN_OK.user().click();
+    });
+    form.BTN_PipeSelect[4].user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        f.LST_ShowPipes.user().choose(1);
+        f.BTN_Cancel.user().click();
+    });
+    form.BTN_PipeSelect[4].user().click();
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
 }
 
 }  // namespace visual_options_test
