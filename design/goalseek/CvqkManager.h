@@ -34,12 +34,27 @@ public:
     // Run time: the bounds in solver units (the kind-3 marker when unset or without units).
     float BoundLowerSolver = kUnsetBound, BoundUpperSolver = kUnsetBound;
 
+    // The input's value the last run or restore left, in solver and in the input's own units.
+    float VariableValueSolver() const { return valueSolver_; }
+    float VariableValueUser() const { return valueUser_; }
+    const std::string& VariableUserUnits() const { return userUnits_; }
+    // A run or a restore has given the values above.
+    bool HasSolverValue() const { return hasValue_; }
+    // Not forced: both values as the junction gives them now. Forced: the solver value given, the user value
+    // converted from it into the input's units. Nothing when the junction is not found.
+    void SetVariableValueSolver(float value, bool forced);
+
     // ID, type, tag, parameter, link tag and both bounds.
     std::string BuildData() const;
     // A missing or unreadable field keeps the current value; the bounds start unset.
     void ParseData(const std::string& record);
     // An applied variable's junction (and the junction it follows) by number; 0 when not found or not applied.
     void SetObjectIndices();
+
+private:
+    float valueSolver_ = 0.0f, valueUser_ = 0.0f;
+    std::string userUnits_ = "None";
+    bool hasValue_ = false;
 };
 
 class CvqkGoal {
@@ -73,6 +88,8 @@ public:
     void ParseData(const std::string& record);
     // No table named: the goal holds one value throughout.
     bool GoalSteady() const { return steady_; }
+    // The reached value: the one given when forced, else the current solution's; in the goal's units too.
+    void SetGoalValueSolver(float value, bool forced);
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
     void SetObjectIndices();
 

@@ -12,6 +12,8 @@
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -179,38 +181,95 @@ bool SetupSolver(CvqkManager& manager, std::string& text) {
     return ok;
 }
 
-// The inputs goal seek varies in this version: a tank's surface pressure and an assigned pressure, both a
-// boundary pressure of the solve.
+namespace {
+
+constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
+constexpr int16_t kTankType = 2, kAssignedPressureType = 4, kValveType = 8, kCompressorType = 17;
+
+// The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
+// valve's loss value or open percentage (the loss rows are rebuilt from the valve before every trial's solve)
+// and a compressor's speed, head rise or pressure rise (the solve's machine takes them directly).
+bool solveTakesInput(int16_t jctType, int16_t parameter) {
+    switch (jctType) {
+        case kTankType:
+        case kAssignedPressureType: return parameter == 0;
+        case kValveType: return parameter == 0 || parameter == 3;
+        case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units) {
-    const CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    CJctCommon* jct = junctionOf(variable.ObjectIndex);
     solverValue = 0.0;
     units.clear();
-    if (jct == nullptr || variable.ParameterType != 0) return false;
-    CJctType* type = jct->SpecificJunctionType();
-    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
-        solverValue = tank->SurfacePressureSolver;
-        units = tank->SurfacePressureUnits;
-    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
-        solverValue = pressure->PressureSolver;
-        units = pressure->PressureUnits;
-    } else {
-        return false;
-    }
+    if (jct == nullptr || !solveTakesInput(jct->JctType, variable.ParameterType)) return false;
+    float solver = 0.0f;
+    jct->GetSolverValueInUserUnits(kGoalSeekValue, variable.ParameterType, units, solver);
+    solverValue = solver;
     return true;
 }
 
 bool WriteVariableInput(const CvqkVariable& variable, double v) {
     CJctCommon* jct = junctionOf(variable.ObjectIndex);
-    if (jct == nullptr || variable.ParameterType != 0) return false;
-    CJctType* type = jct->SpecificJunctionType();
-    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
-        tank->SurfacePressureSolver = static_cast<float>(v);
-    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
-        pressure->PressureSolver = static_cast<float>(v);
-    } else {
-        return false;
+    if (jct == nullptr || !solveTakesInput(jct->JctType, variable.ParameterType)) return false;
+    const auto value = static_cast<float>(v);
+    jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
+    const auto index = static_cast<size_t>(variable.ObjectIndex);
+    if (jct->JctType == kTankType || jct->JctType == kAssignedPressureType) {
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        if (index < net.Jcts.size()) {
+            SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+            j.BoundaryPressure = v;
+            j.OutputPressureStag = v;
+        }
+    } else if (jct->JctType == kCompressorType) {
+        SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        if (index < solve.Jcts.size()) {
+            SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
+            if (variable.ParameterType == 0) machine.SpeedSolver = v;
+            if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
+            if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+        }
     }
     return true;
+}
+
+void CvqkVariable::SetVariableValueSolver(float value, bool forced) {
+    CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(ObjectTag));
+    if (jct == nullptr) return;
+    std::string units;
+    float solver = 0.0f;
+    const float user = jct->GetSolverValueInUserUnits(kGoalSeekValue, ParameterType, units, solver);
+    userUnits_ = units;
+    hasValue_ = true;
+    if (!forced) {
+        valueSolver_ = solver;
+        valueUser_ = user;
+        return;
+    }
+    valueSolver_ = value;
+    if (!CommonStrings::IsStringDefined(units)) valueUser_ = value;
+    else if (Units::FindUnitFamilyOfUnit(units) < 0) valueUser_ = user;
+    else valueUser_ = fromSolver(value, units);
+}
+
+void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
+    GoalActualSolver = forced ? value : GetCurrentSolverValue(*this);
+    GoalActualUser = CommonStrings::IsStringDefined(GoalValueUnits) && !SolveGoalInUserUnits
+                         ? fromSolver(GoalActualSolver, GoalValueUnits, Differential)
+                         : GoalActualSolver;
+}
+
+void TransferSolverValuesToUser(CvqkManager& manager, bool reset) {
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        CvqkVariable& v = *manager.VariableObj(i);
+        if (!v.Apply) continue;
+        if (CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag)))
+            jct->TransferSolverValuesToUser(kGoalSeekValue, v.ParameterType, reset);
+    }
 }
 
 void SetupBoundsSolver(CvqkManager& manager) {
@@ -257,14 +316,13 @@ void InitializeGoals(CvqkManager& manager) {
 }
 
 void UpdateFinalValues(CvqkManager& manager) {
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        CvqkVariable& v = *manager.VariableObj(i);
+        if (v.Apply) v.SetVariableValueSolver(0.0f, false);
+    }
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         CvqkGoal& goal = *manager.GoalObj(i);
-        if (!goal.Apply) continue;
-        goal.GoalActualSolver = GetCurrentSolverValue(goal);
-        const bool defined = CommonStrings::IsStringDefined(goal.GoalValueUnits);
-        goal.GoalActualUser = defined && !goal.SolveGoalInUserUnits
-                                  ? fromSolver(goal.GoalActualSolver, goal.GoalValueUnits, goal.Differential)
-                                  : goal.GoalActualSolver;
+        if (goal.Apply) goal.SetGoalValueSolver(0.0f, false);
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(GoalSeekRun, RefusedVariablesGiveALineEach) {
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.ObjectType = 8;
         v.ObjectTag = tag;
-        v.ParameterType = 0;
+        v.ParameterType = 2;  // CdA
         v.Apply = true;
     }
     m.SetObjectIndices();
