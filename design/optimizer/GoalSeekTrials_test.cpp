@@ -8,6 +8,8 @@
 #include "design/optimizer/OptimizerRun.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "model/valves/CJctValve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
@@ -15,6 +17,8 @@
 #include "units/UnitsPressureTemperature.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace goalseektrialstest {
 
@@ -82,9 +86,21 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     // The solved outlet itself, independently of the goal's own record.
     EXPECT_NEAR(SOLVMOD::Network().Jct(2).OutputPressureStag, 80.0, 0.005 * 80.0);
     EXPECT_GT(GetNumDesignVariables(), 0);
+    // The tank pressure found against isothermal ideal-gas flow: P1^2 - P2^2 = (G^2 R T / gc)(fL/D + 2 ln(P1/P2)),
+    // the tank pressure being the inlet's stagnation pressure that gives 80 psia at the outlet for 1 lbm/s.
+    double low = 80.0, high = 200.0;
+    for (int i = 0; i < 100; ++i) {
+        const double P0 = 0.5 * (low + high);
+        (SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, 1.0, 2.0 / 12.0, 200.0, 0.02) > 80.0 ? high : low) = P0;
+    }
+    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    EXPECT_NEAR(reached, low, 0.01 * low);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    EXPECT_FLOAT_EQ(variable.VariableValueSolver(), static_cast<float>(reached));
+    EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
+    EXPECT_EQ(variable.VariableUserUnits(), "psia");
     // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
     auto& tank = as<CJctTank>(*Junctions[1]);
-    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
     EXPECT_LT(reached, 99.0);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
@@ -93,6 +109,113 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     EXPECT_TRUE(GoalSeek::ModelGoalSeekServices::Instance().GoalSeekInUse());
     EXPECT_EQ(GoalSeek::ModelGoalSeekServices::Instance().AppliedJunctionVariables(),
               (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
+}
+
+// The stagnation pressure (psia) at the end of a test pipe (2 in, 200 ft, f = 0.02, air at 70 deg. F) passing W.
+double afterTestPipe(double P0, double W) {
+    return SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, W, 2.0 / 12.0, 200.0, 0.02);
+}
+
+// The inlet stagnation pressure a test pipe passing W needs to end at P (psia).
+double beforeTestPipe(double P, double W) {
+    double low = P, high = 10.0 * P;
+    for (int i = 0; i < 100; ++i) {
+        const double P0 = 0.5 * (low + high);
+        const double end = afterTestPipe(P0, W);
+        (std::isfinite(end) && end > P ? high : low) = P0;
+    }
+    return low;
+}
+
+void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0;
+    g.Object1Tag = "1";
+    g.ParameterType = 1;  // mass flow rate
+    g.GoalValue = lbmPerSec;
+    g.GoalValueUnits = units;
+    g.Apply = true;
+}
+
+// The solve converged tightly, so that the goal errors of the library's finite-difference steps follow the
+// variable rather than the solve's own convergence.
+void tightenSolveTolerances() { SolutionControl.PresRelTol = SolutionControl.FlowRelTol = 1e-7f; }
+
+void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
+    v.ObjectType = jctType;
+    v.ObjectTag = tag;
+    v.ParameterType = parameter;
+    v.BoundLower = lower;
+    v.BoundUpper = upper;
+    v.Apply = true;
+}
+
+// Tank J1 of 100 psia -P1-> valve J2 of Cv 40 (xT 0.7) -P2-> tank J3 of 90 psia: the valve's Cv is varied until
+// pipe 1 passes 0.5 lbm/s, less than Cv 40 lets through.
+TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
+    airTank(1, 100.0f);
+    CJctValve& valve = as<CJctValve>(add(8, 2));
+    airTank(3, 90.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    valve.LossType = ValveLossModel::Cv;
+    valve.XTUser(0.7f);
+    valve.LossValueUser(40.0f);
+    valve.UpdateBaseArea();
+    addVariable(8, 2, 0, 1.0f, 200.0f);
+    addFlowGoal(30.0f, "lbm/min");
+    tightenSolveTolerances();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    const double Cv = variable.VariableValueSolver();
+    // By hand: the pipes' isothermal drops leave the valve the rest, and the gas sizing relation of
+    // ANSI/ISA-75.01.01, W = 63.3 Fp Cv Y sqrt(x P1 rho1) (lbm/h, psia, lbm/ft3), Y = 1 - x / (3 Fk xT), Fk = 1
+    // for air, gives the Cv that passes 0.5 lbm/s.
+    const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+    const double x = (P1 - P2) / P1, Y = 1.0 - x / (3.0 * 0.7);
+    const double rho1 = P1 * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+    const double handCv = 0.5 * 3600.0 / (63.3 * Y * std::sqrt(x * P1 * rho1));
+    EXPECT_NEAR(Cv, handCv, 0.05 * handCv);
+    // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
+    EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
+    GoalSeekControl.Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
+    EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
+}
+
+// Tank J1 of 100 psia -P1-> curve compressor J2 (rise 30 - 0.1 Q psid at full speed, Q in lbm/min) -P2-> tank J3
+// of 110 psia: its speed is varied until the pipes pass 0.5 lbm/s (about 0.83 at full speed).
+TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
+    airTank(1, 100.0f);
+    curveCompressor(2, 30.0f, -0.1f);
+    airTank(3, 110.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    // Percent. Below about 58 % the machine cannot lift 100 to 110 psia at all; a trial there leaves it in a
+    // no-flow state that the later trials of the run keep, so the bounds keep the search where it passes flow.
+    addVariable(17, 2, 0, 65.0f, 150.0f);
+    addFlowGoal(0.5f);
+    tightenSolveTolerances();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    // By hand: the rise the pipes leave the machine at 0.5 lbm/s, and the speed s of the fan laws that gives it,
+    // rise = 30 s^2 - 0.1 (30 lbm/min) s.
+    const double rise = beforeTestPipe(110.0, 0.5) - afterTestPipe(100.0, 0.5);
+    const double speed = (3.0 + std::sqrt(9.0 + 120.0 * rise)) / 60.0;
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    EXPECT_NEAR(variable.VariableValueSolver(), speed, 0.03 * speed);
+    EXPECT_EQ(variable.VariableUserUnits(), "Percent");
+    EXPECT_NEAR(variable.VariableValueUser(), 100.0 * variable.VariableValueSolver(), 1e-3);
+    EXPECT_LT(variable.VariableValueSolver(), 1.0f);
 }
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
