@@ -1,12 +1,14 @@
 // Goal seek's set-up for the solver, the goals' values in a solution, the checks and the reached values.
 #include "design/goalseek/GoalSeekSolver.h"
 
+#include "design/goalseek/GoalSeekChecks.h"
 #include "design/goalseek/GoalSeekParameters.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -87,12 +89,6 @@ double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
     SOLVMOD::GetJunctionOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", jct, own ? 1 : 0, -1, 0, 0);
     const double v = values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : 0.0;
     return v > kThresholdKind0 ? v : 0.0;
-}
-
-bool pipeClosed(int16_t p) {
-    if (p < 1 || p > NumPipes) return false;
-    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-    return !pipe.PipeClosedBy.empty() || pipe.SpecialCondition() == 1;
 }
 
 }  // namespace
@@ -187,13 +183,19 @@ constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek
 constexpr int16_t kTankType = 2, kAssignedPressureType = 4, kValveType = 8, kCompressorType = 17;
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
-// valve's loss value or open percentage (the loss rows are rebuilt from the valve before every trial's solve)
-// and a compressor's speed, head rise or pressure rise (the solve's machine takes them directly).
-bool solveTakesInput(int16_t jctType, int16_t parameter) {
-    switch (jctType) {
+// valve's Cv, given or from its open percentage (the loss data are rebuilt from the valve before every trial's
+// solve; a K is not, the set-up takes the K as entered), and a compressor's speed, head rise or pressure rise
+// (the solve's machine takes them directly).
+bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
+    switch (jct.JctType) {
         case kTankType:
         case kAssignedPressureType: return parameter == 0;
-        case kValveType: return parameter == 0 || parameter == 3;
+        case kValveType: {
+            const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
+            if (valve == nullptr) return false;
+            return (parameter == 0 && valve->LossType == ValveLossModel::Cv) ||
+                   (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable);
+        }
         case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
         default: return false;
     }
@@ -205,7 +207,7 @@ bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::s
     CJctCommon* jct = junctionOf(variable.ObjectIndex);
     solverValue = 0.0;
     units.clear();
-    if (jct == nullptr || !solveTakesInput(jct->JctType, variable.ParameterType)) return false;
+    if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
     float solver = 0.0f;
     jct->GetSolverValueInUserUnits(kGoalSeekValue, variable.ParameterType, units, solver);
     solverValue = solver;
@@ -214,7 +216,7 @@ bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::s
 
 bool WriteVariableInput(const CvqkVariable& variable, double v) {
     CJctCommon* jct = junctionOf(variable.ObjectIndex);
-    if (jct == nullptr || !solveTakesInput(jct->JctType, variable.ParameterType)) return false;
+    if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
     const auto value = static_cast<float>(v);
     jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
     const auto index = static_cast<size_t>(variable.ObjectIndex);
@@ -351,36 +353,30 @@ bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text) {
     bool ok = true;
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         const CvqkGoal& goal = *manager.GoalObj(i);
-        if (!goal.Apply || goal.ObjectType != 0) continue;
-        auto checkPipe = [&](int16_t p, const std::string& tag) {
-            if (p < 1 || !pipeClosed(p)) return;
-            const int16_t k = goal.ParameterType;
-            const std::string name = Optimization::GetGoalParameterName(0, k);
-            std::string reason;
-            if (k == 0 || k == 1 || k == 2 || k == 9 || k == 10) reason = "has a goal for " + name + " but it is closed and has no flow.";
-            else if (k == 13 || k == 14 || k == 15 || k == 17 || k == 18) reason = "has a goal for " + name + " but is closed and has no flow.";
+        if (!goal.Apply) continue;
+        auto check = [&](int16_t position, const std::string& tag) {
+            const std::string reason = GoalRefusalReason(goal, position);
             if (reason.empty()) return;
-            text += "Pipe " + tag + " " + reason + " Cannot use as a goal.";
+            std::string object;
+            if (goal.ObjectType == 0) object = "Pipe ";
+            else if (goal.ObjectType < 0) object = "Group ";
+            else object = typeName(goal.ObjectType) + " junction ";
+            text += object + tag + " " + reason + " Cannot use as a goal.";
             ok = false;
         };
-        checkPipe(goal.ObjectIndex1, goal.Object1Tag);
-        if (goal.Differential) checkPipe(goal.ObjectIndex2, goal.Object2Tag);
+        check(goal.ObjectIndex1, goal.Object1Tag);
+        if (goal.Differential) check(goal.ObjectIndex2, goal.Object2Tag);
     }
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         const CvqkVariable& v = *manager.VariableObj(i);
         if (!v.Apply || v.ObjectIndex < 1) continue;
         const CJctCommon* jct = junctionOf(v.ObjectIndex);
         if (jct == nullptr) continue;
-        std::string reason;
+        std::string reason = VariableRefusalReason(*jct, v.ParameterType);
         double value = 0.0;
         std::string units;
-        const bool known = ReadVariableInput(v, value, units);
-        if (jct->JctType == 3 && (v.ParameterType == 0 || v.ParameterType == 2) && jct->SpecialCondition() != 0) {
-            reason = "has a special condition and thus does not maintain flow.";
-        } else if (!known) {
-            // Inputs this program cannot yet hand to the solver: refused rather than varied without effect.
-            reason = "has an input that goal seek cannot vary in this version.";
-        }
+        // Inputs this program cannot yet hand to the solve: refused rather than varied without effect.
+        if (reason.empty() && !ReadVariableInput(v, value, units)) reason = "has an input that goal seek cannot vary in this version.";
         if (reason.empty()) continue;
         text += typeName(jct->JctType) + " junction " + std::to_string(v.ObjectTag) + " " + reason + " Cannot use as a VQK variable.\n";
         ok = false;

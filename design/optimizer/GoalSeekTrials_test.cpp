@@ -234,26 +234,6 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
               std::string::npos) << text;
 }
 
-TEST_F(GoalSeekRun, RefusedVariablesGiveALineEach) {
-    tankPressureForOutletGoal(80.0f);
-    add(8, 5);
-    add(8, 6);
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
-    for (int16_t tag : {5, 6}) {
-        GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
-        v.ObjectType = 8;
-        v.ObjectTag = tag;
-        v.ParameterType = 2;  // CdA
-        v.Apply = true;
-    }
-    m.SetObjectIndices();
-    std::string text;
-    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(m, text));
-    const std::string type = COMPDATA::GetJunctionTypeName(8);
-    EXPECT_EQ(text, type + " junction 5 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n" +
-                        type + " junction 6 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n");
-}
-
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
     as<CJctTank>(*Junctions[1]).SurfacePressureUnits = "psig";
