@@ -13,6 +13,12 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "foundation/Link.h"
+#include "foundation/WorkspaceModel.h"
+#include "solver/results/CompressorOutputValues.h"
+#include "solver/results/HeatExchangerOutputValues.h"
+#include "solver/results/ValveOutputValues.h"
+#include "solver/results/TankOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
@@ -69,26 +75,122 @@ std::string typeName(int16_t type) { return COMPDATA::GetJunctionTypeName(type);
 
 CJctCommon* junctionOf(int16_t index) { return JunctionAt(index); }
 
-double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
-    if (pipe < 1) return 0.0;
-    const int16_t code = Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location);
-    if (code <= 0) return 0.0;
-    std::vector<double> values;
-    const bool own = goal.SolveGoalInUserUnits;
-    SOLVMOD::GetPipeOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
-    const double v = values.size() > static_cast<size_t>(pipe) ? values[static_cast<size_t>(pipe)] : 0.0;
+// A value read counts when it is above the threshold of kind 0; otherwise 0.
+double setOrZero(const std::vector<double>& values, size_t at) {
+    const double v = values.size() > at ? values[at] : 0.0;
     return v > kThresholdKind0 ? v : 0.0;
 }
 
-double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
-    if (jct < 1) return 0.0;
-    const int16_t code = Optimization::GetGoalOutputParameterCode(goal.ObjectType, goal.ParameterType, location);
-    if (code <= 0) return 0.0;  // the type's own result tables are not read here
+// One pipe's result of that output code, in the goal's units when it is compared so, else in solver units.
+double pipeResult(const CvqkGoal& goal, int16_t code, int16_t pipe) {
+    if (pipe < 1 || code <= 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
-    SOLVMOD::GetJunctionOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", jct, own ? 1 : 0, -1, 0, 0);
-    const double v = values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : 0.0;
-    return v > kThresholdKind0 ? v : 0.0;
+    SOLVMOD::GetPipeOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
+    return setOrZero(values, static_cast<size_t>(pipe));
+}
+
+// One junction's result: a positive code from the junction catalogue, a negative one the result index of the
+// type's own extractor (tanks, valves, heat exchangers, compressors).
+double junctionResult(const CvqkGoal& goal, int16_t kind, int16_t code, int16_t jct) {
+    if (jct < 1 || code == 0) return 0.0;
+    std::vector<double> values;
+    const bool own = goal.SolveGoalInUserUnits;
+    const std::string units = own ? goal.GoalValueUnits : "";
+    const int16_t convert = own ? 1 : 0;
+    if (code > 0) {
+        SOLVMOD::GetJunctionOutputValues(nullptr, values, code, units, jct, convert, -1, 0, 0);
+        return setOrZero(values, static_cast<size_t>(jct));
+    }
+    const auto index = static_cast<int16_t>(-code);
+    int16_t fromResults = 0;
+    switch (kind) {
+        case 2: SOLVMOD::GetTankOutputValues(nullptr, 1, {jct}, values, index, units, 1, own, -1, false); break;
+        case 8:
+        case 9:
+        case 10:
+        case 21:
+        case 27: SOLVMOD::GetValveOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        case 15:
+            SOLVMOD::GetHeatExchangerOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults);
+            break;
+        case 17: SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        default: return 0.0;
+    }
+    return setOrZero(values, 1);
+}
+
+double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
+    return pipeResult(goal, Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location), pipe);
+}
+
+double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
+    const int16_t kind = goal.ObjectType == kGroupMaxMinGoal ? goal.GroupMaxMinJctType : goal.ObjectType;
+    return junctionResult(goal, kind, Optimization::GetGoalOutputParameterCode(kind, goal.ParameterType, location), jct);
+}
+
+// A group's members by their positions in the pipe and junction lists; missing members are left out.
+void groupMembers(int16_t group, std::vector<int16_t>& pipes, std::vector<int16_t>& jcts) {
+    pipes.clear();
+    jcts.clear();
+    const WorkspaceModel* workspace = Link<WorkspaceModel>::get();
+    if (workspace == nullptr || group < 1) return;
+    for (int16_t i = 1; i <= workspace->GroupNumPipes(group); ++i)
+        if (const int16_t p = workspace->GetPipeIndexByNumber(workspace->GroupPipeTag(group, i)); p > 0) pipes.push_back(p);
+    for (int16_t i = 1; i <= workspace->GroupNumJcts(group); ++i)
+        if (const int16_t j = workspace->GetJctIndexByNumber(workspace->GroupJctTag(group, i)); j > 0) jcts.push_back(j);
+}
+
+// The smallest (">=") or largest ("<=") of the group's junction values, or of its pipe values when it has pipes;
+// the first of equal values wins and its position is kept.
+double groupMaxMinValue(CvqkGoal& goal) {
+    std::vector<int16_t> pipes, jcts;
+    groupMembers(goal.ObjectIndex1, pipes, jcts);
+    const bool smallest = goal.GoalOperator == 1, largest = goal.GoalOperator == 3;
+    if (!smallest && !largest) return 0.0;
+    const bool overPipes = !pipes.empty();
+    const std::vector<int16_t>& members = overPipes ? pipes : jcts;
+    double best = 0.0;
+    bool found = false;
+    for (int16_t position : members) {
+        const double v = overPipes ? readPipe(goal, position, goal.Object1Location) : readJunction(goal, position, goal.Object1Location);
+        if (!found || (smallest && v < best) || (largest && v > best)) {
+            best = v;
+            goal.MaxMinObjIndex = position;
+            found = true;
+        }
+    }
+    return best;
+}
+
+// Mass flow, volumetric flow, heat rate and power of the members added up, each in solver units; an unset value
+// adds 0, and a spray discharge gives its discharged flow.
+double groupSumValue(const CvqkGoal& goal) {
+    struct Codes {
+        int16_t junction, pipe;
+    };
+    Codes codes{0, 0};
+    switch (goal.ParameterType) {
+        case 0: codes = {30, 3}; break;
+        case 1: codes = {29, 4}; break;
+        case 2: codes = {52, 18}; break;
+        case 4: codes = {35, 69}; break;
+        default: break;
+    }
+    std::vector<int16_t> pipes, jcts;
+    groupMembers(goal.ObjectIndex1, pipes, jcts);
+    CvqkGoal solverUnits = goal;
+    solverUnits.SolveGoalInUserUnits = false;
+    double sum = 0.0;
+    for (int16_t j : jcts) {
+        const CJctCommon* jct = junctionOf(j);
+        int16_t code = codes.junction;
+        if (jct != nullptr && jct->JctType == 16 && (goal.ParameterType == 0 || goal.ParameterType == 1))
+            code = goal.ParameterType == 0 ? int16_t{28} : int16_t{27};
+        if (code > 0) sum += junctionResult(solverUnits, jct ? jct->JctType : int16_t{0}, code, j);
+    }
+    for (int16_t p : pipes) sum += pipeResult(solverUnits, codes.pipe, p);
+    return sum;
 }
 
 }  // namespace
@@ -306,6 +408,10 @@ float GetCurrentSolverValue(CvqkGoal& goal) {
         if (goal.ObjectIndex1 < 1) return 0.0f;
         value = readJunction(goal, goal.ObjectIndex1, goal.Object1Location);
         if (goal.Differential && goal.ObjectIndex2 > 0) value -= readJunction(goal, goal.ObjectIndex2, goal.Object2Location);
+    } else if (goal.ObjectType == kGroupMaxMinGoal) {
+        value = groupMaxMinValue(goal);
+    } else if (goal.ObjectType == kGroupSumGoal) {
+        value = groupSumValue(goal);
     }
     return static_cast<float>(value);
 }

@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizerRun.h"
 #include "files/SettingsRecords.h"
+#include "foundation/WorkspaceModel.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "model/valves/CJctValve.h"
@@ -216,6 +217,70 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     EXPECT_EQ(variable.VariableUserUnits(), "Percent");
     EXPECT_NEAR(variable.VariableValueUser(), 100.0 * variable.VariableValueSolver(), 1e-3);
     EXPECT_LT(variable.VariableValueSolver(), 1.0f);
+}
+
+// One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
+class PipeGroupWorkspace final : public WorkspaceModel {
+public:
+    explicit PipeGroupWorkspace(std::vector<int16_t> pipes) : pipes_(std::move(pipes)) {}
+    int16_t PipeShowOnWorkspace(int16_t) const override { return 1; }
+    int16_t PipeNumVerticies(int16_t) const override { return 0; }
+    float PipeXwksp(int16_t, int16_t) const override { return 0.0f; }
+    float PipeYwksp(int16_t, int16_t) const override { return 0.0f; }
+    int16_t NumJcts() const override { return 0; }
+    int16_t GetPipeIndexByNumber(int16_t number) const override { return number; }
+    int16_t GetJctIndexByNumber(int16_t number) const override { return number; }
+    int16_t JctType(int16_t) const override { return 0; }
+    int16_t GroupNumSubGroups(int16_t) const override { return 0; }
+    int16_t GroupNumPipes(int16_t group) const override { return group == 1 ? static_cast<int16_t>(pipes_.size()) : 0; }
+    int16_t GroupNumJcts(int16_t) const override { return 0; }
+    int16_t GroupPipeTag(int16_t, int16_t j) const override { return pipes_[static_cast<size_t>(j - 1)]; }
+    int16_t GroupJctTag(int16_t, int16_t) const override { return 0; }
+
+private:
+    std::vector<int16_t> pipes_;
+};
+
+// Tank J1 of 100 psia -P1-> branch J2 -> P2 to tank J3 and P3 to tank J4, both of 80 psia, the two pipes alike: a
+// group's smallest outlet pressure is that of P2 and P3 (the first of the two wins), its largest that of P1, and
+// the sum of the flows of P2 and P3 is the flow of P1.
+TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
+    airTank(1, 100.0f);
+    add(1, 2);
+    airTank(3, 80.0f);
+    airTank(4, 80.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
+    GoalSeekControl.Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    PipeGroupWorkspace workspace({3, 1, 2});
+    Link<WorkspaceModel>::Scoped link{&workspace};
+    GoalSeek::CvqkGoal group;
+    group.ObjectType = GoalSeek::kGroupMaxMinGoal;
+    group.ObjectIndex1 = 1;
+    group.ParameterType = 3;  // stagnation pressure
+    group.Object1Location = 2;
+    group.GoalOperator = 1;   // ">=": the smallest
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(group), 80.0, 1e-3);
+    EXPECT_EQ(group.MaxMinObjIndex, 3);  // listed before pipe 2
+    group.GoalOperator = 3;   // "<=": the largest
+    const double largest = GoalSeek::GetCurrentSolverValue(group);
+    EXPECT_EQ(group.MaxMinObjIndex, 1);
+    EXPECT_GT(largest, 80.5);
+    EXPECT_LT(largest, 100.0);
+    group.GoalOperator = 2;
+    EXPECT_EQ(GoalSeek::GetCurrentSolverValue(group), 0.0f);
+
+    PipeGroupWorkspace branches({2, 3});
+    Link<WorkspaceModel>::Scoped branchLink{&branches};
+    GoalSeek::CvqkGoal sum;
+    sum.ObjectType = GoalSeek::kGroupSumGoal;
+    sum.ObjectIndex1 = 1;
+    sum.ParameterType = 1;  // mass flow
+    const double W = SOLVMOD::Network().Pipe(1).OutputFlowPipe;
+    ASSERT_GT(W, 0.1);
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(sum), W, 1e-3 * W);  // the balance as closely as the solve converges
 }
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
