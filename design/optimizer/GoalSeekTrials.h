@@ -24,7 +24,11 @@ public:
     void UpdateFinalValues() override;
 
 private:
+    void writeTrace(bool firstCall);
+
     bool started_ = false;
+    int32_t solverCalls_ = 0;
+    bool traceStarted_ = false;
     int32_t igoto_ = 0;
     bool gradientMode_ = false;
 };

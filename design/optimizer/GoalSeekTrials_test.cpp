@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace goalseektrialstest {
 
@@ -281,6 +283,29 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     const double W = SOLVMOD::Network().Pipe(1).OutputFlowPipe;
     ASSERT_GT(W, 0.1);
     EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(sum), W, 1e-3 * W);  // the balance as closely as the solve converges
+}
+
+// With the debug file asked for, every trial writes a line: the last one holds the final design (the tank pressure
+// the run ends with, unscaled) and the goal's value it reached.
+TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
+    tankPressureForOutletGoal(80.0f);
+    GoalSeekControl.GradientInfo[19].Value = 1;  // comma-separated
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    std::ifstream file(folder / "opt_corvane.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Solver Call,Objective,1 (DV #1),1 (DV #1),Goal #1");
+    EXPECT_EQ(lines[1], ",,Scaled,Unscaled");
+    EXPECT_EQ(lines[2].rfind("Continuous 1 - ", 0), 0u) << lines[2];
+    std::vector<std::string> fields;
+    std::stringstream last(lines.back());
+    for (std::string field; std::getline(last, field, ',');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 5u) << lines.back();
+    EXPECT_EQ(fields[0].rfind("Continuous " + std::to_string(lines.size() - 2) + " - ", 0), 0u) << fields[0];
+    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    EXPECT_NEAR(std::stod(fields[3]), reached, 1e-4 * reached);
+    EXPECT_NEAR(std::stod(fields[4]), 80.0, 0.005 * 80.0);
 }
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
