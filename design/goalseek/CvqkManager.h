@@ -90,6 +90,9 @@ public:
     bool GoalSteady() const { return steady_; }
     // The reached value: the one given when forced, else the current solution's; in the goal's units too.
     void SetGoalValueSolver(float value, bool forced);
+    // The goal in solver units at a time (seconds) of an extended-time run: its table's value there (extrapolated
+    // beyond it), or GoalValueSolver for a steady goal, a steady-state model or a table that cannot be found.
+    float GetGoalSolverValue(float time) const;
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
     void SetObjectIndices();
 
@@ -107,6 +110,8 @@ public:
     CvqkVariable* VariableObj(int16_t i);
     CvqkGoal* GoalObj(int16_t i);
     CRawDataSet* TransientTable(int16_t i);
+    // The table of that name; null when none has it.
+    CRawDataSet* TransientTableByName(const std::string& name);
 
     // A new record at the end; its position, 0 when the list is full.
     int16_t AddVariable();
@@ -154,6 +159,8 @@ public:
 
     int32_t NextVariableID = 1;
     int32_t NextGoalID = 1;
+    // The time (seconds) of the run's step whose goals are sought; 0 in a steady run.
+    float RunTime = 0.0f;
 
 private:
     std::vector<std::unique_ptr<CvqkVariable>> variables_;

@@ -3,6 +3,7 @@
 
 #include "design/goalseek/GoalSeekChecks.h"
 #include "design/goalseek/GoalSeekParameters.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
@@ -227,6 +228,9 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
     } else {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
     }
+    if (!goal.GoalSteady())
+        if (CRawDataSet* table = VqkManager ? VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
+            table->SetupArraysInSolverUnits();
     goal.MaxMinObjIndex = 0;
     if (!pipeGoal && !groupGoal) {
         auto wrongType = [&](int16_t index, const std::string& tag) {
@@ -365,6 +369,18 @@ void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
     GoalActualUser = CommonStrings::IsStringDefined(GoalValueUnits) && !SolveGoalInUserUnits
                          ? fromSolver(GoalActualSolver, GoalValueUnits, Differential)
                          : GoalActualSolver;
+}
+
+float CvqkGoal::GetGoalSolverValue(float time) const {
+    if (GoalSteady() || ::AnalysisType == 1 || !VqkManager) return GoalValueSolver;
+    const CRawDataSet* table = VqkManager->TransientTableByName(TransientTableName);
+    if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
+    bool extrapolated = false;
+    const float value = table->GetInterpolatedValueSolverUnits(time, 1, true, 0, extrapolated);
+    // A table without units of its own holds values in the goal's units.
+    if (CommonStrings::IsStringDefined(table->YUnits(1)) || !CommonStrings::IsStringDefined(GoalValueUnits) || SolveGoalInUserUnits)
+        return value;
+    return toSolver(value, GoalValueUnits, Differential);
 }
 
 void TransferSolverValuesToUser(CvqkManager& manager, bool reset) {

@@ -5,6 +5,8 @@
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "solver/run/OptimizationTrace.h"
@@ -37,6 +39,7 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
     started_ = false;
     solverCalls_ = 0;
     traceStarted_ = false;
+    step_ = -1;
     if (!GoalSeek::VqkManager) return {};
     GoalSeek::SetupBoundsSolver(*GoalSeek::VqkManager);
     std::string text;
@@ -54,6 +57,12 @@ std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
 }
 
 void GoalSeekTrials::ResetBestObjective() {
+    // Called at the start of every step: the goals are sought at that step's time.
+    ++step_;
+    if (GoalSeek::VqkManager)
+        GoalSeek::VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
+                                                            : TransientControl.StartTimeSeconds +
+                                                                  static_cast<float>(step_) * TransientControl.TimeStepSeconds;
     if (!started_) {
         GoalSeekRunMode = true;
         InitOptimizerGoalSeek();

@@ -29,6 +29,7 @@ private:
     bool started_ = false;
     int32_t solverCalls_ = 0;
     bool traceStarted_ = false;
+    int32_t step_ = -1;
     int32_t igoto_ = 0;
     bool gradientMode_ = false;
 };

@@ -335,6 +335,39 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
 }
 
+// In an extended-time run each step seeks its goals at the step's time: a goal given by a table is scored against
+// the table's value there.
+TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
+    AnalysisType = 0;
+    const TransientControlRecord savedTransient = TransientControl;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.TimeStepSeconds = 5.0f;
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
+    ramp.RefKey = "Ramp";
+    ramp.ResetNumYGroups(1);
+    ramp.AddXYData(0.0f, 50.0f, 1, 0);
+    ramp.AddXYData(10.0f, 70.0f, 1, 0);
+    ramp.SetupArraysInSolverUnits();
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0;
+    g.Object1Tag = "1";  // no such pipe: its value reads 0
+    g.GoalValueUnits = "psia";
+    g.TransientTableName = "Ramp";
+    g.ParseData(g.BuildData());
+    g.Apply = true;
+    GoalSeekControl.GradientInfo[24].Value = 1;  // absolute errors
+    GoalSeekTrials& trials = GoalSeekTrials::Instance();
+    trials.SetupSolver();
+    trials.ResetBestObjective();  // step 0, 0 s
+    trials.ResetBestObjective();  // step 1, 5 s
+    EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
+    EvaluateGoalSeekObjective(true);
+    EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
+    TransientControl = savedTransient;
+    AnalysisType = 1;
+}
+
 TEST(GoalSeekResults, GoalsAreMetWithinTheirRatioOrDifference) {
     struct Case {
         float goal, reached;

@@ -96,7 +96,8 @@ void EvaluateGoalSeekObjective(bool first) {
         for (int16_t i = 1; i <= m.NumGoals(); ++i) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;
-            S += GoalError(goal.GoalValueSolver, GoalSeek::GetCurrentSolverValue(goal), goal.GoalWeighting, k);
+            // A goal given by a table over time is sought at the time of the step being solved.
+            S += GoalError(goal.GetGoalSolverValue(m.RunTime), GoalSeek::GetCurrentSolverValue(goal), goal.GoalWeighting, k);
         }
     }
     const double R = std::sqrt(std::fabs(S));
