@@ -1,6 +1,8 @@
 #include "design/goalseek/GoalSeekChecks.h"
 
 #include "design/goalseek/GoalSeekSolver.h"
+#include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/WorkspaceModel.h"
 #include "model/components/CJctHeatExch.h"
 #include "solver/setup/RealModelTestSupport.h"
@@ -176,6 +178,41 @@ TEST_F(GoalSeekChecks, ADifferenceGoalListsEachClosedPipe) {
     EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(*VqkManager, text));
     EXPECT_EQ(text, "Pipe 1 has a goal for Mass Flow Rate but it is closed and has no flow. Cannot use as a goal."
                     "Pipe 2 has a goal for Mass Flow Rate but it is closed and has no flow. Cannot use as a goal.");
+}
+
+// A variable linked to a junction this scenario lacks is switched off with its message.
+TEST_F(GoalSeekChecks, AVariableLinkedToAMissingJunctionIsSwitchedOff) {
+    add(2, 3);
+    GoalSeek::CvqkVariable& linked = variable(2, 3, 0);
+    linked.LinkTag = 8;
+    std::string text;
+    EXPECT_FALSE(GoalSeek::SetupVariableSolver(linked, text));
+    EXPECT_EQ(text, "\nJunction 3 is linked to Junction 8 as a Goal Seek & Control variable,\n   but doesn't exist in the "
+                    "current scenario. Cannot use it as a Goal Seek & Control variable.");
+    EXPECT_FALSE(linked.Apply);
+}
+
+// A flow goal in standard cubic feet is compared in its own units while the gas is mixed as it flows, and
+// converted otherwise.
+TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
+    add(2, 1), add(2, 2);
+    connect(1, 1, 2);
+    GoalSeek::CvqkGoal& g = goal(0, "1", 1);
+    g.GoalValue = 100.0f;
+    g.GoalValueUnits = "scfm";
+    const int16_t savedSource = SystemProperties.FluidDatabaseSource;
+    const bool savedBalance = SolutionControl.ConcentrationBalance;
+    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    SolutionControl.ConcentrationBalance = true;
+    std::string text;
+    GoalSeek::SetupGoalSolver(g, text);
+    EXPECT_TRUE(g.SolveGoalInUserUnits);
+    EXPECT_FLOAT_EQ(g.GoalValueSolver, 100.0f);
+    SolutionControl.ConcentrationBalance = false;
+    GoalSeek::SetupGoalSolver(g, text);
+    EXPECT_FALSE(g.SolveGoalInUserUnits);
+    SystemProperties.FluidDatabaseSource = savedSource;
+    SolutionControl.ConcentrationBalance = savedBalance;
 }
 
 // Groups by their members: 1 has a subgroup, 2 pipes and junctions, 3 two junction types, 4 nothing.

@@ -224,7 +224,10 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
     } else if (f < 0) {
         goal.GoalValueSolver = goal.GoalValue;
     } else if (f == kMassFlowFamily) {
-        goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits);
+        // With the gas mixed as it flows, a standard volume has no fixed mass: such a goal is compared in its own
+        // units.
+        goal.SolveGoalInUserUnits = DynamicGasMixing() && Units::IsStandardFlowUnit(goal.GoalValueUnits);
+        goal.GoalValueSolver = goal.SolveGoalInUserUnits ? goal.GoalValue : toSolver(goal.GoalValue, goal.GoalValueUnits);
     } else {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
     }
@@ -255,6 +258,14 @@ bool SetupVariableSolver(CvqkVariable& variable, std::string& text) {
     if (jct == nullptr) {
         text += "\nJunction " + tag + " is used as a Goal Seek & Control variable, but doesn't exist in the current scenario.\n" +
                 "   Cannot use it as a Goal Seek & Control variable.";
+        variable.Apply = false;
+        return false;
+    }
+    // A variable that follows another junction's variable needs that junction in the scenario too.
+    if (variable.LinkTag > 0 && variable.LinkIndex < 1) {
+        text += "\nJunction " + tag + " is linked to Junction " + std::to_string(variable.LinkTag) +
+                " as a Goal Seek & Control variable,\n   but doesn't exist in the current scenario. Cannot use it as a "
+                "Goal Seek & Control variable.";
         variable.Apply = false;
         return false;
     }
