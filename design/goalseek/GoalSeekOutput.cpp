@@ -104,4 +104,42 @@ std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() c
     return entries;
 }
 
+std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
+    std::vector<int32_t> ids;
+    if (!VqkManager) return ids;
+    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *VqkManager->VariableObj(i);
+        if (v.Apply || !appliedOnly) ids.push_back(v.VariableID);
+    }
+    return ids;
+}
+
+std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
+    std::vector<int32_t> ids;
+    if (!VqkManager) return ids;
+    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& g = *VqkManager->GoalObj(i);
+        if (g.Apply || !appliedOnly) ids.push_back(g.GoalID);
+    }
+    return ids;
+}
+
+std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_t>& ids) const {
+    std::vector<double> values;
+    for (int32_t id : ids) {
+        const CvqkVariable* v = VqkManager ? VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(id)) : nullptr;
+        values.push_back(v != nullptr ? static_cast<double>(v->VariableValueSolver()) : static_cast<double>(kUnsetBound));
+    }
+    return values;
+}
+
+std::vector<double> ModelGoalSeekOutput::GoalValues(const std::vector<int32_t>& ids) const {
+    std::vector<double> values;
+    for (int32_t id : ids) {
+        const CvqkGoal* g = VqkManager ? VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(id)) : nullptr;
+        values.push_back(g != nullptr ? static_cast<double>(g->GoalActualSolver) : static_cast<double>(kUnsetBound));
+    }
+    return values;
+}
+
 }  // namespace GoalSeek

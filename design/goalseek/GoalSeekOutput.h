@@ -14,6 +14,10 @@ public:
     std::vector<SOLVMOD::GoalResult> GoalResults() const override;
     std::vector<SOLVMOD::GoalTableEntry> GoalEntries() const override;
     std::vector<SOLVMOD::GoalVariableEntry> VariableEntries() const override;
+    std::vector<int32_t> VariableIds(bool appliedOnly) const override;
+    std::vector<int32_t> GoalIds(bool appliedOnly) const override;
+    std::vector<double> VariableValues(const std::vector<int32_t>& ids) const override;
+    std::vector<double> GoalValues(const std::vector<int32_t>& ids) const override;
 };
 
 }  // namespace GoalSeek

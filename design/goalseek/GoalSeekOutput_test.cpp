@@ -81,6 +81,18 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     EXPECT_EQ(entries[0].ParameterName, "Pressure");
     EXPECT_EQ(entries[0].VariableUserUnits, "psig");
     EXPECT_NEAR(entries[0].Value, 84.696 - 14.696, 1e-3);  // gauge over the standard atmosphere
+
+    // The results file's lists: IDs all or applied, values by ID in solver units.
+    v.VariableID = 7;
+    GoalSeek::CvqkVariable& idle = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    idle.VariableID = 8;
+    const GoalSeek::ModelGoalSeekOutput& output = GoalSeek::ModelGoalSeekOutput::Instance();
+    EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));
+    EXPECT_EQ(output.VariableIds(false), (std::vector<int32_t>{7, 8}));
+    const std::vector<double> values = output.VariableValues({7, 99});
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<float>(values[0]), 84.696f);
+    EXPECT_FLOAT_EQ(static_cast<float>(values[1]), GoalSeek::kUnsetBound);
 }
 
 }  // namespace goalseekoutputtest

@@ -38,6 +38,10 @@ public:
         v.Value = 104.5, v.VariableUserUnits = "psia";
         return {v};
     }
+    std::vector<int32_t> VariableIds(bool) const override { return {1}; }
+    std::vector<int32_t> GoalIds(bool) const override { return {1}; }
+    std::vector<double> VariableValues(const std::vector<int32_t>& ids) const override { return std::vector<double>(ids.size(), 104.5); }
+    std::vector<double> GoalValues(const std::vector<int32_t>& ids) const override { return std::vector<double>(ids.size(), 99.4); }
 };
 
 std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
