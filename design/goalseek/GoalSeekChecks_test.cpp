@@ -215,6 +215,19 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     SolutionControl.ConcentrationBalance = savedBalance;
 }
 
+// Bounds are in the units of the junction's own input: a tank temperature's lower bound in deg. C reaches the solve
+// in degrees Rankine, its unset upper bound as the unset marker.
+TEST_F(GoalSeekChecks, ATemperatureBoundInCelsiusReachesTheSolveInRankine) {
+    CJctTank& tank = as<CJctTank>(add(2, 3));
+    tank.Temperature = 25.0f;
+    tank.TemperatureUnits = "deg. C";
+    GoalSeek::CvqkVariable& v = variable(2, 3, 1);
+    v.BoundLower = 20.0f;
+    GoalSeek::SetupBoundsSolver(*VqkManager);
+    EXPECT_NEAR(v.BoundLowerSolver, (20.0 + 273.15) * 1.8, 1e-3);
+    EXPECT_FLOAT_EQ(v.BoundUpperSolver, GoalSeek::kUnsetBound);
+}
+
 // Groups by their members: 1 has a subgroup, 2 pipes and junctions, 3 two junction types, 4 nothing.
 class ChecksWorkspace final : public WorkspaceModel {
 public:

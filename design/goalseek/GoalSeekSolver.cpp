@@ -410,18 +410,22 @@ void SetupBoundsSolver(CvqkManager& manager) {
         if (!v.Apply) continue;
         v.BoundLowerSolver = v.BoundLower;
         v.BoundUpperSolver = v.BoundUpper;
-        if (junctionOf(v.ObjectIndex) == nullptr) continue;
+        CJctCommon* jct = junctionOf(v.ObjectIndex);
+        if (jct == nullptr) continue;
         const bool lowerSet = v.BoundLower > kUnsetKind0, upperSet = v.BoundUpper > kUnsetKind0;
         if (!lowerSet && !upperSet) continue;
-        double ignored = 0.0;
+        // The bounds are in the units of the junction's own input.
         std::string units;
-        if (!ReadVariableInput(v, ignored, units) || !CommonStrings::IsStringDefined(units)) continue;
+        float ignored = 0.0f;
+        jct->GetSolverValueInUserUnits(kGoalSeekValue, v.ParameterType, units, ignored);
+        if (!CommonStrings::IsStringDefined(units)) continue;
         if (Units::FindUnitFamilyOfUnit(units) < 0) {
             v.BoundLowerSolver = v.BoundUpperSolver = kUnsetKind3;
             continue;
         }
-        v.BoundLowerSolver = lowerSet ? toSolver(v.BoundLower, units) : kUnsetKind3;
-        v.BoundUpperSolver = upperSet ? toSolver(v.BoundUpper, units) : kUnsetKind3;
+        const auto bound = [&](float value) { return toSolver(value < kUnsetKind3 ? 0.0f : value, units); };
+        v.BoundLowerSolver = lowerSet ? bound(v.BoundLower) : kUnsetKind3;
+        v.BoundUpperSolver = upperSet ? bound(v.BoundUpper) : kUnsetKind3;
     }
 }
 
