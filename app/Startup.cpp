@@ -23,6 +23,7 @@
 #include "ui/graphs/GraphWindowLinks.h"
 #include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekOutput.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
@@ -529,6 +530,7 @@ void ConnectOptimizationLayer() {
     Optimization::ConnectOptimizationData();
     ConnectOptimizerRuns();
     ConnectOptimizerResults();
+    ConnectGoalSeekOutput();
 }
 
 void ConnectOptimizationModel() {
@@ -663,13 +665,19 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+    Link<GRAPHICS::CompressorCurveModel>::set(&systemCurveModel);
+}
+
+void ConnectGoalSeekOutput() {
+    // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
+    Link<SOLVMOD::GoalSeekOutputSource>::set(&GoalSeek::ModelGoalSeekOutput::Instance());
 }
 
 void ConnectOptimizerResults() {
     // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
     Link<SOLVMOD::ObjectiveUnitsConverter>::set(&Optimization::OptimizerResults::Instance());
     Link<SOLVMOD::OptimizerArchive>::set(&Optimization::OptimizerResults::Instance());
-    // the output's general warnings caution about sizes left at an end of their range set
+    // the output's general warnings list violated constraints and sizes left at an end of their range set
     Link<SOLVMOD::DiscreteSizeCautions>::set(&Optimization::RangeEndCautionLines::Instance());
 }
 

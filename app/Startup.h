@@ -50,5 +50,7 @@ void ConnectSystemCurveModel();
 
 // The optimizer's part of the results: the objective's unit factors and the run summary archive.
 void ConnectOptimizerResults();
+// The Output window's goal seek checks and tables read the goal seek records.
+void ConnectGoalSeekOutput();
 
 }  // namespace StartUp
