@@ -104,6 +104,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     BTN_RenameTable.on(Event::Click, [this](EventArgs&) { BTN_RenameTable_Click(); });
     BTN_DeleteTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteTable_Click(); });
     BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
+    wireMaterialsPage();
 }
 
 void CostDatabaseForm::Form_Load() {
@@ -177,6 +178,7 @@ void CostDatabaseForm::Form_Load() {
         "No cost database loaded. Create a new database or open an existing one using the buttons below.");
     for (Label* l : {&LBL_CostFilename, &LBL_EngineeringFilename, &LBL_EngineeringDescription}) l->setCaption(kNone);
     SetupMultipliersGrid();
+    setupMaterialsPage();
     Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
@@ -363,6 +365,7 @@ void CostDatabaseForm::BTN_New_Click() {
     TXT_Notes.setText("");
     OPT_CostType0.setValue(true);
     LoadPipeMaterials();
+    showMaterials();
     CostDBPath = kNone;
     LBL_CostFilename.setCaption(kNone);
     DBSaved = true;
@@ -452,6 +455,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         CostMgr.ReadAllAddLossCosts(path, file, false, false);
         CostMgr.ReadAllScaleTables(path, file, false, 0);
     }
+    showMaterials();
     FillScaleTableList();
     DBLoaded = true;
     DBSaved = !repaired;
@@ -467,6 +471,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
         }
     }
     if (ScaleTableChanged) StoreScaleTable();
+    if (MaterialCostsChanged) StoreMaterialCosts();
     std::string description = TXT_Description.text();
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
@@ -603,6 +608,7 @@ void CostDatabaseForm::FillScaleTableList() {
 void CostDatabaseForm::TAB_Specs_Click() {
     if (TAB_Specs.currentTab() == kSummaryPage) {
         if (ScaleTableChanged) StoreScaleTable();
+        if (MaterialCostsChanged) StoreMaterialCosts();
         FillSummaryTree();
         return;
     }
@@ -773,9 +779,12 @@ void CostDatabaseForm::BTN_RenameTable_Click() {
         return;
     }
     if (ScaleTableChanged) StoreScaleTable();
+    // The cost grid's columns become items first, so that the new name reaches them too.
+    if (MaterialCostsChanged) StoreMaterialCosts();
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, old);
     CostMgr.RenameScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, old, name);
     LVW_ScaleTables.setText(entry, name);
+    if (!CurrentMaterialRef.empty()) LoadMaterialCostGrid(CurrentMaterialRef);
     DBSaved = false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -57,6 +58,24 @@ public:
     platform::ui::TreeView TVW_Summary{this, "TVW_Summary"};
     platform::ui::CommandButton BTN_CopySummary{this, "BTN_CopySummary"};
     platform::ui::CommandButton BTN_SaveSummary{this, "BTN_SaveSummary"};
+    // Pipe Materials: the catalog tree of the associated engineering database and the cost grid of the selected
+    // material, size or type, one column per cost item.
+    platform::ui::Frame FRA_Sort{this, "FRA_Sort"};
+    platform::ui::OptionButton OPT_Sort0{this, "OPT_Sort", 0};
+    platform::ui::OptionButton OPT_Sort1{this, "OPT_Sort", 1};
+    platform::ui::TreeView TVW_Materials{this, "TVW_Materials"};
+    platform::ui::Grid GRD_MaterialCosts{this, "GRD_MaterialCosts"};
+    platform::ui::CommandButton BTN_NewMaterialCost{this, "BTN_NewMaterialCost"};
+    platform::ui::CommandButton BTN_DeleteMaterialCost{this, "BTN_DeleteMaterialCost"};
+    platform::ui::Label LBL_CurrentMaterial{this, "LBL_CurrentMaterial"};
+    platform::ui::Label LBL_Diameter{this, "LBL_Diameter"};
+    // The cost grid's rows.
+    enum CostRow {
+        kRowDescription = 1, kRowCostType, kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowCost, kRowCostPer,
+        kRowPerUnits, kRowPerUnits2, kRowMultiplier, kRowSizeTable, kRowTimeTable, kCostRows
+    };
+    const std::string& CurrentMaterialReference() const { return CurrentMaterialRef; }
+    bool IsMaterialGridChanged() const { return MaterialCostsChanged; }
     // The summary tree as lines, each indented by its depth.
     std::vector<std::string> SummaryLines() const;
     // Always
@@ -121,6 +140,33 @@ private:
     void StoreScaleTable();
     void setTablesShown(bool on);
     bool tableNameTaken(const std::string& name) const;
+    // Pipe Materials page.
+    void wireMaterialsPage();
+    void setupMaterialsPage();
+    // The tree of the materials just read, with no object selected.
+    void showMaterials();
+    void SetupCostGrid(platform::ui::Grid& g);
+    void FillMaterialTree(int order);
+    void ClearPipeMatsAndTree();
+    void TVW_Materials_NodeClick(int node);
+    void LoadMaterialCostGrid(const std::string& reference);
+    void BTN_NewMaterialCost_Click();
+    void BTN_DeleteMaterialCost_Click();
+    void GRD_MaterialCosts_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_MaterialCosts_ComboCloseUp(platform::ui::EventArgs& e);
+    void GRD_MaterialCosts_AfterEdit();
+    void StoreMaterialCosts();
+    void ShadeNACells(platform::ui::Grid& g, int col);
+    void MarkMaterialComboCells(int col);
+    // Rows 9 and 10 follow the Cost Per kind of row 8.
+    void alignMaterialUnits(int col);
+    bool CanDeleteCosts(const platform::ui::Grid& g) const;
+    bool DeleteSelectedCosts(platform::ui::Grid& g);
+    // The database changed through one of the cost item pages.
+    void markModified();
+    std::string CurrentMaterialRef;
+    bool MaterialCostsChanged = false;
+
     // Reads the file into a fresh dialog state; false (state untouched) when it is not a cost database.
     bool readFile(const std::string& path);
 

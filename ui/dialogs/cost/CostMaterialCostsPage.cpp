@@ -1,0 +1,496 @@
+// The Pipe Materials page of the cost database dialog: the tree of the associated engineering database's
+// materials, sizes and types, and the cost grid of the selected one. The grid is a working copy; its columns
+// become cost items of the dialog's cost manager when the user leaves the object, shows the summary or saves.
+#include "ui/dialogs/cost/CostDatabaseForm.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "design/cost/CostVocabulary.h"
+#include "foundation/CommonStrings.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/Version.h"
+#include "model/pipes/CostTypes.h"
+#include "platform/Prompt.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/controls/UnitLists.h"
+
+using namespace platform::ui;
+using platform::MsgBox;
+
+namespace {
+
+constexpr const char* kNA = "NA";
+constexpr const char* kNoTable = "(None)";
+constexpr int kCostColumnWidth = 2400;
+constexpr int32_t kTimeTableType = 2, kMultiplierTableFormat = 1;
+const char* const kRowLabels[] = {"",          "Description",    "Cost Type",          "Material",
+                                  "Material Size", "Material Type", "Use Size Table",  "Cost",
+                                  "Cost Per",  "Cost Per Units", "Cost Per Units #2", "Multiplier",
+                                  "Size Scaling Table", "Time Scaling Table"};
+
+std::string preferredUnitOf(int family) {
+    const std::string& unit = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
+    return CommonStrings::IsStringDefined(unit) ? unit : Units::GetDefaultUnit(family, 1);
+}
+
+std::string unitsOf(int family) {
+    ComboBox units(nullptr, "units");
+    Units::FillUnitsList(units, family);
+    std::string list;
+    for (int i = 0; i < units.listCount(); ++i) list += (i ? "|" : "") + units.list(i);
+    return list;
+}
+
+// The unit family of a Cost Per kind; -1 when the kind has no units.
+int CostPerUnitFamily(const std::string& costPer) {
+    if (costPer == "Item" || costPer == kNA) return -1;
+    if (costPer == "Time" || costPer == "Time per Item" || costPer == "Time per Length" || costPer == "Time per Mass")
+        return Units::TimeLongUnits;
+    if (costPer == "Diameter") return Units::DiameterUnits;
+    if (costPer == "Mass") return Units::MassUnits;
+    if (costPer == "Power") return Units::PowerUnits;
+    if (costPer == "Energy") return Units::EnergyUnits;
+    return Units::LengthUnits;
+}
+
+int CostPerSecondUnitFamily(const std::string& costPer) {
+    if (costPer == "Time per Item") return -1;
+    if (costPer == "Time per Mass") return Units::MassUnits;
+    return Units::LengthUnits;
+}
+
+bool isRecurring(const std::string& costTypeCell) { return Optimization::IsRecurringCostTypeName(costTypeCell); }
+
+// The key index after the letter that opens one part of a tree key ("t2 s1 m3").
+int keyIndex(const std::string& key, char letter) {
+    for (size_t at = 0; at < key.size(); ++at)
+        if (key[at] == letter && (at == 0 || key[at - 1] == ' ')) return std::atoi(key.c_str() + at + 1);
+    return 0;
+}
+
+std::string addFailureReason(int16_t result) {
+    switch (result) {
+    case -1: return "it was a duplicate cost item.";
+    case -2: return "the material, size or type designation was invalid.";
+    case -999: return "the data for the cost item was either invalid or incomplete.";
+    default: return "of an unknown error adding cost item.";
+    }
+}
+
+}  // namespace
+
+void CostDatabaseForm::markModified() { DBSaved = false; }
+
+void CostDatabaseForm::SetupCostGrid(Grid& g) {
+    g.setRows(kCostRows);
+    g.setCols(2);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, 0, kRowLabels[r]);
+    g.setTextMatrix(kRowCost, 0, "Cost (" + CMB_MonetaryUnit.text() + ")");
+    g.setTextMatrix(0, 1, "Cost #1");
+    g.setColWidth(1, kCostColumnWidth);
+    g.setColAlignment(1, flexAlignRightCenter);
+    g.setColAlignment(0, flexAlignLeftCenter);
+    g.autoSize(0, 0);
+    for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, 1, "");
+    g.setCols(1);
+    // A pipe cost names its material, size and type by its object and has no size table.
+    for (int r : {kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowMultiplier, kRowSizeTable})
+        g.setRowHidden(r, true);
+    g.setEditable(true);
+}
+
+void CostDatabaseForm::ClearPipeMatsAndTree() {
+    TVW_Materials.Clear();
+    EngMaterials.clear();
+    CurrentMaterialRef.clear();
+    MaterialCostsChanged = false;
+    SetupCostGrid(GRD_MaterialCosts);
+    LBL_CurrentMaterial.setCaption("Current: ");
+    LBL_Diameter.setCaption("");
+    BTN_NewMaterialCost.setEnabled(false);
+    BTN_DeleteMaterialCost.setEnabled(false);
+}
+
+void CostDatabaseForm::FillMaterialTree(int order) {
+    TreeView& t = TVW_Materials;
+    t.Clear();
+    for (size_t i = 1; i < EngMaterials.size(); ++i) {
+        const CPipeMaterial& material = EngMaterials[i];
+        const std::string mKey = "m" + std::to_string(i);
+        t.Add("", 0, mKey, material.Name());
+        if (order == 0) {
+            for (int16_t j = 1; j <= material.NumSizes(); ++j) {
+                const CPipeSize& size = material.PipeSize(j);
+                const std::string sKey = "s" + std::to_string(j) + " " + mKey;
+                t.Add(mKey, tvwChild, sKey, size.Name());
+                for (int16_t k = 1; k <= size.NumTypes(); ++k)
+                    t.Add(sKey, tvwChild, "t" + std::to_string(k) + " " + sKey, size.PipeType(k).Name);
+            }
+            continue;
+        }
+        // By schedule: the distinct type names over all sizes, each with the sizes that have it.
+        std::vector<std::string> schedules;
+        for (int16_t j = 1; j <= material.NumSizes(); ++j)
+            for (int16_t k = 1; k <= material.PipeSize(j).NumTypes(); ++k) {
+                const std::string& name = material.PipeSize(j).PipeType(k).Name;
+                bool known = false;
+                for (const std::string& s : schedules) known = known || s == name;
+                if (!known) schedules.push_back(name);
+            }
+        std::sort(schedules.begin(), schedules.end());
+        for (size_t n = 0; n < schedules.size(); ++n) {
+            const std::string oKey = "o" + std::to_string(n + 1) + " " + mKey;
+            t.Add(mKey, tvwChild, oKey, schedules[n]);
+            for (int16_t j = 1; j <= material.NumSizes(); ++j) {
+                const int16_t k = material.PipeSize(j).GetTypeIndex(schedules[n]);
+                if (k <= 0) continue;
+                t.Add(oKey, tvwChild, "t" + std::to_string(k) + " s" + std::to_string(j) + " " + mKey,
+                      material.PipeSize(j).Name());
+            }
+        }
+    }
+}
+
+void CostDatabaseForm::TVW_Materials_NodeClick(int node) {
+    if (MaterialCostsChanged) StoreMaterialCosts();
+    const std::string key = TVW_Materials.node(node).key;
+    std::string reference = kNA;
+    LBL_Diameter.setCaption("");
+    if (key[0] == 'o') {
+        BTN_NewMaterialCost.setEnabled(false);
+    } else {
+        const size_t m = static_cast<size_t>(keyIndex(key, 'm'));
+        const int16_t j = static_cast<int16_t>(keyIndex(key, 's')), k = static_cast<int16_t>(keyIndex(key, 't'));
+        if (m >= 1 && m < EngMaterials.size()) {
+            const CPipeMaterial& material = EngMaterials[m];
+            reference = material.Name();
+            if (j >= 1 && j <= material.NumSizes()) {
+                const CPipeSize& size = material.PipeSize(j);
+                reference += ", " + size.Name();
+                if (k >= 1 && k <= size.NumTypes()) {
+                    const CPipeType& type = size.PipeType(k);
+                    reference += ", " + type.Name;
+                    LBL_Diameter.setCaption("Diameter = " + CommonNumbers::textOfSingle(type.ID) + " " + type.IDUnits);
+                } else {
+                    reference += ", all types";
+                }
+            } else {
+                reference += ", all sizes, all types";
+            }
+        }
+        BTN_NewMaterialCost.setEnabled(!readOnly_);
+    }
+    BTN_DeleteMaterialCost.setEnabled(false);
+    LoadMaterialCostGrid(reference);
+    CurrentMaterialRef = reference;
+    MaterialCostsChanged = false;
+    LBL_CurrentMaterial.setCaption("Current: " + reference);
+}
+
+void CostDatabaseForm::LoadMaterialCostGrid(const std::string& reference) {
+    Grid& g = GRD_MaterialCosts;
+    SetupCostGrid(g);
+    const int16_t groupIndex = reference == kNA ? 0 : CostMgr.FindCostGroupIndex(reference);
+    const Optimization::CCostGroup* group = groupIndex > 0 ? CostMgr.CostGroup(groupIndex) : nullptr;
+    if (!group) return;
+    for (int16_t i = 1; i <= group->NumberOfCostItems(); ++i) {
+        const auto item = group->CostItem(i);
+        if (!item) continue;
+        const int c = g.cols();
+        g.setCols(c + 1);
+        g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
+        g.setCellData(0, c, "g" + std::to_string(groupIndex) + "-id" + std::to_string(item->CostIDValue));
+        g.setColWidth(c, kCostColumnWidth);
+        g.setColAlignment(c, flexAlignRightCenter);
+        const std::string costType = Optimization::GetCostTypeName(item->CostType, 1);
+        const bool recurring = isRecurring(costType);
+        const auto unitOrNA = [](const std::string& unit) {
+            return CommonStrings::IsStringDefined(unit) && unit != "None" ? unit : std::string(kNA);
+        };
+        const std::string cells[kCostRows] = {
+            "",
+            item->Name,
+            costType,
+            "",
+            "",
+            "",
+            "",
+            CommonNumbers::textOfSingle(item->CostValue),
+            Optimization::GetCostPerName(item->CostPer),
+            unitOrNA(item->DependentUnits),
+            unitOrNA(item->Dependent2Units),
+            "",
+            kNA,
+            recurring ? (item->TimeScaleTable == "None" ? std::string(kNoTable) : item->TimeScaleTable) : kNA};
+        for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
+        ShadeNACells(g, c);
+        MarkMaterialComboCells(c);
+    }
+}
+
+void CostDatabaseForm::ShadeNACells(Grid& g, int col) {
+    for (int r = 1; r < g.rows(); ++r) {
+        const bool na = g.textMatrix(r, col) == kNA;
+        g.setCellBackColor(r, col, r, col, na ? vbBlack : vbWindowBackground);
+        g.setCellForeColor(r, col, r, col, na ? vbBlack : vbWindowText);
+    }
+}
+
+void CostDatabaseForm::MarkMaterialComboCells(int col) {
+    Grid& g = GRD_MaterialCosts;
+    const bool recurring = isRecurring(g.textMatrix(kRowCostType, col));
+    for (int r = 1; r < g.rows(); ++r) {
+        const bool listed = g.textMatrix(r, col) != kNA &&
+                            (r == kRowCostType || r == kRowCostPer || r == kRowPerUnits || r == kRowPerUnits2 ||
+                             (r == kRowTimeTable && recurring));
+        g.setCellData(r, col, listed ? 1 : 0);
+        g.setCellPicture(r, col, listed ? "DropDownArrow" : "", flexAlignRightCenter);
+    }
+}
+
+void CostDatabaseForm::BTN_NewMaterialCost_Click() {
+    Grid& g = GRD_MaterialCosts;
+    const int c = g.cols();
+    g.setCols(c + 1);
+    g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
+    g.setCellData(0, c, "g0-id0");
+    g.setColWidth(c, kCostColumnWidth);
+    g.setColAlignment(c, flexAlignRightCenter);
+    const std::string cells[kCostRows] = {"", "", Optimization::GetCostTypeName(1, 1), "", "", "", "", "",
+                                          "Length", preferredUnitOf(Units::LengthUnits), kNA, "", kNA, kNA};
+    for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
+    ShadeNACells(g, c);
+    MarkMaterialComboCells(c);
+    MaterialCostsChanged = true;
+    markModified();
+    g.select(kRowDescription, c);
+    BTN_DeleteMaterialCost.setEnabled(CanDeleteCosts(g));
+}
+
+void CostDatabaseForm::alignMaterialUnits(int col) {
+    Grid& g = GRD_MaterialCosts;
+    const std::string per = g.textMatrix(kRowCostPer, col);
+    const int family = CostPerUnitFamily(per);
+    const std::string unit = g.textMatrix(kRowPerUnits, col);
+    if (family < 0) g.setTextMatrix(kRowPerUnits, col, kNA);
+    else if (!Units::IsUnitInFamily(family, unit)) g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
+    const int second = CostPerSecondUnitFamily(per);
+    const std::string unit2 = g.textMatrix(kRowPerUnits2, col);
+    if (isRecurring(g.textMatrix(kRowCostType, col)) && second >= 0) {
+        if (!Units::IsUnitInFamily(second, unit2)) g.setTextMatrix(kRowPerUnits2, col, preferredUnitOf(second));
+    } else {
+        g.setTextMatrix(kRowPerUnits2, col, kNA);
+    }
+}
+
+void CostDatabaseForm::GRD_MaterialCosts_BeforeEdit(EventArgs& e) {
+    Grid& g = GRD_MaterialCosts;
+    if (readOnly_ || e.row < 1 || e.col < 1 || g.textMatrix(e.row, e.col) == kNA) {
+        e.cancel = true;
+        return;
+    }
+    g.setComboList("");
+    const bool recurring = isRecurring(g.textMatrix(kRowCostType, e.col));
+    switch (e.row) {
+    case kRowCostType:
+        g.setComboList(Optimization::GetCostTypeName(1, 1) + "|" + Optimization::GetCostTypeName(2, 1) + "|" +
+                       Optimization::GetCostTypeName(3, 1));
+        break;
+    case kRowCostPer:
+        alignMaterialUnits(e.col);
+        g.setComboList(recurring ? "Time per Item|Time per Length|Time per Mass" : "Length|Mass");
+        break;
+    case kRowPerUnits: {
+        const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, e.col));
+        if (family < 0) e.cancel = true;
+        else g.setComboList(unitsOf(family));
+        break;
+    }
+    case kRowPerUnits2: {
+        const int family = CostPerSecondUnitFamily(g.textMatrix(kRowCostPer, e.col));
+        if (family < 0) e.cancel = true;
+        else g.setComboList(unitsOf(family));
+        break;
+    }
+    case kRowTimeTable:
+        if (!recurring) e.cancel = true;
+        else g.setComboList(CostMgr.ListTablesInCombo(kTimeTableType, kMultiplierTableFormat));
+        break;
+    default: break;
+    }
+}
+
+void CostDatabaseForm::GRD_MaterialCosts_ComboCloseUp(EventArgs& e) {
+    Grid& g = GRD_MaterialCosts;
+    const int r = e.row, c = e.col;
+    const std::string chosen = g.editText();
+    if (chosen.empty() || chosen == g.textMatrix(r, c)) return;
+    const int32_t costPerBefore = Optimization::GetCostPerNumber(g.textMatrix(kRowCostPer, c));
+    g.setTextMatrix(r, c, chosen);
+    if (r == kRowCostType) {
+        const int32_t type = Optimization::GetCostTypeNumber(chosen, 1);
+        const bool accepted = Optimization::IsCostPerValidForCostType(Optimization::RefersTo::Pipe, costPerBefore, type, 0);
+        const std::string lengthUnit = preferredUnitOf(Units::LengthUnits);
+        if (type == 3) {
+            if (!accepted) {
+                g.setTextMatrix(kRowCostPer, c, "Time per Length");
+                if (!Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(kRowPerUnits, c)))
+                    g.setTextMatrix(kRowPerUnits, c, preferredUnitOf(Units::TimeLongUnits));
+                if (!Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(kRowPerUnits2, c)))
+                    g.setTextMatrix(kRowPerUnits2, c, lengthUnit);
+            }
+            if (g.textMatrix(kRowTimeTable, c) == kNA) g.setTextMatrix(kRowTimeTable, c, kNoTable);
+        } else {
+            if (!accepted) {
+                g.setTextMatrix(kRowCostPer, c, "Length");
+                if (!Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(kRowPerUnits, c)))
+                    g.setTextMatrix(kRowPerUnits, c, lengthUnit);
+                g.setTextMatrix(kRowPerUnits2, c, kNA);
+                g.setTextMatrix(kRowSizeTable, c, kNA);
+            }
+            g.setTextMatrix(kRowTimeTable, c, kNA);
+        }
+    } else if (r == kRowCostPer) {
+        alignMaterialUnits(c);
+    }
+    // The editor writes the choice back when it closes; it must not undo what the choice brought.
+    g.setEditText(chosen);
+    markModified();
+    MaterialCostsChanged = true;
+    ShadeNACells(g, c);
+    MarkMaterialComboCells(c);
+}
+
+void CostDatabaseForm::GRD_MaterialCosts_AfterEdit() {
+    markModified();
+    MaterialCostsChanged = true;
+    const Grid& g = GRD_MaterialCosts;
+    if (g.currentCol() >= 1) {
+        ShadeNACells(GRD_MaterialCosts, g.currentCol());
+        MarkMaterialComboCells(g.currentCol());
+    }
+}
+
+void CostDatabaseForm::StoreMaterialCosts() {
+    Grid& g = GRD_MaterialCosts;
+    if (CurrentMaterialRef.empty()) return;
+    const int16_t groupIndex = CostMgr.FindCostGroupIndex(CurrentMaterialRef);
+    if (groupIndex > 0) CostMgr.RemoveAllCostItemsFromGroup(groupIndex);
+    for (int c = 1; c < g.cols(); ++c) {
+        const std::string key = g.cellDataText(0, c);
+        const int keyGroup = key.size() > 1 ? std::atoi(key.c_str() + 1) : 0;
+        if (keyGroup != 0 && keyGroup != groupIndex) continue;
+        Optimization::NewCostItem item;
+        item.CostFileName = CostDBPath;
+        item.RefersToType = Optimization::RefersTo::Pipe;
+        item.RefersToName = CurrentMaterialRef;
+        item.Name = TextBasics::trimmed(g.textMatrix(kRowDescription, c));
+        const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
+        const std::string value = TextBasics::trimmed(g.textMatrix(kRowCost, c));
+        const int32_t per = Optimization::GetCostPerNumber(g.textMatrix(kRowCostPer, c));
+        item.DependentUnits = TextBasics::trimmed(g.textMatrix(kRowPerUnits, c));
+        item.Dependent2Units = TextBasics::trimmed(g.textMatrix(kRowPerUnits2, c));
+        const std::string timeTable = TextBasics::trimmed(g.textMatrix(kRowTimeTable, c));
+        item.TimeTable = timeTable.empty() || timeTable == "None" || timeTable == kNoTable || timeTable == kNA
+                             ? "None"
+                             : timeTable;
+        item.IndependentUnits = CMB_MonetaryUnit.text();
+        const bool complete = type > 0 && CommonNumbers::isNumericText(value) && per > 0 &&
+                              !item.DependentUnits.empty() && !item.Dependent2Units.empty();
+        int16_t result = -999;
+        if (complete) {
+            item.CostValue = static_cast<float>(CommonNumbers::ParseDouble(value));
+            // "10", the cost type and the Cost Per kind in two digits each, then "01": an item for pipes.
+            item.CostID = ((10 * 100 + type) * 100 + per) * 100 + 1;
+            result = CostMgr.AddPipeMaterialCost(EngMaterials, static_cast<int16_t>(EngMaterials.size()) - 1, item);
+        }
+        if (result != 0)
+            MsgBox("A cost item for the previous material was not added because " + addFailureReason(result) +
+                       "\r\n\r\nPlease reselect the previous material and reenter the data as needed.",
+                   platform::vbExclamation, Version::AppTitle);
+    }
+    markModified();
+    MaterialCostsChanged = false;
+}
+
+bool CostDatabaseForm::CanDeleteCosts(const Grid& g) const {
+    const int rowLow = std::min(g.currentRow(), g.rowSel()), rowHigh = std::max(g.currentRow(), g.rowSel());
+    const int colHigh = std::max(g.currentCol(), g.colSel());
+    return rowLow <= 1 && rowHigh >= g.rows() - 1 && colHigh >= 1;
+}
+
+bool CostDatabaseForm::DeleteSelectedCosts(Grid& g) {
+    const int first = std::max(1, std::min(g.currentCol(), g.colSel()));
+    const int last = std::max(g.currentCol(), g.colSel());
+    if (last < first) return false;
+    std::string question = "Are you sure you want to delete the following costs?\r\n";
+    for (int c = first; c <= last; ++c) {
+        question += "\r\n" + g.textMatrix(0, c);
+        if (!g.textMatrix(kRowDescription, c).empty()) question += ", " + g.textMatrix(kRowDescription, c);
+    }
+    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) != platform::vbOK)
+        return false;
+    for (int n = first; n <= last; ++n) {
+        g.setColPosition(first, g.cols() - 1);
+        g.setCols(g.cols() - 1);
+    }
+    for (int c = 1; c < g.cols(); ++c) g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
+    return true;
+}
+
+void CostDatabaseForm::BTN_DeleteMaterialCost_Click() {
+    Grid& g = GRD_MaterialCosts;
+    if (!CanDeleteCosts(g) || !DeleteSelectedCosts(g)) return;
+    MaterialCostsChanged = true;
+    markModified();
+    g.select(0, 0);
+    BTN_DeleteMaterialCost.setEnabled(false);
+}
+
+void CostDatabaseForm::setupMaterialsPage() {
+    for (Control* c : {static_cast<Control*>(&FRA_Sort), static_cast<Control*>(&TVW_Materials), static_cast<Control*>(&GRD_MaterialCosts),
+                       static_cast<Control*>(&BTN_NewMaterialCost), static_cast<Control*>(&BTN_DeleteMaterialCost),
+                       static_cast<Control*>(&LBL_CurrentMaterial), static_cast<Control*>(&LBL_Diameter)})
+        TAB_Specs.placeOnTab(*c, 1);
+    // The sort options form a group of their own, apart from the general page's cost type.
+    OPT_Sort0.setContainer(&FRA_Sort);
+    OPT_Sort1.setContainer(&FRA_Sort);
+    OPT_Sort0.setCaption("Material, Nominal &Size, Type or Schedule");
+    OPT_Sort1.setCaption("Material, &Type or Schedule, Nominal Size");
+    OPT_Sort0.setValue(true);
+    BTN_NewMaterialCost.setCaption("&New Cost");
+    BTN_DeleteMaterialCost.setCaption("&Delete Cost");
+    ClearPipeMatsAndTree();
+}
+
+void CostDatabaseForm::wireMaterialsPage() {
+    OPT_Sort0.on(Event::Click, [this](EventArgs&) { FillMaterialTree(0); });
+    OPT_Sort1.on(Event::Click, [this](EventArgs&) { FillMaterialTree(1); });
+    TVW_Materials.on(Event::NodeClick, [this](EventArgs& e) { TVW_Materials_NodeClick(e.item); });
+    BTN_NewMaterialCost.on(Event::Click, [this](EventArgs&) { BTN_NewMaterialCost_Click(); });
+    BTN_DeleteMaterialCost.on(Event::Click, [this](EventArgs&) { BTN_DeleteMaterialCost_Click(); });
+    GRD_MaterialCosts.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_MaterialCosts_BeforeEdit(e); });
+    GRD_MaterialCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_MaterialCosts_ComboCloseUp(e); });
+    GRD_MaterialCosts.on(Event::AfterEdit, [this](EventArgs&) { GRD_MaterialCosts_AfterEdit(); });
+    const auto deleteState = [this](EventArgs&) {
+        BTN_DeleteMaterialCost.setEnabled(!readOnly_ && CanDeleteCosts(GRD_MaterialCosts));
+    };
+    GRD_MaterialCosts.on(Event::MouseUp, deleteState);
+    GRD_MaterialCosts.on(Event::LostFocus, deleteState);
+}
+
+void CostDatabaseForm::showMaterials() {
+    CurrentMaterialRef.clear();
+    MaterialCostsChanged = false;
+    SetupCostGrid(GRD_MaterialCosts);
+    LBL_CurrentMaterial.setCaption("Current: ");
+    BTN_NewMaterialCost.setEnabled(false);
+    BTN_DeleteMaterialCost.setEnabled(false);
+    FillMaterialTree(OPT_Sort1.value() ? 1 : 0);
+}

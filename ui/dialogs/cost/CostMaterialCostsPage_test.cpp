@@ -1,0 +1,237 @@
+#include "ui/dialogs/cost/CostDatabaseForm.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "design/cost/CostVocabulary.h"
+#include "files/databases/Databases.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+#include "ui/databases/DatabaseSelectionForm.h"
+#include "units/Units.h"
+
+using namespace platform::ui;
+
+namespace costmaterialpage {
+
+using Row = CostDatabaseForm::CostRow;
+constexpr const char* kIncomplete =
+    "A cost item for the previous material was not added because the data for the cost item was either invalid or "
+    "incomplete.\r\n\r\nPlease reselect the previous material and reenter the data as needed.";
+
+class MaterialCostsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDatabases_ = Databases;
+        engineering_ = (folder_ / "plant.dat").string();
+        std::ofstream(engineering_, std::ios::binary)
+            << "Plant Engineering\n\n[Pipe Material List]\nNumber= 3\n"
+               "0,Steel,1 inch,STD,1.049,inches\n0,Steel,1 inch,XS,0.957,inches\n0,Steel,2 inch,STD,2.067,inches\n";
+        form.Show();
+        script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Browse.user().click(); });
+        script.expectFileDialog("Select Engineering Database").choose(engineering_);
+        form.BTN_New.user().click();
+        form.TXT_Description.user().type("Plant costs");
+        form.TAB_Specs.user().choose(1);
+    }
+    void TearDown() override { Databases = savedDatabases_; }
+
+    void selectNode(const std::string& key) {
+        const int node = form.TVW_Materials.find(key);
+        ASSERT_GE(node, 0) << key;
+        form.TVW_Materials.user().click(node);
+    }
+    // A maintenance cost per time per length on the selected object, typed as a user does.
+    void enterMaintenance(int col, const std::string& description, const std::string& cost) {
+        Grid& g = form.GRD_MaterialCosts;
+        form.BTN_NewMaterialCost.user().click();
+        ASSERT_TRUE(g.user().edit(Row::kRowDescription, col, description));
+        ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, col, "Maintenance (R)"));
+        ASSERT_TRUE(g.user().edit(Row::kRowCost, col, cost));
+    }
+
+    TestScript script;
+    testsupport::TempFolder folder_{"stravo-cost-material-page"};
+    DatabaseList savedDatabases_;
+    std::string engineering_;
+    CostDatabaseForm form;
+};
+
+TEST_F(MaterialCostsPageTest, TreeNodesGiveTheReferenceAndTheTypesDiameter) {
+    const TreeView& t = form.TVW_Materials;
+    EXPECT_EQ(t.node(t.find("m1")).text, "Steel");
+    EXPECT_EQ(t.node(t.find("t2 s1 m1")).text, "XS");
+    EXPECT_EQ(t.node(t.find("s2 m1")).text, "2 inch");
+    const struct {
+        const char* key;
+        const char* reference;
+        const char* diameter;
+    } cases[] = {{"m1", "Steel, all sizes, all types", ""},
+                 {"s1 m1", "Steel, 1 inch, all types", ""},
+                 {"t2 s1 m1", "Steel, 1 inch, XS", "Diameter = 0.957 inches"}};
+    for (const auto& c : cases) {
+        selectNode(c.key);
+        EXPECT_EQ(form.CurrentMaterialReference(), c.reference);
+        EXPECT_EQ(form.LBL_CurrentMaterial.caption(), std::string("Current: ") + c.reference);
+        EXPECT_EQ(form.LBL_Diameter.caption(), c.diameter);
+        EXPECT_TRUE(form.BTN_NewMaterialCost.enabled());
+    }
+    // By schedule: STD holds both sizes, XS only the first; a schedule node prices nothing.
+    form.OPT_Sort1.user().click();
+    const int standard = t.find("o1 m1");
+    ASSERT_GE(standard, 0);
+    EXPECT_EQ(t.node(standard).text, "STD");
+    EXPECT_EQ(t.children(standard).size(), 2u);
+    EXPECT_EQ(t.children(t.find("o2 m1")).size(), 1u);
+    selectNode("o1 m1");
+    EXPECT_EQ(form.CurrentMaterialReference(), "NA");
+    EXPECT_FALSE(form.BTN_NewMaterialCost.enabled());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MaterialCostsPageTest, CostTypeAndCostPerChoicesBringTheirUnitsAndTables) {
+    selectNode("m1");
+    Grid& g = form.GRD_MaterialCosts;
+    form.BTN_NewMaterialCost.user().click();
+    ASSERT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.textMatrix(0, 1), "Cost #1");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostType, 1), "Material (NR)");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Length");
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_EQ(g.textMatrix(Row::kRowPerUnits2, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "NA");
+    EXPECT_EQ(g.cellBackColor(Row::kRowTimeTable, 1), vbBlack);
+    // A cell that does not apply cannot be edited.
+    EXPECT_FALSE(g.user().edit(Row::kRowPerUnits2, 1, "feet"));
+    EXPECT_FALSE(form.IsSaved());
+
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Maintenance (R)"));
+    EXPECT_EQ(g.textMatrix(Row::kRowCostType, 1), "Maintenance (R)");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time per Length");
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
+    EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
+    EXPECT_NE(g.cellBackColor(Row::kRowTimeTable, 1), vbBlack);
+
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostPer, 1, "Time per Mass"));
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::MassUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+
+    // Back to a one-time cost: per length again, no second unit, no time table.
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Installation (NR)"));
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Length");
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_EQ(g.textMatrix(Row::kRowPerUnits2, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "NA");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MaterialCostsPageTest, LeavingTheObjectStoresItsColumnsWithTheirCostIds) {
+    selectNode("t1 s1 m1");
+    Grid& g = form.GRD_MaterialCosts;
+    enterMaintenance(1, "Coating upkeep", "12.5");
+    form.BTN_NewMaterialCost.user().click();
+    ASSERT_TRUE(g.user().edit(Row::kRowCost, 2, "40"));
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostPer, 2, "Mass"));
+    selectNode("m1");
+    EXPECT_EQ(g.cols(), 1);
+
+    const Optimization::CCostManager& mgr = form.Manager();
+    const int16_t groupIndex = mgr.FindCostGroupIndex("Steel, 1 inch, STD");
+    ASSERT_GT(groupIndex, 0);
+    const Optimization::CCostGroup* group = mgr.CostGroup(groupIndex);
+    ASSERT_EQ(group->NumberOfCostItems(), 2);
+    // "10", cost type, Cost Per, "01": maintenance (3) per time per length (11); material (1) per mass (5).
+    EXPECT_EQ(group->CostItem(1)->CostIDValue, 10031101);
+    EXPECT_EQ(group->CostItem(1)->Name, "Coating upkeep");
+    EXPECT_FLOAT_EQ(group->CostItem(1)->CostValue, 12.5f);
+    EXPECT_EQ(group->CostItem(2)->CostIDValue, 10010501);
+
+    // Back on the object its items are shown again; leaving it unchanged stores nothing more.
+    selectNode("t1 s1 m1");
+    ASSERT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.textMatrix(Row::kRowDescription, 1), "Coating upkeep");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time per Length");
+    EXPECT_EQ(g.textMatrix(Row::kRowCost, 2), "40");
+    EXPECT_FALSE(form.IsMaterialGridChanged());
+    const int16_t groupsBefore = mgr.NumberOfCostGroups();
+    selectNode("t1 s1 m1");
+    EXPECT_EQ(mgr.NumberOfCostGroups(), groupsBefore);
+    EXPECT_EQ(mgr.CostGroup(groupIndex)->NumberOfCostItems(), 2);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MaterialCostsPageTest, AColumnWithATextCostIsReportedAndTheOthersAreStored) {
+    selectNode("s2 m1");
+    enterMaintenance(1, "Good", "3");
+    enterMaintenance(2, "Bad", "cheap");
+    script.expectMessage(kIncomplete);
+    selectNode("m1");
+    EXPECT_TRUE(script.done());
+    const Optimization::CCostManager& mgr = form.Manager();
+    const int16_t groupIndex = mgr.FindCostGroupIndex("Steel, 2 inch, all types");
+    ASSERT_GT(groupIndex, 0);
+    ASSERT_EQ(mgr.CostGroup(groupIndex)->NumberOfCostItems(), 1);
+    EXPECT_EQ(mgr.CostGroup(groupIndex)->CostItem(1)->Name, "Good");
+}
+
+TEST_F(MaterialCostsPageTest, DeletingTwoOfThreeColumnsRenumbersTheRest) {
+    selectNode("m1");
+    Grid& g = form.GRD_MaterialCosts;
+    for (int c = 1; c <= 3; ++c) {
+        form.BTN_NewMaterialCost.user().click();
+        ASSERT_TRUE(g.user().edit(Row::kRowDescription, c, "Item " + std::to_string(c)));
+    }
+    // Only whole columns may go; the button follows the selection when the mouse is released.
+    g.user().drag(2, 1, Row::kRowTimeTable, 2);
+    g.user().mouseUp(vbLeftButton, 0, 0);
+    EXPECT_FALSE(form.BTN_DeleteMaterialCost.enabled());
+    g.user().drag(0, 1, Row::kRowTimeTable, 2);
+    g.user().mouseUp(vbLeftButton, 0, 0);
+    ASSERT_TRUE(form.BTN_DeleteMaterialCost.enabled());
+    script
+        .expectMessage("Are you sure you want to delete the following costs?\r\n\r\nCost #1, Item 1\r\nCost #2, Item 2")
+        .answer(platform::vbCancel);
+    form.BTN_DeleteMaterialCost.user().click();
+    EXPECT_EQ(g.cols(), 4);
+    script.expectMessage("Are you sure you want to delete the following costs?").answer(platform::vbOK);
+    g.user().drag(0, 1, Row::kRowTimeTable, 2);
+    g.user().mouseUp(vbLeftButton, 0, 0);
+    form.BTN_DeleteMaterialCost.user().click();
+    ASSERT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.textMatrix(0, 1), "Cost #1");
+    EXPECT_EQ(g.textMatrix(Row::kRowDescription, 1), "Item 3");
+    EXPECT_TRUE(form.IsMaterialGridChanged());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MaterialCostsPageTest, SavingStoresTheOpenGridAndTheFileReopensWithIt) {
+    selectNode("t2 s1 m1");
+    enterMaintenance(1, "Wrap", "7");
+    const std::string path = (folder_ / "plant.kzq").string();
+    script.expectFileDialog("Save Cost Database As").choose(path);
+    form.BTN_Save1.user().click();
+    EXPECT_TRUE(form.IsSaved());
+
+    CostDatabaseForm reopened;
+    reopened.Show();
+    script.expectFileDialog("Select Cost Database").choose(path);
+    reopened.BTN_Open1.user().click();
+    reopened.TAB_Specs.user().choose(1);
+    const int node = reopened.TVW_Materials.find("t2 s1 m1");
+    ASSERT_GE(node, 0);
+    reopened.TVW_Materials.user().click(node);
+    const Grid& g = reopened.GRD_MaterialCosts;
+    ASSERT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.textMatrix(Row::kRowDescription, 1), "Wrap");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostType, 1), "Maintenance (R)");
+    EXPECT_EQ(g.textMatrix(Row::kRowCost, 1), "7");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time per Length");
+    EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace costmaterialpage
