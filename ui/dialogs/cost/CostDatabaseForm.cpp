@@ -105,6 +105,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     BTN_DeleteTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteTable_Click(); });
     BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
     wireMaterialsPage();
+    wireJunctionsPage();
 }
 
 void CostDatabaseForm::Form_Load() {
@@ -179,6 +180,7 @@ void CostDatabaseForm::Form_Load() {
     for (Label* l : {&LBL_CostFilename, &LBL_EngineeringFilename, &LBL_EngineeringDescription}) l->setCaption(kNone);
     SetupMultipliersGrid();
     setupMaterialsPage();
+    setupJunctionsPage();
     Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
@@ -366,6 +368,8 @@ void CostDatabaseForm::BTN_New_Click() {
     OPT_CostType0.setValue(true);
     LoadPipeMaterials();
     showMaterials();
+    LoadCustomJunctions();
+    FillJunctionTree();
     CostDBPath = kNone;
     LBL_CostFilename.setCaption(kNone);
     DBSaved = true;
@@ -456,6 +460,9 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         CostMgr.ReadAllScaleTables(path, file, false, 0);
     }
     showMaterials();
+    if (knowledgeBase) EngCustomJcts.clear();
+    else LoadCustomJunctions();
+    FillJunctionTree();
     FillScaleTableList();
     DBLoaded = true;
     DBSaved = !repaired;
@@ -472,6 +479,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
     }
     if (ScaleTableChanged) StoreScaleTable();
     if (MaterialCostsChanged) StoreMaterialCosts();
+    if (JctCostsChanged) StoreJctCosts();
     std::string description = TXT_Description.text();
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
@@ -609,6 +617,7 @@ void CostDatabaseForm::TAB_Specs_Click() {
     if (TAB_Specs.currentTab() == kSummaryPage) {
         if (ScaleTableChanged) StoreScaleTable();
         if (MaterialCostsChanged) StoreMaterialCosts();
+        if (JctCostsChanged) StoreJctCosts();
         FillSummaryTree();
         return;
     }
@@ -781,10 +790,12 @@ void CostDatabaseForm::BTN_RenameTable_Click() {
     if (ScaleTableChanged) StoreScaleTable();
     // The cost grid's columns become items first, so that the new name reaches them too.
     if (MaterialCostsChanged) StoreMaterialCosts();
+    if (JctCostsChanged) StoreJctCosts();
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, old);
     CostMgr.RenameScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, old, name);
     LVW_ScaleTables.setText(entry, name);
     if (!CurrentMaterialRef.empty()) LoadMaterialCostGrid(CurrentMaterialRef);
+    if (!CurrentJctRef.empty()) LoadJctCostGrid(CurrentJctRef);
     DBSaved = false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CostDatabaseForm : public platform::ui::Form {
@@ -74,6 +75,13 @@ public:
         kRowDescription = 1, kRowCostType, kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowCost, kRowCostPer,
         kRowPerUnits, kRowPerUnits2, kRowMultiplier, kRowSizeTable, kRowTimeTable, kCostRows
     };
+    // Junctions: the custom components of the associated engineering database by junction type.
+    platform::ui::TreeView TVW_Junctions{this, "TVW_Junctions"};
+    platform::ui::Grid GRD_JctCosts{this, "GRD_JctCosts"};
+    platform::ui::CommandButton BTN_NewJctCost{this, "BTN_NewJctCost"};
+    platform::ui::CommandButton BTN_DeleteJctCost{this, "BTN_DeleteJctCost"};
+    platform::ui::Label LBL_CurrentJct{this, "LBL_CurrentJct"};
+    const std::string& CurrentJctReference() const { return CurrentJctRef; }
     const std::string& CurrentMaterialReference() const { return CurrentMaterialRef; }
     bool IsMaterialGridChanged() const { return MaterialCostsChanged; }
     // The summary tree as lines, each indented by its depth.
@@ -164,6 +172,23 @@ private:
     bool DeleteSelectedCosts(platform::ui::Grid& g);
     // The database changed through one of the cost item pages.
     void markModified();
+    // Junctions page.
+    void wireJunctionsPage();
+    void setupJunctionsPage();
+    void LoadCustomJunctions();
+    void FillJunctionTree();
+    void TVW_Junctions_NodeClick(int node);
+    void LoadJctCostGrid(const std::string& reference);
+    void BTN_NewJctCost_Click();
+    void GRD_JctCosts_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_JctCosts_ComboCloseUp(platform::ui::EventArgs& e);
+    void StoreJctCosts();
+    void MarkJctComboCells(int col);
+    void alignJctUnits(int col);
+    std::vector<std::pair<int16_t, std::string>> EngCustomJcts;  // junction type and component name
+    int16_t CurrentJctType = 0;
+    std::string CurrentJctRef;
+    bool JctCostsChanged = false;
     std::string CurrentMaterialRef;
     bool MaterialCostsChanged = false;
 

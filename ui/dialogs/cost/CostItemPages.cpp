@@ -1,6 +1,7 @@
-// The Pipe Materials page of the cost database dialog: the tree of the associated engineering database's
-// materials, sizes and types, and the cost grid of the selected one. The grid is a working copy; its columns
-// become cost items of the dialog's cost manager when the user leaves the object, shows the summary or saves.
+// The cost item pages of the cost database dialog: Pipe Materials (the associated engineering database's
+// materials, sizes and types) and Junctions (its custom components), each with the cost grid of the selected object.
+// The grid is a working copy; its columns become cost items of the dialog's cost manager when the user leaves the
+// object, shows the summary, renames a table or saves.
 #include "ui/dialogs/cost/CostDatabaseForm.h"
 
 #include <algorithm>
@@ -8,7 +9,13 @@
 #include <string>
 
 #include "design/cost/CostVocabulary.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/DatabaseLoad.h"
+#include "files/databases/DatabaseSections.h"
 #include "foundation/CommonStrings.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JctType.h"
+#include "model/pipes/PipeMaterialDatabase.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -99,9 +106,14 @@ void CostDatabaseForm::SetupCostGrid(Grid& g) {
     g.autoSize(0, 0);
     for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, 1, "");
     g.setCols(1);
-    // A pipe cost names its material, size and type by its object and has no size table.
-    for (int r : {kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowMultiplier, kRowSizeTable})
-        g.setRowHidden(r, true);
+    // A pipe cost names its material, size and type by its object and has no size table; only pipe costs have a
+    // second Cost Per unit.
+    if (&g == &GRD_MaterialCosts) {
+        for (int r : {kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowMultiplier, kRowSizeTable})
+            g.setRowHidden(r, true);
+    } else {
+        g.setRowHidden(kRowPerUnits2, true);
+    }
     g.setEditable(true);
 }
 
@@ -493,4 +505,442 @@ void CostDatabaseForm::showMaterials() {
     BTN_NewMaterialCost.setEnabled(false);
     BTN_DeleteMaterialCost.setEnabled(false);
     FillMaterialTree(OPT_Sort1.value() ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Junctions
+
+namespace {
+
+constexpr int16_t kCompressorJct = 17, kControlValveJct = 9;
+constexpr int32_t kDiameterTableType = 1, kPowerTableType = 3, kCvTableType = 4;
+
+bool isTableFreeJct(int16_t jctType) { return jctType >= 2 && jctType <= 4; }
+
+// The size names of a catalog material, and the schedule names of one size or of all its sizes.
+const CPipeMaterial* catalogMaterial(const std::string& name) {
+    for (size_t m = 1; m < PipeMaterials.size() && static_cast<int16_t>(m) <= NumPipeMaterials; ++m)
+        if (PipeMaterials[m].Name() == name) return &PipeMaterials[m];
+    return nullptr;
+}
+
+std::string scheduleOf(const std::string& typeName) {
+    for (const char* schedule : {"STD", "XXS", "XS"})
+        if (typeName.rfind(schedule, 0) == 0) return schedule;
+    return typeName;
+}
+
+}  // namespace
+
+void CostDatabaseForm::wireJunctionsPage() {
+    TVW_Junctions.on(Event::NodeClick, [this](EventArgs& e) { TVW_Junctions_NodeClick(e.item); });
+    BTN_NewJctCost.on(Event::Click, [this](EventArgs&) { BTN_NewJctCost_Click(); });
+    BTN_DeleteJctCost.on(Event::Click, [this](EventArgs&) {
+        Grid& g = GRD_JctCosts;
+        if (!CanDeleteCosts(g) || !DeleteSelectedCosts(g)) return;
+        JctCostsChanged = true;
+        markModified();
+        g.select(0, 0);
+        BTN_DeleteJctCost.setEnabled(false);
+    });
+    GRD_JctCosts.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_JctCosts_BeforeEdit(e); });
+    GRD_JctCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_JctCosts_ComboCloseUp(e); });
+    GRD_JctCosts.on(Event::AfterEdit, [this](EventArgs&) {
+        markModified();
+        JctCostsChanged = true;
+        if (GRD_JctCosts.currentCol() >= 1) {
+            ShadeNACells(GRD_JctCosts, GRD_JctCosts.currentCol());
+            MarkJctComboCells(GRD_JctCosts.currentCol());
+        }
+    });
+    const auto deleteState = [this](EventArgs&) {
+        BTN_DeleteJctCost.setEnabled(!readOnly_ && CanDeleteCosts(GRD_JctCosts));
+    };
+    GRD_JctCosts.on(Event::MouseUp, deleteState);
+    GRD_JctCosts.on(Event::LostFocus, deleteState);
+}
+
+void CostDatabaseForm::setupJunctionsPage() {
+    for (Control* c : {static_cast<Control*>(&TVW_Junctions), static_cast<Control*>(&GRD_JctCosts),
+                       static_cast<Control*>(&BTN_NewJctCost), static_cast<Control*>(&BTN_DeleteJctCost),
+                       static_cast<Control*>(&LBL_CurrentJct)})
+        TAB_Specs.placeOnTab(*c, 2);
+    BTN_NewJctCost.setCaption("&New Cost");
+    BTN_DeleteJctCost.setCaption("&Delete Cost");
+    TVW_Junctions.Clear();
+    EngCustomJcts.clear();
+    CurrentJctRef.clear();
+    JctCostsChanged = false;
+    SetupCostGrid(GRD_JctCosts);
+    LBL_CurrentJct.setCaption("Current: ");
+    BTN_NewJctCost.setEnabled(false);
+    BTN_DeleteJctCost.setEnabled(false);
+}
+
+void CostDatabaseForm::LoadCustomJunctions() {
+    EngCustomJcts.clear();
+    std::vector<std::string> lines;
+    if (!CUSTOM::ReadDatabaseLines(EngDBFileName, lines)) return;
+    for (int16_t jctType = 1; jctType <= 27; ++jctType) {
+        const std::string heading = CUSTOM::AvailableComponentHeading(jctType);
+        if (heading.empty()) continue;
+        const int32_t at = CUSTOM::FindHeadingLine(lines, heading);
+        if (at < 0) continue;
+        std::vector<std::shared_ptr<CCustomJct>> list(1);
+        CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), 0, jctType, list);
+        for (size_t k = 1; k < list.size(); ++k)
+            if (list[k]) EngCustomJcts.emplace_back(jctType, list[k]->CustomName);
+    }
+}
+
+void CostDatabaseForm::FillJunctionTree() {
+    TreeView& t = TVW_Junctions;
+    t.Clear();
+    CurrentJctRef.clear();
+    JctCostsChanged = false;
+    SetupCostGrid(GRD_JctCosts);
+    LBL_CurrentJct.setCaption("Current: ");
+    BTN_NewJctCost.setEnabled(false);
+    BTN_DeleteJctCost.setEnabled(false);
+    for (int16_t jctType = 1; jctType <= 27; ++jctType) {
+        const std::string typeKey = "T" + std::to_string(jctType);
+        bool added = false;
+        for (size_t k = 0; k < EngCustomJcts.size(); ++k) {
+            if (EngCustomJcts[k].first != jctType) continue;
+            if (!added) t.Add("", 0, typeKey, COMPDATA::GetJunctionTypeName(jctType));
+            added = true;
+            t.Add(typeKey, tvwChild, "C" + std::to_string(k + 1), EngCustomJcts[k].second);
+        }
+    }
+}
+
+void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
+    if (JctCostsChanged) StoreJctCosts();
+    const std::string key = TVW_Junctions.node(node).key;
+    BTN_DeleteJctCost.setEnabled(false);
+    if (key[0] == 'T') {
+        CurrentJctType = 0;
+        LoadJctCostGrid("NA");
+        CurrentJctRef = kNA;
+        JctCostsChanged = false;
+        LBL_CurrentJct.setCaption("Current: ");
+        BTN_NewJctCost.setEnabled(false);
+        return;
+    }
+    const size_t k = static_cast<size_t>(std::atoi(key.c_str() + 1));
+    if (k < 1 || k > EngCustomJcts.size()) return;
+    CurrentJctType = EngCustomJcts[k - 1].first;
+    const std::string reference = COMPDATA::GetJunctionTypeName(CurrentJctType) + ", " + EngCustomJcts[k - 1].second;
+    BTN_NewJctCost.setEnabled(!readOnly_);
+    LoadJctCostGrid(reference);
+    CurrentJctRef = reference;
+    JctCostsChanged = false;
+    LBL_CurrentJct.setCaption("Current: " + reference);
+}
+
+void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) {
+    Grid& g = GRD_JctCosts;
+    SetupCostGrid(g);
+    const int16_t groupIndex = reference == kNA ? 0 : CostMgr.FindCostGroupIndex(reference);
+    const Optimization::CCostGroup* group = groupIndex > 0 ? CostMgr.CostGroup(groupIndex) : nullptr;
+    if (!group) return;
+    const auto shown = [](const std::string& text, const char* none) {
+        return CommonStrings::IsStringDefined(text) && text != "None" ? text : std::string(none);
+    };
+    for (int16_t i = 1; i <= group->NumberOfCostItems(); ++i) {
+        const auto item = group->CostItem(i);
+        if (!item) continue;
+        const int c = g.cols();
+        g.setCols(c + 1);
+        g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
+        g.setCellData(0, c, "g" + std::to_string(groupIndex) + "-id" + std::to_string(item->CostIDValue));
+        g.setColWidth(c, kCostColumnWidth);
+        g.setColAlignment(c, flexAlignRightCenter);
+        const std::string costType = Optimization::GetCostTypeName(item->CostType, 1);
+        const bool recurring = isRecurring(costType);
+        const bool tableOfCosts = item->TableUsage == 2;
+        const std::string value = CommonNumbers::textOfSingle(item->CostValue);
+        const std::string cells[kCostRows] = {
+            "",
+            item->Name,
+            costType,
+            shown(item->MaterialName, kNA),
+            shown(item->MaterialSize, kNA),
+            shown(item->MaterialType, kNA),
+            Optimization::GetScaleTableUsageName(item->TableUsage),
+            tableOfCosts ? std::string(kNA) : value,
+            item->CostPer == Optimization::CostPer::Item && tableOfCosts ? std::string(kNA)
+                                                                         : Optimization::GetCostPerName(item->CostPer),
+            shown(item->DependentUnits, kNA),
+            kNA,
+            tableOfCosts ? value : std::string(kNA),
+            item->TableUsage == 0 ? std::string(kNA) : shown(item->SizeScaleTable, kNoTable),
+            recurring ? shown(item->TimeScaleTable, kNoTable) : std::string(kNA)};
+        for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
+        ShadeNACells(g, c);
+        MarkJctComboCells(c);
+    }
+}
+
+void CostDatabaseForm::MarkJctComboCells(int col) {
+    Grid& g = GRD_JctCosts;
+    const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, col), 1);
+    for (int r = 1; r < g.rows(); ++r) {
+        bool listed = false;
+        switch (r) {
+        case kRowCostType: case kRowMaterial: case kRowSize: case kRowType: case kRowTableUsage: case kRowCostPer:
+            listed = true;
+            break;
+        case kRowPerUnits: listed = CostPerUnitFamily(g.textMatrix(kRowCostPer, col)) >= 0; break;
+        case kRowSizeTable: listed = type >= 1 && type <= 3; break;
+        case kRowTimeTable: listed = isRecurring(g.textMatrix(kRowCostType, col)); break;
+        default: break;
+        }
+        listed = listed && g.textMatrix(r, col) != kNA;
+        g.setCellData(r, col, listed ? 1 : 0);
+        g.setCellPicture(r, col, listed ? "DropDownArrow" : "", flexAlignRightCenter);
+    }
+}
+
+void CostDatabaseForm::BTN_NewJctCost_Click() {
+    if (CurrentJctType == 0) return;
+    Grid& g = GRD_JctCosts;
+    const int c = g.cols();
+    g.setCols(c + 1);
+    g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
+    g.setCellData(0, c, "g0-id0");
+    g.setColWidth(c, kCostColumnWidth);
+    g.setColAlignment(c, flexAlignRightCenter);
+    // A compressor is priced by its own kind; other components name the pipe material they are made for.
+    std::string material = kNA, size = kNA, type = kNA;
+    if (CurrentJctType != kCompressorJct && NumPipeMaterials > 0 && PipeMaterials.size() > 1) {
+        material = PipeMaterials[1].Name();
+        size = "All Sizes";
+        type = "All Types";
+    }
+    const std::string cells[kCostRows] = {"", "", Optimization::GetCostTypeName(1, 1), material, size, type,
+                                          kNoTable, "", "Item", kNA, "", kNA, kNA, kNA};
+    for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
+    ShadeNACells(g, c);
+    MarkJctComboCells(c);
+    JctCostsChanged = true;
+    markModified();
+    g.select(kRowDescription, c);
+    BTN_DeleteJctCost.setEnabled(CanDeleteCosts(g));
+}
+
+void CostDatabaseForm::alignJctUnits(int col) {
+    Grid& g = GRD_JctCosts;
+    const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, col));
+    if (family < 0) g.setTextMatrix(kRowPerUnits, col, kNA);
+    else if (!Units::IsUnitInFamily(family, g.textMatrix(kRowPerUnits, col)))
+        g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
+}
+
+void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
+    Grid& g = GRD_JctCosts;
+    if (readOnly_ || e.row < 1 || e.col < 1 || g.textMatrix(e.row, e.col) == kNA) {
+        e.cancel = true;
+        return;
+    }
+    g.setComboList("");
+    const int c = e.col;
+    const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
+    const bool recurring = isRecurring(g.textMatrix(kRowCostType, c));
+    const CPipeMaterial* material = catalogMaterial(g.textMatrix(kRowMaterial, c));
+    std::string list;
+    switch (e.row) {
+    case kRowCostType:
+        list = Optimization::GetCostTypeName(1, 1) + "|" + Optimization::GetCostTypeName(2, 1) + "|" +
+               Optimization::GetCostTypeName(3, 1);
+        break;
+    case kRowMaterial:
+        for (int16_t m = 1; m <= NumPipeMaterials && static_cast<size_t>(m) < PipeMaterials.size(); ++m)
+            list += PipeMaterials[static_cast<size_t>(m)].Name() + "|";
+        list += "All Materials";
+        break;
+    case kRowSize:
+        list = "All Sizes";
+        if (material)
+            for (int16_t j = 1; j <= material->NumSizes(); ++j) list += "|" + material->PipeSize(j).Name();
+        break;
+    case kRowType: {
+        list = "All Types";
+        std::vector<std::string> schedules;
+        if (material) {
+            const int16_t only = material->GetSizeIndex(g.textMatrix(kRowSize, c));
+            for (int16_t j = 1; j <= material->NumSizes(); ++j) {
+                if (only > 0 && j != only) continue;
+                for (int16_t k = 1; k <= material->PipeSize(j).NumTypes(); ++k) {
+                    const std::string name = scheduleOf(material->PipeSize(j).PipeType(k).Name);
+                    if (std::find(schedules.begin(), schedules.end(), name) == schedules.end())
+                        schedules.push_back(name);
+                }
+            }
+        }
+        for (const std::string& s : schedules) list += "|" + s;
+        break;
+    }
+    case kRowTableUsage:
+        list = isTableFreeJct(CurrentJctType) ? kNoTable : "(None)|Table of Multipliers|Table of Costs";
+        break;
+    case kRowCostPer:
+        alignJctUnits(c);
+        if (recurring) list = "Time";
+        else if (g.textMatrix(kRowTableUsage, c) != kNoTable || isTableFreeJct(CurrentJctType)) list = "Item";
+        else if (CurrentJctType == kCompressorJct) list = "Item|Power";
+        else list = "Item|Diameter";
+        break;
+    case kRowPerUnits: {
+        const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, c));
+        if (family < 0) {
+            e.cancel = true;
+            return;
+        }
+        list = unitsOf(family);
+        break;
+    }
+    case kRowSizeTable: {
+        if (type < 1 || type > 3) {
+            e.cancel = true;
+            return;
+        }
+        const int32_t tableType = CurrentJctType == kCompressorJct     ? kPowerTableType
+                                  : CurrentJctType == kControlValveJct ? kCvTableType
+                                                                       : kDiameterTableType;
+        list = CostMgr.ListTablesInCombo(tableType,
+                                         Optimization::GetScaleTableUsageNumber(g.textMatrix(kRowTableUsage, c)));
+        break;
+    }
+    case kRowTimeTable:
+        if (!recurring) {
+            e.cancel = true;
+            return;
+        }
+        list = CostMgr.ListTablesInCombo(kTimeTableType, kMultiplierTableFormat);
+        break;
+    default: break;
+    }
+    g.setComboList(list);
+}
+
+void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
+    Grid& g = GRD_JctCosts;
+    const int r = e.row, c = e.col;
+    const std::string chosen = g.editText();
+    if (chosen.empty() || chosen == g.textMatrix(r, c)) return;
+    const int32_t perBefore = Optimization::GetCostPerNumber(g.textMatrix(kRowCostPer, c));
+    g.setTextMatrix(r, c, chosen);
+    const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
+    const bool accepted =
+        Optimization::IsCostPerValidForCostType(Optimization::RefersTo::Junction, perBefore, type, CurrentJctType);
+    const std::string timeUnit = preferredUnitOf(Units::TimeLongUnits);
+    const auto set = [&](int row, const std::string& text) { g.setTextMatrix(row, c, text); };
+    const auto setIfNA = [&](int row, const std::string& text) {
+        if (g.textMatrix(row, c) == kNA) set(row, text);
+    };
+    if (r == kRowCostType) {
+        if (type == 3) {
+            if (!accepted) {
+                set(kRowSizeTable, kNA);
+                set(kRowCostPer, "Time");
+                set(kRowPerUnits, timeUnit);
+            }
+            setIfNA(kRowTimeTable, kNoTable);
+        } else {
+            if (!accepted) {
+                set(kRowCostPer, "Item");
+                set(kRowPerUnits, kNA);
+                setIfNA(kRowSizeTable, kNoTable);
+            }
+            set(kRowTimeTable, kNA);
+        }
+    } else if (r == kRowTableUsage) {
+        const int usage = Optimization::GetScaleTableUsageNumber(chosen);
+        if (usage == 2) {
+            setIfNA(kRowMultiplier, "1");
+            setIfNA(kRowSizeTable, kNoTable);
+            set(kRowCost, kNA);
+            if (type == 3 && (CurrentJctType == kCompressorJct || CurrentJctType == kControlValveJct)) {
+                set(kRowCostPer, "Time per Item");
+                if (!accepted) set(kRowPerUnits, timeUnit);
+            } else {
+                set(kRowCostPer, kNA);
+                set(kRowPerUnits, kNA);
+            }
+        } else {
+            set(kRowMultiplier, kNA);
+            setIfNA(kRowCost, "");
+            if (usage == 1) {
+                setIfNA(kRowSizeTable, kNoTable);
+                if (type == 3) {
+                    set(kRowCostPer, "Time");
+                    if (!accepted) set(kRowPerUnits, timeUnit);
+                } else {
+                    set(kRowCostPer, "Item");
+                    set(kRowPerUnits, kNA);
+                }
+            } else {
+                set(kRowSizeTable, kNA);
+                if (!accepted) {
+                    set(kRowCostPer, type == 3 ? "Time" : "Item");
+                    set(kRowPerUnits, type == 3 ? timeUnit : std::string(kNA));
+                }
+            }
+        }
+    } else if (r == kRowCostPer) {
+        alignJctUnits(c);
+    }
+    g.setEditText(chosen);
+    markModified();
+    JctCostsChanged = true;
+    ShadeNACells(g, c);
+    MarkJctComboCells(c);
+}
+
+void CostDatabaseForm::StoreJctCosts() {
+    Grid& g = GRD_JctCosts;
+    if (CurrentJctRef.empty() || CurrentJctRef == kNA) return;
+    const int16_t groupIndex = CostMgr.FindCostGroupIndex(CurrentJctRef);
+    if (groupIndex > 0) CostMgr.RemoveAllCostItemsFromGroup(groupIndex);
+    const auto named = [](const std::string& text) {
+        const std::string t = TextBasics::trimmed(text);
+        return t.empty() || t == kNA || t == "None" || t == kNoTable ? std::string("None") : t;
+    };
+    for (int c = 1; c < g.cols(); ++c) {
+        const std::string key = g.cellDataText(0, c);
+        const int keyGroup = key.size() > 1 ? std::atoi(key.c_str() + 1) : 0;
+        if (keyGroup != 0 && keyGroup != groupIndex) continue;
+        Optimization::NewCostItem item;
+        item.CostFileName = CostDBPath;
+        item.RefersToType = Optimization::RefersTo::Junction;
+        item.RefersToName = CurrentJctRef;
+        item.Name = TextBasics::trimmed(g.textMatrix(kRowDescription, c));
+        const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
+        const int32_t usage = Optimization::GetScaleTableUsageNumber(g.textMatrix(kRowTableUsage, c));
+        const std::string value = TextBasics::trimmed(g.textMatrix(usage == 2 ? kRowMultiplier : kRowCost, c));
+        const int32_t per = Optimization::GetCostPerNumber(g.textMatrix(kRowCostPer, c));
+        item.TableUsage = static_cast<int16_t>(usage < 0 ? 0 : usage);
+        item.DependentUnits = TextBasics::trimmed(g.textMatrix(kRowPerUnits, c));
+        item.Dependent2Units = "None";
+        item.Material = named(g.textMatrix(kRowMaterial, c));
+        item.MaterialSize = named(g.textMatrix(kRowSize, c));
+        item.MaterialType = named(g.textMatrix(kRowType, c));
+        item.SizeTable = named(g.textMatrix(kRowSizeTable, c));
+        item.TimeTable = named(g.textMatrix(kRowTimeTable, c));
+        item.IndependentUnits = CMB_MonetaryUnit.text();
+        int16_t result = -999;
+        if (type > 0 && CommonNumbers::isNumericText(value) && per > 0 && !item.DependentUnits.empty()) {
+            item.CostValue = static_cast<float>(CommonNumbers::ParseDouble(value));
+            // "10", the cost type and the Cost Per kind in two digits each, then "10": an item for junctions.
+            item.CostID = ((10 * 100 + type) * 100 + per) * 100 + 10;
+            result = CostMgr.AddJctCost(item);
+        }
+        if (result != 0)
+            MsgBox("A cost item for the previous junction was not added because " + addFailureReason(result) +
+                       "\r\n\r\nPlease reselect the previous junction and reenter the data as needed.",
+                   platform::vbExclamation, Version::AppTitle);
+    }
+    markModified();
+    JctCostsChanged = false;
 }

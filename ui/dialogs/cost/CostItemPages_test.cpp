@@ -11,6 +11,8 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "model/junctions/JctType.h"
+#include "model/pipes/PipeMaterialDatabase.h"
 #include "units/Units.h"
 
 using namespace platform::ui;
@@ -29,7 +31,8 @@ protected:
         engineering_ = (folder_ / "plant.dat").string();
         std::ofstream(engineering_, std::ios::binary)
             << "Plant Engineering\n\n[Pipe Material List]\nNumber= 3\n"
-               "0,Steel,1 inch,STD,1.049,inches\n0,Steel,1 inch,XS,0.957,inches\n0,Steel,2 inch,STD,2.067,inches\n";
+               "0,Steel,1 inch,STD,1.049,inches\n0,Steel,1 inch,XS,0.957,inches\n0,Steel,2 inch,STD,2.067,inches\n"
+               "\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\nGate B,16040007, 3 ,0,Plant\n";
         form.Show();
         script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Browse.user().click(); });
         script.expectFileDialog("Select Engineering Database").choose(engineering_);
@@ -232,6 +235,119 @@ TEST_F(MaterialCostsPageTest, SavingStoresTheOpenGridAndTheFileReopensWithIt) {
     EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time per Length");
     EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
     EXPECT_TRUE(script.done());
+}
+
+class JunctionCostsPageTest : public MaterialCostsPageTest {
+protected:
+    void SetUp() override {
+        MaterialCostsPageTest::SetUp();
+        form.TAB_Specs.user().choose(2);
+        valve_ = COMPDATA::GetJunctionTypeName(8);
+    }
+    void selectJct(const std::string& key) {
+        const int node = form.TVW_Junctions.find(key);
+        ASSERT_GE(node, 0) << key;
+        form.TVW_Junctions.user().click(node);
+    }
+    const Optimization::CCostGroup* group(const std::string& reference) const {
+        const int16_t i = form.Manager().FindCostGroupIndex(reference);
+        return i > 0 ? form.Manager().CostGroup(i) : nullptr;
+    }
+    std::string valve_;
+};
+
+TEST_F(JunctionCostsPageTest, ComponentsAreListedUnderTheirTypeAndATypeNodePricesNothing) {
+    const TreeView& t = form.TVW_Junctions;
+    ASSERT_GE(t.find("T8"), 0);
+    EXPECT_EQ(t.node(t.find("T8")).text, valve_);
+    EXPECT_EQ(t.children(t.find("T8")).size(), 2u);
+    EXPECT_EQ(t.node(t.find("C2")).text, "Gate B");
+    EXPECT_LT(t.find("T2"), 0);
+    selectJct("C2");
+    EXPECT_EQ(form.CurrentJctReference(), valve_ + ", Gate B");
+    EXPECT_EQ(form.LBL_CurrentJct.caption(), "Current: " + valve_ + ", Gate B");
+    EXPECT_TRUE(form.BTN_NewJctCost.enabled());
+    selectJct("T8");
+    EXPECT_EQ(form.CurrentJctReference(), "NA");
+    EXPECT_EQ(form.LBL_CurrentJct.caption(), "Current: ");
+    EXPECT_FALSE(form.BTN_NewJctCost.enabled());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(JunctionCostsPageTest, ATableOfCostsTakesItsValueFromTheMultiplierRow) {
+    // Without a pipe material catalog a component's material cells do not apply.
+    ASSERT_EQ(NumPipeMaterials, 0);
+    selectJct("C1");
+    Grid& g = form.GRD_JctCosts;
+    form.BTN_NewJctCost.user().click();
+    for (int r : {Row::kRowMaterial, Row::kRowSize, Row::kRowType}) EXPECT_EQ(g.textMatrix(r, 1), "NA") << r;
+    EXPECT_FALSE(g.user().edit(Row::kRowMaterial, 1, "Steel"));
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Item");
+    EXPECT_EQ(g.textMatrix(Row::kRowPerUnits, 1), "NA");
+
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowTableUsage, 1, "Table of Costs"));
+    EXPECT_EQ(g.textMatrix(Row::kRowMultiplier, 1), "1");
+    EXPECT_EQ(g.textMatrix(Row::kRowCost, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowSizeTable, 1), "(None)");
+    ASSERT_TRUE(g.user().edit(Row::kRowMultiplier, 1, "2.5"));
+    selectJct("T8");
+    const Optimization::CCostGroup* stored = group(valve_ + ", Gate A");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->NumberOfCostItems(), 1);
+    const auto item = stored->CostItem(1);
+    EXPECT_FLOAT_EQ(item->CostValue, 2.5f);
+    EXPECT_EQ(item->TableUsage, 2);
+    // Material (1) per Item (1) for junctions.
+    EXPECT_EQ(item->CostIDValue, 10010110);
+
+    // Back on the component the table of costs shows as it was typed.
+    selectJct("C1");
+    ASSERT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.textMatrix(Row::kRowTableUsage, 1), "Table of Costs");
+    EXPECT_EQ(g.textMatrix(Row::kRowCost, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowMultiplier, 1), "2.5");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(JunctionCostsPageTest, MaintenanceIsPricedPerTimeWithATimeTable) {
+    std::vector<CPipeMaterial> savedCatalog = PipeMaterials;
+    const int16_t savedCount = NumPipeMaterials;
+    PipeMaterials.assign(2, CPipeMaterial{});
+    PipeMaterials[1].Name("Copper");
+    PipeMaterials[1].AddNewSize("3/4 inch");
+    NumPipeMaterials = 1;
+    selectJct("C1");
+    Grid& g = form.GRD_JctCosts;
+    form.BTN_NewJctCost.user().click();
+    EXPECT_EQ(g.textMatrix(Row::kRowMaterial, 1), "Copper");
+    EXPECT_EQ(g.textMatrix(Row::kRowSize, 1), "All Sizes");
+    EXPECT_EQ(g.textMatrix(Row::kRowType, 1), "All Types");
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowSize, 1, "3/4 inch"));
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Maintenance (R)"));
+    EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time");
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_EQ(g.textMatrix(Row::kRowSizeTable, 1), "NA");
+    EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
+    ASSERT_TRUE(g.user().edit(Row::kRowCost, 1, "80"));
+    // A text cost in a second column is reported; the first is stored.
+    form.BTN_NewJctCost.user().click();
+    ASSERT_TRUE(g.user().edit(Row::kRowCost, 2, "lots"));
+    script.expectMessage(
+        "A cost item for the previous junction was not added because the data for the cost item was either invalid "
+        "or incomplete.\r\n\r\nPlease reselect the previous junction and reenter the data as needed.");
+    selectJct("C2");
+    PipeMaterials = savedCatalog;
+    NumPipeMaterials = savedCount;
+    EXPECT_TRUE(script.done());
+    const Optimization::CCostGroup* stored = group(valve_ + ", Gate A");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->NumberOfCostItems(), 1);
+    const auto item = stored->CostItem(1);
+    EXPECT_EQ(item->CostIDValue, 10030210);
+    EXPECT_EQ(item->MaterialName, "Copper");
+    EXPECT_EQ(item->MaterialSize, "3/4 inch");
+    EXPECT_EQ(item->TimeScaleTable, "None");
 }
 
 }  // namespace costmaterialpage
