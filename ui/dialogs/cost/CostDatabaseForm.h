@@ -52,6 +52,9 @@ public:
     platform::ui::CommandButton BTN_RenameTable{this, "BTN_RenameTable"};
     platform::ui::CommandButton BTN_DeleteTable{this, "BTN_DeleteTable"};
     platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    // The picture on the Edit Table button's right, which opens the same menu.
+    platform::ui::PictureBox PIC_ButtonImage{this, "PIC_ButtonImage"};
+    platform::ui::CommandButton BTN_NominalDiameter{this, "BTN_NominalDiameter"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // The table menu's tools.
     enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
@@ -125,6 +128,8 @@ private:
     void BTN_RenameTable_Click();
     void BTN_DeleteTable_Click();
     void BTN_EditTableGrid_Click();
+    void BTN_NominalDiameter_Click();
+    bool diameterTable_ = false;  // the table shown has diameters for X
 
     // The save question of Close and New; false when the user keeps the dialog as it is.
     bool askToSaveChanges();
