@@ -109,6 +109,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
     wireMaterialsPage();
     wireJunctionsPage();
+    wireFittingsPage();
     BTN_NominalDiameter.on(Event::Click, [this](EventArgs&) { BTN_NominalDiameter_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
 }
@@ -189,6 +190,7 @@ void CostDatabaseForm::Form_Load() {
     SetupMultipliersGrid();
     setupMaterialsPage();
     setupJunctionsPage();
+    setupFittingsPage();
     Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
@@ -378,6 +380,8 @@ void CostDatabaseForm::BTN_New_Click() {
     showMaterials();
     LoadCustomJunctions();
     FillJunctionTree();
+    LoadFittings();
+    FillFittingsTree();
     CostDBPath = kNone;
     LBL_CostFilename.setCaption(kNone);
     DBSaved = true;
@@ -471,6 +475,9 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     if (knowledgeBase) EngCustomJcts.clear();
     else LoadCustomJunctions();
     FillJunctionTree();
+    if (knowledgeBase) EngAddLossLib.reset();
+    else LoadFittings();
+    FillFittingsTree();
     FillScaleTableList();
     DBLoaded = true;
     DBSaved = !repaired;
@@ -488,6 +495,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
     if (ScaleTableChanged) StoreScaleTable();
     if (MaterialCostsChanged) StoreMaterialCosts();
     if (JctCostsChanged) StoreJctCosts();
+    if (AddLossCostsChanged) StoreAddLossCosts();
     std::string description = TXT_Description.text();
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
@@ -664,6 +672,7 @@ void CostDatabaseForm::TAB_Specs_Click() {
         if (ScaleTableChanged) StoreScaleTable();
         if (MaterialCostsChanged) StoreMaterialCosts();
         if (JctCostsChanged) StoreJctCosts();
+        if (AddLossCostsChanged) StoreAddLossCosts();
         FillSummaryTree();
         return;
     }
@@ -839,11 +848,13 @@ void CostDatabaseForm::BTN_RenameTable_Click() {
     // The cost grid's columns become items first, so that the new name reaches them too.
     if (MaterialCostsChanged) StoreMaterialCosts();
     if (JctCostsChanged) StoreJctCosts();
+    if (AddLossCostsChanged) StoreAddLossCosts();
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, old);
     CostMgr.RenameScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, old, name);
     LVW_ScaleTables.setText(entry, name);
     if (!CurrentMaterialRef.empty()) LoadMaterialCostGrid(CurrentMaterialRef);
     if (!CurrentJctRef.empty()) LoadJctCostGrid(CurrentJctRef);
+    if (!CurrentAddLossRef.empty()) loadComponentCostGrid(GRD_AddLossCosts, CurrentAddLossRef);
     DBSaved = false;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/cost/CCostManager.h"
+#include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/TreeView.h"
 #include "platform/ui/TextBox.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +86,14 @@ public:
     platform::ui::CommandButton BTN_NewJctCost{this, "BTN_NewJctCost"};
     platform::ui::CommandButton BTN_DeleteJctCost{this, "BTN_DeleteJctCost"};
     platform::ui::Label LBL_CurrentJct{this, "LBL_CurrentJct"};
+    // Pipe Fittings & Losses: the fittings catalog of the associated engineering database.
+    platform::ui::TreeView TVW_AddLoss{this, "TVW_AddLoss"};
+    platform::ui::Grid GRD_AddLossCosts{this, "GRD_AddLossCosts"};
+    platform::ui::CommandButton BTN_NewAddLossCost{this, "BTN_NewAddLossCost"};
+    platform::ui::CommandButton BTN_DeleteAddLossCost{this, "BTN_DeleteAddLossCost"};
+    platform::ui::Label LBL_CurrentAddLoss{this, "LBL_CurrentAddLoss"};
+    platform::ui::Label LBL_AddLossLegend{this, "LBL_AddLossLegend"};
+    const std::string& CurrentAddLossReference() const { return CurrentAddLossRef; }
     const std::string& CurrentJctReference() const { return CurrentJctRef; }
     const std::string& CurrentMaterialReference() const { return CurrentMaterialRef; }
     bool IsMaterialGridChanged() const { return MaterialCostsChanged; }
@@ -185,11 +195,26 @@ private:
     void TVW_Junctions_NodeClick(int node);
     void LoadJctCostGrid(const std::string& reference);
     void BTN_NewJctCost_Click();
-    void GRD_JctCosts_BeforeEdit(platform::ui::EventArgs& e);
-    void GRD_JctCosts_ComboCloseUp(platform::ui::EventArgs& e);
     void StoreJctCosts();
-    void MarkJctComboCells(int col);
-    void alignJctUnits(int col);
+    // What the Junctions and the fittings pages share: their grids differ only in the object they price.
+    bool isFittings(const platform::ui::Grid& g) const { return &g == &GRD_AddLossCosts; }
+    void loadComponentCostGrid(platform::ui::Grid& g, const std::string& reference);
+    void newComponentCost(platform::ui::Grid& g);
+    void componentCosts_BeforeEdit(platform::ui::Grid& g, platform::ui::EventArgs& e);
+    void componentCosts_ComboCloseUp(platform::ui::Grid& g, platform::ui::EventArgs& e);
+    void storeComponentCosts(platform::ui::Grid& g, const std::string& reference);
+    void MarkJctComboCells(platform::ui::Grid& g, int col);
+    void alignJctUnits(platform::ui::Grid& g, int col);
+    // Pipe Fittings & Losses page.
+    void wireFittingsPage();
+    void setupFittingsPage();
+    void LoadFittings();
+    void FillFittingsTree();
+    void TVW_AddLoss_NodeClick(int node);
+    void StoreAddLossCosts();
+    std::unique_ptr<CAddLossMgr> EngAddLossLib;
+    std::string CurrentAddLossRef;
+    bool AddLossCostsChanged = false;
     std::vector<std::pair<int16_t, std::string>> EngCustomJcts;  // junction type and component name
     int16_t CurrentJctType = 0;
     std::string CurrentJctRef;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "design/cost/CostVocabulary.h"
@@ -15,7 +16,10 @@
 #include "foundation/CommonStrings.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctType.h"
+#include "model/pipes/AddLossDatabase.h"
+#include "model/pipes/CAddLossCategory.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/views/AddLossCategoryViews.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -543,14 +547,14 @@ void CostDatabaseForm::wireJunctionsPage() {
         g.select(0, 0);
         BTN_DeleteJctCost.setEnabled(false);
     });
-    GRD_JctCosts.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_JctCosts_BeforeEdit(e); });
-    GRD_JctCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_JctCosts_ComboCloseUp(e); });
+    GRD_JctCosts.on(Event::BeforeEdit, [this](EventArgs& e) { componentCosts_BeforeEdit(GRD_JctCosts, e); });
+    GRD_JctCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { componentCosts_ComboCloseUp(GRD_JctCosts, e); });
     GRD_JctCosts.on(Event::AfterEdit, [this](EventArgs&) {
         markModified();
         JctCostsChanged = true;
         if (GRD_JctCosts.currentCol() >= 1) {
             ShadeNACells(GRD_JctCosts, GRD_JctCosts.currentCol());
-            MarkJctComboCells(GRD_JctCosts.currentCol());
+            MarkJctComboCells(GRD_JctCosts, GRD_JctCosts.currentCol());
         }
     });
     const auto deleteState = [this](EventArgs&) {
@@ -638,8 +642,9 @@ void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
     LBL_CurrentJct.setCaption("Current: " + reference);
 }
 
-void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) {
-    Grid& g = GRD_JctCosts;
+void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) { loadComponentCostGrid(GRD_JctCosts, reference); }
+
+void CostDatabaseForm::loadComponentCostGrid(Grid& g, const std::string& reference) {
     SetupCostGrid(g);
     const int16_t groupIndex = reference == kNA ? 0 : CostMgr.FindCostGroupIndex(reference);
     const Optimization::CCostGroup* group = groupIndex > 0 ? CostMgr.CostGroup(groupIndex) : nullptr;
@@ -678,12 +683,11 @@ void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) {
             recurring ? shown(item->TimeScaleTable, kNoTable) : std::string(kNA)};
         for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
         ShadeNACells(g, c);
-        MarkJctComboCells(c);
+        MarkJctComboCells(g, c);
     }
 }
 
-void CostDatabaseForm::MarkJctComboCells(int col) {
-    Grid& g = GRD_JctCosts;
+void CostDatabaseForm::MarkJctComboCells(Grid& g, int col) {
     const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, col), 1);
     for (int r = 1; r < g.rows(); ++r) {
         bool listed = false;
@@ -704,7 +708,13 @@ void CostDatabaseForm::MarkJctComboCells(int col) {
 
 void CostDatabaseForm::BTN_NewJctCost_Click() {
     if (CurrentJctType == 0) return;
-    Grid& g = GRD_JctCosts;
+    newComponentCost(GRD_JctCosts);
+    JctCostsChanged = true;
+    BTN_DeleteJctCost.setEnabled(CanDeleteCosts(GRD_JctCosts));
+}
+
+void CostDatabaseForm::newComponentCost(Grid& g) {
+    const int16_t jctType = isFittings(g) ? 0 : CurrentJctType;
     const int c = g.cols();
     g.setCols(c + 1);
     g.setTextMatrix(0, c, "Cost #" + std::to_string(c));
@@ -713,7 +723,7 @@ void CostDatabaseForm::BTN_NewJctCost_Click() {
     g.setColAlignment(c, flexAlignRightCenter);
     // A compressor is priced by its own kind; other components name the pipe material they are made for.
     std::string material = kNA, size = kNA, type = kNA;
-    if (CurrentJctType != kCompressorJct && NumPipeMaterials > 0 && PipeMaterials.size() > 1) {
+    if (jctType != kCompressorJct && NumPipeMaterials > 0 && PipeMaterials.size() > 1) {
         material = PipeMaterials[1].Name();
         size = "All Sizes";
         type = "All Types";
@@ -722,23 +732,21 @@ void CostDatabaseForm::BTN_NewJctCost_Click() {
                                           kNoTable, "", "Item", kNA, "", kNA, kNA, kNA};
     for (int r = 1; r < kCostRows; ++r) g.setTextMatrix(r, c, cells[r]);
     ShadeNACells(g, c);
-    MarkJctComboCells(c);
-    JctCostsChanged = true;
+    MarkJctComboCells(g, c);
     markModified();
     g.select(kRowDescription, c);
-    BTN_DeleteJctCost.setEnabled(CanDeleteCosts(g));
 }
 
-void CostDatabaseForm::alignJctUnits(int col) {
-    Grid& g = GRD_JctCosts;
+void CostDatabaseForm::alignJctUnits(Grid& g, int col) {
     const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, col));
     if (family < 0) g.setTextMatrix(kRowPerUnits, col, kNA);
     else if (!Units::IsUnitInFamily(family, g.textMatrix(kRowPerUnits, col)))
         g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
 }
 
-void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
-    Grid& g = GRD_JctCosts;
+void CostDatabaseForm::componentCosts_BeforeEdit(Grid& g, EventArgs& e) {
+    const bool fittings = isFittings(g);
+    const int16_t jctType = fittings ? 0 : CurrentJctType;
     if (readOnly_ || e.row < 1 || e.col < 1 || g.textMatrix(e.row, e.col) == kNA) {
         e.cancel = true;
         return;
@@ -757,7 +765,8 @@ void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
     case kRowMaterial:
         for (int16_t m = 1; m <= NumPipeMaterials && static_cast<size_t>(m) < PipeMaterials.size(); ++m)
             list += PipeMaterials[static_cast<size_t>(m)].Name() + "|";
-        list += "All Materials";
+        if (fittings && !list.empty()) list.pop_back();
+        else list += "All Materials";
         break;
     case kRowSize:
         list = "All Sizes";
@@ -782,13 +791,13 @@ void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
         break;
     }
     case kRowTableUsage:
-        list = isTableFreeJct(CurrentJctType) ? kNoTable : "(None)|Table of Multipliers|Table of Costs";
+        list = isTableFreeJct(jctType) ? kNoTable : "(None)|Table of Multipliers|Table of Costs";
         break;
     case kRowCostPer:
-        alignJctUnits(c);
+        alignJctUnits(g, c);
         if (recurring) list = "Time";
-        else if (g.textMatrix(kRowTableUsage, c) != kNoTable || isTableFreeJct(CurrentJctType)) list = "Item";
-        else if (CurrentJctType == kCompressorJct) list = "Item|Power";
+        else if (g.textMatrix(kRowTableUsage, c) != kNoTable || isTableFreeJct(jctType)) list = "Item";
+        else if (jctType == kCompressorJct) list = "Item|Power";
         else list = "Item|Diameter";
         break;
     case kRowPerUnits: {
@@ -805,8 +814,8 @@ void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
             e.cancel = true;
             return;
         }
-        const int32_t tableType = CurrentJctType == kCompressorJct     ? kPowerTableType
-                                  : CurrentJctType == kControlValveJct ? kCvTableType
+        const int32_t tableType = jctType == kCompressorJct     ? kPowerTableType
+                                  : jctType == kControlValveJct ? kCvTableType
                                                                        : kDiameterTableType;
         list = CostMgr.ListTablesInCombo(tableType,
                                          Optimization::GetScaleTableUsageNumber(g.textMatrix(kRowTableUsage, c)));
@@ -824,8 +833,9 @@ void CostDatabaseForm::GRD_JctCosts_BeforeEdit(EventArgs& e) {
     g.setComboList(list);
 }
 
-void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
-    Grid& g = GRD_JctCosts;
+void CostDatabaseForm::componentCosts_ComboCloseUp(Grid& g, EventArgs& e) {
+    const bool fittings = isFittings(g);
+    const int16_t jctType = fittings ? 0 : CurrentJctType;
     const int r = e.row, c = e.col;
     const std::string chosen = g.editText();
     if (chosen.empty() || chosen == g.textMatrix(r, c)) return;
@@ -833,7 +843,9 @@ void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
     g.setTextMatrix(r, c, chosen);
     const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
     const bool accepted =
-        Optimization::IsCostPerValidForCostType(Optimization::RefersTo::Junction, perBefore, type, CurrentJctType);
+        Optimization::IsCostPerValidForCostType(fittings ? Optimization::RefersTo::Fitting
+                                                         : Optimization::RefersTo::Junction,
+                                                perBefore, type, jctType);
     const std::string timeUnit = preferredUnitOf(Units::TimeLongUnits);
     const auto set = [&](int row, const std::string& text) { g.setTextMatrix(row, c, text); };
     const auto setIfNA = [&](int row, const std::string& text) {
@@ -842,7 +854,7 @@ void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
     if (r == kRowCostType) {
         if (type == 3) {
             if (!accepted) {
-                set(kRowSizeTable, kNA);
+                if (!fittings) set(kRowSizeTable, kNA);
                 set(kRowCostPer, "Time");
                 set(kRowPerUnits, timeUnit);
             }
@@ -861,7 +873,7 @@ void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
             setIfNA(kRowMultiplier, "1");
             setIfNA(kRowSizeTable, kNoTable);
             set(kRowCost, kNA);
-            if (type == 3 && (CurrentJctType == kCompressorJct || CurrentJctType == kControlValveJct)) {
+            if (type == 3 && (jctType == kCompressorJct || jctType == kControlValveJct)) {
                 set(kRowCostPer, "Time per Item");
                 if (!accepted) set(kRowPerUnits, timeUnit);
             } else {
@@ -889,19 +901,24 @@ void CostDatabaseForm::GRD_JctCosts_ComboCloseUp(EventArgs& e) {
             }
         }
     } else if (r == kRowCostPer) {
-        alignJctUnits(c);
+        alignJctUnits(g, c);
     }
     g.setEditText(chosen);
     markModified();
-    JctCostsChanged = true;
+    (fittings ? AddLossCostsChanged : JctCostsChanged) = true;
     ShadeNACells(g, c);
-    MarkJctComboCells(c);
+    MarkJctComboCells(g, c);
 }
 
 void CostDatabaseForm::StoreJctCosts() {
-    Grid& g = GRD_JctCosts;
-    if (CurrentJctRef.empty() || CurrentJctRef == kNA) return;
-    const int16_t groupIndex = CostMgr.FindCostGroupIndex(CurrentJctRef);
+    storeComponentCosts(GRD_JctCosts, CurrentJctRef);
+    JctCostsChanged = false;
+}
+
+void CostDatabaseForm::storeComponentCosts(Grid& g, const std::string& reference) {
+    const bool fittings = isFittings(g);
+    if (reference.empty() || reference == kNA) return;
+    const int16_t groupIndex = CostMgr.FindCostGroupIndex(reference);
     if (groupIndex > 0) CostMgr.RemoveAllCostItemsFromGroup(groupIndex);
     const auto named = [](const std::string& text) {
         const std::string t = TextBasics::trimmed(text);
@@ -913,8 +930,8 @@ void CostDatabaseForm::StoreJctCosts() {
         if (keyGroup != 0 && keyGroup != groupIndex) continue;
         Optimization::NewCostItem item;
         item.CostFileName = CostDBPath;
-        item.RefersToType = Optimization::RefersTo::Junction;
-        item.RefersToName = CurrentJctRef;
+        item.RefersToType = fittings ? Optimization::RefersTo::Fitting : Optimization::RefersTo::Junction;
+        item.RefersToName = reference;
         item.Name = TextBasics::trimmed(g.textMatrix(kRowDescription, c));
         const int32_t type = Optimization::GetCostTypeNumber(g.textMatrix(kRowCostType, c), 1);
         const int32_t usage = Optimization::GetScaleTableUsageNumber(g.textMatrix(kRowTableUsage, c));
@@ -932,15 +949,119 @@ void CostDatabaseForm::StoreJctCosts() {
         int16_t result = -999;
         if (type > 0 && CommonNumbers::isNumericText(value) && per > 0 && !item.DependentUnits.empty()) {
             item.CostValue = static_cast<float>(CommonNumbers::ParseDouble(value));
-            // "10", the cost type and the Cost Per kind in two digits each, then "10": an item for junctions.
-            item.CostID = ((10 * 100 + type) * 100 + per) * 100 + 10;
-            result = CostMgr.AddJctCost(item);
+            // "10", the cost type and the Cost Per kind in two digits each, then "10" for junctions or "01" for
+            // fittings, which are priced with their pipes.
+            item.CostID = ((10 * 100 + type) * 100 + per) * 100 + (fittings ? 1 : 10);
+            result = fittings ? CostMgr.AddAddLossCost(item) : CostMgr.AddJctCost(item);
         }
         if (result != 0)
-            MsgBox("A cost item for the previous junction was not added because " + addFailureReason(result) +
-                       "\r\n\r\nPlease reselect the previous junction and reenter the data as needed.",
+            MsgBox(std::string(fittings ? "A cost item for the previous fitting/loss was not added because "
+                                        : "A cost item for the previous junction was not added because ") +
+                       addFailureReason(result) + "\r\n\r\n" +
+                       (fittings ? "Please reselect the previous fitting/loss item and reenter the data as needed."
+                                 : "Please reselect the previous junction and reenter the data as needed."),
                    platform::vbExclamation, Version::AppTitle);
     }
     markModified();
-    JctCostsChanged = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Pipe Fittings & Losses
+
+void CostDatabaseForm::wireFittingsPage() {
+    TVW_AddLoss.on(Event::NodeClick, [this](EventArgs& e) { TVW_AddLoss_NodeClick(e.item); });
+    BTN_NewAddLossCost.on(Event::Click, [this](EventArgs&) {
+        newComponentCost(GRD_AddLossCosts);
+        AddLossCostsChanged = true;
+        BTN_DeleteAddLossCost.setEnabled(CanDeleteCosts(GRD_AddLossCosts));
+    });
+    BTN_DeleteAddLossCost.on(Event::Click, [this](EventArgs&) {
+        Grid& g = GRD_AddLossCosts;
+        if (!CanDeleteCosts(g) || !DeleteSelectedCosts(g)) return;
+        AddLossCostsChanged = true;
+        markModified();
+        g.select(0, 0);
+        BTN_DeleteAddLossCost.setEnabled(false);
+    });
+    GRD_AddLossCosts.on(Event::BeforeEdit, [this](EventArgs& e) { componentCosts_BeforeEdit(GRD_AddLossCosts, e); });
+    GRD_AddLossCosts.on(Event::ComboCloseUp,
+                        [this](EventArgs& e) { componentCosts_ComboCloseUp(GRD_AddLossCosts, e); });
+    GRD_AddLossCosts.on(Event::AfterEdit, [this](EventArgs&) {
+        markModified();
+        AddLossCostsChanged = true;
+        if (GRD_AddLossCosts.currentCol() >= 1) {
+            ShadeNACells(GRD_AddLossCosts, GRD_AddLossCosts.currentCol());
+            MarkJctComboCells(GRD_AddLossCosts, GRD_AddLossCosts.currentCol());
+        }
+    });
+    const auto deleteState = [this](EventArgs&) {
+        BTN_DeleteAddLossCost.setEnabled(!readOnly_ && CanDeleteCosts(GRD_AddLossCosts));
+    };
+    GRD_AddLossCosts.on(Event::MouseUp, deleteState);
+    GRD_AddLossCosts.on(Event::LostFocus, deleteState);
+}
+
+void CostDatabaseForm::setupFittingsPage() {
+    for (Control* c : {static_cast<Control*>(&TVW_AddLoss), static_cast<Control*>(&GRD_AddLossCosts),
+                       static_cast<Control*>(&BTN_NewAddLossCost), static_cast<Control*>(&BTN_DeleteAddLossCost),
+                       static_cast<Control*>(&LBL_CurrentAddLoss), static_cast<Control*>(&LBL_AddLossLegend)})
+        TAB_Specs.placeOnTab(*c, 3);
+    BTN_NewAddLossCost.setCaption("&New Cost");
+    BTN_DeleteAddLossCost.setCaption("&Delete Cost");
+    LBL_AddLossLegend.setCaption("Handbook Database List Definitions");
+    EngAddLossLib.reset();
+    FillFittingsTree();
+}
+
+void CostDatabaseForm::LoadFittings() {
+    EngAddLossLib = std::make_unique<CAddLossMgr>();
+    EngAddLossLib->SetCategoryParentMgr(EngAddLossLib.get());
+    std::ifstream file(EngDBFileName, std::ios::binary);
+    if (file) ReadAddLossSection(*EngAddLossLib, file, 0, true);
+}
+
+void CostDatabaseForm::FillFittingsTree() {
+    TVW_AddLoss.Clear();
+    CurrentAddLossRef.clear();
+    AddLossCostsChanged = false;
+    SetupCostGrid(GRD_AddLossCosts);
+    LBL_CurrentAddLoss.setCaption("Current: ");
+    BTN_NewAddLossCost.setEnabled(false);
+    BTN_DeleteAddLossCost.setEnabled(false);
+    if (EngAddLossLib)
+        for (int32_t category = 1; category <= CAddLossMgr::kNumCategories; ++category)
+            if (CAddLossCategory* items = EngAddLossLib->AddLossCategory(category); items && items->count() > 0)
+                AddLossCategoryViews::FillLossTree(*items, TVW_AddLoss);
+    // Without fittings in the engineering database the page has nothing to price.
+    TAB_Specs.setTabVisible(3, !readOnly_ && TVW_AddLoss.nodeCount() > 0);
+}
+
+void CostDatabaseForm::TVW_AddLoss_NodeClick(int node) {
+    if (AddLossCostsChanged) StoreAddLossCosts();
+    BTN_DeleteAddLossCost.setEnabled(false);
+    const int parent = TVW_AddLoss.parent(node);
+    if (parent < 0) {
+        loadComponentCostGrid(GRD_AddLossCosts, kNA);
+        CurrentAddLossRef = kNA;
+        AddLossCostsChanged = false;
+        LBL_CurrentAddLoss.setCaption("Current: ");
+        BTN_NewAddLossCost.setEnabled(false);
+        return;
+    }
+    // A fitting's node carries its catalog position; the reference is the fitting's ID.
+    std::string reference = kNA;
+    const std::string& key = TVW_AddLoss.node(node).key;
+    if (const size_t at = key.rfind('I'); at != std::string::npos && EngAddLossLib)
+        if (const CAddLoss* item = EngAddLossLib->AddLossItem(std::atoi(key.c_str() + at + 1)))
+            reference = std::to_string(item->ID);
+    BTN_NewAddLossCost.setEnabled(!readOnly_);
+    loadComponentCostGrid(GRD_AddLossCosts, reference);
+    CurrentAddLossRef = reference;
+    AddLossCostsChanged = false;
+    LBL_CurrentAddLoss.setCaption("Current: " + TVW_AddLoss.node(parent).text + " - " + TVW_AddLoss.node(node).text);
+}
+
+void CostDatabaseForm::StoreAddLossCosts() {
+    storeComponentCosts(GRD_AddLossCosts, CurrentAddLossRef);
+    AddLossCostsChanged = false;
 }
