@@ -1040,7 +1040,7 @@ void CostDatabaseForm::TVW_AddLoss_NodeClick(int node) {
     if (AddLossCostsChanged) StoreAddLossCosts();
     BTN_DeleteAddLossCost.setEnabled(false);
     const int parent = TVW_AddLoss.parent(node);
-    if (parent < 0) {
+    if (parent <= 0) {
         loadComponentCostGrid(GRD_AddLossCosts, kNA);
         CurrentAddLossRef = kNA;
         AddLossCostsChanged = false;

@@ -32,7 +32,8 @@ protected:
         std::ofstream(engineering_, std::ios::binary)
             << "Plant Engineering\n\n[Pipe Material List]\nNumber= 3\n"
                "0,Steel,1 inch,STD,1.049,inches\n0,Steel,1 inch,XS,0.957,inches\n0,Steel,2 inch,STD,2.067,inches\n"
-               "\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\nGate B,16040007, 3 ,0,Plant\n";
+               "\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\nGate B,16040007, 3 ,0,Plant\n"
+               "\n[ADDITIONAL LOSSES]\nNumber= 1\n2,200010,0,2,Globe,None,0,0,Globe,Mine,1,9\n";
         form.Show();
         script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Browse.user().click(); });
         script.expectFileDialog("Select Engineering Database").choose(engineering_);
@@ -348,6 +349,43 @@ TEST_F(JunctionCostsPageTest, MaintenanceIsPricedPerTimeWithATimeTable) {
     EXPECT_EQ(item->MaterialName, "Copper");
     EXPECT_EQ(item->MaterialSize, "3/4 inch");
     EXPECT_EQ(item->TimeScaleTable, "None");
+}
+
+TEST_F(MaterialCostsPageTest, AFittingsTableOfCostsIsStoredUnderTheFittingsId) {
+    form.TAB_Specs.user().choose(3);
+    const TreeView& t = form.TVW_AddLoss;
+    int fitting = -1;
+    for (int n = 1; n <= t.nodeCount(); ++n)
+        if (t.node(n).key.find('I') != std::string::npos) fitting = n;
+    ASSERT_GE(fitting, 0);
+    ASSERT_FALSE(t.roots().empty());
+    form.TVW_AddLoss.user().click(t.roots()[0]);
+    EXPECT_EQ(form.CurrentAddLossReference(), "NA");
+    EXPECT_FALSE(form.BTN_NewAddLossCost.enabled());
+    form.TVW_AddLoss.user().click(fitting);
+    EXPECT_EQ(form.CurrentAddLossReference(), "200010");
+    EXPECT_EQ(form.LBL_CurrentAddLoss.caption(),
+              "Current: " + t.node(t.parent(fitting)).text + " - " + t.node(fitting).text);
+
+    Grid& g = form.GRD_AddLossCosts;
+    form.BTN_NewAddLossCost.user().click();
+    // Without a pipe material catalog the material cells do not apply.
+    for (int r : {Row::kRowMaterial, Row::kRowSize, Row::kRowType}) EXPECT_EQ(g.textMatrix(r, 1), "NA") << r;
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowTableUsage, 1, "Table of Costs"));
+    for (int r : {Row::kRowCost, Row::kRowCostPer, Row::kRowPerUnits}) EXPECT_EQ(g.textMatrix(r, 1), "NA") << r;
+    EXPECT_EQ(g.textMatrix(Row::kRowMultiplier, 1), "1");
+    ASSERT_TRUE(g.user().edit(Row::kRowMultiplier, 1, "4"));
+    form.TVW_AddLoss.user().click(t.roots()[0]);
+    const int16_t groupIndex = form.Manager().FindCostGroupIndex("200010");
+    ASSERT_GT(groupIndex, 0);
+    const Optimization::CCostGroup* stored = form.Manager().CostGroup(groupIndex);
+    ASSERT_EQ(stored->NumberOfCostItems(), 1);
+    const auto item = stored->CostItem(1);
+    EXPECT_FLOAT_EQ(item->CostValue, 4.0f);
+    EXPECT_EQ(item->CostPer, Optimization::CostPer::Item);
+    // Material (1) per Item (1), priced with the pipe ("01").
+    EXPECT_EQ(item->CostIDValue, 10010101);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace costmaterialpage
