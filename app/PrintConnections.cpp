@@ -82,6 +82,13 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
 
 std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
 
+void ModelDataSections::refreshIfNeeded() {
+    if (!ModelDataRefreshNeeded) return;
+    INPUTMOD::RefreshModelDataWindow(form_);
+    INPUTMOD::ArrangeModelDataWindow(form_);
+    ModelDataRefreshNeeded = false;
+}
+
 namespace {
 
 InputForm* modelDataWindow() { return dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)); }
@@ -158,6 +165,10 @@ public:
         if (main == nullptr || !main->isLoaded()) return;
         if (show) main->Show();
         else main->Hide();
+    }
+    platform::ui::Form* MainWindow() override {
+        platform::ui::Form* main = platform::ui::mainForm();
+        return main != nullptr && main->isLoaded() ? main : nullptr;
     }
 
     bool BackgroundPicture(std::string& path, double& width, double& height) override {
@@ -335,11 +346,19 @@ public:
         font.italic = IOFILES::PrinterFontItalic != 0;
         return font;
     }
+    // The printer takes the font first; what it accepted is kept and stored.
     void ApplyPrinterFont(const platform::ui::Font& font) override {
-        IOFILES::PrinterFontName = font.name;
-        IOFILES::PrinterFontSize = static_cast<float>(font.size);
-        IOFILES::PrinterFontBold = font.bold ? int16_t{-1} : int16_t{0};
-        IOFILES::PrinterFontItalic = font.italic ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontSetting* printer = Link<IOFILES::PrinterFontSetting>::get();
+        if (printer != nullptr) {
+            printer->SetFontName(font.name);
+            printer->SetFontSize(static_cast<float>(font.size));
+            printer->SetFontBold(font.bold);
+            printer->SetFontItalic(font.italic);
+        }
+        IOFILES::PrinterFontName = printer != nullptr ? printer->FontName() : font.name;
+        IOFILES::PrinterFontSize = printer != nullptr ? printer->FontSize() : static_cast<float>(font.size);
+        IOFILES::PrinterFontBold = (printer != nullptr ? printer->FontBold() : font.bold) ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontItalic = (printer != nullptr ? printer->FontItalic() : font.italic) ? int16_t{-1} : int16_t{0};
         IOFILES::WritePrinterFont();
     }
 
@@ -373,6 +392,8 @@ void ConnectPrinting() {
     static ProgramPrintWindow printWindow;
     static ProgramGraphPrinter graphPrinter;
     static ProgramPrintFormatWindow formatWindow;
+    static PrinterMod::SystemPrinterFont printerFont;
+    Link<IOFILES::PrinterFontSetting>::set(&printerFont);
     Link<PrinterMod::PrintSurroundings>::set(&surroundings);
     Link<PrintWindowLink>::set(&printWindow);
     Link<platform::graph::GraphPrinter>::set(&graphPrinter);

@@ -15,10 +15,12 @@
 #include "app/Startup.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/Link.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/InputForm.h"
@@ -197,6 +199,50 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
     IOFILES::SettingsFilePath = before;
+}
+
+TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
+    InputForm window;
+    window.Load();
+    ModelDataSections sections(window);
+    ModelDataRefreshNeeded = true;
+    ASSERT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    sections.refreshIfNeeded();
+    EXPECT_FALSE(ModelDataRefreshNeeded);
+    const int notes = window.LST_GeneralNotes.listCount();
+    EXPECT_GT(notes, 0);
+    // Nothing changed since: the tables are printed as they stand.
+    window.LST_GeneralNotes.Clear();
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    ModelDataRefreshNeeded = true;
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), notes);
+}
+
+TEST_F(PrintConnectionsTest, ThePrinterFontIsWhatThePrinterAcceptedAndIsStored) {
+    const std::string before = IOFILES::SettingsFilePath;
+    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Printer Font]\r\n").string();
+    const std::string name = IOFILES::PrinterFontName;
+    const float size = IOFILES::PrinterFontSize;
+    platform::ui::TestScript script;
+    script.expectFontDialog().choose(platform::ui::Font{"Consolas", 12, true, false});
+    DIALOG::ShowPrinterFontDialog();
+    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 12.0f);
+    EXPECT_EQ(IOFILES::PrinterFontBold, -1);
+    // A name the printer refuses leaves the one it has.
+    script.expectFontDialog().choose(platform::ui::Font{std::string(40, 'N'), 9, false, false});
+    DIALOG::ShowPrinterFontDialog();
+    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 9.0f);
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    EXPECT_NE(written.find("Consolas"), std::string::npos) << written;
+    EXPECT_EQ(written.find(std::string(40, 'N')), std::string::npos) << written;
+    IOFILES::SettingsFilePath = before;
+    IOFILES::PrinterFontName = name;
+    IOFILES::PrinterFontSize = size;
+    IOFILES::PrinterFontBold = 0;
 }
 
 }  // namespace printconnections_test

@@ -251,6 +251,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes();
+    GRAPHICS::ResetLabelLocations();
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
