@@ -133,20 +133,32 @@ void CostDatabaseForm::ClearPipeMatsAndTree() {
     BTN_DeleteMaterialCost.setEnabled(false);
 }
 
+namespace {
+
+// The picture of a catalog entry: three per level (material 1, size 4, type 7), chosen by the entry's source as
+// the general page's legends colour it: the internal database, the local user database, an external one.
+std::string sourceIcon(int firstIcon, int16_t sourceDBIndex) {
+    const int offset = sourceDBIndex == 1 ? 0 : sourceDBIndex == 2 ? 2 : 1;
+    return std::to_string(firstIcon + offset);
+}
+
+}  // namespace
+
 void CostDatabaseForm::FillMaterialTree(int order) {
     TreeView& t = TVW_Materials;
     t.Clear();
     for (size_t i = 1; i < EngMaterials.size(); ++i) {
         const CPipeMaterial& material = EngMaterials[i];
         const std::string mKey = "m" + std::to_string(i);
-        t.Add("", 0, mKey, material.Name());
+        t.Add("", 0, mKey, material.Name(), sourceIcon(1, material.MSTSourceDBIndex));
         if (order == 0) {
             for (int16_t j = 1; j <= material.NumSizes(); ++j) {
                 const CPipeSize& size = material.PipeSize(j);
                 const std::string sKey = "s" + std::to_string(j) + " " + mKey;
-                t.Add(mKey, tvwChild, sKey, size.Name());
+                t.Add(mKey, tvwChild, sKey, size.Name(), sourceIcon(4, size.MSTSourceDBIndex));
                 for (int16_t k = 1; k <= size.NumTypes(); ++k)
-                    t.Add(sKey, tvwChild, "t" + std::to_string(k) + " " + sKey, size.PipeType(k).Name);
+                    t.Add(sKey, tvwChild, "t" + std::to_string(k) + " " + sKey, size.PipeType(k).Name,
+                          sourceIcon(7, size.PipeType(k).MSTSourceDBIndex));
             }
             continue;
         }
@@ -162,12 +174,12 @@ void CostDatabaseForm::FillMaterialTree(int order) {
         std::sort(schedules.begin(), schedules.end());
         for (size_t n = 0; n < schedules.size(); ++n) {
             const std::string oKey = "o" + std::to_string(n + 1) + " " + mKey;
-            t.Add(mKey, tvwChild, oKey, schedules[n]);
+            t.Add(mKey, tvwChild, oKey, schedules[n], "7");
             for (int16_t j = 1; j <= material.NumSizes(); ++j) {
                 const int16_t k = material.PipeSize(j).GetTypeIndex(schedules[n]);
                 if (k <= 0) continue;
                 t.Add(oKey, tvwChild, "t" + std::to_string(k) + " s" + std::to_string(j) + " " + mKey,
-                      material.PipeSize(j).Name());
+                      material.PipeSize(j).Name(), sourceIcon(4, material.PipeSize(j).MSTSourceDBIndex));
             }
         }
     }

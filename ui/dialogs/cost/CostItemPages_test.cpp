@@ -69,6 +69,10 @@ TEST_F(MaterialCostsPageTest, TreeNodesGiveTheReferenceAndTheTypesDiameter) {
     EXPECT_EQ(t.node(t.find("m1")).text, "Steel");
     EXPECT_EQ(t.node(t.find("t2 s1 m1")).text, "XS");
     EXPECT_EQ(t.node(t.find("s2 m1")).text, "2 inch");
+    // The engineering file is not a connected database: external-source pictures (material 2, size 5, type 8).
+    EXPECT_EQ(t.node(t.find("m1")).image, "2");
+    EXPECT_EQ(t.node(t.find("s2 m1")).image, "5");
+    EXPECT_EQ(t.node(t.find("t2 s1 m1")).image, "8");
     const struct {
         const char* key;
         const char* reference;
