@@ -190,12 +190,14 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
             if (loading_) return;
             optimizationChanged_ = true;
             ApplyOptimizationChoice();
+            RefreshOptimizationTabIcon();
         });
     for (int i : OPT_IncludeCost.indexes())
         OPT_IncludeCost[i].on(Event::Click, [this](EventArgs&) {
             if (loading_) return;
             optimizationChanged_ = true;
             ApplyCostControlsEnabled();
+            RefreshOptimizationTabIcon();
         });
     for (int i : OPT_Linking.indexes())
         OPT_Linking[i].on(Event::Click, [this, i](EventArgs&) { OPT_Linking_Click(i); });
@@ -211,6 +213,18 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_OptParameters.setContainer(&FRM_TabFolder[5]);
     BTN_OptParameters.setCaption("Opt. &Parameters...");
     BTN_OptParameters.on(Event::Click, [this](EventArgs&) { BTN_OptParameters_Click(); });
+    for (Control* c : std::initializer_list<Control*>{&BTN_ZeroCostInfo, &BTN_SelectConstraint[0],
+                                                       &BTN_SelectConstraint[1], &BTN_SelectConstraint[2]})
+        c->setContainer(&FRM_TabFolder[5]);
+    BTN_ZeroCostInfo.setCaption("?");
+    BTN_SelectConstraint[0].setCaption("&All");
+    BTN_SelectConstraint[1].setCaption("&None");
+    BTN_SelectConstraint[2].setCaption("Inve&rt");
+    BTN_ZeroCostInfo.on(Event::Click, [this](EventArgs&) { BTN_ZeroCostInfo_Click(); });
+    for (int i : BTN_SelectConstraint.indexes())
+        BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
+    CMB_LinkToPipe.on(Event::Click, [this](EventArgs&) { CMB_LinkToPipe_Click(); });
+    LST_Constraints.on(Event::Click, [this](EventArgs&) { RefreshOptimizationTabIcon(); });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})

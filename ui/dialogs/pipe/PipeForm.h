@@ -199,6 +199,8 @@ public:
     platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
     platform::ui::Label LBL_CostDBDesc{this, "LBL_CostDBDesc"};
     platform::ui::ListBox LST_CostsInfo{this, "LST_CostsInfo"};
+    platform::ui::CommandButton BTN_ZeroCostInfo{this, "BTN_ZeroCostInfo"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
@@ -338,6 +340,10 @@ private:
     void ApplyOptimizationChoice();
     void ApplyCostControlsEnabled();
     void OPT_Linking_Click(int index);
+    void CMB_LinkToPipe_Click();
+    void BTN_SelectConstraint_Click(int index);
+    void BTN_ZeroCostInfo_Click();
+    void RefreshOptimizationTabIcon();
     // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
     void BTN_SetPipeCost_Click();
     // The Pipe Optimization Parameters dialog over this one; the set lists are read again afterwards.
