@@ -225,6 +225,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
     CMB_LinkToPipe.on(Event::Click, [this](EventArgs&) { CMB_LinkToPipe_Click(); });
     LST_Constraints.on(Event::Click, [this](EventArgs&) { RefreshOptimizationTabIcon(); });
+    LST_SizeRanges.on(Event::Click, [this](EventArgs&) { LST_SizeRanges_Click(); });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})

@@ -343,6 +343,20 @@ private:
     void CMB_LinkToPipe_Click();
     void BTN_SelectConstraint_Click(int index);
     void BTN_ZeroCostInfo_Click();
+    void LST_SizeRanges_Click();
+    // The size list of the pipe model tab: the chosen material's sizes, or only those of the chosen size range.
+    void FillSizeListForSizeRange();
+    // Restricts the catalog lists to the chosen size range, or lifts the restriction, keeping the pipe's choice
+    // where the new lists still hold it.
+    void RefreshCatalogForSizeRange();
+    // The size range set that restricts the catalog lists now; 0 when none.
+    int16_t RestrictingSizeRange();
+    struct FrictionSelection {
+        int option = -1;
+        std::string dataSet, model, value, unit;
+    };
+    FrictionSelection RememberFrictionSelection();
+    void RestoreFrictionSelection(const FrictionSelection& remembered);
     void RefreshOptimizationTabIcon();
     // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
     void BTN_SetPipeCost_Click();

@@ -173,8 +173,13 @@ void PipeForm::ApplyOptimizationChoice() {
     const bool ranges = optimize == 1 && link <= 1;
     LBL_SizeRange.setEnabled(ranges);
     LST_SizeRanges.setEnabled(ranges);
-    if (ranges && !loading_ && LST_SizeRanges.listCount() == 1 && LST_SizeRanges.listIndex() < 0)
+    if (loading_) return;
+    // Choosing the only set restricts the catalog through the list's own click.
+    if (ranges && LST_SizeRanges.listCount() == 1 && LST_SizeRanges.listIndex() < 0) {
         LST_SizeRanges.setListIndex(0);
+        return;
+    }
+    RefreshCatalogForSizeRange();
 }
 
 void PipeForm::ApplyCostControlsEnabled() {
