@@ -2,6 +2,8 @@
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -229,7 +231,7 @@ TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
 // The pipe dialog's button opens the fittings dialog and takes back its text and total.
 class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormLossesButtonTest() : catalog(kRecords) { PipeDialogPrefs = PipeDialogPreferences{}; }
+    PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::HighlightPrefs.Highlight = false; }
     CPipe& pipe(const std::string& lossText, float losses) {
         CPipe& p = addPipe(5);
         p.LengthUnits("feet");

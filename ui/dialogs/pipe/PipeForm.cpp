@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "files/settings/OptionSections.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeJunctions.h"
@@ -371,7 +372,7 @@ void PipeForm::Form_Load() {
 
 void PipeForm::LoadPipeIntoDialog() {
     loading_ = true;
-    const bool highlightOff = !PipeDialogPrefs.HighlightRequired;
+    const bool highlightOff = Junction::IsPreferenceFlagOff();
     BTN_Cancel.setEnabled(true);
     if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < Pipes.size()) {
         CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
@@ -813,21 +814,39 @@ void PipeForm::Form_KeyDown(EventArgs& e) {
 
 void PipeForm::ToggleHighlight() {
     highlight_ = !highlight_;
+    // The main window's switch follows the dialog, so that the next pipe or junction dialog opens the same way.
+    if (highlight_ == Junction::IsPreferenceFlagOff()) {
+        if (auto* tools = Link<IOFILES::OptionTools>::get()) tools->RunHighlightCommand();
+        else IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+    }
     ApplyHighlight();
 }
 
+// Paints the entries a pipe needs in the highlight colour, or takes the colour off again.
 void PipeForm::ApplyHighlight() {
     const int32_t lit = Junction::GetHighlightBackColor();
-    auto paint = [this, lit](TextBox& box, bool required) {
-        const bool editable = !box.locked() && box.enabled();
-        box.setBackColor(highlight_ && required ? lit : editable ? vbWindowBackground : vbButtonFace);
-    };
+    const bool catalog = IsCatalogMaterialSelected();
+    const bool fromDataSet = catalog && !OPT_FrictionDatabase[0].value();
     const int16_t geometry = GetSelectedGeometry();
-    const int16_t model = static_cast<int16_t>(
-        CMB_FrictionType.listIndex() >= 0 ? CMB_FrictionType.itemData(CMB_FrictionType.listIndex()) : 0);
-    paint(TXT_Length, TXT_Length.text().empty());
-    paint(TXT_InnerDiameter, TXT_InnerDiameter.text().empty());
-    paint(TXT_NonCylinder1, geometry != 0 && TXT_NonCylinder1.text().empty());
-    paint(TXT_NonCylinder2, (geometry == 1 || geometry == 2 || geometry == 4) && TXT_NonCylinder2.text().empty());
-    paint(TXT_Friction, TXT_Friction.visible() && model != 2 && model < 5 && TXT_Friction.text().empty());
+    std::vector<TextBox*> dimensions;
+    if (geometry == 0) dimensions = {&TXT_InnerDiameter};
+    else if (geometry == 3) dimensions = {&TXT_InnerDiameter, &TXT_NonCylinder1};
+    else dimensions = {&TXT_NonCylinder1, &TXT_NonCylinder2};
+    for (TextBox* box : dimensions) {
+        if (highlight_) {
+            if (!catalog) box->setBackColor(lit);
+        } else {
+            box->setBackColor(geometry == 0 && catalog ? vbButtonFace : vbWindowBackground);
+        }
+    }
+    const int32_t model =
+        CMB_FrictionType.listIndex() >= 0 ? CMB_FrictionType.itemData(CMB_FrictionType.listIndex()) : -1;
+    if (!highlight_) TXT_Friction.setBackColor(fromDataSet ? vbButtonFace : vbWindowBackground);
+    else if ((model == 0 || model == 1 || model == 3 || model == 4) && !fromDataSet) TXT_Friction.setBackColor(lit);
+    const int heatModel = CMB_HeatTransferModel.listIndex();
+    if (!highlight_) TXT_TAmb.setBackColor(vbWindowBackground);
+    else if (heatModel >= 1 && heatModel <= 3) TXT_TAmb.setBackColor(lit);
+    for (int i : LBL_ConnectedJct.indexes()) LBL_ConnectedJct[i].setBackColor(highlight_ ? lit : vbButtonFace);
+    for (TextBox* box : {&TXT_Length, &TXT_HTAreaRatio}) box->setBackColor(highlight_ ? lit : vbWindowBackground);
+    HighlightWallLayerGrid();
 }

@@ -23,12 +23,6 @@
 #include <string>
 #include <vector>
 
-// The general preference the dialog reads: whether the required entries start highlighted.
-struct PipeDialogPreferences {
-    bool HighlightRequired = false;
-};
-inline PipeDialogPreferences PipeDialogPrefs;
-
 // Number of the pipe last stored by OK (0 once the project's objects are initialised).
 inline int16_t PreviousPipeNumber = 0;
 

@@ -1,9 +1,12 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/Junction.h"
 #include "ui/common/OptimizerLinks.h"
 #include "units/ParameterUnitPreferences.h"
 
@@ -22,7 +25,7 @@ namespace catalogtests {
 class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     PipeFormCatalogTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
@@ -297,6 +300,21 @@ TEST_F(PipeFormCatalogTest, AChoiceInsideTheRangeKeepsItsTypedRoughness) {
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Small steel");
     EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.002f);
     EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+}
+
+TEST_F(PipeFormCatalogTest, HighlightingLeavesACatalogDiameterAloneAndMarksATypedRoughness) {
+    addPipe(1);
+    open(1);
+    form->CMB_Material.user().choose("Steel");
+    ASSERT_TRUE(form->OPT_FrictionDatabase[0].value());
+    const int32_t lit = Junction::GetHighlightBackColor();
+    const int32_t before = form->TXT_InnerDiameter.backColor();
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), before);
+    EXPECT_EQ(form->TXT_Friction.backColor(), lit);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbButtonFace);
+    EXPECT_EQ(form->TXT_Friction.backColor(), vbWindowBackground);
 }
 
 }  // namespace catalogtests

@@ -1,5 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "ui/common/CostApplicationLink.h"
@@ -45,7 +47,7 @@ struct FakeObjective : OptimizationObjective {
 class PipeFormOptimizationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormOptimizationTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2, 3}) {
             CPipe& p = addPipe(n);
             p.LengthUnits("feet");

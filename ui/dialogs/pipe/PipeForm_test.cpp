@@ -1,5 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/PipeTestSupport.h"
 #include "files/OutputControl.h"
 #include "model/pipes/AdvancedFeatures.h"
@@ -20,7 +22,7 @@ namespace {
 class PipeFormTest : public pipetest::PipeModelTest {
 protected:
     PipeFormTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         PreviousPipeNumber = 0;
         StaticPressureOption = false;
     }
@@ -536,25 +538,41 @@ TEST_F(PipeFormTest, HydraulicallySmoothHidesTheValue) {
     EXPECT_EQ(Pipes[1].RoughnessUnits(), "None");
 }
 
-TEST_F(PipeFormTest, F2PaintsTheEmptyRequiredEntries) {
+TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
     addPipe(1);
     open(1);
+    const int32_t lit = Junction::GetHighlightBackColor();
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_NE(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_NE(form->TXT_Length.backColor(), lit);
     form->user().key(vbKeyF2);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_EQ(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
-    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), Junction::GetHighlightBackColor());
-    EXPECT_NE(form->TXT_NonCylinder1.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+    struct Painted {
+        const char* name;
+        const Control& control;
+        bool lit;
+    };
+    // A round pipe without catalog material: its diameter, not the non-circular dimensions.
+    const Painted on[] = {{"length", form->TXT_Length, true},           {"diameter", form->TXT_InnerDiameter, true},
+                          {"dimension 1", form->TXT_NonCylinder1, false}, {"dimension 2", form->TXT_NonCylinder2, false},
+                          {"area ratio", form->TXT_HTAreaRatio, true},    {"upstream", form->LBL_ConnectedJct[0], true},
+                          {"downstream", form->LBL_ConnectedJct[1], true}};
+    for (const Painted& p : on) EXPECT_EQ(p.control.backColor() == lit, p.lit) << p.name;
     form->user().key(vbKeyF2);
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_NE(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_EQ(form->TXT_Length.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->LBL_ConnectedJct[0].backColor(), vbButtonFace);
 
-    // The preference starts the dialog highlighted.
-    PipeDialogPrefs.HighlightRequired = true;
+    // The switch starts the next dialog highlighted; a double-click on the background turns it off again.
+    IOFILES::HighlightPrefs.Highlight = true;
     open(1);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_EQ(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_EQ(form->TXT_Length.backColor(), lit);
+    form->user().doubleClick();
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
 }
 
 TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
