@@ -302,6 +302,12 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
     for (int i : LBL_ConnectedJct.indexes())
         LBL_ConnectedJct[i].on(Event::DblClick, [this, i](EventArgs&) { LBL_ConnectedJct_DblClick(i); });
+    for (int i : LBL_ConnectedJct.indexes()) {
+        LBL_ConnectedJct[i].on(Event::MouseDown, [this, i](EventArgs& e) { LBL_ConnectedJct_MouseDown(i, e); });
+        LBL_ConnectedJct[i].on(Event::MouseUp, [](EventArgs& e) {
+            if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
+        });
+    }
     TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_PipeNumber, [this] { TXT_PipeNumber_LostFocus(); }); });
     TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
     BTN_ClearText.on(Event::Click, [this](EventArgs&) { BTN_ClearText_Click(); });
@@ -780,6 +786,16 @@ void PipeForm::LBL_ConnectedJct_DblClick(int index) {
     JumpToJctIndex = jct;
     JumpToPipeIndex = 0;
     BTN_Jump_Click();
+}
+
+// The right button shows the junction's data beside its label while it is held.
+void PipeForm::LBL_ConnectedJct_MouseDown(int index, EventArgs& e) {
+    if (e.button != vbRightButton) return;
+    const std::string caption = LBL_ConnectedJct[index].caption();
+    if (CommonStrings::IsStringUndefined(caption) || !CommonNumbers::isNumericText(caption)) return;
+    const auto* junctions = PipeEndJunctionsLink::get();
+    const int16_t jct = junctions ? junctions->GetJctIndexByNumber(CommonNumbers::ParseInteger(caption)) : int16_t{0};
+    if (jct > 0) DialogLinks::workspace().ShowJctPopupData(jct, LBL_ConnectedJct[index]);
 }
 
 void PipeForm::FillCopyFromCombo() {

@@ -243,6 +243,7 @@ private:
     // Stores the working copy into the model pipe (OK and a jump that leaves this pipe).
     void StorePipe(bool fromOk);
     void LBL_ConnectedJct_DblClick(int index);
+    void LBL_ConnectedJct_MouseDown(int index, platform::ui::EventArgs& e);
     void FillCopyFromCombo();
     bool IsJumpAllowed() const;
     // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "files/OutputControl.h"
 #include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/PipeJunctions.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
@@ -666,6 +667,34 @@ TEST_F(PipeFormTest, JunctionLabelsShowNoneAndAreThenInert) {
     // The copy list offers the other pipe only.
     ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 2);
+}
+
+// The workspace's junction pop-up, recording what it was asked to show.
+struct FakePopupWorkspace : DialogLinks::Workspace {
+    std::vector<std::string> calls;
+    void ShowJctPopupData(int16_t jctIndex, Control& near) override {
+        calls.push_back("show " + std::to_string(jctIndex) + " " + near.name() + std::to_string(near.index()));
+    }
+    void HidePipePopupData() override { calls.push_back("hide"); }
+};
+
+TEST_F(PipeFormTest, TheRightButtonOnAJunctionLabelShowsItsDataWhileHeld) {
+    pipetest::CallLog log;
+    pipetest::FakeJunctions junctions(log);
+    junctions.add(pipetest::jct(4));
+    junctions.add(pipetest::jct(9));
+    PipeEndJunctionsLink::Scoped junctionScope(&junctions);
+    FakePopupWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped scope(&workspace);
+    fullPipe(7).DownstreamJctLabel = 9;
+    open(1);
+    ASSERT_EQ(form->LBL_ConnectedJct[1].caption(), "9");
+    form->LBL_ConnectedJct[1].user().mouseDown(vbRightButton, 5, 5);
+    form->LBL_ConnectedJct[1].user().mouseUp(vbRightButton, 5, 5);
+    // The left button, and a label showing "None", show nothing.
+    form->LBL_ConnectedJct[1].user().mouseDown(vbLeftButton, 5, 5);
+    form->LBL_ConnectedJct[0].user().mouseDown(vbRightButton, 5, 5);
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"show 2 LBL_ConnectedJct1", "hide"}));
 }
 
 TEST_F(PipeFormTest, F5DoesNothingWithOnePipeOrReadOnly) {
