@@ -9,8 +9,11 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "foundation/AppGlobals.h"
+#include "ui/common/DialogLinks.h"
 
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 
 #include <cmath>
 #include <cstdio>
@@ -83,19 +86,15 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
             if (types->listIndex() >= 0) ShowLossType(c, types->itemData(types->listIndex()));
         });
     }
-    CHK_Bend[1].setCaption("C&rane");
-    CHK_Bend[0].setCaption("&User");
-    CHK_Valve[1].setCaption("C&rane");
-    CHK_Valve[2].setCaption("&Idelchik");
-    CHK_Valve[3].setCaption("&Miller");
-    CHK_Valve[0].setCaption("&User");
-    for (int i : CHK_Bend.indexes()) {
-        CHK_Bend[i].setValue(true);
-        CHK_Bend[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(1); });
-    }
-    for (int i : CHK_Valve.indexes()) {
-        CHK_Valve[i].setValue(true);
-        CHK_Valve[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(2); });
+    // Each box is named by the source number it filters.
+    const char* const sourceCaptions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
+    for (int c = 1; c <= 7; ++c) {
+        ControlArray<CheckBox>& boxes = *SourceBoxes(c);
+        for (int s : boxes.indexes()) {
+            boxes[s].setCaption(sourceCaptions[s]);
+            boxes[s].setValue(true);
+            boxes[s].on(Event::Click, [this, c](EventArgs&) { ApplySourceFilter(c); });
+        }
     }
     OPT_AreaChangeType[1].setCaption("Contraction to S&maller Area");
     OPT_AreaChangeType[2].setCaption("Expansion to &Pipe Area");
@@ -164,6 +163,18 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         TAB_Losses.setTab(0);
     });
     on(Event::Activate, [this](EventArgs&) { Cancelled = false; });
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& e) {
+        if (e.keyCode == vbKeyF1) {
+            e.keyCode = 0;
+            BTN_Help_Click();
+        } else if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+            e.keyCode = 0;
+            DialogLinks::shell().ShowWindowsCalculator();
+        }
+    });
     on(Event::QueryUnload, [this](EventArgs& e) {
         if (e.mode != 0) return;  // only the close box hides instead of unloading
         e.cancel = true;
@@ -427,16 +438,11 @@ void AddLossPipeForm::ShowLossType(int category, int type) {
 }
 
 void AddLossPipeForm::ApplySourceFilter(int category) {
+    ControlArray<CheckBox>* boxes = SourceBoxes(category);
+    if (!boxes) return;
     std::string letters;
-    if (category == 1) {
-        for (int s : {0, 1})
-            if (CHK_Bend[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
-    } else if (category == 2) {
-        for (int s : {0, 1, 2, 3})
-            if (CHK_Valve[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
-    } else {
-        return;
-    }
+    for (int s : boxes->indexes())
+        if ((*boxes)[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
     Grid& grid = GRD_AddLoss[category];
     for (int r = 1; r < grid.rows(); ++r) {
         if (ItemPositionOfRow(category, r) == 0) continue;
@@ -684,4 +690,22 @@ std::string AddLossPipeForm::BuildLossDataString() {
     std::string text;
     for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
     return text;
+}
+
+void AddLossPipeForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kFittingsHelpTopic);
+    if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
+}
+
+ControlArray<CheckBox>* AddLossPipeForm::SourceBoxes(int category) {
+    switch (category) {
+        case 1: return &CHK_Bend;
+        case 2: return &CHK_Valve;
+        case 3: return &CHK_CheckValve;
+        case 4: return &CHK_Orifice;
+        case 5: return &CHK_Entrance;
+        case 6: return &CHK_Other;
+        case 7: return &CHK_Flange;
+        default: return nullptr;
+    }
 }

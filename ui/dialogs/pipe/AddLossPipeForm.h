@@ -44,6 +44,13 @@ public:
     // Source check boxes per category; index = source number (0 User, 1 Crane, 2 Idelchik, 3 Miller, 4 Other).
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Bend{this, "CHK_Bend", {0, 1}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Valve{this, "CHK_Valve", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_CheckValve{this, "CHK_CheckValve", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Orifice{this, "CHK_Orifice", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Entrance{this, "CHK_Entrance", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Other{this, "CHK_Other", {0, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Flange{this, "CHK_Flange", {0, 4}};
+    // The source boxes of a category (1 to 7); none for the area changes.
+    platform::ui::ControlArray<platform::ui::CheckBox>* SourceBoxes(int category);
 
     // Area changes.
     platform::ui::Frame FRA_AreaChangeType{this, "FRA_AreaChangeType"};
@@ -76,6 +83,9 @@ public:
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    static constexpr int32_t kFittingsHelpTopic = 501;
+    void BTN_Help_Click();
 
     // The text of one number with two decimals and no grouping.
     static std::string KText(double k);

@@ -7,7 +7,9 @@
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/DialogLinks.h"
 
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,28 @@ TEST_F(AddLossPipeFormTest, TheLossEditorOpensOverTheDialog) {
     });
     form.BTN_Editor.user().click();
     EXPECT_TRUE(shown);
+}
+
+struct CalculatorShell : DialogLinks::Shell {
+    int calculators = 0;
+    void ShowWindowsCalculator() override { ++calculators; }
+};
+
+TEST_F(AddLossPipeFormTest, F1AndHelpOpenTheFittingsTopicAndCtrlKTheCalculator) {
+    CalculatorShell shell;
+    Link<DialogLinks::Shell>::Scoped shellScope(&shell);
+    open("");
+    const size_t before = platform::system::helpRequests().size();
+    form.user().key(vbKeyF1);
+    form.BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), before + 2);
+    EXPECT_EQ(platform::system::helpRequests().back().data, 501);
+    EXPECT_EQ(platform::system::helpRequests()[before].data, 501);
+    form.user().key(vbKeyK);
+    EXPECT_EQ(shell.calculators, 0);
+    form.user().key(vbKeyK, vbCtrlMask);
+    EXPECT_EQ(shell.calculators, 1);
+    EXPECT_TRUE(form.visible());
 }
 
 TEST_F(AddLossPipeFormTest, AnAreaChangeAndAnAdditionalKReadBackUnchanged) {
@@ -215,6 +239,37 @@ TEST_F(AddLossPipeFormTest, TheSourceBoxesHideTheirItemsAndAValveTypeCollapsesTh
     EXPECT_EQ(valves.isCollapsed(1), flexOutlineExpanded);
     // The bends' type list is not a valve list: choosing a valve type leaves the bend rows alone.
     EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);
+}
+
+TEST_F(AddLossPipeFormTest, EveryCategoryFiltersByItsOwnSources) {
+    open("");
+    const struct {
+        ControlArray<CheckBox>& boxes;
+        std::vector<int> sources;
+    } categories[] = {{form.CHK_CheckValve, {0, 1, 2, 3}}, {form.CHK_Orifice, {0, 1, 2, 3}},
+                      {form.CHK_Entrance, {0, 1}},          {form.CHK_Other, {0, 2, 3}},
+                      {form.CHK_Flange, {0, 4}}};
+    const char* const captions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
+    for (const auto& c : categories) {
+        EXPECT_EQ(c.boxes.indexes(), c.sources);
+        for (int s : c.sources) {
+            EXPECT_TRUE(c.boxes[s].value()) << c.boxes[s].name() << s;
+            EXPECT_EQ(c.boxes[s].caption(), captions[s]) << c.boxes[s].name() << s;
+        }
+    }
+    // The flange comes from the "Other" source: the user box leaves it, the other box hides it.
+    Grid& flanges = form.GRD_AddLoss[7];
+    int row = -1;
+    for (int r = 1; r < flanges.rows() && row < 0; ++r)
+        if (flanges.textMatrix(r, 0).find("(O)") != std::string::npos) row = r;
+    ASSERT_GT(row, 0);
+    form.TAB_Losses.user().choose(8);
+    form.CHK_Flange[0].user().click();
+    EXPECT_FALSE(flanges.rowHidden(row));
+    form.CHK_Flange[4].user().click();
+    EXPECT_TRUE(flanges.rowHidden(row));
+    form.CHK_Flange[4].user().click();
+    EXPECT_FALSE(flanges.rowHidden(row));
 }
 
 TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
