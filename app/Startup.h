@@ -48,4 +48,7 @@ void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
 
+// The Output window's goal seek checks and tables read the goal seek records.
+void ConnectGoalSeekOutput();
+
 }  // namespace StartUp
