@@ -4,6 +4,7 @@
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
@@ -15,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -85,6 +87,17 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         types->on(Event::Click, [this, types, c](EventArgs&) {
             if (types->listIndex() >= 0) ShowLossType(c, types->itemData(types->listIndex()));
         });
+    }
+    for (int c = 1; c <= 7; ++c) {
+        for (OptionButton* option : {&OPT_GridCollapseToUsed[c], &OPT_GridShowAll[c], &OPT_GridCollapseAll[c]})
+            option->setContainer(&FRA_GridView[c]);
+        OPT_GridCollapseToUsed[c].setCaption("Show Parameters Selected by User");
+        OPT_GridShowAll[c].setCaption("Show All Parameters");
+        OPT_GridCollapseAll[c].setCaption("Collapse All Types");
+        OPT_GridCollapseToUsed[c].on(Event::Click, [this, c](EventArgs&) { ShowUsedRowsOnly(c); });
+        OPT_GridShowAll[c].on(Event::Click, [this, c](EventArgs&) { ShowAllRows(c); });
+        OPT_GridCollapseAll[c].on(Event::Click,
+                                  [this, c](EventArgs&) { CommonControls::CollapseAllGridRows(GRD_AddLoss[c]); });
     }
     // Each box is named by the source number it filters.
     const char* const sourceCaptions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
@@ -708,4 +721,33 @@ ControlArray<CheckBox>* AddLossPipeForm::SourceBoxes(int category) {
         case 7: return &CHK_Flange;
         default: return nullptr;
     }
+}
+
+// Hides the items the pipe does not use and folds the types left without a shown item.
+void AddLossPipeForm::ShowUsedRowsOnly(int category) {
+    Grid& grid = GRD_AddLoss[category];
+    const std::vector<std::string>& keys = rowKeys_[category];
+    const int rows = std::min(grid.rows(), static_cast<int>(keys.size()));
+    auto used = [&](int r) {
+        return ItemPositionOfRow(category, r) != 0 && CommonNumbers::ParseLong(grid.textMatrix(r, kColQuantity)) > 0;
+    };
+    for (int r = 1; r < rows; ++r) {
+        const std::string& key = keys[static_cast<std::size_t>(r)];
+        if (!key.empty() && key[0] == 'i') {
+            grid.setRowHidden(r, !used(r));
+            continue;
+        }
+        const int level = grid.rowOutlineLevel(r);
+        bool any = false;
+        for (int below = r + 1; below < rows && grid.rowOutlineLevel(below) > level && !any; ++below)
+            any = used(below);
+        grid.setIsCollapsed(r, any ? flexOutlineExpanded : flexOutlineCollapsed);
+    }
+}
+
+void AddLossPipeForm::ShowAllRows(int category) {
+    Grid& grid = GRD_AddLoss[category];
+    for (int r = 1; r < grid.rows(); ++r) grid.setRowHidden(r, false);
+    CommonControls::ExpandAllGridRows(grid);
+    ApplySourceFilter(category);
 }

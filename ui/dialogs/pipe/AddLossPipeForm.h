@@ -49,6 +49,15 @@ public:
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Entrance{this, "CHK_Entrance", {0, 1}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Other{this, "CHK_Other", {0, 2, 3}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Flange{this, "CHK_Flange", {0, 4}};
+    // View options of each category grid, grouped in a frame per category.
+    platform::ui::ControlArray<platform::ui::Frame> FRA_GridView{this, "FRA_GridView", {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridCollapseToUsed{this, "OPT_GridCollapseToUsed",
+                                                                                  {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridShowAll{this, "OPT_GridShowAll", {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridCollapseAll{this, "OPT_GridCollapseAll",
+                                                                               {1, 2, 3, 4, 5, 6, 7}};
+    void ShowUsedRowsOnly(int category);
+    void ShowAllRows(int category);
     // The source boxes of a category (1 to 7); none for the area changes.
     platform::ui::ControlArray<platform::ui::CheckBox>* SourceBoxes(int category);
 

@@ -272,6 +272,36 @@ TEST_F(AddLossPipeFormTest, EveryCategoryFiltersByItsOwnSources) {
     EXPECT_FALSE(flanges.rowHidden(row));
 }
 
+TEST_F(AddLossPipeFormTest, TheViewOptionsShowTheUsedItemsAllItemsOrOnlyTheTypes) {
+    open("100001:2");
+    Grid& bends = form.GRD_AddLoss[1];
+    const int used = rowOfItem(bends, "90 deg."), unused = rowOfItem(bends, "45 deg.");
+    ASSERT_GT(used, 1);
+    ASSERT_GT(unused, 1);
+    form.TAB_Losses.user().choose(1);
+    form.OPT_GridCollapseToUsed[1].user().click();
+    EXPECT_FALSE(bends.rowHidden(used));
+    EXPECT_TRUE(bends.rowHidden(unused));
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);  // the type holds a used item
+
+    // All items come back, except those a source box hides.
+    form.CHK_Bend[0].user().click();
+    form.OPT_GridShowAll[1].user().click();
+    EXPECT_TRUE(bends.rowHidden(used));
+    form.CHK_Bend[0].user().click();
+    form.OPT_GridCollapseToUsed[1].user().click();
+    form.OPT_GridShowAll[1].user().click();
+    EXPECT_FALSE(bends.rowHidden(used));
+    EXPECT_FALSE(bends.rowHidden(unused));
+
+    form.OPT_GridCollapseAll[1].user().click();
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineCollapsed);
+    // The option buttons of one category do not clear those of another.
+    form.TAB_Losses.user().choose(2);
+    form.OPT_GridShowAll[2].user().click();
+    EXPECT_TRUE(form.OPT_GridCollapseAll[1].value());
+}
+
 TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
     open("100001:1");
     form.TAB_Losses.user().choose(0);
