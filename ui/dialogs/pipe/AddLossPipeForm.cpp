@@ -99,6 +99,10 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         OPT_GridCollapseAll[c].on(Event::Click,
                                   [this, c](EventArgs&) { CommonControls::CollapseAllGridRows(GRD_AddLoss[c]); });
     }
+    for (int c : IMG_Component.indexes()) {
+        IMG_Component[c].setVisible(false);
+        IMG_Component[c].on(Event::DblClick, [this, c](EventArgs&) { IMG_Component_DblClick(c); });
+    }
     // Each box is named by the source number it filters.
     const char* const sourceCaptions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
     for (int c = 1; c <= 7; ++c) {
@@ -385,6 +389,11 @@ void AddLossPipeForm::GRD_AddLoss_BeforeEdit(int category, EventArgs& e) {
             default: LBL_ItemLoss[category].setCaption("K(flowrate)"); LBL_LossK[category].setCaption("N/A"); break;
             }
         }
+        // Only the handbook items have a picture.
+        if (item && item->Source >= 1 && item->Source <= 3) ShowComponentPicture(item->ID, category);
+        else IMG_Component[category].setVisible(false);
+    } else {
+        IMG_Component[category].setVisible(false);
     }
     if (!item || e.col != kColQuantity) e.cancel = true;
 }
@@ -480,6 +489,7 @@ void AddLossPipeForm::OPT_AreaChangeType_Click(int type) {
     }
     if (!OPT_Shape[0].value() && !OPT_Shape[1].value()) OPT_Shape[0].setValue(true);
     ShowAreaChangeK();
+    ShowComponentPicture(type, 0);
 }
 
 void AddLossPipeForm::FillAreaRatios(int type) {
@@ -750,4 +760,62 @@ void AddLossPipeForm::ShowAllRows(int category) {
     for (int r = 1; r < grid.rows(); ++r) grid.setRowHidden(r, false);
     CommonControls::ExpandAllGridRows(grid);
     ApplySourceFilter(category);
+}
+
+int AddLossPipeForm::ComponentPictureNumber(int32_t id, int category) {
+    const std::string digits = std::to_string(id);
+    const int d = digits.size() >= 3 ? digits[2] - '0' : 0;
+    switch (category) {
+        case 0: return id;
+        case 1: return std::min(d, 2) + 1;
+        case 2:
+        case 3:
+        case 4:
+        case 5: return d + 1;
+        default: break;
+    }
+    if (id >= 600001 && id <= 600006) return 1;
+    if (id > 600006 && id <= 600011) return 2;
+    if (id > 600011 && id <= 600021) return 3;
+    if (id > 600021 && id <= 600024) return 4;
+    if (id >= 601000 && id <= 601099) return 5;
+    if (id >= 602000 && id <= 602099) return 6;
+    if (id == 603001) return 7;
+    if (id == 603002) return 8;
+    return 4;
+}
+
+void AddLossPipeForm::ShowComponentPicture(int32_t id, int category) {
+    IMG_Component[category].setPicture("IML_Component" + std::to_string(category) + ":" +
+                                       std::to_string(ComponentPictureNumber(id, category)));
+    IMG_Component[category].setVisible(TAB_Losses.currentTab() != 0);
+}
+
+std::string AddLossPipeForm::GetLossReferenceText(int32_t source, const std::string& page) {
+    switch (source) {
+        case 1:
+            return "Crane Co., Flow of Fluids Through Valves, Fittings, and Pipe, Technical Paper No. 410, 1991, Page " +
+                   page + ", Crane Co., Joliet, IL, 1991.";
+        case 2:
+            return "Idelchik, I.E., Handbook of Hydraulic Resistance, 3rd Edition, Page " + page +
+                   ", CRC Press, Boca Raton, FL, 1994.";
+        case 3:
+            return "Miller, D.S., Internal Flow Systems, 2nd Edition, Page " + page +
+                   ", BHRA Information Services, Cranfield, UK, 1990.";
+        default: return {};
+    }
+}
+
+void AddLossPipeForm::IMG_Component_DblClick(int category) {
+    std::string reference;
+    if (category == 0) {
+        const int type = SelectedAreaChangeType();
+        if (OPT_Shape[1].value()) reference = GetLossReferenceText(1, "A-26");
+        else reference = GetLossReferenceText(2, type == 1 || type == 3 ? "198" : "208");
+    } else {
+        const int32_t position = ItemPositionOfRow(category, GRD_AddLoss[category].currentRow());
+        if (const CAddLoss* item = position > 0 ? catalog().AddLossItem(position) : nullptr)
+            reference = GetLossReferenceText(item->Source, item->Reference);
+    }
+    if (!reference.empty()) MsgBox(reference, vbInformation);
 }

@@ -57,6 +57,14 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridCollapseAll{this, "OPT_GridCollapseAll",
                                                                                {1, 2, 3, 4, 5, 6, 7}};
     void ShowUsedRowsOnly(int category);
+    // The picture of a component (index 0: the area changes) and the handbook it was taken from.
+    platform::ui::ControlArray<platform::ui::Image> IMG_Component{this, "IMG_Component", {0, 1, 2, 3, 4, 5, 6, 7}};
+    // The picture number in a category's image list: the area change type, or chosen by the item's ID.
+    static int ComponentPictureNumber(int32_t id, int category);
+    void ShowComponentPicture(int32_t id, int category);
+    void IMG_Component_DblClick(int category);
+    // The literature citation of a handbook source (1 Crane, 2 Idelchik, 3 Miller) at a page; empty for others.
+    static std::string GetLossReferenceText(int32_t source, const std::string& page);
     void ShowAllRows(int category);
     // The source boxes of a category (1 to 7); none for the area changes.
     platform::ui::ControlArray<platform::ui::CheckBox>* SourceBoxes(int category);

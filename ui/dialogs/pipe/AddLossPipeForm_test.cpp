@@ -302,6 +302,44 @@ TEST_F(AddLossPipeFormTest, TheViewOptionsShowTheUsedItemsAllItemsOrOnlyTheTypes
     EXPECT_TRUE(form.OPT_GridCollapseAll[1].value());
 }
 
+TEST_F(AddLossPipeFormTest, PictureNumbersFollowTheItemIdAndCategory) {
+    const struct {
+        int32_t id;
+        int category, picture;
+    } cases[] = {{3, 0, 3},      {100001, 1, 1}, {101001, 1, 2}, {109001, 1, 3}, {203001, 2, 4}, {12, 2, 1},
+                 {600006, 6, 1}, {600007, 6, 2}, {600021, 6, 3}, {600024, 6, 4}, {601050, 6, 5}, {602000, 6, 6},
+                 {603001, 6, 7}, {603002, 6, 8}, {650000, 6, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AddLossPipeForm::ComponentPictureNumber(c.id, c.category), c.picture) << c.id << " " << c.category;
+}
+
+TEST_F(AddLossPipeFormTest, AnAreaChangeShowsItsPictureAndItsHandbookPage) {
+    open("");
+    form.TAB_Losses.user().choose(5);
+    form.OPT_AreaChangeType[3].user().click();
+    EXPECT_TRUE(form.IMG_Component[0].visible());
+    EXPECT_EQ(form.IMG_Component[0].picture(), "IML_Component0:3");
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Idelchik"), std::string::npos);
+    EXPECT_NE(answers.messages().back().text.find("Page 198,"), std::string::npos);
+    form.OPT_AreaChangeType[2].user().click();
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Page 208,"), std::string::npos);
+    form.OPT_Shape[1].user().click();
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Technical Paper No. 410"), std::string::npos);
+    EXPECT_NE(answers.messages().back().text.find("Page A-26,"), std::string::npos);
+    // A user item has no picture.
+    form.TAB_Losses.user().choose(1);
+    form.IMG_Component[1].setVisible(true);  // as a handbook bend left it
+    // Entering the row's name cell runs the grid's before-edit step, which refuses the edit.
+    EXPECT_FALSE(form.GRD_AddLoss[1].user().edit(rowOfItem(form.GRD_AddLoss[1], "90 deg."), 0, "x"));
+    EXPECT_FALSE(form.IMG_Component[1].visible());
+}
+
 TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
     open("100001:1");
     form.TAB_Losses.user().choose(0);
