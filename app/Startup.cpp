@@ -120,6 +120,7 @@
 #include "units/Units.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/shell/CLanguage.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/IconPictures.h"
@@ -486,6 +487,7 @@ void ConnectLayers() {
     ConnectPrinting();
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
+    ConnectOutputLanguage();
 }
 
 namespace {
@@ -660,6 +662,11 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+}
+
+void ConnectOutputLanguage() {
+    // output texts asked for in a language group come from the language file of the language chosen
+    Link<OutputLanguage::Translator>::set(&SHELL::Language());
 }
 
 }  // namespace StartUp

@@ -23,6 +23,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/InfoForm.h"
+#include "ui/shell/CLanguage.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -123,6 +124,7 @@ void MDI_Form::MNU_OptionsHighlight() {
 void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
     IOFILES::Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
     IOFILES::WriteLanguagePreferences();
+    SHELL::Language().UpdateLanguage();
 }
 
 void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
