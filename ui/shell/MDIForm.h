@@ -220,6 +220,8 @@ public:
     // Options, Help and developer menus.
     void MNU_OptionsSnapTo();
     void MNU_OptionsHighlight();
+    // The General Preferences window, modal over the main window.
+    void MNU_OptionsGeneral();
     void MNU_OptionsOutputLanguage(int16_t offset);
     void MNU_HelpContent();
     void MNU_HelpOverview();

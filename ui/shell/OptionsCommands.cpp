@@ -24,6 +24,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/InfoForm.h"
 #include "ui/shell/CLanguage.h"
+#include "ui/shell/GeneralPreferenceForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -125,6 +126,16 @@ void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
     IOFILES::Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
     IOFILES::WriteLanguagePreferences();
     SHELL::Language().UpdateLanguage();
+}
+
+void MDI_Form::MNU_OptionsGeneral() {
+    GeneralPreferenceForm preferences;
+    try {
+        preferences.Show(platform::ui::vbModal, this);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer it: the record stays as it was.
+    }
+    if (preferences.isLoaded()) preferences.Unload();
 }
 
 void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
