@@ -222,6 +222,8 @@ public:
     void MNU_OptionsHighlight();
     // The General Preferences window, modal over the main window.
     void MNU_OptionsGeneral();
+    // The Toolbox Preferences window; afterwards, whatever its outcome, nothing done before can be undone.
+    void MNU_OptionsToolbox();
     void MNU_OptionsOutputLanguage(int16_t offset);
     void MNU_HelpContent();
     void MNU_HelpOverview();

@@ -25,6 +25,7 @@
 #include "ui/common/InfoForm.h"
 #include "ui/shell/CLanguage.h"
 #include "ui/shell/GeneralPreferenceForm.h"
+#include "ui/shell/ToolboxPreferenceForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -136,6 +137,19 @@ void MDI_Form::MNU_OptionsGeneral() {
         // No one is there to answer it: the record stays as it was.
     }
     if (preferences.isLoaded()) preferences.Unload();
+}
+
+void MDI_Form::MNU_OptionsToolbox() {
+    {
+        ToolboxPreferenceForm preferences;
+        try {
+            preferences.Show(platform::ui::vbModal, this);
+        } catch (const platform::ui::ModalError&) {
+            // No one is there to answer it: the toolbox stays as it was.
+        }
+        if (preferences.isLoaded()) preferences.Unload();
+    }
+    SHELL::MenuSteps::ResetUndo();
 }
 
 void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
