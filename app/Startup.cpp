@@ -121,6 +121,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/common/MessageWindows.h"
 #include "ui/shell/CLanguage.h"
+#include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/IconPictures.h"
@@ -667,6 +668,9 @@ void ConnectSystemCurveModel() {
 void ConnectOutputLanguage() {
     // output texts asked for in a language group come from the language file of the language chosen
     Link<OutputLanguage::Translator>::set(&SHELL::Language());
+    // the Workspace Preferences window, around the Workspace window's own parts connected before
+    static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
 }
 
 }  // namespace StartUp

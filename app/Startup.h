@@ -47,7 +47,7 @@ void ConnectOptimizerRuns();
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
-// The output texts' language tables.
+// The output texts' language tables and the Workspace Preferences window.
 void ConnectOutputLanguage();
 
 }  // namespace StartUp

@@ -167,6 +167,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_OptionsHighlight", [](MDI_Form& m, int32_t) { m.MNU_OptionsHighlight(); }},
         {"MNU_OptionsGeneral", [](MDI_Form& m, int32_t) { m.MNU_OptionsGeneral(); }},
         {"MNU_OptionsToolbox", [](MDI_Form& m, int32_t) { m.MNU_OptionsToolbox(); }},
+        {"MNU_OptionsWorkspace", [](MDI_Form& m, int32_t) { m.MNU_OptionsWorkspace(); }},
         {"MNU_OptionsOutputLanguage", [](MDI_Form& m, int32_t n) { m.MNU_OptionsOutputLanguage(static_cast<int16_t>(n)); }},
         {"MNU_HelpContent", [](MDI_Form& m, int32_t) { m.MNU_HelpContent(); }},
         {"MNU_HelpOverview", [](MDI_Form& m, int32_t) { m.MNU_HelpOverview(); }},

@@ -11,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
+#include "foundation/Link.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -26,6 +27,7 @@
 #include "ui/shell/CLanguage.h"
 #include "ui/shell/GeneralPreferenceForm.h"
 #include "ui/shell/ToolboxPreferenceForm.h"
+#include "ui/workspace/WorkspacePreferencesApply.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -149,6 +151,15 @@ void MDI_Form::MNU_OptionsToolbox() {
         }
         if (preferences.isLoaded()) preferences.Unload();
     }
+    SHELL::MenuSteps::ResetUndo();
+}
+
+void MDI_Form::MNU_OptionsWorkspace() {
+    const WorkspacePreferences before = WorkspacePrefs;
+    const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
+    WORKMOD::ApplyWorkspacePreferences(true, before);
+    // A cancelled window leaves nothing to snap or redraw.
+    if (hadWindow && !(WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
     SHELL::MenuSteps::ResetUndo();
 }
 

@@ -1,0 +1,207 @@
+// The Workspace Preferences window driven through its controls: the Database box, the smaller-icon question, the
+// grid, the thickness range, the scaling, the preferences files and Cancel through the menu command.
+#include "ui/shell/WorkspacePreferenceForm.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/databases/Databases.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/TestScript.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+class WorkspacePreferencesWindowTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        WorkspacePrefs = WorkspacePreferences{};
+        IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+        main = &SHELL::CreateMainWindow();
+        main->Show();
+    }
+    void TearDown() override {
+        Databases.Clear();
+        WorkspacePrefs = WorkspacePreferences{};
+        NumPipes = 0;
+        NumJcts = 0;
+        ShellFixture::TearDown();
+    }
+    std::string writeFile(const std::string& name, const std::string& text) const {
+        const std::string path = (temp.path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    static bool checked(const platform::ui::CheckBox& box) { return box.value() == platform::ui::vbChecked; }
+
+    MDI_Form* main = nullptr;
+    SHELL::WorkspacePreferencesWindow preferencesWindow{nullptr};
+    Link<WorkspacePreferenceSurroundings>::Scoped preferencesLink{&preferencesWindow};
+    platform::ui::TestScript script;
+};
+
+TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGroupIsOfferedAndLoadedAtOK) {
+    CDatabaseObject database;
+    database.Description = "Plant DB";
+    database.FileName = writeFile("plant.dat", "[WORKSPACE PREFERENCES]\r\nPipe Thickness= 7\r\nAutoIncPipe= 20\r\n");
+    database.DBField(5, 2);
+    const int16_t index = Databases.Add(database);
+
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.CHK_DB.enabled());
+    EXPECT_FALSE(checked(form.CHK_DB));
+    EXPECT_EQ(form.CHK_DB.caption(), "Database: Plant DB");
+    form.CHK_DB.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(form.Cancelled, 0);
+    EXPECT_EQ(Databases(index).DBField(5), 1);
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 7);
+    EXPECT_EQ(WorkspacePrefs.AutoIncPipe, 20);
+
+    WorkspacePreferenceForm again;
+    again.Show();
+    EXPECT_TRUE(checked(again.CHK_DB));
+    // Any edit: the window no longer shows the database's values.
+    again.TAB_ParamPreferences.user().choose(1);
+    again.OPT_Grid[2].user().click();
+    EXPECT_FALSE(checked(again.CHK_DB));
+    again.BTN_OK.user().click();
+    EXPECT_EQ(Databases(index).DBField(5), 2);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
+    WorkspacePrefs.AutoAdjust = false;
+    NumPipes = 1;
+    NumJcts = 1;
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.OPT_IconSize[2].user().click();
+    script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 100);
+    script.expectMessage("first adjust the pipes?").answer(platform::vbYes);
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 50);
+
+    // A size that is not smaller, or an empty model, asks nothing.
+    for (int model : {1, 0}) {
+        NumPipes = NumJcts = static_cast<int16_t>(model);
+        WorkspacePreferenceForm next;
+        next.Show();
+        next.OPT_IconSize[model == 1 ? 1 : 3].user().click();
+        next.BTN_OK.user().click();
+        EXPECT_FALSE(next.visible());
+    }
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 25);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
+    WorkspacePrefs.GridSize = 2;
+    WorkspacePrefs.GridOn = true;
+    WorkspacePrefs.BackgroundPictureScaling = 0;
+    WorkspacePrefs.IconSource = 2;
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
+    EXPECT_TRUE(checked(form.CHK_SnapToGrid));
+    EXPECT_EQ(form.LBL_IconSource.caption(),
+              "For large models in Win 9x. Allows icon variants, multiple colors and icon rotation.");
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_Grid[0].user().click();
+    EXPECT_FALSE(checked(form.CHK_SnapToGrid));
+    EXPECT_FALSE(form.CHK_SnapToGrid.enabled());
+    form.TAB_ParamPreferences.user().choose(0);
+    form.OPT_PipeThickness[2].user().click();
+    EXPECT_TRUE(form.TXT_MinThick.enabled());
+    form.TXT_MinDia.user().type("2");
+    form.TXT_MaxDia.user().type("20");
+    form.TXT_MinThick.user().type("2");
+    form.TXT_MaxThick.user().type("2");
+    form.OPT_JunctionDrag[1].user().click();
+    form.BTN_OK.user().click();
+    const WorkspacePreferences& r = WorkspacePrefs;
+    EXPECT_EQ(r.GridSize, 0);
+    EXPECT_FALSE(r.GridOn);
+    EXPECT_EQ(r.VaryThickness, 0);
+    EXPECT_EQ(r.ThickUnits, "None");
+    EXPECT_FALSE(r.ReverseCtrl);
+    EXPECT_FLOAT_EQ(r.BackgroundPictureScaling, 1.0f);
+    EXPECT_EQ(r.IconSource, 2);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl) {
+    const std::string path = (temp.path() / "mine.dat").string();
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.CMB_PipeThickness.user().choose("6");
+    form.CMB_ClosedStyle.user().choose("Dash");
+    form.CMB_PipeAutoInc.user().choose("30");
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_ShowNameNum[2].user().click();
+    form.OPT_JctLabLoc[5].user().click();
+    form.OPT_Grid[1].user().click();
+    form.CHK_ShowGrid.user().click();
+    form.CMB_GridStyle.user().choose("Dot");
+    form.OPT_PipeArrow[1].user().click();
+    form.CMB_PipeArrow.user().choose("Small Thin Arrow");
+    script.expectFileDialog("Save Workspace Preferences As").choose(path);
+    form.BTN_SavePreferences.user().click();
+    // Saving leaves the record alone and shows its values again.
+    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
+
+    script.expectFileDialog("Recall Workspace Preferences").choose(path);
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "6");
+    EXPECT_EQ(form.CMB_ClosedStyle.text(), "Dash");
+    EXPECT_EQ(form.CMB_PipeAutoInc.text(), "30");
+    EXPECT_TRUE(form.OPT_ShowNameNum[2].value());
+    EXPECT_TRUE(form.OPT_JctLabLoc[5].value());
+    EXPECT_TRUE(form.OPT_Grid[1].value());
+    EXPECT_TRUE(checked(form.CHK_ShowGrid));
+    EXPECT_EQ(form.CMB_GridStyle.text(), "Dot");
+    EXPECT_TRUE(form.OPT_PipeArrow[1].value());
+    EXPECT_EQ(form.CMB_PipeArrow.text(), "Small Thin Arrow");
+    // Loading fills the controls only; the record waits for OK.
+    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+
+    const std::string other = writeFile("other.dat", "[PARAMETER PREFERENCES]\r\nPipeDesign= 2\r\n");
+    script.expectFileDialog("Recall Workspace Preferences").choose(other);
+    script.expectMessage("The specified file does not contain Workspace Preferences");
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "6");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {
+    WorkspacePrefs.PipeThickness = 9;
+    WorkspacePrefs.Popup = false;
+    script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
+        form.BTN_AppDefaults.user().click();
+        EXPECT_EQ(WorkspacePrefs.PipeThickness, 3);
+        EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
+        form.BTN_Cancel.user().click();
+    });
+    main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 9);
+    EXPECT_FALSE(WorkspacePrefs.Popup);
+
+    script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
+        form.TAB_ParamPreferences.user().choose(1);
+        form.CHK_Popup.user().click();
+        form.BTN_OK.user().click();
+    });
+    main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
+    EXPECT_TRUE(WorkspacePrefs.Popup);
+}
+
+}  // namespace
+}  // namespace shell_test
