@@ -145,6 +145,8 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
     BTN_SavePreferences.setCaption("Sa&ve Preferences...");
     BTN_Help.setCaption("&Help");
 
+    setupColourAndSymbolEvents();
+
     setKeyPreview(true);
     on(Event::KeyDown, [this](EventArgs& args) {
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) WORKMOD::ShowWindowsCalculator();
@@ -215,6 +217,7 @@ void WorkspacePreferenceForm::Form_Load() {
     CMB_PipeArrow.setListIndex(4);
     OPT_PipeArrow[0].setValue(true);
     Units::FillDiameterUnitsList(CMB_Units);
+    buildColourGrid();
     LoadControls(true);
     loading_ = false;
     const int databaseBox = CHK_DB.value();
@@ -230,6 +233,8 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     WorkspacePreferences& r = record();
     const auto fields = colourFields(r);
     for (size_t s = 0; s < fields.size(); ++s) ColourSlots[s] = *fields[s];
+    PaintColourCells(false);
+    showFontLabel(false);
 
     if (r.GridSize >= 0 && r.GridSize <= 3) {
         OPT_Grid[r.GridSize].setValue(true);
@@ -288,6 +293,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
         if (r.FlowDirectionSymbol >= 1 && r.FlowDirectionSymbol <= 6) CMB_PipeArrow.setListIndex(r.FlowDirectionSymbol - 1);
     }
     arrowOptionClicked();
+    FillSymbolsGrid();
 
     if (!withDatabaseBox) return;
     int16_t kind = 0;
@@ -343,6 +349,7 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
     r.BackgroundPictureScaling = scaling > 0 ? scaling : 1.0f;
     r.ReverseCtrl = OPT_JunctionDrag[0].value();
     r.UseShiftForLabels = selectedOption(OPT_LabelDrag) > 0;
+    collectSymbols();
     if (const int shown = selectedOption(OPT_ShowNameNum); shown >= 0) r.ShowNameNumber = static_cast<int16_t>(shown + 1);
     r.JunctionLabelLocation = static_cast<int16_t>(selectedOption(OPT_JctLabLoc));
 
@@ -438,7 +445,15 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
         }
         setChecked(CHK_DB, false);
         LoadControls(false);
-        if (index != 2) record() = copy;
+        if (index != 2) {
+            // The loaded font is shown and kept: unlike the other choices it has no control to wait in.
+            const WorkspacePreferences loaded = record();
+            record() = copy;
+            record().LabelFontName = loaded.LabelFontName;
+            record().LabelFontSize = loaded.LabelFontSize;
+            record().LabelFontBold = loaded.LabelFontBold;
+            record().LabelFontItalic = loaded.LabelFontItalic;
+        }
         loading_ = false;
     }
     changed();

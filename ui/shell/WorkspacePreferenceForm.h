@@ -12,6 +12,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -66,6 +67,15 @@ public:
     platform::ui::CheckBox CHK_ClosedJctOutline{this, "CHK_ClosedJctOutline"};
     platform::ui::CheckBox CHK_Popup{this, "CHK_Popup"};
 
+    // Colours and fonts; the symbols grid lies on the display options.
+    platform::ui::Grid GRD_ColorsDefined{this, "GRD_ColorsDefined"};
+    platform::ui::CommandButton BTN_SetColors{this, "BTN_SetColors"};
+    platform::ui::CommandButton BTN_SetBackgroundSame{this, "BTN_SetBackgroundSame"};
+    platform::ui::CommandButton BTN_Fonts{this, "BTN_Fonts"};
+    platform::ui::Label LBL_FontHeader{this, "LBL_FontHeader"};
+    platform::ui::Label LBL_Font{this, "LBL_Font"};
+    platform::ui::Grid GRD_Symbols{this, "GRD_Symbols"};
+
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_AppDefaults{this, "BTN_AppDefaults"};
@@ -83,6 +93,9 @@ public:
     int16_t Cancelled = 0;
 
     void LoadControls(bool withDatabaseBox);
+    // The "Color" cells painted from the slots; hidden: the grid is hidden meanwhile.
+    void PaintColourCells(bool hidden);
+    void FillSymbolsGrid();
     // withDatabase: the Database box's choice is carried out (OK only). live: the workspace itself follows the
     // icon source and the snap tool; a record collected only to be written leaves it alone.
     void CollectControls(bool withDatabase, bool live);
@@ -105,8 +118,17 @@ private:
     void changed();
     void focusOK();
     bool readPreferenceFile(const std::string& path);
+    void buildColourGrid();
+    void setupColourAndSymbolEvents();
+    void setColourClicked();
+    void setBackgroundSameClicked();
+    void fontsClicked();
+    void showFontLabel(bool dialogSize);
+    // The eight symbols of the grid into the record: blank when "Use" is unchecked.
+    void collectSymbols();
 
     bool loading_ = false;
+    bool pressedOnHeader_ = true;  // until the colour grid is first pressed
     bool databaseClicked_ = false;
 };
 

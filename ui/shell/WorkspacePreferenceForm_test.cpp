@@ -203,5 +203,68 @@ TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCaller
     EXPECT_TRUE(WorkspacePrefs.Popup);
 }
 
+TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
+    WorkspacePrefs.WorkspaceColor = 0x00FF00;
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.TAB_ParamPreferences.user().choose(2);
+    platform::ui::Grid& grid = form.GRD_ColorsDefined;
+    EXPECT_EQ(grid.textMatrix(7, 0), "Workspace Background Base Scenario");
+    EXPECT_EQ(grid.cellBackColor(7, 1), 0x00FF00);
+    // Nothing pressed yet, and a double-click on the header: no colour dialog (the script would fail on one).
+    form.BTN_SetColors.user().click();
+    grid.user().doubleClick(0, 0);
+    // The base background's row: its slot takes the colour, shown at once and stored at OK.
+    script.expectColorDialog().choose(int32_t{0x123456});
+    grid.user().doubleClick(7, 1);
+    EXPECT_EQ(grid.currentCol(), 0);
+    EXPECT_EQ(grid.cellBackColor(7, 1), 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x00FF00);
+    form.BTN_SetBackgroundSame.user().click();
+    for (int row : {8, 9, 10}) EXPECT_EQ(grid.cellBackColor(row, 1), 0x123456) << row;
+    EXPECT_EQ(grid.cellBackColor(11, 1), WorkspacePreferences{}.WorkspaceGridColor);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.TAB_ParamPreferences.user().choose(1);
+    platform::ui::Grid& grid = form.GRD_Symbols;
+    EXPECT_EQ(grid.textMatrix(8, 1), "Outflow Symbol");
+    grid.user().edit(1, 2, "ab");
+    EXPECT_EQ(grid.textMatrix(1, 2), "a");
+    grid.user().toggleCheck(8, 0);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(WorkspacePrefs.ClosedSymbolJunctions, "a");
+    EXPECT_EQ(WorkspacePrefs.FlowMarkUp, " ");
+
+    WorkspacePreferenceForm again;
+    again.Show();
+    EXPECT_EQ(again.GRD_Symbols.cellCheck(8, 0), platform::ui::flexUnchecked);
+    EXPECT_EQ(again.GRD_Symbols.textMatrix(8, 2), "^");
+    EXPECT_EQ(again.GRD_Symbols.textMatrix(1, 2), "a");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.LBL_Font.caption(), "Arial 8 pt.");
+    form.TAB_ParamPreferences.user().choose(2);
+    platform::ui::Font font;
+    font.name = "Courier New";
+    font.size = 10.5;
+    font.bold = true;
+    script.expectFontDialog().choose(font);
+    form.BTN_Fonts.user().click();
+    EXPECT_EQ(WorkspacePrefs.LabelFontName, "Courier New");
+    EXPECT_FLOAT_EQ(WorkspacePrefs.LabelFontSize, 10.5f);
+    EXPECT_TRUE(WorkspacePrefs.LabelFontBold);
+    EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
+}
+
 }  // namespace
 }  // namespace shell_test
