@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/common/Junction.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
@@ -218,6 +219,14 @@ void WorkspacePreferenceForm::Form_Load() {
     OPT_PipeArrow[0].setValue(true);
     Units::FillDiameterUnitsList(CMB_Units);
     buildColourGrid();
+    const int16_t sampleTypes[] = {3, 1, 17, 4, 4};
+    for (int i = 0; i < 5; ++i) {
+        IMG_SampleJct[i].setContainer(&FRM_TabFolder[3]);
+        IMG_SampleJct[i].setStretch(true);
+        int16_t iconIndex = 1;
+        int16_t rotation = 0;
+        Junction::LoadJctIconPicture(IMG_SampleJct[i], 1, 0, sampleTypes[i], iconIndex, rotation);
+    }
     LoadControls(true);
     loading_ = false;
     const int databaseBox = CHK_DB.value();
@@ -582,10 +591,7 @@ void WorkspacePreferenceForm::iconSourceClicked() {
     if (source >= 0 && source <= 2) LBL_IconSource.setCaption(descriptions[source]);
 }
 
-void WorkspacePreferenceForm::changed() {
-    if (loading_) return;
-    if (isChecked(CHK_DB)) setChecked(CHK_DB, false);
-}
+void WorkspacePreferenceForm::changed() { DrawSample(); }
 
 void WorkspacePreferenceForm::focusOK() {
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/pipes/Preferences.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -75,6 +76,9 @@ public:
     platform::ui::Label LBL_FontHeader{this, "LBL_FontHeader"};
     platform::ui::Label LBL_Font{this, "LBL_Font"};
     platform::ui::Grid GRD_Symbols{this, "GRD_Symbols"};
+    // The sample workspace: its drawing, and its five junction pictures placed over it.
+    platform::canvas::Canvas PIC_Sample{8130, 3600};
+    platform::ui::ControlArray<platform::ui::Image> IMG_SampleJct{this, "IMG_SampleJct", {0, 1, 2, 3, 4}};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
@@ -96,6 +100,9 @@ public:
     // The "Color" cells painted from the slots; hidden: the grid is hidden meanwhile.
     void PaintColourCells(bool hidden);
     void FillSymbolsGrid();
+    // The sample drawn anew from the window's choices; nothing while the controls are being loaded. Drawing
+    // unchecks the Database box: the window no longer shows a database's values.
+    void DrawSample();
     // withDatabase: the Database box's choice is carried out (OK only). live: the workspace itself follows the
     // icon source and the snap tool; a record collected only to be written leaves it alone.
     void CollectControls(bool withDatabase, bool live);

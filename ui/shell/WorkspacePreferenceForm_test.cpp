@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/canvas/Renderer.h"
 #include "platform/ui/TestScript.h"
 #include "ui/shell/ShellTestFixture.h"
 
@@ -264,6 +265,42 @@ TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
     EXPECT_FLOAT_EQ(WorkspacePrefs.LabelFontSize, 10.5f);
     EXPECT_TRUE(WorkspacePrefs.LabelFontBold);
     EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
+    WorkspacePrefs.GridSize = 0;
+    WorkspacePreferenceForm form;
+    form.Show();
+    auto texts = [&form] {
+        std::vector<std::string> found;
+        for (const auto& item : form.PIC_Sample.items())
+            if (item.kind == platform::canvas::PrimitiveKind::Text && item.text.rfind("P1", 0) == 0) found.push_back(item.text);
+        return found;
+    };
+    auto count = [&form](platform::canvas::PrimitiveKind kind, platform::canvas::Color colour) {
+        int n = 0;
+        for (const auto& item : form.PIC_Sample.items())
+            if (item.kind == kind && (kind != platform::canvas::PrimitiveKind::Line || item.pen.color == colour)) ++n;
+        return n;
+    };
+    const auto gridColour = static_cast<platform::canvas::Color>(WorkspacePreferences{}.WorkspaceGridColor);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"P10", "P11", "P12", "P13"}));
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Polygon, 0), 4);
+
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_Grid[3].user().click();
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Line, gridColour), 0);  // a grid size, but "Show Grid" off
+    form.CHK_ShowGrid.user().click();
+    EXPECT_GT(count(platform::canvas::PrimitiveKind::Line, gridColour), 4);
+    EXPECT_EQ(WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(WorkspacePrefs.GridLineStyle, -1);
+
+    form.OPT_PipeArrow[0].user().click();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"P10 >", "P11 >", "P12 >", "P13 >"}));
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Polygon, 0), 0);
+    const std::string png = (temp.path() / "sample.png").string();
+    EXPECT_TRUE(platform::canvas::writePng(form.PIC_Sample.snapshot(), png).ok);
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
 }
 
 }  // namespace
