@@ -13,6 +13,7 @@
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/TestScript.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "ui/workspace/CIconManager.h"
 
 namespace shell_test {
 namespace {
@@ -301,6 +302,29 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     const std::string png = (temp.path() / "sample.png").string();
     EXPECT_TRUE(platform::canvas::writePng(form.PIC_Sample.snapshot(), png).ok);
     EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSharedIconImages) {
+    const struct {
+        int16_t from;
+        const char* chosen;
+        int16_t iconsLeft;
+    } cases[] = {{2, "Complete Icon Set", 0}, {0, "Toolbox Icons Only", 1}};
+    for (const auto& c : cases) {
+        IconManager.ClearAllImages();
+        int16_t key = 1001;
+        int16_t rotation = 0;
+        IconManager.AddJctIcon(key, 5, 1, 1, rotation);
+        ASSERT_EQ(IconManager.NumIcons(), 1);
+        WorkspacePrefs.IconSource = c.from;
+        WorkspacePreferenceForm form;
+        form.Show();
+        form.CMB_IconSource.user().choose(c.chosen);
+        form.BTN_OK.user().click();
+        EXPECT_EQ(IconManager.NumIcons(), c.iconsLeft) << c.chosen;
+        EXPECT_EQ(WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
+    }
+    IconManager.ClearAllImages();
 }
 
 }  // namespace
