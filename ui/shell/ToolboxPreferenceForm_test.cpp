@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -200,6 +201,39 @@ TEST_F(ToolboxWindow, TheMenuCommandClearsTheUndoStateWhateverTheOutcome) {
     EXPECT_EQ(ToolboxTools.Tools[3].Position, 3);  // the close box cancels
     EXPECT_EQ(WORKMOD::UndoFlag, 0);
     EXPECT_EQ(WORKMOD::RedoFlag, 0);
+}
+
+// The icon chooser answers with a key text and its picture.
+class ChosenIcon : public DialogLinks::Workspace {
+public:
+    bool ChooseJctIcon(platform::ui::Form&, int16_t jctType, const std::string&, std::string& iconChoice,
+                       std::string& picture) override {
+        askedFor = jctType;
+        if (answer.empty()) return false;
+        iconChoice = answer;
+        picture = "chosen";
+        return true;
+    }
+    std::string answer;
+    int16_t askedFor = 0;
+};
+
+TEST_F(ToolboxWindow, ThePressedToolTakesTheChosenIconVariant) {
+    ChosenIcon chooser;
+    Link<DialogLinks::Workspace>::Scoped chooserLink{&chooser};
+    EXPECT_FALSE(form.BTN_ChangeIcon.enabled());
+    form.IMG_Current[17].user().mouseDown(platform::ui::vbLeftButton, 1, 1);
+    EXPECT_TRUE(form.BTN_ChangeIcon.enabled());
+    EXPECT_TRUE(form.IMG_Icon.visible());
+    form.BTN_ChangeIcon.user().click();  // cancelled: nothing changes
+    EXPECT_EQ(chooser.askedFor, 17);
+    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
+    chooser.answer = "17052";
+    form.BTN_ChangeIcon.user().click();
+    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 5);
+    EXPECT_EQ(form.IMG_Icon.picture(), "chosen");
+    form.BTN_Cancel.user().click();
+    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
 }
 
 }  // namespace
