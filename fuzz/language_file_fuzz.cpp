@@ -37,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (p.OutputCtrlName != p.OutputCtrlNameENGLISH) std::abort();
         }
     } else {
-        for (int16_t row = 1; row <= PipeOutputParams.size(); ++row)
-            if (PipeOutputParams.param(row)->OutputCtrlName.empty()) std::abort();
+        // A translation is never empty: a row either keeps its English name or takes a filled field.
+        for (int16_t row = 1; row <= PipeOutputParams.size(); ++row) {
+            const COutputParam& p = *PipeOutputParams.param(row);
+            if (p.OutputCtrlName.empty() && !p.OutputCtrlNameENGLISH.empty()) std::abort();
+        }
         (void)language.GetLangString(8, "Maximum Pressure is xxxx at Junction yyyy", "xxxx", "yyyy", "zzzz", "aaaa");
     }
     return 0;

@@ -138,7 +138,7 @@ GeneralPreferenceForm::GeneralPreferenceForm() : Form("GeneralPreferenceForm", "
     BTN_Help.setCaption("&Help");
 
     setKeyPreview(true);
-    on(Event::KeyDown, [this](EventArgs& args) {
+    on(Event::KeyDown, [](EventArgs& args) {
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) WORKMOD::ShowWindowsCalculator();
         if (args.keyCode == vbKeyF1) {
             platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
@@ -235,7 +235,6 @@ void GeneralPreferenceForm::CollectControls() {
     GeneralPreferencesRecord& r = record();
     r.AutoSaveEnabled = flagOf(CHK_AutoSave);
     r.AutoSaveTime = clamped16(std::max(1, wholeNumber(CMB_AutoSaveTime.text(), 10)));
-    if (!CommonNumbers::isNumericText(TextBasics::trimmed(CMB_AutoSaveTime.text()))) r.AutoSaveTime = 10;
     applyAutoSave();
     const int32_t backups = wholeNumber(CMB_NumberOfBackups.text(), -1);
     r.NumberOfBackups = backups < 0 ? int16_t{1} : clamped16(backups);

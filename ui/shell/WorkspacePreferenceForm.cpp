@@ -339,9 +339,9 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
 
     r.GridSize = static_cast<int16_t>(selectedOption(OPT_Grid));
     const bool snap = isChecked(CHK_SnapToGrid) && r.GridSize > 0;
-    if (live) WORKMOD::SetSnapToGridState(snap);
-    else r.GridOn = snap;
     r.GridOn = snap;
+    // The main window's snap tool follows the stored choice.
+    if (live) WORKMOD::SetSnapToGridState(snap);
     r.PipeThickness = static_cast<int16_t>(numberOf(CMB_PipeThickness.text()));
     r.ClosedPipeStyle = static_cast<int16_t>(CMB_ClosedStyle.listIndex());
     if (isChecked(CHK_ShowGrid)) {
