@@ -23,6 +23,7 @@
 #include "ui/graphs/GraphWindowLinks.h"
 #include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekOutput.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
@@ -529,6 +530,7 @@ void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
     ConnectOptimizerRuns();
+    ConnectGoalSeekOutput();
 }
 
 void ConnectOptimizationModel() {
@@ -663,6 +665,12 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+    Link<GRAPHICS::CompressorCurveModel>::set(&systemCurveModel);
+}
+
+void ConnectGoalSeekOutput() {
+    // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
+    Link<SOLVMOD::GoalSeekOutputSource>::set(&GoalSeek::ModelGoalSeekOutput::Instance());
 }
 
 void ConnectOutputLanguage() {

@@ -50,4 +50,7 @@ void ConnectSystemCurveModel();
 // The output texts' language tables and the Workspace Preferences window.
 void ConnectOutputLanguage();
 
+// The Output window's goal seek checks and tables read the goal seek records.
+void ConnectGoalSeekOutput();
+
 }  // namespace StartUp

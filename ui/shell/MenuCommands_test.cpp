@@ -487,6 +487,22 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedr
     main->MNU_ViewExtended(0);
 }
 
+TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckPutsLabelsLostAboveTheOriginBackInTheirPlaces) {
+    const int16_t lost = addJunction(1, 1);
+    const int16_t placed = addJunction(2, 1);
+    for (const int16_t j : {lost, placed}) {
+        JunctionAt(j)->ImageTop(1200);
+        JunctionAt(j)->WSLabelDefaultLocation = false;
+        JunctionAt(j)->LabelX = 0;
+    }
+    JunctionAt(lost)->LabelY = -1500;  // 300 above the origin
+    JunctionAt(placed)->LabelY = -1000;
+    main->MNU_ViewExtended(0);
+    EXPECT_TRUE(JunctionAt(lost)->WSLabelDefaultLocation);
+    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(JunctionAt(placed)->LabelY, -1000.0f);
+}
+
 TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {
     main->AnalysisType(0);
     GRAPHICS::OutputFromArchive = -1;
