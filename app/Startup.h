@@ -47,6 +47,8 @@ void ConnectOptimizerRuns();
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
+// The output texts' language tables and the Workspace Preferences window.
+void ConnectOutputLanguage();
 
 // The Output window's goal seek checks and tables read the goal seek records.
 void ConnectGoalSeekOutput();
