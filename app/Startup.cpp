@@ -123,6 +123,8 @@
 #include "units/Units.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/shell/CLanguage.h"
+#include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/IconPictures.h"
@@ -489,6 +491,7 @@ void ConnectLayers() {
     ConnectPrinting();
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
+    ConnectOutputLanguage();
 }
 
 namespace {
@@ -679,6 +682,14 @@ void ConnectOptimizerResults() {
     Link<SOLVMOD::OptimizerArchive>::set(&Optimization::OptimizerResults::Instance());
     // the output's general warnings list violated constraints and sizes left at an end of their range set
     Link<SOLVMOD::DiscreteSizeCautions>::set(&Optimization::RangeEndCautionLines::Instance());
+}
+
+void ConnectOutputLanguage() {
+    // output texts asked for in a language group come from the language file of the language chosen
+    Link<OutputLanguage::Translator>::set(&SHELL::Language());
+    // the Workspace Preferences window, around the Workspace window's own parts connected before
+    static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
 }
 
 }  // namespace StartUp

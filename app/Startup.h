@@ -47,6 +47,8 @@ void ConnectOptimizerRuns();
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
+// The output texts' language tables and the Workspace Preferences window.
+void ConnectOutputLanguage();
 
 // The optimizer's part of the results: the objective's unit factors and the run summary archive.
 void ConnectOptimizerResults();
