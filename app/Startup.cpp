@@ -128,6 +128,8 @@
 #include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
+#include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "ui/shell/LaterSubsystemWindows.h"
 
 #include <filesystem>
 
@@ -486,6 +488,7 @@ void ConnectLayers() {
     ConnectPrinting();
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
+    ConnectOptimizationControlWindows();
 }
 
 namespace {
@@ -660,6 +663,24 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+}
+
+namespace {
+
+// The main window's optimization command opens the Optimization Control dialog over it.
+class OptimizationControlWindows : public OptimizerWindows {
+public:
+    int16_t OptimizationType() override { return OptimizationControl.Level; }
+    void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(&owner); }
+    // The optimizer's printed output file has no viewer yet.
+    void ViewOptimizerOutputFile() override {}
+};
+
+}  // namespace
+
+void ConnectOptimizationControlWindows() {
+    static OptimizationControlWindows windows;
+    Link<OptimizerWindows>::set(&windows);
 }
 
 }  // namespace StartUp

@@ -47,5 +47,7 @@ void ConnectOptimizerRuns();
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
+// The main window's Optimization Control window (Link<OptimizerWindows>).
+void ConnectOptimizationControlWindows();
 
 }  // namespace StartUp
