@@ -129,6 +129,10 @@
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "ui/dialogs/goalseek/VQKForm.h"
+#include "design/goalseek/GoalSeekParameters.h"
+#include "model/pipes/PipeModelLinks.h"
+#include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 
 #include <filesystem>
@@ -489,6 +493,7 @@ void ConnectLayers() {
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
     ConnectOptimizationControlWindows();
+    ConnectGoalSeekWindows();
 }
 
 namespace {
@@ -681,6 +686,39 @@ public:
 void ConnectOptimizationControlWindows() {
     static OptimizationControlWindows windows;
     Link<OptimizerWindows>::set(&windows);
+}
+
+namespace {
+
+// The main window's goal seek commands open the manager over it; the manager asks the main window for the goal
+// seek use and has the workspace redrawn after OK.
+class GoalSeekManagerWindows : public GoalSeekWindows, public GoalSeekManagerSurroundings {
+public:
+    bool ModelHasGoalSeekObjects() override {
+        std::vector<int16_t> types;
+        for (int16_t i = 1; i <= NumJcts; ++i)
+            if (const CJctCommon* j = JunctionAt(i)) types.push_back(j->JctType);
+        return Optimization::ModelHasGoalSeekObjects(types);
+    }
+    void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(&owner); }
+    void TransferSolverValuesToUser() override { GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false); }
+
+    int16_t VqkAccess() override {
+        MDI_Form* main = SHELL::MainWindow();
+        return main != nullptr ? static_cast<int16_t>(main->vqkAccess) : int16_t{2};
+    }
+    void UseGoalSeek() override {
+        if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);
+    }
+    void RefreshAfterChange() override { WorkspaceRedrawNeeded = true; }
+};
+
+}  // namespace
+
+void ConnectGoalSeekWindows() {
+    static GoalSeekManagerWindows windows;
+    Link<GoalSeekWindows>::set(&windows);
+    Link<GoalSeekManagerSurroundings>::set(&windows);
 }
 
 }  // namespace StartUp

@@ -49,5 +49,8 @@ void ConnectWorkspacePreferences();
 void ConnectSystemCurveModel();
 // The main window's Optimization Control window (Link<OptimizerWindows>).
 void ConnectOptimizationControlWindows();
+// The main window's Goal Seek and Control Manager (Link<GoalSeekWindows>) and what the manager asks of the main
+// window (Link<GoalSeekManagerSurroundings>).
+void ConnectGoalSeekWindows();
 
 }  // namespace StartUp
