@@ -129,6 +129,7 @@
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "ui/dialogs/optimizer/OptSummaryForm.h"
 #include "ui/dialogs/goalseek/VQKForm.h"
 #include "design/goalseek/GoalSeekParameters.h"
 #include "model/pipes/PipeModelLinks.h"
@@ -686,6 +687,8 @@ public:
 void ConnectOptimizationControlWindows() {
     static OptimizationControlWindows windows;
     Link<OptimizerWindows>::set(&windows);
+    // the main window's Optimization Summary command and the object dialogs' "Opt. Summary" buttons
+    OptimizerDialogs::ConnectOptimizationSummary();  // Link<OptimizationSummary>
 }
 
 namespace {
