@@ -1,16 +1,26 @@
 // The Optimization Summary window.
 #include "ui/dialogs/optimizer/OptSummaryForm.h"
 
+#include "design/cost/CCostItem.h"
+#include "design/cost/CCostManager.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/LinkCandidates.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/ValveTables.h"
 #include "platform/Prompt.h"
@@ -145,6 +155,7 @@ void OptSummaryForm::Form_Load() {
     FillConstraintTree();
     FillRangeSetTree();
     FillLinkTree();
+    FillCostDatabaseTree();
     for (int t = 0; t < 4; ++t) FRM_TabFolder[t].setEnabled(t == 0);
     SSTab.setTab(0);
 }
@@ -317,6 +328,172 @@ void OptSummaryForm::FillLinkTree() {
     }
     LBL_NumberOfLinkedPipes.setCaption(std::to_string(linked));
     LBL_NumberUnoptimizedPipes.setCaption(std::to_string(static_cast<int>(pipeOrder_.size()) - linked - optimized));
+}
+
+// --- cost database usage ---
+
+namespace {
+
+using Optimization::AddLossCostMgr;
+using Optimization::CCostManager;
+using Optimization::JctCostMgr;
+using Optimization::PipeMaterialCostMgr;
+
+constexpr int16_t kComponentCostSection = 11;
+constexpr int16_t kPipeCostSection = 12;
+constexpr int16_t kFittingCostSection = 13;
+constexpr int16_t kEnergyCostSection = 15;
+const char* const kNoData = "  **no data**";
+
+std::string costPipeText(const CPipe& p) { return p.NumberAndName(true, 1, false); }
+std::string costJctText(const CJctCommon& j) { return j.NumberAndName(true, 1, false); }
+std::string costReference(const CPipe& p) { return p.Material + ", " + p.Size + ", " + p.MaterialType; }
+
+// A knowledge-base item of the database made for the object numbered tag.
+bool holdsKBaseItem(const CCostManager& manager, int16_t database, int16_t tag) {
+    for (int16_t i = 1; i <= manager.NumberOfCostItems(); ++i) {
+        const auto item = manager.CostItem(i);
+        if (item && item->IsKBaseCost && item->CostDBIndex == database && item->ObjTag == tag) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string OptSummaryForm::NextCostKey() { return "C" + std::to_string(++costNode_); }
+
+void OptSummaryForm::FillCostDatabaseTree() {
+    TreeView& tree = TVW_CostDBs;
+    tree.Clear();
+    costNode_ = 0;
+    // The databases are shown sorted by their descriptions; their sections keep the order of the sections.
+    std::vector<int16_t> shown;
+    for (int16_t d = 1; d <= Databases.Count(); ++d) {
+        const int16_t category = Databases(d).DBCategory;
+        if (category >= DatabaseCategory::Cost && category <= DatabaseCategory::EnergyCost) shown.push_back(d);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](int16_t a, int16_t b) {
+        return TextBasics::upperCased(Databases(a).Description) < TextBasics::upperCased(Databases(b).Description);
+    });
+    for (int16_t d : shown) {
+        const CDatabaseObject& db = Databases(d);
+        const std::string dbKey = "D" + std::to_string(d);
+        tree.Add("", tvwLast, dbKey, db.Description, "1");
+        for (int16_t section = 1; section <= 21; ++section) {
+            if (!db.IsDBFieldConnected(section)) continue;
+            const std::string key = NextCostKey();
+            switch (section) {
+                case kComponentCostSection:
+                    tree.Add(dbKey, tvwChild, key, "Junction Costs", "3");
+                    AddJunctionCostUsers(d, section, key);
+                    break;
+                case kPipeCostSection:
+                    tree.Add(dbKey, tvwChild, key, "Pipe Costs", "2");
+                    AddPipeCostUsers(d, section, key);
+                    break;
+                case kFittingCostSection:
+                    tree.Add(dbKey, tvwChild, key, "Additional Loss Costs", "4");
+                    AddPipeCostUsers(d, section, key);
+                    break;
+                case kEnergyCostSection:
+                    tree.Add(dbKey, tvwChild, key, "Compressor/Fan Energy Costs", "9");
+                    AddJunctionCostUsers(d, section, key);
+                    break;
+                default: break;
+            }
+        }
+    }
+}
+
+void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::string& parent) {
+    TreeView& tree = TVW_CostDBs;
+    const CDatabaseObject& db = Databases(database);
+    const bool energy = db.DBCategory == DatabaseCategory::EnergyCost;
+    for (int16_t i : jctOrder_) {
+        const CJctCommon& j = *JunctionAt(i);
+        if (j.JctOptimizationLevel() < 2 || !j.IsCostDBUsed(db.Description, energy)) continue;
+        if (db.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
+            if (holdsKBaseItem(JctCostMgr, database, j.Number()))
+                tree.Add(parent, tvwChild, NextCostKey(), costJctText(j), "8");
+            continue;
+        }
+        if (energy) {
+            tree.Add(parent, tvwChild, NextCostKey(), costJctText(j), "8");
+            continue;
+        }
+        std::string reference = COMPDATA::GetJunctionTypeName(j.JctType) + ", " + j.CustomName;
+        bool priced = JctCostMgr.DoesCostForObjectExist(reference, db.Description);
+        if (!priced && j.JctType == kCompressorType) {
+            const auto* compressor = dynamic_cast<const CJctCompressor*>(j.SpecificJunctionType());
+            if (compressor && compressor->NumConfigs() > 1 && compressor->CompressorType() == 0) {
+                if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig))
+                    priced = JctCostMgr.DoesCostForObjectExist(reference + " " + CommonStrings::GetCompressorConfigText(*config),
+                                                               db.Description);
+            }
+        }
+        tree.Add(parent, tvwChild, NextCostKey(), costJctText(j) + (priced ? "" : kNoData), "8");
+    }
+}
+
+void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const std::string& parent) {
+    TreeView& tree = TVW_CostDBs;
+    const CDatabaseObject& db = Databases(database);
+    const bool fittings = section == kFittingCostSection;
+    const CCostManager& manager = fittings ? AddLossCostMgr : PipeMaterialCostMgr;
+    if (db.DBCategory == DatabaseCategory::EnergyCost) return;
+    if (db.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
+        for (int16_t i : pipeOrder_) {
+            const CPipe& p = pipeAt(i);
+            if (!p.IsCostDBUsed(db.Description) || !holdsKBaseItem(manager, database, p.Number())) continue;
+            std::string description;
+            const int16_t set = Optimization::FindPipeSizeRangeIndex(p.PipeSizeRangeName);
+            if (p.OptimizeFlag == 2) description = costReference(p);
+            else if (p.OptimizeFlag >= 3 && set > 0) description = "Range Set: " + p.PipeSizeRangeName;
+            tree.Add(parent, tvwChild, NextCostKey(), costPipeText(p) + " - " + description, "7");
+        }
+        return;
+    }
+    // Each fitting entry of the pipe, priced by its library ID.
+    auto addFittings = [&](const CPipe& p, const std::string& under, bool named) {
+        const CPipeAddLoss& losses = p.AddLossObj();
+        for (int16_t k = 1; k <= losses.NumAddLosses(); ++k) {
+            if (losses.LossCategory(k) == 0) continue;
+            std::string text = costPipeText(p);
+            if (named) {
+                const CAddLoss* item = AddLossMgr ? AddLossMgr->AddLossItem(losses.LossIndex(k)) : nullptr;
+                text += " - " + (item ? item->GetDisplayName(2, false) : std::string());
+            }
+            const bool priced = AddLossCostMgr.DoesCostForObjectExist(std::to_string(losses.LossID(k)), db.Description);
+            tree.Add(under, tvwChild, NextCostKey(), text + (priced ? "" : kNoData), "4");
+        }
+    };
+    for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s) {
+        if (!Optimization::IsDatabaseInPipeSizeRange(s, db.Description)) continue;
+        const std::string& name = Optimization::PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
+        const std::string setKey = NextCostKey();
+        tree.Add(parent, tvwChild, setKey, "Range Set: " + name, "6");
+        for (int16_t i : pipeOrder_) {
+            const CPipe& p = pipeAt(i);
+            if (p.PipeSizeRangeName != name || !p.IsPipeDiscreteOrDependent()) continue;
+            if (fittings) {
+                addFittings(p, setKey, false);
+            } else {
+                const bool priced = PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
+                tree.Add(setKey, tvwChild, NextCostKey(), costPipeText(p) + (priced ? "" : kNoData), "7");
+            }
+        }
+    }
+    for (int16_t i : pipeOrder_) {
+        const CPipe& p = pipeAt(i);
+        if (p.OptimizeFlag != 2 || !p.IsCostDBUsed(db.Description)) continue;
+        if (fittings) {
+            addFittings(p, parent, true);
+        } else {
+            const bool priced = PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
+            tree.Add(parent, tvwChild, NextCostKey(), costPipeText(p) + " - " + costReference(p) + (priced ? "" : kNoData),
+                     "7");
+        }
+    }
 }
 
 void OptSummaryForm::FillList(int32_t index) {

@@ -57,6 +57,10 @@ private:
     void FillConstraintTree();
     void FillRangeSetTree();
     void FillLinkTree();
+    void FillCostDatabaseTree();
+    void AddJunctionCostUsers(int16_t database, int16_t section, const std::string& parent);
+    void AddPipeCostUsers(int16_t database, int16_t section, const std::string& parent);
+    std::string NextCostKey();
     int16_t CountPipesUsingConstraintSet(const std::string& name) const;
     int16_t CountJunctionsUsingConstraintSet(const std::string& name, int16_t jctType) const;
     int16_t CountPipesUsingRangeSet(const std::string& name) const;
@@ -65,6 +69,7 @@ private:
     void BTN_File_Click();
 
     std::vector<int16_t> pipeOrder_, jctOrder_;
+    int costNode_ = 0;
 };
 
 namespace OptimizerDialogs {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "design/cost/CCostManager.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/Databases.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/system/Clipboard.h"
@@ -129,6 +132,46 @@ TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(script.done());
     Link<OptimizationSummary>::set(nullptr);
+}
+
+class CostDatabaseTree : public OptSummary {
+protected:
+    ~CostDatabaseTree() override {
+        Databases.Clear();
+        Optimization::AddLossCostMgr.Clear();
+    }
+    void database(const std::string& description, int16_t category, std::initializer_list<int16_t> sections) {
+        CDatabaseObject db;
+        db.Description = description;
+        db.FileName = description + ".dat";
+        db.DBCategory = category;
+        for (int16_t section : sections) db.DBField(section, SectionFlag::Connected);
+        Databases.Add(db);
+    }
+};
+
+TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarked) {
+    database("Zeta Costs", DatabaseCategory::Cost, {12, 13});
+    database("Plant Engineering", DatabaseCategory::Engineering, {11, 12, 13});
+    database("Alpha Costs", DatabaseCategory::Cost, {12});
+    Optimization::PipeSizeRanges.resize(1);
+    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
+    CPipe& sized = pipe(3, 5, 0, "Steel");
+    sized.Material = "Steel", sized.Size = "2 inch", sized.MaterialType = "STD";
+    for (int32_t fitting : {101, 205, 309}) sized.AddNewLossToPipe(fitting, 1, 1, 0, 0);
+    pipe(4, 0, 0, "Steel");  // not sized: never listed
+    // One fitting is priced in the Zeta database.
+    Optimization::NewCostItem item;
+    item.CostFileName = "Zeta Costs.dat";
+    item.RefersToName = "205";
+    Optimization::AddLossCostMgr.AddAddLossCost(item);
+    const std::string noData = "  **no data**";
+    EXPECT_EQ(lines(3), (std::vector<std::string>{
+                            "Alpha Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
+                            "Zeta Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
+                            "     Additional Loss Costs", "          Range Set: Steel", "               P3" + noData,
+                            "               P3", "               P3" + noData}));
 }
 
 }  // namespace opt_summary_form_test
