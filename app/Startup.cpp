@@ -669,6 +669,7 @@ void ConnectSystemCurveModel() {
     // the Select Graph Data window's system curve solves the loaded model silently through the run driver
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
+    Link<GRAPHICS::CompressorCurveModel>::set(&systemCurveModel);
 }
 
 namespace {

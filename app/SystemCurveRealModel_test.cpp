@@ -9,6 +9,8 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/IterationWindow.h"
+#include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
 
@@ -64,6 +66,10 @@ protected:
         p.SetAmbientTemperature(70.0f);
         for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
+    // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
+    Link<RunShell>::Scoped noShell{nullptr};
+    Link<IterationWindow>::Scoped headlessRun{nullptr};
+    Link<RunResultsFile>::Scoped noResultsFile{nullptr};
 };
 
 TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {

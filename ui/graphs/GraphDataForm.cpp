@@ -336,6 +336,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     FRM_ValveStateChangesSystem.setCaption("Valve States");
     CHK_ValveStateChangesSystem.setCaption("Allow &Valve State Changes");
     LST_JunctionsSystemCurve.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
+    wireCompressorTab();
 }
 
 bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
@@ -383,9 +384,11 @@ void GraphDataForm::Form_Load() {
             systemJunctions = true;
     }
     FillSystemCurveJunctionList();
+    SetupCompressorTab();
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);
+    if (compressors) OPT_FlowRangePumpSystem[0].setValue(true);
     OPT_ProfilePath[0].setValue(true);
     CHK_AnimateTime[2].setValue(vbUnchecked);
     if (steadyOnly()) {
@@ -410,6 +413,13 @@ void GraphDataForm::Form_Activate() {
 
 void GraphDataForm::ShowGraphTypes(int16_t graphType) {
     CurrentGraphType = graphType;
+    if (graphType == 0) {
+        OPT_PumpSystemType[0].setValue(false);
+        OPT_PumpSystemType[0].setValue(true);
+        const bool composites = CompressorEntries.size() > 1;
+        OPT_PumpSystemType[1].setEnabled(composites);
+        OPT_PumpSystemType[2].setEnabled(composites);
+    }
     if (graphType == 3) {
         OPT_ComponentsSelectedSolutions[0].setValue(false);
         OPT_ComponentsSelectedSolutions[0].setValue(true);
@@ -465,10 +475,12 @@ void GraphDataForm::OPT_ParameterProfile_Click(int index) {
 }
 
 void GraphDataForm::BTN_SelectListProfile_Click(int index) {
-    if (index > 3) return;
+    if (index > 4) return;
     std::vector<bool> before;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i) before.push_back(LST_PipesProfile.selected(i));
-    if (index == 3) CommonControls::SetListBoxSelection(kWorkspacePipes, LST_PipesProfile, true);
+    if (index == 4) {
+        if (!SelectListBySpecial(LST_PipesProfile, true)) return;
+    } else if (index == 3) CommonControls::SetListBoxSelection(kWorkspacePipes, LST_PipesProfile, true);
     else
         for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
             LST_PipesProfile.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
@@ -496,6 +508,11 @@ GraphLabelChoices GraphDataForm::choices() const {
     auto& self = const_cast<GraphDataForm&>(*this);
     GraphLabelChoices c;
     c.CurrentGraphType = CurrentGraphType;
+    if (CurrentGraphType == 0) {
+        c.CompressorCurvePlotted = IsCompressorCurvePlotted() != 0;
+        c.PumpCurveType = pumpCurveType();
+        c.SelectedCompressorNumbers = selectedCompressorNumbers();
+    }
     const int row = LST_ParametersProfile.listIndex();
     if (row >= 0) c.ProfileParameterName = LST_ParametersProfile.list(row);
     c.ParameterValuesOption = chosenParameterOption();
@@ -618,8 +635,7 @@ void GraphDataForm::BTN_Show_Click() {
         } else if (CurrentGraphType == 1) {
             GenerateSystemCurve(error);
         } else {
-            warn("This graph type cannot be created in this version. Cannot produce graph.");
-            error = true;
+            CheckCompressorCurveInput(error);
         }
     } catch (const std::exception&) {
         TransientOutput.CloseFile(false);
@@ -866,6 +882,8 @@ void GraphDataForm::BTN_SelectListSelected_Click(int index) {
             list.setSelected(i, index == 0 ? true : index == 1 ? false : !before[static_cast<size_t>(i)]);
     } else if (index == 3) {
         CommonControls::SetListBoxSelection(selectedJunctions() ? kWorkspaceJunctions : kWorkspacePipes, list, true);
+    } else if (index == 4) {
+        if (!SelectListBySpecial(list, !selectedJunctions())) return;
     }
     SetSelectionState(-1);
 }
@@ -988,6 +1006,7 @@ bool GraphDataForm::askSetName(std::string& name) {
 
 void GraphDataForm::StoreSelectionInSet() {
     FormGraphSet.GraphType = CurrentGraphType;
+    storeCurveSelection();
     if (CurrentGraphType == 2) {
         FormGraphSet.PathType = OPT_ProfilePath[1].value() ? 1 : 0;
         FormGraphSet.NumSelectedPipes(0);
@@ -1042,6 +1061,7 @@ void GraphDataForm::StoreSelectionInSet() {
 void GraphDataForm::ApplySetToSelection() {
     CurrentGraphType = FormGraphSet.GraphType;
     ShowGraphTypes(CurrentGraphType);
+    applyCurveSelection();
     if (CurrentGraphType == 2) {
         OPT_ProfilePath[FormGraphSet.PathType == 1 ? 1 : 0].setValue(true);
         for (int i = 0; i < LST_PipesProfile.listCount(); ++i) LST_PipesProfile.setSelected(i, false);

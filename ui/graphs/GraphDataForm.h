@@ -109,6 +109,39 @@ public:
     platform::ui::Frame FRM_ValveStateChangesSystem{this, "FRM_ValveStateChangesSystem"};
     platform::ui::CheckBox CHK_ValveStateChangesSystem{this, "CHK_ValveStateChangesSystem"};
 
+    // Compressor/fan curve tab.
+    platform::ui::Frame FRM_PumpSystemType{this, "FRM_PumpSystemType"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_PumpSystemType{this, "OPT_PumpSystemType", {0, 1, 2}};
+    platform::ui::Label LBL_PumpHeader{this, "LBL_PumpHeader"};
+    platform::ui::ListBox LST_SinglePumps{this, "LST_SinglePumps"};
+    platform::ui::ListBox LST_MultiplePumps{this, "LST_MultiplePumps"};
+    platform::ui::CommandButton BTN_SelectAllPumpSystem{this, "BTN_SelectAllPumpSystem"};
+    platform::ui::CommandButton BTN_SelectNonePumpSystem{this, "BTN_SelectNonePumpSystem"};
+    platform::ui::Label LBL_ControlValveHeader{this, "LBL_ControlValveHeader"};
+    platform::ui::ListBox LST_ControlValves{this, "LST_ControlValves"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectAll{this, "BTN_SelectAll", {3}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_None{this, "BTN_None", {3}};
+    platform::ui::Frame FRM_FlowRangePumpSystem{this, "FRM_FlowRangePumpSystem"};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_FlowRangePumpSystem{this, "OPT_FlowRangePumpSystem", {0, 1}};
+    platform::ui::Label LBL_StartPumpSystem{this, "LBL_StartPumpSystem"};
+    platform::ui::TextBox TXT_StartPumpSystemCurve{this, "TXT_StartPumpSystemCurve"};
+    platform::ui::Label LBL_StartUnitsPumpSystem{this, "LBL_StartUnitsPumpSystem"};
+    platform::ui::Label LBL_EndPumpSystem{this, "LBL_EndPumpSystem"};
+    platform::ui::TextBox TXT_EndPumpSystemCurve{this, "TXT_EndPumpSystemCurve"};
+    platform::ui::Label LBL_EndUnitsPumpSystem{this, "LBL_EndUnitsPumpSystem"};
+    platform::ui::Label LBL_DataPointsPumpSystem{this, "LBL_DataPointsPumpSystem"};
+    platform::ui::ComboBox CMB_DataPointsPumpSystem{this, "CMB_DataPointsPumpSystem"};
+    platform::ui::Frame FRM_ValveStateChangesPumpSystem{this, "FRM_ValveStateChangesPumpSystem"};
+    platform::ui::CheckBox CHK_ValveStateChangesPumpSystem{this, "CHK_ValveStateChangesPumpSystem"};
+
+    // One entry of the compressor or control valve list.
+    struct CurveListEntry {
+        int16_t Number = 0;
+        std::string Name, FlowText, FlowUnits, ListText;
+        double MaxFlow = 0.0;
+    };
+    std::vector<CurveListEntry> CompressorEntries, ControlValveEntries;
+
     // The graph-type texts of the "?..." button.
     static const char* const kInfoTexts[4];
 
@@ -132,6 +165,19 @@ public:
     // The system curve of the chosen boundary junction, solved silently; the graph is written only on success.
     void GenerateSystemCurve(bool& error);
     void FillSystemCurveJunctionList();
+    // The compressor against system curve: input checked, then one compressor or a composite of several.
+    void CheckCompressorCurveInput(bool& error);
+    // -1 when every chosen compressor runs on its curve, so that the curve is plotted; else 0.
+    int16_t IsCompressorCurvePlotted() const;
+    void SetupCompressorTab();
+    void FillCompressorFlows();
+    void FillControlValveFlows();
+    void OPT_PumpSystemType_Click(int index);
+    void OPT_FlowRangePumpSystem_Click(int index);
+    void PumpList_Click(bool multiple);
+    void BTN_SelectPumpSystem_Click(bool all);
+    void BTN_SelectControlValves_Click(bool all);
+    void CMB_XUnits0_Click();
     // One grid row and profile flow path for each group whose pipes form one continuous path.
     void SetupGroupPathGrid();
     void OPT_ProfilePath_Click(int index);
@@ -152,6 +198,8 @@ public:
     void OPT_ComponentsSelectedSolutions_Click(int index);
     void LST_ParametersSelectedSolutions_Click();
     void BTN_SelectListSelected_Click(int index);
+    // The Select Special window chooses the entries of a pipe (pipes) or junction list; false when cancelled.
+    bool SelectListBySpecial(platform::ui::ListBox& list, bool pipes);
     void BTN_SaveSetAs_Click();
     void BTN_SaveSet_Click();
     void BTN_LoadSet_Click();
@@ -161,6 +209,12 @@ public:
 
 private:
     GraphLabelChoices choices() const;
+    int16_t pumpCurveType() const;
+    void wireCompressorTab();
+    // The curve tabs' part of storing and applying a graph set.
+    void storeCurveSelection();
+    void applyCurveSelection();
+    std::vector<int16_t> selectedCompressorNumbers() const;
     void plotProfiles(bool& error, int16_t option);
     bool steadyOnly() const;
     int16_t chosenParameterOption() const;

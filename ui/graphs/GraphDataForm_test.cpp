@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/TestScript.h"
 #include "solver/flow/FlowSolverData.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/valves/CJctValve.h"
+#include "ui/graphs/CompressorCurve.h"
 #include "ui/graphs/SystemCurve.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 
@@ -926,6 +932,358 @@ TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSa
     }
     EXPECT_EQ(graph.HotSpotSize, 20);
     IOFILES::HighlightPrefs.GraphHotSpot = saved;
+}
+
+}  // namespace graphdatatest
+
+namespace graphdatatest {
+
+constexpr int16_t kControlValveType = 9;
+
+// Two compressors (2 and 3) on the curve model, each with a 50 lbm/sec runout, and control valve 4 between tanks
+// 1 and 5.
+class CompressorTab : public GraphDataTest {
+protected:
+    CompressorTab() : GraphDataTest() {
+        jcts({1, 5}, kTankType);
+        jcts({2, 3}, kCompressorType);
+        jcts({4}, kControlValveType);
+        pipeOf(10, 1, 2, 4.0);
+        pipeOf(20, 2, 3, 4.0);
+        pipeOf(30, 3, 4, 4.0);
+        pipeOf(40, 4, 5, 4.0);
+        for (int16_t number : {2, 3}) {
+            auto* c = compressor(number);
+            c->AddPumpConfig();
+            c->CurrentConfig = 1;
+            c->CompConfig(1)->RunoutFlow = 50;
+            c->CompConfig(1)->RunoutFlowType = 1;
+            c->CompConfig(1)->RunoutFlowUnits = "lbm/sec";
+        }
+    }
+    JctTypeFactory::Scoped compressorMaker_{kCompressorType, &MakeJctCompressor};
+    JctTypeFactory::Scoped valveMaker_{kControlValveType, &MakeJctControlValve};
+    static CJctCompressor* compressor(int16_t number) {
+        return dynamic_cast<CJctCompressor*>(jct(WORKMOD::GetJctIndexByNumber(number)).JCompressor());
+    }
+    void fill(GraphDataForm& form, const char* points, const char* start, const char* end) {
+        form.OPT_FlowRangePumpSystem[1].user().click();
+        form.CMB_DataPointsPumpSystem.setText(points);
+        form.TXT_StartPumpSystemCurve.setText(start);
+        form.TXT_EndPumpSystemCurve.setText(end);
+    }
+    platform::graph::GraphControl graph;
+};
+
+// Every fixed-flow machine asks 10 + Q/10 psi at the total fixed flow Q; a curve gives 50 − W psi.
+class MachinesModel : public GRAPHICS::CompressorCurveModel {
+public:
+    std::map<int16_t, int16_t> types{{2, 0}, {3, 0}}, special{{2, 0}, {3, 0}, {4, 0}};
+    std::map<int16_t, double> design{{2, 0}, {3, 0}};
+    int solves = 0, restored = 0, archiveRestores = 0;
+    bool failing = false;
+    std::vector<int16_t> valvesOpenAtFirstSolve;
+    double FlowRelaxation() override { return 0.5; }
+    void SetFlowRelaxation(double) override {}
+    bool AllowValveStateChanges() override { return allow; }
+    void SetAllowValveStateChanges(bool a) override { allow = a; }
+    void KeepJunction(int16_t n) override { kept[n] = {types.count(n) ? types[n] : 0, special[n]}; }
+    void RestoreJunction(int16_t n) override {
+        ++restored;
+        if (types.count(n)) types[n] = kept[n].first;
+        special[n] = kept[n].second;
+    }
+    int16_t JunctionType(int16_t) override { return kCompressorType; }
+    int16_t FirstPipeNumber(int16_t) override { return 10; }
+    double BoundaryPressure(int16_t) override { return 0; }
+    void SetBoundaryPressure(int16_t, double) override {}
+    void SetAssignedMassFlow(int16_t, double, const std::string&) override {}
+    double JunctionFlow(int16_t, const std::string&) override { return 0; }
+    double JunctionOutput(int16_t n, int16_t, const std::string&) override {
+        double q = 0;
+        for (auto [m, t] : types)
+            if (t == 2 && special[m] == 0) q += design[m];
+        return types[n] == 2 && special[n] == 0 ? -(10 + q / 10) : 0.0;
+    }
+    bool SolveSilently() override {
+        if (++solves == 1)
+            for (auto [n, s] : special)
+                if (s == 2) valvesOpenAtFirstSolve.push_back(n);
+        allowAtSolve = allow;
+        return !failing;
+    }
+    void SortObjectIndicesByNumber() override {}
+    void RestoreArchivedResults() override { ++archiveRestores; }
+    void TransferResultsToInitialGuesses() override {}
+    int16_t CompressorType(int16_t n) override { return types[n]; }
+    int16_t NumberParallelPumps(int16_t) override { return 1; }
+    double CompressorBaseDensity(int16_t) override { return 0; }
+    double OutletDensity(int16_t) override { return 0.07; }
+    double SpeedFactor(int16_t) override { return 1; }
+    double RunoutPlotFlow(int16_t, double, double, double) override { return 0; }
+    void KeepCurve(int16_t) override {}
+    double CurveRise(int16_t, double W, double, double) override { return 50 - W; }
+    void SetFixedMassFlow(int16_t n, const std::string&) override { types[n] = 2; }
+    void SetDesignFlow(int16_t n, double flow) override { design[n] = flow; }
+    void SetSpecialCondition(int16_t n, int16_t c) override { special[n] = c; }
+    void UpdateModelStatus() override {}
+    void ResetControlValveStates() override {}
+    bool allow = false, allowAtSolve = false;
+    std::map<int16_t, std::pair<int16_t, int16_t>> kept;
+};
+
+TEST_F(CompressorTab, ListsTheMachinesAndValvesAndTheXUnitRewritesTheMachineFlows) {
+    GraphDataForm form(graph);
+    form.Show();
+    ASSERT_EQ(form.CurrentGraphType, 0);
+    EXPECT_TRUE(form.OPT_PumpSystemType[0].value());
+    EXPECT_TRUE(form.LST_SinglePumps.visible());
+    EXPECT_FALSE(form.LST_MultiplePumps.visible());
+    EXPECT_FALSE(form.BTN_SelectAllPumpSystem.enabled());
+    EXPECT_TRUE(form.OPT_PumpSystemType[2].enabled());
+    ASSERT_EQ(form.LST_SinglePumps.listCount(), 2);
+    EXPECT_EQ(form.LST_SinglePumps.itemData(1), 3);
+    ASSERT_EQ(form.LST_ControlValves.listCount(), 1);
+    EXPECT_TRUE(form.LST_ControlValves.selected(0));
+    EXPECT_TRUE(form.CHK_ValveStateChangesPumpSystem.enabled());
+    EXPECT_TRUE(form.OPT_FlowRangePumpSystem[0].value());
+    const std::string valveText = form.LST_ControlValves.list(0);
+    EXPECT_EQ(form.LST_SinglePumps.list(0).rfind("2\t", 0), 0u);
+
+    form.CMB_XUnits[0].user().choose("kg/sec");
+    EXPECT_NE(form.LST_SinglePumps.list(0).find(" kg/sec)"), std::string::npos);
+    EXPECT_EQ(form.LST_ControlValves.list(0), valveText);
+    EXPECT_EQ(form.LBL_StartUnitsPumpSystem.caption(), "kg/sec");
+}
+
+TEST_F(CompressorTab, AutomaticRangeEndsAtTheRunoutOfTheChosenMachines) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.CMB_XUnits[0].user().choose("lbm/sec");
+    form.LST_SinglePumps.user().choose(1);
+    EXPECT_EQ(form.TXT_StartPumpSystemCurve.text(), "0");
+    // Three significant digits.
+    EXPECT_EQ(form.TXT_EndPumpSystemCurve.text(), "50.0");
+    EXPECT_FALSE(form.TXT_EndPumpSystemCurve.enabled());
+    form.OPT_PumpSystemType[1].user().click();
+    EXPECT_TRUE(form.LST_MultiplePumps.visible());
+    EXPECT_EQ(form.LST_MultiplePumps.selCount(), 0);
+    form.BTN_SelectAllPumpSystem.user().click();
+    EXPECT_EQ(form.TXT_EndPumpSystemCurve.text(), "100");
+    form.OPT_PumpSystemType[2].user().click();
+    form.BTN_SelectAllPumpSystem.user().click();
+    EXPECT_EQ(form.TXT_EndPumpSystemCurve.text(), "50.0");
+    form.OPT_FlowRangePumpSystem[1].user().click();
+    EXPECT_TRUE(form.TXT_EndPumpSystemCurve.enabled());
+}
+
+TEST_F(CompressorTab, InputIsCheckedBeforeAnyRun) {
+    struct Case {
+        int16_t type;
+        bool choose;
+        const char* points;
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, false, "10", "1", "2", "No compressor/fan selected. Cannot create graph."},
+        {1, false, "10", "1", "2", "No compressor/fans selected. Cannot create graph."},
+        {2, false, "10", "1", "2", "No compressor/fans selected. Cannot create graph."},
+        {0, true, "", "1", "2", "Please specify number of data points."},
+        {0, true, "10", "", "2", "Please specify starting flow rate."},
+        {1, true, "10", "1", "", "Please specify ending flow rate."},
+        {0, true, "10", "5", "5", "The starting flow must be less than the ending flow."},
+    };
+    MachinesModel model;
+    Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        GraphDataForm form(graph);
+        form.Show();
+        form.OPT_PumpSystemType[c.type].user().click();
+        if (c.choose) (c.type == 0 ? form.LST_SinglePumps : form.LST_MultiplePumps).user().choose(0);
+        fill(form, c.points, c.start, c.end);
+        TestScript script;
+        script.expectMessage(c.message);
+        form.BTN_Show.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.beeps(), 1);
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(model.solves, 0);
+        EXPECT_TRUE(model.kept.empty());
+    }
+}
+
+TEST_F(CompressorTab, ShowPlotsTheCurveAgainstTheSystemAndAFailedRunKeepsTheGraph) {
+    MachinesModel model;
+    Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.CMB_XUnits[0].user().choose("lbm/sec");
+    form.CMB_YUnits[0].user().choose("psid");
+    form.LST_SinglePumps.user().choose(0);
+    fill(form, "10", "10", "100");
+    form.CHK_ValveStateChangesPumpSystem.user().click();
+    form.BTN_Show.user().click();
+    EXPECT_FALSE(form.visible());
+    ASSERT_EQ(graph.NumSets(), 2);
+    ASSERT_EQ(graph.NumPoints(), 10);
+    graph.ThisSet(1);
+    graph.ThisPoint(3);
+    EXPECT_DOUBLE_EQ(graph.XPosData(), 30);
+    EXPECT_DOUBLE_EQ(graph.GraphData(), 20);  // 50 − 30
+    EXPECT_EQ(graph.LegendText(), "Compressor/Fan Curve");
+    graph.ThisSet(2);
+    graph.ThisPoint(3);
+    EXPECT_DOUBLE_EQ(graph.GraphData(), 13);  // 10 + 30/10
+    EXPECT_EQ(graph.LegendText(), "System Curve");
+    EXPECT_EQ(graph.GraphTitle, "Compressor/Fan Curve vs. System Curve for Compressor/Fan 2");
+    EXPECT_EQ(model.valvesOpenAtFirstSolve, std::vector<int16_t>{4});
+    EXPECT_TRUE(model.allowAtSolve);
+    EXPECT_FALSE(model.allow);
+    EXPECT_EQ(model.types[2], 0);
+    EXPECT_EQ(model.special[4], 0);
+    EXPECT_EQ(model.archiveRestores, 1);
+
+    // A failing run: the window comes back, the graph keeps the curve it had.
+    model.failing = true;
+    form.Show();
+    form.TXT_EndPumpSystemCurve.setText("90");
+    TestScript script;
+    form.BTN_Show.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(model.archiveRestores, 2);
+    EXPECT_EQ(model.types[2], 0);
+    ASSERT_EQ(graph.NumSets(), 2);
+    graph.ThisSet(1);
+    graph.ThisPoint(10);
+    EXPECT_DOUBLE_EQ(graph.XPosData(), 100);
+}
+
+TEST_F(CompressorTab, FixedFlowMachineGetsTheSystemCurveAloneAndParallelDoublesTheFlow) {
+    MachinesModel model;
+    model.types[3] = 2;
+    compressor(3)->CompressorType(2);
+    Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_SinglePumps.user().choose(1);
+    fill(form, "10", "10", "100");
+    form.BTN_Show.user().click();
+    ASSERT_EQ(graph.NumSets(), 1);
+    graph.ThisSet(1);
+    EXPECT_EQ(graph.LegendText(), "System Curve");
+    EXPECT_EQ(graph.GraphTitle, "System Curve for Compressor/Fan 3");
+
+    // Both in parallel: 11 points, each machine pushes half of the plotted flow.
+    model.types[3] = 0;
+    compressor(3)->CompressorType(0);
+    form.Show();
+    form.OPT_PumpSystemType[1].user().click();
+    form.BTN_SelectAllPumpSystem.user().click();
+    fill(form, "10", "20", "120");
+    form.BTN_Show.user().click();
+    ASSERT_EQ(graph.NumSets(), 2);
+    ASSERT_EQ(graph.NumPoints(), 11);
+    graph.ThisSet(2);
+    graph.ThisPoint(11);
+    EXPECT_DOUBLE_EQ(graph.XPosData(), 120);
+    EXPECT_DOUBLE_EQ(graph.GraphData(), 10 + 120.0 / 10);
+    EXPECT_EQ(graph.GraphTitle, "Compressor/Fan Curve vs. System Curve for Compressor/Fans 2, 3");
+}
+
+TEST_F(CompressorTab, CurveSelectionsComeBackWithTheirSets) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.OPT_PumpSystemType[2].user().click();
+    form.LST_MultiplePumps.user().choose(1);
+    form.BTN_None[3].user().click();
+    fill(form, "20", "5", "75");
+    form.CHK_ValveStateChangesPumpSystem.user().click();
+    TestScript script;
+    answerSetName(script, "Set Number1", "Series");
+    form.BTN_SaveSetAs.user().click();
+
+    // Changed afterwards, then loaded: the stored choices return.
+    form.OPT_PumpSystemType[0].user().click();
+    form.BTN_SelectAll[3].user().click();
+    fill(form, "10", "1", "2");
+    form.CHK_ValveStateChangesPumpSystem.user().click();
+    form.LST_GraphSets.user().choose("Series");
+    form.BTN_LoadSet.user().click();
+    EXPECT_TRUE(form.OPT_PumpSystemType[2].value());
+    EXPECT_FALSE(form.LST_MultiplePumps.selected(0));
+    EXPECT_TRUE(form.LST_MultiplePumps.selected(1));
+    EXPECT_FALSE(form.LST_ControlValves.selected(0));
+    EXPECT_TRUE(form.OPT_FlowRangePumpSystem[1].value());
+    EXPECT_EQ(form.TXT_StartPumpSystemCurve.text(), "5");
+    EXPECT_EQ(form.TXT_EndPumpSystemCurve.text(), "75");
+    EXPECT_EQ(form.CMB_DataPointsPumpSystem.text(), "20");
+    EXPECT_EQ(form.CHK_ValveStateChangesPumpSystem.value(), platform::ui::vbChecked);
+    EXPECT_EQ(form.SelectionState, 0);
+}
+
+TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
+    GraphDataForm form(graph);
+    form.Show();
+    // Without control, check or relief valves the valve-state boxes are off.
+    EXPECT_FALSE(form.CHK_ValveStateChangesSystem.enabled());
+    EXPECT_FALSE(form.CHK_ValveStateChangesPumpSystem.enabled());
+    form.TAB_Specs.user().choose(1);
+    form.LST_JunctionsSystemCurve.user().choose(0);
+    form.CMB_DataPointsSystem.setText("30");
+    form.TXT_StartSystemCurve.setText("2");
+    form.TXT_EndSystemCurve.setText("9");
+    form.OPT_SearchLogicSystem[1].user().click();
+    TestScript script;
+    answerSetName(script, "Set Number1", "Tank");
+    form.BTN_SaveSetAs.user().click();
+    CGraphSet stored;
+    platform::graph::GraphControl scratch;
+    ASSERT_TRUE(GraphSets.LoadSet("Tank", stored, scratch));
+    EXPECT_EQ(stored.GraphType, CGraphSet::kSystemCurve);
+    EXPECT_EQ(stored.JunctionsSystemCurve, 1);
+
+    form.LST_JunctionsSystemCurve.setListIndex(-1);
+    form.TXT_StartSystemCurve.setText("");
+    form.OPT_SearchLogicSystem[0].user().click();
+    form.TAB_Specs.user().choose(2);
+    form.LST_GraphSets.user().choose("Tank");
+    form.BTN_LoadSet.user().click();
+    EXPECT_EQ(form.CurrentGraphType, 1);
+    EXPECT_EQ(form.LST_JunctionsSystemCurve.listIndex(), 0);
+    EXPECT_EQ(form.TXT_StartSystemCurve.text(), "2");
+    EXPECT_EQ(form.TXT_EndSystemCurve.text(), "9");
+    EXPECT_EQ(form.CMB_DataPointsSystem.text(), "30");
+    EXPECT_TRUE(form.OPT_SearchLogicSystem[1].value());
+}
+
+TEST_F(ProfileWindow, SpecialButtonsTakeTheSelectSpecialChoice) {
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    form.SelectionState = 0;
+    TestScript script;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& special) {
+        // The list's choice arrives marked; the user swaps it for the other pipe.
+        ASSERT_EQ(special.LST_ShowPipes.listCount(), 2);
+        EXPECT_TRUE(special.LST_ShowPipes.selected(0));
+        special.LST_ShowPipes.setSelected(0, false);
+        special.LST_ShowPipes.setSelected(1, true);
+        special.BTN_OK.user().click();
+    });
+    form.BTN_SelectListProfile[4].user().click();
+    EXPECT_FALSE(form.LST_PipesProfile.selected(0));
+    EXPECT_TRUE(form.LST_PipesProfile.selected(1));
+    EXPECT_EQ(form.SelectionState, -1);
+    // Cancelled: nothing changes.
+    form.SelectionState = 0;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& special) { special.BTN_Cancel.user().click(); });
+    form.BTN_SelectListProfile[4].user().click();
+    EXPECT_TRUE(form.LST_PipesProfile.selected(1));
+    EXPECT_EQ(form.SelectionState, 0);
+    EXPECT_TRUE(script.done());
 }
 
 }  // namespace graphdatatest

@@ -11,7 +11,15 @@
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/compressors/CJctCompressor.h"
+#include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/LegConstruction.h"
+#include "solver/setup/ModelNetwork.h"
+#include "solver/setup/ModelStatus.h"
+#include "units/UnitsConversion.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
@@ -52,6 +60,18 @@ double output(int16_t number, int16_t parameter, const std::string& unit) {
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
+CJctCompressor* compressor(int16_t number) {
+    CJctCommon* j = junction(number);
+    return j ? dynamic_cast<CJctCompressor*>(j->JCompressor()) : nullptr;
+}
+
+// The solver's data of the junction in the last set-up network; null when the run has none.
+SOLVMOD::SolverJct* solverJunction(int16_t number) {
+    const int16_t index = indexOf(number);
+    auto& jcts = SOLVMOD::NetSolve().Jcts;
+    return index >= 1 && static_cast<size_t>(index) < jcts.size() ? &jcts[static_cast<size_t>(index)] : nullptr;
+}
+
 }  // namespace
 
 SolverSystemCurveModel::SolverSystemCurveModel() = default;
@@ -63,19 +83,28 @@ bool SolverSystemCurveModel::AllowValveStateChanges() { return SOLVMOD::NetSolve
 void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) { SOLVMOD::NetSolve().AllowValveStateChanges = allow; }
 
 void SolverSystemCurveModel::KeepJunction(int16_t number) {
-    kept_.reset();
+    kept_.erase(number);
     const CJctCommon* j = junction(number);
     if (j == nullptr) return;
-    kept_ = std::make_unique<CJctCommon>();
-    kept_->InitializeJctType(j->JctType);
-    kept_->ThisIsATempObj = true;
-    kept_->CopyMeFrom(*j, kCopyAll);
+    auto copy = std::make_unique<CJctCommon>();
+    copy->InitializeJctType(j->JctType);
+    copy->ThisIsATempObj = true;
+    copy->CopyMeFrom(*j, kCopyAll);
+    kept_[number] = std::move(copy);
+    if (const auto* c = dynamic_cast<const CJctCompressor*>(j->JCompressor())) keptDesignTypes_[number] = c->DesignFlowHeadType;
 }
 
 void SolverSystemCurveModel::RestoreJunction(int16_t number) {
+    const auto found = kept_.find(number);
     CJctCommon* j = junction(number);
-    if (j != nullptr && kept_) j->CopyMeFrom(*kept_, kCopyAll);
-    kept_.reset();
+    if (j != nullptr && found != kept_.end()) j->CopyMeFrom(*found->second, kCopyAll);
+    if (found != kept_.end()) kept_.erase(found);
+    keptCurves_.erase(number);
+    const auto type = keptDesignTypes_.find(number);
+    if (type == keptDesignTypes_.end()) return;
+    if (j != nullptr)
+        if (auto* c = dynamic_cast<CJctCompressor*>(j->JCompressor())) c->DesignFlowHeadType = type->second;
+    keptDesignTypes_.erase(type);
 }
 
 int16_t SolverSystemCurveModel::JunctionType(int16_t number) {
@@ -134,5 +163,92 @@ void SolverSystemCurveModel::TransferResultsToInitialGuesses() {
     constexpr int16_t kFromGraphWindow = -1;
     if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->TransferResultsToInitialGuesses(kFromGraphWindow);
 }
+
+}  // namespace GRAPHICS
+
+namespace GRAPHICS {
+
+int16_t SolverSystemCurveModel::CompressorType(int16_t number) {
+    const CJctCompressor* c = compressor(number);
+    return c ? c->CompressorType() : int16_t{0};
+}
+
+int16_t SolverSystemCurveModel::NumberParallelPumps(int16_t number) {
+    const CJctCompressor* c = compressor(number);
+    return c ? c->NumberParallelPumps() : int16_t{1};
+}
+
+double SolverSystemCurveModel::CompressorBaseDensity(int16_t number) {
+    const CJctCompressor* c = compressor(number);
+    return c ? c->CompressorBaseDensity : 0.0;
+}
+
+double SolverSystemCurveModel::OutletDensity(int16_t number) {
+    const CJctCommon* j = junction(number);
+    if (j == nullptr || j->PipeIndex(1) < 1) return 0.0;
+    return SOLVMOD::GetPipeEndDensity(j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
+}
+
+double SolverSystemCurveModel::SpeedFactor(int16_t number) {
+    const CJctCompressor* c = compressor(number);
+    const int16_t index = indexOf(number);
+    if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > SOLVMOD::Network().NumJcts()) return 1.0;
+    return SOLVMOD::GetCompressorSpeedRatio(SOLVMOD::Network(), index);
+}
+
+double SolverSystemCurveModel::RunoutPlotFlow(int16_t number, double massFactor, double density, double speedFactor) {
+    const CJctCompressor* c = compressor(number);
+    if (c == nullptr) return 0.0;
+    const CCompressorConfiguration* config = c->CompConfig(c->CurrentConfig);
+    if (config == nullptr) return 0.0;
+    // The factor from the plot unit to the curve's own flow unit.
+    const double g = c->FlowType == 0
+                         ? (density > 0 ? Units::GetVolumetricFlowFactorFromCubicFeetPerSec(c->FlowUnits) * massFactor / density : 0.0)
+                         : Units::GetMassFlowFactorFromLbmPerSec(c->FlowUnits) * massFactor;
+    if (g == 0) return 0.0;
+    return config->RunoutFlow / g * (c->Speed == 1.0f ? speedFactor : c->Speed);
+}
+
+void SolverSystemCurveModel::KeepCurve(int16_t number) {
+    if (const SOLVMOD::SolverJct* j = solverJunction(number)) keptCurves_[number] = j->Compressor;
+}
+
+double SolverSystemCurveModel::CurveRise(int16_t number, double massFlow, double speed, double density) {
+    SOLVMOD::SolverJct* j = solverJunction(number);
+    const int16_t index = indexOf(number);
+    if (j == nullptr || index > SOLVMOD::Network().NumJcts()) return 0.0;
+    // The kept curve is put in for the evaluation only: the run goes on with the fixed flow.
+    const auto found = keptCurves_.find(number);
+    const SOLVMOD::CompressorMachine running = j->Compressor;
+    if (found != keptCurves_.end()) j->Compressor = found->second;
+    const double rise = SOLVMOD::GetCompressorCurveValue(SOLVMOD::Network(), index, massFlow, true, speed, false, false,
+                                                         density);
+    j->Compressor = running;
+    return rise;
+}
+
+void SolverSystemCurveModel::SetFixedMassFlow(int16_t number, const std::string& unit) {
+    constexpr int16_t kFlowDesign = 1, kFixedMassFlow = 2;
+    if (CJctCompressor* c = compressor(number)) {
+        c->DesignFlowHeadType = kFlowDesign;
+        c->CompressorType(kFixedMassFlow);
+        c->DesignFlowHeadUnits(unit);
+    }
+}
+
+void SolverSystemCurveModel::SetDesignFlow(int16_t number, double flow) {
+    if (CJctCompressor* c = compressor(number)) c->DesignFlowHead(static_cast<float>(flow));
+}
+
+void SolverSystemCurveModel::SetSpecialCondition(int16_t number, int16_t condition) {
+    if (CJctCommon* j = junction(number)) j->SpecialCondition(condition);
+}
+
+void SolverSystemCurveModel::UpdateModelStatus() {
+    SOLVMOD::UpdateModelStatus(true, false, true);
+    SOLVMOD::DetermineJunctionStatus(SOLVMOD::Network(), false);
+}
+
+void SolverSystemCurveModel::ResetControlValveStates() { SOLVMOD::ResetControlValveStates(SOLVMOD::Network()); }
 
 }  // namespace GRAPHICS

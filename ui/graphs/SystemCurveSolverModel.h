@@ -1,16 +1,18 @@
-// The system curve's model: the loaded junctions, the solution control settings and silent runs of the run
-// driver. Installed at start-up as the system curve's model.
+// The model of the system curve and of the compressor/fan curves: the loaded junctions, the solution control
+// settings, the solver's compressor data and silent runs of the run driver. Installed at start-up as both.
 #pragma once
 
+#include <map>
 #include <memory>
 
-#include "ui/graphs/SystemCurve.h"
+#include "solver/flow/CompressorSolver.h"
+#include "ui/graphs/CompressorCurve.h"
 
 class CJctCommon;
 
 namespace GRAPHICS {
 
-class SolverSystemCurveModel : public SystemCurveModel {
+class SolverSystemCurveModel : public CompressorCurveModel {
 public:
     SolverSystemCurveModel();
     ~SolverSystemCurveModel() override;
@@ -32,8 +34,25 @@ public:
     void RestoreArchivedResults() override;
     void TransferResultsToInitialGuesses() override;
 
+    int16_t CompressorType(int16_t number) override;
+    int16_t NumberParallelPumps(int16_t number) override;
+    double CompressorBaseDensity(int16_t number) override;
+    double OutletDensity(int16_t number) override;
+    double SpeedFactor(int16_t number) override;
+    double RunoutPlotFlow(int16_t number, double massFactor, double density, double speedFactor) override;
+    void KeepCurve(int16_t number) override;
+    double CurveRise(int16_t number, double massFlow, double speed, double density) override;
+    void SetFixedMassFlow(int16_t number, const std::string& unit) override;
+    void SetDesignFlow(int16_t number, double flow) override;
+    void SetSpecialCondition(int16_t number, int16_t condition) override;
+    void UpdateModelStatus() override;
+    void ResetControlValveStates() override;
+
 private:
-    std::unique_ptr<CJctCommon> kept_;
+    std::map<int16_t, std::unique_ptr<CJctCommon>> kept_;
+    std::map<int16_t, SOLVMOD::CompressorMachine> keptCurves_;
+    // The junction copy leaves a compressor's design flow type out.
+    std::map<int16_t, int16_t> keptDesignTypes_;
 };
 
 }  // namespace GRAPHICS
