@@ -131,6 +131,7 @@
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
 #include "ui/dialogs/optimizer/OptSummaryForm.h"
 #include "ui/dialogs/goalseek/VQKForm.h"
+#include "ui/workspace/ObjectSpecOpener.h"
 #include "design/goalseek/GoalSeekParameters.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
@@ -715,6 +716,10 @@ public:
         if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);
     }
     void RefreshAfterChange() override { WorkspaceRedrawNeeded = true; }
+    void OpenObject(bool isPipe, int16_t index) override {
+        constexpr int32_t kOpenedFromGoalSeek = 5;
+        WORKMOD::OpenObjectSpecifications(isPipe, index, kOpenedFromGoalSeek);
+    }
 };
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
     int16_t VqkAccess() override { return 2; }
     void UseGoalSeek() override {}
     void RefreshAfterChange() override {}
+    void OpenObject(bool, int16_t) override {}
 };
 
 GoalSeekManagerSurroundings& surroundings() {
@@ -232,6 +233,8 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     GRD_Variables.on(Event::AfterEdit, [this](EventArgs& e) { Variables_AfterEdit(e); });
     GRD_Goals.on(Event::BeforeEdit, [this](EventArgs& e) { Goals_BeforeEdit(e); });
     GRD_Goals.on(Event::AfterEdit, [this](EventArgs& e) { Goals_AfterEdit(e); });
+    GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(false, e.row); });
+    GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(true, e.row); });
     BTN_NewVariable.on(Event::Click, [this](EventArgs&) { AddVariableRow(); });
     BTN_NewGoal.on(Event::Click, [this](EventArgs&) { AddGoalRow(); });
     BTN_DuplicateVariable.on(Event::Click, [this](EventArgs&) { Duplicate(GRD_Variables, VUpper, false); });
@@ -1091,6 +1094,31 @@ bool VQKForm::SettingsPass() {
         if (TextBasics::trimmed(box->text()) != "-1" && CommonControls::ValidateNumericTextRange(*box, name(entry), 0, 1, 0, 2))
             return false;
     return true;
+}
+
+void VQKForm::OpenRowObject(bool goals, int row) {
+    const Grid& g = goals ? GRD_Goals : GRD_Variables;
+    if (row < 1 || row >= g.rows()) return;
+    bool isPipe = false;
+    int16_t number = 0;
+    if (goals) {
+        const std::string& type = g.textMatrix(row, GObjectType);
+        if (type == kMaxMin || type == kSum) return;
+        isPipe = type == "Pipe";
+        number = NumberOfText(g.textMatrix(row, GObject1));
+    } else {
+        number = NumberOfText(g.textMatrix(row, VJunction));
+    }
+    // Only an object of the current scenario can be opened.
+    int16_t index = 0;
+    if (isPipe) {
+        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
+            if (Pipes[static_cast<size_t>(i)].Number() == number) index = i;
+    } else {
+        for (int16_t i = 1; i <= NumJcts; ++i)
+            if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) index = i;
+    }
+    if (index > 0) surroundings().OpenObject(isPipe, index);
 }
 
 // --- OK, Cancel, Same As Parent ---

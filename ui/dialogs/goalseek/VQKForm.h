@@ -28,6 +28,8 @@ public:
     virtual void UseGoalSeek() = 0;
     // The Model Data window's goal seek tab or the workspace shows the new variables and goals.
     virtual void RefreshAfterChange() = 0;
+    // The specifications dialog of the pipe or junction at that array index, opened from goal seek.
+    virtual void OpenObject(bool isPipe, int16_t index) = 0;
 };
 
 class VQKForm : public platform::ui::Form {
@@ -157,6 +159,7 @@ private:
     void SetGoalParameter(int row, int16_t kind, int16_t code);
     void ShowDescription(int16_t entry);
     void DebugClicks();
+    void OpenRowObject(bool goals, int row);
 
     std::vector<ObjectEntry> junctions_, pipes_;
     std::vector<std::string> typeList_, maxMinGroups_, sumGroups_;

@@ -37,6 +37,8 @@ public:
     int16_t VqkAccess() override { return access; }
     void UseGoalSeek() override { access = 1; }
     void RefreshAfterChange() override { ++refreshed; }
+    std::vector<std::pair<bool, int16_t>> opened;
+    void OpenObject(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
 };
 
 class GoalSeekManagerTest : public JunctionTest {
@@ -391,6 +393,22 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     });
     EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
     EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+}
+
+TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {
+    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    variable(1, 6, 0);
+    variable(2, 40, 0);
+    goal(1, "2", 5);
+    open([](VQKForm& f) {
+        f.GRD_Variables.user().doubleClick(1, V::VParameter);
+        f.GRD_Variables.user().doubleClick(2, V::VParameter);  // another scenario's junction: nothing opens
+        f.TAB_Specs.user().choose(1);
+        f.GRD_Goals.user().doubleClick(1, V::GValue);
+        f.BTN_Cancel.user().click();
+    });
+    // Junction 6 is the second junction of the list, pipe 2 the second pipe.
+    EXPECT_EQ(around.opened, (std::vector<std::pair<bool, int16_t>>{{false, 2}, {true, 2}}));
 }
 
 TEST_F(GoalSeekManagerTest, SameAsParentIsOffInTheBaseScenario) {
