@@ -208,10 +208,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) {
-        if (e.mode == vbFormControlMenu) {
-            e.cancel = true;
-            Cancel();
-        }
+        if (e.mode == vbFormControlMenu) RestoreCopies();
     });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -1208,6 +1205,11 @@ void VQKForm::BTN_OK_Click() {
 }
 
 void VQKForm::Cancel() {
+    RestoreCopies();
+    Unload(vbFormCode);
+}
+
+void VQKForm::RestoreCopies() {
     GoalSeekControl = settingsCopy_;
     if (VqkManager) {
         for (int16_t i = 1; i <= VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
@@ -1215,7 +1217,6 @@ void VQKForm::Cancel() {
         for (int16_t i = 1; i <= VqkManager->NumGoals() && static_cast<size_t>(i) <= goalApply_.size(); ++i)
             VqkManager->GoalObj(i)->Apply = goalApply_[static_cast<size_t>(i - 1)];
     }
-    Unload(vbFormCode);
 }
 
 void VQKForm::BTN_SameAsParent_Click() {

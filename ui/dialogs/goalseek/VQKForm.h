@@ -130,6 +130,8 @@ private:
     bool SettingsPass();
     void BTN_OK_Click();
     void Cancel();
+    // The settings and applied marks the window found.
+    void RestoreCopies();
     void BTN_SameAsParent_Click();
 
     void SetupVariableGrid();

@@ -393,6 +393,14 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     });
     EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
     EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+    // The close box acts as Cancel.
+    open([this](VQKForm& f) {
+        script.expectPopup("Same As Parent").pick(0);
+        f.BTN_SameAsParent.user().click();
+        f.Unload(vbFormControlMenu);
+    });
+    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
 }
 
 TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {

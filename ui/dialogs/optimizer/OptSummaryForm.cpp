@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 
 using namespace platform::ui;
 
@@ -561,6 +562,18 @@ public:
         form.Show(vbModal, &over);
         if (form.isLoaded()) form.Unload();
     }
+    ListBox* SummaryList(int16_t index) override {
+        if (index < 0 || index > 3) return nullptr;
+        // Loaded hidden, so that the trees show the model as it is now.
+        if (hidden_ && hidden_->isLoaded()) hidden_->Unload();
+        hidden_ = std::make_unique<OptSummaryForm>();
+        hidden_->Load();
+        hidden_->FillList(index);
+        return &hidden_->LST_Summary;
+    }
+
+private:
+    std::unique_ptr<OptSummaryForm> hidden_;
 };
 
 }  // namespace

@@ -134,6 +134,26 @@ TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
     Link<OptimizationSummary>::set(nullptr);
 }
 
+TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
+    OptimizerDialogs::ConnectOptimizationSummary();
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Pressure");
+    pipe(3).AddConstraint("Pressure");
+    OptimizationSummary& summary = *OptimizationSummaryLink::get();
+    auto text = [](const ListBox* list) {
+        std::vector<std::string> out;
+        for (int i = 0; list && i < list->listCount(); ++i) out.push_back(list->list(i));
+        return out;
+    };
+    EXPECT_EQ(text(summary.SummaryList(0)),
+              (std::vector<std::string>{"Pipe Constraint Sets", "     Velocity", "     Pressure (1 pipe)", "          P3"}));
+    pipe(4).AddConstraint("Velocity");  // a later call sees the model as it is then
+    EXPECT_EQ(text(summary.SummaryList(0))[1], "     Velocity (1 pipe)");
+    EXPECT_EQ(text(summary.SummaryList(2)), (std::vector<std::string>{"Pipe Links"}));
+    EXPECT_EQ(summary.SummaryList(4), nullptr);
+    Link<OptimizationSummary>::set(nullptr);
+}
+
 class CostDatabaseTree : public OptSummary {
 protected:
     ~CostDatabaseTree() override {
