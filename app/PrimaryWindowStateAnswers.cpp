@@ -1,5 +1,7 @@
 #include "app/PrimaryWindowStateAnswers.h"
 
+#include <filesystem>
+
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "model/junctions/CJctCommon.h"
@@ -10,6 +12,7 @@
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "ui/graphs/GraphForm.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/report/VisualForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WorkspaceWindowMain.h"
@@ -113,6 +116,21 @@ std::string PrimaryWindowStateAnswers::BackgroundPicturePath() const {
 
 void PrimaryWindowStateAnswers::SetBackgroundPicturePath(const std::string& path) {
     if (WorkspaceForm* workspace = SHELL::WorkspaceWindow()) workspace->BackgroundPicturePath(path);
+}
+
+bool PrimaryWindowStateAnswers::SavePicture(int16_t windowCode, const std::string& fileName) {
+    if (windowCode != PrinterMod::kWorkspace && windowCode != PrinterMod::kVisualReport) return false;
+    if (fileName.empty()) return false;
+    // Written means a file that is new or newer than before: a picture left from an earlier export does not count.
+    const auto stamp = [](const std::string& path) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(path, error);
+        return error ? std::filesystem::file_time_type::min() : time;
+    };
+    const std::string vectorCopy = fileName + ".svg";
+    const auto before = stamp(fileName), vectorBefore = stamp(vectorCopy);
+    PrinterMod::CopyOrSaveVisualReportPicture(windowCode, 3, fileName);
+    return stamp(fileName) > before || stamp(vectorCopy) > vectorBefore;
 }
 
 }  // namespace StartUp

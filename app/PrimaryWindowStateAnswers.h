@@ -30,6 +30,9 @@ public:
     void SetJunctionTooltips(bool on) override;
     std::string BackgroundPicturePath() const override;
     void SetBackgroundPicturePath(const std::string& path) override;
+    // The Workspace's or the Visual Report's picture as printing draws it, written to the file (a metafile name
+    // gets an SVG picture beside it).
+    bool SavePicture(int16_t windowCode, const std::string& fileName) override;
 };
 
 }  // namespace StartUp

@@ -1,11 +1,13 @@
 #include "app/PrimaryWindowStateAnswers.h"
 
+#include "app/PrintConnections.h"
 #include "app/Startup.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/CBookmark.h"
 #include "model/workspace/CGroup.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "model/workspace/WorkspaceTestSupport.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/report/VisualForm.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
@@ -17,6 +19,9 @@
 #include "ui/shell/PRIMARY.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -187,6 +192,23 @@ TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
     states.SetBackgroundPicturePath("");
     EXPECT_FALSE(SHELL::WorkspaceWindow()->BackgroundPictureExists());
     EXPECT_EQ(states.BackgroundPicturePath(), "");
+}
+
+// Export As Picture writes the Workspace's picture as printing draws it; a metafile name gets its SVG beside it.
+// A window without a picture writes nothing.
+TEST_F(WorkspaceWindowAnswers, SavePictureWritesTheWorkspacePictureAndNothingForATableWindow) {
+    StartUp::ConnectPrinting();
+    StartUp::PrimaryWindowStateAnswers states;
+    const std::string table = (workFolder() / "table.emf").string();
+    EXPECT_FALSE(states.SavePicture(3, table));
+    EXPECT_FALSE(std::filesystem::exists(table + ".svg"));
+    const std::string plan = (workFolder() / "plan.emf").string();
+    EXPECT_TRUE(states.SavePicture(1, plan));
+    std::ifstream in(plan + ".svg");
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "<?xml");
+    EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
 #include "files/OutputControl.h"
+#include "foundation/AppGlobals.h"
 #include "files/settings/PrinterFont.h"
 #include "foundation/Link.h"
 #include "model/pipes/CPipe.h"
@@ -15,6 +16,7 @@
 #include "ui/graphs/GraphForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
+#include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrintPictures.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
@@ -79,6 +81,13 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
 }
 
 std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
+
+void ModelDataSections::refreshIfNeeded() {
+    if (!ModelDataRefreshNeeded) return;
+    INPUTMOD::RefreshModelDataWindow(form_);
+    INPUTMOD::ArrangeModelDataWindow(form_);
+    ModelDataRefreshNeeded = false;
+}
 
 namespace {
 
@@ -157,6 +166,10 @@ public:
         if (show) main->Show();
         else main->Hide();
     }
+    platform::ui::Form* MainWindow() override {
+        platform::ui::Form* main = platform::ui::mainForm();
+        return main != nullptr && main->isLoaded() ? main : nullptr;
+    }
 
     bool BackgroundPicture(std::string& path, double& width, double& height) override {
         auto* workspace = dynamic_cast<WorkspaceForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace));
@@ -177,6 +190,109 @@ private:
     std::unique_ptr<ModelDataSections> modelData_;
     std::unique_ptr<OutputInternalPipes> internalPipes_;
     PrinterMod::NetworkPicturePrinter pictures_;
+};
+
+// A window with no sections: the Model Data window before it was made.
+class NoSections final : public PrintSectionWindow {
+public:
+    int sectionCount(int16_t) const override { return 0; }
+    std::string sectionName(int16_t, int) const override { return {}; }
+    bool sectionUse(int16_t, int) const override { return false; }
+    int32_t sectionControlType(int16_t, int) const override { return 0; }
+    SectionControls sectionControls(int16_t, int) override { return {}; }
+    std::string referenceText() const override { return {}; }
+};
+
+// The print format dialog's window: the Output window in a batch or when it is active, else the Model Data window.
+// Which one is decided afresh on every call, so the dialog serves the window that is active while it is open.
+class ProgramPrintFormatWindow final : public PrintFormatWindow {
+public:
+    bool IsOutput() const override {
+        return BatchMode || SHELL::OutputWindowMain().PrimaryWindowActive() == PrinterMod::kOutput;
+    }
+
+    PrintSectionWindow& Sections() override {
+        if (IsOutput()) {
+            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), ProgramPrintFormat(),
+                                                             OutputControl.AnalysisReference);
+            return *output_;
+        }
+        if (InputForm* form = modelDataWindow()) {
+            modelData_ = std::make_unique<ModelDataSections>(*form);
+            return *modelData_;
+        }
+        return none_;
+    }
+
+    void SetSectionUse(int16_t kind, int index, bool use) override {
+        if (IsOutput()) {
+            OutputPrintFormat& f = ProgramPrintFormat();
+            const int16_t flag = use ? int16_t{-1} : int16_t{0};
+            switch (kind) {
+            case 0: f.PrintFormatGeneralUse(index, flag); break;
+            case 1: f.PrintFormatPipeUse(index, flag); break;
+            case 2: f.PrintFormatJunctionUse(index, flag); break;
+            case 3: f.PrintFormatSpecialUse(index, flag); break;
+            default: break;
+            }
+            return;
+        }
+        InputForm* form = modelDataWindow();
+        if (form == nullptr || index < 0) return;
+        switch (kind) {
+        case 0: if (index < InputForm::NumPrintFormatGeneral) form->PrintFormatGeneralUse(index, use); break;
+        case 1: if (index < InputForm::NumPrintFormatPipe) form->PrintFormatPipeUse(index, use); break;
+        case 2: if (index < InputForm::NumPrintFormatJunction) form->PrintFormatJunctionUse(index, use); break;
+        case 3: if (index < InputForm::NumPrintFormatSpecial) form->PrintFormatSpecialUse(index, use); break;
+        default: break;
+        }
+    }
+
+    bool PrintSectionNewPage() const override {
+        if (IsOutput()) return ProgramPrintFormat().PrintSectionNewPage != 0;
+        const InputForm* form = modelDataWindow();
+        return form != nullptr && form->PrintSectionNewPage;
+    }
+    bool PrintIgnoreEmpty() const override {
+        if (IsOutput()) return ProgramPrintFormat().PrintIgnoreEmpty != 0;
+        const InputForm* form = modelDataWindow();
+        return form == nullptr || form->PrintIgnoreEmpty;
+    }
+    bool PrintModelDataExtra() const override { return IsOutput() && ProgramPrintFormat().PrintModelDataExtra != 0; }
+
+    void SetChoices(bool newPage, bool ignoreEmpty, bool modelDataExtra) override {
+        if (IsOutput()) {
+            OutputPrintFormat& f = ProgramPrintFormat();
+            f.PrintSectionNewPage = newPage ? int16_t{-1} : int16_t{0};
+            f.PrintIgnoreEmpty = ignoreEmpty ? int16_t{-1} : int16_t{0};
+            f.PrintModelDataExtra = modelDataExtra ? int16_t{-1} : int16_t{0};
+            return;
+        }
+        if (InputForm* form = modelDataWindow()) {
+            form->PrintSectionNewPage = newPage;
+            form->PrintIgnoreEmpty = ignoreEmpty;
+        }
+    }
+
+    bool ExportToFile(const std::string& path, const std::string& separator, const std::string& quote) override {
+        const bool output = IsOutput();
+        std::unique_ptr<ModelDataSections> modelData;
+        if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(*form);
+        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), OutputControl.AnalysisReference);
+        ExportWindows windows;
+        windows.activeWindow = output ? PrinterMod::kOutput : PrinterMod::kModelData;
+        windows.output = output ? &outputWindow : nullptr;
+        windows.modelData = modelData.get();
+        windows.modelDataFirst = output && modelData != nullptr && ProgramPrintFormat().PrintModelDataExtra != 0;
+        windows.printIgnoreEmpty = PrintIgnoreEmpty();
+        if (!output && modelData == nullptr) return false;
+        return OUTPUT::ExportOutputToFile(path, separator, quote, false, windows);
+    }
+
+private:
+    std::unique_ptr<OutputWindowSections> output_;
+    std::unique_ptr<ModelDataSections> modelData_;
+    NoSections none_;
 };
 
 // The print window behind the file dialogs' print commands.
@@ -230,11 +346,19 @@ public:
         font.italic = IOFILES::PrinterFontItalic != 0;
         return font;
     }
+    // The printer takes the font first; what it accepted is kept and stored.
     void ApplyPrinterFont(const platform::ui::Font& font) override {
-        IOFILES::PrinterFontName = font.name;
-        IOFILES::PrinterFontSize = static_cast<float>(font.size);
-        IOFILES::PrinterFontBold = font.bold ? int16_t{-1} : int16_t{0};
-        IOFILES::PrinterFontItalic = font.italic ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontSetting* printer = Link<IOFILES::PrinterFontSetting>::get();
+        if (printer != nullptr) {
+            printer->SetFontName(font.name);
+            printer->SetFontSize(static_cast<float>(font.size));
+            printer->SetFontBold(font.bold);
+            printer->SetFontItalic(font.italic);
+        }
+        IOFILES::PrinterFontName = printer != nullptr ? printer->FontName() : font.name;
+        IOFILES::PrinterFontSize = printer != nullptr ? printer->FontSize() : static_cast<float>(font.size);
+        IOFILES::PrinterFontBold = (printer != nullptr ? printer->FontBold() : font.bold) ? int16_t{-1} : int16_t{0};
+        IOFILES::PrinterFontItalic = (printer != nullptr ? printer->FontItalic() : font.italic) ? int16_t{-1} : int16_t{0};
         IOFILES::WritePrinterFont();
     }
 
@@ -267,9 +391,13 @@ void ConnectPrinting() {
     static ProgramPrintSurroundings surroundings;
     static ProgramPrintWindow printWindow;
     static ProgramGraphPrinter graphPrinter;
+    static ProgramPrintFormatWindow formatWindow;
+    static PrinterMod::SystemPrinterFont printerFont;
+    Link<IOFILES::PrinterFontSetting>::set(&printerFont);
     Link<PrinterMod::PrintSurroundings>::set(&surroundings);
     Link<PrintWindowLink>::set(&printWindow);
     Link<platform::graph::GraphPrinter>::set(&graphPrinter);
+    Link<PrintFormatWindow>::set(&formatWindow);
 }
 
 }  // namespace StartUp

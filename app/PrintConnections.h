@@ -21,6 +21,8 @@ public:
     int32_t sectionControlType(int16_t kind, int index) const override;
     SectionControls sectionControls(int16_t kind, int index) override;
     std::string referenceText() const override;
+    // The tables are rebuilt first when the model changed since the window last showed it.
+    void refreshIfNeeded() override;
 
 private:
     InputForm& form_;

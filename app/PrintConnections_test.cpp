@@ -8,18 +8,27 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/Link.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/filedialogs/FileDialogs.h"
+#include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "foundation/AppGlobals.h"
+#include "solver/results/OutputPrintFormat.h"
+#include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
 
@@ -82,6 +91,58 @@ TEST_F(PrintConnectionsTest, TheFileDialogsExportPrintsTheOutputWindowIntoTheFil
     EXPECT_NE(text(pdf).find("Total inflow 12.5 lbm/sec"), std::string::npos);
 }
 
+// The print format dialog serves the Output window in a batch (and when it is active): its section choices are the
+// program's print choices and its export writes the Output window's text. Otherwise it serves the Model Data
+// window, whose own choices it keeps.
+TEST_F(PrintConnectionsTest, ThePrintFormatWindowServesTheOutputWindowInABatchAndOtherwiseTheModelDataWindow) {
+    PrintFormatWindow* window = Link<PrintFormatWindow>::get();
+    ASSERT_NE(window, nullptr);
+    OutputPrintFormat& format = ProgramPrintFormat();
+    const OutputPrintFormat saved = format;
+    struct Restore {
+        bool batch = BatchMode;
+        const OutputPrintFormat& saved;
+        ~Restore() {
+            BatchMode = batch;
+            ProgramPrintFormat() = saved;
+        }
+    } restore{BatchMode, saved};
+    BatchMode = true;
+    ASSERT_TRUE(window->IsOutput());
+    ASSERT_GT(window->Sections().sectionCount(0), 0);
+    EXPECT_EQ(window->Sections().sectionName(0, 0), format.PrintFormatGeneralName(0));
+    window->SetSectionUse(0, 0, false);
+    EXPECT_EQ(format.PrintFormatGeneralUse(0), 0);
+    window->SetSectionUse(0, 0, true);
+    EXPECT_EQ(format.PrintFormatGeneralUse(0), -1);
+    window->SetChoices(true, false, false);
+    EXPECT_TRUE(window->PrintSectionNewPage());
+    EXPECT_FALSE(window->PrintIgnoreEmpty());
+    const auto file = folder / "output.txt";
+    ASSERT_TRUE(window->ExportToFile(file.string(), "\t", "\""));
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("\"Total inflow 12.5 lbm/sec\""), std::string::npos) << written;
+
+    // Outside a batch with the Output window not active, the Model Data window is served.
+    BatchMode = false;
+    EXPECT_FALSE(window->IsOutput());
+    auto* modelData = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData));
+    ASSERT_NE(modelData, nullptr);
+    EXPECT_EQ(window->Sections().sectionCount(0), InputForm::NumPrintFormatGeneral);
+    EXPECT_EQ(window->Sections().sectionName(2, 0), modelData->PrintFormatJunctionName(0));
+    const bool newPage = modelData->PrintSectionNewPage;
+    window->SetChoices(!newPage, true, true);
+    EXPECT_EQ(modelData->PrintSectionNewPage, !newPage);
+    EXPECT_FALSE(window->PrintModelDataExtra());
+    modelData->PrintSectionNewPage = newPage;
+    window->SetSectionUse(1, 0, false);
+    EXPECT_FALSE(modelData->PrintFormatPipeUse(0));
+    window->SetSectionUse(1, 0, true);
+    window->SetSectionUse(1, 99, false);  // no such section: nothing happens
+    EXPECT_EQ(format.PrintFormatPipeUse(0), saved.PrintFormatPipeUse(0)) << "the output's choices stay";
+}
+
 TEST_F(PrintConnectionsTest, AGraphWindowsPrintButtonPrintsOnePage) {
     platform::graph::GraphPrinter* printer = Link<platform::graph::GraphPrinter>::get();
     ASSERT_NE(printer, nullptr);
@@ -138,6 +199,50 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
     IOFILES::SettingsFilePath = before;
+}
+
+TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
+    InputForm window;
+    window.Load();
+    ModelDataSections sections(window);
+    ModelDataRefreshNeeded = true;
+    ASSERT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    sections.refreshIfNeeded();
+    EXPECT_FALSE(ModelDataRefreshNeeded);
+    const int notes = window.LST_GeneralNotes.listCount();
+    EXPECT_GT(notes, 0);
+    // Nothing changed since: the tables are printed as they stand.
+    window.LST_GeneralNotes.Clear();
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), 0);
+    ModelDataRefreshNeeded = true;
+    sections.refreshIfNeeded();
+    EXPECT_EQ(window.LST_GeneralNotes.listCount(), notes);
+}
+
+TEST_F(PrintConnectionsTest, ThePrinterFontIsWhatThePrinterAcceptedAndIsStored) {
+    const std::string before = IOFILES::SettingsFilePath;
+    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Printer Font]\r\n").string();
+    const std::string name = IOFILES::PrinterFontName;
+    const float size = IOFILES::PrinterFontSize;
+    platform::ui::TestScript script;
+    script.expectFontDialog().choose(platform::ui::Font{"Consolas", 12, true, false});
+    DIALOG::ShowPrinterFontDialog();
+    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 12.0f);
+    EXPECT_EQ(IOFILES::PrinterFontBold, -1);
+    // A name the printer refuses leaves the one it has.
+    script.expectFontDialog().choose(platform::ui::Font{std::string(40, 'N'), 9, false, false});
+    DIALOG::ShowPrinterFontDialog();
+    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 9.0f);
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    EXPECT_NE(written.find("Consolas"), std::string::npos) << written;
+    EXPECT_EQ(written.find(std::string(40, 'N')), std::string::npos) << written;
+    IOFILES::SettingsFilePath = before;
+    IOFILES::PrinterFontName = name;
+    IOFILES::PrinterFontSize = size;
+    IOFILES::PrinterFontBold = 0;
 }
 
 }  // namespace printconnections_test

@@ -23,6 +23,7 @@
 #include "ui/graphs/GraphWindowLinks.h"
 #include "ui/graphs/SystemCurveSolverModel.h"
 #include "design/optimizer/OptimizationLinks.h"
+#include "design/goalseek/GoalSeekOutput.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/optimizer/GoalSeekTrials.h"
 #include "design/optimizer/OptimizerRun.h"
@@ -536,6 +537,7 @@ void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
     ConnectOptimizerRuns();
+    ConnectGoalSeekOutput();
 }
 
 void ConnectOptimizationModel() {
@@ -728,6 +730,11 @@ void ConnectGoalSeekWindows() {
     static GoalSeekManagerWindows windows;
     Link<GoalSeekWindows>::set(&windows);
     Link<GoalSeekManagerSurroundings>::set(&windows);
+}
+
+void ConnectGoalSeekOutput() {
+    // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
+    Link<SOLVMOD::GoalSeekOutputSource>::set(&GoalSeek::ModelGoalSeekOutput::Instance());
 }
 
 }  // namespace StartUp

@@ -54,4 +54,7 @@ void ConnectOptimizationControlWindows();
 // window (Link<GoalSeekManagerSurroundings>).
 void ConnectGoalSeekWindows();
 
+// The Output window's goal seek checks and tables read the goal seek records.
+void ConnectGoalSeekOutput();
+
 }  // namespace StartUp

@@ -139,6 +139,12 @@ CvqkVariable* CvqkManager::VariableObj(int16_t i) { return at(variables_, i); }
 CvqkGoal* CvqkManager::GoalObj(int16_t i) { return at(goals_, i); }
 CRawDataSet* CvqkManager::TransientTable(int16_t i) { return at(tables_, i); }
 
+CRawDataSet* CvqkManager::TransientTableByName(const std::string& name) {
+    for (const auto& table : tables_)
+        if (table->RefKey == name) return table.get();
+    return nullptr;
+}
+
 int16_t CvqkManager::AddVariable() { return append(variables_); }
 int16_t CvqkManager::AddGoal() { return append(goals_); }
 int16_t CvqkManager::AddTransientTable() { return append(tables_); }

@@ -34,12 +34,27 @@ public:
     // Run time: the bounds in solver units (the kind-3 marker when unset or without units).
     float BoundLowerSolver = kUnsetBound, BoundUpperSolver = kUnsetBound;
 
+    // The input's value the last run or restore left, in solver and in the input's own units.
+    float VariableValueSolver() const { return valueSolver_; }
+    float VariableValueUser() const { return valueUser_; }
+    const std::string& VariableUserUnits() const { return userUnits_; }
+    // A run or a restore has given the values above.
+    bool HasSolverValue() const { return hasValue_; }
+    // Not forced: both values as the junction gives them now. Forced: the solver value given, the user value
+    // converted from it into the input's units. Nothing when the junction is not found.
+    void SetVariableValueSolver(float value, bool forced);
+
     // ID, type, tag, parameter, link tag and both bounds.
     std::string BuildData() const;
     // A missing or unreadable field keeps the current value; the bounds start unset.
     void ParseData(const std::string& record);
     // An applied variable's junction (and the junction it follows) by number; 0 when not found or not applied.
     void SetObjectIndices();
+
+private:
+    float valueSolver_ = 0.0f, valueUser_ = 0.0f;
+    std::string userUnits_ = "None";
+    bool hasValue_ = false;
 };
 
 class CvqkGoal {
@@ -73,6 +88,11 @@ public:
     void ParseData(const std::string& record);
     // No table named: the goal holds one value throughout.
     bool GoalSteady() const { return steady_; }
+    // The reached value: the one given when forced, else the current solution's; in the goal's units too.
+    void SetGoalValueSolver(float value, bool forced);
+    // The goal in solver units at a time (seconds) of an extended-time run: its table's value there (extrapolated
+    // beyond it), or GoalValueSolver for a steady goal, a steady-state model or a table that cannot be found.
+    float GetGoalSolverValue(float time) const;
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
     void SetObjectIndices();
 
@@ -90,6 +110,8 @@ public:
     CvqkVariable* VariableObj(int16_t i);
     CvqkGoal* GoalObj(int16_t i);
     CRawDataSet* TransientTable(int16_t i);
+    // The table of that name; null when none has it.
+    CRawDataSet* TransientTableByName(const std::string& name);
 
     // A new record at the end; its position, 0 when the list is full.
     int16_t AddVariable();
@@ -137,6 +159,8 @@ public:
 
     int32_t NextVariableID = 1;
     int32_t NextGoalID = 1;
+    // The time (seconds) of the run's step whose goals are sought; 0 in a steady run.
+    float RunTime = 0.0f;
 
 private:
     std::vector<std::unique_ptr<CvqkVariable>> variables_;

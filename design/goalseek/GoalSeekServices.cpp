@@ -4,12 +4,8 @@
 #include "design/goalseek/CvqkManager.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/CJctPressureKnown.h"
-#include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "solver/setup/SetupNetwork.h"
-#include "units/UnitsPressureTemperature.h"
 
 namespace GoalSeek {
 
@@ -36,37 +32,21 @@ void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
     if (!VqkManager) return;
-    if (!undo) replaced_.clear();
+    // Only inputs a run (or a restore) has given a final value are taken; undo gives back those it replaced.
     for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
         CvqkVariable& v = *VqkManager->VariableObj(i);
-        if (!v.Apply || v.ParameterType != 0) continue;
-        v.SetObjectIndices();
-        CJctCommon* jct = JunctionAt(v.ObjectIndex);
+        if (!v.Apply) continue;
+        CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag));
         if (jct == nullptr) continue;
-        CJctType* type = jct->SpecificJunctionType();
-        float* input = nullptr;
-        std::string units;
-        if (auto* tank = dynamic_cast<CJctTank*>(type)) {
-            input = &tank->SurfacePressure;
-            units = tank->SurfacePressureUnits;
-        } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
-            input = &pressure->Pressure;
-            units = pressure->PressureUnits;
-        }
-        // The final value is the boundary pressure the last solve used (psia); none without a solved run.
-        const SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
-        if (input == nullptr || static_cast<size_t>(v.ObjectIndex) >= net.Jcts.size()) continue;
-        const auto solver = static_cast<float>(net.Jct(v.ObjectIndex).BoundaryPressure);
-        if (!undo && !(solver > 0.0f)) continue;
         if (undo) {
-            const auto kept = replaced_.find(v.ObjectTag);
-            if (kept != replaced_.end()) *input = kept->second;
+            if (replaced_.erase({v.ObjectTag, v.ParameterType}) > 0) jct->TransferSolverValuesToUser(2, v.ParameterType, true);
             continue;
         }
-        replaced_[v.ObjectTag] = *input;
-        *input = Units::ConvertPressure(solver, "psia", units);
+        if (!v.HasSolverValue()) continue;
+        jct->TransferYVRAndVQKValuesToSolver(2, v.ParameterType, v.VariableValueSolver());
+        jct->TransferSolverValuesToUser(2, v.ParameterType, false);
+        replaced_.insert({v.ObjectTag, v.ParameterType});
     }
-    if (undo) replaced_.clear();
 }
 
 }  // namespace GoalSeek

@@ -5,7 +5,7 @@
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JctRunData.h"
 
-#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,12 +19,12 @@ public:
     bool GoalSeekInUse() const override;
     std::vector<std::pair<int16_t, int16_t>> AppliedJunctionVariables() const override;
     void ApplyOptimumPipeSizes(bool undo) override;
-    // Each applied variable's input takes its final solver value in the input's units; undo puts back the values
-    // it replaced.
+    // Each applied variable's input takes the final value of the last run (or restore) in the input's units; undo
+    // puts back the values it replaced.
     void ApplyGoalSeekValues(bool undo) override;
 
 private:
-    std::map<int16_t, float> replaced_;  // junction number -> the input value replaced
+    std::set<std::pair<int16_t, int16_t>> replaced_;  // (junction number, parameter) of the inputs replaced
 };
 
 }  // namespace GoalSeek

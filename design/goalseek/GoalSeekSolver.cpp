@@ -1,17 +1,28 @@
 // Goal seek's set-up for the solver, the goals' values in a solution, the checks and the reached values.
 #include "design/goalseek/GoalSeekSolver.h"
 
+#include "design/goalseek/GoalSeekChecks.h"
 #include "design/goalseek/GoalSeekParameters.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "foundation/Link.h"
+#include "foundation/WorkspaceModel.h"
+#include "solver/results/CompressorOutputValues.h"
+#include "solver/results/HeatExchangerOutputValues.h"
+#include "solver/results/ValveOutputValues.h"
+#include "solver/results/TankOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -65,32 +76,122 @@ std::string typeName(int16_t type) { return COMPDATA::GetJunctionTypeName(type);
 
 CJctCommon* junctionOf(int16_t index) { return JunctionAt(index); }
 
-double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
-    if (pipe < 1) return 0.0;
-    const int16_t code = Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location);
-    if (code <= 0) return 0.0;
+// A value read counts when it is above the threshold of kind 0; otherwise 0.
+double setOrZero(const std::vector<double>& values, size_t at) {
+    const double v = values.size() > at ? values[at] : 0.0;
+    return v > kThresholdKind0 ? v : 0.0;
+}
+
+// One pipe's result of that output code, in the goal's units when it is compared so, else in solver units.
+double pipeResult(const CvqkGoal& goal, int16_t code, int16_t pipe) {
+    if (pipe < 1 || code <= 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
     SOLVMOD::GetPipeOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
-    const double v = values.size() > static_cast<size_t>(pipe) ? values[static_cast<size_t>(pipe)] : 0.0;
-    return v > kThresholdKind0 ? v : 0.0;
+    return setOrZero(values, static_cast<size_t>(pipe));
+}
+
+// One junction's result: a positive code from the junction catalogue, a negative one the result index of the
+// type's own extractor (tanks, valves, heat exchangers, compressors).
+double junctionResult(const CvqkGoal& goal, int16_t kind, int16_t code, int16_t jct) {
+    if (jct < 1 || code == 0) return 0.0;
+    std::vector<double> values;
+    const bool own = goal.SolveGoalInUserUnits;
+    const std::string units = own ? goal.GoalValueUnits : "";
+    const int16_t convert = own ? 1 : 0;
+    if (code > 0) {
+        SOLVMOD::GetJunctionOutputValues(nullptr, values, code, units, jct, convert, -1, 0, 0);
+        return setOrZero(values, static_cast<size_t>(jct));
+    }
+    const auto index = static_cast<int16_t>(-code);
+    int16_t fromResults = 0;
+    switch (kind) {
+        case 2: SOLVMOD::GetTankOutputValues(nullptr, 1, {jct}, values, index, units, 1, own, -1, false); break;
+        case 8:
+        case 9:
+        case 10:
+        case 21:
+        case 27: SOLVMOD::GetValveOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        case 15:
+            SOLVMOD::GetHeatExchangerOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults);
+            break;
+        case 17: SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        default: return 0.0;
+    }
+    return setOrZero(values, 1);
+}
+
+double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
+    return pipeResult(goal, Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location), pipe);
 }
 
 double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
-    if (jct < 1) return 0.0;
-    const int16_t code = Optimization::GetGoalOutputParameterCode(goal.ObjectType, goal.ParameterType, location);
-    if (code <= 0) return 0.0;  // the type's own result tables are not read here
-    std::vector<double> values;
-    const bool own = goal.SolveGoalInUserUnits;
-    SOLVMOD::GetJunctionOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", jct, own ? 1 : 0, -1, 0, 0);
-    const double v = values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : 0.0;
-    return v > kThresholdKind0 ? v : 0.0;
+    const int16_t kind = goal.ObjectType == kGroupMaxMinGoal ? goal.GroupMaxMinJctType : goal.ObjectType;
+    return junctionResult(goal, kind, Optimization::GetGoalOutputParameterCode(kind, goal.ParameterType, location), jct);
 }
 
-bool pipeClosed(int16_t p) {
-    if (p < 1 || p > NumPipes) return false;
-    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-    return !pipe.PipeClosedBy.empty() || pipe.SpecialCondition() == 1;
+// A group's members by their positions in the pipe and junction lists; missing members are left out.
+void groupMembers(int16_t group, std::vector<int16_t>& pipes, std::vector<int16_t>& jcts) {
+    pipes.clear();
+    jcts.clear();
+    const WorkspaceModel* workspace = Link<WorkspaceModel>::get();
+    if (workspace == nullptr || group < 1) return;
+    for (int16_t i = 1; i <= workspace->GroupNumPipes(group); ++i)
+        if (const int16_t p = workspace->GetPipeIndexByNumber(workspace->GroupPipeTag(group, i)); p > 0) pipes.push_back(p);
+    for (int16_t i = 1; i <= workspace->GroupNumJcts(group); ++i)
+        if (const int16_t j = workspace->GetJctIndexByNumber(workspace->GroupJctTag(group, i)); j > 0) jcts.push_back(j);
+}
+
+// The smallest (">=") or largest ("<=") of the group's junction values, or of its pipe values when it has pipes;
+// the first of equal values wins and its position is kept.
+double groupMaxMinValue(CvqkGoal& goal) {
+    std::vector<int16_t> pipes, jcts;
+    groupMembers(goal.ObjectIndex1, pipes, jcts);
+    const bool smallest = goal.GoalOperator == 1, largest = goal.GoalOperator == 3;
+    if (!smallest && !largest) return 0.0;
+    const bool overPipes = !pipes.empty();
+    const std::vector<int16_t>& members = overPipes ? pipes : jcts;
+    double best = 0.0;
+    bool found = false;
+    for (int16_t position : members) {
+        const double v = overPipes ? readPipe(goal, position, goal.Object1Location) : readJunction(goal, position, goal.Object1Location);
+        if (!found || (smallest && v < best) || (largest && v > best)) {
+            best = v;
+            goal.MaxMinObjIndex = position;
+            found = true;
+        }
+    }
+    return best;
+}
+
+// Mass flow, volumetric flow, heat rate and power of the members added up, each in solver units; an unset value
+// adds 0, and a spray discharge gives its discharged flow.
+double groupSumValue(const CvqkGoal& goal) {
+    struct Codes {
+        int16_t junction, pipe;
+    };
+    Codes codes{0, 0};
+    switch (goal.ParameterType) {
+        case 0: codes = {30, 3}; break;
+        case 1: codes = {29, 4}; break;
+        case 2: codes = {52, 18}; break;
+        case 4: codes = {35, 69}; break;
+        default: break;
+    }
+    std::vector<int16_t> pipes, jcts;
+    groupMembers(goal.ObjectIndex1, pipes, jcts);
+    CvqkGoal solverUnits = goal;
+    solverUnits.SolveGoalInUserUnits = false;
+    double sum = 0.0;
+    for (int16_t j : jcts) {
+        const CJctCommon* jct = junctionOf(j);
+        int16_t code = codes.junction;
+        if (jct != nullptr && jct->JctType == 16 && (goal.ParameterType == 0 || goal.ParameterType == 1))
+            code = goal.ParameterType == 0 ? int16_t{28} : int16_t{27};
+        if (code > 0) sum += junctionResult(solverUnits, jct ? jct->JctType : int16_t{0}, code, j);
+    }
+    for (int16_t p : pipes) sum += pipeResult(solverUnits, codes.pipe, p);
+    return sum;
 }
 
 }  // namespace
@@ -123,10 +224,16 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
     } else if (f < 0) {
         goal.GoalValueSolver = goal.GoalValue;
     } else if (f == kMassFlowFamily) {
-        goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits);
+        // With the gas mixed as it flows, a standard volume has no fixed mass: such a goal is compared in its own
+        // units.
+        goal.SolveGoalInUserUnits = DynamicGasMixing() && Units::IsStandardFlowUnit(goal.GoalValueUnits);
+        goal.GoalValueSolver = goal.SolveGoalInUserUnits ? goal.GoalValue : toSolver(goal.GoalValue, goal.GoalValueUnits);
     } else {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
     }
+    if (!goal.GoalSteady())
+        if (CRawDataSet* table = VqkManager ? VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
+            table->SetupArraysInSolverUnits();
     goal.MaxMinObjIndex = 0;
     if (!pipeGoal && !groupGoal) {
         auto wrongType = [&](int16_t index, const std::string& tag) {
@@ -151,6 +258,14 @@ bool SetupVariableSolver(CvqkVariable& variable, std::string& text) {
     if (jct == nullptr) {
         text += "\nJunction " + tag + " is used as a Goal Seek & Control variable, but doesn't exist in the current scenario.\n" +
                 "   Cannot use it as a Goal Seek & Control variable.";
+        variable.Apply = false;
+        return false;
+    }
+    // A variable that follows another junction's variable needs that junction in the scenario too.
+    if (variable.LinkTag > 0 && variable.LinkIndex < 1) {
+        text += "\nJunction " + tag + " is linked to Junction " + std::to_string(variable.LinkTag) +
+                " as a Goal Seek & Control variable,\n   but doesn't exist in the current scenario. Cannot use it as a "
+                "Goal Seek & Control variable.";
         variable.Apply = false;
         return false;
     }
@@ -179,38 +294,113 @@ bool SetupSolver(CvqkManager& manager, std::string& text) {
     return ok;
 }
 
-// The inputs goal seek varies in this version: a tank's surface pressure and an assigned pressure, both a
-// boundary pressure of the solve.
+namespace {
+
+constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
+constexpr int16_t kTankType = 2, kAssignedPressureType = 4, kValveType = 8, kCompressorType = 17;
+
+// The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
+// valve's Cv, given or from its open percentage (the loss data are rebuilt from the valve before every trial's
+// solve; a K is not, the set-up takes the K as entered), and a compressor's speed, head rise or pressure rise
+// (the solve's machine takes them directly).
+bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
+    switch (jct.JctType) {
+        case kTankType:
+        case kAssignedPressureType: return parameter == 0;
+        case kValveType: {
+            const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
+            if (valve == nullptr) return false;
+            return (parameter == 0 && valve->LossType == ValveLossModel::Cv) ||
+                   (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable);
+        }
+        case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units) {
-    const CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    CJctCommon* jct = junctionOf(variable.ObjectIndex);
     solverValue = 0.0;
     units.clear();
-    if (jct == nullptr || variable.ParameterType != 0) return false;
-    CJctType* type = jct->SpecificJunctionType();
-    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
-        solverValue = tank->SurfacePressureSolver;
-        units = tank->SurfacePressureUnits;
-    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
-        solverValue = pressure->PressureSolver;
-        units = pressure->PressureUnits;
-    } else {
-        return false;
-    }
+    if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
+    float solver = 0.0f;
+    jct->GetSolverValueInUserUnits(kGoalSeekValue, variable.ParameterType, units, solver);
+    solverValue = solver;
     return true;
 }
 
 bool WriteVariableInput(const CvqkVariable& variable, double v) {
     CJctCommon* jct = junctionOf(variable.ObjectIndex);
-    if (jct == nullptr || variable.ParameterType != 0) return false;
-    CJctType* type = jct->SpecificJunctionType();
-    if (auto* tank = dynamic_cast<CJctTank*>(type)) {
-        tank->SurfacePressureSolver = static_cast<float>(v);
-    } else if (auto* pressure = dynamic_cast<CJctPressureKnown*>(type)) {
-        pressure->PressureSolver = static_cast<float>(v);
-    } else {
-        return false;
+    if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
+    const auto value = static_cast<float>(v);
+    jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
+    const auto index = static_cast<size_t>(variable.ObjectIndex);
+    if (jct->JctType == kTankType || jct->JctType == kAssignedPressureType) {
+        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        if (index < net.Jcts.size()) {
+            SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+            j.BoundaryPressure = v;
+            j.OutputPressureStag = v;
+        }
+    } else if (jct->JctType == kCompressorType) {
+        SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        if (index < solve.Jcts.size()) {
+            SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
+            if (variable.ParameterType == 0) machine.SpeedSolver = v;
+            if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
+            if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+        }
     }
     return true;
+}
+
+void CvqkVariable::SetVariableValueSolver(float value, bool forced) {
+    CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(ObjectTag));
+    if (jct == nullptr) return;
+    std::string units;
+    float solver = 0.0f;
+    const float user = jct->GetSolverValueInUserUnits(kGoalSeekValue, ParameterType, units, solver);
+    userUnits_ = units;
+    hasValue_ = true;
+    if (!forced) {
+        valueSolver_ = solver;
+        valueUser_ = user;
+        return;
+    }
+    valueSolver_ = value;
+    if (!CommonStrings::IsStringDefined(units)) valueUser_ = value;
+    else if (Units::FindUnitFamilyOfUnit(units) < 0) valueUser_ = user;
+    else valueUser_ = fromSolver(value, units);
+}
+
+void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
+    GoalActualSolver = forced ? value : GetCurrentSolverValue(*this);
+    GoalActualUser = CommonStrings::IsStringDefined(GoalValueUnits) && !SolveGoalInUserUnits
+                         ? fromSolver(GoalActualSolver, GoalValueUnits, Differential)
+                         : GoalActualSolver;
+}
+
+float CvqkGoal::GetGoalSolverValue(float time) const {
+    if (GoalSteady() || ::AnalysisType == 1 || !VqkManager) return GoalValueSolver;
+    const CRawDataSet* table = VqkManager->TransientTableByName(TransientTableName);
+    if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
+    bool extrapolated = false;
+    const float value = table->GetInterpolatedValueSolverUnits(time, 1, true, 0, extrapolated);
+    // A table without units of its own holds values in the goal's units.
+    if (CommonStrings::IsStringDefined(table->YUnits(1)) || !CommonStrings::IsStringDefined(GoalValueUnits) || SolveGoalInUserUnits)
+        return value;
+    return toSolver(value, GoalValueUnits, Differential);
+}
+
+void TransferSolverValuesToUser(CvqkManager& manager, bool reset) {
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        CvqkVariable& v = *manager.VariableObj(i);
+        if (!v.Apply) continue;
+        if (CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag)))
+            jct->TransferSolverValuesToUser(kGoalSeekValue, v.ParameterType, reset);
+    }
 }
 
 void SetupBoundsSolver(CvqkManager& manager) {
@@ -220,18 +410,22 @@ void SetupBoundsSolver(CvqkManager& manager) {
         if (!v.Apply) continue;
         v.BoundLowerSolver = v.BoundLower;
         v.BoundUpperSolver = v.BoundUpper;
-        if (junctionOf(v.ObjectIndex) == nullptr) continue;
+        CJctCommon* jct = junctionOf(v.ObjectIndex);
+        if (jct == nullptr) continue;
         const bool lowerSet = v.BoundLower > kUnsetKind0, upperSet = v.BoundUpper > kUnsetKind0;
         if (!lowerSet && !upperSet) continue;
-        double ignored = 0.0;
+        // The bounds are in the units of the junction's own input.
         std::string units;
-        if (!ReadVariableInput(v, ignored, units) || !CommonStrings::IsStringDefined(units)) continue;
+        float ignored = 0.0f;
+        jct->GetSolverValueInUserUnits(kGoalSeekValue, v.ParameterType, units, ignored);
+        if (!CommonStrings::IsStringDefined(units)) continue;
         if (Units::FindUnitFamilyOfUnit(units) < 0) {
             v.BoundLowerSolver = v.BoundUpperSolver = kUnsetKind3;
             continue;
         }
-        v.BoundLowerSolver = lowerSet ? toSolver(v.BoundLower, units) : kUnsetKind3;
-        v.BoundUpperSolver = upperSet ? toSolver(v.BoundUpper, units) : kUnsetKind3;
+        const auto bound = [&](float value) { return toSolver(value < kUnsetKind3 ? 0.0f : value, units); };
+        v.BoundLowerSolver = lowerSet ? bound(v.BoundLower) : kUnsetKind3;
+        v.BoundUpperSolver = upperSet ? bound(v.BoundUpper) : kUnsetKind3;
     }
 }
 
@@ -245,6 +439,10 @@ float GetCurrentSolverValue(CvqkGoal& goal) {
         if (goal.ObjectIndex1 < 1) return 0.0f;
         value = readJunction(goal, goal.ObjectIndex1, goal.Object1Location);
         if (goal.Differential && goal.ObjectIndex2 > 0) value -= readJunction(goal, goal.ObjectIndex2, goal.Object2Location);
+    } else if (goal.ObjectType == kGroupMaxMinGoal) {
+        value = groupMaxMinValue(goal);
+    } else if (goal.ObjectType == kGroupSumGoal) {
+        value = groupSumValue(goal);
     }
     return static_cast<float>(value);
 }
@@ -257,14 +455,13 @@ void InitializeGoals(CvqkManager& manager) {
 }
 
 void UpdateFinalValues(CvqkManager& manager) {
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        CvqkVariable& v = *manager.VariableObj(i);
+        if (v.Apply) v.SetVariableValueSolver(0.0f, false);
+    }
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         CvqkGoal& goal = *manager.GoalObj(i);
-        if (!goal.Apply) continue;
-        goal.GoalActualSolver = GetCurrentSolverValue(goal);
-        const bool defined = CommonStrings::IsStringDefined(goal.GoalValueUnits);
-        goal.GoalActualUser = defined && !goal.SolveGoalInUserUnits
-                                  ? fromSolver(goal.GoalActualSolver, goal.GoalValueUnits, goal.Differential)
-                                  : goal.GoalActualSolver;
+        if (goal.Apply) goal.SetGoalValueSolver(0.0f, false);
     }
 }
 
@@ -293,36 +490,30 @@ bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text) {
     bool ok = true;
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         const CvqkGoal& goal = *manager.GoalObj(i);
-        if (!goal.Apply || goal.ObjectType != 0) continue;
-        auto checkPipe = [&](int16_t p, const std::string& tag) {
-            if (p < 1 || !pipeClosed(p)) return;
-            const int16_t k = goal.ParameterType;
-            const std::string name = Optimization::GetGoalParameterName(0, k);
-            std::string reason;
-            if (k == 0 || k == 1 || k == 2 || k == 9 || k == 10) reason = "has a goal for " + name + " but it is closed and has no flow.";
-            else if (k == 13 || k == 14 || k == 15 || k == 17 || k == 18) reason = "has a goal for " + name + " but is closed and has no flow.";
+        if (!goal.Apply) continue;
+        auto check = [&](int16_t position, const std::string& tag) {
+            const std::string reason = GoalRefusalReason(goal, position);
             if (reason.empty()) return;
-            text += "Pipe " + tag + " " + reason + " Cannot use as a goal.";
+            std::string object;
+            if (goal.ObjectType == 0) object = "Pipe ";
+            else if (goal.ObjectType < 0) object = "Group ";
+            else object = typeName(goal.ObjectType) + " junction ";
+            text += object + tag + " " + reason + " Cannot use as a goal.";
             ok = false;
         };
-        checkPipe(goal.ObjectIndex1, goal.Object1Tag);
-        if (goal.Differential) checkPipe(goal.ObjectIndex2, goal.Object2Tag);
+        check(goal.ObjectIndex1, goal.Object1Tag);
+        if (goal.Differential) check(goal.ObjectIndex2, goal.Object2Tag);
     }
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         const CvqkVariable& v = *manager.VariableObj(i);
         if (!v.Apply || v.ObjectIndex < 1) continue;
         const CJctCommon* jct = junctionOf(v.ObjectIndex);
         if (jct == nullptr) continue;
-        std::string reason;
+        std::string reason = VariableRefusalReason(*jct, v.ParameterType);
         double value = 0.0;
         std::string units;
-        const bool known = ReadVariableInput(v, value, units);
-        if (jct->JctType == 3 && (v.ParameterType == 0 || v.ParameterType == 2) && jct->SpecialCondition() != 0) {
-            reason = "has a special condition and thus does not maintain flow.";
-        } else if (!known) {
-            // Inputs this program cannot yet hand to the solver: refused rather than varied without effect.
-            reason = "has an input that goal seek cannot vary in this version.";
-        }
+        // Inputs this program cannot yet hand to the solve: refused rather than varied without effect.
+        if (reason.empty() && !ReadVariableInput(v, value, units)) reason = "has an input that goal seek cannot vary in this version.";
         if (reason.empty()) continue;
         text += typeName(jct->JctType) + " junction " + std::to_string(v.ObjectTag) + " " + reason + " Cannot use as a VQK variable.\n";
         ok = false;

@@ -22,9 +22,13 @@ void UpdateFinalValues(CvqkManager& manager);
 bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
 // Goals whose objects cannot give them and variables that their junction cannot vary; true when none.
 bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text);
-// The variable's input on its junction in solver units, and its units text ("" when the junction has none).
+// The variable's input on its junction in solver units and its units text; false when the junction is missing
+// or a run cannot vary that input.
 bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units);
-// Writes a value in solver units into the variable's input; false when the junction or input takes none.
+// Writes a value in solver units into the variable's input and into the solve set up from it; false when the
+// junction is missing or a run cannot vary that input.
 bool WriteVariableInput(const CvqkVariable& variable, double solverValue);
+// Every applied variable's junction takes its input from the solver value (reset: puts back what it replaced).
+void TransferSolverValuesToUser(CvqkManager& manager, bool reset);
 
 }  // namespace GoalSeek

@@ -4,7 +4,9 @@
 #include "design/goalseek/CvqkManager.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/run/RunServices.h"
 
 namespace GoalSeek {
 
@@ -48,10 +50,6 @@ std::string number(float value) { return CommonNumbers::NumberToFileText(CommonN
 
 std::string field(const std::string& entry, int32_t n) { return CommonStrings::GetListPart(n, entry, 0); }
 
-CJctCommon* junctionOf(const CvqkVariable& variable) {
-    return JunctionAt(WORKMOD::GetJctIndexByNumber(variable.ObjectTag));
-}
-
 }  // namespace
 
 std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
@@ -59,12 +57,7 @@ std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
     if (!VqkManager) return entries;
     for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
         const CvqkVariable& variable = *VqkManager->VariableObj(i);
-        float solverValue = 0.0f;
-        if (CJctCommon* jct = variable.Apply ? junctionOf(variable) : nullptr) {
-            std::string units;
-            jct->GetSolverValueInUserUnits(kInputValue, variable.ParameterType, units, solverValue);
-        }
-        entries.push_back(std::to_string(variable.VariableID) + "," + number(solverValue));
+        entries.push_back(std::to_string(variable.VariableID) + "," + number(variable.VariableValueSolver()));
     }
     return entries;
 }
@@ -74,7 +67,7 @@ std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
     if (!VqkManager) return entries;
     for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
         const CvqkGoal& goal = *VqkManager->GoalObj(i);
-        entries.push_back(std::to_string(goal.GoalID) + "," + number(goal.GoalValue) + "," +
+        entries.push_back(std::to_string(goal.GoalID) + "," + number(goal.GoalValueSolver) + "," +
                           std::to_string(goal.MaxMinObjIndex));
     }
     return entries;
@@ -85,15 +78,25 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
     CvqkVariable* variable =
         VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (variable == nullptr || !variable->Apply) return;
-    if (CJctCommon* jct = junctionOf(*variable))
-        jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType,
-                                             CommonNumbers::ParseSingle(field(entry, 2), true));
+    const float value = CommonNumbers::ParseSingle(field(entry, 2), true);
+    variable->SetObjectIndices();
+    variable->SetVariableValueSolver(value, true);
+    CJctCommon* jct = JunctionAt(variable->ObjectIndex);
+    if (jct == nullptr) return;
+    jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType, value);
+    // The junction's solve data follow the restored input, without refreshing the model status.
+    if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
+        solver->ReapplyJunctionData(variable->ObjectIndex, false, true);
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {
     if (!VqkManager) return;
     CvqkGoal* goal = VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
-    if (goal != nullptr && goal->Apply) goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
+    if (goal == nullptr || !goal->Apply) return;
+    goal->SetObjectIndices();
+    goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
+    // The reached value from the restored results.
+    goal->SetGoalValueSolver(0.0f, false);
 }
 
 }  // namespace GoalSeek

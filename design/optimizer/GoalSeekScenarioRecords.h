@@ -14,10 +14,11 @@ public:
     void SetObjectIndices() override;
 };
 
-// The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its junction's
-// input value in solver units (as the last run left it); a restored applied variable gives that value back to its
-// junction. A goal's entry is its ID, its target value and the group member that held its maximum or minimum; a
-// restored applied goal takes that member back.
+// The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its final value
+// in solver units; a restored applied variable takes that value and gives it back to its junction and the
+// junction's solve data. A goal's entry is its ID, its target in solver units and the group member that held its
+// maximum or minimum; a restored applied goal takes that member back and reads its reached value from the
+// restored results.
 class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
 public:
     std::vector<std::string> VariableEntries() const override;

@@ -5,6 +5,11 @@
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
+#include "foundation/NumberFormat.h"
+#include "solver/run/OptimizationTrace.h"
 
 #include <sstream>
 
@@ -32,6 +37,9 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
     // A new run: the engine reads the goal seek record from here until the run's output is closed.
     GoalSeekRunMode = true;
     started_ = false;
+    solverCalls_ = 0;
+    traceStarted_ = false;
+    step_ = -1;
     if (!GoalSeek::VqkManager) return {};
     GoalSeek::SetupBoundsSolver(*GoalSeek::VqkManager);
     std::string text;
@@ -49,6 +57,12 @@ std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
 }
 
 void GoalSeekTrials::ResetBestObjective() {
+    // Called at the start of every step: the goals are sought at that step's time.
+    ++step_;
+    if (GoalSeek::VqkManager)
+        GoalSeek::VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
+                                                            : TransientControl.StartTimeSeconds +
+                                                                  static_cast<float>(step_) * TransientControl.TimeStepSeconds;
     if (!started_) {
         GoalSeekRunMode = true;
         InitOptimizerGoalSeek();
@@ -72,6 +86,8 @@ int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
     Engine().SolveFailureCode = failureCode;
     EvaluateConstraints();
     EvaluateObjective(firstCall);
+    ++solverCalls_;
+    writeTrace(firstCall);
     // The first solve of a time step is the model as set up; the library's steps follow when there is a variable.
     if (firstCall) return GetNumDesignVariables() > 0 ? 1 : 0;
     return igoto_;
@@ -79,6 +95,37 @@ int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
 
 void GoalSeekTrials::UpdateFinalValues() {
     if (GoalSeek::VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::VqkManager);
+}
+
+// One line of the trace file per trial: the objective, each applied unlinked variable as the library sees it
+// (scaled) and in solver units, and each applied goal's present value.
+void GoalSeekTrials::writeTrace(bool firstCall) {
+    const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
+    if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::VqkManager) return;
+    const OptimizerEngineState& e = Engine();
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    SOLVMOD::GoalSeekTraceCall call;
+    call.Setting = setting;
+    call.SolverCall = solverCalls_;
+    call.AcceptedDesignCount = GetDiscreteDesignCount();
+    call.LastStepAccepted = e.DiscreteDesignFlag;
+    call.Objective3 = e.Objective;
+    for (int16_t i = 1; i <= m.NumVariables(); ++i) {
+        const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
+        const auto d = static_cast<size_t>(v.DesignVariableIndex);
+        if (!v.Apply || v.LinkTag != 0 || d < 1 || d >= e.DesignVariableValue.size()) continue;
+        const double scale = d < e.DesignVariableScale.size() && e.DesignVariableScale[d] != 0.0 ? e.DesignVariableScale[d] : 1.0;
+        call.Variables.push_back({i, v.DesignVariableIndex, e.DesignVariableValue[d], e.DesignVariableValue[d] / scale});
+    }
+    for (int16_t i = 1; i <= m.NumGoals(); ++i) {
+        GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
+        if (goal.Apply) call.Goals.push_back({i, GoalSeek::GetCurrentSolverValue(goal)});
+    }
+    // The headings go with the run's first line, whichever trial writes it.
+    const bool first = firstCall || !traceStarted_;
+    if (SOLVMOD::WriteGoalSeekTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
+                                    first, call))
+        traceStarted_ = true;
 }
 
 }  // namespace Optimization

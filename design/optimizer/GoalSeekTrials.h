@@ -24,7 +24,12 @@ public:
     void UpdateFinalValues() override;
 
 private:
+    void writeTrace(bool firstCall);
+
     bool started_ = false;
+    int32_t solverCalls_ = 0;
+    bool traceStarted_ = false;
+    int32_t step_ = -1;
     int32_t igoto_ = 0;
     bool gradientMode_ = false;
 };

@@ -7,7 +7,10 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizerRun.h"
 #include "files/SettingsRecords.h"
+#include "foundation/WorkspaceModel.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/PipeFlowHandCalculation.h"
+#include "model/valves/CJctValve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
@@ -15,6 +18,10 @@
 #include "units/UnitsPressureTemperature.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace goalseektrialstest {
 
@@ -82,9 +89,21 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     // The solved outlet itself, independently of the goal's own record.
     EXPECT_NEAR(SOLVMOD::Network().Jct(2).OutputPressureStag, 80.0, 0.005 * 80.0);
     EXPECT_GT(GetNumDesignVariables(), 0);
+    // The tank pressure found against isothermal ideal-gas flow: P1^2 - P2^2 = (G^2 R T / gc)(fL/D + 2 ln(P1/P2)),
+    // the tank pressure being the inlet's stagnation pressure that gives 80 psia at the outlet for 1 lbm/s.
+    double low = 80.0, high = 200.0;
+    for (int i = 0; i < 100; ++i) {
+        const double P0 = 0.5 * (low + high);
+        (SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, 1.0, 2.0 / 12.0, 200.0, 0.02) > 80.0 ? high : low) = P0;
+    }
+    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    EXPECT_NEAR(reached, low, 0.01 * low);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    EXPECT_FLOAT_EQ(variable.VariableValueSolver(), static_cast<float>(reached));
+    EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
+    EXPECT_EQ(variable.VariableUserUnits(), "psia");
     // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
     auto& tank = as<CJctTank>(*Junctions[1]);
-    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
     EXPECT_LT(reached, 99.0);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
@@ -93,6 +112,200 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     EXPECT_TRUE(GoalSeek::ModelGoalSeekServices::Instance().GoalSeekInUse());
     EXPECT_EQ(GoalSeek::ModelGoalSeekServices::Instance().AppliedJunctionVariables(),
               (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
+}
+
+// The stagnation pressure (psia) at the end of a test pipe (2 in, 200 ft, f = 0.02, air at 70 deg. F) passing W.
+double afterTestPipe(double P0, double W) {
+    return SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, W, 2.0 / 12.0, 200.0, 0.02);
+}
+
+// The inlet stagnation pressure a test pipe passing W needs to end at P (psia).
+double beforeTestPipe(double P, double W) {
+    double low = P, high = 10.0 * P;
+    for (int i = 0; i < 100; ++i) {
+        const double P0 = 0.5 * (low + high);
+        const double end = afterTestPipe(P0, W);
+        (std::isfinite(end) && end > P ? high : low) = P0;
+    }
+    return low;
+}
+
+void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0;
+    g.Object1Tag = "1";
+    g.ParameterType = 1;  // mass flow rate
+    g.GoalValue = lbmPerSec;
+    g.GoalValueUnits = units;
+    g.Apply = true;
+}
+
+// The solve converged tightly, so that the goal errors of the library's finite-difference steps follow the
+// variable rather than the solve's own convergence.
+void tightenSolveTolerances() { SolutionControl.PresRelTol = SolutionControl.FlowRelTol = 1e-7f; }
+
+void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
+    v.ObjectType = jctType;
+    v.ObjectTag = tag;
+    v.ParameterType = parameter;
+    v.BoundLower = lower;
+    v.BoundUpper = upper;
+    v.Apply = true;
+}
+
+// Tank J1 of 100 psia -P1-> valve J2 of Cv 40 (xT 0.7) -P2-> tank J3 of 90 psia: the valve's Cv is varied until
+// pipe 1 passes 0.5 lbm/s, less than Cv 40 lets through.
+TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
+    airTank(1, 100.0f);
+    CJctValve& valve = as<CJctValve>(add(8, 2));
+    airTank(3, 90.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    valve.LossType = ValveLossModel::Cv;
+    valve.XTUser(0.7f);
+    valve.LossValueUser(40.0f);
+    valve.UpdateBaseArea();
+    addVariable(8, 2, 0, 1.0f, 200.0f);
+    addFlowGoal(30.0f, "lbm/min");
+    tightenSolveTolerances();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    const double Cv = variable.VariableValueSolver();
+    // By hand: the pipes' isothermal drops leave the valve the rest, and the gas sizing relation of
+    // ANSI/ISA-75.01.01, W = 63.3 Fp Cv Y sqrt(x P1 rho1) (lbm/h, psia, lbm/ft3), Y = 1 - x / (3 Fk xT), Fk = 1
+    // for air, gives the Cv that passes 0.5 lbm/s.
+    const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+    const double x = (P1 - P2) / P1, Y = 1.0 - x / (3.0 * 0.7);
+    const double rho1 = P1 * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+    const double handCv = 0.5 * 3600.0 / (63.3 * Y * std::sqrt(x * P1 * rho1));
+    EXPECT_NEAR(Cv, handCv, 0.05 * handCv);
+    // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
+    EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
+    GoalSeekControl.Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
+    EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
+}
+
+// Tank J1 of 100 psia -P1-> curve compressor J2 (rise 30 - 0.1 Q psid at full speed, Q in lbm/min) -P2-> tank J3
+// of 110 psia: its speed is varied until the pipes pass 0.5 lbm/s (about 0.83 at full speed).
+TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
+    airTank(1, 100.0f);
+    curveCompressor(2, 30.0f, -0.1f);
+    airTank(3, 110.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    // Percent. Below about 58 % the machine cannot lift 100 to 110 psia at all; a trial there leaves it in a
+    // no-flow state that the later trials of the run keep, so the bounds keep the search where it passes flow.
+    addVariable(17, 2, 0, 65.0f, 150.0f);
+    addFlowGoal(0.5f);
+    tightenSolveTolerances();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    // By hand: the rise the pipes leave the machine at 0.5 lbm/s, and the speed s of the fan laws that gives it,
+    // rise = 30 s^2 - 0.1 (30 lbm/min) s.
+    const double rise = beforeTestPipe(110.0, 0.5) - afterTestPipe(100.0, 0.5);
+    const double speed = (3.0 + std::sqrt(9.0 + 120.0 * rise)) / 60.0;
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    EXPECT_NEAR(variable.VariableValueSolver(), speed, 0.03 * speed);
+    EXPECT_EQ(variable.VariableUserUnits(), "Percent");
+    EXPECT_NEAR(variable.VariableValueUser(), 100.0 * variable.VariableValueSolver(), 1e-3);
+    EXPECT_LT(variable.VariableValueSolver(), 1.0f);
+}
+
+// One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
+class PipeGroupWorkspace final : public WorkspaceModel {
+public:
+    explicit PipeGroupWorkspace(std::vector<int16_t> pipes) : pipes_(std::move(pipes)) {}
+    int16_t PipeShowOnWorkspace(int16_t) const override { return 1; }
+    int16_t PipeNumVerticies(int16_t) const override { return 0; }
+    float PipeXwksp(int16_t, int16_t) const override { return 0.0f; }
+    float PipeYwksp(int16_t, int16_t) const override { return 0.0f; }
+    int16_t NumJcts() const override { return 0; }
+    int16_t GetPipeIndexByNumber(int16_t number) const override { return number; }
+    int16_t GetJctIndexByNumber(int16_t number) const override { return number; }
+    int16_t JctType(int16_t) const override { return 0; }
+    int16_t GroupNumSubGroups(int16_t) const override { return 0; }
+    int16_t GroupNumPipes(int16_t group) const override { return group == 1 ? static_cast<int16_t>(pipes_.size()) : 0; }
+    int16_t GroupNumJcts(int16_t) const override { return 0; }
+    int16_t GroupPipeTag(int16_t, int16_t j) const override { return pipes_[static_cast<size_t>(j - 1)]; }
+    int16_t GroupJctTag(int16_t, int16_t) const override { return 0; }
+
+private:
+    std::vector<int16_t> pipes_;
+};
+
+// Tank J1 of 100 psia -P1-> branch J2 -> P2 to tank J3 and P3 to tank J4, both of 80 psia, the two pipes alike: a
+// group's smallest outlet pressure is that of P2 and P3 (the first of the two wins), its largest that of P1, and
+// the sum of the flows of P2 and P3 is the flow of P1.
+TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
+    airTank(1, 100.0f);
+    add(1, 2);
+    airTank(3, 80.0f);
+    airTank(4, 80.0f);
+    frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+    frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
+    GoalSeekControl.Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    PipeGroupWorkspace workspace({3, 1, 2});
+    Link<WorkspaceModel>::Scoped link{&workspace};
+    GoalSeek::CvqkGoal group;
+    group.ObjectType = GoalSeek::kGroupMaxMinGoal;
+    group.ObjectIndex1 = 1;
+    group.ParameterType = 3;  // stagnation pressure
+    group.Object1Location = 2;
+    group.GoalOperator = 1;   // ">=": the smallest
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(group), 80.0, 1e-3);
+    EXPECT_EQ(group.MaxMinObjIndex, 3);  // listed before pipe 2
+    group.GoalOperator = 3;   // "<=": the largest
+    const double largest = GoalSeek::GetCurrentSolverValue(group);
+    EXPECT_EQ(group.MaxMinObjIndex, 1);
+    EXPECT_GT(largest, 80.5);
+    EXPECT_LT(largest, 100.0);
+    group.GoalOperator = 2;
+    EXPECT_EQ(GoalSeek::GetCurrentSolverValue(group), 0.0f);
+
+    PipeGroupWorkspace branches({2, 3});
+    Link<WorkspaceModel>::Scoped branchLink{&branches};
+    GoalSeek::CvqkGoal sum;
+    sum.ObjectType = GoalSeek::kGroupSumGoal;
+    sum.ObjectIndex1 = 1;
+    sum.ParameterType = 1;  // mass flow
+    const double W = SOLVMOD::Network().Pipe(1).OutputFlowPipe;
+    ASSERT_GT(W, 0.1);
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(sum), W, 1e-3 * W);  // the balance as closely as the solve converges
+}
+
+// With the debug file asked for, every trial writes a line: the last one holds the final design (the tank pressure
+// the run ends with, unscaled) and the goal's value it reached.
+TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
+    tankPressureForOutletGoal(80.0f);
+    GoalSeekControl.GradientInfo[19].Value = 1;  // comma-separated
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    std::ifstream file(folder / "opt_corvane.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Solver Call,Objective,1 (DV #1),1 (DV #1),Goal #1");
+    EXPECT_EQ(lines[1], ",,Scaled,Unscaled");
+    EXPECT_EQ(lines[2].rfind("Continuous 1 - ", 0), 0u) << lines[2];
+    std::vector<std::string> fields;
+    std::stringstream last(lines.back());
+    for (std::string field; std::getline(last, field, ',');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 5u) << lines.back();
+    EXPECT_EQ(fields[0].rfind("Continuous " + std::to_string(lines.size() - 2) + " - ", 0), 0u) << fields[0];
+    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    EXPECT_NEAR(std::stod(fields[3]), reached, 1e-4 * reached);
+    EXPECT_NEAR(std::stod(fields[4]), 80.0, 0.005 * 80.0);
 }
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
@@ -111,26 +324,6 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
               std::string::npos) << text;
 }
 
-TEST_F(GoalSeekRun, RefusedVariablesGiveALineEach) {
-    tankPressureForOutletGoal(80.0f);
-    add(8, 5);
-    add(8, 6);
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
-    for (int16_t tag : {5, 6}) {
-        GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
-        v.ObjectType = 8;
-        v.ObjectTag = tag;
-        v.ParameterType = 0;
-        v.Apply = true;
-    }
-    m.SetObjectIndices();
-    std::string text;
-    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(m, text));
-    const std::string type = COMPDATA::GetJunctionTypeName(8);
-    EXPECT_EQ(text, type + " junction 5 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n" +
-                        type + " junction 6 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n");
-}
-
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
     as<CJctTank>(*Junctions[1]).SurfacePressureUnits = "psig";
@@ -140,6 +333,39 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
+}
+
+// In an extended-time run each step seeks its goals at the step's time: a goal given by a table is scored against
+// the table's value there.
+TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
+    AnalysisType = 0;
+    const TransientControlRecord savedTransient = TransientControl;
+    TransientControl.StartTimeSeconds = 0.0f;
+    TransientControl.TimeStepSeconds = 5.0f;
+    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
+    ramp.RefKey = "Ramp";
+    ramp.ResetNumYGroups(1);
+    ramp.AddXYData(0.0f, 50.0f, 1, 0);
+    ramp.AddXYData(10.0f, 70.0f, 1, 0);
+    ramp.SetupArraysInSolverUnits();
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0;
+    g.Object1Tag = "1";  // no such pipe: its value reads 0
+    g.GoalValueUnits = "psia";
+    g.TransientTableName = "Ramp";
+    g.ParseData(g.BuildData());
+    g.Apply = true;
+    GoalSeekControl.GradientInfo[24].Value = 1;  // absolute errors
+    GoalSeekTrials& trials = GoalSeekTrials::Instance();
+    trials.SetupSolver();
+    trials.ResetBestObjective();  // step 0, 0 s
+    trials.ResetBestObjective();  // step 1, 5 s
+    EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
+    EvaluateGoalSeekObjective(true);
+    EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
+    TransientControl = savedTransient;
+    AnalysisType = 1;
 }
 
 TEST(GoalSeekResults, GoalsAreMetWithinTheirRatioOrDifference) {

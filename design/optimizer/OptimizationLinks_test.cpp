@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "files/SettingsRecords.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/run/RunFakes.h"
 
 namespace {
 
@@ -93,14 +95,23 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     idle.VariableID = 9, idle.ObjectType = 17, idle.ObjectTag = 12, idle.ParameterType = 1;
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.GoalID = 2, goal.GoalValue = 50.0f, goal.MaxMinObjIndex = 3, goal.Apply = true;
+    goal.GoalValueSolver = 64.7f;  // the target as the set-up left it in solver units
 
     GoalSeek::ModelScenarioGoalSeekResults results;
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
+    GoalSeek::UpdateFinalValues(manager);
     EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
-    EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,50,3"}));
+    EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,64.7,3"}));
 
+    // A model opened afresh: nothing of the run is left on the records or the junction.
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 2.0f);
+    applied = GoalSeek::CvqkVariable{};
+    applied.VariableID = 4, applied.ObjectType = 17, applied.ObjectTag = 12, applied.ParameterType = 1;
+    applied.Apply = true;
     goal.MaxMinObjIndex = 0;
+    goal.GoalActualSolver = 99.0f;
+    SOLVMOD::testing::ScriptedNetwork network;
+    Link<SOLVMOD::NetworkSolver>::Scoped networkLink{&network};
     results.UnarchiveVariable("9,7.5");  // not applied: passed over
     results.UnarchiveVariable("4,3.5");
     results.UnarchiveVariable("77,1");   // no such variable
@@ -109,7 +120,15 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     float solver = 0.0f;
     jct->GetSolverValueInUserUnits(2, 1, units, solver);
     EXPECT_FLOAT_EQ(solver, 3.5f);
+    EXPECT_FLOAT_EQ(applied.VariableValueSolver(), 3.5f);
+    EXPECT_FLOAT_EQ(applied.VariableValueUser(), 3.5f);
+    EXPECT_EQ(applied.VariableUserUnits(), "lbm/sec");
+    EXPECT_FALSE(idle.HasSolverValue());
+    // Only the restored junction's solve data are re-applied, once.
+    EXPECT_EQ(network.calls, (std::vector<std::string>{"reapply"}));
     EXPECT_EQ(goal.MaxMinObjIndex, 3);
+    // A pipe goal whose pipe this model lacks reads 0 from the restored results.
+    EXPECT_FLOAT_EQ(goal.GoalActualSolver, 0.0f);
 
     GoalSeek::VqkManager.reset();
     Junctions.assign(2, nullptr);

@@ -7,7 +7,6 @@
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "foundation/NumberFormat.h"
-#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +19,8 @@ namespace {
 constexpr double kNoBound = 1e30;
 constexpr float kUnsetKind0 = -0.1e30f;
 
-// The value the solve uses: the boundary pressure of the junction (psia), else the junction's own copy.
+// The junction's current solver input.
 double solverInput(const GoalSeek::CvqkVariable& v) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
-    if (v.ObjectIndex >= 1 && static_cast<size_t>(v.ObjectIndex) < net.Jcts.size()) return net.Jct(v.ObjectIndex).BoundaryPressure;
     double value = 0.0;
     std::string units;
     GoalSeek::ReadVariableInput(v, value, units);
@@ -81,18 +78,11 @@ void ApplyGoalSeekVariables() {
     OptimizerEngineState& e = Engine();
     if (!GoalSeek::VqkManager || e.NumDesignVariables == 0) return;
     GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
         const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
         const auto d = static_cast<size_t>(v.DesignVariableIndex);
         if (!v.Apply || d < 1 || d >= e.DesignVariableValue.size()) continue;
-        const double value = e.DesignVariableValue[d] / e.DesignVariableScale[d];
-        if (!GoalSeek::WriteVariableInput(v, value)) continue;
-        if (v.ObjectIndex >= 1 && static_cast<size_t>(v.ObjectIndex) < net.Jcts.size()) {
-            SOLVMOD::SetupJct& j = net.Jct(v.ObjectIndex);
-            j.BoundaryPressure = value;
-            j.OutputPressureStag = value;
-        }
+        GoalSeek::WriteVariableInput(v, e.DesignVariableValue[d] / e.DesignVariableScale[d]);
     }
 }
 
@@ -106,7 +96,8 @@ void EvaluateGoalSeekObjective(bool first) {
         for (int16_t i = 1; i <= m.NumGoals(); ++i) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;
-            S += GoalError(goal.GoalValueSolver, GoalSeek::GetCurrentSolverValue(goal), goal.GoalWeighting, k);
+            // A goal given by a table over time is sought at the time of the step being solved.
+            S += GoalError(goal.GetGoalSolverValue(m.RunTime), GoalSeek::GetCurrentSolverValue(goal), goal.GoalWeighting, k);
         }
     }
     const double R = std::sqrt(std::fabs(S));

@@ -161,6 +161,28 @@ int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(NumJcts, st
 
 SquareGrid JunctionIconGrid() { return SquareGrid(junctionIconSquares(lastWorkingJct())); }
 
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes) {
+    std::vector<std::vector<int16_t>> candidates(jctIndexes.size());
+    // The grid holds only the listed icons; owner maps a grid position back to the list.
+    std::vector<SquareGrid::Square> squares(1);
+    std::vector<size_t> owner(1);
+    for (size_t k = 0; k < jctIndexes.size(); ++k)
+        if (CJctCommon* jct = JunctionAt(jctIndexes[k])) {
+            squares.push_back({jct->ImageLeft(), jct->ImageTop(), jct->JctIconSize()});
+            owner.push_back(k);
+        }
+    if (squares.size() == 1) return candidates;
+    const SquareGrid grid(squares);
+    JctPipeAccess& pipes = JctPipes();
+    for (int16_t p = 1; p <= pipes.NumPipes(); ++p)
+        for (const auto& [x, y] : {std::pair{pipes.XStart(p), pipes.YStart(p)}, std::pair{pipes.XEnd(p), pipes.YEnd(p)}})
+            for (int position : grid.Near(x, y)) {
+                std::vector<int16_t>& list = candidates[owner[static_cast<size_t>(position)]];
+                if (list.empty() || list.back() != p) list.push_back(p);
+            }
+    return candidates;
+}
+
 void UpdateAllConnections(bool FastCheck) {
     // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
     const int16_t lastJct = lastWorkingJct();

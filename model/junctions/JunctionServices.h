@@ -45,6 +45,10 @@ void UpdateAllConnections(bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
 // matched against the icons near them instead of every icon; rebuild it after icons move.
 SquareGrid JunctionIconGrid();
+// For each listed junction (an index of Junctions), the pipes, ascending, with an end that may lie in its icon: every
+// pipe that SetConnectedPipes would find by testing all pipes is among them. One pass over the pipes serves the whole
+// list, so that reconnecting many junctions does not test every pipe for each; rebuild after icons or pipes move.
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes);
 void RemovePipeFromItsJunctions(int16_t pipeIndex);
 
 int16_t GetRecordNumber(const std::string& line);

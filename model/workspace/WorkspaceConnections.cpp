@@ -182,6 +182,57 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
     return moved;
 }
 
+StillJctPositions::StillJctPositions() {
+    for (int16_t other = 1; other <= NumJcts; ++other) {
+        const CJctCommon* o = jct(other);
+        // A position that is not a number equals nothing, so it can never be met.
+        if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
+        at_[{o->ImageLeft(), o->ImageTop()}].push_back(other);
+    }
+}
+
+int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int16_t skip) const {
+    if (std::isnan(left) || std::isnan(top)) return 0;
+    const auto found = at_.find({left, top});
+    if (found == at_.end()) return 0;
+    const std::vector<int16_t>& list = found->second;
+    // The list ascends: step back from the first index above `highest`, past `skip`.
+    auto it = std::upper_bound(list.begin(), list.end(), highest);
+    while (it != list.begin()) {
+        --it;
+        if (*it != skip) return *it;
+    }
+    return 0;
+}
+
+bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still) {
+    CJctCommon* self = jct(jctIndex);
+    if (!self) return false;
+    const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    bool moved = false;
+    bool newPass = true;
+    // As the scan from the last junction down: each meeting is the next lower junction at the current place.
+    for (int32_t passes = 0; newPass && passes <= NumJcts + 1; ++passes) {
+        newPass = false;
+        int16_t below = NumJcts;
+        while (below >= 1) {
+            const int16_t other = still.HighestAt(self->ImageLeft(), self->ImageTop(), below, jctIndex);
+            if (other == 0) break;
+            if (!move) return true;
+            moved = true;
+            if (self->ImageLeft() + d < MaxWorkspaceWidth) {
+                self->ImageLeft(self->ImageLeft() + d);
+                newPass = true;
+            } else if (self->ImageTop() + d < MaxWorkspaceHeight) {
+                self->ImageTop(self->ImageTop() + d);
+                newPass = true;
+            }
+            below = static_cast<int16_t>(other - 1);
+        }
+    }
+    return moved;
+}
+
 void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
     WorkspaceActions* a = actions();
     for (int16_t i = 1; i <= NumSelectedJcts; ++i) {

@@ -2,6 +2,7 @@
 
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JctType.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 
@@ -81,6 +82,72 @@ TEST_F(Connections, CoincidentJunctionsMoveRightAndAtTheRightEdgeDown) {
     jct(c).Selected = true;
     jct(d).ImageTop(2000);
     EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(d, true, true));
+}
+
+TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
+    buildRow(3);  // junction k holds the ends of pipes k - 1 and k
+    const int16_t far = addPipe(9, {{90000, 90000}, {91000, 90000}});
+    (void)far;
+    const auto near = COMPDATA::PipesNearJctIcons({3, 1, 42});
+    ASSERT_EQ(near.size(), 3u);
+    EXPECT_EQ(near[0], (std::vector<int16_t>{2, 3}));
+    EXPECT_EQ(near[1], (std::vector<int16_t>{1}));
+    EXPECT_TRUE(near[2].empty());  // no such junction
+    // What they give is what testing every pipe gives.
+    const auto connections = [this](int16_t k) {
+        std::vector<int16_t> tags;
+        for (int16_t at = 1; at <= jct(k).NumberOfPipes(); ++at) tags.push_back(jct(k).PipeNumber(at));
+        return tags;
+    };
+    for (int16_t k = 1; k <= 4; ++k) {
+        jct(k).SetConnectedPipes(false, COMPDATA::PipesNearJctIcons({k})[0]);
+        const std::vector<int16_t> viaNear = connections(k);
+        EXPECT_FALSE(viaNear.empty()) << k;
+        jct(k).SetConnectedPipes(false);
+        EXPECT_EQ(connections(k), viaNear) << k;
+    }
+}
+
+// A moved (selected) junction 1 meeting the junctions that stay: the index of their places gives what the scan of
+// every junction gives, in every pass order the scan has.
+TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes) {
+    struct Placed {
+        float left, top;
+        bool selected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Placed> jcts;  // junction 1 first: the moved one
+        bool moved;
+        float left, top;
+    };
+    const float edge = WORKMOD::MaxWorkspaceWidth - 300;
+    const Case cases[] = {
+        {"a lower junction on the next place is met in the same pass, a higher one in the next",
+         {{1000, 1000, true}, {1480, 1000, false}, {1000, 1000, false}, {1960, 1000, false}}, true, 2440, 1000},
+        {"a selected twin moves too and is passed over", {{1000, 1000, true}, {1000, 1000, true}}, false, 1000, 1000},
+        {"at the right edge it moves down", {{edge, 2000, true}, {edge, 2000, false}}, true, edge, 2480},
+        {"nothing on its place", {{1000, 1000, true}, {1001, 1000, false}}, false, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        for (bool indexed : {false, true}) {
+            for (int16_t k = 1; k <= static_cast<int16_t>(c.jcts.size()); ++k) {
+                const Placed& placed = c.jcts[static_cast<size_t>(k - 1)];
+                const int16_t j = k <= NumJcts ? k : addJct(k, placed.left, placed.top);
+                jct(j).ImageLeft(placed.left);
+                jct(j).ImageTop(placed.top);
+                jct(j).Selected = placed.selected;
+            }
+            const WORKMOD::StillJctPositions still;
+            const bool moved = indexed ? WORKMOD::SeparateCoincidentJct(1, true, still)
+                                       : WORKMOD::SeparateCoincidentJct(1, true, true);
+            EXPECT_EQ(moved, c.moved) << c.what << (indexed ? " (index)" : " (scan)");
+            EXPECT_FLOAT_EQ(jct(1).ImageLeft(), c.left) << c.what << (indexed ? " (index)" : " (scan)");
+            EXPECT_FLOAT_EQ(jct(1).ImageTop(), c.top) << c.what << (indexed ? " (index)" : " (scan)");
+        }
+        Junctions.resize(1);
+        NumJcts = 0;
+    }
 }
 
 TEST_F(Connections, APipeDrawnRightToLeftAlignsItsEndVertexToTheLeftEdge) {

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -146,6 +148,20 @@ void CentrePipeEnds(int16_t pipeIndex);
 void CentrePipeEndsInJct(int16_t jctIndex);
 void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct);
 bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected);
+// The junctions that stay put while the selection moves (every unselected one), by icon position, so that each
+// moved junction is separated from them without testing every junction. Build it before the move; it does not
+// follow later changes of those junctions.
+class StillJctPositions {
+public:
+    StillJctPositions();
+    // The highest junction index up to `highest`, other than `skip`, whose icon stands at (left, top); 0 when none.
+    int16_t HighestAt(float left, float top, int16_t highest, int16_t skip) const;
+
+private:
+    std::map<std::pair<float, float>, std::vector<int16_t>> at_;
+};
+// SeparateCoincidentJct(jctIndex, move, true) for a junction of the moving selection, answered from the index.
+bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still);
 void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 // Removes the pipe and compacts the array; true when the model status changed.

@@ -5,6 +5,7 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceEdit.h"
@@ -165,10 +166,13 @@ void UpdateJctModelStatus(int16_t index) {
     else
         for (int16_t i = 1; i <= NumSelectedJcts; ++i) targets.push_back(SelectedJcts[static_cast<size_t>(i)]);
     bool recompute = false;
-    for (int16_t target : targets) {
+    // Reconnecting moves no icon and no pipe end, so one pass over the pipes finds every target's candidates.
+    const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(targets);
+    for (size_t k = 0; k < targets.size(); ++k) {
+        const int16_t target = targets[k];
         CJctCommon* item = JunctionAt(target);
         if (!item) continue;
-        if (item->SetConnectedPipes(true)) recompute = true;
+        if (item->SetConnectedPipes(true, nearPipes[k])) recompute = true;
         item->IsJctDefined(false, true);
         item->JctClosedBy.clear();
         if (item->JctType == 11) {

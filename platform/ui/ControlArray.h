@@ -21,11 +21,11 @@ public:
     }
 
     T& operator[](int index) {
-        auto at = elements_.find(index);
-        if (at == elements_.end()) throw std::out_of_range(name_ + "(" + std::to_string(index) + ") is not loaded");
-        return *at->second;
+        T* element = find(index);
+        if (!element) throw std::out_of_range(name_ + "(" + std::to_string(index) + ") is not loaded");
+        return *element;
     }
-    bool exists(int index) const { return elements_.count(index) != 0; }
+    bool exists(int index) const { return find(index) != nullptr; }
     int count() const { return static_cast<int>(elements_.size()); }
     int lbound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
     int ubound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
@@ -53,6 +53,7 @@ public:
     void unload(int index) {
         if (!exists(index)) throw std::out_of_range(name_ + "(" + std::to_string(index) + ") is not loaded");
         elements_.erase(index);
+        if (dense(index)) dense_[static_cast<size_t>(index)] = nullptr;
     }
 
     // A handler for every element, present and later loaded; args.index tells which.
@@ -70,12 +71,26 @@ private:
         for (const auto& [event, handler] : handlers_) element->on(event, handler);
         T& result = *element;
         elements_[index] = std::move(element);
+        if (dense(index)) {
+            if (static_cast<size_t>(index) >= dense_.size()) dense_.resize(static_cast<size_t>(index) + 1, nullptr);
+            dense_[static_cast<size_t>(index)] = &result;
+        }
         return result;
+    }
+    // Arrays of thousands (the workspace's labels) are looked up on every redraw: small indexes go straight to
+    // their element instead of through the ordered map, which keeps the order for iteration.
+    static constexpr int kDenseLimit = 65536;
+    static bool dense(int index) { return index >= 0 && index < kDenseLimit; }
+    T* find(int index) const {
+        if (dense(index)) return static_cast<size_t>(index) < dense_.size() ? dense_[static_cast<size_t>(index)] : nullptr;
+        const auto at = elements_.find(index);
+        return at == elements_.end() ? nullptr : at->second.get();
     }
 
     Form* form_;
     std::string name_;
     std::map<int, std::unique_ptr<T>> elements_;
+    std::vector<T*> dense_;
     std::vector<std::pair<Event, Handler>> handlers_;
 };
 

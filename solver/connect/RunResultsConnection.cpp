@@ -1,4 +1,5 @@
 #include "solver/connect/RunResultsConnection.h"
+#include "solver/results/GoalSeekOutputSource.h"
 
 #include "files/OutputControl.h"
 #include "files/OutputTimeSteps.h"
@@ -72,6 +73,11 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
         run.StartTimeSeconds = TransientControl.StartTimeSeconds;
         run.StopTimeSeconds = TransientControl.StopTimeSeconds;
     }
+    if (const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get(); goalSeek && goalSeek->GoalSeekInUse()) {
+        run.GoalSeekInUse = true;
+        run.AppliedVariableIds = goalSeek->VariableIds(true);
+        run.AppliedGoalIds = goalSeek->GoalIds(true);
+    }
     run.AtmosphericPressurePsia = SystemProperties.AtmosphericPressureSolver;
     run.FluidSource = SystemProperties.FluidDatabaseSource;
     run.VersionText = Version::VersionCode;
@@ -87,6 +93,21 @@ int16_t ModelResultsSource::ArchiveTransient(TransientObjectType table, int16_t 
 }
 
 int32_t ModelResultsSource::TimeToStepIndex(float timeSeconds) const { return OUTPUT::TimeToStepIndex(timeSeconds, 0); }
+
+bool ModelResultsSource::GoalSeekInUse() const {
+    const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+    return goalSeek != nullptr && goalSeek->GoalSeekInUse();
+}
+
+std::vector<int32_t> ModelResultsSource::ManagerVariableIds() const {
+    const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+    return goalSeek != nullptr ? goalSeek->VariableIds(false) : std::vector<int32_t>{};
+}
+
+std::vector<int32_t> ModelResultsSource::ManagerGoalIds() const {
+    const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+    return goalSeek != nullptr ? goalSeek->GoalIds(false) : std::vector<int32_t>{};
+}
 
 ScenarioResultsFile& ScenarioResultsFile::Instance() {
     static ScenarioResultsFile file;

@@ -23,10 +23,10 @@ public:
     TransientRunDescription DescribeRun() const override;
     int16_t ArchiveTransient(TransientObjectType table, int16_t id) const override;
     int32_t TimeToStepIndex(float timeSeconds) const override;
-    // No goal seek manager takes part in a run yet.
-    bool GoalSeekInUse() const override { return false; }
-    std::vector<int32_t> ManagerVariableIds() const override { return {}; }
-    std::vector<int32_t> ManagerGoalIds() const override { return {}; }
+    // From the goal seek records when goal seek is connected; otherwise not in use and nothing listed.
+    bool GoalSeekInUse() const override;
+    std::vector<int32_t> ManagerVariableIds() const override;
+    std::vector<int32_t> ManagerGoalIds() const override;
 };
 
 class ScenarioResultsFile final : public RunResultsFile {

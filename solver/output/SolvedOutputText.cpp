@@ -1,5 +1,6 @@
 // The output of a solved run built by the core, and its sections as text.
 #include "solver/output/SolvedOutputText.h"
+#include "solver/results/GoalSeekOutputSource.h"
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -487,6 +488,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
             in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
         }
     }
+    addGoalSeekChecks(in);
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     for (const std::string& line : settings_.InputWarnings) {
@@ -500,6 +502,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     archivedLevel_ = lists_.Level;
     ShowJunctionDeltas(JctDeltas, SolvedJunctionDeltaValues(rows_));
     ShowCostReport(lists_, CostSettings.CostLevel, pipeOrder(), junctionOrder());
+    writeGoalSeekTables();
 }
 
 void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
@@ -889,6 +892,44 @@ bool BuildSolvedOutputText(SolvedOutputText& text, const SolvedOutputSettings& s
     int32_t built = shown;
     GenerateOutput(false, settings.ArchiveResults, built, build);
     return build.OutputExists();
+}
+
+// Goal seek's part of the General section: each applied goal's check among the warnings, then the goals and
+// variables tables, from the records of the goal seek model when it is connected.
+void SolvedOutputTextBuild::addGoalSeekChecks(GeneralOutputInputs& in) const {
+    const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+    if (goalSeek == nullptr || !goalSeek->GoalSeekInUse()) return;
+    in.GoalSeekInUse = true;
+    in.Goals = goalSeek->GoalResults();
+}
+
+void SolvedOutputTextBuild::ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals,
+                                               const GoalTableSettings& goalSettings,
+                                               const std::vector<GoalVariableEntry>& variables,
+                                               const GoalVariablesSettings& variableSettings) {
+    if (!text_) return;
+    GoalSeekTableText variableTable = BuildGoalSeekVariablesText(variables, variableSettings);
+    if (variableTable.Text.Rows() > 0) {
+        lists_.addGeneralTab(OutputLanguage::text(2, "VQK Variables"), "VQK Variables");
+        text_->GeneralTables["VQK Variables"] = std::move(variableTable.Text);
+    }
+    GoalSeekTableText goalTable = BuildGoalSeekGoalsText(goals, goalSettings);
+    if (goalTable.Text.Rows() > 0) {
+        lists_.addGeneralTab(OutputLanguage::text(2, "VQK Goals"), "VQK Goals");
+        text_->GeneralTables["VQK Goals"] = std::move(goalTable.Text);
+    }
+}
+
+void SolvedOutputTextBuild::writeGoalSeekTables() {
+    const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+    if (goalSeek == nullptr || !goalSeek->GoalSeekInUse()) return;
+    GoalTableSettings goals;
+    goals.GoalSeekInUse = true;
+    goals.Digits = settings_.Units.Digits;
+    GoalVariablesSettings variables;
+    variables.GoalSeekInUse = true;
+    variables.Digits = settings_.Units.Digits;
+    ShowGoalSeekTables(goalSeek->GoalEntries(), goals, goalSeek->VariableEntries(), variables);
 }
 
 }  // namespace SOLVMOD

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "solver/results/ComponentTransientText.h"
+#include "solver/results/GeneralOutput.h"
 #include "solver/results/GeneralOutputLists.h"
+#include "solver/results/GoalSeekText.h"
 #include "solver/results/JunctionLossText.h"
 #include "solver/results/JunctionOutputTable.h"
 #include "solver/results/ObjectTransientText.h"
@@ -258,6 +260,10 @@ protected:
     // The settings of both time-history tables.
     ObjectTransientSettings transientSettings() const;
     virtual void ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions, const JunctionLossColumns& columns);
+    // The goal seek variables and goals tables with their General tabs; only while goal seek is in use.
+    virtual void ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals, const GoalTableSettings& goalSettings,
+                                    const std::vector<GoalVariableEntry>& variables,
+                                    const GoalVariablesSettings& variableSettings);
 
 private:
     SolvedOutputText* text_;
@@ -272,6 +278,9 @@ private:
     int32_t step_ = -1;
     ScenarioOutputList scenarios_;
     bool outputExists_ = false;
+
+    void addGoalSeekChecks(GeneralOutputInputs& in) const;
+    void writeGoalSeekTables();
 };
 
 // The text of an output built for the solved model; false when it could not be built. An extended-time run shows

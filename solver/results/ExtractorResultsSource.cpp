@@ -1,5 +1,7 @@
 // Every table of the results file filled from the extractors: all pipes, all junctions, or the listed components.
 #include "solver/results/ExtractorResultsSource.h"
+#include "solver/results/GoalSeekOutputSource.h"
+#include "foundation/Link.h"
 
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
@@ -47,8 +49,15 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
             values.assign(rows.size() + 1, 0.0);
             GetTankOutputValues(nullptr, count, rows, values, id, "", 0, false, -1, false);
             break;
+        case TransientObjectType::GoalSeekVariable:
+        case TransientObjectType::Goal: {
+            // The listed IDs' values as the goal seek records hold them after the step's solve.
+            const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
+            if (goalSeek == nullptr) return std::vector<double>(objectIndexes.size(), COMMON::GetSentinelValue(3, false));
+            return table == TransientObjectType::Goal ? goalSeek->GoalValues(objectIndexes) : goalSeek->VariableValues(objectIndexes);
+        }
         default:
-            // Goal seek and optimized pipes come from extractors that are not in this module yet.
+            // Optimized pipes come from an extractor that is not in this module yet.
             return std::vector<double>(objectIndexes.size(), COMMON::GetSentinelValue(3, false));
     }
     // The extractors fill rows 1..n; the file takes them from element 0.

@@ -171,6 +171,49 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
     EXPECT_FLOAT_EQ(Pipes[0].LengthTotal(), 123.0f);
 }
 
+TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
+    const int16_t here = addJct(5, 0, 0, 1);
+    jct(here).Name("Working");
+    CJctCommon parent;
+    parent.InitializeJctType(1);
+    parent.Number(5);
+    parent.Name("Parent header");
+    parent.ElevationUnits("feet");
+    parent.Elevation(250);
+    CScenario& base = *ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(workspacetest::kBase));
+    base.AddStoredLine(1, parent.BuildData(false));
+    const int16_t child = addScenario(workspacetest::kBase, "Child");
+    ScenarioManager->BuildParentData(child, false);
+    ASSERT_EQ(ScenarioManager->NumParentJcts, 1);
+
+    auto scratch = std::make_shared<CJctCommon>();
+    scratch->CopyMeFrom(jct(here), 5);
+    const std::string working = scratch->BuildData(false);
+    CopyDataFromChooser chooser;
+    // Closed without OK: the working copy stays as it was.
+    script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
+        f.BTN_Select[0].user().click();
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_FALSE(chooser.ShowJctSameAs(owner, 1, 5, true, *scratch));
+    EXPECT_EQ(scratch->BuildData(false), working);
+
+    script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
+        EXPECT_EQ(f.Mode(), PipeSameAsForm::FromParentJunction);
+        EXPECT_EQ(f.caption(), "Copy Data From Parent");
+        EXPECT_EQ(f.left(), owner.left());
+        EXPECT_EQ(f.top(), owner.top());
+        EXPECT_EQ(f.height(), owner.height());
+        f.GRD_SpecificPipeChanges.user().toggleCheck(rowOf(f, "Name"), 1);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_TRUE(chooser.ShowJctSameAs(owner, 1, 5, true, *scratch));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(scratch->Name(), "Parent header");
+    EXPECT_NE(scratch->Elevation(), 250.0f);  // its row was not ticked
+    EXPECT_EQ(jct(here).Name(), "Working");   // only the working copy receives
+}
+
 class NoteSource : public EditGridSource {
 public:
     void FillEditGrid(Grid& grid) const override {

@@ -4,6 +4,8 @@
 #include "files/OutputControl.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/CostReportTable.h"
+#include "ui/output/GoalSeekGoalsTable.h"
+#include "ui/output/GoalSeekVariablesTable.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
@@ -161,6 +163,13 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;
     return build.OutputExists();
+}
+
+void SolvedOutputBuild::ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals, const GoalTableSettings& goalSettings,
+                                           const std::vector<GoalVariableEntry>& variables,
+                                           const GoalVariablesSettings& variableSettings) {
+    WriteGoalSeekVariablesTable(form_, variables, variableSettings);
+    BuildGoalSeekGoalsTable(form_, goals, goalSettings);
 }
 
 }  // namespace SOLVMOD

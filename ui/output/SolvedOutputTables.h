@@ -76,6 +76,9 @@ protected:
                                const ObjectTransientSettings& settings) override;
     void HideJunctionTransient() override;
     void ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions, const JunctionLossColumns& columns) override;
+    void ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals, const GoalTableSettings& goalSettings,
+                            const std::vector<GoalVariableEntry>& variables,
+                            const GoalVariablesSettings& variableSettings) override;
 
 private:
     OutputForm& form_;

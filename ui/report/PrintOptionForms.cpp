@@ -14,6 +14,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "ui/output/TextExport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
@@ -312,6 +313,12 @@ PrintFormatForm::PrintFormatForm(PrintFormatWindow& window)
         Hide();
     });
     BTN_Help.on(Event::Click, [](EventArgs&) { showHelp(537); });
+    BTN_Font.on(Event::Click, [this](EventArgs&) { BTN_Font_Click(); });
+}
+
+void PrintFormatForm::BTN_Font_Click() {
+    DIALOG::ShowPrinterFontDialog();
+    fontLabel();
 }
 
 void PrintFormatForm::Fill() {
@@ -402,6 +409,8 @@ void PrintFormatForm::BTN_OK_Click() {
         exportToFile();
         return;
     }
+    if (FormatType == 2) DIALOG::SaveOutputToLastFile();
+    else if (FormatType == 3) DIALOG::ShowOutputFileDialog();
     Hide();
 }
 

@@ -117,6 +117,8 @@ public:
     void Fill();
     // The lists' selection into the window, then by mode: hide, export, or save.
     void BTN_OK_Click();
+    // The printer font dialog, then the font label again.
+    void BTN_Font_Click();
 
 private:
     void fillLists();

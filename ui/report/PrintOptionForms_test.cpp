@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/settings/PrinterFont.h"
 #include "platform/ui/TestScript.h"
+#include "ui/filedialogs/FileDialogs.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 
@@ -178,6 +180,90 @@ TEST_F(PrintOptionsTest, CancellingTheExportFileDialogKeepsTheFormatDialogOpen) 
     format.BTN_OK.user().click();
     EXPECT_FALSE(format.visible());
     EXPECT_EQ(target.exports, (std::vector<std::string>{"/tmp/never-written.txt|\t|\""}));
+}
+
+// The printer layer as the program connects it: the font it applies is the one the settings keep.
+class FontKeepingPrintWindow : public PrintWindowLink {
+public:
+    PrintWindowOptions options;
+    void LoadPrintWindow() override {}
+    void UnloadPrintWindow() override {}
+    PrintWindowOptions& Options() override { return options; }
+    void SetMainActivePrimaryWindow(PrimaryWindow) override {}
+    void SetPrintPrimaryWindow(PrimaryWindow) override {}
+    PictureWindowPrintSettings PictureWindowSettings(PrimaryWindow) override { return {}; }
+    void SetExport(const std::string&, int16_t) override {}
+    void SetPdfProperties() override {}
+    void PrintPrimaryWindow(bool) override {}
+    platform::ui::Font PrinterFont() override {
+        return platform::ui::Font{IOFILES::PrinterFontName, IOFILES::PrinterFontSize, IOFILES::PrinterFontBold != 0,
+                                  IOFILES::PrinterFontItalic != 0};
+    }
+    void ApplyPrinterFont(const platform::ui::Font& font) override {
+        IOFILES::PrinterFontName = font.name;
+        IOFILES::PrinterFontSize = static_cast<float>(font.size);
+        IOFILES::PrinterFontBold = font.bold ? -1 : 0;
+        IOFILES::PrinterFontItalic = font.italic ? -1 : 0;
+    }
+};
+
+TEST_F(PrintOptionsTest, TheFontsButtonChangesThePrinterFontAndItsLabelUnlessCancelled) {
+    const std::string savedName = IOFILES::PrinterFontName;
+    const float savedSize = IOFILES::PrinterFontSize;
+    const int16_t savedBold = IOFILES::PrinterFontBold, savedItalic = IOFILES::PrinterFontItalic;
+    IOFILES::PrinterFontName = "Courier New", IOFILES::PrinterFontSize = 9, IOFILES::PrinterFontBold = 0, IOFILES::PrinterFontItalic = 0;
+    FontKeepingPrintWindow printWindow;
+    Link<PrintWindowLink>::Scoped printLink{&printWindow};
+    FakeFormatWindow target;
+    PrintFormatForm format(target);
+    format.Show();
+    EXPECT_TRUE(format.FRA_Font.visible());
+    EXPECT_EQ(format.LBL_Font.caption(), "Courier New 9 pt.");
+    platform::ui::TestScript script;
+    script.expectFontDialog().choose(platform::ui::Font{"Consolas", 10.6, true, true});
+    format.BTN_Font.user().click();
+    EXPECT_EQ(format.LBL_Font.caption(), "Consolas 11 pt., Bold, Italic");
+    script.expectFontDialog().cancel();
+    format.BTN_Font.user().click();
+    EXPECT_EQ(format.LBL_Font.caption(), "Consolas 11 pt., Bold, Italic");
+    EXPECT_TRUE(format.visible());
+    IOFILES::PrinterFontName = savedName, IOFILES::PrinterFontSize = savedSize;
+    IOFILES::PrinterFontBold = savedBold, IOFILES::PrinterFontItalic = savedItalic;
+}
+
+class RecordingWindowTexts : public WindowTextFiles {
+public:
+    PrimaryWindow ActiveWindow() override { return PrimaryWindow::Output; }
+    bool SaveWindowTextToFile(const std::string& path, PrimaryWindow) override {
+        saved.push_back(path);
+        return true;
+    }
+    std::vector<std::string> saved;
+};
+
+TEST_F(PrintOptionsTest, SavingStoresTheChoicesThenWritesToTheLastFileOrToOneChosen) {
+    RecordingWindowTexts texts;
+    Link<WindowTextFiles>::Scoped textsLink{&texts};
+    const std::string savedPath = DIALOG::OutputFilePath;
+    DIALOG::OutputFilePath = "/tmp/last-output.dat";
+    for (const int16_t mode : {2, 3}) {
+        FakeFormatWindow target;
+        PrintFormatForm format(target);
+        format.FormatType = mode;
+        format.Show();
+        EXPECT_EQ(format.caption(), "Save Output");
+        EXPECT_FALSE(format.FRA_Font.visible());
+        EXPECT_FALSE(format.FRA_Format.visible());
+        EXPECT_FALSE(format.FRM_Format.visible());
+        platform::ui::TestScript script;
+        if (mode == 3) script.expectFileDialog("Save Output As").choose("/tmp/chosen-output.dat");
+        format.LST_General.setSelected(0, false);
+        format.BTN_OK.user().click();
+        EXPECT_FALSE(target.window.section(0, 0).use);
+        EXPECT_FALSE(format.visible());
+    }
+    EXPECT_EQ(texts.saved, (std::vector<std::string>{"/tmp/last-output.dat", "/tmp/chosen-output.dat"}));
+    DIALOG::OutputFilePath = savedPath;
 }
 
 }  // namespace printoptionstest

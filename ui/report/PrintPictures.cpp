@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceModule.h"
@@ -86,6 +87,43 @@ void widen(Rect& r, bool& any, double left, double top, double right, double bot
     r.bottom = std::max(r.bottom, bottom);
 }
 
+// The lines a pipe prints at its workspace label place: the label, the name, the size and schedule.
+std::vector<std::string> workspacePipeLines(const CPipe& pipe) {
+    std::vector<std::string> lines;
+    if (pipe.IsTextShownOnWksp(1)) lines.push_back(pipe.LabelText);
+    if (pipe.IsTextShownOnWksp(2)) lines.push_back(pipe.Name());
+    const bool size = pipe.IsTextShownOnWksp(4), schedule = pipe.IsTextShownOnWksp(8);
+    if (size || schedule) lines.push_back(pipe.GetSizeSchedText(-1, size, schedule));
+    return lines;
+}
+
+// The lines a junction prints at its label place: its number, then both lines of its name.
+std::vector<std::string> workspaceJunctionLines(const CJctCommon& jct) {
+    std::vector<std::string> lines;
+    if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines.push_back(jct.LabelText);
+    if (jct.ShowNameNum >= 2) {
+        lines.push_back(jct.FirstNameLine);
+        lines.push_back(jct.SecondNameLine);
+    }
+    return lines;
+}
+
+double widestLine(const PrintControl& measure, const std::vector<std::string>& lines) {
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, measure.TextWidth(line));
+    return widest;
+}
+
+// The text box and line of an annotation, in absolute workspace units.
+void widenByAnnotation(Rect& r, bool& any, const CAnnotation& note) {
+    if (note.ShowText || note.ShowTextBox)
+        widen(r, any, std::min(note.TrueX1(), note.TrueX2()), std::min(note.TrueY1(), note.TrueY2()),
+              std::max(note.TrueX1(), note.TrueX2()), std::max(note.TrueY1(), note.TrueY2()));
+    if (note.ShowLine)
+        widen(r, any, std::min(note.TrueLineX1(), note.TrueLineX2()), std::min(note.TrueLineY1(), note.TrueLineY2()),
+              std::max(note.TrueLineX1(), note.TrueLineX2()), std::max(note.TrueLineY1(), note.TrueLineY2()));
+}
+
 // The box of the listed objects, widened by the text they print.
 Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& measure, VisualForm* report) {
     Rect r;
@@ -94,17 +132,23 @@ Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& meas
     for (int16_t p : list.pipes) {
         const CPipe& pipe = *PipeAt(p);
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) widen(r, any, pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(v), pipe.Ywksp(v));
-        if (window == kWorkspace && !pipe.LabelText.empty() && pipe.ShowNameNum != 0)
-            widen(r, any, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(), pipe.AbsoluteLabelX() + measure.TextWidth(pipe.LabelText),
-                  pipe.AbsoluteLabelY() + h);
+        if (window != kWorkspace) continue;
+        const std::vector<std::string> lines = workspacePipeLines(pipe);
+        const double widest = widestLine(measure, lines);
+        if (widest > 0)
+            widen(r, any, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(), pipe.AbsoluteLabelX() + widest,
+                  pipe.AbsoluteLabelY() + static_cast<double>(lines.size()) * h);
     }
     for (int16_t j : list.junctions) {
         CJctCommon& jct = *JunctionAt(j);
         const double size = jct.JctIconSize();
         widen(r, any, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size);
-        if (window == kWorkspace && !jct.LabelText.empty() && jct.ShowNameNum != 0)
-            widen(r, any, jct.AbsoluteLabelX(), jct.AbsoluteLabelY(), jct.AbsoluteLabelX() + measure.TextWidth(jct.LabelText),
-                  jct.AbsoluteLabelY() + 3 * h);
+        if (window != kWorkspace || jct.ShowNameNum == 0) continue;
+        // One line for the number or the name, two for both.
+        const double widest = widestLine(measure, workspaceJunctionLines(jct));
+        const double count = jct.ShowNameNum == 3 ? 2 : 1;
+        if (widest > 0)
+            widen(r, any, jct.AbsoluteLabelX(), jct.AbsoluteLabelY(), jct.AbsoluteLabelX() + widest, jct.AbsoluteLabelY() + count * h);
     }
     if (window == kVisualReport && report != nullptr) {
         for (size_t i = 1; i < report->TextLabels.size(); ++i) {
@@ -120,6 +164,8 @@ Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& meas
             widen(r, any, report->Legend.Left, report->Legend.Top, report->Legend.Left + report->Legend.Width,
                   report->Legend.Top + report->Legend.Height);
     }
+    for (int16_t a : list.annotations)
+        if (const CAnnotation* note = AnnotateMgr.Annotation(a)) widenByAnnotation(r, any, *note);
     return r;
 }
 
@@ -138,6 +184,16 @@ public:
     // The background picture drawn under everything from the workspace origin; null for none.
     std::shared_ptr<const platform::canvas::Image> background;
     double backgroundWidth = 0, backgroundHeight = 0;
+    // The window's zoom: a picture fitted to its pages prints its text at the size the window shows it.
+    double zoom = 1.0;
+    // Goal seek and control in use: its variable and goal markers print.
+    bool goalSeek = false;
+
+    // The markers' widths, measured once in the control's font as the document starts.
+    void measureMarkers() {
+        markerWidth_.clear();
+        for (const std::string* mark : markerTexts()) markerWidth_.push_back(c_.TextWidth(*mark));
+    }
 
     void page(const Objects& list, const PageTransform& t) {
         t_ = t;
@@ -148,7 +204,10 @@ public:
         grid();
         thermalLinks();
         for (int16_t p : list.pipes) pipe(p);
-        for (int16_t j : list.junctions) junctionIcon(j);
+        for (int16_t j : list.junctions) {
+            junctionIcon(j);
+            closedJunctionOutline(j);
+        }
         if (window_ == kWorkspace) {
             for (int16_t p : list.pipes) pipeLabel(p);
             for (int16_t j : list.junctions) junctionLabel(j);
@@ -282,53 +341,89 @@ private:
 
     void labelFont() {
         c_.FontName(WorkspacePrefs.LabelFontName);
-        const double size = WorkspacePrefs.LabelFontSize * t_.s;
+        double size = WorkspacePrefs.LabelFontSize * t_.s;
+        if (o_.FitToPage && zoom > 0) size /= zoom;
         c_.FontSize(size > 0 ? size : 1.0);
         c_.FontBold(WorkspacePrefs.LabelFontBold);
         c_.FontItalic(WorkspacePrefs.LabelFontItalic);
     }
 
-    // Markers stand left of the label, each further one left of the one before; a blank marker prints nothing.
-    void markers(double x, double y, const std::vector<std::string>& marks) {
-        for (const std::string& mark : marks) {
+    // The row of marker characters in the order of the preferences: special condition of pipes and of
+    // junctions, the two extended-time markers, goal seek variable and goal.
+    enum Marker { kPipeSpecial = 0, kJunctionSpecial = 1, kVariable = 4, kGoal = 5 };
+    static std::vector<const std::string*> markerTexts() {
+        const WorkspacePreferences& w = WorkspacePrefs;
+        return {&w.ClosedSymbolPipes, &w.ClosedSymbolJunctions, &w.TransientSpecialConSymbol, &w.TransientDataSymbol,
+                &w.GoalSeekVariableSymbol, &w.GoalSeekGoalSymbol};
+    }
+
+    // Markers stand left of the label, each further one left of the one before; a blank marker prints nothing
+    // and leaves the place to the next one.
+    void markers(double x, double y, const std::vector<int>& marks) {
+        const std::vector<const std::string*> texts = markerTexts();
+        for (int k : marks) {
+            const std::string& mark = *texts[static_cast<size_t>(k)];
             if (mark.empty() || mark == " ") continue;
-            const double w = c_.TextWidth(mark);
-            x -= w;
+            const double w = static_cast<size_t>(k) < markerWidth_.size() ? markerWidth_[static_cast<size_t>(k)] : c_.TextWidth(mark);
+            x -= w * t_.s;
             text(x, y, mark);
         }
     }
 
     void pipeLabel(int16_t p) {
         const CPipe& pipe = *PipeAt(p);
-        if (pipe.ShowOnWorkspace != 5 || pipe.ShowNameNum == 0) return;
+        if (pipe.ShowOnWorkspace != 5) return;
         labelFont();
         c_.TextColor = colour(WorkspacePrefs.PipeLabelColor);
         const double x = t_.x(pipe.AbsoluteLabelX()), y = t_.y(pipe.AbsoluteLabelY());
-        text(x, y, pipe.LabelText);
-        std::vector<std::string> marks;
-        if (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2) marks.push_back(WorkspacePrefs.ClosedSymbolPipes);
+        const double h = c_.TextHeight(pipe.LabelText.empty() ? std::string("A") : pipe.LabelText);
+        double line = y;
+        for (const std::string& part : workspacePipeLines(pipe)) {
+            text(x, line, part);
+            line += h;
+        }
+        std::vector<int> marks;
+        if (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2) marks.push_back(kPipeSpecial);
+        if (goalSeek && pipe.IsVQKGoal) marks.push_back(kGoal);
         markers(x, y, marks);
     }
 
     void junctionLabel(int16_t j) {
         const CJctCommon& jct = *JunctionAt(j);
-        if (jct.ShowOnWorkspace == 0 || jct.ShowNameNum == 0) return;
+        if (jct.ShowOnWorkspace == 0) return;
         labelFont();
         c_.TextColor = colour(WorkspacePrefs.LabelColor);
         const double x = t_.x(jct.AbsoluteLabelX()), y = t_.y(jct.AbsoluteLabelY());
         const double h = c_.TextHeight("A");
         double line = y;
-        if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) {
-            text(x, line, jct.LabelText);
+        for (const std::string& part : workspaceJunctionLines(jct)) {
+            text(x, line, part);
             line += h;
         }
-        if (jct.ShowNameNum >= 2) {
-            text(x, line, jct.FirstNameLine);
-            text(x, line + h, jct.SecondNameLine);
-        }
-        std::vector<std::string> marks;
-        if (jct.SpecialCondition() > 0) marks.push_back(WorkspacePrefs.ClosedSymbolJunctions);
+        std::vector<int> marks;
+        if (jct.SpecialCondition() > 0) marks.push_back(kJunctionSpecial);
+        if (goalSeek && jct.IsVQKVariable) marks.push_back(kVariable);
+        if (goalSeek && jct.IsVQKGoal) marks.push_back(kGoal);
         markers(x, y, marks);
+    }
+
+    // A closed junction is outlined in the closed-object line style, over its icon.
+    void closedJunctionOutline(int16_t j) {
+        CJctCommon& jct = *JunctionAt(j);
+        if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
+        const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
+        const bool wanted = window_ == kVisualReport ? VisualReportControl.usesClosedObjectStyle() : WorkspacePrefs.ShowClosedJctBorder;
+        if (!closed || !wanted) return;
+        const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, jct.JctIconSize());
+        const double x1 = t_.x(box[0]), y1 = t_.y(box[1]), x2 = t_.x(box[2]), y2 = t_.y(box[3]);
+        if (!onPaper(x1, y1, x2, y2)) return;
+        c_.PenColor = colour(WorkspacePrefs.PipeColor);
+        c_.PenStyle = std::max<int16_t>(WorkspacePrefs.ClosedPipeStyle, 0);
+        c_.PenWidth = 1;
+        c_.BrushStyle = platform::canvas::kFillTransparent;
+        c_.DrawRectangle(x1, y1, x2, y2);
+        c_.PenStyle = platform::canvas::kPenSolid;
+        c_.BrushStyle = platform::canvas::kFillSolid;
     }
 
     void reportLabels() {
@@ -340,16 +435,73 @@ private:
             c_.TextColor = colour(label.ForeColor);
             textBlock(t_.x(label.Left), t_.y(label.Top), label.Caption);
         }
-        if (report_->Title.Visible) {
+        // The title block, and under it the time of the step shown when the report steps through saved times.
+        std::string title = report_->Title.Visible ? report_->Title.Caption : std::string();
+        if (report_->PIC_TimeStep.visible() && !report_->LBL_Time.caption().empty())
+            title += (title.empty() ? "" : "\r\n") + report_->LBL_Time.caption();
+        if (!title.empty()) {
             reportFont(report_->Title.Font);
             c_.TextColor = colour(report_->Title.ForeColor);
-            textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), report_->Title.Caption);
+            textBlock(t_.x(report_->Title.Left), t_.y(report_->Title.Top), title);
         }
-        if (report_->Legend.Visible && report_->Legend.Picture) {
-            const double x = t_.x(report_->Legend.Left), y = t_.y(report_->Legend.Top);
-            if (x >= 0 && y >= 0 && x <= c_.PaperWidth() && y <= c_.PaperHeight())
-                c_.DrawPicture(report_->Legend.Picture, x, y, x + report_->Legend.Width * t_.s, y + report_->Legend.Height * t_.s);
+        if (report_->Legend.Visible) legend();
+    }
+
+    // The legend drawn with the control's own text at the print scale: a measuring pass finds the widest line,
+    // the printing pass centres the headings in that width; then the frame round it.
+    void legend() {
+        const std::vector<GRAPHICS::VisualReportLegendLine> lines = GRAPHICS::VisualReportLegendLines();
+        if (lines.empty()) return;
+        const double left = t_.x(report_->Legend.Left), top = t_.y(report_->Legend.Top);
+        if (left < 0 || top < 0 || left > c_.PaperWidth() || top > c_.PaperHeight()) return;
+        const double indent = 100 * t_.s, box = 250 * t_.s;
+        const VisualReportFont& font = VisualReportControl.LegendFont;
+        double width = 0, y = top;
+        for (const bool printing : {false, true}) {
+            y = top;
+            for (const GRAPHICS::VisualReportLegendLine& line : lines) {
+                const bool heading = line.kind == GRAPHICS::VisualReportLegendLine::Heading;
+                SetVisualReportPrintFont(c_, font, heading ? 1.2 * t_.s : t_.s);
+                if (heading) c_.FontBold(true);
+                c_.TextColor = colour(report_->Title.ForeColor);
+                const double h = c_.TextHeight("A");
+                switch (line.kind) {
+                case GRAPHICS::VisualReportLegendLine::Heading:
+                    y += indent;
+                    PrintLegendLine(c_, line.text, printing, left, width, indent, y);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Centred:
+                    PrintLegendLine(c_, line.text, printing, left, width, indent, y);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Unit:
+                    if (printing) c_.TextOut(left + indent, y, line.text);
+                    else width = std::max(width, c_.TextWidth(line.text) + 2 * indent);
+                    y += h;
+                    break;
+                case GRAPHICS::VisualReportLegendLine::Entry:
+                    y += indent;
+                    if (printing) {
+                        c_.PenColor = c_.BrushColor = colour(line.color);
+                        c_.BrushStyle = platform::canvas::kFillSolid;
+                        c_.PenWidth = 0;
+                        c_.DrawRectangle(left + indent, y, left + indent + box, y + box);
+                        c_.TextOut(left + 2 * indent + box, y + (box - h) / 2, line.text);
+                    } else {
+                        width = std::max(width, c_.TextWidth(line.text) + 3 * indent + box);
+                    }
+                    y += std::max(box, h);
+                    break;
+                }
+            }
         }
+        c_.PenColor = colour(WorkspacePrefs.LabelColor);
+        c_.PenStyle = platform::canvas::kPenSolid;
+        c_.PenWidth = 1;
+        c_.BrushStyle = platform::canvas::kFillTransparent;
+        c_.DrawRectangle(left, top, left + width, y + indent);
+        c_.BrushStyle = platform::canvas::kFillSolid;
     }
 
     void reportFont(const platform::ui::Font& font) {
@@ -377,9 +529,25 @@ private:
     bool bwIcons_;
     VisualForm* report_;
     PageTransform t_{1, 0, 0, 0, 0};
+    std::vector<double> markerWidth_;
 };
 
 }  // namespace
+
+void SetVisualReportPrintFont(PrintControl& control, const VisualReportFont& font, double factor) {
+    if (font.Name.empty() || !control.FontName(font.Name)) control.FontName(WorkspacePrefs.LabelFontName);
+    control.FontSize(std::max(1.0, font.Size * factor));
+    control.FontBold(font.Bold != 0);
+    control.FontItalic(font.Italic != 0);
+    control.PenColor = static_cast<Color>(WorkspacePrefs.LabelColor);
+}
+
+void PrintLegendLine(PrintControl& control, const std::string& text, bool printing, double left, double& width,
+                     double indent, double y) {
+    const double w = control.TextWidth(text);
+    if (printing) control.TextOut(left + (width - w) / 2, y, text);
+    else width = std::max(width, w + 2 * indent);
+}
 
 PictureLayout ComputePictureLayout(const Rect& e, const PicturePage& page, double zoom, int16_t purpose,
                                    const PrintJobOptions& o) {
@@ -467,6 +635,10 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t win
         c.MarginRight(kNoCut);
         c.MarginBottom(kNoCut);
         PicturePainter painter(c, o, window, WindowSetup(window).PrintBWIcons, report);
+        painter.zoom = zoom;
+        const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
+        painter.goalSeek = goalSeek != nullptr && goalSeek->IsGoalSeekInUse();
+        painter.measureMarkers();
         const bool backgroundWanted =
             o.PrintBackgroundPicture && (window == kWorkspace || VisualReportControl.showsBackgroundPicture());
         std::string backgroundPath;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/SettingsRecords.h"
 #include "platform/canvas/DisplayList.h"
 #include "ui/report/PrinterMod.h"
 
@@ -36,6 +37,14 @@ PictureLayout ComputePictureLayout(const platform::canvas::Rect& extent, const P
 // The direction triangle of a segment as the polygon text the control draws ("x y, x y, x y"), for mark style 1
 // to 6 at scale s; its tip points to the second vertex.
 std::string FlowDirectionMarkPolygon(double x1, double y1, double x2, double y2, int16_t style, double scale);
+
+// The control's font from a visual report font at `factor` times its size (the workspace label font's name when
+// the control refuses the font's), and the pen in the junction label colour.
+void SetVisualReportPrintFont(platform::print::PrintControl& control, const VisualReportFont& font, double factor);
+// A line of the legend: centred in the measured width when printing, else the width widened to hold the line
+// and an indent each side.
+void PrintLegendLine(platform::print::PrintControl& control, const std::string& text, bool printing, double left,
+                     double& width, double indent, double y);
 
 // The picture printer of the program: the workspace model, and the visual report's labels from its window.
 class NetworkPicturePrinter : public PicturePrinter {

@@ -9,6 +9,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/workspace/CAnnotateMgr.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/canvas/Renderer.h"
@@ -306,6 +307,187 @@ TEST_F(PicturePrintTest, APictureSavedAsAMetafileIsWrittenAsSvgBesideIt) {
     EXPECT_NE(answers->lastMessage().find("svg"), std::string::npos);
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
     form = &PrinterMod::LoadPrinterForm();
+}
+
+// The printed texts of a page with their places, in order.
+struct PlacedText {
+    std::string text;
+    double x, y;
+};
+
+class WorkspaceTextPrintTest : public PicturePrintTest {
+protected:
+    std::vector<PlacedText> placed(int page) const {
+        std::vector<PlacedText> found;
+        for (const auto* t : printtest::pageTexts(form->vsPrinter, page)) found.push_back({t->text, t->points[0].x, t->points[0].y});
+        return found;
+    }
+    static const PlacedText* find(const std::vector<PlacedText>& texts, const std::string& text) {
+        for (const PlacedText& t : texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    }
+};
+
+TEST_F(WorkspaceTextPrintTest, APipePrintsItsLabelNameAndSizeLinesOneTextHeightApart) {
+    const int16_t p = addPipe(1, {{1000, 2000}, {5000, 2000}});
+    pipe(p).LabelText = "P1";
+    pipe(p).Name("Header");
+    pipe(p).Size = "6 inch";
+    pipe(p).MaterialType = "Steel - schedule 40";
+    pipe(p).LabelX = 0;
+    pipe(p).LabelY = -600;
+    struct Case {
+        int16_t shown;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, {"P1"}},
+        {2, {"Header"}},
+        {1 + 2 + 4, {"P1", "Header", "6 \""}},
+        {2 + 4 + 8, {"Header", "6 \" Steel - sch 40"}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        pipe(p).ShowNameNum = c.shown;
+        ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+        const std::vector<PlacedText> texts = placed(1);
+        ASSERT_EQ(texts.size(), c.lines.size()) << c.shown;
+        // The first line at the label place (centre 3000, 2000 moved up 600), each next one line lower.
+        const double x = 1120 + 3000, y = 1440 + 1400;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.lines[i]) << c.shown;
+            EXPECT_DOUBLE_EQ(texts[i].x, x);
+            if (i > 0) {
+                EXPECT_NEAR(texts[i].y - texts[i - 1].y, texts[1].y - texts[0].y, 1e-9);
+            }
+        }
+        if (!texts.empty()) {
+            EXPECT_DOUBLE_EQ(texts[0].y, y);
+        }
+        if (texts.size() > 1) {
+            EXPECT_DOUBLE_EQ(texts[1].y - texts[0].y, form->vsPrinter.TextHeight("P1"));
+        }
+    }
+}
+
+struct GoalSeekSwitch : GoalSeekAccess {
+    bool inUse = false;
+    bool IsGoalSeekInUse() const override { return inUse; }
+};
+
+TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMarkerWhileGoalSeekIsInUse) {
+    GoalSeekSwitch goalSeek;
+    GoalSeekAccessLink::Scoped link{&goalSeek};
+    const int16_t p = addPipe(1, {{1000, 2000}, {5000, 2000}});
+    pipe(p).LabelText = "P1";
+    pipe(p).LabelX = 0;
+    pipe(p).LabelY = -600;
+    pipe(p).SpecialCondition(1);
+    pipe(p).IsVQKGoal = true;
+    const int16_t j = addJct(1, 8000, 4000);
+    jct(j).ShowOnWorkspace = 5;
+    jct(j).ShowNameNum = 1;
+    jct(j).LabelText = "J1";
+    jct(j).LabelX = 0;
+    jct(j).LabelY = -400;
+    jct(j).IsVQKVariable = true;
+    jct(j).IsVQKGoal = true;
+    WorkspacePrefs.ClosedSymbolPipes = "X";
+    WorkspacePrefs.GoalSeekVariableSymbol = "V";
+    WorkspacePrefs.GoalSeekGoalSymbol = "G";
+    for (const bool inUse : {false, true}) {
+        goalSeek.inUse = inUse;
+        ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+        const std::vector<PlacedText> texts = placed(1);
+        const PlacedText* label = find(texts, "P1");
+        const PlacedText* special = find(texts, "X");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(special, nullptr);
+        const double markerWidth = label->x - special->x;
+        EXPECT_GT(markerWidth, 0);
+        int goals = 0, variables = 0;
+        for (const PlacedText& t : texts) {
+            if (t.text == "G") ++goals;
+            if (t.text == "V") ++variables;
+        }
+        EXPECT_EQ(goals, inUse ? 2 : 0);
+        EXPECT_EQ(variables, inUse ? 1 : 0);
+        if (!inUse) continue;
+        // Pipe: special condition next to the label, the goal one marker further left.
+        const PlacedText* pipeGoal = nullptr;
+        for (const PlacedText& t : texts)
+            if (t.text == "G" && t.y == label->y) pipeGoal = &t;
+        ASSERT_NE(pipeGoal, nullptr);
+        EXPECT_NEAR(special->x - pipeGoal->x, form->vsPrinter.TextWidth("G"), 1e-9);
+        // Junction: variable next to its label, goal left of it.
+        const PlacedText* jctLabel = find(texts, "J1");
+        const PlacedText* variable = find(texts, "V");
+        ASSERT_NE(jctLabel, nullptr);
+        ASSERT_NE(variable, nullptr);
+        EXPECT_LT(variable->x, jctLabel->x);
+        for (const PlacedText& t : texts)
+            if (t.text == "G" && t.y == jctLabel->y) {
+                EXPECT_LT(t.x, variable->x);
+            }
+    }
+}
+
+TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhenThePreferenceAsks) {
+    WorkspacePrefs.PipeColor = 255;
+    WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
+    const int16_t j = addJct(1, 3000, 3000);
+    jct(j).ShowOnWorkspace = 5;
+    struct Case {
+        int16_t status;
+        bool preference, monochrome;
+        bool outlined;
+    } cases[] = {
+        {0, true, false, false}, {1, true, false, true}, {3, true, true, true},
+        {4, true, false, true},  {2, true, false, false}, {1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        jct(j).ModelStatus = c.status;
+        WorkspacePrefs.ShowClosedJctBorder = c.preference;
+        form->Options.Monochrome = c.monochrome;
+        ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+        std::vector<platform::canvas::Primitive> outlines;
+        const auto page = form->vsPrinter.PagePicture(1);
+        for (const auto& item : page->items)
+            if (item.kind == PrimitiveKind::Rectangle && item.brush.style == platform::canvas::kFillTransparent) outlines.push_back(item);
+        ASSERT_EQ(outlines.size(), c.outlined ? 1u : 0u) << c.status << c.preference;
+        if (!c.outlined) continue;
+        EXPECT_EQ(outlines[0].pen.style, platform::canvas::kPenDot);
+        EXPECT_EQ(outlines[0].pen.color, c.monochrome ? platform::canvas::vbBlack : platform::canvas::Color{255});
+        // The outline lies round the icon.
+        const double size = jct(j).JctIconSize();
+        EXPECT_LT(std::min(outlines[0].points[0].x, outlines[0].points[1].x), 1120 + 3000.0);
+        EXPECT_GT(std::max(outlines[0].points[0].x, outlines[0].points[1].x), 1120 + 3000.0 + size);
+    }
+}
+
+TEST_F(WorkspaceTextPrintTest, AnnotationsAndPipeNamesWidenTheExtentThatSetsThePages) {
+    addPipe(1, {{1000, 1000}, {5000, 1000}});
+    form->vsPrinter.MarginRight(1120);
+    // Printable width 10000: the pipe alone needs one page across.
+    ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+    EXPECT_EQ(form->vsPrinter.PageCount(), 1);
+    // An annotation's line reaching x 25000 asks for three pages across.
+    CAnnotation& note = AnnotateMgr.CreateNew();
+    note.X1 = 2000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2500;
+    note.LineX1 = 3000, note.LineY1 = 2500, note.LineX2 = 25000, note.LineY2 = 2600;
+    note.ShowLine = true;
+    ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+    EXPECT_EQ(form->vsPrinter.PageCount(), 3);
+    AnnotateMgr.ClearAllAnnotations();
+    // A long name at a label place near the right edge runs onto a second page.
+    const int16_t p = addPipe(2, {{8000, 3000}, {9000, 3000}});
+    pipe(p).ShowNameNum = 2;
+    pipe(p).Name(std::string(60, 'N'));
+    pipe(p).LabelX = 0;
+    pipe(p).LabelY = 0;
+    ASSERT_GT(8500 + form->vsPrinter.TextWidth(pipe(p).Name()), 10000);
+    ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+    EXPECT_EQ(form->vsPrinter.PageCount(), 2);
 }
 
 }  // namespace printpicturestest

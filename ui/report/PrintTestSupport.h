@@ -156,7 +156,14 @@ public:
     }
     std::shared_ptr<const platform::canvas::DisplayList> GraphPicture() override { return graph; }
     PrinterMod::PicturePrinter* Pictures() override { return pictures; }
-    void ShowMainWindow(bool show) override { mainShown = show; }
+    void ShowMainWindow(bool show) override {
+        mainShown = show;
+        if (main == nullptr) return;
+        if (show) main->Show();
+        else main->Hide();
+    }
+    platform::ui::Form* MainWindow() override { return main; }
+    platform::ui::Form* main = nullptr;
 
     int16_t active = 3;
     PrinterMod::TableWindowPrint modelData, output;

@@ -43,6 +43,11 @@ void showMain(bool show) {
 
 double zoomOf(const std::string& entry) { return std::atof(entry.c_str()); }
 
+platform::ui::Form* mainWindow() {
+    PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get();
+    return around != nullptr ? around->MainWindow() : nullptr;
+}
+
 }  // namespace
 
 PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle + " Print Preview") {
@@ -87,11 +92,44 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle
     BTN_100.on(Event::Click, [this](EventArgs&) { CMB_Zoom.setListIndex(CMB_Zoom.indexOf("100%")); });
     BTN_Setup.on(Event::Click, [this](EventArgs&) { SetupButton(false); });
     BTN_PageSetup.on(Event::Click, [this](EventArgs&) { SetupButton(true); });
-    BTN_Close.on(Event::Click, [](EventArgs&) {
-        if (PrinterForm* form = PrinterMod::LoadedPrinterForm()) form->vsPrinter.KillDoc();
-        showMain(true);
+    BTN_Close.on(Event::Click, [this](EventArgs&) {
+        closing();
         PrinterMod::UnloadPrinterForm();
     });
+    on(Event::Load, [this](EventArgs&) {
+        platform::ui::Form* main = mainWindow();
+        if (main == nullptr) return;
+        if (main->windowState() == platform::ui::vbMaximized) setWindowState(platform::ui::vbMaximized);
+        else if (main->windowState() == platform::ui::vbNormal) setWindowState(platform::ui::vbNormal);
+        Move(main->left(), main->top(), main->width(), main->height());
+    });
+    on(Event::Activate, [this](EventArgs&) {
+        if (BTN_Print.enabled() && BTN_Print.visible()) BTN_Print.SetFocus();
+    });
+    // The close box closes as the Close button does; this unload then goes on by itself.
+    on(Event::QueryUnload, [this](EventArgs& args) {
+        if (args.mode != platform::ui::vbFormControlMenu) return;
+        closing();
+        closedByBox_ = true;
+    });
+    on(Event::Unload, [this](EventArgs&) {
+        if (platform::ui::Form* main = mainWindow(); main != nullptr && main->visible()) main->SetForeground();
+        if (closedByBox_ && loadedForm().get() == this) retiredForm() = std::move(loadedForm());
+        closedByBox_ = false;
+    });
+}
+
+void PrinterForm::closing() {
+    vsPrinter.KillDoc();
+    showMain(true);
+    platform::ui::Form* main = mainWindow();
+    if (main == nullptr) return;
+    if (windowState() == platform::ui::vbMaximized) {
+        main->setWindowState(platform::ui::vbMaximized);
+        return;
+    }
+    main->setWindowState(platform::ui::vbNormal);
+    main->Move(left(), top(), width(), height());
 }
 
 void PrinterForm::SendTo(int16_t destination) {

@@ -58,5 +58,8 @@ private:
     void pageButton(int index);
     void zoomButton(int index);
     int16_t sendToChoice();
+    // The document discarded and the main window back in the preview's place and state.
+    void closing();
     bool applyingZoom_ = false;
+    bool closedByBox_ = false;
 };

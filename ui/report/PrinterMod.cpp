@@ -277,4 +277,14 @@ void AddPageNumbers(PrintControl& c) {
     c.FontUnderline(underline);
 }
 
+bool SystemPrinterFont::SetFontName(const std::string& name) {
+    if (!judge_.FontName(name)) return false;
+    IOFILES::PrinterFontName = name;
+    return true;
+}
+
+void SystemPrinterFont::SetFontSize(float points) {
+    if (judge_.FontSize(points)) IOFILES::PrinterFontSize = points;
+}
+
 }  // namespace PrinterMod

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/PrinterFont.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/print/PrintControl.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 
@@ -109,6 +111,9 @@ public:
     virtual std::shared_ptr<const platform::canvas::DisplayList> GraphPicture() = 0;
     virtual PicturePrinter* Pictures() = 0;
     virtual void ShowMainWindow(bool show) = 0;
+    // The main window, whose place and state the preview takes when it opens and gives back when it closes;
+    // null when there is none.
+    virtual platform::ui::Form* MainWindow() { return nullptr; }
     virtual bool WorkspaceHasBackgroundPicture() { return false; }
     // The workspace's background picture file and its size in workspace units; false when there is none.
     virtual bool BackgroundPicture(std::string& /*path*/, double& /*width*/, double& /*height*/) { return false; }
@@ -178,5 +183,23 @@ std::string GetExportFileName();
 
 // The picture of the current page on the clipboard (mode 2) or in a file (mode 3, ".emf" written as SVG).
 void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path);
+
+// The system printer's font, kept in the settings' printer font: a name or size that a print control refuses
+// leaves the font it had, so the settings read back what the printer really uses.
+class SystemPrinterFont final : public IOFILES::PrinterFontSetting {
+public:
+    bool SetFontName(const std::string& name) override;
+    std::string FontName() const override { return IOFILES::PrinterFontName; }
+    void SetFontSize(float points) override;
+    float FontSize() const override { return IOFILES::PrinterFontSize; }
+    void SetFontBold(bool on) override { IOFILES::PrinterFontBold = on ? int16_t{-1} : int16_t{0}; }
+    bool FontBold() const override { return IOFILES::PrinterFontBold != 0; }
+    void SetFontItalic(bool on) override { IOFILES::PrinterFontItalic = on ? int16_t{-1} : int16_t{0}; }
+    bool FontItalic() const override { return IOFILES::PrinterFontItalic != 0; }
+
+private:
+    // Judges names and sizes by the print control's own rules.
+    platform::print::PrintControl judge_;
+};
 
 }  // namespace PrinterMod

@@ -417,4 +417,40 @@ TEST_F(PrinterModTest, AGraphWiderThanThePageIsStretchedBetweenTheLeftMarginsDis
     EXPECT_DOUBLE_EQ(picture->points[1].y, c.MarginTop() + 3000);
 }
 
+TEST(SystemPrinterFont, ANameOrSizeThePrinterRefusesLeavesTheFontItHad) {
+    const std::string savedName = IOFILES::PrinterFontName;
+    const float savedSize = IOFILES::PrinterFontSize;
+    const int16_t savedBold = IOFILES::PrinterFontBold, savedItalic = IOFILES::PrinterFontItalic;
+    PrinterMod::SystemPrinterFont printer;
+    EXPECT_TRUE(printer.SetFontName("Consolas"));
+    printer.SetFontSize(11);
+    const struct {
+        std::string name;
+        float size;
+        bool accepted;
+        std::string nameAfter;
+        float sizeAfter;
+    } cases[] = {
+        {"Courier New", 9, true, "Courier New", 9},
+        {"", 0, false, "Courier New", 9},
+        {std::string(32, 'N'), -4, false, "Courier New", 9},
+        {std::string(31, 'N'), 42, true, std::string(31, 'N'), 42},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printer.SetFontName(c.name), c.accepted) << c.name;
+        printer.SetFontSize(c.size);
+        EXPECT_EQ(printer.FontName(), c.nameAfter);
+        EXPECT_FLOAT_EQ(printer.FontSize(), c.sizeAfter);
+    }
+    printer.SetFontBold(true);
+    printer.SetFontItalic(true);
+    EXPECT_TRUE(printer.FontBold());
+    EXPECT_TRUE(printer.FontItalic());
+    // The settings hold what the printer took.
+    EXPECT_EQ(IOFILES::PrinterFontName, std::string(31, 'N'));
+    EXPECT_EQ(IOFILES::PrinterFontItalic, -1);
+    IOFILES::PrinterFontName = savedName, IOFILES::PrinterFontSize = savedSize;
+    IOFILES::PrinterFontBold = savedBold, IOFILES::PrinterFontItalic = savedItalic;
+}
+
 }  // namespace printermodtest

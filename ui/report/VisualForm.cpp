@@ -2,6 +2,7 @@
 // text blocks, the title and the legend.
 #include "ui/report/VisualForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/SettingsRecords.h"
@@ -15,7 +16,9 @@
 #include "platform/Prompt.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Screen.h"
 #include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     JunctionImages.resize(1);
     LBL_Directions.setCaption("To make selections open Visual Report Control from the View menu or toolbar");
     LBL_Time.setCaption("Time: ");
+    LBL_Time.setContainer(&PIC_TimeStep);
+    SLD_TimeStep.setContainer(&PIC_TimeStep);
+    for (int i = 0; i < 4; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     ContentExists(false);
     AnnotationCreationEnabled(false);
     VisualReportControl.DisplayMode = kVisualReportNoMode;
@@ -113,7 +119,23 @@ void VisualForm::SetupSlider(int32_t timeStep) {
                         CommonNumbers::textOfNumber(static_cast<double>(SLD_TimeStep.value()) * frequency *
                                                         TransientControl.TimeStep + TransientControl.StartTime) +
                         " " + TransientControl.TimeUnits);
+    LayoutTimePanel();
     sliderQuiet_ = false;
+}
+
+void VisualForm::LayoutTimePanel() {
+    const platform::ui::Screen& screen = platform::ui::screen();
+    const int pixel = screen.twipsPerPixelX();
+    const int height = PIC_TimeStep.height();
+    LBL_Time.Move(LBL_Time.left(), 0, screen.textWidth(LBL_Time.caption(), LBL_Time.font()), height);
+    const int side = std::max(height - 2 * pixel, pixel);
+    int x = LBL_Time.left() + LBL_Time.width() + 4 * pixel;
+    for (int i = 0; i < 4; ++i) {
+        BTN_TimeStep[i].Move(x, pixel, side, side);
+        x += side;
+    }
+    x += 4 * pixel;
+    SLD_TimeStep.Move(x, 0, std::max(PIC_TimeStep.width() - x, 0), height);
 }
 
 void VisualForm::SLD_TimeStep_Change() {
@@ -129,6 +151,7 @@ void VisualForm::SLD_TimeStep_Change() {
                         CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * TransientControl.TimeStep +
                                                     TransientControl.StartTime) +
                         " " + TransientControl.TimeUnits);
+    LayoutTimePanel();
 }
 
 void VisualForm::ScrollBar_Change(bool horizontal) {
@@ -274,6 +297,95 @@ void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
         return;
     }
     selectedAnnotation_ = annotationNumber;
+}
+
+void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
+    Surface.DrawMode(7);
+    Surface.DrawStyle(2);
+    Surface.DrawWidth(1);
+    Surface.FillStyle(1);
+    Surface.Rectangle(x1, y1, x2, y2);
+    Surface.DrawMode(13);
+    Surface.DrawStyle(0);
+}
+
+void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
+    if (VisualReportMode == 2) {
+        anchorX_ = x, anchorY_ = y;
+        bandDrawn_ = false;
+        return;
+    }
+    if (VisualReportMode != 0) return;
+    // Idle: a press near the line of one of the report's annotations takes hold of it.
+    pressX_ = x, pressY_ = y;
+    escape_ = false;
+    outlineDrawn_ = false;
+    const int16_t hit = AnnotateMgr.FindAnnotationClick(2, x, y);
+    CAnnotation* a = AnnotateMgr.Annotation(hit);
+    if (a == nullptr) {
+        UnSelectAllAnnotations();
+        GRAPHICS::DrawVisualReport(*this, -1);
+        return;
+    }
+    if (!a->Selected) {
+        UnSelectAllAnnotations();
+        a->Selected = true;
+        GRAPHICS::DrawVisualReport(*this, -1);
+    }
+    selectedAnnotation_ = hit;
+    a->LineClicked = true;
+    VisualReportMode = 1;
+}
+
+void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
+    if (VisualReportMode == 1) {
+        CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+        if (a == nullptr || escape_) return;
+        if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
+        outlineDX_ = x - pressX_, outlineDY_ = y - pressY_;
+        drawMoveOutline(*a, outlineDX_, outlineDY_);
+        outlineDrawn_ = true;
+        return;
+    }
+    if (VisualReportMode != 2) return;
+    // The band is drawn inverted, so drawing the last one again erases it.
+    if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
+    drawRubberBand(anchorX_, anchorY_, x, y);
+    bandDrawn_ = true;
+    bandX_ = x, bandY_ = y;
+}
+
+void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
+    if (VisualReportMode == 1) {
+        if (CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_)) {
+            const float dx = x - pressX_, dy = y - pressY_;
+            if (!escape_ && (dx != 0 || dy != 0)) {
+                AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
+                WORKMOD::SizeVisualReport(*this);
+            }
+            a->LineClicked = false;
+        }
+        escape_ = false;
+        outlineDrawn_ = false;
+        VisualReportMode = 0;
+        AnnotationCreationEnabled(false);
+        GRAPHICS::DrawVisualReport(*this, -1);
+        return;
+    }
+    if (VisualReportMode != 2) return;
+    if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
+    bandDrawn_ = false;
+    if (WorkspaceAnnotationDialog* dialog = WorkspaceAnnotationDialogLink::get()) {
+        CAnnotation& made = AnnotateMgr.CreateNew();
+        made.OwnerForm = 2;
+        made.X1 = std::min(anchorX_, x), made.X2 = std::max(anchorX_, x);
+        made.Y1 = std::min(anchorY_, y), made.Y2 = std::max(anchorY_, y);
+        const int16_t number = AnnotateMgr.NumAnnotations();
+        // A cancelled dialog creates nothing.
+        if (!dialog->EditAnnotation(number)) AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+    }
+    AnnotationCreationEnabled(false);
+    GRAPHICS::DrawVisualReport(*this, -1);
 }
 
 void VisualForm::Form_KeyDown(int keyCode) {

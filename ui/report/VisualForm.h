@@ -9,6 +9,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
@@ -49,6 +50,8 @@ public:
     platform::ui::PictureBox PIC_TimeStep{this, "PIC_TimeStep"};
     platform::ui::Slider SLD_TimeStep{this, "SLD_TimeStep"};
     platform::ui::Label LBL_Time{this, "LBL_Time"};
+    // Four buttons between the time label and the slider, shown with the slider; no action is bound to them.
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_TimeStep{this, "BTN_TimeStep", {0, 1, 2, 3}};
     platform::ui::ScrollBar HSC_VisualReport{this, "HSC_VisualReport"};
     platform::ui::ScrollBar VSC_VisualReport{this, "VSC_VisualReport"};
     platform::ui::PictureBox PIC_Corner{this, "PIC_Corner"};
@@ -88,6 +91,9 @@ public:
     bool Form_QueryUnload(int unloadMode);
     void SetupSlider(int32_t timeStep);
     void SLD_TimeStep_Change();
+    // The time panel's row: the label sized to its text, the four buttons 4 pixels to its right, then the slider
+    // 4 pixels further on over the rest of the panel.
+    void LayoutTimePanel();
     void ScrollBar_Change(bool horizontal);
 
     // Dragging: a press on a text label (by number), the title (kind 1) or the legend (kind 3) at a point inside
@@ -116,6 +122,12 @@ public:
     void VSDraw_DblClick(int16_t annotationNumber);
     // Escape ends an annotation move at the next mouse event without moving anything.
     void Form_KeyDown(int keyCode);
+    // The left button on the drawing area (report units). While annotation creation is on, pressing anchors a
+    // rubber band, moving stretches it, and releasing opens the annotation dialog for a new annotation in it.
+    // Otherwise a press near the line of one of the report's annotations selects it, and dragging moves its line.
+    void PIC_VisualReport_MouseDown(float x, float y);
+    void PIC_VisualReport_MouseMove(float x, float y);
+    void PIC_VisualReport_MouseUp(float x, float y);
 
 private:
     void storeDroppedPosition(float left, float top);
@@ -133,6 +145,10 @@ private:
     bool outlineDrawn_ = false;
     float outlineDX_ = 0, outlineDY_ = 0;
     void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
+    void drawRubberBand(float x1, float y1, float x2, float y2);
+    float anchorX_ = 0, anchorY_ = 0;
+    bool bandDrawn_ = false;
+    float bandX_ = 0, bandY_ = 0;
 };
 
 namespace GRAPHICS {
@@ -143,12 +159,24 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
 void ShowVisualReportContent(VisualForm& form);
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep);
 void BuildVRTitleAndLegend(VisualForm& form);
+// A line of the legend: a heading in capitals, a parameter with its units, a centred line of the colour map's
+// parameter, or a colour map entry with its colour.
+struct VisualReportLegendLine {
+    enum Kind { Heading, Unit, Centred, Entry } kind;
+    std::string text;
+    int32_t color = 0;
+};
+// The legend's lines in the current display mode; empty when the report shows no legend.
+std::vector<VisualReportLegendLine> VisualReportLegendLines();
 // Draws the picture again with the text blocks as they are.
 void DrawVisualReport(VisualForm& form, int32_t timeStep);
 void ClearVisualReport(VisualForm& form);
 void ShowVRText(VisualForm& form, bool show);
 // Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
 void DeleteVisualReportAnnotation(VisualForm& form);
+// Workspace labels lost left of or above the origin go back to their default places, and the workspace shows
+// its labels again.
+void ResetLabelLocations();
 
 }  // namespace GRAPHICS
 

@@ -8,6 +8,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/VisualReportOptionFile.h"
+#include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
@@ -15,7 +16,10 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/report/PrinterMod.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/report/VisualForm.h"
 
 namespace {
@@ -41,7 +45,8 @@ struct TextOption {
 };
 constexpr TextOption kTextOptions[] = {
     {"Show Analysis Title", 0, 0}, {"Show Input Filename", 1, 1},     {"Show Scenario Name", 4, 9},
-    {"Show Units in Legend", 3, 3}, {"Show Grid", 5, 8},              {"Show Closed Symbols", 7, 5},
+    {"Show Units in Legend", 3, 3}, {"Show Grid", 5, 8},              {"Show Background Picture", 6, 7},
+    {"Show Closed Symbols", 7, 5},
     {"Use Closed Object Style", 8, 6},
 };
 // Marks of an object row: object, number, name, data, and the ShowOnVR bits they stand for.
@@ -92,6 +97,11 @@ std::string fontDescription(const VisualReportFont& font) {
     if (font.Bold != 0) text += " Bold";
     if (font.Italic != 0) text += " Italic";
     return text;
+}
+
+bool workspaceHasBackgroundPicture() {
+    PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get();
+    return around != nullptr && around->WorkspaceHasBackgroundPicture();
 }
 
 bool isBaseScenario() {
@@ -173,6 +183,22 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
             marksChanged(LST_Jcts, CHK_JctMark);
         });
     }
+    BTN_PipeSelect[3].setCaption("&Workspace");
+    BTN_PipeSelect[4].setCaption("S&pecial...");
+    BTN_JctSelect[4].setCaption("Spe&cial...");
+    BTN_PipeSelect[4].on(Event::Click, [this](platform::ui::EventArgs&) { selectSpecialRows(LST_Pipes, true); });
+    BTN_JctSelect[4].on(Event::Click, [this](platform::ui::EventArgs&) { selectSpecialRows(LST_Jcts, false); });
+    BTN_PipeSelect[5].setCaption("Wo&rkspace Settings");
+    BTN_JctSelect[3].setCaption("Wor&kspace");
+    BTN_JctSelect[5].setCaption("Work&space Settings");
+    BTN_PipeSelect[3].on(Event::Click, [this](platform::ui::EventArgs&) { selectWorkspaceRows(LST_Pipes, true); });
+    BTN_JctSelect[3].on(Event::Click, [this](platform::ui::EventArgs&) { selectWorkspaceRows(LST_Jcts, false); });
+    BTN_PipeSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Pipes, true); });
+    BTN_JctSelect[5].on(Event::Click, [this](platform::ui::EventArgs&) { takeWorkspaceMarks(LST_Jcts, false); });
+    BTN_Help.on(Event::Click, [this](platform::ui::EventArgs&) { BTN_Help_Click(); });
+    CHK_Database.on(Event::Click, [this](platform::ui::EventArgs&) {
+        if (!loading_) databaseClicked_ = true;
+    });
     for (int16_t which = 0; which < 3; ++which) {
         BTN_FontChange[which].setCaption("C&hange...");
         BTN_FontChange[which].on(Event::Click, [this, which](platform::ui::EventArgs&) { BTN_FontChange_Click(which); });
@@ -184,6 +210,65 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
 void VisualOptionsForm::selectRows(platform::ui::ListBox& list, int16_t how) {
     CHK_Database.setValue(vbUnchecked);
     for (int i = 0; i < list.listCount(); ++i) list.setSelected(i, how == 0 ? true : how == 1 ? false : !list.selected(i));
+}
+
+void VisualOptionsForm::selectWorkspaceRows(platform::ui::ListBox& list, bool pipes) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int16_t index = static_cast<int16_t>(list.itemData(i));
+        const bool selected = pipes ? (PipeAt(index) != nullptr && PipeAt(index)->Selected)
+                                    : (JunctionAt(index) != nullptr && JunctionAt(index)->Selected);
+        list.setSelected(i, selected);
+    }
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+// The select special window for this kind of object, opened on the list's selection; its choice becomes the
+// list's selection unless it is cancelled.
+void VisualOptionsForm::selectSpecialRows(platform::ui::ListBox& list, bool pipes) {
+    std::vector<int32_t> indexes;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.selected(i)) indexes.push_back(list.itemData(i));
+    if (!WORKMOD::SelectSpecialIndexes(pipes ? int16_t{2} : int16_t{1}, indexes, this)) return;
+    for (int i = 0; i < list.listCount(); ++i)
+        list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+// The data mark stays as the row has it; the others follow the workspace: the object shown, and the number
+// and name as its label shows them.
+void VisualOptionsForm::takeWorkspaceMarks(platform::ui::ListBox& list, bool pipes) {
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int16_t index = static_cast<int16_t>(list.itemData(i));
+        bool shown = false;
+        int16_t nameNum = 0;
+        if (pipes) {
+            const CPipe* pipe = PipeAt(index);
+            if (pipe == nullptr) continue;
+            shown = pipe->ShowOnWorkspace != 0, nameNum = pipe->ShowNameNum;
+        } else {
+            const CJctCommon* jct = JunctionAt(index);
+            if (jct == nullptr) continue;
+            shown = jct->ShowOnWorkspace != 0, nameNum = jct->ShowNameNum;
+        }
+        std::vector<std::string> f = rowFields(list.list(i));
+        if (f.size() < 4) continue;
+        bool marks[4];
+        marksOf(-1, shown, nameNum, marks);
+        for (size_t k = 0; k < 3; ++k) f[k] = marks[k] ? "x" : "";
+        std::string text;
+        for (size_t k = 0; k < f.size(); ++k) text += (k ? "\t" : "") + f[k];
+        list.setList(i, text);
+    }
+    marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
+}
+
+void VisualOptionsForm::BTN_Help_Click() {
+    try {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 557);
+    } catch (...) {
+        // Help is a convenience: a failing viewer must not end the dialog.
+    }
+    if (BTN_Show.enabled() && BTN_Show.visible()) BTN_Show.SetFocus();
 }
 
 void VisualOptionsForm::ParamList_Click(platform::ui::ListBox& list, bool pipes) {
@@ -228,6 +313,7 @@ void VisualOptionsForm::Form_Load() {
     LST_TextOptions.Clear();
     for (const TextOption& option : kTextOptions) {
         if (option.data == 5 && !WorkspacePrefs.GridOn) continue;
+        if (option.data == 6 && !workspaceHasBackgroundPicture()) continue;
         LST_TextOptions.AddItem(option.caption);
         LST_TextOptions.setItemData(LST_TextOptions.newIndex(), option.data);
     }
@@ -250,9 +336,49 @@ void VisualOptionsForm::Form_Load() {
     const bool base = isBaseScenario();
     BTN_SameAsParent.setEnabled(!base);
     BTN_SameAsParent.setVisible(!base);
-    CHK_Database.setValue(vbUnchecked);
-    CHK_Database.setEnabled(false);
+    showDatabase();
     loading_ = false;
+}
+
+// The first connected database that supplies the visual preferences: checked when they are in use from it.
+void VisualOptionsForm::showDatabase() {
+    int16_t kind = 0, index = 0;
+    OUTPUT::FindPreferenceDatabase(DatabaseSection::VisualPreferences, kind, index);
+    database_ = kind == 1 || kind == 2 ? index : int16_t{0};
+    if (database_ == 0 || !Databases.IsPosition(database_)) {
+        database_ = 0;
+        CHK_Database.setValue(vbUnchecked);
+        CHK_Database.setEnabled(false);
+    } else {
+        CHK_Database.setEnabled(true);
+        CHK_Database.setCaption("&Database: " + Databases(database_).Description);
+        CHK_Database.setValue(kind == 1 ? vbChecked : vbUnchecked);
+    }
+    databaseClicked_ = false;
+}
+
+// A checked box takes the database's preferences when they were not in use or the box was clicked, and marks
+// them in use; a clear box marks them not in use.
+void VisualOptionsForm::checkDatabase() {
+    if (database_ == 0 || !CHK_Database.enabled() || !Databases.IsPosition(database_)) return;
+    CDatabaseObject& database = Databases(database_);
+    if (CHK_Database.value() != vbChecked) {
+        database.DBField(DatabaseSection::VisualPreferences, 2);
+        return;
+    }
+    if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
+        std::string errorText;
+        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), VisualReportControl, errorText) ==
+            IOFILES::OptionFileReading::Read) {
+            const bool wasLoading = loading_;
+            loading_ = true;
+            fillFromSettings();
+            fillParameterLists();
+            loadColorMap();
+            loading_ = wasLoading;
+        }
+    }
+    database.DBField(DatabaseSection::VisualPreferences, 1);
 }
 
 void VisualOptionsForm::fillFromSettings() {
@@ -520,6 +646,7 @@ void VisualOptionsForm::markClicked(platform::ui::ListBox& list, platform::ui::C
 }
 
 void VisualOptionsForm::CollectDialog() {
+    checkDatabase();
     VisualReportControlRecord& s = VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i)
         for (const TextOption& option : kTextOptions)

@@ -55,8 +55,10 @@ public:
     platform::ui::ListBox LST_Jcts{this, "LST_Jcts"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_PipeMark{this, "CHK_PipeMark", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_JctMark{this, "CHK_JctMark", {0, 1, 2, 3}};
-    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2}};
-    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2}};
+    // All, None, Invert, the objects selected on the workspace (3), Select Special (4) and the marks the
+    // workspace shows (5).
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2, 3, 4, 5}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2, 3, 4, 5}};
     // folder 3: the colour map of the mode
     platform::ui::ComboBox CMB_ColorParam{this, "CMB_ColorParam"};
     platform::ui::ComboBox CMB_ColorUnits{this, "CMB_ColorUnits"};
@@ -119,12 +121,22 @@ private:
     void markClicked(platform::ui::ListBox& list, platform::ui::ControlArray<platform::ui::CheckBox>& boxes, int16_t mark);
     void warn(const std::string& text);
     // 0 all rows, 1 none, 2 the selection inverted.
+    // The rows of the objects selected on the workspace; every row's marks as the workspace shows its object.
+    void selectWorkspaceRows(platform::ui::ListBox& list, bool pipes);
+    void takeWorkspaceMarks(platform::ui::ListBox& list, bool pipes);
+    void selectSpecialRows(platform::ui::ListBox& list, bool pipes);
+    void BTN_Help_Click();
     void selectRows(platform::ui::ListBox& list, int16_t how);
 
     VisualForm& report_;
     int16_t mode_ = 0;
     bool loading_ = false;
     bool marksOn_ = false;
+    // The database that supplies the visual preferences (0 none), and whether its box was clicked since opening.
+    int16_t database_ = 0;
+    bool databaseClicked_ = false;
+    void showDatabase();
+    void checkDatabase();
     std::vector<MapEntry> entries_;
     int32_t chosenColor_ = -1;
     int selectedRow_ = -1;

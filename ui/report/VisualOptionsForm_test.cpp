@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <deque>
 
 #include "files/OutputControl.h"
@@ -13,7 +15,14 @@
 #include "model/workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "files/VisualReportOptionFile.h"
+#include "files/databases/Databases.h"
+#include "platform/system/HtmlHelp.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "ui/report/PrintTestSupport.h"
 #include "ui/report/VisualForm.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 
 namespace visual_options_test {
 namespace {
@@ -313,4 +322,117 @@ TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
 }
 
 }  // namespace
+TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks) {
+    VisualReportControl.DisplayMode = 1;
+    PipeAt(2)->Selected = true;
+    PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
+    PipeAt(3)->ShowOnWorkspace = 0;
+    PipeAt(3)->ShowNameNum = 2;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(form.BTN_PipeSelect[3].caption(), "&Workspace");
+    EXPECT_EQ(form.BTN_JctSelect[5].caption(), "Work&space Settings");
+    form.BTN_PipeSelect[0].user().click();
+    form.BTN_PipeSelect[3].user().click();
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{2}));
+    // The workspace's marks for every row: pipe 3 hidden there and labelled by name; its data mark stays.
+    form.BTN_PipeSelect[5].user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(PipeAt(3)->ShowOnVR, 2 | 8);
+    EXPECT_EQ(PipeAt(1)->ShowOnVR, 16 | 1);
+}
+
+TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenThereIsOne) {
+    platform::system::clearHelpRequests();
+    struct Around : printtest::FakeSurroundings {
+        bool WorkspaceHasBackgroundPicture() override { return picture; }
+        bool picture = false;
+    } around;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+    for (const bool picture : {false, true}) {
+        around.picture = picture;
+        VisualOptionsForm form(report);
+        form.Show();
+        int offered = -1;
+        for (int i = 0; i < form.LST_TextOptions.listCount(); ++i)
+            if (form.LST_TextOptions.list(i) == "Show Background Picture") offered = i;
+        EXPECT_EQ(offered >= 0, picture);
+        if (!picture) continue;
+        form.LST_TextOptions.setSelected(offered, true);
+        form.BTN_Help.user().click();
+        ASSERT_FALSE(platform::system::helpRequests().empty());
+        EXPECT_EQ(platform::system::helpRequests().back().data, 557);
+        EXPECT_EQ(form.activeControl(), &form.BTN_Show);
+        form.BTN_Show.user().click();
+        EXPECT_TRUE(VisualReportControl.showsBackgroundPicture());
+    }
+}
+
+TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakesItsPreferences) {
+    testsupport::TempFolder folder("stravo-visual-database");
+    VisualReportControlRecord supplied = VisualReportControl;
+    supplied.NumDigits = 6;
+    std::ostringstream written;
+    IOFILES::WriteVisualReportOptions(written, supplied);
+    const std::string text = written.str();
+    const std::string path = folder.write("site.dat", "Site Standards\r\n" + text.substr(text.find('\n') + 1)).string();
+    Databases.Clear();
+    CDatabaseObject database;
+    database.ParseDBInfo("1,2,0,Site Standards,1,4,None", path);
+    const int16_t position = Databases.Add(database);
+    // Nothing supplies the preferences: the box is off.
+    {
+        VisualOptionsForm form(report);
+        form.Show();
+        EXPECT_FALSE(form.CHK_Database.enabled());
+        form.BTN_Cancel.user().click();
+    }
+    Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
+    VisualReportControl.NumDigits = 3;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_TRUE(form.CHK_Database.enabled());
+    EXPECT_EQ(form.CHK_Database.caption(), "&Database: Site Standards");
+    EXPECT_EQ(form.CHK_Database.value(), platform::ui::vbUnchecked);
+    form.CHK_Database.user().click();
+    form.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.NumDigits, 6);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
+    // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
+    VisualReportControl.NumDigits = 3;
+    VisualOptionsForm again(report);
+    again.Show();
+    EXPECT_EQ(again.CHK_Database.value(), platform::ui::vbChecked);
+    again.CHK_Database.user().click();
+    again.BTN_Show.user().click();
+    EXPECT_EQ(VisualReportControl.NumDigits, 3);
+    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
+    Databases.Clear();
+}
+
+TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
+    VisualReportControl.DisplayMode = 1;
+    VisualOptionsForm form(report);
+    form.Show();
+    EXPECT_EQ(form.BTN_PipeSelect[4].caption(), "S&pecial...");
+    form.LST_Pipes.setSelected(0, true);
+    platform::ui::TestScript script;
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        // Opened on the list's selection, pipes only; the user adds the third pipe.
+        EXPECT_EQ(f.AllowOnlyObjType(), 2);
+        EXPECT_TRUE(f.LST_ShowPipes.selected(0));
+        f.LST_ShowPipes.user().choose(2);
+        f.BTN_OK.user().click();
+    });
+    form.BTN_PipeSelect[4].user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
+    script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
+        f.LST_ShowPipes.user().choose(1);
+        f.BTN_Cancel.user().click();
+    });
+    form.BTN_PipeSelect[4].user().click();
+    EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
+}
+
 }  // namespace visual_options_test

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -15,12 +16,15 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/Preferences.h"
 #include "model/workspace/CAnnotateMgr.h"
+#include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/DrawControl.h"
+#include "platform/canvas/Image.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/report/VisualReportLinks.h"
 #include "ui/workspace/IconPictures.h"
 
@@ -174,6 +178,29 @@ void drawReportAnnotations(VisualForm& form) {
     for (const platform::canvas::DrawControl* child : stale) c.removeChild(*child);
 }
 
+// The workspace's background picture under the report, from the origin at the picture's workspace size. The
+// file is read once for as long as it stays unchanged: the report is drawn again on every scroll step.
+void paintBackgroundPicture(platform::canvas::Canvas& c) {
+    PrinterMod::PrintSurroundings* around = Link<PrinterMod::PrintSurroundings>::get();
+    std::string path;
+    double width = 0, height = 0;
+    if (around == nullptr || !around->BackgroundPicture(path, width, height) || width <= 0 || height <= 0) return;
+    static struct {
+        std::string path;
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const platform::canvas::Image> image;
+    } cache;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return;
+    if (cache.path != path || cache.written != written || !cache.image) {
+        cache.path = path;
+        cache.written = written;
+        cache.image = platform::canvas::LoadPicture(path).image;
+    }
+    if (cache.image) c.PaintPicture(cache.image, 0, 0, width, height);
+}
+
 }  // namespace
 
 namespace GRAPHICS {
@@ -186,6 +213,48 @@ void ShowVRText(VisualForm& form, bool show) {
     const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
     const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
     if (legendWanted(lp, lj)) form.Legend.Visible = show;
+}
+
+std::vector<VisualReportLegendLine> VisualReportLegendLines() {
+    const VisualReportControlRecord& s = VisualReportControl;
+    const int16_t mode = displayMode();
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    if (!legendWanted(lp, lj)) return {};
+    const VisualReportColorMap& map = s.ColorMap(mode);
+    using Line = VisualReportLegendLine;
+    std::vector<Line> lines;
+    const auto unitLines = [&](const char* title, const ParameterIdList& list, const OutputParamCatalogue& catalogue,
+                               int16_t maxId, bool pipes) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, title))});
+        for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i) {
+            const int16_t id = list.Ids[static_cast<size_t>(i)];
+            const COutputParam* p = catalogue.param(id);
+            if (!p || id < 1 || id > maxId) continue;
+            std::string units;
+            if (mode == 1) {
+                units = p->UsesUnits == 0 ? std::string("None") : p->Units;
+                if (p->UsesUnits != 0 && units == "None")
+                    units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
+            } else {
+                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
+            }
+            if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
+        }
+    };
+    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
+    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
+    if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
+        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
+        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
+        if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
+        for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
+            lines.push_back({Line::Entry,
+                             std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
+                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
+                             map.Colors[static_cast<size_t>(r)]});
+    }
+    return lines;
 }
 
 void BuildVRTitleAndLegend(VisualForm& form) {
@@ -225,44 +294,8 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     platform::ui::Font heading = uiFont(s.LegendFont, zoom * 1.2f);
     heading.bold = true;
     const platform::ui::Font body = uiFont(s.LegendFont, zoom);
-    const VisualReportColorMap& map = s.ColorMap(mode);
-
-    struct Line {
-        enum Kind { Heading, Unit, Centred, Entry } kind;
-        std::string text;
-        int32_t color = 0;
-    };
-    std::vector<Line> lines;
-    const auto unitLines = [&](const char* title, const ParameterIdList& list, const OutputParamCatalogue& catalogue,
-                               int16_t maxId, bool pipes) {
-        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, title))});
-        for (int16_t i = 1; i <= list.Count && static_cast<size_t>(i) < list.Ids.size(); ++i) {
-            const int16_t id = list.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = catalogue.param(id);
-            if (!p || id < 1 || id > maxId) continue;
-            std::string units;
-            if (mode == 1) {
-                units = p->UsesUnits == 0 ? std::string("None") : p->Units;
-                if (p->UsesUnits != 0 && units == "None")
-                    units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
-            } else {
-                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
-            }
-            if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
-        }
-    };
-    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
-    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
-    if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
-        lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
-        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
-        if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
-        for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
-            lines.push_back({Line::Entry,
-                             std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
-                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
-                             map.Colors[static_cast<size_t>(r)]});
-    }
+    using Line = VisualReportLegendLine;
+    const std::vector<Line> lines = VisualReportLegendLines();
     // Measuring pass.
     float Wl = 0, Hl = 0;
     bool entries = false;
@@ -419,6 +452,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     const VisualReportTextContext context = contextOf(form);
     c.DrawMode(13);
     c.Cls();
+    if (s.showsBackgroundPicture()) paintBackgroundPicture(c);
     if (s.showsGrid()) {
         const int16_t spacing = WORKMOD::GetGridSpacing();
         if (spacing > 0) {
@@ -560,6 +594,22 @@ void ClearVisualReport(VisualForm& form) {
     AnnotateMgr.ClearImages(kVisualReportKind);
 }
 
+void ResetLabelLocations() {
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe* pipe = PipeAt(p);
+        if (pipe == nullptr || (pipe->AbsoluteLabelX() >= 0 && pipe->AbsoluteLabelY() >= 0)) continue;
+        pipe->WSLabelDefaultLocation = true;
+        pipe->UpdateLabel(true);
+    }
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(j);
+        if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
+        jct->WSLabelDefaultLocation = true;
+        jct->UpdateJctLabel(true);
+    }
+    if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->UpdateObjectLabels(0, 0);
+}
+
 }  // namespace GRAPHICS
 
 namespace WORKMOD {
@@ -576,6 +626,8 @@ void SizeVisualReport(VisualForm& form) {
                                static_cast<int>(form.scaleWidth() - 2 * pixel), static_cast<int>(P));
         form.SLD_TimeStep.setVisible(true);
         form.LBL_Time.setVisible(true);
+        for (int i = 0; i < 4; ++i) form.BTN_TimeStep[i].setVisible(true);
+        form.LayoutTimePanel();
     }
     if (form.windowState() == platform::ui::vbMinimized) return;
     const bool ready = form.ReadyToUpdate;

@@ -16,8 +16,14 @@
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
+#include "platform/print/PrintSystem.h"
+#include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
+#include "ui/report/PrintPictures.h"
+#include "ui/report/PrintTestSupport.h"
+#include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/WorkspaceAtWork.h"
 
 namespace visual_report_test {
 namespace {
@@ -411,6 +417,30 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
     EXPECT_EQ(form.CurrentStep, 60);
 }
 
+TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
+    platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
+    AnalysisType = 0;
+    TransientControl.TotalSteps = 100;
+    TransientControl.Frequency = 1;
+    VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    form.Show();
+    WORKMOD::SizeVisualReport(form);
+    ASSERT_TRUE(form.PIC_TimeStep.visible());
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    for (const int32_t step : {0, 60}) {
+        form.SetupSlider(step);
+        const int labelRight = form.LBL_Time.left() + form.LBL_Time.width();
+        EXPECT_EQ(form.LBL_Time.width(), platform::ui::screen().textWidth(form.LBL_Time.caption(), form.LBL_Time.font()));
+        EXPECT_EQ(form.BTN_TimeStep[0].left(), labelRight + 4 * pixel);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(form.BTN_TimeStep[i].visible());
+            EXPECT_EQ(form.BTN_TimeStep[i].left(), form.BTN_TimeStep[i - 1].left() + form.BTN_TimeStep[i - 1].width());
+        }
+        EXPECT_EQ(form.SLD_TimeStep.left(), form.BTN_TimeStep[3].left() + form.BTN_TimeStep[3].width() + 4 * pixel);
+        EXPECT_EQ(form.SLD_TimeStep.left() + form.SLD_TimeStep.width(), form.PIC_TimeStep.width());
+    }
+}
+
 TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheTools) {
     EXPECT_FALSE(shell.enabled[471]);
     EXPECT_TRUE(form.LBL_Directions.visible());
@@ -526,6 +556,250 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
     EXPECT_EQ(answers->beeps, 1);
     EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+}
+
+TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
+    testsupport::TempFolder folder("stravo-legend-print");
+    platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
+    const int16_t p = horizontalPipe(1, 1000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
+    threeColourMap(false);
+    VisualReportControl.ShowTitle() = 0, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    VisualReportControl.LegendLeft = 3000, VisualReportControl.LegendTop = 2000;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_TRUE(form.Legend.Visible);
+    PrinterMod::ResetWindowSetups();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    PrinterMod::NetworkPicturePrinter printer;
+    printer.Report = &form;
+    for (const bool mono : {false, true}) {
+        printForm.Options.Monochrome = mono;
+        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        platform::print::PrintControl& c = printForm.vsPrinter;
+        const auto page = c.PagePicture(1);
+        const double left = 3000 + c.MarginLeft(), top = 2000 + c.MarginTop();
+        std::vector<platform::canvas::Primitive> boxes, frames;
+        std::map<std::string, platform::canvas::Primitive> texts;
+        for (const auto& item : page->items) {
+            if (item.kind == PrimitiveKind::Rectangle && item.brush.style == platform::canvas::kFillSolid &&
+                item.points[0].x == left + 100)
+                boxes.push_back(item);
+            if (item.kind == PrimitiveKind::Rectangle && item.brush.style == platform::canvas::kFillTransparent)
+                frames.push_back(item);
+            if (item.kind == PrimitiveKind::Text) texts[item.text] = item;
+        }
+        ASSERT_EQ(boxes.size(), 3u);
+        const std::vector<platform::canvas::Color> colours =
+            mono ? std::vector<platform::canvas::Color>(3, platform::canvas::vbBlack) : std::vector<platform::canvas::Color>{255, 65535, 65280};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(boxes[i].brush.color, colours[i]);
+            EXPECT_DOUBLE_EQ(boxes[i].points[1].x - boxes[i].points[0].x, 250.0);
+        }
+        ASSERT_EQ(frames.size(), 1u);
+        const auto& frame = frames[0];
+        EXPECT_DOUBLE_EQ(frame.points[0].x, left);
+        EXPECT_DOUBLE_EQ(frame.points[0].y, top);
+        // The widest line decides the width; each heading stands in its middle.
+        ASSERT_TRUE(texts.count("COLORS"));
+        ASSERT_TRUE(texts.count("> 100"));
+        const double width = frame.points[1].x - frame.points[0].x;
+        const double entryWidth = c.TextWidth("> 100") + 3 * 100 + 250;
+        EXPECT_GE(width + 1e-9, entryWidth);
+        // The heading was measured bold at 1.2 times the size; it is centred in the frame.
+        const auto& heading = texts["COLORS"];
+        EXPECT_GT(heading.font.size, texts["> 100"].font.size);
+        EXPECT_TRUE(heading.font.bold);
+        c.FontName(heading.font.name);
+        c.FontSize(heading.font.size);
+        c.FontBold(true);
+        EXPECT_NEAR(heading.points[0].x - left, (width - c.TextWidth("COLORS")) / 2, 1e-6);
+        EXPECT_EQ(texts["> 100"].points[0].x, left + 2 * 100 + 250);
+        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(WorkspacePrefs.LabelColor));
+        // The frame ends one indent below the last entry's box.
+        EXPECT_DOUBLE_EQ(frame.points[1].y, boxes.back().points[1].y + 100);
+    }
+    PrinterMod::UnloadPrinterForm();
+}
+
+TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen) {
+    testsupport::TempFolder folder("stravo-report-background");
+    platform::canvas::DisplayList drawing;
+    drawing.width = drawing.height = 200;
+    const std::string png = (folder / "site.png").string();
+    ASSERT_TRUE(platform::canvas::writePng(drawing, png).ok);
+    struct WithBackground : printtest::FakeSurroundings {
+        bool BackgroundPicture(std::string& path, double& width, double& height) override {
+            path = file;
+            width = 6000;
+            height = 3000;
+            return true;
+        }
+        std::string file;
+    } around;
+    around.file = png;
+    Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
+    horizontalPipe(1, 1000);
+    for (const bool chosen : {false, true}) {
+        VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        const platform::canvas::DisplayList picture = form.Surface.snapshot();
+        std::vector<size_t> images;
+        for (size_t i = 0; i < picture.items.size(); ++i)
+            if (picture.items[i].kind == PrimitiveKind::Image) images.push_back(i);
+        ASSERT_EQ(images.size(), chosen ? 1u : 0u);
+        if (!chosen) continue;
+        // First, under everything, from the origin at the picture's workspace size.
+        EXPECT_EQ(images[0], 0u);
+        const auto& image = picture.items[images[0]];
+        EXPECT_DOUBLE_EQ(image.points[0].x, 0.0);
+        EXPECT_DOUBLE_EQ(image.points[0].y, 0.0);
+        EXPECT_DOUBLE_EQ(image.points[1].x, 6000.0);
+        EXPECT_DOUBLE_EQ(image.points[1].y, 3000.0);
+    }
+}
+
+TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
+    const int16_t lost = horizontalPipe(1, 1000);
+    const int16_t kept = horizontalPipe(2, 3000);
+    PipeAt(lost)->WSLabelDefaultLocation = false;
+    PipeAt(lost)->LabelX = -5000;  // absolute x -3000
+    PipeAt(kept)->WSLabelDefaultLocation = false;
+    const int16_t above = addJct(1, 600, 1200);
+    const int16_t placed = addJct(2, 4200, 1200);
+    for (int16_t j : {above, placed}) JunctionAt(j)->WSLabelDefaultLocation = false, JunctionAt(j)->LabelX = 0;
+    JunctionAt(above)->LabelY = -1500;  // absolute y -300
+    JunctionAt(placed)->LabelY = 500;
+    actions.calls.clear();
+    GRAPHICS::ResetLabelLocations();
+    EXPECT_TRUE(PipeAt(lost)->WSLabelDefaultLocation);
+    EXPECT_GE(PipeAt(lost)->AbsoluteLabelX(), 0.0f);
+    EXPECT_FALSE(PipeAt(kept)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(PipeAt(kept)->LabelX, -100.0f);
+    EXPECT_TRUE(JunctionAt(above)->WSLabelDefaultLocation);
+    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"labels 0 0"});
+}
+
+TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
+    testsupport::TempFolder folder("stravo-title-print");
+    platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
+    horizontalPipe(1, 1000);
+    VisualReportControl.ShowTitle() = -1, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    VisualReportControl.TitleLeft = 500, VisualReportControl.TitleTop = 300;
+    const std::string analysisTitle = OutputControl.AnalysisTitle;
+    OutputControl.AnalysisTitle = "Winter peak";
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    OutputControl.AnalysisTitle = analysisTitle;
+    ASSERT_TRUE(form.Title.Visible);
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    PrinterMod::NetworkPicturePrinter printer;
+    printer.Report = &form;
+    for (const bool stepping : {false, true}) {
+        form.PIC_TimeStep.setVisible(stepping);
+        form.LBL_Time.setCaption("Time: 30 sec");
+        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        platform::print::PrintControl& c = printForm.vsPrinter;
+        const auto page = c.PagePicture(1);
+        const platform::canvas::Primitive* title = nullptr;
+        const platform::canvas::Primitive* time = nullptr;
+        for (const auto& item : page->items) {
+            if (item.kind != PrimitiveKind::Text) continue;
+            if (item.text == "Winter peak") title = &item;
+            if (item.text == "Time: 30 sec") time = &item;
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->points[0].x, 500 + c.MarginLeft());
+        ASSERT_EQ(time != nullptr, stepping);
+        if (!stepping) continue;
+        EXPECT_DOUBLE_EQ(time->points[0].x, title->points[0].x);
+        EXPECT_GT(time->points[0].y, title->points[0].y);
+    }
+    PrinterMod::UnloadPrinterForm();
+}
+
+struct AnsweringAnnotationDialog : WorkspaceAnnotationDialog {
+    bool accept = true;
+    std::vector<int16_t> asked;
+    bool EditAnnotation(int16_t number) override {
+        asked.push_back(number);
+        return accept;
+    }
+};
+
+TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnlessTheDialogIsCancelled) {
+    AnsweringAnnotationDialog dialog;
+    Link<WorkspaceAnnotationDialog>::Scoped link{&dialog};
+    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    for (const bool accept : {false, true}) {
+        dialog.accept = accept;
+        form.AnnotationCreationEnabled(true);
+        ASSERT_EQ(form.VisualReportMode, 2);
+        // The band on the picture: drawn inverted, so that each move's redraw of the last one takes it away.
+        const auto bands = [this] {
+            std::vector<platform::canvas::Primitive> found;
+            for (const auto& item : form.Surface.snapshot().items)
+                if (item.kind == PrimitiveKind::Rectangle && platform::canvas::isXorMode(item.drawMode)) found.push_back(item);
+            return found;
+        };
+        form.PIC_VisualReport_MouseDown(3000, 1000);
+        for (const auto& [x, y] : {std::pair{2000.0f, 1500.0f}, std::pair{1000.0f, 2500.0f}}) {
+            form.PIC_VisualReport_MouseMove(x, y);
+            const auto shown = bands();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].pen.style, platform::canvas::kPenDot);
+            EXPECT_DOUBLE_EQ(std::min(shown[0].points[0].x, shown[0].points[1].x), x);
+            EXPECT_DOUBLE_EQ(std::max(shown[0].points[0].y, shown[0].points[1].y), y);
+        }
+        form.PIC_VisualReport_MouseUp(1000, 2500);
+        EXPECT_TRUE(bands().empty());
+        EXPECT_EQ(form.VisualReportMode, 0);
+        EXPECT_FALSE(form.AnnotationCreationEnabled());
+        ASSERT_EQ(dialog.asked.size(), accept ? 2u : 1u);
+        EXPECT_EQ(AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
+        if (!accept) continue;
+        const CAnnotation& made = *AnnotateMgr.Annotation(1);
+        EXPECT_EQ(made.OwnerForm, 2);
+        EXPECT_FLOAT_EQ(made.X1, 1000);
+        EXPECT_FLOAT_EQ(made.X2, 3000);
+        EXPECT_FLOAT_EQ(made.Y1, 1000);
+        EXPECT_FLOAT_EQ(made.Y2, 2500);
+    }
+    // Without creation switched on the drawing area's button does nothing.
+    form.PIC_VisualReport_MouseDown(100, 100);
+    form.PIC_VisualReport_MouseUp(900, 900);
+    EXPECT_EQ(dialog.asked.size(), 2u);
+}
+
+TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMovesTheLineOnly) {
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    CAnnotation& note = *AnnotateMgr.Annotation(n);
+    note.ShowLine = true;
+    note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
+    const float boxX = note.TrueX1(), lineX = note.TrueLineX1();
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    // Far from the line: nothing is taken.
+    form.PIC_VisualReport_MouseDown(4000, 5000);
+    EXPECT_EQ(form.VisualReportMode, 0);
+    EXPECT_FALSE(note.Selected);
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1() + 45);  // 3 pixels off the line
+    EXPECT_EQ(form.VisualReportMode, 1);
+    EXPECT_TRUE(note.Selected);
+    EXPECT_EQ(form.getAnnotationIndex(), n);
+    form.PIC_VisualReport_MouseMove(4500, note.TrueLineY1() + 45);
+    form.PIC_VisualReport_MouseUp(4500, note.TrueLineY1() + 45);
+    EXPECT_EQ(form.VisualReportMode, 0);
+    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
+    EXPECT_FLOAT_EQ(note.TrueX1(), boxX);
+    EXPECT_FALSE(note.LineClicked);
+    // Escape during the drag leaves the line where it was.
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1());
+    form.Form_KeyDown(platform::ui::vbKeyEscape);
+    form.PIC_VisualReport_MouseMove(5000, note.TrueLineY1());
+    form.PIC_VisualReport_MouseUp(5000, note.TrueLineY1());
+    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/graphs/GraphForm.h"
 #include "ui/modeldata/ModelDataCopy.h"
 #include "ui/output/TextExport.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
@@ -65,6 +66,7 @@ void MDI_Form::MNU_EditCopy() {
         if (const platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(3)) OUTPUT::CopySelectionToClipboard(*window);
         break;
     case 4: GRAPHICS::CopyGraphToClipboard(); break;
+    case 5: PrinterMod::CopyOrSaveVisualReportPicture(5, 2, ""); break;
     default: break;
     }
 }

@@ -20,6 +20,7 @@
 #include "ui/common/OptimizerLinks.h"
 #include "ui/filedialogs/Superfile.h"
 #include "ui/shell/ClearResults.h"
+#include "ui/shell/ExportCommands.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/ModelReadiness.h"
@@ -218,6 +219,7 @@ void MDI_Form::MNU_FileExportPicture() {
     const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "*.emf",
                                          "*.emf", 562, "The following error occurred while saving to file:");
     if (file.empty()) return;
+    if (!SHELL::ChoosePictureFileOptions(*this)) return;
     Hourglass hourglass;
     windows.SavePicture(PrimaryWindowActive, std::filesystem::path(file).filename().string());
 }

@@ -9,6 +9,9 @@
 #include "files/settings/RecentFiles.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/TestScript.h"
+#include "ui/report/PrintOptionForms.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ModelReadiness.h"
@@ -176,14 +179,26 @@ TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
     click(1017);
     EXPECT_EQ(answers->lastMessage(), "Nothing to save!");
     EXPECT_EQ(answers->beeps, 1);
-    // Only a background picture: the dialog comes.
+    // Only a background picture: the dialog comes, then the picture options in their file mode.
     windows.picture = "/pictures/site.bmp";
-    files->answers.push_back((workFolder() / "plan.emf").string());
+    platform::ui::TestScript script;
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    std::string options;
+    script.onModal<PrintSpecialForm>([&options](PrintSpecialForm& form) {
+        options = form.caption();
+        form.BTN_Print.user().click();
+    });
     click(1017);
-    EXPECT_EQ(main->CMDialog.DialogTitle, "Export As Picture");
     EXPECT_EQ(main->CMDialog.Filter, "Enhanced Metafile (*.emf)|*.emf");
+    EXPECT_EQ(options, "Export Graphic");
     ASSERT_EQ(windows.saved.size(), 1u);
     EXPECT_EQ(windows.saved[0], "1 plan.emf");
+    // Cancelled in the picture options: nothing is saved.
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    script.onModal<PrintSpecialForm>([](PrintSpecialForm& form) { form.BTN_Cancel.user().click(); });
+    click(1017);
+    EXPECT_EQ(windows.saved.size(), 1u);
+    PrinterMod::UnloadPrinterForm();
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {

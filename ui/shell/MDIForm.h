@@ -140,6 +140,17 @@ public:
     void MNU_FilePrintSpecial();
     void MNU_FilePrintSetup();
     void MNU_FileBill();
+    // The print format dialog's export and print content, the picture on the clipboard (ExportCommands.cpp).
+    void MNU_FileExport();
+    void MNU_FileExportInput();
+    void MNU_ViewModelDataPrintContent();
+    void MNU_ViewOutputPrintContent();
+    void MNU_EditCopyGraphics();
+    // The component and fittings databases and the pipe segment manager (OpenerCommands.cpp).
+    void MNU_DatabaseComponent();
+    void MNU_DatabaseFittings();
+    void MNU_DatabaseSuggestCompressor();
+    void MNU_ArrangeSegmentManager();
     // The check list window, modal.
     void MNU_ViewChecklist();
     // The toolbar style and tooltips window, modal.

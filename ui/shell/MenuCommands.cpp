@@ -12,6 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/shell/ClearResults.h"
+#include "ui/shell/ExportCommands.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/FindForm.h"
@@ -211,6 +212,7 @@ const std::map<std::string, int32_t>& developerProcedures() {
 bool RunMenuProcedure(MDI_Form& main, const std::string& procedure, int32_t argument, int32_t second) {
     // A window that no one can answer (a run without a user) ends its command there, as its Cancel would.
     try {
+        if (RunExportProcedure(main, procedure, argument) || RunOpenerProcedure(main, procedure, argument)) return true;
         if (const auto found = twoArgumentProcedures().find(procedure); found != twoArgumentProcedures().end()) {
             found->second(main, argument, second);
             return true;

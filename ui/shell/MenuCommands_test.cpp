@@ -29,6 +29,9 @@
 #include "ui/common/InfoForm.h"
 #include "ui/databases/DataAddForm.h"
 #include "ui/shell/CheckListForm.h"
+#include "ui/shell/ClearResults.h"
+#include "ui/shell/CommandTable.h"
+#include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "units/Units.h"
@@ -478,6 +481,22 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedr
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0) << "the model counts as changed";
     // From the run it says nothing.
     main->MNU_ViewExtended(0);
+}
+
+TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckPutsLabelsLostAboveTheOriginBackInTheirPlaces) {
+    const int16_t lost = addJunction(1, 1);
+    const int16_t placed = addJunction(2, 1);
+    for (const int16_t j : {lost, placed}) {
+        JunctionAt(j)->ImageTop(1200);
+        JunctionAt(j)->WSLabelDefaultLocation = false;
+        JunctionAt(j)->LabelX = 0;
+    }
+    JunctionAt(lost)->LabelY = -1500;  // 300 above the origin
+    JunctionAt(placed)->LabelY = -1000;
+    main->MNU_ViewExtended(0);
+    EXPECT_TRUE(JunctionAt(lost)->WSLabelDefaultLocation);
+    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(JunctionAt(placed)->LabelY, -1000.0f);
 }
 
 TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {

@@ -23,6 +23,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/InfoForm.h"
+#include "ui/shell/ExportCommands.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -205,9 +206,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         PRIMARY::SetToolCheck(toolId, ExeMode ? -1 : 0);
         break;
     case 2009:
-    case 2010:
-        // Converting tees to branches needs the junction type lists of the model editing; not offered yet.
-        break;
+    case 2010: SHELL::ConvertTeesToBranches(toolId == 2009); break;
     case 2011: PRIMARY::SetToolVisible(MainTools::kDeveloperMenu, 0); break;
     case 2012: {
         const std::string builtIn = IOFILES::PathObjs.size() > 12 ? IOFILES::PathObjs[12].FileName : std::string();

@@ -29,6 +29,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/report/VisualForm.h"
 #include "ui/shell/ClearResults.h"
+#include "ui/shell/ExportCommands.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -136,7 +137,10 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
         SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
-        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+        if (VisualForm* report = visualReport()) {
+            WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+            if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(*report, 6);
+        }
         WORKMOD::VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         SetToolComboIndex(MainTools::kVisualReportZoomCombo, entry);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
@@ -247,6 +251,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes();
+    GRAPHICS::ResetLabelLocations();
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);

@@ -125,6 +125,11 @@ public:
     void SelectSpecialPropertyChosen(SelectSpecialForm& form) override;
     void ApplySelectSpecialCriterion(SelectSpecialForm& form, int16_t objType, bool select) override;
 
+    // --- the annotation dialog's global edit (WorkspaceAnnotationCopy.cpp) ---
+    // The copy-data window over the owner lists the template's properties; the codes of the ticked rows.
+    bool ChooseAnnotationProperties(platform::ui::Form& owner, const CAnnotation& source,
+                                    std::vector<int16_t>& tickedGroupCodes) override;
+
     // The time the next press reads (seconds); tests set it to make presses quick or slow.
     double (*Clock)() = nullptr;
 

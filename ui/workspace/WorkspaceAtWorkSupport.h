@@ -29,6 +29,29 @@ inline std::string takeLine(std::string& text) {
     return line;
 }
 
+// takeLine for a long text read line by line: the lines taken are cut from the front of the text once, when the
+// reader goes, instead of the rest of the text being moved for every line.
+class LineTaker {
+public:
+    explicit LineTaker(std::string& text) : text_(text) {}
+    ~LineTaker() { text_.erase(0, taken_); }
+    LineTaker(const LineTaker&) = delete;
+    LineTaker& operator=(const LineTaker&) = delete;
+
+    std::string take() {
+        const size_t end = text_.find("\r\n", taken_);
+        std::string line = text_.substr(taken_, end == std::string::npos ? std::string::npos : end - taken_);
+        taken_ = end == std::string::npos ? text_.size() : end + 2;
+        return line;
+    }
+    // No text left to take.
+    bool empty() const { return taken_ >= text_.size(); }
+
+private:
+    std::string& text_;
+    size_t taken_ = 0;
+};
+
 // The count after a heading's "=": blanks trimmed, anything not a whole number gives 0.
 inline int32_t countAfterHeading(const std::string& line) {
     const size_t equals = line.find('=');

@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 using workspacework::countAfterHeading;
+using workspacework::LineTaker;
 using workspacework::startsWithNoCase;
 using workspacework::takeLine;
 
@@ -88,8 +89,9 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     const int16_t oldAnnotations = AnnotateMgr.NumAnnotations();
     const std::string scenario = currentScenario();
     const bool statusShown = showObjectStatus(shell());
+    LineTaker lines(text);
     try {
-        std::string line = takeLine(text);
+        std::string line = lines.take();
         if (!startsWithNoCase(line, "NumberOfJunctions")) return;
         const int32_t jctCount = countAfterHeading(line);
         if (jctCount < 0) throw std::runtime_error("Negative junction count");
@@ -98,8 +100,8 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             return;
         }
         for (int32_t i = 0; i < jctCount; ++i) {
-            if (text.empty()) throw std::runtime_error("The junction records end early");
-            const std::string record = takeLine(text);
+            if (lines.empty()) throw std::runtime_error("The junction records end early");
+            const std::string record = lines.take();
             const auto position = static_cast<int16_t>(NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
             const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
@@ -116,7 +118,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             jct.UpdateJctLabel(true);
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
         }
-        line = takeLine(text);
+        line = lines.take();
         // Junctions without the pipe part that belongs to them are a malformed text.
         if (!startsWithNoCase(line, "NumberOfPipes")) throw std::runtime_error("The pipe count line is missing");
         const int32_t pipeCount = countAfterHeading(line);
@@ -128,8 +130,8 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             return;
         }
         for (int32_t i = 0; i < pipeCount; ++i) {
-            if (text.empty()) throw std::runtime_error("The pipe records end early");
-            const std::string record = takeLine(text);
+            if (lines.empty()) throw std::runtime_error("The pipe records end early");
+            const std::string record = lines.take();
             const auto position = static_cast<int16_t>(NumPipes + 1);
             Pipes.emplace_back();
             NumPipes = position;
@@ -141,26 +143,26 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
         }
-        line = takeLine(text);
+        line = lines.take();
         if (!startsWithNoCase(line, "NumberOfAnnotations")) throw std::runtime_error("The annotation count line is missing");
         const int32_t annotationCount = countAfterHeading(line);
         for (int32_t i = 0; i < annotationCount; ++i) {
-            if (text.empty()) throw std::runtime_error("The annotation records end early");
-            const std::string record = takeLine(text);
+            if (lines.empty()) throw std::runtime_error("The annotation records end early");
+            const std::string record = lines.take();
             CAnnotation& made = AnnotateMgr.CreateNew();
             made.ParseData(record);
             made.Selected = true;
             AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, AnnotateMgr.NumAnnotations());
         }
-        if (text.empty()) return;
-        line = takeLine(text);
+        if (lines.empty()) return;
+        line = lines.take();
         if (!startsWithNoCase(line, "NumberOfRawDataSets")) return;
         const int32_t setCount = countAfterHeading(line);
         if (setCount < 1) return;
         std::vector<std::string> dataLines(1), setNames(1), newNames;
         std::vector<int16_t> resolved;
-        for (int32_t i = 0; i < setCount && !text.empty(); ++i) {
-            dataLines.push_back(takeLine(text));
+        for (int32_t i = 0; i < setCount && !lines.empty(); ++i) {
+            dataLines.push_back(lines.take());
             setNames.push_back(TextBasics::trimmed(dataLines.back().substr(0, dataLines.back().find(','))));
         }
         const auto count = static_cast<int16_t>(setNames.size() - 1);

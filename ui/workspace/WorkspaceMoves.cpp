@@ -142,10 +142,13 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     const size_t ownPipes = pipeList.size();
     const bool followers = (shift == 2) != WorkspacePrefs.ReverseCtrl;
     if (followers) {
+        std::vector<int16_t> moved;
+        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) moved.push_back(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(moved);
         for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
             CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;
-            jct->SetConnectedPipes(false);
+            jct->SetConnectedPipes(false, nearPipes[static_cast<size_t>(i - 1)]);
             for (int16_t leg = 1; leg <= jct->NumberOfPipes(); ++leg) {
                 const int16_t p = jct->PipeIndex(leg);
                 if (p < 1 || Pipes[static_cast<size_t>(p)].Selected) continue;
@@ -155,6 +158,8 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     }
     WORKMOD::UndoString = BuildPositionUndoText(pipeList);
 
+    // Only selected junctions move, so the others' places are indexed once.
+    const WORKMOD::StillJctPositions still;
     for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
         const int16_t j = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* jct = JunctionAt(j);
@@ -163,7 +168,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
         jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
-        WORKMOD::SeparateCoincidentJct(j, true, true);
+        WORKMOD::SeparateCoincidentJct(j, true, still);
         MoveJctPicture(j);
         jct->UpdateJctLabel(true);
     }

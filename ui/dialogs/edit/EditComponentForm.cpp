@@ -1,6 +1,7 @@
 // Component Database: the tree of the chosen database's components, and their edit, rename and delete.
 #include "ui/dialogs/edit/EditComponentForm.h"
 
+#include <exception>
 #include <vector>
 
 #include "files/databases/DatabaseDirectory.h"
@@ -41,6 +42,21 @@ bool askYesNo(const std::string& text, bool noIsDefault) {
     int style = platform::vbYesNo + platform::vbQuestion;
     if (noIsDefault) style += platform::vbDefaultButton2;
     return platform::MsgBox(text, style, Version::AppTitle) == platform::vbYes;
+}
+
+// A component is judged on the data it carries, its type's data. Pipe connections and the elevation belong to a
+// junction placed in a model; a component has neither, so the whole junction's check would refuse every edit.
+bool componentDataComplete(CJctCommon& jct) {
+    CJctType* type = jct.SpecificJunctionType();
+    if (!type) return false;
+    int16_t reset = -2;
+    std::string ignored;
+    type->GetPropertyDefinedString(reset, 0, true, ignored);
+    try {
+        return type->JctPropertiesOK(jct, false);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -161,7 +177,7 @@ void EditComponentForm::BTN_EditData_Click() {
         return;
     }
     CJctCommon& scratch = *Junctions[0];
-    if (scratch.IsJctDefined(false, false) == 0) {
+    if (!componentDataComplete(scratch)) {
         information("The junction cannot be updated because it is lacking required data.");
         releaseScratchJunction();
         return;

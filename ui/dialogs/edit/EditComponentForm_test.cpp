@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/databases/DatabaseLinks.h"
 #include "files/databases/Databases.h"
 #include "foundation/Version.h"
@@ -164,6 +166,102 @@ TEST_F(CompressorComponent, AComponentLackingRequiredDataIsNotWrittenBack) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(userFile(), before);
     EXPECT_EQ(Junctions[0]->JctType, 0);  // the scratch junction released
+}
+
+// A complete compressor component, "Blower", used by three junctions of the model and by one whose component
+// name differs only in case.
+class UsedCompressorComponent : public ComponentDatabase {
+protected:
+    UsedCompressorComponent() : compressorMaker_(17, &MakeJctCompressor) {
+        Junctions.assign(2, nullptr);
+        Junctions[1] = junction(17, 5, 1);
+        CJctCompressor& c = compressorOf(*Junctions[1]);
+        c.FlowUnits = "ft3/sec";
+        c.PressureUnits = "psid";
+        c.PowerUnits = "Percent";
+        c.AddPumpConfig();
+        c.CompConfig(1)->RPM = 1750.0f;
+        c.CompConfig(1)->NumCurveFitConsts = 2;
+        c.CompConfig(1)->CurveFitConstant(0, 40.0f);
+        c.CurrentConfig = 1;
+        NumJcts = 1;
+        int16_t err = 5;
+        CUSTOM::SaveJunctionAsCustomComponent(1, 1, "Blower", false, err);
+        EXPECT_EQ(err, 0);
+        const std::string record = Junctions[1]->BuildData(false);
+        Junctions.assign(5, nullptr);
+        for (int16_t j = 1; j <= 4; ++j) {
+            Junctions[static_cast<size_t>(j)] = junction(17, static_cast<int16_t>(10 * j), j);
+            Junctions[static_cast<size_t>(j)]->ParseData(record, false, 0);
+            Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 * j));
+            Junctions[static_cast<size_t>(j)]->JctIndex(j);
+            Junctions[static_cast<size_t>(j)]->CustomName = j == 4 ? "BLOWER" : "Blower";
+        }
+        Junctions[0] = std::make_shared<CJctCommon>();
+        NumJcts = 4;
+    }
+    ~UsedCompressorComponent() override {
+        Junctions.assign(1, std::make_shared<CJctCommon>());
+        NumJcts = 0;
+    }
+    static CJctCompressor& compressorOf(const CJctCommon& jct) {
+        return *dynamic_cast<CJctCompressor*>(jct.SpecificJunctionType());
+    }
+    // Opens "Blower" in its dialog, makes it polytropic with n = 1.25 and presses OK; the questions come after.
+    void editBlower(const std::function<void()>& questions) {
+        open();
+        const int node = nodeNamed("Blower");
+        ASSERT_GT(node, 0);
+        form->TVW_JunctionTypes.user().click(node);
+        script.onModal<CompressorForm>([](CompressorForm& dialog) {
+            dialog.OPT_Thermal[1].user().click();
+            dialog.TXT_PolytropicConstant.user().type("1.25");
+            dialog.BTN_OK.user().click();
+        });
+        questions();
+        form->BTN_EditData.user().click();
+    }
+
+private:
+    JctTypeFactory::Scoped compressorMaker_;
+};
+
+TEST_F(UsedCompressorComponent, AnEditReachesTheFileAndTheThreeJunctionsNamingItExactly) {
+    const std::string before = userFile();
+    editBlower([this] {
+        script.expectMessage("The junction data has been changed. Would you like to update the database file?")
+            .answer(platform::vbYes);
+        script.expectMessage("Do you want to update the junctions in the current scenario with the new data?")
+            .answer(platform::vbYes);
+    });
+    EXPECT_TRUE(script.done());
+    EXPECT_NE(userFile(), before);
+    for (int16_t j = 1; j <= 3; ++j) {
+        EXPECT_EQ(compressorOf(*Junctions[static_cast<size_t>(j)]).ThermalEffType, 1) << j;
+        EXPECT_FLOAT_EQ(compressorOf(*Junctions[static_cast<size_t>(j)]).PolytropicConstant(), 1.25f) << j;
+        EXPECT_EQ(Junctions[static_cast<size_t>(j)]->CustomName, "Blower") << j;
+    }
+    EXPECT_EQ(compressorOf(*Junctions[4]).ThermalEffType, 0);
+    EXPECT_EQ(Junctions[4]->CustomName, "BLOWER");
+}
+
+TEST_F(UsedCompressorComponent, NoToTheModelQuestionUpdatesTheFileOnly) {
+    const std::string model = Junctions[1]->BuildData(false);
+    editBlower([this] {
+        script.expectMessage("Would you like to update the database file?").answer(platform::vbYes);
+        script.expectMessage("Do you want to update the junctions").answer(platform::vbNo);
+    });
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(Junctions[1]->BuildData(false), model);
+}
+
+TEST_F(UsedCompressorComponent, NoToTheFileQuestionWritesNothing) {
+    const std::string before = userFile();
+    const std::string model = Junctions[1]->BuildData(false);
+    editBlower([this] { script.expectMessage("Would you like to update the database file?").answer(platform::vbNo); });
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(userFile(), before);
+    EXPECT_EQ(Junctions[1]->BuildData(false), model);
 }
 
 }  // namespace edit_component_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "model/pipes/PipeTestSupport.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
@@ -124,6 +126,47 @@ TEST_F(PipeSegments, AVerticalPipeIsScaledByItsHeightAlone) {
     EXPECT_DOUBLE_EQ(form->DrawingScale(), 10000.0 / 2000.0);
     EXPECT_DOUBLE_EQ(form->DrawY(2000), 10000.0);
     EXPECT_DOUBLE_EQ(form->DrawX(500), 0.0);
+}
+
+// The labels of an L-shaped pipe (300 by 300 units drawn 10000 by 10000): each "V" and "S" label centred above its
+// vertex or segment middle, coloured by what is selected.
+TEST_F(PipeSegments, LabelsStandCentredAboveTheirPointsInTheirColours) {
+    selectedPipe({{0, 0}, {300, 0}, {300, 300}});
+    open();
+    struct Expected {
+        std::string text;
+        double x, y;  // the labelled point in drawing units
+    };
+    const Expected points[] = {{"V1", 0, 0},        {"V2", 10000, 0},   {"V3", 10000, 10000},
+                               {"S1", 5000, 0},     {"S2", 10000, 5000}};
+    const auto labels = [&] {
+        std::map<std::string, platform::canvas::Primitive> found;
+        for (const auto& p : form->Drawing.items())
+            if (p.kind == platform::canvas::PrimitiveKind::Text) found[p.text] = p;
+        return found;
+    };
+    const platform::canvas::Color green = platform::canvas::RGB(0, 128, 0);
+    auto shown = labels();
+    ASSERT_EQ(shown.size(), 5u);
+    for (const Expected& e : points) {
+        const auto& label = shown.at(e.text);
+        const double left = e.x - 0.5 * form->Drawing.TextWidth(e.text);
+        const double top = e.y - 1.25 * form->Drawing.TextHeight(e.text);
+        ASSERT_FALSE(label.points.empty());
+        EXPECT_NEAR(label.points[0].x, form->Drawing.toTwipsX(left), 1.0) << e.text;
+        EXPECT_NEAR(label.points[0].y, form->Drawing.toTwipsY(top), 1.0) << e.text;
+        EXPECT_EQ(label.textColor, e.text[0] == 'V' ? green : platform::canvas::vbBlue) << e.text;
+    }
+    form->IMG_Handle[2].user().click();
+    shown = labels();
+    EXPECT_EQ(shown.at("V2").textColor, platform::canvas::vbRed);
+    EXPECT_EQ(shown.at("V1").textColor, green);
+    EXPECT_EQ(shown.at("S1").textColor, platform::canvas::vbBlue);
+    // Both segments at the chosen vertex are drawn red.
+    int redLines = 0;
+    for (const auto& p : form->Drawing.items())
+        if (p.kind == platform::canvas::PrimitiveKind::Line && p.pen.color == platform::canvas::vbRed) ++redLines;
+    EXPECT_EQ(redLines, 2);
 }
 
 }  // namespace pipe_segment_test

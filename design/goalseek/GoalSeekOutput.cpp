@@ -1,0 +1,145 @@
+// The goal seek records' rows of the Output window.
+#include "design/goalseek/GoalSeekOutput.h"
+
+#include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekParameters.h"
+#include "design/goalseek/GoalSeekServices.h"
+#include "design/goalseek/GoalSeekSolver.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+namespace GoalSeek {
+
+namespace {
+
+std::string pipeText(int16_t index) {
+    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return "";
+    return Pipes[static_cast<size_t>(index)].NumberAndName(true, 2, false);
+}
+
+std::string junctionText(int16_t index) {
+    const CJctCommon* jct = JunctionAt(index);
+    return jct != nullptr ? jct->NumberAndName(true, 2, false) : "";
+}
+
+// An object of the goal by its number: the pipe's or junction's number and name; empty when it is missing.
+std::string objectText(const CvqkGoal& goal, const std::string& tag) {
+    const auto number = static_cast<int16_t>(std::atoi(tag.c_str()));
+    if (goal.ObjectType == 0) return pipeText(WORKMOD::GetPipeIndexByNumber(number));
+    return junctionText(WORKMOD::GetJctIndexByNumber(number));
+}
+
+}  // namespace
+
+ModelGoalSeekOutput& ModelGoalSeekOutput::Instance() {
+    static ModelGoalSeekOutput instance;
+    return instance;
+}
+
+bool ModelGoalSeekOutput::GoalSeekInUse() const { return ModelGoalSeekServices::Instance().GoalSeekInUse(); }
+
+std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
+    std::vector<SOLVMOD::GoalResult> results;
+    if (!VqkManager) return results;
+    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *VqkManager->GoalObj(i);
+        SOLVMOD::GoalResult r;
+        r.Apply = goal.Apply;
+        if (goal.Apply) r.Met = CheckGoalResult(goal, r.Message);
+        results.push_back(r);
+    }
+    return results;
+}
+
+std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
+    std::vector<SOLVMOD::GoalTableEntry> entries;
+    if (!VqkManager) return entries;
+    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
+        CvqkGoal& goal = *VqkManager->GoalObj(i);
+        SOLVMOD::GoalTableEntry e;
+        e.Apply = goal.Apply;
+        e.Differential = goal.Differential;
+        e.ObjectType = goal.ObjectType;
+        const bool group = goal.ObjectType == kGroupSumGoal || goal.ObjectType == kGroupMaxMinGoal;
+        if (goal.ObjectType == 0) e.ObjectTypeName = "Pipe";
+        else if (goal.ObjectType == kGroupSumGoal) e.ObjectTypeName = "Group Sum";
+        else if (goal.ObjectType == kGroupMaxMinGoal) e.ObjectTypeName = "Group Max/Min";
+        else e.ObjectTypeName = COMPDATA::GetJunctionTypeName(goal.ObjectType);
+        if (goal.Apply && goal.ObjectType == kGroupMaxMinGoal) goal.SetObjectIndices();
+        e.Object1Text = group ? goal.Object1Tag : objectText(goal, goal.Object1Tag);
+        e.Object1Location = group ? int16_t{0} : goal.Object1Location;
+        if (goal.Differential && !group) {
+            e.Object2Text = objectText(goal, goal.Object2Tag);
+            e.Object2Location = goal.Object2Location;
+        }
+        const int16_t kind = goal.ObjectType == kGroupMaxMinGoal ? goal.GroupMaxMinJctType : goal.ObjectType;
+        e.ParameterName = Optimization::GetGoalParameterName(kind, goal.ParameterType);
+        e.GoalValue = goal.GoalValue;
+        e.GoalValueUnits = goal.GoalValueUnits;
+        e.ActualValue = goal.GoalActualUser;
+        // The member that gave a group's maximum or minimum: a pipe of a pipe group, else a junction.
+        if (goal.ObjectType == kGroupMaxMinGoal && goal.MaxMinObjIndex > 0)
+            e.MaxMinObjectText = goal.GroupMaxMinJctType == 0 ? pipeText(goal.MaxMinObjIndex) : junctionText(goal.MaxMinObjIndex);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() const {
+    std::vector<SOLVMOD::GoalVariableEntry> entries;
+    if (!VqkManager) return entries;
+    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *VqkManager->VariableObj(i);
+        SOLVMOD::GoalVariableEntry e;
+        e.Apply = v.Apply;
+        e.JunctionTypeName = COMPDATA::GetJunctionTypeName(v.ObjectType);
+        e.JunctionText = junctionText(WORKMOD::GetJctIndexByNumber(v.ObjectTag));
+        e.ParameterName = Optimization::GetVariableParameterName(v.ObjectType, v.ParameterType);
+        e.Value = v.VariableValueUser();
+        e.VariableUserUnits = v.VariableUserUnits();
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
+    std::vector<int32_t> ids;
+    if (!VqkManager) return ids;
+    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *VqkManager->VariableObj(i);
+        if (v.Apply || !appliedOnly) ids.push_back(v.VariableID);
+    }
+    return ids;
+}
+
+std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
+    std::vector<int32_t> ids;
+    if (!VqkManager) return ids;
+    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& g = *VqkManager->GoalObj(i);
+        if (g.Apply || !appliedOnly) ids.push_back(g.GoalID);
+    }
+    return ids;
+}
+
+std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_t>& ids) const {
+    std::vector<double> values;
+    for (int32_t id : ids) {
+        const CvqkVariable* v = VqkManager ? VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(id)) : nullptr;
+        values.push_back(v != nullptr ? static_cast<double>(v->VariableValueSolver()) : static_cast<double>(kUnsetBound));
+    }
+    return values;
+}
+
+std::vector<double> ModelGoalSeekOutput::GoalValues(const std::vector<int32_t>& ids) const {
+    std::vector<double> values;
+    for (int32_t id : ids) {
+        const CvqkGoal* g = VqkManager ? VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(id)) : nullptr;
+        values.push_back(g != nullptr ? static_cast<double>(g->GoalActualSolver) : static_cast<double>(kUnsetBound));
+    }
+    return values;
+}
+
+}  // namespace GoalSeek

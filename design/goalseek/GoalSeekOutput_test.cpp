@@ -1,0 +1,98 @@
+#include "design/goalseek/GoalSeekOutput.h"
+
+#include "design/goalseek/CvqkManager.h"
+#include "files/SettingsRecords.h"
+#include "solver/setup/RealModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace goalseekoutputtest {
+
+class GoalSeekOutput : public SOLVMOD::RealModelTest {
+protected:
+    GoalSeekOutput() {
+        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        VqkControl.Level = 1;
+    }
+    ~GoalSeekOutput() override {
+        GoalSeek::VqkManager = std::move(savedManager_);
+        VqkControl.Level = savedLevel_;
+    }
+
+    GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
+        GoalSeek::CvqkGoal& g = *GoalSeek::VqkManager->GoalObj(GoalSeek::VqkManager->AddGoal());
+        g.ObjectType = kind, g.Object1Tag = tag, g.ParameterType = parameter, g.Apply = true;
+        g.GoalValue = value, g.GoalValueUnits = "psia", g.GoalActualUser = reached;
+        return g;
+    }
+
+private:
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::VqkManager);
+    int16_t savedLevel_ = VqkControl.Level;
+};
+
+// A difference goal between the inlet of J4 and the outlet of J9, a goal not applied, and a goal missed: the rows
+// carry the objects' numbers and names, and the check of each applied goal.
+TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
+    add(2, 4).Name("Supply");
+    add(2, 9);
+    GoalSeek::CvqkGoal& difference = goal(2, "4", 2, 10.0f, 10.01f);
+    difference.Differential = true;
+    difference.Object1Location = 1;
+    difference.Object2Tag = "9";
+    difference.Object2Location = 2;
+    goal(2, "9", 2, 50.0f, 0.0f).Apply = false;
+    goal(2, "9", 2, 100.0f, 99.4f);
+    const GoalSeek::ModelGoalSeekOutput& output = GoalSeek::ModelGoalSeekOutput::Instance();
+    ASSERT_TRUE(output.GoalSeekInUse());
+
+    const std::vector<SOLVMOD::GoalTableEntry> entries = output.GoalEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].ObjectTypeName, COMPDATA::GetJunctionTypeName(2));
+    EXPECT_EQ(entries[0].Object1Text, "J4  (Supply)");
+    EXPECT_EQ(entries[0].Object1Location, 1);
+    EXPECT_EQ(entries[0].Object2Text, "J9  (Tank)");  // a default name is kept
+    EXPECT_EQ(entries[0].Object2Location, 2);
+    EXPECT_DOUBLE_EQ(entries[0].ActualValue, 10.01f);
+    EXPECT_FALSE(entries[1].Apply);
+
+    const std::vector<SOLVMOD::GoalResult> results = output.GoalResults();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0].Met);
+    EXPECT_FALSE(results[1].Apply);
+    EXPECT_FALSE(results[2].Met);
+    EXPECT_EQ(results[2].Message, "VQK Goal may not be valid. User goal = 100 psia. Final goal result = 99.4 psia.");
+
+    VqkControl.Level = 0;
+    EXPECT_FALSE(output.GoalSeekInUse());
+}
+
+// A variable shows its junction, its parameter's name and the final value in the input's own units.
+TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
+    CJctTank& tank = as<CJctTank>(add(2, 3));
+    tank.SurfacePressure = 50.0f;
+    tank.SurfacePressureUnits = "psig";
+    GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
+    v.SetVariableValueSolver(84.696f, true);  // psia
+    const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput::Instance().VariableEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].JunctionText, "J3  (Tank)");
+    EXPECT_EQ(entries[0].ParameterName, "Pressure");
+    EXPECT_EQ(entries[0].VariableUserUnits, "psig");
+    EXPECT_NEAR(entries[0].Value, 84.696 - 14.696, 1e-3);  // gauge over the standard atmosphere
+
+    // The results file's lists: IDs all or applied, values by ID in solver units.
+    v.VariableID = 7;
+    GoalSeek::CvqkVariable& idle = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    idle.VariableID = 8;
+    const GoalSeek::ModelGoalSeekOutput& output = GoalSeek::ModelGoalSeekOutput::Instance();
+    EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));
+    EXPECT_EQ(output.VariableIds(false), (std::vector<int32_t>{7, 8}));
+    const std::vector<double> values = output.VariableValues({7, 99});
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<float>(values[0]), 84.696f);
+    EXPECT_FLOAT_EQ(static_cast<float>(values[1]), GoalSeek::kUnsetBound);
+}
+
+}  // namespace goalseekoutputtest

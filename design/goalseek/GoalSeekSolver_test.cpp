@@ -1,0 +1,62 @@
+#include "design/goalseek/GoalSeekSolver.h"
+
+#include "foundation/AppGlobals.h"
+#include "units/UnitsPressureTemperature.h"
+
+#include <gtest/gtest.h>
+
+namespace goalseeksolvertest {
+
+class GoalTables : public ::testing::Test {
+protected:
+    GoalTables() {
+        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        CRawDataSet& ramp = *GoalSeek::VqkManager->TransientTable(GoalSeek::VqkManager->AddTransientTable());
+        ramp.RefKey = "Ramp, slow";
+        ramp.ResetNumYGroups(1);
+        ramp.AddXYData(0.0f, 50.0f, 1, 0);
+        ramp.AddXYData(10.0f, 70.0f, 1, 0);
+        ramp.SetupArraysInSolverUnits();
+        goal.TransientTableName = "Ramp, slow";
+        goal.GoalValueUnits = "psia";
+        goal.GoalValueSolver = 42.0f;
+        AnalysisType = 0;
+    }
+    ~GoalTables() override {
+        GoalSeek::VqkManager = std::move(saved_);
+        AnalysisType = 1;
+    }
+
+    GoalSeek::CvqkGoal goal;
+
+private:
+    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::VqkManager);
+};
+
+// Between and beyond the table's points, in an extended-time model; the steady value otherwise.
+TEST_F(GoalTables, AGoalTableGivesTheGoalAtTheStepsTime) {
+    goal.ParseData(goal.BuildData());  // the table's name makes the goal one over time
+    ASSERT_FALSE(goal.GoalSteady());
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(20.0f), 90.0f);  // extrapolated
+    AnalysisType = 1;
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
+    AnalysisType = 0;
+    goal.TransientTableName = "None";
+    goal.ParseData(goal.BuildData());
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
+    goal.TransientTableName = "No such table";
+    goal.ParseData(goal.BuildData());
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
+}
+
+// A table without units of its own holds the goal's units: gauge pressures become absolute ones.
+TEST_F(GoalTables, ATableWithoutUnitsIsInTheGoalsUnits) {
+    goal.GoalValueUnits = "psig";
+    goal.ParseData(goal.BuildData());
+    EXPECT_NEAR(goal.GetGoalSolverValue(5.0f), Units::ConvertPressure(60.0f, "psig", "psia"), 1e-3);
+    GoalSeek::VqkManager->TransientTable(1)->SetYUnits(1, "psia");
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
+}
+
+}  // namespace goalseeksolvertest
