@@ -121,6 +121,8 @@
 #include "units/Units.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/common/MessageWindows.h"
+#include "ui/shell/CLanguage.h"
+#include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/IconPictures.h"
@@ -497,6 +499,7 @@ void ConnectLayers() {
     ConnectSystemCurveModel();
     ConnectOptimizationControlWindows();
     ConnectGoalSeekWindows();
+    ConnectOutputLanguage();
 }
 
 namespace {
@@ -735,6 +738,14 @@ void ConnectGoalSeekWindows() {
 void ConnectGoalSeekOutput() {
     // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
     Link<SOLVMOD::GoalSeekOutputSource>::set(&GoalSeek::ModelGoalSeekOutput::Instance());
+}
+
+void ConnectOutputLanguage() {
+    // output texts asked for in a language group come from the language file of the language chosen
+    Link<OutputLanguage::Translator>::set(&SHELL::Language());
+    // the Workspace Preferences window, around the Workspace window's own parts connected before
+    static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
+    Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
 }
 
 }  // namespace StartUp

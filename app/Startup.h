@@ -53,6 +53,8 @@ void ConnectOptimizationControlWindows();
 // The main window's Goal Seek and Control Manager (Link<GoalSeekWindows>) and what the manager asks of the main
 // window (Link<GoalSeekManagerSurroundings>).
 void ConnectGoalSeekWindows();
+// The output texts' language tables and the Workspace Preferences window.
+void ConnectOutputLanguage();
 
 // The Output window's goal seek checks and tables read the goal seek records.
 void ConnectGoalSeekOutput();

@@ -38,6 +38,12 @@ public:
     // Records on the set's member the position of the unique pipe its size and type joined.
     virtual void UniquePipeIndex(int16_t set, int16_t member, int16_t uniquePipe) = 0;
     virtual PipeSizeRangeMember Member(int16_t set, int16_t member) const = 0;
+    // 0 for a set made in the size range dialog; the catalog restriction of the pipe dialog then falls back to the
+    // set's middle member when the pipe's own size is not in the set.
+    virtual int16_t OptionFlag(int16_t set) const {
+        (void)set;
+        return 0;
+    }
     // The set's name as the lists show it.
     virtual std::string SetName(int16_t set) const {
         (void)set;

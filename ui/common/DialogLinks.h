@@ -143,6 +143,11 @@ public:
         (void)near;
     }
     virtual void HidePipePopupData() {}
+    // Shows a junction's pop-up data window next to a control; HidePipePopupData hides it again.
+    virtual void ShowJctPopupData(int16_t jctIndex, platform::ui::Control& near) {
+        (void)jctIndex;
+        (void)near;
+    }
     // The workspace's default icon size in per cent.
     virtual int DefaultIconSizePercent() { return 100; }
     // Fills the data pop-up with a pipe's (isPipe) or junction's data, places it at a point of the Output window

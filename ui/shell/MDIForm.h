@@ -231,6 +231,12 @@ public:
     // Options, Help and developer menus.
     void MNU_OptionsSnapTo();
     void MNU_OptionsHighlight();
+    // The General Preferences window, modal over the main window.
+    void MNU_OptionsGeneral();
+    // The Toolbox Preferences window; afterwards, whatever its outcome, nothing done before can be undone.
+    void MNU_OptionsToolbox();
+    // The Workspace Preferences window through the workspace: Cancel puts the preferences back, OK applies them.
+    void MNU_OptionsWorkspace();
     void MNU_OptionsOutputLanguage(int16_t offset);
     void MNU_HelpContent();
     void MNU_HelpOverview();

@@ -297,6 +297,10 @@ TEST_F(MenuCommands, OutputLanguagesBeyondTheBuiltInOnesAreTheUserLanguage) {
     } cases[] = {{1749, 99}, {1736, 6}, {1730, 0}};
     IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
     std::ofstream(IOFILES::SettingsFilePath) << "[LANGUAGE]\r\n";
+    // Each language keeps its number only while its file is there to read.
+    for (const char* name : {"CHINESE.DAT", "mine.lng"})
+        std::filesystem::copy_file(std::string(STRAVO_TESTDATA_DIR) + "/shell/language_sample.dat", programFolder() / name);
+    IOFILES::Language.UserFileName = "mine.lng";
     for (const auto& c : cases) {
         main->RunProcedure("MNU_OptionsOutputLanguage", SHELL::FindCommand(c.tool)->Argument, 0);
         EXPECT_EQ(IOFILES::Language.OutputLanguage, c.stored) << c.tool;

@@ -11,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
+#include "foundation/Link.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -23,7 +24,11 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/InfoForm.h"
+#include "ui/shell/CLanguage.h"
 #include "ui/shell/ExportCommands.h"
+#include "ui/shell/GeneralPreferenceForm.h"
+#include "ui/shell/ToolboxPreferenceForm.h"
+#include "ui/workspace/WorkspacePreferencesApply.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -124,6 +129,39 @@ void MDI_Form::MNU_OptionsHighlight() {
 void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
     IOFILES::Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
     IOFILES::WriteLanguagePreferences();
+    SHELL::Language().UpdateLanguage();
+}
+
+void MDI_Form::MNU_OptionsGeneral() {
+    GeneralPreferenceForm preferences;
+    try {
+        preferences.Show(platform::ui::vbModal, this);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to answer it: the record stays as it was.
+    }
+    if (preferences.isLoaded()) preferences.Unload();
+}
+
+void MDI_Form::MNU_OptionsToolbox() {
+    {
+        ToolboxPreferenceForm preferences;
+        try {
+            preferences.Show(platform::ui::vbModal, this);
+        } catch (const platform::ui::ModalError&) {
+            // No one is there to answer it: the toolbox stays as it was.
+        }
+        if (preferences.isLoaded()) preferences.Unload();
+    }
+    SHELL::MenuSteps::ResetUndo();
+}
+
+void MDI_Form::MNU_OptionsWorkspace() {
+    const WorkspacePreferences before = WorkspacePrefs;
+    const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
+    WORKMOD::ApplyWorkspacePreferences(true, before);
+    // A cancelled window leaves nothing to snap or redraw.
+    if (hadWindow && !(WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
+    SHELL::MenuSteps::ResetUndo();
 }
 
 void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }

@@ -42,6 +42,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
+#include "ui/shell/CLanguage.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
@@ -115,6 +116,7 @@ void InitializeProjectObjects() {
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
+    SHELL::Language().UpdateLanguage();
     Trace("Calling ArrangeWorkspaceToolbox");
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();

@@ -501,6 +501,14 @@ void WorkspaceForm::HidePipePopupData() {
     if (popup_.visible()) popup_.Hide();
 }
 
+void WorkspaceForm::ShowJctPopupData(int16_t jctIndex, platform::ui::Control& near) {
+    const CJctCommon* j = jctAt(jctIndex);
+    if (!j) return;
+    ShowJctPopupData(j->Number());
+    popup_.Move(near.left() + near.width(), near.top());
+    popup_.Show();
+}
+
 void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
     if (isPipe) {
         if (index < 1 || index > NumPipes) return;

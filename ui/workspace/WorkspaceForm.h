@@ -176,6 +176,7 @@ public:
     void RefreshJctIcon(int16_t jctIndex);
     // The pop-up fillers.
     using DialogLinks::Workspace::ShowPipePopupData;
+    using DialogLinks::Workspace::ShowJctPopupData;
     void ShowPipePopupData(int16_t pipeNumber);
     void ShowJctPopupData(int16_t jctNumber);
     void ShowJctOutputPopup(int16_t jctIndex);
@@ -211,6 +212,7 @@ public:
     bool GetView(View& view) override;
     void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) override;
     void HidePipePopupData() override;
+    void ShowJctPopupData(int16_t jctIndex, platform::ui::Control& near) override;
     void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override;
     void SelectSingleObject(int16_t jctIndex) override;
     int DefaultIconSizePercent() override;

@@ -287,6 +287,19 @@ TEST_F(DialogPopups, ADialogsPipeLabelShowsThePipesSummaryBesideItAndHidesIt) {
     EXPECT_FALSE(form->Popup().visible());
 }
 
+TEST_F(DialogPopups, ADialogsJunctionLabelShowsTheJunctionsSummaryBesideIt) {
+    const int16_t j = icon(2, 12, 500, 500);
+    Label near(nullptr, "LBL_ConnectedJct");
+    near.Move(1000, 400, 300, 200);
+    form->ShowJctPopupData(j, near);
+    EXPECT_TRUE(form->Popup().visible());
+    EXPECT_EQ(printedTexts(form->Popup()).front(), " Junction 12");
+    EXPECT_EQ(form->Popup().left(), 1300);
+    EXPECT_EQ(form->Popup().top(), 400);
+    form->HidePipePopupData();
+    EXPECT_FALSE(form->Popup().visible());
+}
+
 }  // namespace
 
 namespace {

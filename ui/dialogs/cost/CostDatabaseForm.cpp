@@ -27,7 +27,11 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "foundation/controls/CommonControls.h"
+#include "foundation/controls/ControlServices.h"
+#include "ui/common/DiameterForm.h"
 #include "ui/common/DialogLinks.h"
+#include "units/UnitsConversion.h"
 #include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -49,7 +53,6 @@ constexpr int16_t kMultiplierKeys[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
 constexpr int kTablesPage = 7;
 constexpr int kSummaryPage = 8;
 constexpr int32_t kHelpTopic = 2507;
-constexpr int kTableRows = 51;
 constexpr int32_t kCostFormat = 2;
 constexpr const char* kTableMessages[] = {"You did not enter a name for the table. Please enter a name.",
                                           "Invalid name. Please enter a different name.",
@@ -104,6 +107,11 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     BTN_RenameTable.on(Event::Click, [this](EventArgs&) { BTN_RenameTable_Click(); });
     BTN_DeleteTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteTable_Click(); });
     BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
+    wireMaterialsPage();
+    wireJunctionsPage();
+    wireFittingsPage();
+    BTN_NominalDiameter.on(Event::Click, [this](EventArgs&) { BTN_NominalDiameter_Click(); });
+    PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
 }
 
 void CostDatabaseForm::Form_Load() {
@@ -123,8 +131,11 @@ void CostDatabaseForm::Form_Load() {
     for (Control* c : {static_cast<Control*>(&LVW_ScaleTables), static_cast<Control*>(&GRD_ScaleTable),
                        static_cast<Control*>(&CMB_ScaleTableUnits), static_cast<Control*>(&LBL_ScaleTableUnits),
                        static_cast<Control*>(&BTN_NewTable), static_cast<Control*>(&BTN_RenameTable),
-                       static_cast<Control*>(&BTN_DeleteTable), static_cast<Control*>(&BTN_EditTableGrid)})
+                       static_cast<Control*>(&BTN_DeleteTable), static_cast<Control*>(&BTN_EditTableGrid),
+                       static_cast<Control*>(&PIC_ButtonImage), static_cast<Control*>(&BTN_NominalDiameter)})
         TAB_Specs.placeOnTab(*c, kTablesPage);
+    PIC_ButtonImage.setPicture("DropDownArrow");
+    BTN_NominalDiameter.setCaption("Get Nominal Dia&meter...");
     LVW_ScaleTables.clearColumns();
     LVW_ScaleTables.addColumn("Table", 2800);
     LVW_ScaleTables.addColumn("Type", 1250);
@@ -177,6 +188,9 @@ void CostDatabaseForm::Form_Load() {
         "No cost database loaded. Create a new database or open an existing one using the buttons below.");
     for (Label* l : {&LBL_CostFilename, &LBL_EngineeringFilename, &LBL_EngineeringDescription}) l->setCaption(kNone);
     SetupMultipliersGrid();
+    setupMaterialsPage();
+    setupJunctionsPage();
+    setupFittingsPage();
     Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
@@ -363,6 +377,11 @@ void CostDatabaseForm::BTN_New_Click() {
     TXT_Notes.setText("");
     OPT_CostType0.setValue(true);
     LoadPipeMaterials();
+    showMaterials();
+    LoadCustomJunctions();
+    FillJunctionTree();
+    LoadFittings();
+    FillFittingsTree();
     CostDBPath = kNone;
     LBL_CostFilename.setCaption(kNone);
     DBSaved = true;
@@ -452,6 +471,13 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         CostMgr.ReadAllAddLossCosts(path, file, false, false);
         CostMgr.ReadAllScaleTables(path, file, false, 0);
     }
+    showMaterials();
+    if (knowledgeBase) EngCustomJcts.clear();
+    else LoadCustomJunctions();
+    FillJunctionTree();
+    if (knowledgeBase) EngAddLossLib.reset();
+    else LoadFittings();
+    FillFittingsTree();
     FillScaleTableList();
     DBLoaded = true;
     DBSaved = !repaired;
@@ -467,6 +493,9 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
         }
     }
     if (ScaleTableChanged) StoreScaleTable();
+    if (MaterialCostsChanged) StoreMaterialCosts();
+    if (JctCostsChanged) StoreJctCosts();
+    if (AddLossCostsChanged) StoreAddLossCosts();
     std::string description = TXT_Description.text();
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
@@ -572,8 +601,46 @@ void CostDatabaseForm::Form_QueryUnload(EventArgs& e) {
 
 void CostDatabaseForm::setTablesShown(bool on) {
     for (Control* c : {static_cast<Control*>(&GRD_ScaleTable), static_cast<Control*>(&CMB_ScaleTableUnits),
-                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid)})
+                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid),
+                       static_cast<Control*>(&PIC_ButtonImage)})
         c->setVisible(on);
+    BTN_NominalDiameter.setVisible(on && diameterTable_);
+}
+
+void CostDatabaseForm::BTN_NominalDiameter_Click() {
+    Grid& g = GRD_ScaleTable;
+    if (g.currentCol() != 1) {
+        MsgBox("The cursor must be in the diameter column in order to insert a diameter.", platform::vbInformation,
+               Version::AppTitle);
+        return;
+    }
+    if (NumPipeMaterials < 1) {
+        MsgBox("There are no materials in the pipe material database from which to choose. Cannot select a nominal "
+               "diameter.",
+               platform::vbInformation, Version::AppTitle);
+        return;
+    }
+    DiameterForm picker;
+    picker.Load();
+    if (const int steel = CommonControls::FindComboIndexByText(picker.CMB_Material, "Steel", false, false); steel >= 0)
+        picker.CMB_Material.setListIndex(steel);
+    else if (picker.CMB_Material.listCount() > 0)
+        picker.CMB_Material.setListIndex(0);
+    picker.ShowDiameter(this);
+    if (!picker.Cancelled) {
+        std::string text = picker.TXT_InnerDiameter.text();
+        const std::string source = picker.CMB_InnerDiameterUnits.text();
+        const std::string target = CMB_ScaleTableUnits.text();
+        if (!text.empty() && !target.empty() && !TextBasics::equalsIgnoringCase(source, target))
+            text = CommonNumbers::textOfSingle(static_cast<float>(CommonNumbers::ParseDouble(text) *
+                                                                  Units::GetLengthFactorToFeet(source) *
+                                                                  Units::GetLengthFactorFromFeet(target)));
+        g.setTextMatrix(g.currentRow(), 1, text);
+        // Like a typed value, the inserted one is kept when another table is chosen or the database saved.
+        ScaleTableChanged = true;
+        DBSaved = false;
+    }
+    picker.Unload();
 }
 
 void CostDatabaseForm::ClearScaleTableInfo() {
@@ -603,6 +670,9 @@ void CostDatabaseForm::FillScaleTableList() {
 void CostDatabaseForm::TAB_Specs_Click() {
     if (TAB_Specs.currentTab() == kSummaryPage) {
         if (ScaleTableChanged) StoreScaleTable();
+        if (MaterialCostsChanged) StoreMaterialCosts();
+        if (JctCostsChanged) StoreJctCosts();
+        if (AddLossCostsChanged) StoreAddLossCosts();
         FillSummaryTree();
         return;
     }
@@ -613,7 +683,8 @@ void CostDatabaseForm::ShowScaleTableGrid(int32_t type, int32_t format) {
     Grid& g = GRD_ScaleTable;
     g.setRows(1);
     g.setCols(3);
-    g.setRows(kTableRows);
+    // As many rows as the user's preference for data grids allows.
+    COMMON::SetGridRowCount(g);
     g.setFixedRows(1);
     g.setFixedCols(1);
     g.setRowHeight(0, 425);
@@ -623,7 +694,7 @@ void CostDatabaseForm::ShowScaleTableGrid(int32_t type, int32_t format) {
     g.setTextMatrix(0, 1, Optimization::CCostManager::TableTypeText(type));
     g.setTextMatrix(0, 2, format == kCostFormat ? "Cost\r\n(" + CMB_MonetaryUnit.text() + ")"
                                                 : Optimization::CCostManager::TableFormatText(format));
-    for (int r = 1; r < kTableRows; ++r) {
+    for (int r = 1; r < g.rows(); ++r) {
         g.setTextMatrix(r, 0, std::to_string(r));
         g.setTextMatrix(r, 1, "");
         g.setTextMatrix(r, 2, "");
@@ -634,6 +705,7 @@ void CostDatabaseForm::ShowScaleTableGrid(int32_t type, int32_t format) {
                        : type == 4 ? Units::ValveCvUnits
                                    : Units::TimeLongUnits;
     Units::FillUnitsList(CMB_ScaleTableUnits, family);
+    diameterTable_ = type == 1;
 }
 
 void CostDatabaseForm::showTable(int listIndex) {
@@ -647,7 +719,7 @@ void CostDatabaseForm::showTable(int listIndex) {
     CurrentScaleTable = table;
     Grid& g = GRD_ScaleTable;
     if (const CRawDataSet* data = CostMgr.ScaleTableData(table)) {
-        for (int16_t p = 1; p <= data->NumDataPoints() && p < kTableRows; ++p) {
+        for (int16_t p = 1; p <= data->NumDataPoints() && p < g.rows(); ++p) {
             g.setTextMatrix(p, 1, CommonNumbers::textOfSingle(data->XValue(p)));
             const float y = data->YValue(p, 1);
             g.setTextMatrix(p, 2, y > CRawDataSet::kConvertAbove ? CommonNumbers::textOfSingle(y) : "");
@@ -773,9 +845,16 @@ void CostDatabaseForm::BTN_RenameTable_Click() {
         return;
     }
     if (ScaleTableChanged) StoreScaleTable();
+    // The cost grid's columns become items first, so that the new name reaches them too.
+    if (MaterialCostsChanged) StoreMaterialCosts();
+    if (JctCostsChanged) StoreJctCosts();
+    if (AddLossCostsChanged) StoreAddLossCosts();
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, old);
     CostMgr.RenameScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, old, name);
     LVW_ScaleTables.setText(entry, name);
+    if (!CurrentMaterialRef.empty()) LoadMaterialCostGrid(CurrentMaterialRef);
+    if (!CurrentJctRef.empty()) LoadJctCostGrid(CurrentJctRef);
+    if (!CurrentAddLossRef.empty()) loadComponentCostGrid(GRD_AddLossCosts, CurrentAddLossRef);
     DBSaved = false;
 }
 

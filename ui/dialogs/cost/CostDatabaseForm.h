@@ -5,10 +5,12 @@
 #pragma once
 
 #include "design/cost/CCostManager.h"
+#include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -17,7 +19,9 @@
 #include "platform/ui/TreeView.h"
 #include "platform/ui/TextBox.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CostDatabaseForm : public platform::ui::Form {
@@ -50,6 +54,9 @@ public:
     platform::ui::CommandButton BTN_RenameTable{this, "BTN_RenameTable"};
     platform::ui::CommandButton BTN_DeleteTable{this, "BTN_DeleteTable"};
     platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    // The picture on the Edit Table button's right, which opens the same menu.
+    platform::ui::PictureBox PIC_ButtonImage{this, "PIC_ButtonImage"};
+    platform::ui::CommandButton BTN_NominalDiameter{this, "BTN_NominalDiameter"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // The table menu's tools.
     enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
@@ -57,6 +64,39 @@ public:
     platform::ui::TreeView TVW_Summary{this, "TVW_Summary"};
     platform::ui::CommandButton BTN_CopySummary{this, "BTN_CopySummary"};
     platform::ui::CommandButton BTN_SaveSummary{this, "BTN_SaveSummary"};
+    // Pipe Materials: the catalog tree of the associated engineering database and the cost grid of the selected
+    // material, size or type, one column per cost item.
+    platform::ui::Frame FRA_Sort{this, "FRA_Sort"};
+    platform::ui::OptionButton OPT_Sort0{this, "OPT_Sort", 0};
+    platform::ui::OptionButton OPT_Sort1{this, "OPT_Sort", 1};
+    platform::ui::TreeView TVW_Materials{this, "TVW_Materials"};
+    platform::ui::Grid GRD_MaterialCosts{this, "GRD_MaterialCosts"};
+    platform::ui::CommandButton BTN_NewMaterialCost{this, "BTN_NewMaterialCost"};
+    platform::ui::CommandButton BTN_DeleteMaterialCost{this, "BTN_DeleteMaterialCost"};
+    platform::ui::Label LBL_CurrentMaterial{this, "LBL_CurrentMaterial"};
+    platform::ui::Label LBL_Diameter{this, "LBL_Diameter"};
+    // The cost grid's rows.
+    enum CostRow {
+        kRowDescription = 1, kRowCostType, kRowMaterial, kRowSize, kRowType, kRowTableUsage, kRowCost, kRowCostPer,
+        kRowPerUnits, kRowPerUnits2, kRowMultiplier, kRowSizeTable, kRowTimeTable, kCostRows
+    };
+    // Junctions: the custom components of the associated engineering database by junction type.
+    platform::ui::TreeView TVW_Junctions{this, "TVW_Junctions"};
+    platform::ui::Grid GRD_JctCosts{this, "GRD_JctCosts"};
+    platform::ui::CommandButton BTN_NewJctCost{this, "BTN_NewJctCost"};
+    platform::ui::CommandButton BTN_DeleteJctCost{this, "BTN_DeleteJctCost"};
+    platform::ui::Label LBL_CurrentJct{this, "LBL_CurrentJct"};
+    // Pipe Fittings & Losses: the fittings catalog of the associated engineering database.
+    platform::ui::TreeView TVW_AddLoss{this, "TVW_AddLoss"};
+    platform::ui::Grid GRD_AddLossCosts{this, "GRD_AddLossCosts"};
+    platform::ui::CommandButton BTN_NewAddLossCost{this, "BTN_NewAddLossCost"};
+    platform::ui::CommandButton BTN_DeleteAddLossCost{this, "BTN_DeleteAddLossCost"};
+    platform::ui::Label LBL_CurrentAddLoss{this, "LBL_CurrentAddLoss"};
+    platform::ui::Label LBL_AddLossLegend{this, "LBL_AddLossLegend"};
+    const std::string& CurrentAddLossReference() const { return CurrentAddLossRef; }
+    const std::string& CurrentJctReference() const { return CurrentJctRef; }
+    const std::string& CurrentMaterialReference() const { return CurrentMaterialRef; }
+    bool IsMaterialGridChanged() const { return MaterialCostsChanged; }
     // The summary tree as lines, each indented by its depth.
     std::vector<std::string> SummaryLines() const;
     // Always
@@ -98,6 +138,8 @@ private:
     void BTN_RenameTable_Click();
     void BTN_DeleteTable_Click();
     void BTN_EditTableGrid_Click();
+    void BTN_NominalDiameter_Click();
+    bool diameterTable_ = false;  // the table shown has diameters for X
 
     // The save question of Close and New; false when the user keeps the dialog as it is.
     bool askToSaveChanges();
@@ -121,6 +163,65 @@ private:
     void StoreScaleTable();
     void setTablesShown(bool on);
     bool tableNameTaken(const std::string& name) const;
+    // Pipe Materials page.
+    void wireMaterialsPage();
+    void setupMaterialsPage();
+    // The tree of the materials just read, with no object selected.
+    void showMaterials();
+    void SetupCostGrid(platform::ui::Grid& g);
+    void FillMaterialTree(int order);
+    void ClearPipeMatsAndTree();
+    void TVW_Materials_NodeClick(int node);
+    void LoadMaterialCostGrid(const std::string& reference);
+    void BTN_NewMaterialCost_Click();
+    void BTN_DeleteMaterialCost_Click();
+    void GRD_MaterialCosts_BeforeEdit(platform::ui::EventArgs& e);
+    void GRD_MaterialCosts_ComboCloseUp(platform::ui::EventArgs& e);
+    void GRD_MaterialCosts_AfterEdit();
+    void StoreMaterialCosts();
+    void ShadeNACells(platform::ui::Grid& g, int col);
+    void MarkMaterialComboCells(int col);
+    // Rows 9 and 10 follow the Cost Per kind of row 8.
+    void alignMaterialUnits(int col);
+    bool CanDeleteCosts(const platform::ui::Grid& g) const;
+    bool DeleteSelectedCosts(platform::ui::Grid& g);
+    // The database changed through one of the cost item pages.
+    void markModified();
+    // Junctions page.
+    void wireJunctionsPage();
+    void setupJunctionsPage();
+    void LoadCustomJunctions();
+    void FillJunctionTree();
+    void TVW_Junctions_NodeClick(int node);
+    void LoadJctCostGrid(const std::string& reference);
+    void BTN_NewJctCost_Click();
+    void StoreJctCosts();
+    // What the Junctions and the fittings pages share: their grids differ only in the object they price.
+    bool isFittings(const platform::ui::Grid& g) const { return &g == &GRD_AddLossCosts; }
+    void loadComponentCostGrid(platform::ui::Grid& g, const std::string& reference);
+    void newComponentCost(platform::ui::Grid& g);
+    void componentCosts_BeforeEdit(platform::ui::Grid& g, platform::ui::EventArgs& e);
+    void componentCosts_ComboCloseUp(platform::ui::Grid& g, platform::ui::EventArgs& e);
+    void storeComponentCosts(platform::ui::Grid& g, const std::string& reference);
+    void MarkJctComboCells(platform::ui::Grid& g, int col);
+    void alignJctUnits(platform::ui::Grid& g, int col);
+    // Pipe Fittings & Losses page.
+    void wireFittingsPage();
+    void setupFittingsPage();
+    void LoadFittings();
+    void FillFittingsTree();
+    void TVW_AddLoss_NodeClick(int node);
+    void StoreAddLossCosts();
+    std::unique_ptr<CAddLossMgr> EngAddLossLib;
+    std::string CurrentAddLossRef;
+    bool AddLossCostsChanged = false;
+    std::vector<std::pair<int16_t, std::string>> EngCustomJcts;  // junction type and component name
+    int16_t CurrentJctType = 0;
+    std::string CurrentJctRef;
+    bool JctCostsChanged = false;
+    std::string CurrentMaterialRef;
+    bool MaterialCostsChanged = false;
+
     // Reads the file into a fresh dialog state; false (state untouched) when it is not a cost database.
     bool readFile(const std::string& path);
 

@@ -18,6 +18,10 @@
 #include "fluids/dialogs/NameForm.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/ScaleTableForm.h"
+#include "ui/common/DiameterForm.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/pipes/PipeMaterialDatabase.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/databases/DatabaseSelectionForm.h"
@@ -591,6 +595,68 @@ TEST_F(CostDatabaseTablesTest, PastedDataIsKeptWhenAnotherTableIsChosen) {
     ASSERT_EQ(data->NumDataPoints(), 2);
     EXPECT_FLOAT_EQ(data->XValue(2), 10.0f);
     EXPECT_FLOAT_EQ(data->YValue(2, 1), 0.75f);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseTablesTest, TheTableGridHasThePreferredRowsAndThePictureOpensTheMenu) {
+    const int16_t savedRows = MaxDataPointsInTables;
+    MaxDataPointsInTables = 20;
+    form.LVW_ScaleTables.user().click(2);
+    MaxDataPointsInTables = savedRows;
+    EXPECT_EQ(form.GRD_ScaleTable.rows(), 21);
+    EXPECT_EQ(form.GRD_ScaleTable.textMatrix(20, 0), "20");
+    EXPECT_TRUE(form.PIC_ButtonImage.visible());
+    platform::system::clipboard().SetText("");
+    script.expectPopup("Table").pick(CostDatabaseForm::kCopy);
+    form.GRD_ScaleTable.select(1, 1);
+    form.PIC_ButtonImage.user().click();
+    EXPECT_EQ(platform::system::clipboard().GetText().substr(0, 4), "1\t2\r");
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept) {
+    ASSERT_TRUE(form.BTN_NominalDiameter.visible());
+    Grid& g = form.GRD_ScaleTable;
+    g.select(3, 2);
+    script.expectMessage("The cursor must be in the diameter column in order to insert a diameter.");
+    form.BTN_NominalDiameter.user().click();
+    const std::vector<CPipeMaterial> savedCatalog = PipeMaterials;
+    const int16_t savedCount = NumPipeMaterials;
+    PipeMaterials.assign(1, CPipeMaterial{});
+    NumPipeMaterials = 0;
+    g.select(3, 1);
+    script.expectMessage(
+        "There are no materials in the pipe material database from which to choose. Cannot select a nominal "
+        "diameter.");
+    form.BTN_NominalDiameter.user().click();
+    for (const char* name : {"Copper", "Steel"}) {
+        CPipeMaterial m;
+        m.Name(name);
+        CPipeSize& size = m.PipeSize(m.AddNewSize("2 in"));
+        CPipeType& type = size.PipeType(size.AddNewType("STD"));
+        type.ID = std::string(name) == "Steel" ? 2.067f : 1.985f;
+        type.IDUnits = "inches";
+        PipeMaterials.push_back(m);
+    }
+    NumPipeMaterials = 2;
+    ASSERT_GE(CommonControls::FindComboIndexByText(form.CMB_ScaleTableUnits, "feet", false, false), 0);
+    form.CMB_ScaleTableUnits.user().choose("feet");
+    script.onModal<DiameterForm>([](DiameterForm& f) {
+        EXPECT_EQ(f.CMB_Material.text(), "Steel");
+        f.BTN_OK.user().click();
+    });
+    form.BTN_NominalDiameter.user().click();
+    PipeMaterials = savedCatalog;
+    NumPipeMaterials = savedCount;
+    // 2.067 inches in feet.
+    EXPECT_NEAR(std::stod(g.textMatrix(3, 1)), 2.067 / 12.0, 1e-5);
+    EXPECT_FALSE(form.IsSaved());
+    // Kept without a further edit when another table is shown.
+    form.LVW_ScaleTables.user().click(2);
+    const CRawDataSet* data = form.Manager().ScaleTableData(form.Manager().GetScaleTableIndex(path_, "Sizes"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->NumDataPoints(), 3);
+    EXPECT_NEAR(data->XValue(3), 2.067 / 12.0, 1e-5);
     EXPECT_TRUE(script.done());
 }
 

@@ -4,14 +4,19 @@
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "foundation/AppGlobals.h"
+#include "ui/common/DialogLinks.h"
 
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -83,19 +88,30 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
             if (types->listIndex() >= 0) ShowLossType(c, types->itemData(types->listIndex()));
         });
     }
-    CHK_Bend[1].setCaption("C&rane");
-    CHK_Bend[0].setCaption("&User");
-    CHK_Valve[1].setCaption("C&rane");
-    CHK_Valve[2].setCaption("&Idelchik");
-    CHK_Valve[3].setCaption("&Miller");
-    CHK_Valve[0].setCaption("&User");
-    for (int i : CHK_Bend.indexes()) {
-        CHK_Bend[i].setValue(true);
-        CHK_Bend[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(1); });
+    for (int c = 1; c <= 7; ++c) {
+        for (OptionButton* option : {&OPT_GridCollapseToUsed[c], &OPT_GridShowAll[c], &OPT_GridCollapseAll[c]})
+            option->setContainer(&FRA_GridView[c]);
+        OPT_GridCollapseToUsed[c].setCaption("Show Parameters Selected by User");
+        OPT_GridShowAll[c].setCaption("Show All Parameters");
+        OPT_GridCollapseAll[c].setCaption("Collapse All Types");
+        OPT_GridCollapseToUsed[c].on(Event::Click, [this, c](EventArgs&) { ShowUsedRowsOnly(c); });
+        OPT_GridShowAll[c].on(Event::Click, [this, c](EventArgs&) { ShowAllRows(c); });
+        OPT_GridCollapseAll[c].on(Event::Click,
+                                  [this, c](EventArgs&) { CommonControls::CollapseAllGridRows(GRD_AddLoss[c]); });
     }
-    for (int i : CHK_Valve.indexes()) {
-        CHK_Valve[i].setValue(true);
-        CHK_Valve[i].on(Event::Click, [this](EventArgs&) { ApplySourceFilter(2); });
+    for (int c : IMG_Component.indexes()) {
+        IMG_Component[c].setVisible(false);
+        IMG_Component[c].on(Event::DblClick, [this, c](EventArgs&) { IMG_Component_DblClick(c); });
+    }
+    // Each box is named by the source number it filters.
+    const char* const sourceCaptions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
+    for (int c = 1; c <= 7; ++c) {
+        ControlArray<CheckBox>& boxes = *SourceBoxes(c);
+        for (int s : boxes.indexes()) {
+            boxes[s].setCaption(sourceCaptions[s]);
+            boxes[s].setValue(true);
+            boxes[s].on(Event::Click, [this, c](EventArgs&) { ApplySourceFilter(c); });
+        }
     }
     OPT_AreaChangeType[1].setCaption("Contraction to S&maller Area");
     OPT_AreaChangeType[2].setCaption("Expansion to &Pipe Area");
@@ -164,6 +180,18 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         TAB_Losses.setTab(0);
     });
     on(Event::Activate, [this](EventArgs&) { Cancelled = false; });
+    BTN_Help.setCaption("&Help");
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    setKeyPreview(true);
+    on(Event::KeyDown, [this](EventArgs& e) {
+        if (e.keyCode == vbKeyF1) {
+            e.keyCode = 0;
+            BTN_Help_Click();
+        } else if (e.keyCode == vbKeyK && (e.shift & vbCtrlMask)) {
+            e.keyCode = 0;
+            DialogLinks::shell().ShowWindowsCalculator();
+        }
+    });
     on(Event::QueryUnload, [this](EventArgs& e) {
         if (e.mode != 0) return;  // only the close box hides instead of unloading
         e.cancel = true;
@@ -361,6 +389,11 @@ void AddLossPipeForm::GRD_AddLoss_BeforeEdit(int category, EventArgs& e) {
             default: LBL_ItemLoss[category].setCaption("K(flowrate)"); LBL_LossK[category].setCaption("N/A"); break;
             }
         }
+        // Only the handbook items have a picture.
+        if (item && item->Source >= 1 && item->Source <= 3) ShowComponentPicture(item->ID, category);
+        else IMG_Component[category].setVisible(false);
+    } else {
+        IMG_Component[category].setVisible(false);
     }
     if (!item || e.col != kColQuantity) e.cancel = true;
 }
@@ -427,16 +460,11 @@ void AddLossPipeForm::ShowLossType(int category, int type) {
 }
 
 void AddLossPipeForm::ApplySourceFilter(int category) {
+    ControlArray<CheckBox>* boxes = SourceBoxes(category);
+    if (!boxes) return;
     std::string letters;
-    if (category == 1) {
-        for (int s : {0, 1})
-            if (CHK_Bend[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
-    } else if (category == 2) {
-        for (int s : {0, 1, 2, 3})
-            if (CHK_Valve[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
-    } else {
-        return;
-    }
+    for (int s : boxes->indexes())
+        if ((*boxes)[s].value()) letters += CAddLossMgr::GetSourceLetterFromNumber(s);
     Grid& grid = GRD_AddLoss[category];
     for (int r = 1; r < grid.rows(); ++r) {
         if (ItemPositionOfRow(category, r) == 0) continue;
@@ -461,6 +489,7 @@ void AddLossPipeForm::OPT_AreaChangeType_Click(int type) {
     }
     if (!OPT_Shape[0].value() && !OPT_Shape[1].value()) OPT_Shape[0].setValue(true);
     ShowAreaChangeK();
+    ShowComponentPicture(type, 0);
 }
 
 void AddLossPipeForm::FillAreaRatios(int type) {
@@ -684,4 +713,109 @@ std::string AddLossPipeForm::BuildLossDataString() {
     std::string text;
     for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
     return text;
+}
+
+void AddLossPipeForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kFittingsHelpTopic);
+    if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
+}
+
+ControlArray<CheckBox>* AddLossPipeForm::SourceBoxes(int category) {
+    switch (category) {
+        case 1: return &CHK_Bend;
+        case 2: return &CHK_Valve;
+        case 3: return &CHK_CheckValve;
+        case 4: return &CHK_Orifice;
+        case 5: return &CHK_Entrance;
+        case 6: return &CHK_Other;
+        case 7: return &CHK_Flange;
+        default: return nullptr;
+    }
+}
+
+// Hides the items the pipe does not use and folds the types left without a shown item.
+void AddLossPipeForm::ShowUsedRowsOnly(int category) {
+    Grid& grid = GRD_AddLoss[category];
+    const std::vector<std::string>& keys = rowKeys_[category];
+    const int rows = std::min(grid.rows(), static_cast<int>(keys.size()));
+    auto used = [&](int r) {
+        return ItemPositionOfRow(category, r) != 0 && CommonNumbers::ParseLong(grid.textMatrix(r, kColQuantity)) > 0;
+    };
+    for (int r = 1; r < rows; ++r) {
+        const std::string& key = keys[static_cast<std::size_t>(r)];
+        if (!key.empty() && key[0] == 'i') {
+            grid.setRowHidden(r, !used(r));
+            continue;
+        }
+        const int level = grid.rowOutlineLevel(r);
+        bool any = false;
+        for (int below = r + 1; below < rows && grid.rowOutlineLevel(below) > level && !any; ++below)
+            any = used(below);
+        grid.setIsCollapsed(r, any ? flexOutlineExpanded : flexOutlineCollapsed);
+    }
+}
+
+void AddLossPipeForm::ShowAllRows(int category) {
+    Grid& grid = GRD_AddLoss[category];
+    for (int r = 1; r < grid.rows(); ++r) grid.setRowHidden(r, false);
+    CommonControls::ExpandAllGridRows(grid);
+    ApplySourceFilter(category);
+}
+
+int AddLossPipeForm::ComponentPictureNumber(int32_t id, int category) {
+    const std::string digits = std::to_string(id);
+    const int d = digits.size() >= 3 ? digits[2] - '0' : 0;
+    switch (category) {
+        case 0: return id;
+        case 1: return std::min(d, 2) + 1;
+        case 2:
+        case 3:
+        case 4:
+        case 5: return d + 1;
+        default: break;
+    }
+    if (id >= 600001 && id <= 600006) return 1;
+    if (id > 600006 && id <= 600011) return 2;
+    if (id > 600011 && id <= 600021) return 3;
+    if (id > 600021 && id <= 600024) return 4;
+    if (id >= 601000 && id <= 601099) return 5;
+    if (id >= 602000 && id <= 602099) return 6;
+    if (id == 603001) return 7;
+    if (id == 603002) return 8;
+    return 4;
+}
+
+void AddLossPipeForm::ShowComponentPicture(int32_t id, int category) {
+    IMG_Component[category].setPicture("IML_Component" + std::to_string(category) + ":" +
+                                       std::to_string(ComponentPictureNumber(id, category)));
+    IMG_Component[category].setVisible(TAB_Losses.currentTab() != 0);
+}
+
+std::string AddLossPipeForm::GetLossReferenceText(int32_t source, const std::string& page) {
+    switch (source) {
+        case 1:
+            return "Crane Co., Flow of Fluids Through Valves, Fittings, and Pipe, Technical Paper No. 410, 1991, Page " +
+                   page + ", Crane Co., Joliet, IL, 1991.";
+        case 2:
+            return "Idelchik, I.E., Handbook of Hydraulic Resistance, 3rd Edition, Page " + page +
+                   ", CRC Press, Boca Raton, FL, 1994.";
+        case 3:
+            return "Miller, D.S., Internal Flow Systems, 2nd Edition, Page " + page +
+                   ", BHRA Information Services, Cranfield, UK, 1990.";
+        default: return {};
+    }
+}
+
+void AddLossPipeForm::IMG_Component_DblClick(int category) {
+    std::string reference;
+    if (category == 0) {
+        const int type = SelectedAreaChangeType();
+        if (OPT_Shape[1].value()) reference = GetLossReferenceText(1, "A-26");
+        else reference = GetLossReferenceText(2, type == 1 || type == 3 ? "198" : "208");
+    } else {
+        const int32_t position = ItemPositionOfRow(category, GRD_AddLoss[category].currentRow());
+        if (const CAddLoss* item = position > 0 ? catalog().AddLossItem(position) : nullptr)
+            reference = GetLossReferenceText(item->Source, item->Reference);
+    }
+    if (!reference.empty()) MsgBox(reference, vbInformation);
 }

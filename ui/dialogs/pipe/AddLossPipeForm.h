@@ -44,6 +44,30 @@ public:
     // Source check boxes per category; index = source number (0 User, 1 Crane, 2 Idelchik, 3 Miller, 4 Other).
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Bend{this, "CHK_Bend", {0, 1}};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_Valve{this, "CHK_Valve", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_CheckValve{this, "CHK_CheckValve", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Orifice{this, "CHK_Orifice", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Entrance{this, "CHK_Entrance", {0, 1}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Other{this, "CHK_Other", {0, 2, 3}};
+    platform::ui::ControlArray<platform::ui::CheckBox> CHK_Flange{this, "CHK_Flange", {0, 4}};
+    // View options of each category grid, grouped in a frame per category.
+    platform::ui::ControlArray<platform::ui::Frame> FRA_GridView{this, "FRA_GridView", {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridCollapseToUsed{this, "OPT_GridCollapseToUsed",
+                                                                                  {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridShowAll{this, "OPT_GridShowAll", {1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::OptionButton> OPT_GridCollapseAll{this, "OPT_GridCollapseAll",
+                                                                               {1, 2, 3, 4, 5, 6, 7}};
+    void ShowUsedRowsOnly(int category);
+    // The picture of a component (index 0: the area changes) and the handbook it was taken from.
+    platform::ui::ControlArray<platform::ui::Image> IMG_Component{this, "IMG_Component", {0, 1, 2, 3, 4, 5, 6, 7}};
+    // The picture number in a category's image list: the area change type, or chosen by the item's ID.
+    static int ComponentPictureNumber(int32_t id, int category);
+    void ShowComponentPicture(int32_t id, int category);
+    void IMG_Component_DblClick(int category);
+    // The literature citation of a handbook source (1 Crane, 2 Idelchik, 3 Miller) at a page; empty for others.
+    static std::string GetLossReferenceText(int32_t source, const std::string& page);
+    void ShowAllRows(int category);
+    // The source boxes of a category (1 to 7); none for the area changes.
+    platform::ui::ControlArray<platform::ui::CheckBox>* SourceBoxes(int category);
 
     // Area changes.
     platform::ui::Frame FRA_AreaChangeType{this, "FRA_AreaChangeType"};
@@ -76,6 +100,9 @@ public:
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    static constexpr int32_t kFittingsHelpTopic = 501;
+    void BTN_Help_Click();
 
     // The text of one number with two decimals and no grouping.
     static std::string KText(double k);

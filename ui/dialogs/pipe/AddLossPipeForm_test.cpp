@@ -2,10 +2,14 @@
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/DialogLinks.h"
 
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +61,28 @@ TEST_F(AddLossPipeFormTest, TheLossEditorOpensOverTheDialog) {
     });
     form.BTN_Editor.user().click();
     EXPECT_TRUE(shown);
+}
+
+struct CalculatorShell : DialogLinks::Shell {
+    int calculators = 0;
+    void ShowWindowsCalculator() override { ++calculators; }
+};
+
+TEST_F(AddLossPipeFormTest, F1AndHelpOpenTheFittingsTopicAndCtrlKTheCalculator) {
+    CalculatorShell shell;
+    Link<DialogLinks::Shell>::Scoped shellScope(&shell);
+    open("");
+    const size_t before = platform::system::helpRequests().size();
+    form.user().key(vbKeyF1);
+    form.BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), before + 2);
+    EXPECT_EQ(platform::system::helpRequests().back().data, 501);
+    EXPECT_EQ(platform::system::helpRequests()[before].data, 501);
+    form.user().key(vbKeyK);
+    EXPECT_EQ(shell.calculators, 0);
+    form.user().key(vbKeyK, vbCtrlMask);
+    EXPECT_EQ(shell.calculators, 1);
+    EXPECT_TRUE(form.visible());
 }
 
 TEST_F(AddLossPipeFormTest, AnAreaChangeAndAnAdditionalKReadBackUnchanged) {
@@ -215,6 +241,105 @@ TEST_F(AddLossPipeFormTest, TheSourceBoxesHideTheirItemsAndAValveTypeCollapsesTh
     EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);
 }
 
+TEST_F(AddLossPipeFormTest, EveryCategoryFiltersByItsOwnSources) {
+    open("");
+    const struct {
+        ControlArray<CheckBox>& boxes;
+        std::vector<int> sources;
+    } categories[] = {{form.CHK_CheckValve, {0, 1, 2, 3}}, {form.CHK_Orifice, {0, 1, 2, 3}},
+                      {form.CHK_Entrance, {0, 1}},          {form.CHK_Other, {0, 2, 3}},
+                      {form.CHK_Flange, {0, 4}}};
+    const char* const captions[] = {"&User", "C&rane", "&Idelchik", "&Miller", "Othe&r"};
+    for (const auto& c : categories) {
+        EXPECT_EQ(c.boxes.indexes(), c.sources);
+        for (int s : c.sources) {
+            EXPECT_TRUE(c.boxes[s].value()) << c.boxes[s].name() << s;
+            EXPECT_EQ(c.boxes[s].caption(), captions[s]) << c.boxes[s].name() << s;
+        }
+    }
+    // The flange comes from the "Other" source: the user box leaves it, the other box hides it.
+    Grid& flanges = form.GRD_AddLoss[7];
+    int row = -1;
+    for (int r = 1; r < flanges.rows() && row < 0; ++r)
+        if (flanges.textMatrix(r, 0).find("(O)") != std::string::npos) row = r;
+    ASSERT_GT(row, 0);
+    form.TAB_Losses.user().choose(8);
+    form.CHK_Flange[0].user().click();
+    EXPECT_FALSE(flanges.rowHidden(row));
+    form.CHK_Flange[4].user().click();
+    EXPECT_TRUE(flanges.rowHidden(row));
+    form.CHK_Flange[4].user().click();
+    EXPECT_FALSE(flanges.rowHidden(row));
+}
+
+TEST_F(AddLossPipeFormTest, TheViewOptionsShowTheUsedItemsAllItemsOrOnlyTheTypes) {
+    open("100001:2");
+    Grid& bends = form.GRD_AddLoss[1];
+    const int used = rowOfItem(bends, "90 deg."), unused = rowOfItem(bends, "45 deg.");
+    ASSERT_GT(used, 1);
+    ASSERT_GT(unused, 1);
+    form.TAB_Losses.user().choose(1);
+    form.OPT_GridCollapseToUsed[1].user().click();
+    EXPECT_FALSE(bends.rowHidden(used));
+    EXPECT_TRUE(bends.rowHidden(unused));
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineExpanded);  // the type holds a used item
+
+    // All items come back, except those a source box hides.
+    form.CHK_Bend[0].user().click();
+    form.OPT_GridShowAll[1].user().click();
+    EXPECT_TRUE(bends.rowHidden(used));
+    form.CHK_Bend[0].user().click();
+    form.OPT_GridCollapseToUsed[1].user().click();
+    form.OPT_GridShowAll[1].user().click();
+    EXPECT_FALSE(bends.rowHidden(used));
+    EXPECT_FALSE(bends.rowHidden(unused));
+
+    form.OPT_GridCollapseAll[1].user().click();
+    EXPECT_EQ(bends.isCollapsed(1), flexOutlineCollapsed);
+    // The option buttons of one category do not clear those of another.
+    form.TAB_Losses.user().choose(2);
+    form.OPT_GridShowAll[2].user().click();
+    EXPECT_TRUE(form.OPT_GridCollapseAll[1].value());
+}
+
+TEST_F(AddLossPipeFormTest, PictureNumbersFollowTheItemIdAndCategory) {
+    const struct {
+        int32_t id;
+        int category, picture;
+    } cases[] = {{3, 0, 3},      {100001, 1, 1}, {101001, 1, 2}, {109001, 1, 3}, {203001, 2, 4}, {12, 2, 1},
+                 {600006, 6, 1}, {600007, 6, 2}, {600021, 6, 3}, {600024, 6, 4}, {601050, 6, 5}, {602000, 6, 6},
+                 {603001, 6, 7}, {603002, 6, 8}, {650000, 6, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AddLossPipeForm::ComponentPictureNumber(c.id, c.category), c.picture) << c.id << " " << c.category;
+}
+
+TEST_F(AddLossPipeFormTest, AnAreaChangeShowsItsPictureAndItsHandbookPage) {
+    open("");
+    form.TAB_Losses.user().choose(5);
+    form.OPT_AreaChangeType[3].user().click();
+    EXPECT_TRUE(form.IMG_Component[0].visible());
+    EXPECT_EQ(form.IMG_Component[0].picture(), "IML_Component0:3");
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Idelchik"), std::string::npos);
+    EXPECT_NE(answers.messages().back().text.find("Page 198,"), std::string::npos);
+    form.OPT_AreaChangeType[2].user().click();
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Page 208,"), std::string::npos);
+    form.OPT_Shape[1].user().click();
+    answers.expectMessage().answer(vbOK);
+    form.IMG_Component[0].user().doubleClick();
+    EXPECT_NE(answers.messages().back().text.find("Technical Paper No. 410"), std::string::npos);
+    EXPECT_NE(answers.messages().back().text.find("Page A-26,"), std::string::npos);
+    // A user item has no picture.
+    form.TAB_Losses.user().choose(1);
+    form.IMG_Component[1].setVisible(true);  // as a handbook bend left it
+    // Entering the row's name cell runs the grid's before-edit step, which refuses the edit.
+    EXPECT_FALSE(form.GRD_AddLoss[1].user().edit(rowOfItem(form.GRD_AddLoss[1], "90 deg."), 0, "x"));
+    EXPECT_FALSE(form.IMG_Component[1].visible());
+}
+
 TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
     open("100001:1");
     form.TAB_Losses.user().choose(0);
@@ -229,7 +354,7 @@ TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
 // The pipe dialog's button opens the fittings dialog and takes back its text and total.
 class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormLossesButtonTest() : catalog(kRecords) { PipeDialogPrefs = PipeDialogPreferences{}; }
+    PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::HighlightPrefs.Highlight = false; }
     CPipe& pipe(const std::string& lossText, float losses) {
         CPipe& p = addPipe(5);
         p.LengthUnits("feet");

@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "files/settings/OptionSections.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeJunctions.h"
@@ -190,12 +191,14 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
             if (loading_) return;
             optimizationChanged_ = true;
             ApplyOptimizationChoice();
+            RefreshOptimizationTabIcon();
         });
     for (int i : OPT_IncludeCost.indexes())
         OPT_IncludeCost[i].on(Event::Click, [this](EventArgs&) {
             if (loading_) return;
             optimizationChanged_ = true;
             ApplyCostControlsEnabled();
+            RefreshOptimizationTabIcon();
         });
     for (int i : OPT_Linking.indexes())
         OPT_Linking[i].on(Event::Click, [this, i](EventArgs&) { OPT_Linking_Click(i); });
@@ -211,6 +214,19 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_OptParameters.setContainer(&FRM_TabFolder[5]);
     BTN_OptParameters.setCaption("Opt. &Parameters...");
     BTN_OptParameters.on(Event::Click, [this](EventArgs&) { BTN_OptParameters_Click(); });
+    for (Control* c : std::initializer_list<Control*>{&BTN_ZeroCostInfo, &BTN_SelectConstraint[0],
+                                                       &BTN_SelectConstraint[1], &BTN_SelectConstraint[2]})
+        c->setContainer(&FRM_TabFolder[5]);
+    BTN_ZeroCostInfo.setCaption("?");
+    BTN_SelectConstraint[0].setCaption("&All");
+    BTN_SelectConstraint[1].setCaption("&None");
+    BTN_SelectConstraint[2].setCaption("Inve&rt");
+    BTN_ZeroCostInfo.on(Event::Click, [this](EventArgs&) { BTN_ZeroCostInfo_Click(); });
+    for (int i : BTN_SelectConstraint.indexes())
+        BTN_SelectConstraint[i].on(Event::Click, [this, i](EventArgs&) { BTN_SelectConstraint_Click(i); });
+    CMB_LinkToPipe.on(Event::Click, [this](EventArgs&) { CMB_LinkToPipe_Click(); });
+    LST_Constraints.on(Event::Click, [this](EventArgs&) { RefreshOptimizationTabIcon(); });
+    LST_SizeRanges.on(Event::Click, [this](EventArgs&) { LST_SizeRanges_Click(); });
 
     // Design alerts tab.
     for (Control* c : std::initializer_list<Control*>{&FRM_AvailableDL, &LBL_DefinedDL, &LST_DefinedDL, &BTN_RemoveDL})
@@ -286,6 +302,12 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_Jump.on(Event::Click, [this](EventArgs&) { BTN_Jump_Click(); });
     for (int i : LBL_ConnectedJct.indexes())
         LBL_ConnectedJct[i].on(Event::DblClick, [this, i](EventArgs&) { LBL_ConnectedJct_DblClick(i); });
+    for (int i : LBL_ConnectedJct.indexes()) {
+        LBL_ConnectedJct[i].on(Event::MouseDown, [this, i](EventArgs& e) { LBL_ConnectedJct_MouseDown(i, e); });
+        LBL_ConnectedJct[i].on(Event::MouseUp, [](EventArgs& e) {
+            if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
+        });
+    }
     TXT_PipeNumber.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_PipeNumber, [this] { TXT_PipeNumber_LostFocus(); }); });
     TAB_Specs.on(Event::Click, [this](EventArgs& e) { TAB_Specs_Click(e.previous); });
     BTN_ClearText.on(Event::Click, [this](EventArgs&) { BTN_ClearText_Click(); });
@@ -356,7 +378,7 @@ void PipeForm::Form_Load() {
 
 void PipeForm::LoadPipeIntoDialog() {
     loading_ = true;
-    const bool highlightOff = !PipeDialogPrefs.HighlightRequired;
+    const bool highlightOff = Junction::IsPreferenceFlagOff();
     BTN_Cancel.setEnabled(true);
     if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < Pipes.size()) {
         CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
@@ -766,6 +788,16 @@ void PipeForm::LBL_ConnectedJct_DblClick(int index) {
     BTN_Jump_Click();
 }
 
+// The right button shows the junction's data beside its label while it is held.
+void PipeForm::LBL_ConnectedJct_MouseDown(int index, EventArgs& e) {
+    if (e.button != vbRightButton) return;
+    const std::string caption = LBL_ConnectedJct[index].caption();
+    if (CommonStrings::IsStringUndefined(caption) || !CommonNumbers::isNumericText(caption)) return;
+    const auto* junctions = PipeEndJunctionsLink::get();
+    const int16_t jct = junctions ? junctions->GetJctIndexByNumber(CommonNumbers::ParseInteger(caption)) : int16_t{0};
+    if (jct > 0) DialogLinks::workspace().ShowJctPopupData(jct, LBL_ConnectedJct[index]);
+}
+
 void PipeForm::FillCopyFromCombo() {
     PIPEMod::FillPipeListBox(CMB_SameAs, false, false);
     // The list offers the other pipes only.
@@ -798,21 +830,39 @@ void PipeForm::Form_KeyDown(EventArgs& e) {
 
 void PipeForm::ToggleHighlight() {
     highlight_ = !highlight_;
+    // The main window's switch follows the dialog, so that the next pipe or junction dialog opens the same way.
+    if (highlight_ == Junction::IsPreferenceFlagOff()) {
+        if (auto* tools = Link<IOFILES::OptionTools>::get()) tools->RunHighlightCommand();
+        else IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+    }
     ApplyHighlight();
 }
 
+// Paints the entries a pipe needs in the highlight colour, or takes the colour off again.
 void PipeForm::ApplyHighlight() {
     const int32_t lit = Junction::GetHighlightBackColor();
-    auto paint = [this, lit](TextBox& box, bool required) {
-        const bool editable = !box.locked() && box.enabled();
-        box.setBackColor(highlight_ && required ? lit : editable ? vbWindowBackground : vbButtonFace);
-    };
+    const bool catalog = IsCatalogMaterialSelected();
+    const bool fromDataSet = catalog && !OPT_FrictionDatabase[0].value();
     const int16_t geometry = GetSelectedGeometry();
-    const int16_t model = static_cast<int16_t>(
-        CMB_FrictionType.listIndex() >= 0 ? CMB_FrictionType.itemData(CMB_FrictionType.listIndex()) : 0);
-    paint(TXT_Length, TXT_Length.text().empty());
-    paint(TXT_InnerDiameter, TXT_InnerDiameter.text().empty());
-    paint(TXT_NonCylinder1, geometry != 0 && TXT_NonCylinder1.text().empty());
-    paint(TXT_NonCylinder2, (geometry == 1 || geometry == 2 || geometry == 4) && TXT_NonCylinder2.text().empty());
-    paint(TXT_Friction, TXT_Friction.visible() && model != 2 && model < 5 && TXT_Friction.text().empty());
+    std::vector<TextBox*> dimensions;
+    if (geometry == 0) dimensions = {&TXT_InnerDiameter};
+    else if (geometry == 3) dimensions = {&TXT_InnerDiameter, &TXT_NonCylinder1};
+    else dimensions = {&TXT_NonCylinder1, &TXT_NonCylinder2};
+    for (TextBox* box : dimensions) {
+        if (highlight_) {
+            if (!catalog) box->setBackColor(lit);
+        } else {
+            box->setBackColor(geometry == 0 && catalog ? vbButtonFace : vbWindowBackground);
+        }
+    }
+    const int32_t model =
+        CMB_FrictionType.listIndex() >= 0 ? CMB_FrictionType.itemData(CMB_FrictionType.listIndex()) : -1;
+    if (!highlight_) TXT_Friction.setBackColor(fromDataSet ? vbButtonFace : vbWindowBackground);
+    else if ((model == 0 || model == 1 || model == 3 || model == 4) && !fromDataSet) TXT_Friction.setBackColor(lit);
+    const int heatModel = CMB_HeatTransferModel.listIndex();
+    if (!highlight_) TXT_TAmb.setBackColor(vbWindowBackground);
+    else if (heatModel >= 1 && heatModel <= 3) TXT_TAmb.setBackColor(lit);
+    for (int i : LBL_ConnectedJct.indexes()) LBL_ConnectedJct[i].setBackColor(highlight_ ? lit : vbButtonFace);
+    for (TextBox* box : {&TXT_Length, &TXT_HTAreaRatio}) box->setBackColor(highlight_ ? lit : vbWindowBackground);
+    HighlightWallLayerGrid();
 }

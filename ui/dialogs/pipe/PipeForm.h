@@ -23,12 +23,6 @@
 #include <string>
 #include <vector>
 
-// The general preference the dialog reads: whether the required entries start highlighted.
-struct PipeDialogPreferences {
-    bool HighlightRequired = false;
-};
-inline PipeDialogPreferences PipeDialogPrefs;
-
 // Number of the pipe last stored by OK (0 once the project's objects are initialised).
 inline int16_t PreviousPipeNumber = 0;
 
@@ -199,6 +193,8 @@ public:
     platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
     platform::ui::Label LBL_CostDBDesc{this, "LBL_CostDBDesc"};
     platform::ui::ListBox LST_CostsInfo{this, "LST_CostsInfo"};
+    platform::ui::CommandButton BTN_ZeroCostInfo{this, "BTN_ZeroCostInfo"};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
@@ -247,6 +243,7 @@ private:
     // Stores the working copy into the model pipe (OK and a jump that leaves this pipe).
     void StorePipe(bool fromOk);
     void LBL_ConnectedJct_DblClick(int index);
+    void LBL_ConnectedJct_MouseDown(int index, platform::ui::EventArgs& e);
     void FillCopyFromCombo();
     bool IsJumpAllowed() const;
     // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.
@@ -338,6 +335,24 @@ private:
     void ApplyOptimizationChoice();
     void ApplyCostControlsEnabled();
     void OPT_Linking_Click(int index);
+    void CMB_LinkToPipe_Click();
+    void BTN_SelectConstraint_Click(int index);
+    void BTN_ZeroCostInfo_Click();
+    void LST_SizeRanges_Click();
+    // The size list of the pipe model tab: the chosen material's sizes, or only those of the chosen size range.
+    void FillSizeListForSizeRange();
+    // Restricts the catalog lists to the chosen size range, or lifts the restriction, keeping the pipe's choice
+    // where the new lists still hold it.
+    void RefreshCatalogForSizeRange();
+    // The size range set that restricts the catalog lists now; 0 when none.
+    int16_t RestrictingSizeRange();
+    struct FrictionSelection {
+        int option = -1;
+        std::string dataSet, model, value, unit;
+    };
+    FrictionSelection RememberFrictionSelection();
+    void RestoreFrictionSelection(const FrictionSelection& remembered);
+    void RefreshOptimizationTabIcon();
     // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
     void BTN_SetPipeCost_Click();
     // The Pipe Optimization Parameters dialog over this one; the set lists are read again afterwards.

@@ -1,8 +1,13 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/Junction.h"
+#include "ui/common/OptimizerLinks.h"
 #include "units/ParameterUnitPreferences.h"
 
 #include "platform/ui/TestScript.h"
@@ -20,7 +25,7 @@ namespace catalogtests {
 class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     PipeFormCatalogTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
@@ -206,6 +211,110 @@ TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefault
     EXPECT_EQ(Pipes[1].RoughnessType(), 0);
     EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.0018f);
     EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+}
+
+// One size range set of steel: 1 inch XS, then 2 inch STD and XXS (in that order, the catalog's being XXS, STD).
+struct SteelRangeSets : OptimizerSets, PipeSizeRangeSets {
+    std::vector<PipeSizeRangeMember> members{{"1 inch", "XS"}, {"2 inch", "STD"}, {"2 inch", "XXS"}};
+    std::vector<std::string> PipeSizeRangeNames() const override { return {"Small steel"}; }
+    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    bool DependentDesignCasesEnabled() const override { return true; }
+    int16_t FindPipeSizeRangeIndex(const std::string& setName) const override { return setName == "Small steel"; }
+    bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,
+                               const std::string&) const override {
+        return false;
+    }
+    bool IsContinuous(int16_t) const override { return false; }
+    int16_t Geometry(int16_t) const override { return 0; }
+    int16_t NumMembers(int16_t) const override { return static_cast<int16_t>(members.size()); }
+    std::string Material(int16_t) const override { return "Steel"; }
+    std::vector<std::string> CostDatabases(int16_t) const override { return {}; }
+    void UniquePipeIndex(int16_t, int16_t, int16_t) override {}
+    PipeSizeRangeMember Member(int16_t, int16_t member) const override {
+        return members.at(static_cast<size_t>(member - 1));
+    }
+};
+
+std::vector<std::string> listTexts(const ComboBox& combo) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo.listCount(); ++i) texts.push_back(combo.list(i));
+    return texts;
+}
+
+TEST_F(PipeFormCatalogTest, OptimizingOnASizeRangeOffersOnlyItsMaterialSizesAndTypes) {
+    SteelRangeSets sets;
+    OptimizerSetsLink::Scoped namesScope{&sets};
+    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    addPipe(1);
+    open(1);
+    form->TAB_Specs.user().choose(5);
+    form->OPT_Optimize[1].user().click();
+    // The pipe's own choice is not in the set: its middle member (3 / 2 = member 1) is taken.
+    EXPECT_EQ(listTexts(form->CMB_Material), std::vector<std::string>{"Steel"});
+    EXPECT_EQ(form->CMB_Size.text(), "1 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "XS");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "0.957");
+    EXPECT_EQ(form->FRM_Size.caption(), "Size  (From Optimization Size Range)");
+    EXPECT_EQ(listTexts(form->CMB_Size), (std::vector<std::string>{"1 inch", "2 inch"}));
+    form->TAB_Specs.user().choose(0);
+    form->CMB_Size.user().choose("2 inch");
+    EXPECT_EQ(listTexts(form->CMB_Type), (std::vector<std::string>{"STD", "XXS"}));
+    form->CMB_Type.user().choose("XXS");
+    EXPECT_EQ(form->TXT_InnerDiameter.text(), "1.503");  // the catalog entry of that type, whatever its list place
+
+    // Without optimization the whole catalog is back and the choice stays.
+    form->TAB_Specs.user().choose(5);
+    form->OPT_Optimize[0].user().click();
+    EXPECT_EQ(listTexts(form->CMB_Material), (std::vector<std::string>{"(Unspecified)", "Steel", "PVC"}));
+    EXPECT_EQ(form->CMB_Material.text(), "Steel");
+    EXPECT_EQ(form->CMB_Size.text(), "2 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "XXS");
+    EXPECT_EQ(form->FRM_Size.caption(), "Size");
+}
+
+TEST_F(PipeFormCatalogTest, AChoiceInsideTheRangeKeepsItsTypedRoughness) {
+    SteelRangeSets sets;
+    OptimizerSetsLink::Scoped namesScope{&sets};
+    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    addPipe(1);
+    open(1);
+    form->CMB_Material.user().choose("Steel");
+    form->CMB_Size.user().choose("2 inch");
+    form->CMB_Type.user().choose("STD");
+    ASSERT_TRUE(form->OPT_FrictionDatabase[0].value());
+    form->TXT_Friction.user().type("0.002");
+    form->CMB_FrictionUnits.user().choose("inches");
+    form->TAB_Specs.user().choose(5);
+    form->OPT_Optimize[1].user().click();
+    EXPECT_EQ(listTexts(form->CMB_Material), std::vector<std::string>{"Steel"});
+    EXPECT_EQ(form->CMB_Size.text(), "2 inch");
+    EXPECT_EQ(form->CMB_Type.text(), "STD");
+    EXPECT_EQ(form->TXT_Friction.text(), "0.002");
+    EXPECT_EQ(form->CMB_FrictionUnits.text(), "inches");
+    form->TAB_Specs.user().choose(0);
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].MaterialType, "STD");
+    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Small steel");
+    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.002f);
+    EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+}
+
+TEST_F(PipeFormCatalogTest, HighlightingLeavesACatalogDiameterAloneAndMarksATypedRoughness) {
+    addPipe(1);
+    open(1);
+    form->CMB_Material.user().choose("Steel");
+    ASSERT_TRUE(form->OPT_FrictionDatabase[0].value());
+    const int32_t lit = Junction::GetHighlightBackColor();
+    const int32_t before = form->TXT_InnerDiameter.backColor();
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), before);
+    EXPECT_EQ(form->TXT_Friction.backColor(), lit);
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbButtonFace);
+    EXPECT_EQ(form->TXT_Friction.backColor(), vbWindowBackground);
 }
 
 }  // namespace catalogtests

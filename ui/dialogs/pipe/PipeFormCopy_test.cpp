@@ -1,6 +1,8 @@
 // The pipe dialog's Copy Data From: the chosen pipe's ticked rows reach the working copy; Cancel changes nothing.
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include <gtest/gtest.h>
 
 #include "model/pipes/PipeTestSupport.h"
@@ -15,7 +17,7 @@ using namespace platform::ui;
 class PipeFormCopy : public pipetest::PipeModelTest {
 protected:
     PipeFormCopy() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2}) {
             CPipe& p = addPipe(n);
             p.LengthUnits("feet");

@@ -1,6 +1,8 @@
 // Every pipe of the bundled example models, opened and confirmed without an edit, keeps its record.
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -37,7 +39,7 @@ std::vector<std::string> pipeRecords(const std::string& file) {
 
 class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    PipeFormExamplesTest() { PipeDialogPrefs = PipeDialogPreferences{}; }
+    PipeFormExamplesTest() { IOFILES::HighlightPrefs.Highlight = false; }
 
     // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.
     void catalogFromPipes() {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PipeTestSupport.h"
 
@@ -16,7 +18,7 @@ namespace fittingstests {
 
 class PipeFormFittingsTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormFittingsTest() { PipeDialogPrefs = PipeDialogPreferences{}; }
+    PipeFormFittingsTest() { IOFILES::HighlightPrefs.Highlight = false; }
 
     CPipe& pipe(float losses, const std::string& lossText) {
         CPipe& p = addPipe(5);

@@ -1,7 +1,10 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "ui/common/Junction.h"
 
 #include "platform/ui/TestScript.h"
 
@@ -16,7 +19,7 @@ namespace heattests {
 
 class PipeFormHeatTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormHeatTest() { PipeDialogPrefs = PipeDialogPreferences{}; }
+    PipeFormHeatTest() { IOFILES::HighlightPrefs.Highlight = false; }
 
     CPipe& pipe() {
         CPipe& p = addPipe(5);
@@ -223,6 +226,23 @@ TEST_F(PipeFormHeatTest, ChoosingTheConvectiveModelAndLoadDefaultGiveTheDefaultL
     EXPECT_EQ(g.textMatrix(1, 6), "");
     form->BTN_LoadDefaultheatTransferData.user().click();
     expectDefaults();
+}
+
+TEST_F(PipeFormHeatTest, HighlightingMarksTheAmbientEntryOfTheModelsThatNeedOne) {
+    pipe();
+    open();
+    form->TAB_Specs.user().choose(2);
+    const int32_t lit = Junction::GetHighlightBackColor();
+    form->user().key(vbKeyF2);
+    EXPECT_NE(form->TXT_TAmb.backColor(), lit);  // no heat transfer: nothing to enter
+    for (int model : {1, 2, 3}) {
+        form->CMB_HeatTransferModel.user().choose(0);
+        form->TXT_TAmb.setBackColor(vbWindowBackground);
+        form->CMB_HeatTransferModel.user().choose(model);
+        EXPECT_EQ(form->TXT_TAmb.backColor(), lit) << model;
+    }
+    form->user().key(vbKeyF2);
+    EXPECT_EQ(form->TXT_TAmb.backColor(), vbWindowBackground);
 }
 
 }  // namespace heattests

@@ -1,5 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "ui/common/CostApplicationLink.h"
@@ -45,7 +47,7 @@ struct FakeObjective : OptimizationObjective {
 class PipeFormOptimizationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormOptimizationTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2, 3}) {
             CPipe& p = addPipe(n);
             p.LengthUnits("feet");
@@ -172,6 +174,100 @@ TEST_F(PipeFormOptimizationTest, OptParametersOpensOnTheChosenRangeSetAndReadsTh
     EXPECT_EQ(form->LST_SizeRanges.listIndex(), 1);
     EXPECT_TRUE(form->LST_Constraints.selected(1));
     EXPECT_FALSE(form->LST_Constraints.selected(0));
+}
+
+TEST_F(PipeFormOptimizationTest, TheCostInformationListShowsThePipesCostReport) {
+    Pipes[1].OptimizeFlag = 2;
+    open();
+    ASSERT_GT(form->LST_CostsInfo.listCount(), 1);
+    EXPECT_EQ(form->LST_CostsInfo.list(0), "=== COST DATABASES USED ===");
+    EXPECT_EQ(form->LST_CostsInfo.list(1), "All connected cost databases");
+
+    Pipes[1].OptimizeFlag = 5;
+    open();
+    EXPECT_EQ(form->LST_CostsInfo.list(1), "Databases defined by Pipe Size Range Set");
+
+    objective.category = 11;
+    open();
+    ASSERT_EQ(form->LST_CostsInfo.listCount(), 1);
+    EXPECT_EQ(form->LST_CostsInfo.list(0), "***** Engineering Parameters Calculated Internally *****");
+}
+
+TEST_F(PipeFormOptimizationTest, TheConstraintButtonsSelectAllNoneOrTheInverseAndMarkTheTab) {
+    open();
+    const int tab = form->TAB_Specs.currentTab();
+    EXPECT_EQ(form->TAB_Specs.tab(tab).picture, "");
+    struct Step {
+        int button;
+        bool first, second;
+        const char* picture;
+    };
+    // "Velocity" is chosen by hand first; each button then acts on what the list shows.
+    form->LST_Constraints.user().choose("Velocity");
+    const Step steps[] = {{2, false, true, "IMG_Constraint"},
+                          {0, true, true, "IMG_Constraint"},
+                          {1, false, false, ""},
+                          {2, true, true, "IMG_Constraint"}};
+    for (const Step& s : steps) {
+        form->BTN_SelectConstraint[s.button].user().click();
+        EXPECT_EQ(form->LST_Constraints.selected(0), s.first) << s.button;
+        EXPECT_EQ(form->LST_Constraints.selected(1), s.second) << s.button;
+        EXPECT_EQ(form->TAB_Specs.tab(tab).picture, s.picture) << s.button;
+    }
+    form->OPT_Optimize[1].user().click();
+    EXPECT_EQ(form->TAB_Specs.tab(tab).picture, "IMG_OptimizeConstraint");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].NumConstraints(), 2);
+
+    sets.constraints.clear();
+    open();
+    for (int i : {0, 1, 2}) EXPECT_FALSE(form->BTN_SelectConstraint[i].enabled()) << i;
+}
+
+TEST_F(PipeFormOptimizationTest, TheExistingPipeQuestionMarkExplainsTheOption) {
+    open();
+    form->BTN_ZeroCostInfo.user().click();
+    ASSERT_EQ(answers->messages.size(), 1u);
+    const std::string& text = answers->messages[0].text;
+    EXPECT_EQ(text.rfind("This feature should only be used if the pipe being modeled currently exists and the option", 0),
+              0u);
+    EXPECT_NE(text.find("being considered.\n\nWhen this option is selected"), std::string::npos);
+    EXPECT_NE(text.find("the initial or existing pipe’s properties. Maintenance costs will still be calculated."),
+              std::string::npos);
+}
+
+TEST_F(PipeFormOptimizationTest, LinkingToABasisPipeTakesItsSizeRange) {
+    sets.ranges = {"Copper", "Steel 1-4 in"};
+    Pipes[2].PipeSizeRangeName = "Steel 1-4 in";
+    open();
+    form->OPT_Optimize[1].user().click();
+    form->LST_SizeRanges.user().choose("Copper");
+    form->OPT_Linking[2].user().click();
+    EXPECT_EQ(form->LST_SizeRanges.list(form->LST_SizeRanges.listIndex()), "Steel 1-4 in");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(Pipes[1].LinkData, 2);
+    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Steel 1-4 in");
+}
+
+TEST_F(PipeFormOptimizationTest, ARangeSetDeletedInOptParametersIsReportedAndNoLongerChosen) {
+    open();
+    form->OPT_Optimize[1].user().click();
+    ASSERT_EQ(form->LST_SizeRanges.listIndex(), 0);
+    sets.rangesAfter = {"Copper"};
+    form->BTN_OptParameters.user().click();
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0].text,
+              "Pipe size range Steel 1-4 in was deleted. No size range data is currently specified for this pipe.");
+    EXPECT_EQ(form->LST_SizeRanges.listIndex(), -1);
+
+    // With nothing chosen before, a single set left becomes the choice.
+    sets.rangesAfter = {"Copper"};
+    answers->messages.clear();
+    form->BTN_OptParameters.user().click();
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_EQ(form->LST_SizeRanges.listIndex(), 0);
 }
 
 }  // namespace optimizationtests

@@ -55,6 +55,7 @@ void PipeForm::CMB_HeatTransferModel_Click() {
         SetupHeatTransferGrid();
         wallLayersChanged_ = true;
     }
+    if (highlight_ && !loading_) ApplyHighlight();
     previousHeatModel_ = model;
     if (!loading_ && ambient && TXT_TAmb.isEffectivelyEnabled() && TXT_TAmb.isEffectivelyVisible())
         TXT_TAmb.SetFocus();

@@ -1,6 +1,8 @@
 // The pipe model tab: catalog material, size and type, the cross-section and its dimensions, scaling and the
 // friction model; loading them from the working pipe and collecting them back.
 #include "ui/dialogs/pipe/PipeForm.h"
+
+#include "model/pipes/PipeSizingLinks.h"
 #include "ui/common/NonCircularGeometry.h"
 
 #include "foundation/CommonStrings.h"
@@ -349,11 +351,7 @@ void PipeForm::CMB_Material_Click() {
     CMB_Type.Clear();
     TXT_InnerDiameter.setText("");
     CMB_InnerDiameterUnits.Clear();
-    if (material)
-        for (int16_t i = 1; i <= material->NumSizes(); ++i) {
-            CMB_Size.AddItem(material->PipeSize(i).Name());
-            CMB_Size.setItemData(CMB_Size.newIndex(), i);
-        }
+    FillSizeListForSizeRange();
     if (CMB_Size.listCount() > 0) CMB_Size.setListIndex(0);
     const CPipe& w = *FormPipeObj;
     if ((CMB_Size.listCount() == 0 || CMB_Type.listCount() == 0) && CommonStrings::IsStringDefined(w.Material) &&
@@ -412,7 +410,18 @@ void PipeForm::FillPipeTypeList() {
     const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
     if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipeMaterials.size()) {
         const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
-        if (sz <= material.NumSizes()) {
+        const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+        const int16_t range = RestrictingSizeRange();
+        if (sz <= material.NumSizes() && range > 0 && sets) {
+            const CPipeSize& size = material.PipeSize(sz);
+            for (int16_t k = 1; k <= sets->NumMembers(range); ++k) {
+                const PipeSizeRangeMember member = sets->Member(range, k);
+                if (!TextBasics::equalsIgnoringCase(member.Size, CMB_Size.text()) || CMB_Type.indexOf(member.Type) >= 0)
+                    continue;
+                CMB_Type.AddItem(member.Type);
+                CMB_Type.setItemData(CMB_Type.newIndex(), size.GetTypeIndex(member.Type));
+            }
+        } else if (sz <= material.NumSizes()) {
             const CPipeSize& size = material.PipeSize(sz);
             for (int16_t t = 1; t <= size.NumTypes(); ++t) {
                 CMB_Type.AddItem(size.PipeType(t).Name);

@@ -4,9 +4,12 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "foundation/CommonStrings.h"
+#include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/views/PipeCostReport.h"
+#include "ui/common/Junction.h"
 #include "ui/common/CostApplicationLink.h"
 #include "ui/common/OptimizerLinks.h"
 
@@ -122,6 +125,10 @@ void PipeForm::ShowOptimizationData() {
         default: break;
     }
     if (checkedIndex(OPT_Optimize) >= 0) ApplyOptimizationChoice();
+    PIPEMod::BuildPipeCostReport(LST_CostsInfo, w);
+    const bool anyConstraints = LST_Constraints.listCount() > 0;
+    for (int i : BTN_SelectConstraint.indexes()) BTN_SelectConstraint[i].setEnabled(anyConstraints);
+    RefreshOptimizationTabIcon();
     loading_ = was;
     optimizationChanged_ = false;
 }
@@ -166,8 +173,13 @@ void PipeForm::ApplyOptimizationChoice() {
     const bool ranges = optimize == 1 && link <= 1;
     LBL_SizeRange.setEnabled(ranges);
     LST_SizeRanges.setEnabled(ranges);
-    if (ranges && !loading_ && LST_SizeRanges.listCount() == 1 && LST_SizeRanges.listIndex() < 0)
+    if (loading_) return;
+    // Choosing the only set restricts the catalog through the list's own click.
+    if (ranges && LST_SizeRanges.listCount() == 1 && LST_SizeRanges.listIndex() < 0) {
         LST_SizeRanges.setListIndex(0);
+        return;
+    }
+    RefreshCatalogForSizeRange();
 }
 
 void PipeForm::ApplyCostControlsEnabled() {
@@ -237,6 +249,7 @@ void PipeForm::BTN_SetPipeCost_Click() {
     }
     manager->SetupForm(2, 0);
     FormPipeObj->CopyMeFrom(scratch, 2);
+    PIPEMod::BuildPipeCostReport(LST_CostsInfo, *FormPipeObj);
 }
 
 void PipeForm::BTN_OptParameters_Click() {
@@ -256,8 +269,48 @@ void PipeForm::BTN_OptParameters_Click() {
     for (const std::string& name : sets->PipeSizeRangeNames()) LST_SizeRanges.AddItem(name);
     LST_Constraints.Clear();
     for (const std::string& name : sets->PipeConstraintSetNames()) LST_Constraints.AddItem(name);
-    if (const int r = LST_SizeRanges.indexOf(chosenRange); !chosenRange.empty() && r >= 0) LST_SizeRanges.setListIndex(r);
+    if (chosenRange.empty()) {
+        if (LST_SizeRanges.listCount() == 1) LST_SizeRanges.setListIndex(0);
+    } else if (const int r = LST_SizeRanges.indexOf(chosenRange); r >= 0) {
+        LST_SizeRanges.setListIndex(r);
+    } else if (LST_SizeRanges.listCount() > 0) {
+        MsgBox("Pipe size range " + chosenRange + " was deleted. No size range data is currently specified for this pipe.",
+               vbInformation);
+    }
     for (const std::string& name : chosenSets)
         if (const int c = LST_Constraints.indexOf(name); c >= 0) LST_Constraints.setSelected(c, true);
     loading_ = was;
+}
+
+void PipeForm::CMB_LinkToPipe_Click() {
+    if (CMB_LinkToPipe.listIndex() < 0) return;
+    // A linked pipe is sized with its basis, so it takes the basis pipe's size range.
+    const int16_t basis = WORKMOD::GetPipeIndexByNumber(leadingPipeNumber(CMB_LinkToPipe.text()));
+    if (basis <= 0 || basis >= static_cast<int16_t>(Pipes.size())) return;
+    const std::string& range = Pipes[basis].PipeSizeRangeName;
+    if (const int r = LST_SizeRanges.indexOf(range); CommonStrings::IsStringDefined(range) && r >= 0)
+        LST_SizeRanges.setListIndex(r);
+}
+
+void PipeForm::BTN_SelectConstraint_Click(int index) {
+    static constexpr int kModes[] = {-1, 0, 1};
+    CommonControls::SetListBoxSelection(kModes[index], LST_Constraints, true);
+    if (!loading_) optimizationChanged_ = true;
+    RefreshOptimizationTabIcon();
+}
+
+void PipeForm::BTN_ZeroCostInfo_Click() {
+    MsgBox(std::string("This feature should only be used if the pipe being modeled currently exists and") +
+               " the option of either leaving the pipe as is or replacing it with a new pipe is being considered." +
+               "\n\n" + "When this option is selected, the optimizer will not include any material or installation" +
+               " costs associated with the material, size and type/schedule selected in the Pipe Model tab." +
+               " This pipe specification is considered the initial or existing pipe’s properties." +
+               " Maintenance costs will still be calculated.",
+           vbInformation);
+}
+
+void PipeForm::RefreshOptimizationTabIcon() {
+    Junction::UpdateOptimizationTabIcon(TAB_Specs, static_cast<int16_t>(checkedIndex(OPT_Optimize)),
+                                        static_cast<int16_t>(checkedIndex(OPT_IncludeCost)),
+                                        static_cast<int16_t>(CommonControls::CountListSelection(LST_Constraints)));
 }

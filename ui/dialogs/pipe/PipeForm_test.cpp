@@ -1,8 +1,11 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "files/settings/OptionSections.h"
+
 #include "model/pipes/PipeTestSupport.h"
 #include "files/OutputControl.h"
 #include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/PipeJunctions.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
@@ -20,7 +23,7 @@ namespace {
 class PipeFormTest : public pipetest::PipeModelTest {
 protected:
     PipeFormTest() {
-        PipeDialogPrefs = PipeDialogPreferences{};
+        IOFILES::HighlightPrefs.Highlight = false;
         PreviousPipeNumber = 0;
         StaticPressureOption = false;
     }
@@ -536,25 +539,41 @@ TEST_F(PipeFormTest, HydraulicallySmoothHidesTheValue) {
     EXPECT_EQ(Pipes[1].RoughnessUnits(), "None");
 }
 
-TEST_F(PipeFormTest, F2PaintsTheEmptyRequiredEntries) {
+TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
     addPipe(1);
     open(1);
+    const int32_t lit = Junction::GetHighlightBackColor();
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_NE(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_NE(form->TXT_Length.backColor(), lit);
     form->user().key(vbKeyF2);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_EQ(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
-    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), Junction::GetHighlightBackColor());
-    EXPECT_NE(form->TXT_NonCylinder1.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+    struct Painted {
+        const char* name;
+        const Control& control;
+        bool lit;
+    };
+    // A round pipe without catalog material: its diameter, not the non-circular dimensions.
+    const Painted on[] = {{"length", form->TXT_Length, true},           {"diameter", form->TXT_InnerDiameter, true},
+                          {"dimension 1", form->TXT_NonCylinder1, false}, {"dimension 2", form->TXT_NonCylinder2, false},
+                          {"area ratio", form->TXT_HTAreaRatio, true},    {"upstream", form->LBL_ConnectedJct[0], true},
+                          {"downstream", form->LBL_ConnectedJct[1], true}};
+    for (const Painted& p : on) EXPECT_EQ(p.control.backColor() == lit, p.lit) << p.name;
     form->user().key(vbKeyF2);
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_NE(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_EQ(form->TXT_Length.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbWindowBackground);
+    EXPECT_EQ(form->LBL_ConnectedJct[0].backColor(), vbButtonFace);
 
-    // The preference starts the dialog highlighted.
-    PipeDialogPrefs.HighlightRequired = true;
+    // The switch starts the next dialog highlighted; a double-click on the background turns it off again.
+    IOFILES::HighlightPrefs.Highlight = true;
     open(1);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_EQ(form->TXT_Length.backColor(), Junction::GetHighlightBackColor());
+    EXPECT_EQ(form->TXT_Length.backColor(), lit);
+    form->user().doubleClick();
+    EXPECT_FALSE(form->HighlightOn());
+    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
 }
 
 TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
@@ -648,6 +667,34 @@ TEST_F(PipeFormTest, JunctionLabelsShowNoneAndAreThenInert) {
     // The copy list offers the other pipe only.
     ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 2);
+}
+
+// The workspace's junction pop-up, recording what it was asked to show.
+struct FakePopupWorkspace : DialogLinks::Workspace {
+    std::vector<std::string> calls;
+    void ShowJctPopupData(int16_t jctIndex, Control& near) override {
+        calls.push_back("show " + std::to_string(jctIndex) + " " + near.name() + std::to_string(near.index()));
+    }
+    void HidePipePopupData() override { calls.push_back("hide"); }
+};
+
+TEST_F(PipeFormTest, TheRightButtonOnAJunctionLabelShowsItsDataWhileHeld) {
+    pipetest::CallLog log;
+    pipetest::FakeJunctions junctions(log);
+    junctions.add(pipetest::jct(4));
+    junctions.add(pipetest::jct(9));
+    PipeEndJunctionsLink::Scoped junctionScope(&junctions);
+    FakePopupWorkspace workspace;
+    Link<DialogLinks::Workspace>::Scoped scope(&workspace);
+    fullPipe(7).DownstreamJctLabel = 9;
+    open(1);
+    ASSERT_EQ(form->LBL_ConnectedJct[1].caption(), "9");
+    form->LBL_ConnectedJct[1].user().mouseDown(vbRightButton, 5, 5);
+    form->LBL_ConnectedJct[1].user().mouseUp(vbRightButton, 5, 5);
+    // The left button, and a label showing "None", show nothing.
+    form->LBL_ConnectedJct[1].user().mouseDown(vbLeftButton, 5, 5);
+    form->LBL_ConnectedJct[0].user().mouseDown(vbRightButton, 5, 5);
+    EXPECT_EQ(workspace.calls, (std::vector<std::string>{"show 2 LBL_ConnectedJct1", "hide"}));
 }
 
 TEST_F(PipeFormTest, F5DoesNothingWithOnePipeOrReadOnly) {

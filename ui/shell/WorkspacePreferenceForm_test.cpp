@@ -1,0 +1,331 @@
+// The Workspace Preferences window driven through its controls: the Database box, the smaller-icon question, the
+// grid, the thickness range, the scaling, the preferences files and Cancel through the menu command.
+#include "ui/shell/WorkspacePreferenceForm.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/databases/Databases.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/canvas/Renderer.h"
+#include "platform/ui/TestScript.h"
+#include "ui/shell/ShellTestFixture.h"
+#include "ui/workspace/CIconManager.h"
+
+namespace shell_test {
+namespace {
+
+class WorkspacePreferencesWindowTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        WorkspacePrefs = WorkspacePreferences{};
+        IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+        main = &SHELL::CreateMainWindow();
+        main->Show();
+    }
+    void TearDown() override {
+        Databases.Clear();
+        WorkspacePrefs = WorkspacePreferences{};
+        NumPipes = 0;
+        NumJcts = 0;
+        ShellFixture::TearDown();
+    }
+    std::string writeFile(const std::string& name, const std::string& text) const {
+        const std::string path = (temp.path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    static bool checked(const platform::ui::CheckBox& box) { return box.value() == platform::ui::vbChecked; }
+
+    MDI_Form* main = nullptr;
+    SHELL::WorkspacePreferencesWindow preferencesWindow{nullptr};
+    Link<WorkspacePreferenceSurroundings>::Scoped preferencesLink{&preferencesWindow};
+    platform::ui::TestScript script;
+};
+
+TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGroupIsOfferedAndLoadedAtOK) {
+    CDatabaseObject database;
+    database.Description = "Plant DB";
+    database.FileName = writeFile("plant.dat", "[WORKSPACE PREFERENCES]\r\nPipe Thickness= 7\r\nAutoIncPipe= 20\r\n");
+    database.DBField(5, 2);
+    const int16_t index = Databases.Add(database);
+
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(form.CHK_DB.enabled());
+    EXPECT_FALSE(checked(form.CHK_DB));
+    EXPECT_EQ(form.CHK_DB.caption(), "Database: Plant DB");
+    form.CHK_DB.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(form.Cancelled, 0);
+    EXPECT_EQ(Databases(index).DBField(5), 1);
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 7);
+    EXPECT_EQ(WorkspacePrefs.AutoIncPipe, 20);
+
+    WorkspacePreferenceForm again;
+    again.Show();
+    EXPECT_TRUE(checked(again.CHK_DB));
+    // Any edit: the window no longer shows the database's values.
+    again.TAB_ParamPreferences.user().choose(1);
+    again.OPT_Grid[2].user().click();
+    EXPECT_FALSE(checked(again.CHK_DB));
+    again.BTN_OK.user().click();
+    EXPECT_EQ(Databases(index).DBField(5), 2);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
+    WorkspacePrefs.AutoAdjust = false;
+    NumPipes = 1;
+    NumJcts = 1;
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.OPT_IconSize[2].user().click();
+    script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 100);
+    script.expectMessage("first adjust the pipes?").answer(platform::vbYes);
+    form.BTN_OK.user().click();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 50);
+
+    // A size that is not smaller, or an empty model, asks nothing.
+    for (int model : {1, 0}) {
+        NumPipes = NumJcts = static_cast<int16_t>(model);
+        WorkspacePreferenceForm next;
+        next.Show();
+        next.OPT_IconSize[model == 1 ? 1 : 3].user().click();
+        next.BTN_OK.user().click();
+        EXPECT_FALSE(next.visible());
+    }
+    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 25);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
+    WorkspacePrefs.GridSize = 2;
+    WorkspacePrefs.GridOn = true;
+    WorkspacePrefs.BackgroundPictureScaling = 0;
+    WorkspacePrefs.IconSource = 2;
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
+    EXPECT_TRUE(checked(form.CHK_SnapToGrid));
+    EXPECT_EQ(form.LBL_IconSource.caption(),
+              "For large models in Win 9x. Allows icon variants, multiple colors and icon rotation.");
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_Grid[0].user().click();
+    EXPECT_FALSE(checked(form.CHK_SnapToGrid));
+    EXPECT_FALSE(form.CHK_SnapToGrid.enabled());
+    form.TAB_ParamPreferences.user().choose(0);
+    form.OPT_PipeThickness[2].user().click();
+    EXPECT_TRUE(form.TXT_MinThick.enabled());
+    form.TXT_MinDia.user().type("2");
+    form.TXT_MaxDia.user().type("20");
+    form.TXT_MinThick.user().type("2");
+    form.TXT_MaxThick.user().type("2");
+    form.OPT_JunctionDrag[1].user().click();
+    form.BTN_OK.user().click();
+    const WorkspacePreferences& r = WorkspacePrefs;
+    EXPECT_EQ(r.GridSize, 0);
+    EXPECT_FALSE(r.GridOn);
+    EXPECT_EQ(r.VaryThickness, 0);
+    EXPECT_EQ(r.ThickUnits, "None");
+    EXPECT_FALSE(r.ReverseCtrl);
+    EXPECT_FLOAT_EQ(r.BackgroundPictureScaling, 1.0f);
+    EXPECT_EQ(r.IconSource, 2);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl) {
+    const std::string path = (temp.path() / "mine.dat").string();
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.CMB_PipeThickness.user().choose("6");
+    form.CMB_ClosedStyle.user().choose("Dash");
+    form.CMB_PipeAutoInc.user().choose("30");
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_ShowNameNum[2].user().click();
+    form.OPT_JctLabLoc[5].user().click();
+    form.OPT_Grid[1].user().click();
+    form.CHK_ShowGrid.user().click();
+    form.CMB_GridStyle.user().choose("Dot");
+    form.OPT_PipeArrow[1].user().click();
+    form.CMB_PipeArrow.user().choose("Small Thin Arrow");
+    script.expectFileDialog("Save Workspace Preferences As").choose(path);
+    form.BTN_SavePreferences.user().click();
+    // Saving leaves the record alone and shows its values again.
+    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
+
+    script.expectFileDialog("Recall Workspace Preferences").choose(path);
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "6");
+    EXPECT_EQ(form.CMB_ClosedStyle.text(), "Dash");
+    EXPECT_EQ(form.CMB_PipeAutoInc.text(), "30");
+    EXPECT_TRUE(form.OPT_ShowNameNum[2].value());
+    EXPECT_TRUE(form.OPT_JctLabLoc[5].value());
+    EXPECT_TRUE(form.OPT_Grid[1].value());
+    EXPECT_TRUE(checked(form.CHK_ShowGrid));
+    EXPECT_EQ(form.CMB_GridStyle.text(), "Dot");
+    EXPECT_TRUE(form.OPT_PipeArrow[1].value());
+    EXPECT_EQ(form.CMB_PipeArrow.text(), "Small Thin Arrow");
+    // Loading fills the controls only; the record waits for OK.
+    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+
+    const std::string other = writeFile("other.dat", "[PARAMETER PREFERENCES]\r\nPipeDesign= 2\r\n");
+    script.expectFileDialog("Recall Workspace Preferences").choose(other);
+    script.expectMessage("The specified file does not contain Workspace Preferences");
+    form.BTN_UserDefault[1].user().click();
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "6");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {
+    WorkspacePrefs.PipeThickness = 9;
+    WorkspacePrefs.Popup = false;
+    script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
+        form.BTN_AppDefaults.user().click();
+        EXPECT_EQ(WorkspacePrefs.PipeThickness, 3);
+        EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
+        form.BTN_Cancel.user().click();
+    });
+    main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 9);
+    EXPECT_FALSE(WorkspacePrefs.Popup);
+
+    script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
+        form.TAB_ParamPreferences.user().choose(1);
+        form.CHK_Popup.user().click();
+        form.BTN_OK.user().click();
+    });
+    main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
+    EXPECT_TRUE(WorkspacePrefs.Popup);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
+    WorkspacePrefs.WorkspaceColor = 0x00FF00;
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.TAB_ParamPreferences.user().choose(2);
+    platform::ui::Grid& grid = form.GRD_ColorsDefined;
+    EXPECT_EQ(grid.textMatrix(7, 0), "Workspace Background Base Scenario");
+    EXPECT_EQ(grid.cellBackColor(7, 1), 0x00FF00);
+    // Nothing pressed yet, and a double-click on the header: no colour dialog (the script would fail on one).
+    form.BTN_SetColors.user().click();
+    grid.user().doubleClick(0, 0);
+    // The base background's row: its slot takes the colour, shown at once and stored at OK.
+    script.expectColorDialog().choose(int32_t{0x123456});
+    grid.user().doubleClick(7, 1);
+    EXPECT_EQ(grid.currentCol(), 0);
+    EXPECT_EQ(grid.cellBackColor(7, 1), 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x00FF00);
+    form.BTN_SetBackgroundSame.user().click();
+    for (int row : {8, 9, 10}) EXPECT_EQ(grid.cellBackColor(row, 1), 0x123456) << row;
+    EXPECT_EQ(grid.cellBackColor(11, 1), WorkspacePreferences{}.WorkspaceGridColor);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
+    EXPECT_EQ(WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.TAB_ParamPreferences.user().choose(1);
+    platform::ui::Grid& grid = form.GRD_Symbols;
+    EXPECT_EQ(grid.textMatrix(8, 1), "Outflow Symbol");
+    grid.user().edit(1, 2, "ab");
+    EXPECT_EQ(grid.textMatrix(1, 2), "a");
+    grid.user().toggleCheck(8, 0);
+    form.BTN_OK.user().click();
+    EXPECT_EQ(WorkspacePrefs.ClosedSymbolJunctions, "a");
+    EXPECT_EQ(WorkspacePrefs.FlowMarkUp, " ");
+
+    WorkspacePreferenceForm again;
+    again.Show();
+    EXPECT_EQ(again.GRD_Symbols.cellCheck(8, 0), platform::ui::flexUnchecked);
+    EXPECT_EQ(again.GRD_Symbols.textMatrix(8, 2), "^");
+    EXPECT_EQ(again.GRD_Symbols.textMatrix(1, 2), "a");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
+    WorkspacePreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.LBL_Font.caption(), "Arial 8 pt.");
+    form.TAB_ParamPreferences.user().choose(2);
+    platform::ui::Font font;
+    font.name = "Courier New";
+    font.size = 10.5;
+    font.bold = true;
+    script.expectFontDialog().choose(font);
+    form.BTN_Fonts.user().click();
+    EXPECT_EQ(WorkspacePrefs.LabelFontName, "Courier New");
+    EXPECT_FLOAT_EQ(WorkspacePrefs.LabelFontSize, 10.5f);
+    EXPECT_TRUE(WorkspacePrefs.LabelFontBold);
+    EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
+    WorkspacePrefs.GridSize = 0;
+    WorkspacePreferenceForm form;
+    form.Show();
+    auto texts = [&form] {
+        std::vector<std::string> found;
+        for (const auto& item : form.PIC_Sample.items())
+            if (item.kind == platform::canvas::PrimitiveKind::Text && item.text.rfind("P1", 0) == 0) found.push_back(item.text);
+        return found;
+    };
+    auto count = [&form](platform::canvas::PrimitiveKind kind, platform::canvas::Color colour) {
+        int n = 0;
+        for (const auto& item : form.PIC_Sample.items())
+            if (item.kind == kind && (kind != platform::canvas::PrimitiveKind::Line || item.pen.color == colour)) ++n;
+        return n;
+    };
+    const auto gridColour = static_cast<platform::canvas::Color>(WorkspacePreferences{}.WorkspaceGridColor);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"P10", "P11", "P12", "P13"}));
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Polygon, 0), 4);
+
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_Grid[3].user().click();
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Line, gridColour), 0);  // a grid size, but "Show Grid" off
+    form.CHK_ShowGrid.user().click();
+    EXPECT_GT(count(platform::canvas::PrimitiveKind::Line, gridColour), 4);
+    EXPECT_EQ(WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(WorkspacePrefs.GridLineStyle, -1);
+
+    form.OPT_PipeArrow[0].user().click();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"P10 >", "P11 >", "P12 >", "P13 >"}));
+    EXPECT_EQ(count(platform::canvas::PrimitiveKind::Polygon, 0), 0);
+    const std::string png = (temp.path() / "sample.png").string();
+    EXPECT_TRUE(platform::canvas::writePng(form.PIC_Sample.snapshot(), png).ok);
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSharedIconImages) {
+    const struct {
+        int16_t from;
+        const char* chosen;
+        int16_t iconsLeft;
+    } cases[] = {{2, "Complete Icon Set", 0}, {0, "Toolbox Icons Only", 1}};
+    for (const auto& c : cases) {
+        IconManager.ClearAllImages();
+        int16_t key = 1001;
+        int16_t rotation = 0;
+        IconManager.AddJctIcon(key, 5, 1, 1, rotation);
+        ASSERT_EQ(IconManager.NumIcons(), 1);
+        WorkspacePrefs.IconSource = c.from;
+        WorkspacePreferenceForm form;
+        form.Show();
+        form.CMB_IconSource.user().choose(c.chosen);
+        form.BTN_OK.user().click();
+        EXPECT_EQ(IconManager.NumIcons(), c.iconsLeft) << c.chosen;
+        EXPECT_EQ(WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
+    }
+    IconManager.ClearAllImages();
+}
+
+}  // namespace
+}  // namespace shell_test
